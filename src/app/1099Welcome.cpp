@@ -1,0 +1,200 @@
+#include "app/1099Welcome.h"
+
+#include "app/EditBoxControls.h"
+#include "app/FormTables.h"
+#include "app/FunctionsUpdate.h"
+#include "app/MainFrm.h"
+#include "platform/Ui.h"
+
+#include <QBasicTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+C1099Welcome::TransmitterHooks g_transmitterHooks;
+std::function<void(QWidget*)> g_oneStepHook;
+
+const QString kSupportHost = QStringLiteral("https://www.osrand.example");
+
+struct FormItem {
+    const char* text;
+    int command;
+};
+
+constexpr FormItem kFormItems[24] = {
+    {"1096", 33006},      {"1097-BTC", 33023},  {"1098", 33008},     {"1098-C", 33028},
+    {"1098-E", 33009},    {"1098-F", 33034},    {"1098-T", 33010},   {"1099-B", 32994},
+    {"1099-C", 32995},    {"1099-DIV", 32975},  {"1099-G", 32997},   {"1099-H", 32998},
+    {"1099-INT", 32990},  {"1099-K", 33022},    {"1099-MISC", 32989}, {"1099-NEC", 33000},
+    {"1099-PATR", 33001}, {"1099-R", 33003},    {"1099-S", 32771},   {"1099-SA", 33004},
+    {"W-2G", 33018},      {"3921", 33020},      {"3922", 33021},     {"1099-A (Restricted)", 32993}};
+
+struct HelpLink {
+    const char* caption;
+    const char* path;
+};
+
+constexpr HelpLink kHelpLinks[6] = {
+    {"Sample excel worksheets.", "/support/import/index.htm"},
+    {"How to import data.", "/support/fire/how-to-import-data.htm"},
+    {"End of paper filing.", "/support/fire/paper-filing.htm"},
+    {"Electronic filing support.", "/support/index.htm"},
+    {"We can efile on your behalf.", "/support/fire/efile-on-our-behalf.htm"},
+    {"Quick tutorial (Video).", "/support/fire/software-tutorial.htm"}};
+
+constexpr int kWelcomeTimerMs = 2500;
+
+} // namespace
+
+void C1099Welcome::SetTransmitterHooks(TransmitterHooks hooks) {
+    g_transmitterHooks = std::move(hooks);
+}
+
+void C1099Welcome::SetOneStepSettingsHook(std::function<void(QWidget*)> hook) {
+    g_oneStepHook = std::move(hook);
+}
+
+QString C1099Welcome::HelpPageAddress(const QString& path) { return kSupportHost + path; }
+
+C1099Welcome::C1099Welcome(QWidget* parent)
+    : CFormOptions(kWelcomeViewNumber, parent), m_timer(new QBasicTimer) {
+    auto* layout = new QVBoxLayout(this);
+    m_title = new QLabel(this);
+    m_welcome = new QLabel(this);
+    m_welcome->hide();
+    layout->addWidget(m_title);
+    layout->addWidget(m_welcome);
+
+    auto* intro = new QLabel(
+        QStringLiteral("Import, print and securely transmit information returns directly to the "
+                       "IRS. You must electronically file if you have 10 or more information "
+                       "returns."),
+        this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto* body = new QGridLayout;
+    auto* pick = new QLabel(QStringLiteral("Select the form from the box below. Or click the "
+                                           "Forward or Back buttons above to advance to the next "
+                                           "screen."),
+                            this);
+    pick->setWordWrap(true);
+    body->addWidget(pick, 0, 0);
+    m_formList = new QListWidget(this);
+    m_formList->setObjectName(QStringLiteral("formList"));
+    m_formList->setFlow(QListView::TopToBottom);
+    m_formList->setWrapping(true);
+    m_formList->setResizeMode(QListView::Adjust);
+    m_formList->setGridSize(QSize(150, 22));
+    body->addWidget(m_formList, 1, 0);
+
+    auto* side = new QVBoxLayout;
+    auto* transmitterNote = new QLabel(QStringLiteral("Complete the transmitter record information."), this);
+    side->addWidget(transmitterNote);
+    m_transmitterButton = new QPushButton(QStringLiteral("Transmitter Information"), this);
+    m_transmitterButton->setObjectName(QStringLiteral("transmitterButton"));
+    side->addWidget(m_transmitterButton);
+
+    auto* group = new QGroupBox(this);
+    auto* groupLayout = new QVBoxLayout(group);
+    m_groupCaption = new QLabel(group);
+    groupLayout->addWidget(m_groupCaption);
+    m_oneStepButton = new QPushButton(QStringLiteral("Adjust Velloro Settings"), group);
+    m_oneStepButton->setObjectName(QStringLiteral("oneStepButton"));
+    groupLayout->addWidget(m_oneStepButton);
+    side->addWidget(group);
+
+    side->addWidget(new QLabel(QStringLiteral("Sample excel import files can be downloaded here:"), this));
+    for (const HelpLink& link : kHelpLinks) {
+        auto* label = new QLabel(this);
+        label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                           .arg(QString::fromLatin1(link.path), QString::fromLatin1(link.caption)));
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(label, &QLabel::linkActivated, this, &C1099Welcome::OnLinkActivated);
+        side->addWidget(label);
+    }
+    side->addStretch();
+    body->addLayout(side, 1, 1);
+    body->setColumnStretch(0, 3);
+    body->setColumnStretch(1, 2);
+    layout->addLayout(body, 1);
+
+    connect(m_formList, &QListWidget::currentRowChanged, this, &C1099Welcome::SelectListItem);
+    connect(m_transmitterButton, &QPushButton::clicked, this, &C1099Welcome::OnTransmitterButton);
+    connect(m_oneStepButton, &QPushButton::clicked, this, &C1099Welcome::OnOneStepButton);
+}
+
+C1099Welcome::~C1099Welcome() { delete m_timer; }
+
+void C1099Welcome::OnInitialUpdate() {
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    StyleTitleStatic(m_title, QStringLiteral("1097, 1098, 1099, W-2G Electronic Filing Software"));
+    StyleTitleStatic(m_welcome, QStringLiteral("Welcome (Tax Year 2024)"));
+    {
+        const QSignalBlocker block(m_formList);
+        m_formList->clear();
+        for (int i = 0; i < 24; ++i)
+            m_formList->insertItem(i, QString::fromLatin1(kFormItems[i].text));
+        m_formList->setCurrentRow(-1);
+    }
+    StyleTitleStatic(m_groupCaption, QStringLiteral("One-Step Processing"));
+    StartUpdateProgram();
+    StyleListButton(m_transmitterButton, QStringLiteral("Transmitter Status"));
+    m_transmitterButton->setEnabled(static_cast<bool>(g_transmitterHooks.runDialog));
+    ShowTransmitterStatus();
+    StyleListButton(m_oneStepButton, QStringLiteral("Velloro"));
+    m_oneStepButton->setEnabled(static_cast<bool>(g_oneStepHook));
+    m_timer->start(kWelcomeTimerMs, this);
+}
+
+void C1099Welcome::ShowTransmitterStatus() {
+    if (!g_transmitterHooks.status)
+        return;
+    const QString status = g_transmitterHooks.status();
+    if (status == QStringLiteral("complete"))
+        SetStatusButton(m_transmitterButton, status, QStringLiteral("Complete Transmitter Information"));
+    else if (status == QStringLiteral("incomplete"))
+        SetStatusButton(m_transmitterButton, status,
+                        QStringLiteral("Incomplete Transmitter Information"));
+}
+
+void C1099Welcome::OnTransmitterButton() {
+    if (g_transmitterHooks.runDialog && g_transmitterHooks.runDialog(this))
+        ShowTransmitterStatus();
+}
+
+void C1099Welcome::OnOneStepButton() {
+    if (g_oneStepHook)
+        g_oneStepHook(this);
+}
+
+void C1099Welcome::OnLinkActivated(const QString& link) {
+    platform::Ui().ShellOpen(HelpPageAddress(link));
+}
+
+void C1099Welcome::SelectListItem(int index) {
+    if (index < 0 || index >= 24)
+        return;
+    if (CMainFrame* frame = GetMainFrame())
+        frame->OnCommand(kFormItems[index].command);
+}
+
+bool C1099Welcome::IsTimerRunning() const { return m_timer->isActive(); }
+
+void C1099Welcome::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_timer->timerId()) {
+        CFormOptions::timerEvent(event);
+        return;
+    }
+    CMainFrame* frame = GetMainFrame();
+    if (frame && frame->GetCurrentFormName() == QStringLiteral("Welcome"))
+        m_timer->stop();
+}

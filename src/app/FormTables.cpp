@@ -1,0 +1,92 @@
+#include "app/FormTables.h"
+
+const int g_formFieldCount[kFormCount] = {50, 24, 51, 25, 23, 44, 34, 35, 41, 32,
+                                          40, 30, 32, 27, 48, 24, 26, 29, 20, 29,
+                                          25, 25, 23, 25, 25, 35, 48, 36, 31};
+
+const int g_formRecordLimit[kFormCount] = {1,      50,     120000, 120000, 120000, 120000,
+                                           120000, 120000, 120000, 120000, 120000, 120000,
+                                           120000, 50,     120000, 120000, 120000, 120000,
+                                           120000, 120000, 120000, 50,     120000, 120000,
+                                           50,     120000, 120000, 120000, 120000};
+
+int GetFormCellCapacity(int formIndex) {
+    if (formIndex == kForm1096)
+        return g_formFieldCount[0];
+    if (formIndex < 1 || formIndex >= kFormCount)
+        return 0;
+    return g_formFieldCount[formIndex] * g_formRecordLimit[formIndex];
+}
+
+int GetFormRecordCapacity(int formIndex) {
+    if (formIndex < 1 || formIndex >= kFormCount)
+        return 0;
+    return (GetFormCellCapacity(formIndex) - 2) / g_formFieldCount[formIndex];
+}
+
+const char* GetFormName(int formIndex) {
+    static const char* const names[kFormCount] = {
+        "1096",     "1099-A",   "1099-B",   "1099-C",    "1099-CAP", "1099-DIV",
+        "1099-G",   "1098-C",   "1099-INT", "1099-LTC",  "1099-MISC", "1099-NEC",
+        "1099-PATR", "1099-Q",  "1099-R",   "1099-S",    "1098-F",   "1098",
+        "1098-E",   "1098-T",   "1099-SA",  "",          "3921",     "3922",
+        "",         "W-2G",     "1099-K",   "1097-BTC",  "1099-H"};
+    if (formIndex < 0 || formIndex >= kFormCount)
+        return "";
+    return names[formIndex];
+}
+
+const std::array<ViewInfo, 28>& GetViewTable() {
+    static const std::array<ViewInfo, 28> table = {{
+        {10, -1, 33007, "Welcome", "Welcome", true},
+        {11, kForm1096, 33006, "1096", "1096", true},
+        {12, kForm1097BTC, 33023, "1097-BTC", "1097-BTC", true},
+        {13, kForm1098, 33008, "1098", "1098", true},
+        {14, kForm1098C, 33028, "1098-C", "1098-C", true},
+        {15, kForm1098E, 33009, "1098-E", "1098-E", true},
+        {16, kForm1098F, 33034, "1098-F", "1098-F", true},
+        {17, kForm1098T, 33010, "1098-T", "1098-T", true},
+        {18, kForm1099A, 32993, "A", "1099-A", true},
+        {19, kForm1099B, 32994, "B", "1099-B", true},
+        {20, kForm1099C, 32995, "C", "1099-C", true},
+        {21, kForm1099CAP, 32996, "CAP", nullptr, false},
+        {22, kForm1099DIV, 32975, "DIV", "1099-DIV", true},
+        {23, kForm1099G, 32997, "G", "1099-G", true},
+        {24, kForm1099H, 32998, "H", "1099-H", true},
+        {25, kForm1099INT, 32990, "INT", "1099-INT", true},
+        {26, kForm1099K, 33022, "K", "1099-K", true},
+        {27, kForm1099LTC, 32999, "LTC", nullptr, true},
+        {28, kForm1099MISC, 32989, "MISC", "1099-MISC", true},
+        {29, kForm1099NEC, 33000, "NEC", "1099-NEC", true},
+        {30, kForm1099PATR, 33001, "PATR", "1099-PATR", true},
+        {31, kForm1099R, 33003, "R", "1099-R", true},
+        {32, kForm1099S, 32771, "S", "1099-S", true},
+        {33, kForm1099SA, 33004, "SA", "1099-SA", true},
+        {34, kFormW2G, 33018, "W-2G", "W-2G", true},
+        {35, kForm3921, 33020, "3921", "3921", true},
+        {36, kForm3922, 33021, "3922", "3922", true},
+        {37, kForm1099Q, 33002, "", nullptr, false},
+    }};
+    return table;
+}
+
+const ViewInfo* FindView(int viewNumber) {
+    for (const ViewInfo& info : GetViewTable())
+        if (info.viewNumber == viewNumber)
+            return &info;
+    return nullptr;
+}
+
+const ViewInfo* FindViewByCommand(int command) {
+    for (const ViewInfo& info : GetViewTable())
+        if (info.command == command)
+            return &info;
+    return nullptr;
+}
+
+int GetViewNumberOfForm(int formIndex) {
+    for (const ViewInfo& info : GetViewTable())
+        if (info.formIndex == formIndex)
+            return info.viewNumber;
+    return 0;
+}

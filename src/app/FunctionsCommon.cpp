@@ -1,0 +1,131 @@
+#include "app/FunctionsCommon.h"
+
+#include "app/FormTables.h"
+#include "app/PanelwrightDoc.h"
+#include "app/ViewData.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+QString GetProgramFilePath(const QString& name) {
+    const QString folder = platform::ProgramFolder();
+    if (folder.isEmpty())
+        return QString();
+    return platform::JoinPath(folder, name);
+}
+
+QString GetProgramFilePathNumbered(const QString& prefix, int number, const QString& suffix) {
+    return GetProgramFilePath(prefix + QString::number(number) + suffix);
+}
+
+bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+
+long long GetFileLength(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.size();
+}
+
+void DeleteTextFilesIn(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        QFile::remove(dir.filePath(name));
+}
+
+bool CreateDirectoryPath(const QString& path) { return platform::MakeFolderPath(path); }
+
+int CountDashes(std::string_view text) {
+    int n = 0;
+    for (const char c : text)
+        n += c == '-';
+    return n;
+}
+
+int CountDigits(std::string_view text) {
+    int n = 0;
+    for (const char c : text)
+        n += c >= '0' && c <= '9';
+    return n;
+}
+
+std::string FormatTwoDigits(int value) {
+    return value <= 9 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+int CountTextLines(std::string_view text) {
+    int n = 1;
+    for (const char c : text)
+        n += c == '\r' || c == '|';
+    return n;
+}
+
+std::string MaskTin(std::string_view tin) {
+    const int dashes = CountDashes(tin);
+    if (dashes != 0 && dashes != 2)
+        return std::string(tin);
+    std::string digits;
+    for (const char c : tin)
+        if (c != '-' && c != ' ')
+            digits += c;
+    if (digits.size() != 9)
+        return digits;
+    digits.replace(0, 5, "XXXXX");
+    if (dashes == 2)
+        return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5);
+    return digits;
+}
+
+CViewData* GetFormViewData(int formIndex) {
+    CPanelwrightDoc* doc = GetCurrentDocument();
+    return doc ? doc->GetViewData(formIndex) : nullptr;
+}
+
+int GetStoreRowCount(const CViewData& store) {
+    const CViewItem* item = store.GetAt(0);
+    return item ? platform::CAtoi(item->GetText()) : 0;
+}
+
+int GetStoreColumnCount(const CViewData& store) {
+    const CViewItem* item = store.GetAt(1);
+    return item ? platform::CAtoi(item->GetText()) : 0;
+}
+
+std::string GetStoreCell(const CViewData& store, int cellIndex) {
+    const CViewItem* item = store.GetAt(cellIndex + 2);
+    return item ? item->GetText() : std::string();
+}
+
+std::string GetFormStoreText(int formIndex, int itemIndex) {
+    const CViewData* store = GetFormViewData(formIndex);
+    const CViewItem* item = store ? store->GetAt(itemIndex) : nullptr;
+    return item ? item->GetText() : std::string();
+}
+
+int GetFormStoreInt(int formIndex, int itemIndex) {
+    return platform::CAtoi(GetFormStoreText(formIndex, itemIndex));
+}
+
+std::string GetFormStoreMaskedTin(int formIndex, int itemIndex) {
+    return MaskTin(GetFormStoreText(formIndex, itemIndex));
+}
+
+CDocumentView* GetDocumentViewAt(int position) {
+    CPanelwrightDoc* doc = GetCurrentDocument();
+    if (!doc || position < 1 || position > static_cast<int>(doc->GetViews().size()))
+        return nullptr;
+    return doc->GetViews()[static_cast<size_t>(position - 1)];
+}
+
+QString RecordLimitMessage(int formIndex) {
+    return QStringLiteral("The Form %1 records cannot be saved: a document holds at most %2 "
+                          "records of this form. Remove the records beyond that limit, or move "
+                          "them to a second document, and save again.")
+        .arg(QString::fromLatin1(GetFormName(formIndex)),
+             QLocale(QLocale::English).toString(GetFormRecordCapacity(formIndex)));
+}

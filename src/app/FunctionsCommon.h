@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/RecordTable.h"
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class CViewData;
+class CDocumentView;
+
+// Files beside the program.
+QString GetProgramFilePath(const QString& name);
+QString GetProgramFilePathNumbered(const QString& prefix, int number, const QString& suffix);
+bool FileExists(const QString& path);
+// Length in bytes, -1 when the file cannot be opened.
+long long GetFileLength(const QString& path);
+// Deletes every "*.txt" file of the folder; single failures are ignored.
+void DeleteTextFilesIn(const QString& folder);
+// Creates the folder and every missing level above it; true when it exists afterwards.
+bool CreateDirectoryPath(const QString& path);
+
+// Text helpers.
+int CountDashes(std::string_view text);
+int CountDigits(std::string_view text);
+std::string FormatTwoDigits(int value);
+int CountTextLines(std::string_view text);
+// A TIN masked for recipient copies: only the last four digits show.
+std::string MaskTin(std::string_view tin);
+
+// Record-store accessors, by store or by form index of the open document.
+CViewData* GetFormViewData(int formIndex);
+int GetStoreRowCount(const CViewData& store);
+int GetStoreColumnCount(const CViewData& store);
+std::string GetStoreCell(const CViewData& store, int cellIndex);
+std::string GetFormStoreText(int formIndex, int itemIndex);
+int GetFormStoreInt(int formIndex, int itemIndex);
+std::string GetFormStoreMaskedTin(int formIndex, int itemIndex);
+
+// The n-th view (from 1) of the open document, in creation order; null when there is none.
+CDocumentView* GetDocumentViewAt(int position);
+
+// The message shown when a form's records do not fit its store.
+QString RecordLimitMessage(int formIndex);

@@ -1,0 +1,368 @@
+#include "app/MainFrm.h"
+
+#include "app/1099Welcome.h"
+#include "app/AppIcon.h"
+#include "app/FormTables.h"
+#include "app/Panelwright.h"
+#include "app/PanelwrightDoc.h"
+#include "formview/CommandIds.h"
+#include "formview/FormOptions.h"
+#include "platform/Ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+CMainFrame* g_mainFrame = nullptr;
+CMainFrame::ViewFactory g_viewFactory;
+
+const QString kFileFilter = QStringLiteral("1099 Files (*.ten)");
+
+// The "Tax Forms" menu, in the order it lists the forms.
+constexpr int kTaxFormsMenuOrder[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23,
+                                      24, 25, 26, 28, 29, 30, 31, 32, 33, 35, 36, 34};
+
+} // namespace
+
+CMainFrame* GetMainFrame() { return g_mainFrame; }
+
+void CMainFrame::SetFormViewFactory(ViewFactory factory) { g_viewFactory = std::move(factory); }
+
+CMainFrame::CMainFrame(CPanelwrightDoc& document, QWidget* parent)
+    : QMainWindow(parent), m_document(document) {
+    setWindowIcon(AppIcon());
+    g_mainFrame = this;
+    SetCurrentDocument(&m_document);
+}
+
+CMainFrame::~CMainFrame() {
+    // Views leave the document before it outlives them.
+    for (auto& [number, view] : m_views)
+        m_document.RemoveView(view);
+    if (g_mainFrame == this)
+        g_mainFrame = nullptr;
+}
+
+bool CMainFrame::Create() {
+    CreateMenus();
+    CreateToolbars();
+    if (!OnCreateClient())
+        return false;
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandStates(); });
+    UpdateTitle();
+    UpdateCommandStates();
+    return true;
+}
+
+QAction* CMainFrame::MakeAction(int id, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    m_actions[id] = action;
+    return action;
+}
+
+QAction* CMainFrame::FindAction(int id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(MakeAction(cmd::kFileNew, QStringLiteral("New")));
+    file->addAction(MakeAction(cmd::kFileOpen, QStringLiteral("Open")));
+    file->addAction(MakeAction(cmd::kFileSave, QStringLiteral("Save")));
+    file->addAction(MakeAction(cmd::kFileSaveAs, QStringLiteral("Save As")));
+    file->addAction(MakeAction(cmd::kSaveAsPdf, QStringLiteral("Save As PDF")));
+    file->addSeparator();
+    file->addAction(MakeAction(cmd::kFilePrint, QStringLiteral("&Print...")));
+    file->addAction(MakeAction(cmd::kFilePrintPreview, QStringLiteral("Print Preview")));
+    file->addAction(MakeAction(cmd::kFilePrintSetup, QStringLiteral("P&rint Setup...")));
+    file->addSeparator();
+    file->addAction(MakeAction(cmd::kAppExit, QStringLiteral("E&xit")));
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(MakeAction(cmd::kEditUndo, QStringLiteral("&Undo")));
+    edit->addSeparator();
+    edit->addAction(MakeAction(cmd::kEditCopy, QStringLiteral("&Copy")));
+    edit->addAction(MakeAction(cmd::kEditPaste, QStringLiteral("&Paste")));
+    edit->addAction(MakeAction(cmd::kEditClear, QStringLiteral("Delete")));
+
+    QMenu* forms = menuBar()->addMenu(QStringLiteral("Tax Forms"));
+    for (const int number : kTaxFormsMenuOrder) {
+        const ViewInfo* info = FindView(number);
+        forms->addAction(MakeAction(info->command, QString::fromLatin1(info->menuText)));
+    }
+    // Commands no menu offers, still answered when sent.
+    for (const ViewInfo& info : GetViewTable())
+        if (!info.menuText)
+            MakeAction(info.command, QString::fromLatin1(info.shortName));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(MakeAction(cmd::kTinMatching, QStringLiteral("TIN Matching")));
+    help->addAction(MakeAction(cmd::kGettingStarted, QStringLiteral("Getting Started")));
+    help->addSeparator();
+    help->addAction(MakeAction(cmd::kAppAbout, QStringLiteral("&About Us...")));
+
+    // Keyboard accelerators; the text fields keep their own copy and paste keys.
+    auto keys = [this](int id, QList<QKeySequence> sequences) {
+        QAction* action = FindAction(id);
+        if (!action) {
+            action = MakeAction(id, QString());
+        }
+        action->setShortcuts(sequences);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    };
+    keys(cmd::kSelectAll, {QKeySequence(QStringLiteral("Ctrl+A"))});
+    keys(cmd::kEditCopy, {QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Insert"))});
+    keys(cmd::kFileNew, {QKeySequence(QStringLiteral("Ctrl+N"))});
+    keys(cmd::kFileOpen, {QKeySequence(QStringLiteral("Ctrl+O"))});
+    keys(cmd::kFilePrint, {QKeySequence(QStringLiteral("Ctrl+P"))});
+    keys(cmd::kEditPaste, {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Insert"))});
+    keys(cmd::kEditCut, {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Delete"))});
+    keys(cmd::kEditUndo, {QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace"))});
+    keys(cmd::kNextPane, {QKeySequence(QStringLiteral("F6"))});
+    keys(cmd::kPrevPane, {QKeySequence(QStringLiteral("Shift+F6"))});
+
+    for (QMenu* menu : {file, edit, forms, help})
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
+}
+
+void CMainFrame::CreateToolbars() {
+    QToolBar* navigation = addToolBar(QStringLiteral("Navigation"));
+    navigation->setObjectName(QStringLiteral("NavigationBar"));
+    navigation->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QAction* back = MakeAction(cmd::kPrevForm, QStringLiteral("Back"));
+    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    QAction* forward = MakeAction(cmd::kNextForm, QStringLiteral("Forward"));
+    forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    navigation->addAction(back);
+    navigation->addAction(forward);
+
+    QToolBar* output = addToolBar(QStringLiteral("Output"));
+    output->setObjectName(QStringLiteral("OutputBar"));
+    output->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The menu's actions carry the routed print commands; the toolbar shows them with
+    // captions of its own.
+    auto* print = new QAction(style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Print"), this);
+    auto* preview = new QAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                QStringLiteral("Preview"), this);
+    print->setData(cmd::kFilePrint);
+    preview->setData(cmd::kFilePrintPreview);
+    connect(print, &QAction::triggered, this, [this] { OnCommand(cmd::kFilePrint); });
+    connect(preview, &QAction::triggered, this, [this] { OnCommand(cmd::kFilePrintPreview); });
+    output->addAction(print);
+    output->addAction(preview);
+    m_actions[-cmd::kFilePrint] = print;
+    m_actions[-cmd::kFilePrintPreview] = preview;
+}
+
+bool CMainFrame::OnCreateClient() {
+    m_stack = new QStackedWidget(this);
+    setCentralWidget(m_stack);
+    auto* welcome = new C1099Welcome(m_stack);
+    m_stack->addWidget(welcome);
+    m_views[kWelcomeViewNumber] = welcome;
+    m_document.AddView(welcome);
+    m_currentView = kWelcomeViewNumber;
+    m_stack->setCurrentWidget(welcome);
+    for (const ViewInfo& info : GetViewTable()) {
+        if (info.viewNumber == kWelcomeViewNumber || !info.created)
+            continue;
+        if (!AddFormView(info.viewNumber))
+            return false;
+    }
+    return true;
+}
+
+bool CMainFrame::AddFormView(int viewNumber) {
+    CFormOptions* view = g_viewFactory ? g_viewFactory(viewNumber, m_stack) : nullptr;
+    if (!view)
+        view = new CFormPlaceholderView(viewNumber, m_stack);
+    if (!view) {
+        qDebug() << "Failed to create view pane";
+        return false;
+    }
+    m_stack->addWidget(view);
+    m_views[viewNumber] = view;
+    m_document.AddView(view);
+    return true;
+}
+
+CFormOptions* CMainFrame::GetView(int viewNumber) const {
+    const auto it = m_views.find(viewNumber);
+    return it == m_views.end() ? nullptr : it->second;
+}
+
+void CMainFrame::SwitchToView(int viewNumber) {
+    if (viewNumber == m_currentView)
+        return;
+    CFormOptions* view = GetView(viewNumber);
+    if (!view)
+        return;
+    m_stack->setCurrentWidget(view);
+    m_currentView = viewNumber;
+    UpdateCommandStates();
+}
+
+QString CMainFrame::GetCurrentFormName() const {
+    const ViewInfo* info = FindView(m_currentView);
+    return info ? QString::fromLatin1(info->shortName) : QString();
+}
+
+void CMainFrame::OnNextPrevForm(int id) {
+    if (!IsCommandEnabled(id))
+        return;
+    int next = m_currentView;
+    if (id == cmd::kPrevForm)
+        next = m_currentView == 22 ? 20 : m_currentView == 28 ? 26 : m_currentView - 1;
+    else
+        next = m_currentView == 20 ? 22 : m_currentView == 26 ? 28 : m_currentView + 1;
+    SwitchToView(next);
+}
+
+void CMainFrame::OnCommand(int id) {
+    if (const ViewInfo* info = FindViewByCommand(id)) {
+        SwitchToView(info->viewNumber);
+        return;
+    }
+    switch (id) {
+    case cmd::kPrevForm:
+    case cmd::kNextForm: OnNextPrevForm(id); return;
+    case cmd::kFileNew: OnFileNew(); return;
+    case cmd::kFileOpen: OnFileOpen(); return;
+    case cmd::kFileSave: OnFileSave(); return;
+    case cmd::kFileSaveAs: OnFileSaveAs(); return;
+    case cmd::kAppExit: close(); return;
+    case cmd::kAppAbout:
+        if (CPanelwrightApp* app = GetApp())
+            app->OnAppAbout();
+        return;
+    case cmd::kFilePrintSetup:
+        if (CPanelwrightApp* app = GetApp())
+            app->OnFilePrintSetup();
+        return;
+    default: break;
+    }
+    if (!IsCommandEnabled(id))
+        return;
+    if (CFormOptions* view = GetActiveView())
+        view->OnCommand(id);
+    UpdateCommandStates();
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const {
+    if (FindViewByCommand(id))
+        return true;
+    switch (id) {
+    case cmd::kPrevForm: return m_currentView != kWelcomeViewNumber;
+    case cmd::kNextForm: return m_currentView != kLastFormViewNumber;
+    case cmd::kFileNew:
+    case cmd::kFileOpen:
+    case cmd::kFileSave:
+    case cmd::kFileSaveAs:
+    case cmd::kAppExit:
+    case cmd::kAppAbout:
+    case cmd::kFilePrintSetup: return true;
+    default: break;
+    }
+    bool handled = false;
+    const CFormOptions* view = GetActiveView();
+    const bool enabled = view && view->IsCommandEnabled(id, &handled);
+    return handled && enabled;
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (auto& [key, action] : m_actions)
+        action->setEnabled(IsCommandEnabled(key < 0 ? -key : key));
+}
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(m_document.GetTitle() + QStringLiteral(" - 1099 Files"));
+}
+
+bool CMainFrame::SaveModified() {
+    if (!m_document.IsModified())
+        return true;
+    const auto reply = platform::Ui().ShowMessage(
+        QStringLiteral("Save changes to %1?").arg(m_document.GetTitle()),
+        QStringLiteral("Tallyrex"), platform::MessageButtons::YesNoCancel,
+        platform::MessageIcon::Question);
+    if (reply == platform::MessageReply::Cancel)
+        return false;
+    if (reply == platform::MessageReply::No)
+        return true;
+    return OnFileSave();
+}
+
+bool CMainFrame::OnFileNew() {
+    if (!SaveModified())
+        return false;
+    m_document.NewDocument();
+    UpdateTitle();
+    return true;
+}
+
+bool CMainFrame::OnFileOpen(const QString& path) {
+    QString target = path;
+    if (target.isEmpty()) {
+        target = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), kFileFilter);
+        if (target.isEmpty())
+            return false;
+    }
+    if (!SaveModified())
+        return false;
+    QString error;
+    const bool ok = m_document.OpenDocument(target, &error);
+    if (!ok)
+        platform::ShowError(error, QStringLiteral("Tallyrex"));
+    else if (CPanelwrightApp* app = GetApp())
+        app->AddToRecentFileList(target);
+    UpdateTitle();
+    return ok;
+}
+
+bool CMainFrame::OnFileSave() {
+    if (m_document.GetPathName().isEmpty())
+        return OnFileSaveAs();
+    return OnFileSaveAs(m_document.GetPathName());
+}
+
+bool CMainFrame::OnFileSaveAs(const QString& path) {
+    QString target = path;
+    if (target.isEmpty()) {
+        target = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"),
+                                              m_document.GetTitle() + QStringLiteral(".ten"),
+                                              kFileFilter);
+        if (target.isEmpty())
+            return false;
+        if (!target.endsWith(QStringLiteral(".ten"), Qt::CaseInsensitive))
+            target += QStringLiteral(".ten");
+    }
+    QString error;
+    if (!m_document.SaveDocument(target, &error)) {
+        platform::ShowError(error, QStringLiteral("Tallyrex"));
+        return false;
+    }
+    if (CPanelwrightApp* app = GetApp())
+        app->AddToRecentFileList(target);
+    UpdateTitle();
+    return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!SaveModified()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,119 @@
+#include "app/Panelwright.h"
+
+#include "app/AboutDlg.h"
+#include "app/FormTables.h"
+#include "app/MainFrm.h"
+#include "app/PanelwrightDoc.h"
+#include "app/Registry.h"
+#include "controls/GdiObjectCache.h"
+#include "formview/FormOptions.h"
+#include "platform/Profile.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace {
+CPanelwrightApp* g_app = nullptr;
+constexpr int kRecentFileCount = 4;
+} // namespace
+
+CPanelwrightApp* GetApp() { return g_app; }
+
+CPanelwrightApp::CPanelwrightApp() { g_app = this; }
+
+CPanelwrightApp::~CPanelwrightApp() {
+    m_frame.reset();
+    m_document.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+bool CPanelwrightApp::InitInstance(const QStringList& arguments) {
+    g_gdiObjectCache = new CGdiObjectCache;
+    for (int f = 0; f < kFormCount; ++f)
+        g_formViewNeedsSetup[f] = 1;
+    m_printers.RestorePrinterSettings(m_printer);
+
+    if (!RegisterShellTypesOnce(arguments))
+        return false;
+
+    m_document = std::make_unique<CPanelwrightDoc>();
+    m_document->OnNewDocument();
+    m_frame = std::make_unique<CMainFrame>(*m_document);
+    if (!m_frame->Create())
+        return false;
+    m_document->InitialUpdateAllViews();
+
+    // A document path anywhere after the program path opens that document.
+    for (const QString& argument : arguments.mid(1)) {
+        const bool isSwitch = (argument.startsWith(QLatin1Char('/')) &&
+                               argument.indexOf(QLatin1Char('/'), 1) < 0 &&
+                               !argument.contains(QLatin1Char('.'))) ||
+                              argument.startsWith(QLatin1Char('-'));
+        if (isSwitch)
+            continue;
+        m_frame->OnFileOpen(argument);
+        break;
+    }
+    m_frame->showMaximized();
+    return true;
+}
+
+int CPanelwrightApp::ExitInstance() {
+    delete g_gdiObjectCache;
+    g_gdiObjectCache = nullptr;
+    return 0;
+}
+
+void CPanelwrightApp::OnAppAbout() {
+    CAboutDlg dialog(m_frame.get());
+    dialog.exec();
+}
+
+void CPanelwrightApp::OnFilePrintSetup() {
+    QPrinter printer;
+    ApplyPrinterChoice(m_printer, printer);
+    QPageSetupDialog dialog(&printer, m_frame.get());
+    if (dialog.exec() == QDialog::Accepted) {
+        if (!printer.printerName().isEmpty())
+            m_printers.SetNewPrinter(m_printer, printer.printerName(), QStringLiteral("winspool"),
+                                     printer.printerName());
+        m_printers.SetOrientation(m_printer,
+                                  printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
+    }
+}
+
+QString CPanelwrightApp::GetDefaultPrinterName() const {
+    if (m_printer.valid && !m_printer.printerName.isEmpty())
+        return m_printer.printerName;
+    const QString system = DefaultSystemPrinterName();
+    return system.isEmpty() ? QStringLiteral("Failed") : system;
+}
+
+bool CPanelwrightApp::SelectPrinter(int index) { return m_printers.SelectPrinter(m_printer, index); }
+
+void CPanelwrightApp::AddToRecentFileList(const QString& path) {
+    QStringList files = GetRecentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > kRecentFileCount)
+        files.removeLast();
+    auto profile = platform::OpenProfile();
+    profile->beginGroup(platform::profile_keys::kRecentFileSection);
+    profile->remove(QString());
+    for (int i = 0; i < files.size(); ++i)
+        profile->setValue(QStringLiteral("File%1").arg(i + 1), files[i]);
+    profile->endGroup();
+}
+
+QStringList CPanelwrightApp::GetRecentFiles() const {
+    QStringList files;
+    auto profile = platform::OpenProfile();
+    profile->beginGroup(platform::profile_keys::kRecentFileSection);
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString file = profile->value(QStringLiteral("File%1").arg(i)).toString();
+        if (!file.isEmpty())
+            files.append(file);
+    }
+    return files;
+}

@@ -1,0 +1,240 @@
+#include "app/PanelwrightDoc.h"
+
+#include "app/Archive.h"
+#include "app/FormTables.h"
+#include "platform/Numbers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+CPanelwrightDoc* g_currentDocument = nullptr;
+}
+
+CPanelwrightDoc* GetCurrentDocument() { return g_currentDocument; }
+void SetCurrentDocument(CPanelwrightDoc* doc) { g_currentDocument = doc; }
+
+CDocumentView::~CDocumentView() = default;
+
+CPanelwrightDoc::CPanelwrightDoc() = default;
+
+CPanelwrightDoc::~CPanelwrightDoc() {
+    if (g_currentDocument == this)
+        g_currentDocument = nullptr;
+}
+
+CViewData* CPanelwrightDoc::GetViewData(int formIndex) {
+    if (formIndex < 0 || formIndex >= GetViewDataCount())
+        return nullptr;
+    return m_stores[static_cast<size_t>(formIndex)].get();
+}
+
+const CViewData* CPanelwrightDoc::GetViewData(int formIndex) const {
+    if (formIndex < 0 || formIndex >= GetViewDataCount())
+        return nullptr;
+    return m_stores[static_cast<size_t>(formIndex)].get();
+}
+
+void CPanelwrightDoc::AddViewData(std::unique_ptr<CViewData> store) {
+    m_stores.push_back(std::move(store));
+}
+
+CViewData* CPanelwrightDoc::CreateEmptyViewData(int formIndex) {
+    auto store = std::make_unique<CViewData>(GetFormCellCapacity(formIndex));
+    CViewData* raw = store.get();
+    AddViewData(std::move(store));
+    return raw;
+}
+
+void CPanelwrightDoc::DeleteAllViewData() { m_stores.clear(); }
+
+void CPanelwrightDoc::DeleteContents() { DeleteAllViewData(); }
+
+bool CPanelwrightDoc::OnNewDocument() {
+    DeleteContents();
+    for (int f = 0; f < kFormCount; ++f)
+        CreateEmptyViewData(f);
+    m_pathName.clear();
+    m_modified = false;
+    return true;
+}
+
+void CPanelwrightDoc::Serialize(ArchiveWriter& archive) {
+    archive.WriteByte(1);
+    archive.WriteInt(kFormCount);
+    for (int f = 0; f < kFormCount; ++f) {
+        const CViewData* store = GetViewData(f);
+        if (!store) {
+            archive.WriteInt(0);
+            continue;
+        }
+        archive.WriteInt(1);
+        StoreViewData(archive, *store, f);
+    }
+    archive.Flush();
+}
+
+void CPanelwrightDoc::StoreViewData(ArchiveWriter& archive, const CViewData& store,
+                                    int formIndex) const {
+    long long count = store.GetCount();
+    if (formIndex != kForm1096) {
+        const CViewItem* rows = store.GetAt(0);
+        const CViewItem* columns = store.GetAt(1);
+        const long long r = rows ? platform::CAtoi(rows->GetText()) : 0;
+        const long long c = columns ? platform::CAtoi(columns->GetText()) : 0;
+        count = r * c + 2;
+    }
+    count = std::clamp<long long>(count, 0, INT32_MAX);
+    archive.WriteInt(static_cast<int32_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const CViewItem* item = store.GetAt(i);
+        if (!item) {
+            archive.WriteInt(0);
+            continue;
+        }
+        archive.WriteInt(1);
+        archive.WriteInt(item->GetTag());
+        archive.WriteString(item->GetText());
+        archive.WriteInt(item->GetCheck());
+        archive.WriteInt(item->GetSelection());
+    }
+}
+
+void CPanelwrightDoc::Serialize(ArchiveReader& archive) {
+    DeleteAllViewData();
+    archive.ReadByte();
+    const int32_t storeCount = archive.ReadInt();
+    for (int32_t i = 0; i < storeCount; ++i) {
+        auto store = std::make_unique<CViewData>();
+        if (archive.ReadInt() == 1)
+            LoadViewData(archive, *store, i);
+        else
+            store->Attach(GetFormCellCapacity(i));
+        if (i < kFormCount)
+            AddViewData(std::move(store));
+    }
+    for (int f = std::max<int32_t>(storeCount, 0); f < kFormCount; ++f)
+        CreateEmptyViewData(f);
+}
+
+void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int formIndex) {
+    const int32_t count = archive.ReadInt();
+    store.Attach(GetFormCellCapacity(formIndex));
+    for (int32_t j = 0; j < count; ++j) {
+        if (archive.ReadInt() != 1)
+            continue;
+        const int32_t tag = archive.ReadInt();
+        std::string text = archive.ReadString();
+        const int32_t check = archive.ReadInt();
+        const int32_t selection = archive.ReadInt();
+        // Items the file holds beyond the store's capacity are read and dropped; empty ones
+        // are not written, so they take no memory.
+        if (j >= store.GetCount())
+            continue;
+        if (tag == 0 && check == 0 && selection == 0 && text.empty())
+            continue;
+        store.GetAt(j)->Set(tag, std::move(text), check, selection);
+    }
+}
+
+bool CPanelwrightDoc::OpenDocument(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Unable to open the document \"%1\": %2")
+                         .arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    bool ok = true;
+    try {
+        ArchiveReader reader(file);
+        Serialize(reader);
+    } catch (const ArchiveError&) {
+        ok = false;
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("The document \"%1\" could not be read: it is damaged or is "
+                                    "not a 1099 file. A new empty document has been started.")
+                         .arg(QFileInfo(path).fileName());
+        NewDocument();
+        return false;
+    }
+    m_pathName = path;
+    m_modified = false;
+    InitialUpdateAllViews();
+    return true;
+}
+
+bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
+    for (const CDocumentView* view : m_views) {
+        const QString refusal = view->CheckCanStore();
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            return false;
+        }
+    }
+    UpdateAllViews(kHintStoreTables);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("Unable to save the document \"%1\": %2")
+                         .arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    try {
+        ArchiveWriter writer(file);
+        Serialize(writer);
+    } catch (const ArchiveError& e) {
+        file.cancelWriting();
+        if (error)
+            *error = QStringLiteral("Unable to save the document \"%1\": %2")
+                         .arg(QFileInfo(path).fileName(), QString::fromStdString(e.what()));
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = QStringLiteral("Unable to save the document \"%1\": %2")
+                         .arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    m_pathName = path;
+    m_modified = false;
+    return true;
+}
+
+void CPanelwrightDoc::AddView(CDocumentView* view) {
+    if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void CPanelwrightDoc::RemoveView(CDocumentView* view) {
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+void CPanelwrightDoc::NewDocument() {
+    OnNewDocument();
+    InitialUpdateAllViews();
+}
+
+void CPanelwrightDoc::InitialUpdateAllViews() {
+    for (CDocumentView* view : m_views)
+        view->OnInitialUpdate();
+}
+
+void CPanelwrightDoc::UpdateAllViews(int hint) {
+    for (CDocumentView* view : m_views)
+        view->OnUpdate(hint);
+}
+
+QString CPanelwrightDoc::GetTitle() const {
+    if (m_pathName.isEmpty())
+        return QStringLiteral("Tallyrex");
+    return QFileInfo(m_pathName).fileName();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/ViewData.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ArchiveReader;
+class ArchiveWriter;
+
+// Update hint that asks every view to write its working table into its store.
+constexpr int kHintStoreTables = 1;
+
+// What the document needs of a view: to be told to load (any hint but 1) or store (hint 1)
+// its table, and to say before a save whether its table fits its store.
+class CDocumentView {
+public:
+    virtual ~CDocumentView();
+    virtual void OnUpdate(int hint) = 0;
+    // Sent after every new document and every open, successful or not.
+    virtual void OnInitialUpdate() { OnUpdate(0); }
+    // Empty when the view's records can be stored; otherwise the message to show.
+    virtual QString CheckCanStore() const { return QString(); }
+};
+
+// The one document: the 29 record stores, read and written as a ".ten" file.
+class CPanelwrightDoc {
+public:
+    CPanelwrightDoc();
+    ~CPanelwrightDoc();
+    CPanelwrightDoc(const CPanelwrightDoc&) = delete;
+    CPanelwrightDoc& operator=(const CPanelwrightDoc&) = delete;
+
+    // Stores
+    CViewData* GetViewData(int formIndex);
+    const CViewData* GetViewData(int formIndex) const;
+    int GetViewDataCount() const { return static_cast<int>(m_stores.size()); }
+    void AddViewData(std::unique_ptr<CViewData> store);
+    CViewData* CreateEmptyViewData(int formIndex);
+    void DeleteAllViewData();
+
+    // Framework steps
+    void DeleteContents();
+    bool OnNewDocument();
+    void Serialize(ArchiveWriter& archive);
+    void Serialize(ArchiveReader& archive);
+    void StoreViewData(ArchiveWriter& archive, const CViewData& store, int formIndex) const;
+    void LoadViewData(ArchiveReader& archive, CViewData& store, int formIndex);
+
+    // A new empty document, with every view reloaded from it.
+    void NewDocument();
+    // Whole-file operations. A failed open leaves an empty new document (and the views
+    // reloaded from it); a failed save leaves the previous file untouched. Both report the
+    // reason through `error`.
+    bool OpenDocument(const QString& path, QString* error);
+    bool SaveDocument(const QString& path, QString* error);
+
+    // Views
+    void AddView(CDocumentView* view);
+    void RemoveView(CDocumentView* view);
+    const std::vector<CDocumentView*>& GetViews() const { return m_views; }
+    void UpdateAllViews(int hint);
+    void InitialUpdateAllViews();
+
+    // Title and changes
+    const QString& GetPathName() const { return m_pathName; }
+    void SetPathName(const QString& path) { m_pathName = path; }
+    QString GetTitle() const;
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+private:
+    std::vector<std::unique_ptr<CViewData>> m_stores;
+    std::vector<CDocumentView*> m_views;
+    QString m_pathName;
+    bool m_modified = false;
+};
+
+// The document that output code reads; set by the main frame (or a test), null when none.
+CPanelwrightDoc* GetCurrentDocument();
+void SetCurrentDocument(CPanelwrightDoc* doc);

@@ -1,0 +1,23 @@
+#include "app/AppIcon.h"
+#include "app/Panelwright.h"
+#include "platform/QtUi.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Osrand"));
+    QApplication::setApplicationName(QStringLiteral("Tallyrex"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tallyrex"));
+    QApplication::setWindowIcon(AppIcon());
+
+    platform::QtUi ui;
+    platform::SetUi(&ui);
+
+    CPanelwrightApp app;
+    if (!app.InitInstance(QApplication::arguments()))
+        return app.ExitInstance();
+    const int code = QApplication::exec();
+    const int exitCode = app.ExitInstance();
+    return code != 0 ? code : exitCode;
+}

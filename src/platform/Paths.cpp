@@ -1,0 +1,72 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform {
+
+QString ExecutablePath() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    return self.exists() ? self.canonicalFilePath() : QString();
+}
+
+QString ProgramFolder() {
+    const QString home = qEnvironmentVariable("PANELWRIGHT_HOME");
+    if (!home.isEmpty())
+        return QDir::toNativeSeparators(QDir::cleanPath(home));
+    const QString exe = ExecutablePath();
+    if (exe.isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(QFileInfo(exe).absolutePath());
+}
+
+QString FireRootPath() {
+    const QString root = qEnvironmentVariable("PANELWRIGHT_FIRE_ROOT");
+    if (!root.isEmpty())
+        return QDir::toNativeSeparators(QDir::cleanPath(root));
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\FIRE");
+#else
+    return JoinPath(QDir::homePath(), QStringLiteral("FIRE"));
+#endif
+}
+
+QString PathSeparator() { return QString(QDir::separator()); }
+
+QString JoinPath(const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return name;
+    QString result = folder;
+    const QChar sep = QDir::separator();
+    if (!result.endsWith(sep) && !result.endsWith(QLatin1Char('/')))
+        result += sep;
+    QString tail = name;
+    while (tail.startsWith(sep) || tail.startsWith(QLatin1Char('/')))
+        tail.remove(0, 1);
+    return result + tail;
+}
+
+QString SafeFileName(const QString& name) {
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString result;
+    result.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c))
+            result += QLatin1Char(' ');
+        else
+            result += c;
+    }
+    result = result.trimmed();
+    bool onlyDots = true;
+    for (const QChar c : result)
+        onlyDots = onlyDots && c == QLatin1Char('.');
+    if (onlyDots)
+        result = QStringLiteral("_");
+    return result;
+}
+
+} // namespace platform

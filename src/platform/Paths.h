@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Folder of the running executable; PANELWRIGHT_HOME overrides it.
+QString ProgramFolder();
+// Full path of the running executable (empty when it cannot be determined).
+QString ExecutablePath();
+// Root of the electronic-filing folder tree: C:\FIRE on Windows, $HOME/FIRE elsewhere;
+// PANELWRIGHT_FIRE_ROOT overrides it.
+QString FireRootPath();
+// Joins path pieces with the platform's separator, without doubling separators.
+QString JoinPath(const QString& folder, const QString& name);
+// A name from outside (a workbook title, a payer name) made safe as one path component:
+// separators, control characters and characters the file systems refuse become blanks,
+// and a name of dots only becomes "_".
+QString SafeFileName(const QString& name);
+// The platform's separator as text ("\" on Windows, "/" elsewhere).
+QString PathSeparator();
+
+} // namespace platform

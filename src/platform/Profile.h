@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+
+// The application's profile: recent files, printer choice, preview pages and the
+// shell-registration marker. Organisation "Osrand", application "Tallyrex".
+std::unique_ptr<QSettings> OpenProfile();
+
+// Typed keys of the profile.
+namespace profile_keys {
+inline const QString kRecentFileSection = QStringLiteral("Recent File List");
+inline const QString kPrinterSection = QStringLiteral("PrinterConfig");
+inline const QString kPrinterName = QStringLiteral("PrinterName");
+inline const QString kSpooler = QStringLiteral("Spooler");
+inline const QString kPort = QStringLiteral("Port");
+inline const QString kLandscape = QStringLiteral("Landscape");
+inline const QString kSettingsSection = QStringLiteral("Settings");
+inline const QString kPreviewPages = QStringLiteral("PreviewPages");
+} // namespace profile_keys
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/QtUi.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+namespace platform {
+
+MessageReply QtUi::ShowMessage(const QString& text, const QString& caption,
+                               MessageButtons buttons, MessageIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(text);
+    box.setWindowTitle(caption.isEmpty() ? QApplication::applicationDisplayName() : caption);
+    switch (icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageReply::Yes;
+    case QMessageBox::No: return MessageReply::No;
+    case QMessageBox::Cancel: return MessageReply::Cancel;
+    default: return MessageReply::Ok;
+    }
+}
+
+bool QtUi::ShellOpen(const QString& target) {
+    const QFileInfo info(target);
+    const QUrl url = info.exists() ? QUrl::fromLocalFile(info.absoluteFilePath()) : QUrl(target);
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtUi::OpenAndWait(const QString& path) {
+    // Desktop viewers hand the file to a running instance and return at once, so there is
+    // nothing reliable to wait for: the file is opened and control comes back.
+    return ShellOpen(path);
+}
+
+bool QtUi::StartDetached(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+} // namespace platform

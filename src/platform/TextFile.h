@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Writes the bytes to the path through a temporary file renamed over the old one, so a
+// failure half-way leaves the previous file intact. On failure returns false and, when
+// asked, the reason.
+bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Reads a whole file; false when it cannot be opened.
+bool ReadFileBytes(const QString& path, QByteArray* bytes);
+
+// What a text-mode write on Windows puts on disk: every "\n" becomes CR LF (so a line that
+// already ends in "\r\n" ends in CR CR LF).
+QByteArray TextModeBytes(const std::string& text);
+
+// Lines as a text-mode reader sees them: CR LF pairs read as one line end and every other
+// byte is kept, so a line stored with CR CR LF keeps one CR. A final line without a line end
+// counts; the empty file has no lines.
+std::vector<std::string> TextModeLines(const QByteArray& bytes);
+
+// Lines joined with CR LF after each (the settings and note files) or LF after each
+// ("settings.ini").
+QByteArray JoinLinesCrLf(const std::vector<std::string>& lines);
+QByteArray JoinLinesLf(const std::vector<std::string>& lines);
+
+// Creates the folder and every missing parent; true when it exists afterwards.
+bool MakeFolderPath(const QString& path);
+
+} // namespace platform

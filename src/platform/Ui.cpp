@@ -1,0 +1,77 @@
+#include "platform/Ui.h"
+
+#include <QProcess>
+
+namespace platform {
+
+UserInterface::~UserInterface() = default;
+
+namespace {
+
+// Used before any implementation is installed (a headless run): says yes to nothing and
+// opens nothing, so a missing installation never blocks or opens a window.
+class SilentUi final : public UserInterface {
+public:
+    MessageReply ShowMessage(const QString&, const QString&, MessageButtons buttons,
+                             MessageIcon) override {
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
+                   ? MessageReply::No
+                   : MessageReply::Ok;
+    }
+    bool ShellOpen(const QString&) override { return false; }
+    bool OpenAndWait(const QString&) override { return false; }
+    bool StartDetached(const QString& program, const QStringList& arguments) override {
+        return QProcess::startDetached(program, arguments);
+    }
+};
+
+SilentUi g_silentUi;
+UserInterface* g_ui = &g_silentUi;
+
+} // namespace
+
+UserInterface& Ui() { return *g_ui; }
+
+UserInterface* SetUi(UserInterface* ui) {
+    UserInterface* previous = g_ui;
+    g_ui = ui ? ui : &g_silentUi;
+    return previous;
+}
+
+void ShowError(const QString& text, const QString& caption) {
+    Ui().ShowMessage(text, caption, MessageButtons::Ok, MessageIcon::Error);
+}
+
+void ShowInfo(const QString& text, const QString& caption) {
+    Ui().ShowMessage(text, caption, MessageButtons::Ok, MessageIcon::Information);
+}
+
+MessageReply RecordingUi::ShowMessage(const QString& text, const QString& caption,
+                                      MessageButtons buttons, MessageIcon icon) {
+    messages.append({text, caption, buttons, icon});
+    if (!m_replies.isEmpty())
+        return m_replies.takeFirst();
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
+               ? MessageReply::Yes
+               : MessageReply::Ok;
+}
+
+bool RecordingUi::ShellOpen(const QString& target) {
+    opened.append(target);
+    return true;
+}
+
+bool RecordingUi::OpenAndWait(const QString& path) {
+    opened.append(path);
+    return true;
+}
+
+bool RecordingUi::StartDetached(const QString& program, const QStringList& arguments) {
+    started.append((QStringList{program} + arguments).join(QLatin1Char(' ')));
+    return startSucceeds;
+}
+
+ScopedRecordingUi::ScopedRecordingUi() : m_previous(SetUi(&m_ui)) {}
+ScopedRecordingUi::~ScopedRecordingUi() { SetUi(m_previous); }
+
+} // namespace platform
