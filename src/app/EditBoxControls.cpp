@@ -1,0 +1,243 @@
+#include "app/EditBoxControls.h"
+
+#include "app/FunctionsDate.h"
+#include "app/FunctionsStates.h"
+#include "platform/Numbers.h"
+#include "platform/Win1252.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kLf = QStringLiteral("\n");
+
+// The control's text, lines separated by CR LF.
+QString ControlText(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control))
+        return edit->toPlainText().replace(kLf, kCrLf);
+    if (const auto* edit = qobject_cast<const QTextEdit*>(control))
+        return edit->toPlainText().replace(kLf, kCrLf);
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    return QString();
+}
+
+void SetControlText(QWidget* control, QString text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
+        edit->setPlainText(text.replace(kCrLf, kLf));
+    else if (auto* edit = qobject_cast<QTextEdit*>(control))
+        edit->setPlainText(text.replace(kCrLf, kLf));
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+}
+
+std::string ControlBytes(const QWidget* control) {
+    return platform::ToWin1252(ControlText(control));
+}
+
+void PadControlText(QWidget* control, int width) {
+    SetControlText(control, PadUpperText(ControlText(control), width));
+}
+
+void StyleTitle(QLabel* label, const QString& text, const char* background) {
+    if (!label)
+        return;
+    QFont font(QStringLiteral("Times"), 12);
+    font.setBold(true);
+    label->setFont(font);
+    label->setText(text);
+    label->setStyleSheet(QStringLiteral("QLabel { color: rgb(255, 255, 255); background-color: "
+                                        "%1; padding-left: 15px; padding-top: 0px; }")
+                             .arg(QLatin1String(background)));
+}
+
+} // namespace
+
+void ReadMultiLineText(QWidget* control, SettingsLineReader& in) {
+    SetControlText(control, platform::FromWin1252(ReadMultiLineText(in)));
+}
+
+void WriteMultiLineText(const QWidget* control, SettingsLineWriter& out) {
+    WriteMultiLineText(out, ControlBytes(control));
+}
+
+void WriteMultiLineTextFlushed(const QWidget* control, SettingsLineWriter& out) {
+    WriteMultiLineText(control, out);
+}
+
+void ReadControlLine(QWidget* control, SettingsLineReader& in) {
+    SetControlText(control, platform::FromWin1252(StripLineBreaks(in.ReadLine())));
+}
+
+void ReadTwoControlLines(QWidget* first, QWidget* second, SettingsLineReader& in) {
+    ReadControlLine(first, in);
+    ReadControlLine(second, in);
+}
+
+void WriteControlLine(const QWidget* control, SettingsLineWriter& out) {
+    out.WriteLine(ControlBytes(control));
+}
+
+void WriteTwoControlLines(const QWidget* first, const QWidget* second, SettingsLineWriter& out) {
+    WriteControlLine(first, out);
+    WriteControlLine(second, out);
+}
+
+bool DateControlHasDate(const QDateEdit* control) {
+    return control &&
+           !(control->date() == control->minimumDate() && !control->specialValueText().isEmpty());
+}
+
+void SetDateControlNoDate(QDateEdit* control) {
+    if (!control)
+        return;
+    if (control->specialValueText().isEmpty())
+        control->setSpecialValueText(QStringLiteral(" "));
+    control->setDate(control->minimumDate());
+}
+
+void ClearDateControlAt(QDateEdit* control, const QDate& date) {
+    if (!control)
+        return;
+    control->setDate(date);
+    SetDateControlNoDate(control);
+}
+
+void ClearDateControlToday(QDateEdit* control) {
+    ClearDateControlAt(control, CurrentLocalDateTime().date());
+}
+
+void ClearDateControl(QDateEdit* control) {
+    ClearDateControlToday(control);
+}
+
+void ReadDateToControl(QDateEdit* control, SettingsLineReader& in) {
+    const std::string line = in.ReadLine();
+    if (!control)
+        return;
+    const QDate parsed = line.empty() ? CurrentLocalDateTime().date() : ParseMdyDate(line);
+    int day = DateDay(parsed);
+    int month = DateMonth(parsed);
+    int year = DateYear(parsed);
+    if (day < 1 || day > 31)
+        day = 9;
+    if (month < 1 || month > 12)
+        month = 1;
+    if (year < 1900)
+        year = 2004;
+    control->setDate(QDate(year, month, day));
+}
+
+void WriteDateFromControl(const QDateEdit* control, SettingsLineWriter& out) {
+    if (!DateControlHasDate(control)) {
+        out.WriteLine(std::string_view());
+        return;
+    }
+    const QDate date = control->date();
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%2i-%2i-%4i", date.month(), date.day(), date.year());
+    out.WriteLine(buffer);
+}
+
+void CopyDateControl(const QDateEdit* source, QDateEdit* target) {
+    if (!source || !target)
+        return;
+    if (DateControlHasDate(source))
+        target->setDate(source->date());
+    else
+        SetDateControlNoDate(target);
+}
+
+double SumControlAmounts(const QWidget* control) {
+    return SumControlAmounts(std::string_view(ControlBytes(control)));
+}
+
+double GetControlAmountTotal(const QWidget* control) {
+    return SumControlAmounts(control);
+}
+
+int GetControlInt(const QWidget* control) {
+    return platform::CAtoi(ControlBytes(control));
+}
+
+void PadControlText40(QWidget* control) {
+    PadControlText(control, 40);
+}
+void PadControlText35(QWidget* control) {
+    PadControlText(control, 35);
+}
+void PadControlText15(QWidget* control) {
+    PadControlText(control, 15);
+}
+void PadControlText9(QWidget* control) {
+    PadControlText(control, 9);
+}
+void PadControlText5(QWidget* control) {
+    PadControlText(control, 5);
+}
+void PadControlText4(QWidget* control) {
+    PadControlText(control, 4);
+}
+
+void StyleTitleStatic(QLabel* label, const QString& text) {
+    StyleTitle(label, text, "rgb(1, 91, 154)");
+}
+
+void StyleGreyTitleStatic(QLabel* label, const QString& text) {
+    StyleTitle(label, text, "rgb(128, 128, 128)");
+}
+
+void StyleHoverButton(QPushButton* button, const QString& toolTip) {
+    if (!button)
+        return;
+    const QColor face = button->palette().color(QPalette::Button);
+    const auto lighter = [](int channel) { return std::min(channel + 30, 255); };
+    button->setStyleSheet(QStringLiteral("QPushButton:hover { background-color: rgb(%1, %2, %3); }")
+                              .arg(lighter(face.red()))
+                              .arg(lighter(face.green()))
+                              .arg(lighter(face.blue())));
+    button->setToolTip(toolTip);
+    button->update();
+}
+
+void StyleHoverIconButton(QPushButton* button, const QString& toolTip, const QIcon& icon) {
+    StyleHoverButton(button, toolTip);
+    if (button)
+        button->setIcon(icon);
+}
+
+void NormaliseCheckBox(QCheckBox* checkBox) {
+    if (!checkBox)
+        return;
+    checkBox->setCheckState(checkBox->checkState() != Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+}
+
+void FillStateCombo(QComboBox* combo) {
+    if (!combo)
+        return;
+    for (int entry = 1; entry <= kStateEntryCount; ++entry)
+        combo->addItem(platform::FromWin1252(GetStateTableEntry(entry, kStateFieldName)));
+}
+
+void FillStateComboSelectFirst(QComboBox* combo) {
+    FillStateCombo(combo);
+    if (combo)
+        combo->setCurrentIndex(0);
+}

@@ -1,0 +1,166 @@
+#include "app/FunctionsDate.h"
+
+#include "app/FunctionsCommon.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+DateClock& ClockSlot() {
+    static DateClock clock;
+    return clock;
+}
+
+// Years a two-digit year can stand for: 00-49 are 2000-2049, 50-99 are 1950-1999.
+int ExpandTwoDigitYear(int yy) {
+    return yy < 50 ? 2000 + yy : 1900 + yy;
+}
+
+std::string MmDdYy(const QDate& day, char separator) {
+    const std::string year = std::to_string(day.year());
+    const std::string yy = year.size() >= 2 ? year.substr(year.size() - 2) : year;
+    return FormatTwoDigits(day.month()) + separator + FormatTwoDigits(day.day()) + separator + yy;
+}
+
+} // namespace
+
+void SetDateClock(DateClock clock) {
+    ClockSlot() = std::move(clock);
+}
+
+QDateTime CurrentLocalDateTime() {
+    const DateClock& clock = ClockSlot();
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+ScopedDateClock::ScopedDateClock(const QDateTime& now) {
+    SetDateClock([now] { return now; });
+}
+
+ScopedDateClock::~ScopedDateClock() {
+    SetDateClock({});
+}
+
+QDate ParseMdyDate(std::string_view text) {
+    // Month, day and year with the same separator twice; a time of day may follow.
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(\d{1,2})\s*([/-])\s*(\d{1,2})\s*\2\s*(\d{4}|\d{2}))"
+                       R"((?:\s+\d{1,2}:\d{2}(?::\d{2})?\s*(?:[AaPp][Mm])?)?\s*$)"));
+    const QRegularExpressionMatch match =
+        pattern.match(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    if (!match.hasMatch())
+        return QDate();
+    const int month = match.capturedView(1).toInt();
+    const int day = match.capturedView(3).toInt();
+    const QStringView yearText = match.capturedView(4);
+    int year = yearText.toInt();
+    if (yearText.size() == 2)
+        year = ExpandTwoDigitYear(year);
+    else if (year < 100)
+        return QDate();
+    return QDate(year, month, day);
+}
+
+int DateYear(const QDate& date) {
+    return date.isValid() ? date.year() : -1;
+}
+int DateMonth(const QDate& date) {
+    return date.isValid() ? date.month() : -1;
+}
+int DateDay(const QDate& date) {
+    return date.isValid() ? date.day() : -1;
+}
+
+std::string FormatTimestamp() {
+    return FormatTimestamp(CurrentLocalDateTime());
+}
+
+std::string FormatTimestamp(const QDateTime& at) {
+    const int hour = at.time().hour();
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    return MmDdYy(at.date(), '-') + ' ' + FormatTwoDigits(hour12) +
+           FormatTwoDigits(at.time().minute()) + (hour < 12 ? "am" : "pm");
+}
+
+std::string FormatTodaySlash() {
+    return FormatTodaySlash(CurrentLocalDateTime().date());
+}
+std::string FormatTodaySlash(const QDate& day) {
+    return MmDdYy(day, '/');
+}
+std::string FormatTodayDash() {
+    return FormatTodayDash(CurrentLocalDateTime().date());
+}
+std::string FormatTodayDash(const QDate& day) {
+    return MmDdYy(day, '-');
+}
+
+std::string FormatMdyAsYyyymmdd(const std::string& text) {
+    if (text.find('/') == std::string::npos)
+        return text;
+    const QDate date = ParseMdyDate(text);
+    if (!date.isValid())
+        return text;
+    char year[16];
+    std::snprintf(year, sizeof year, "%4i", date.year());
+    return year + FormatMonthTwoDigits(date.month()) + FormatDayTwoDigits(date.day());
+}
+
+std::string FormatYyyymmddAsMdy(const std::string& text) {
+    if (text.size() != 8)
+        return text;
+    return text.substr(4, 2) + '/' + text.substr(6, 2) + '/' + text.substr(0, 4);
+}
+
+std::string FormatMonthTwoDigits(int month) {
+    return month >= 1 && month <= 12 ? FormatTwoDigits(month) : std::string("00");
+}
+
+std::string FormatDayTwoDigits(int day) {
+    if (day <= 0)
+        return "00";
+    if (day <= 9)
+        return FormatTwoDigits(day);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%2i", day);
+    return buffer;
+}
+
+std::string GetMonthName(int month) {
+    static const std::array<const char*, 12> names = {
+        "January", "February", "March",     "April",   "May",      "June",
+        "July",    "August",   "September", "October", "November", "December"};
+    return month >= 1 && month <= 12 ? names[static_cast<size_t>(month - 1)] : "";
+}
+
+std::string FormatLongDate(const std::string& text) {
+    const QDate date = ParseMdyDate(text);
+    if (!date.isValid())
+        return text;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s %i, %4i", GetMonthName(date.month()).c_str(),
+                  date.day(), date.year());
+    return buffer;
+}
+
+int GetDaysInMonth(const QDate& date) {
+    return date.isValid() ? date.daysInMonth() : 0;
+}
+
+int DaysBetween(const QDate& a, const QDate& b) {
+    if (!a.isValid() || !b.isValid())
+        return 0;
+    return static_cast<int>(b.daysTo(a));
+}
+
+int DaysBetween(const QDateTime& a, const QDateTime& b) {
+    if (!a.isValid() || !b.isValid())
+        return 0;
+    constexpr long long msPerDay = 24LL * 60 * 60 * 1000;
+    const long long ms = b.date().daysTo(a.date()) * msPerDay + a.time().msecsSinceStartOfDay() -
+                         b.time().msecsSinceStartOfDay();
+    return static_cast<int>(ms / msPerDay);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Date texts of the program: timestamps for notes and reports, today's date, and the
+// conversion between month/day/year texts and the YYYYMMDD digits of the electronic file.
+//
+// Dates typed or imported as text are always read month/day/year, never in the user's
+// locale: M/D/YYYY or M/D/YY, with "/" (or "-", as the settings files write them) between
+// the parts, blanks allowed around each part and an optional time of day after the date,
+// which is ignored. A two-digit year 00-49 means 2000-2049 and 50-99 means 1950-1999.
+
+// The clock that "now" and "today" read; the local system clock unless a test installs one.
+using DateClock = std::function<QDateTime()>;
+// Installs a clock; an empty function restores the system clock.
+void SetDateClock(DateClock clock);
+QDateTime CurrentLocalDateTime();
+
+// Installs a fixed "now" for the lifetime of the object.
+class ScopedDateClock {
+public:
+    explicit ScopedDateClock(const QDateTime& now);
+    ~ScopedDateClock();
+    ScopedDateClock(const ScopedDateClock&) = delete;
+    ScopedDateClock& operator=(const ScopedDateClock&) = delete;
+};
+
+// Parses a month/day/year text as described above; an invalid date when it is none.
+QDate ParseMdyDate(std::string_view text);
+// Year, month and day of a date; -1 each for an invalid date.
+int DateYear(const QDate& date);
+int DateMonth(const QDate& date);
+int DateDay(const QDate& date);
+
+// MM-DD-YY HHMMam/pm of now (or of the given moment).
+std::string FormatTimestamp();
+std::string FormatTimestamp(const QDateTime& at);
+// Today (or the given day) as MM/DD/YY and MM-DD-YY.
+std::string FormatTodaySlash();
+std::string FormatTodaySlash(const QDate& day);
+std::string FormatTodayDash();
+std::string FormatTodayDash(const QDate& day);
+
+// A text holding "/" becomes YYYYMMDD; any other text, and a text holding "/" that is no
+// date, comes back unchanged (so an unreadable date never passes as eight digits).
+std::string FormatMdyAsYyyymmdd(const std::string& text);
+// Eight characters YYYYMMDD become MM/DD/YYYY; any other length comes back unchanged.
+std::string FormatYyyymmddAsMdy(const std::string& text);
+std::string FormatMonthTwoDigits(int month);
+std::string FormatDayTwoDigits(int day);
+// "January" to "December"; empty for any other number.
+std::string GetMonthName(int month);
+// "March 7, 2025"; a text that is no date comes back unchanged.
+std::string FormatLongDate(const std::string& text);
+// 28 to 31; 0 for an invalid date.
+int GetDaysInMonth(const QDate& date);
+// Whole days from b to a (a minus b), the fraction dropped toward zero; 0 when either is
+// invalid. Times of day count as clock time, without daylight-saving shifts.
+int DaysBetween(const QDate& a, const QDate& b);
+int DaysBetween(const QDateTime& a, const QDateTime& b);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The 76 entries of states, territories, Canadian provinces, military codes and FOREIGN.
+// Entry numbers run 1..76; the state index that records and combo boxes hold is the entry
+// number minus one. Every entry number outside 1..76 is the blank entry.
+constexpr int kStateEntryCount = 76;
+constexpr int kStateFieldAbbreviation = 0;
+constexpr int kStateFieldName = 1;
+constexpr int kStateFieldCode = 2;
+
+// Abbreviation, name or two-digit combined-filing code of an entry; the blank entry gives
+// two blanks, the empty text and "00".
+std::string GetStateTableEntry(int entry, int field);
+// The entry number of a stored state index text: its decimal value plus one. An empty or
+// non-numeric text, and any value outside the table, give 0 (the blank entry, no state).
+int StateEntryFromIndexText(const std::string& text);
+// State index of an abbreviation (blanks around it ignored, case-sensitive) or of
+// "FOREIGN"; -2 when it matches nothing.
+int GetStateIndex(std::string_view text);
+
+// The combined federal/state filing list: the 33 participating states in table order.
+constexpr int kCfsfStateCount = 33;
+// Entry number of the state at a list position (0..32); 0 outside the list.
+int GetCfsfStateEntry(int position);
+// List position of an abbreviation or full name (any case); -1 when none.
+int GetCfsfStateIndex(std::string_view text);
+// Two-digit code of a participating state's full name (any case); "00" otherwise.
+std::string GetFireStateCodeByName(std::string_view name);
+
+// "City, STATE  ZIP" with the state's name, from the record store of a form. A record with
+// no address (city and ZIP empty, no state or the first entry) gives the empty text.
+std::string FormatCityLineFromStore(int formIndex, int base, int cityOffset, int stateOffset,
+                                    int zipOffset);
+// The same with the abbreviation (flag non-zero) or the name; FOREIGN shows as nothing.
+std::string FormatCityLineFromStoreEx(int abbreviate, int formIndex, int base, int cityOffset,
+                                      int stateOffset, int zipOffset);
+// The same from values in hand; `entry` is the entry number.
+std::string FormatCityLine(int abbreviate, const std::string& city, int entry,
+                           const std::string& zip);
+
+// The foreign-address indicator: "1" for a Canadian province or FOREIGN, " " otherwise.
+std::string CanadianProvinceFlag(std::string_view stateName);
+std::string CanadianProvinceFlagByIndex(int entry);
+// True for the 56 two-letter codes a record's state may hold (blanks and case ignored).
+bool IsValidStateCode(std::string_view text);

@@ -1,0 +1,90 @@
+#include "app/FunctionsCommon.h"
+
+#include "../support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::NewTempFolder;
+using testing_support::ProgramFolder;
+using testing_support::WriteAll;
+
+TEST(FunctionsCommon, ProgramFilesSitInTheProgramFolder) {
+    EXPECT_EQ(GetProgramFilePath(QStringLiteral("fire basics.txt")),
+              QDir(ProgramFolder()).filePath(QStringLiteral("fire basics.txt")));
+    EXPECT_EQ(GetProgramFilePathNumbered(QStringLiteral("note "), 12, QStringLiteral(".txt")),
+              QDir(ProgramFolder()).filePath(QStringLiteral("note 12.txt")));
+}
+
+TEST(FunctionsCommon, FileTestsAndLengths) {
+    const QString folder = NewTempFolder(QStringLiteral("lengths"));
+    const QString empty = folder + QStringLiteral("/empty.txt");
+    const QString five = folder + QStringLiteral("/five.txt");
+    WriteAll(empty, QByteArray());
+    WriteAll(five, "a\r\nbc");
+    EXPECT_EQ(GetFileLength(empty), 0);
+    EXPECT_EQ(GetFileLength(five), 5);
+    EXPECT_EQ(GetFileLength(folder + QStringLiteral("/missing.txt")), -1);
+    EXPECT_TRUE(FileExists(five));
+    EXPECT_TRUE(FileExists(folder));
+    EXPECT_FALSE(FileExists(folder + QStringLiteral("/missing.txt")));
+    EXPECT_FALSE(FileExists(QString()));
+}
+
+TEST(FunctionsCommon, DeleteTextFilesLeavesOtherFiles) {
+    const QString folder = NewTempFolder(QStringLiteral("notes"));
+    WriteAll(folder + QStringLiteral("/a.txt"), "a");
+    WriteAll(folder + QStringLiteral("/b c.txt"), "b");
+    WriteAll(folder + QStringLiteral("/keep.csv"), "c");
+    WriteAll(folder + QStringLiteral("/sub/inner.txt"), "d");
+    DeleteTextFilesIn(folder + QLatin1Char('/'));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/a.txt")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/b c.txt")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/keep.csv")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/sub/inner.txt")));
+}
+
+TEST(FunctionsCommon, CreateDirectoryPathMakesEveryLevel) {
+    const QString root = NewTempFolder(QStringLiteral("dirs"));
+    const QString deep = root + QStringLiteral("/FIRE/1099-NEC/Run 1/a/b/c");
+    EXPECT_TRUE(CreateDirectoryPath(deep));
+    EXPECT_TRUE(QFileInfo(deep).isDir());
+    EXPECT_TRUE(CreateDirectoryPath(deep)); // already there
+    WriteAll(root + QStringLiteral("/file"), "x");
+    EXPECT_FALSE(CreateDirectoryPath(root + QStringLiteral("/file/below")));
+    EXPECT_FALSE(CreateDirectoryPath(root + QStringLiteral("/file")));
+}
+
+TEST(FunctionsCommon, SmallTextHelpers) {
+    EXPECT_EQ(FormatTwoDigits(0), "00");
+    EXPECT_EQ(FormatTwoDigits(9), "09");
+    EXPECT_EQ(FormatTwoDigits(10), "10");
+    EXPECT_EQ(FormatTwoDigits(-3), "0-3");
+    EXPECT_EQ(CountTextLines(""), 1);
+    EXPECT_EQ(CountTextLines("a|b|c"), 3);
+    EXPECT_EQ(CountTextLines("a\r\nb"), 2);
+    EXPECT_EQ(CountDashes("123-45-6789"), 2);
+    EXPECT_EQ(CountDashes("12-3456789"), 1);
+    EXPECT_EQ(CountDigits("12-34 5a"), 5);
+}
+
+TEST(FunctionsCommon, MaskTinShowsOnlyTheLastFourDigits) {
+    const struct {
+        const char* tin;
+        const char* masked;
+    } cases[] = {{"123456789", "XXXXX6789"},
+                 {"123-45-6789", "XXX-XX-6789"},
+                 {"12-3456789", "12-3456789"},
+                 {"123 45 6789", "XXXXX6789"},
+                 {"12345678", "12345678"},
+                 {"123-45-678", "12345678"},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MaskTin(c.tin), c.masked) << c.tin;
+}
+
+} // namespace
