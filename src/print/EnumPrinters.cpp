@@ -155,8 +155,8 @@ void CEnumPrinters::DumpPrinterHandles(const PrinterChoice& choice) const {
         qDebug().noquote() << QStringLiteral("------hDevNames--------------------------");
         qDebug().noquote() << QStringLiteral("wDriverOffset        : 8");
         qDebug().noquote() << QStringLiteral("wDeviceOffset        : %1").arg(driverLength + 9);
-        qDebug().noquote() << QStringLiteral("wOutputOffset        : %1")
-                                  .arg(driverLength + deviceLength + 10);
+        qDebug().noquote()
+            << QStringLiteral("wOutputOffset        : %1").arg(driverLength + deviceLength + 10);
         qDebug().noquote() << QStringLiteral("wDefault             : 0");
         qDebug().noquote() << QStringLiteral("Driver               : %1").arg(choice.driverName);
         qDebug().noquote() << QStringLiteral("Device               : %1").arg(choice.printerName);
