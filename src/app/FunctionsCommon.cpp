@@ -55,7 +55,10 @@ int CountDigits(std::string_view text) {
 }
 
 std::string FormatTwoDigits(int value) {
-    return value <= 9 ? "0" + std::to_string(value) : std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value <= 9)
+        text.insert(text.begin(), '0');
+    return text;
 }
 
 int CountTextLines(std::string_view text) {

@@ -11,6 +11,7 @@
 
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 CPanelwrightApp* g_app = nullptr;
@@ -32,6 +33,7 @@ bool CPanelwrightApp::InitInstance(const QStringList& arguments) {
     g_gdiObjectCache = new CGdiObjectCache;
     for (int f = 0; f < kFormCount; ++f)
         g_formViewNeedsSetup[f] = 1;
+    m_printer = DefaultPrinterChoice();
     m_printers.RestorePrinterSettings(m_printer);
 
     if (!RegisterShellTypesOnce(arguments))
@@ -86,7 +88,7 @@ void CPanelwrightApp::OnFilePrintSetup() {
 QString CPanelwrightApp::GetDefaultPrinterName() const {
     if (m_printer.valid && !m_printer.printerName.isEmpty())
         return m_printer.printerName;
-    const QString system = DefaultSystemPrinterName();
+    const QString system = QPrinterInfo::defaultPrinter().printerName();
     return system.isEmpty() ? QStringLiteral("Failed") : system;
 }
 

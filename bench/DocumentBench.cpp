@@ -1,0 +1,85 @@
+// New document, and save and load of a document holding 119,999 records in each of 1099-NEC,
+// 1099-B and 1099-K. Memory is reported as the process's peak resident size.
+#include "app/FormTables.h"
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+#include "app/ViewData.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void FillFullDocument(CPanelwrightDoc& doc) {
+    for (const int form : {kForm1099NEC, kForm1099B, kForm1099K}) {
+        const int columns = g_formFieldCount[form];
+        CViewData& store = *doc.GetViewData(form);
+        int index = 0;
+        store.GetAt(index++)->SetText("119999");
+        store.GetAt(index++)->SetText(std::to_string(columns));
+        for (int r = 0; r < 119999; ++r)
+            for (int c = 0; c < columns; ++c)
+                store.GetAt(index++)->SetText(c == 10 ? "Recipient " + std::to_string(r)
+                                                      : std::to_string(c * 100 + r % 97));
+    }
+}
+
+void BM_NewDocument(benchmark::State& state) {
+    for (auto _ : state) {
+        CPanelwrightDoc doc;
+        doc.OnNewDocument();
+        benchmark::DoNotOptimize(doc.GetViewData(28));
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_NewDocument)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFullDocument(benchmark::State& state) {
+    QTemporaryDir dir;
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    FillFullDocument(doc);
+    const QString path = dir.filePath(QStringLiteral("full.ten"));
+    for (auto _ : state) {
+        QString error;
+        if (!doc.SaveDocument(path, &error))
+            state.SkipWithError("save failed");
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_SaveFullDocument)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_LoadFullDocument(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.ten"));
+    {
+        CPanelwrightDoc doc;
+        doc.OnNewDocument();
+        FillFullDocument(doc);
+        QString error;
+        doc.SaveDocument(path, &error);
+    }
+    for (auto _ : state) {
+        CPanelwrightDoc doc;
+        QString error;
+        if (!doc.OpenDocument(path, &error))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(doc.GetViewData(kForm1099K));
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_LoadFullDocument)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+BENCHMARK_MAIN();

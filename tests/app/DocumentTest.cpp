@@ -1,0 +1,254 @@
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+#include "app/ViewData.h"
+
+#include "support/TestSupport.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using testing_support::NewTempFolder;
+using testing_support::ReadAll;
+using testing_support::SaveArtifact;
+using testing_support::WriteAll;
+
+namespace {
+
+// Builds .ten bytes by hand, independently of the writer.
+struct Bytes {
+    QByteArray data;
+    Bytes& byte(int v) {
+        data.append(static_cast<char>(v));
+        return *this;
+    }
+    Bytes& i32(int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            data.append(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
+        return *this;
+    }
+    Bytes& word(int v) {
+        data.append(static_cast<char>(v & 0xff)).append(static_cast<char>((v >> 8) & 0xff));
+        return *this;
+    }
+    Bytes& str(const std::string& s) {
+        byte(static_cast<int>(s.size()));
+        data.append(s.data(), static_cast<qsizetype>(s.size()));
+        return *this;
+    }
+    Bytes& item(const std::string& text, int tag = 0, int check = 0, int selection = 0) {
+        return i32(1).i32(tag).str(text).i32(check).i32(selection);
+    }
+};
+
+Bytes HeaderAndEmpty1096(int storeCount) {
+    Bytes b;
+    b.byte(1).i32(storeCount).i32(1).i32(50);
+    for (int i = 0; i < 50; ++i)
+        b.item("");
+    return b;
+}
+
+class CountingView final : public CDocumentView {
+public:
+    void OnUpdate(int hint) override { hints.push_back(hint); }
+    QString CheckCanStore() const override { return refusal; }
+    std::vector<int> hints;
+    QString refusal;
+};
+
+RecordTable SampleTable(int rows, int columns, const std::string& prefix) {
+    RecordTable table;
+    for (int r = 0; r < rows; ++r) {
+        RecordRow row;
+        for (int c = 0; c < columns; ++c)
+            row.push_back(prefix + std::to_string(r) + "." + std::to_string(c));
+        table.push_back(row);
+    }
+    return table;
+}
+
+} // namespace
+
+TEST(DocumentFile, NewDocumentBytes) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    const QString path = NewTempFolder(QStringLiteral("doc")) + QStringLiteral("/new.ten");
+    QString error;
+    ASSERT_TRUE(doc.SaveDocument(path, &error)) << error.toStdString();
+    SaveArtifact(QStringLiteral("ten"), QStringLiteral("all-new-document.ten"), path);
+
+    Bytes expected = HeaderAndEmpty1096(29);
+    for (int f = 1; f < 29; ++f)
+        expected.i32(1).i32(2).item("").item("");
+    EXPECT_EQ(ReadAll(path), expected.data);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), path);
+}
+
+TEST(DocumentFile, EveryStoreRoundTrips) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CViewData* form1096 = doc.GetViewData(kForm1096);
+    for (int i = 0; i < 50; ++i)
+        form1096->GetAt(i)->Set(0, "v" + std::to_string(i), i % 2, i % 5);
+    for (int f = 1; f < kFormCount; ++f) {
+        int index = 0;
+        StoreRecordTable(*doc.GetViewData(f), index, SampleTable(f % 3 + 1, g_formFieldCount[f], "f" + std::to_string(f) + ":"),
+                         g_formFieldCount[f]);
+    }
+    // Texts of every length class of the archive's string encoding.
+    doc.GetViewData(kForm1099NEC)->GetAt(2)->SetText(std::string(254, 'a'));
+    doc.GetViewData(kForm1099NEC)->GetAt(3)->SetText(std::string(300, 'b'));
+    doc.GetViewData(kForm1099NEC)->GetAt(4)->SetText(std::string(70000, 'c'));
+    doc.GetViewData(kForm1099NEC)->GetAt(5)->SetText("line 1\r\nline 2 \x93quoted\x94");
+
+    const QString path = NewTempFolder(QStringLiteral("doc")) + QStringLiteral("/full.ten");
+    QString error;
+    ASSERT_TRUE(doc.SaveDocument(path, &error)) << error.toStdString();
+    SaveArtifact(QStringLiteral("ten"), QStringLiteral("all-round-trip.ten"), path);
+
+    CPanelwrightDoc loaded;
+    ASSERT_TRUE(loaded.OpenDocument(path, &error)) << error.toStdString();
+    ASSERT_EQ(loaded.GetViewDataCount(), 29);
+    for (int i = 0; i < 50; ++i) {
+        const CViewItem* item = loaded.GetViewData(kForm1096)->GetAt(i);
+        EXPECT_EQ(item->GetText(), "v" + std::to_string(i));
+        EXPECT_EQ(item->GetCheck(), i % 2);
+        EXPECT_EQ(item->GetSelection(), i % 5);
+    }
+    for (int f = 1; f < kFormCount; ++f) {
+        const CViewData& a = *doc.GetViewData(f);
+        const CViewData& b = *loaded.GetViewData(f);
+        EXPECT_EQ(b.GetCount(), GetFormCellCapacity(f));
+        const int used = GetStoreRowCount(a) * GetStoreColumnCount(a) + 2;
+        for (int i = 0; i < used; ++i)
+            ASSERT_EQ(a.GetAt(i)->GetText(), b.GetAt(i)->GetText()) << "form " << f << " item " << i;
+    }
+}
+
+TEST(DocumentFile, ShortAndLongStoreCounts) {
+    // 17 stores: the missing ones come back empty.
+    Bytes seventeen = HeaderAndEmpty1096(17);
+    for (int f = 1; f < 17; ++f)
+        seventeen.i32(1).i32(3).item("1").item("1").item("cell" + std::to_string(f));
+    // 30 stores: the 30th is read and dropped.
+    Bytes thirty = HeaderAndEmpty1096(30);
+    for (int f = 1; f < 30; ++f)
+        thirty.i32(1).i32(3).item("1").item("1").item("cell" + std::to_string(f));
+    const QString folder = NewTempFolder(QStringLiteral("counts"));
+    WriteAll(folder + QStringLiteral("/17.ten"), seventeen.data);
+    WriteAll(folder + QStringLiteral("/30.ten"), thirty.data);
+
+    CPanelwrightDoc doc;
+    QString error;
+    ASSERT_TRUE(doc.OpenDocument(folder + QStringLiteral("/17.ten"), &error)) << error.toStdString();
+    ASSERT_EQ(doc.GetViewDataCount(), 29);
+    EXPECT_EQ(GetStoreCell(*doc.GetViewData(16), 0), "cell16");
+    EXPECT_EQ(GetStoreRowCount(*doc.GetViewData(17)), 0);
+    EXPECT_EQ(doc.GetViewData(28)->GetCount(), GetFormCellCapacity(28));
+
+    ASSERT_TRUE(doc.OpenDocument(folder + QStringLiteral("/30.ten"), &error)) << error.toStdString();
+    ASSERT_EQ(doc.GetViewDataCount(), 29);
+    EXPECT_EQ(GetStoreCell(*doc.GetViewData(28), 0), "cell28");
+}
+
+TEST(DocumentFile, ItemsBeyondCapacityAreDropped) {
+    Bytes b = HeaderAndEmpty1096(2);
+    b.i32(1).i32(1205);
+    for (int i = 0; i < 1205; ++i)
+        b.item("i" + std::to_string(i));
+    const QString path = NewTempFolder(QStringLiteral("over")) + QStringLiteral("/over.ten");
+    WriteAll(path, b.data);
+    CPanelwrightDoc doc;
+    QString error;
+    ASSERT_TRUE(doc.OpenDocument(path, &error)) << error.toStdString();
+    const CViewData* store = doc.GetViewData(kForm1099A);
+    EXPECT_EQ(store->GetCount(), 1200);
+    EXPECT_EQ(store->GetAt(1199)->GetText(), "i1199");
+    EXPECT_EQ(store->GetAt(1200), nullptr);
+}
+
+TEST(DocumentFile, WideStringsAreReadAsSingleByteText) {
+    Bytes b = HeaderAndEmpty1096(2);
+    // item: the wide marker 0xff 0xfffe, then a 3-character UTF-16 string "Aé€".
+    b.i32(1).i32(3).item("1").item("1");
+    b.i32(1).i32(0).byte(0xff).word(0xfffe).byte(3).word('A').word(0xe9).word(0x20ac).i32(0).i32(0);
+    const QString path = NewTempFolder(QStringLiteral("wide")) + QStringLiteral("/wide.ten");
+    WriteAll(path, b.data);
+    CPanelwrightDoc doc;
+    QString error;
+    ASSERT_TRUE(doc.OpenDocument(path, &error)) << error.toStdString();
+    EXPECT_EQ(GetStoreCell(*doc.GetViewData(kForm1099A), 0), "A\xe9\x80");
+}
+
+TEST(DocumentFile, TruncatedFileGivesAnEmptyDocumentAndReloadsViews) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    int index = 0;
+    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, SampleTable(2, 30, "n"), 30);
+    const QString folder = NewTempFolder(QStringLiteral("trunc"));
+    QString error;
+    ASSERT_TRUE(doc.SaveDocument(folder + QStringLiteral("/good.ten"), &error));
+    QByteArray bytes = ReadAll(folder + QStringLiteral("/good.ten"));
+    bytes.chop(7);
+    WriteAll(folder + QStringLiteral("/cut.ten"), bytes);
+
+    CountingView view;
+    doc.AddView(&view);
+    EXPECT_FALSE(doc.OpenDocument(folder + QStringLiteral("/cut.ten"), &error));
+    EXPECT_EQ(error.toStdString(),
+              "The document \"cut.ten\" could not be read: it is damaged or is not a 1099 file. "
+              "A new empty document has been started.");
+    ASSERT_EQ(doc.GetViewDataCount(), 29);
+    EXPECT_EQ(GetStoreRowCount(*doc.GetViewData(kForm1099NEC)), 0);
+    EXPECT_TRUE(doc.GetPathName().isEmpty());
+    EXPECT_EQ(view.hints, std::vector<int>{0});
+    doc.RemoveView(&view);
+}
+
+TEST(DocumentFile, MissingFileLeavesTheDocumentAsItWas) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    doc.GetViewData(kForm1096)->GetAt(0)->SetText("kept");
+    QString error;
+    EXPECT_FALSE(doc.OpenDocument(QStringLiteral("/nonexistent/none.ten"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to open the document \"none.ten\"")));
+    EXPECT_EQ(doc.GetViewData(kForm1096)->GetAt(0)->GetText(), "kept");
+}
+
+TEST(DocumentFile, SaveAsksViewsFirstAndRefusesRecordsBeyondTheLimit) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CountingView view;
+    doc.AddView(&view);
+    const QString folder = NewTempFolder(QStringLiteral("limit"));
+    QString error;
+    ASSERT_TRUE(doc.SaveDocument(folder + QStringLiteral("/a.ten"), &error));
+    EXPECT_EQ(view.hints, std::vector<int>{kHintStoreTables});
+
+    view.refusal = RecordLimitMessage(kForm1099A);
+    const QString refused = folder + QStringLiteral("/b.ten");
+    EXPECT_FALSE(doc.SaveDocument(refused, &error));
+    EXPECT_EQ(error.toStdString(),
+              "The Form 1099-A records cannot be saved: a document holds at most 49 records of "
+              "this form. Remove the records beyond that limit, or move them to a second "
+              "document, and save again.");
+    EXPECT_FALSE(QFile::exists(refused));
+    doc.RemoveView(&view);
+}
+
+TEST(DocumentFile, FailedSaveKeepsThePreviousFile) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    const QString folder = NewTempFolder(QStringLiteral("keep"));
+    const QString path = folder + QStringLiteral("/doc.ten");
+    QString error;
+    ASSERT_TRUE(doc.SaveDocument(path, &error));
+    const QByteArray before = ReadAll(path);
+    EXPECT_FALSE(doc.SaveDocument(folder + QStringLiteral("/missing/doc.ten"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to save the document \"doc.ten\"")));
+    EXPECT_EQ(ReadAll(path), before);
+}

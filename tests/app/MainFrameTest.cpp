@@ -1,0 +1,250 @@
+#include "app/1099Welcome.h"
+#include "app/AboutDlg.h"
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/MainFrm.h"
+#include "app/Panelwright.h"
+#include "app/PanelwrightDoc.h"
+#include "app/Registry.h"
+#include "app/ViewData.h"
+#include "controls/Label.h"
+#include "formview/CommandIds.h"
+#include "formview/FormOptions.h"
+#include "platform/Ui.h"
+
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testing_support::NewTempFolder;
+using testing_support::ReadAll;
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(doc);
+        ASSERT_TRUE(frame->Create());
+        doc.InitialUpdateAllViews();
+    }
+    void TearDown() override { frame.reset(); }
+
+    QMenu* Menu(const QString& title) {
+        for (QAction* action : frame->menuBar()->actions())
+            if (action->text() == title)
+                return action->menu();
+        return nullptr;
+    }
+
+    platform::ScopedRecordingUi ui;
+    CPanelwrightDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+} // namespace
+
+TEST_F(FrameTest, CreatesTheWelcomeViewAndOneViewPerForm) {
+    EXPECT_EQ(frame->GetCurrentViewNumber(), 10);
+    EXPECT_EQ(frame->GetCurrentFormName(), QStringLiteral("Welcome"));
+    EXPECT_NE(dynamic_cast<C1099Welcome*>(frame->GetView(10)), nullptr);
+    int views = 0;
+    for (int n = 10; n <= 37; ++n)
+        views += frame->GetView(n) != nullptr;
+    EXPECT_EQ(views, 26);
+    EXPECT_EQ(frame->GetView(21), nullptr);
+    EXPECT_EQ(frame->GetView(37), nullptr);
+    EXPECT_NE(frame->GetView(27), nullptr); // created, never offered
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tallyrex - 1099 Files"));
+}
+
+TEST_F(FrameTest, TaxFormsMenuListsTheFormsInOrder) {
+    QMenu* forms = Menu(QStringLiteral("Tax Forms"));
+    ASSERT_NE(forms, nullptr);
+    QStringList texts;
+    for (QAction* action : forms->actions())
+        texts << action->text();
+    EXPECT_EQ(texts.join(QLatin1Char(',')),
+              QStringLiteral("Welcome,1096,1097-BTC,1098,1098-C,1098-E,1098-F,1098-T,1099-A,1099-B,"
+                             "1099-C,1099-DIV,1099-G,1099-H,1099-INT,1099-K,1099-MISC,1099-NEC,"
+                             "1099-PATR,1099-R,1099-S,1099-SA,3921,3922,W-2G"));
+    // Every item shows its form.
+    for (QAction* action : forms->actions()) {
+        action->trigger();
+        const ViewInfo* info = FindViewByCommand(action->data().toInt());
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(frame->GetCurrentViewNumber(), info->viewNumber) << action->text().toStdString();
+    }
+}
+
+TEST_F(FrameTest, ForwardAndBackSkipCapAndLtc) {
+    QAction* back = frame->FindAction(cmd::kPrevForm);
+    QAction* forward = frame->FindAction(cmd::kNextForm);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    std::vector<int> walked{frame->GetCurrentViewNumber()};
+    while (forward->isEnabled()) {
+        forward->trigger();
+        walked.push_back(frame->GetCurrentViewNumber());
+    }
+    const std::vector<int> expected{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24,
+                                    25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+    EXPECT_EQ(walked, expected);
+    EXPECT_FALSE(forward->isEnabled());
+    std::vector<int> back_walk{frame->GetCurrentViewNumber()};
+    while (back->isEnabled()) {
+        back->trigger();
+        back_walk.push_back(frame->GetCurrentViewNumber());
+    }
+    std::reverse(back_walk.begin(), back_walk.end());
+    EXPECT_EQ(back_walk, expected);
+}
+
+TEST_F(FrameTest, CommandsWithoutViewsAndFormNames) {
+    frame->OnCommand(33000);
+    EXPECT_EQ(frame->GetCurrentFormName(), QStringLiteral("NEC"));
+    frame->OnCommand(32996); // 1099-CAP has no view
+    frame->OnCommand(33002); // nor has 1099-Q
+    EXPECT_EQ(frame->GetCurrentViewNumber(), 29);
+    frame->OnCommand(33018);
+    EXPECT_EQ(frame->GetCurrentFormName(), QStringLiteral("W-2G"));
+    EXPECT_FALSE(frame->FindAction(cmd::kSaveAsPdf)->isEnabled());
+    EXPECT_FALSE(frame->FindAction(cmd::kGettingStarted)->isEnabled());
+}
+
+TEST_F(FrameTest, NewDocumentSavedAtOnceHoldsEachViewsEmptyTable) {
+    const QString path = NewTempFolder(QStringLiteral("frame")) + QStringLiteral("/new.ten");
+    ASSERT_TRUE(frame->OnFileSaveAs(path));
+    CPanelwrightDoc loaded;
+    QString error;
+    ASSERT_TRUE(loaded.OpenDocument(path, &error));
+    for (int f = 1; f < kFormCount; ++f) {
+        const CViewData& store = *loaded.GetViewData(f);
+        const bool hasView = f != kForm1099CAP && f != kForm1099Q && f != kFormUnused21 &&
+                             f != kFormUnused24;
+        EXPECT_EQ(store.GetAt(0)->GetText(), hasView ? "0" : "") << f;
+        EXPECT_EQ(store.GetAt(1)->GetText(), hasView ? std::to_string(g_formFieldCount[f]) : "")
+            << f;
+    }
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("new.ten - 1099 Files"));
+}
+
+TEST_F(FrameTest, UnsavedChangesAreOfferedBeforeNew) {
+    doc.GetViewData(kForm1096)->GetAt(0)->SetText("changed");
+    doc.SetModifiedFlag();
+    ui->QueueReply(platform::MessageReply::Cancel);
+    EXPECT_FALSE(frame->OnFileNew());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("Save changes to Tallyrex?"));
+    EXPECT_EQ(doc.GetViewData(kForm1096)->GetAt(0)->GetText(), "changed");
+
+    ui->QueueReply(platform::MessageReply::No);
+    EXPECT_TRUE(frame->OnFileNew());
+    EXPECT_EQ(doc.GetViewData(kForm1096)->GetAt(0)->GetText(), "");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(frame->OnFileNew()); // unchanged: no question
+    EXPECT_EQ(ui->messages.size(), 2);
+}
+
+TEST_F(FrameTest, PlaceholderViewsKeepRecordsAndReloadAfterAFailedOpen) {
+    // A document with two 1099-NEC records passes through unchanged.
+    CPanelwrightDoc source;
+    source.OnNewDocument();
+    RecordTable table(2, RecordRow(30, "n"));
+    table[1][10] = "Second Recipient";
+    int index = 0;
+    StoreRecordTable(*source.GetViewData(kForm1099NEC), index, table, 30);
+    const QString folder = NewTempFolder(QStringLiteral("keep"));
+    QString error;
+    ASSERT_TRUE(source.SaveDocument(folder + QStringLiteral("/in.ten"), &error));
+
+    ASSERT_TRUE(frame->OnFileOpen(folder + QStringLiteral("/in.ten")));
+    auto* nec = dynamic_cast<CFormPlaceholderView*>(frame->GetView(29));
+    ASSERT_NE(nec, nullptr);
+    EXPECT_EQ(nec->GetRecords(), table);
+    ASSERT_TRUE(frame->OnFileSaveAs(folder + QStringLiteral("/out.ten")));
+    CPanelwrightDoc saved;
+    ASSERT_TRUE(saved.OpenDocument(folder + QStringLiteral("/out.ten"), &error));
+    RecordTable savedTable;
+    index = 0;
+    LoadRecordTable(*saved.GetViewData(kForm1099NEC), index, savedTable);
+    EXPECT_EQ(savedTable, table);
+
+    QByteArray cut = ReadAll(folder + QStringLiteral("/in.ten"));
+    cut.chop(20);
+    testing_support::WriteAll(folder + QStringLiteral("/cut.ten"), cut);
+    EXPECT_FALSE(frame->OnFileOpen(folder + QStringLiteral("/cut.ten")));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("could not be read")));
+    EXPECT_TRUE(nec->GetRecords().empty());
+}
+
+TEST_F(FrameTest, RecordsBeyondTheLimitAreNotSaved) {
+    // 50 records of 1099-A, one more than a document holds.
+    CPanelwrightDoc source;
+    source.OnNewDocument();
+    CViewData& store = *source.GetViewData(kForm1099A);
+    store.GetAt(0)->SetText("50");
+    store.GetAt(1)->SetText("24");
+    const QString folder = NewTempFolder(QStringLiteral("limit"));
+    QString error;
+    ASSERT_TRUE(source.SaveDocument(folder + QStringLiteral("/a.ten"), &error));
+    ASSERT_TRUE(frame->OnFileOpen(folder + QStringLiteral("/a.ten")));
+    EXPECT_FALSE(frame->OnFileSaveAs(folder + QStringLiteral("/b.ten")));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, RecordLimitMessage(kForm1099A));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/b.ten")));
+}
+
+TEST(Application, RegisterTypesEndsWithoutAWindow) {
+    CPanelwrightApp app;
+    EXPECT_FALSE(app.InitInstance({QStringLiteral("panelwright"), QStringLiteral("/registertypes")}));
+    EXPECT_EQ(app.GetMainFrame(), nullptr);
+    app.ExitInstance();
+}
+
+TEST(Application, StartsWithADocumentAndKeepsFourRecentFiles) {
+    platform::ScopedRecordingUi ui;
+    const QString folder = NewTempFolder(QStringLiteral("app"));
+    CPanelwrightDoc source;
+    source.OnNewDocument();
+    source.GetViewData(kForm1096)->GetAt(3)->SetText("filer");
+    QString error;
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_TRUE(source.SaveDocument(folder + QStringLiteral("/d%1.ten").arg(i), &error));
+
+    CPanelwrightApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("panelwright"), folder + QStringLiteral("/d1.ten")}));
+    ASSERT_NE(app.GetMainFrame(), nullptr);
+    EXPECT_TRUE(app.GetMainFrame()->isMaximized() || app.GetMainFrame()->isVisible());
+    EXPECT_EQ(app.GetMainFrame()->GetCurrentViewNumber(), 10);
+    EXPECT_EQ(app.GetDocument()->GetViewData(kForm1096)->GetAt(3)->GetText(), "filer");
+    for (int i = 2; i <= 5; ++i)
+        app.GetMainFrame()->OnFileOpen(folder + QStringLiteral("/d%1.ten").arg(i));
+    const QStringList recent = app.GetRecentFiles();
+    ASSERT_EQ(recent.size(), 4);
+    EXPECT_EQ(recent.first(), folder + QStringLiteral("/d5.ten"));
+    EXPECT_EQ(app.GetDefaultPrinterName(), QStringLiteral("Failed")); // no printer here
+    app.ExitInstance();
+}
+
+TEST(AboutBox, ShowsTheProductAndClosesOnAClick) {
+    CAboutDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Us..."));
+    EXPECT_EQ(dialog.ProductLabel()->text(), QStringLiteral("Tallyrex"));
+    EXPECT_TRUE(dialog.ProductLabel()->font().bold());
+    dialog.show();
+    dialog.resize(500, 400);
+    QTest::qWait(10);
+    // A spot of the dialog's own surface: its bottom-left corner.
+    const QPoint spot(2, dialog.height() - 2);
+    ASSERT_EQ(dialog.childAt(spot), nullptr);
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, spot);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}

@@ -1,0 +1,84 @@
+#include "app/1099Welcome.h"
+#include "app/MainFrm.h"
+#include "app/PanelwrightDoc.h"
+#include "platform/Ui.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WelcomeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(doc);
+        ASSERT_TRUE(frame->Create());
+        doc.InitialUpdateAllViews();
+        welcome = dynamic_cast<C1099Welcome*>(frame->GetView(10));
+        ASSERT_NE(welcome, nullptr);
+    }
+    void TearDown() override {
+        frame.reset();
+        C1099Welcome::SetTransmitterHooks({});
+    }
+    platform::ScopedRecordingUi ui;
+    CPanelwrightDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    C1099Welcome* welcome = nullptr;
+};
+
+} // namespace
+
+TEST_F(WelcomeTest, ListOpensTheChosenForm) {
+    QListWidget* list = welcome->FormList();
+    ASSERT_EQ(list->count(), 24);
+    EXPECT_EQ(list->item(7)->text(), QStringLiteral("1099-B"));
+    EXPECT_EQ(list->item(23)->text(), QStringLiteral("1099-A (Restricted)"));
+    list->setCurrentRow(23);
+    EXPECT_EQ(frame->GetCurrentViewNumber(), 18);
+    list->setCurrentRow(7);
+    EXPECT_EQ(frame->GetCurrentViewNumber(), 19);
+    list->setCurrentRow(20);
+    EXPECT_EQ(frame->GetCurrentFormName(), QStringLiteral("W-2G"));
+}
+
+TEST_F(WelcomeTest, TransmitterButtonWaitsForItsDialog) {
+    EXPECT_FALSE(welcome->TransmitterButton()->isEnabled());
+    EXPECT_EQ(welcome->TransmitterButton()->text(), QStringLiteral("Transmitter Information"));
+    EXPECT_FALSE(welcome->OneStepButton()->isEnabled());
+    EXPECT_EQ(welcome->OneStepButton()->text(), QStringLiteral("Adjust Velloro Settings"));
+
+    QString status = QStringLiteral("complete");
+    C1099Welcome::SetTransmitterHooks({[&status] { return status; },
+                                       [&status](QWidget*) {
+                                           status = QStringLiteral("incomplete");
+                                           return true;
+                                       }});
+    welcome->ShowTransmitterStatus();
+    EXPECT_EQ(welcome->TransmitterButton()->text(), QStringLiteral("Complete Transmitter Information"));
+    EXPECT_EQ(welcome->TransmitterButton()->toolTip(), QStringLiteral("Complete"));
+    welcome->TransmitterButton()->setEnabled(true);
+    welcome->TransmitterButton()->click();
+    EXPECT_EQ(welcome->TransmitterButton()->text(),
+              QStringLiteral("Incomplete Transmitter Information"));
+}
+
+TEST_F(WelcomeTest, HelpLinksOpenTheSupportPages) {
+    const auto labels = welcome->findChildren<QLabel*>();
+    int links = 0;
+    for (QLabel* label : labels) {
+        if (!label->text().startsWith(QStringLiteral("<a href=")))
+            continue;
+        ++links;
+        if (label->text().contains(QStringLiteral("Electronic filing support.")))
+            emit label->linkActivated(QStringLiteral("/support/index.htm"));
+    }
+    EXPECT_EQ(links, 6);
+    ASSERT_EQ(ui->opened.size(), 1);
+    EXPECT_EQ(ui->opened[0], C1099Welcome::HelpPageAddress(QStringLiteral("/support/index.htm")));
+    EXPECT_TRUE(welcome->IsTimerRunning());
+}
