@@ -1,0 +1,90 @@
+#include "entry/RecordLayout.h"
+
+#include <array>
+
+namespace layout {
+
+// Defined beside their field maps.
+extern const FormLayout kLayout1097BTC;
+extern const FormLayout kLayout1098;
+extern const FormLayout kLayout1098C;
+extern const FormLayout kLayout1098E;
+extern const FormLayout kLayout1098F;
+extern const FormLayout kLayout1098T;
+extern const FormLayout kLayout1099A;
+extern const FormLayout kLayout1099B;
+extern const FormLayout kLayout1099C;
+extern const FormLayout kLayout1099CAP;
+extern const FormLayout kLayout1099DIV;
+extern const FormLayout kLayout1099G;
+extern const FormLayout kLayout1099H;
+extern const FormLayout kLayout1099INT;
+extern const FormLayout kLayout1099K;
+extern const FormLayout kLayout1099LTC;
+extern const FormLayout kLayout1099MISC;
+extern const FormLayout kLayout1099NEC;
+extern const FormLayout kLayout1099PATR;
+extern const FormLayout kLayout1099Q;
+extern const FormLayout kLayout1099R;
+extern const FormLayout kLayout1099S;
+extern const FormLayout kLayout1099SA;
+extern const FormLayout kLayoutW2G;
+extern const FormLayout kLayout3921;
+extern const FormLayout kLayout3922;
+
+namespace {
+
+// Indexed by form index; Form 1096 and the unused indexes 21 and 24 have no record layout.
+const std::array<const FormLayout*, kFormCount> kLayouts = {
+    nullptr,          &kLayout1099A,   &kLayout1099B,    &kLayout1099C,   &kLayout1099CAP,
+    &kLayout1099DIV,  &kLayout1099G,   &kLayout1098C,    &kLayout1099INT, &kLayout1099LTC,
+    &kLayout1099MISC, &kLayout1099NEC, &kLayout1099PATR, &kLayout1099Q,   &kLayout1099R,
+    &kLayout1099S,    &kLayout1098F,   &kLayout1098,     &kLayout1098E,   &kLayout1098T,
+    &kLayout1099SA,   nullptr,         &kLayout3921,     &kLayout3922,    nullptr,
+    &kLayoutW2G,      &kLayout1099K,   &kLayout1097BTC,  &kLayout1099H,
+};
+
+const FormLayout* LayoutAt(int formIndex) {
+    if (formIndex < 0 || formIndex >= kFormCount)
+        return nullptr;
+    return kLayouts[static_cast<size_t>(formIndex)];
+}
+
+constexpr std::array<const char*, 5> kTinTypes = {"EIN", "SSN", "ITIN", "ATIN", "N/A"};
+
+} // namespace
+
+const FormLayout* GetFormLayout(int formIndex) {
+    return LayoutAt(formIndex);
+}
+
+const FieldControl* GetFieldControl(int formIndex, int field) {
+    const FormLayout* form = LayoutAt(formIndex);
+    if (!form || field < 0 || field >= form->FieldCount())
+        return nullptr;
+    return &form->fields[static_cast<size_t>(field)];
+}
+
+std::span<const char* const> TinTypeNames() {
+    return kTinTypes;
+}
+
+std::string ListColumnSpec(int formIndex) {
+    const FormLayout* form = LayoutAt(formIndex);
+    if (!form)
+        return {};
+    std::string spec;
+    for (int field = 0; field < form->FieldCount(); ++field) {
+        if (field > 0)
+            spec += ';';
+        if (field == form->payerTitleField)
+            spec += std::string(form->payerTitle) + ',' + std::to_string(form->titleWidth);
+        else if (field == form->recipientTitleField)
+            spec += std::string(form->recipientTitle) + ',' + std::to_string(form->titleWidth);
+        else
+            spec += 'C' + std::to_string(field + 1) + ",0";
+    }
+    return spec;
+}
+
+} // namespace layout

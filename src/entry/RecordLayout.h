@@ -1,0 +1,122 @@
+#pragma once
+
+#include "entry/RecordFields1098.h"
+#include "entry/RecordFields1099AH.h"
+#include "entry/RecordFields1099IQ.h"
+#include "entry/RecordFields1099RW.h"
+
+#include <span>
+#include <string>
+
+// The record layout of every form: the order of a record's fields, the control each field has
+// in the form's record-entry popup, and the field of each role (payer TIN, recipient state…).
+// Code that reads a field of one known form names it directly (layout::f1099nec::kBox1); code
+// that works for any form asks GetFormLayout(formIndex)->roles.
+namespace layout {
+
+inline constexpr int kNoField = -1;
+
+enum class ControlKind {
+    CheckBox,     // cell "0"/"1"
+    Edit,         // cell is the text as typed
+    StateCombo,   // cell is the state index (entry number - 1), "-1" none
+    TinTypeCombo, // cell is the index in TinTypeNames(), "-1" none
+    ListCombo,    // cell is the index in the field's entries, "-1" none
+    None,         // the field has no control; its cell passes through untouched
+};
+
+// Edit variants (flags).
+enum EditStyle : unsigned {
+    kPlain = 0,
+    kMultiLine = 1u << 0, // Enter starts a new line
+    kEnterIsOk = 1u << 1, // with kMultiLine: holds lines, but Enter is the dialog's OK
+    kVScroll = 1u << 2,   // with kMultiLine: a vertical scroll bar
+    kUpperCase = 1u << 3, // typed letters become capitals
+    kRightAligned = 1u << 4,
+    kCentred = 1u << 5,
+};
+
+// Dialog units of the popup's template.
+struct DialogRect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+struct DialogSize {
+    int width;
+    int height;
+};
+
+struct FieldControl {
+    int field;
+    ControlKind kind;
+    unsigned style; // EditStyle flags, edits only
+    bool hidden;    // created hidden and disabled; still loaded and stored
+    int controlId;  // 0 for a field without a control
+    DialogRect rect;
+    const char* caption; // the box on the form face the control sits on (UTF-8)
+    std::span<const char* const> entries = {}; // the items of a ListCombo
+};
+
+// Field of each role; kNoField where the form has none (W-2G has no void mark, 1097-BTC no
+// account number…).
+struct RecordRoles {
+    int voidMark;
+    int corrected;
+    int payerName;
+    int payerStreet;
+    int payerCity;
+    int payerState;
+    int payerZip;
+    int payerPhone;
+    int payerTin;
+    int recipientTin;
+    int recipientName;
+    int recipientStreet;
+    int recipientCity;
+    int recipientState;
+    int recipientZip;
+    int accountNumber;
+    int payerTinType;
+    int recipientTinType;
+    int secondTinNotice;
+};
+
+struct FormLayout {
+    int formIndex;
+    const char* popupClass;
+    int dialogId;
+    DialogSize dialogSize;
+    bool centred;
+    int imageId;          // 0: the popup shows no form image
+    DialogSize imageSize; // pixels
+    int pictureId;
+    DialogRect pictureRect;
+    DialogRect okRect;
+    // The two named columns of the record list; every other column is "C<field+1>", width 0.
+    int payerTitleField;
+    const char* payerTitle;
+    int recipientTitleField;
+    const char* recipientTitle;
+    int titleWidth;
+    RecordRoles roles;
+    std::span<const FieldControl> fields; // every field of the record, in field order
+
+    int FieldCount() const { return static_cast<int>(fields.size()); }
+};
+
+// The layout of a form index; null for Form 1096, 21, 24 and indexes outside the table.
+const FormLayout* GetFormLayout(int formIndex);
+// The control of a field, or null outside the record.
+const FieldControl* GetFieldControl(int formIndex, int field);
+
+// The items of every TIN-type combo: "EIN", "SSN", "ITIN", "ATIN", "N/A".
+std::span<const char* const> TinTypeNames();
+
+// The record list's column spec "C1,0;C2,0;Payer's Name,230;…" of a form; empty without a
+// layout.
+std::string ListColumnSpec(int formIndex);
+
+} // namespace layout

@@ -1,0 +1,190 @@
+#include "entry/RecordLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+using layout::ControlKind;
+using layout::FormLayout;
+using layout::GetFormLayout;
+using layout::kNoField;
+
+namespace {
+
+// Each form's named field count, which every subsystem sizes records by.
+const std::vector<std::pair<int, int>> kNamedCounts = {
+    {layout::f1097btc::kFormIndex, layout::f1097btc::kFieldCount},
+    {layout::f1098::kFormIndex, layout::f1098::kFieldCount},
+    {layout::f1098c::kFormIndex, layout::f1098c::kFieldCount},
+    {layout::f1098e::kFormIndex, layout::f1098e::kFieldCount},
+    {layout::f1098f::kFormIndex, layout::f1098f::kFieldCount},
+    {layout::f1098t::kFormIndex, layout::f1098t::kFieldCount},
+    {layout::f1099a::kFormIndex, layout::f1099a::kFieldCount},
+    {layout::f1099b::kFormIndex, layout::f1099b::kFieldCount},
+    {layout::f1099c::kFormIndex, layout::f1099c::kFieldCount},
+    {layout::f1099cap::kFormIndex, layout::f1099cap::kFieldCount},
+    {layout::f1099div::kFormIndex, layout::f1099div::kFieldCount},
+    {layout::f1099g::kFormIndex, layout::f1099g::kFieldCount},
+    {layout::f1099h::kFormIndex, layout::f1099h::kFieldCount},
+    {layout::f1099int::kFormIndex, layout::f1099int::kFieldCount},
+    {layout::f1099k::kFormIndex, layout::f1099k::kFieldCount},
+    {layout::f1099ltc::kFormIndex, layout::f1099ltc::kFieldCount},
+    {layout::f1099misc::kFormIndex, layout::f1099misc::kFieldCount},
+    {layout::f1099nec::kFormIndex, layout::f1099nec::kFieldCount},
+    {layout::f1099patr::kFormIndex, layout::f1099patr::kFieldCount},
+    {layout::f1099q::kFormIndex, layout::f1099q::kFieldCount},
+    {layout::f1099r::kFormIndex, layout::f1099r::kFieldCount},
+    {layout::f1099s::kFormIndex, layout::f1099s::kFieldCount},
+    {layout::f1099sa::kFormIndex, layout::f1099sa::kFieldCount},
+    {layout::w2g::kFormIndex, layout::w2g::kFieldCount},
+    {layout::f3921::kFormIndex, layout::f3921::kFieldCount},
+    {layout::f3922::kFormIndex, layout::f3922::kFieldCount},
+};
+
+std::vector<const FormLayout*> AllLayouts()
+{
+    std::vector<const FormLayout*> all;
+    for (int form = 0; form < kFormCount; ++form)
+        if (const FormLayout* l = GetFormLayout(form))
+            all.push_back(l);
+    return all;
+}
+
+ControlKind KindOf(const FormLayout& l, int field)
+{
+    return l.fields[static_cast<size_t>(field)].kind;
+}
+
+} // namespace
+
+TEST(RecordLayout, EveryFormHasItsFieldCountInFieldOrder)
+{
+    for (int form : {int(kForm1096), int(kFormUnused21), int(kFormUnused24), -1, kFormCount})
+        EXPECT_EQ(GetFormLayout(form), nullptr) << form;
+    ASSERT_EQ(AllLayouts().size(), 26u);
+    ASSERT_EQ(kNamedCounts.size(), 26u);
+    for (auto [form, count] : kNamedCounts) {
+        const FormLayout* l = GetFormLayout(form);
+        ASSERT_NE(l, nullptr) << form;
+        EXPECT_EQ(l->formIndex, form);
+        EXPECT_EQ(count, g_formFieldCount[form]) << GetFormName(form);
+        ASSERT_EQ(l->FieldCount(), g_formFieldCount[form]) << GetFormName(form);
+        std::set<int> ids;
+        for (int k = 0; k < l->FieldCount(); ++k) {
+            const auto& f = l->fields[static_cast<size_t>(k)];
+            EXPECT_EQ(f.field, k) << GetFormName(form) << " field name out of order";
+            if (f.kind == ControlKind::None)
+                continue;
+            EXPECT_TRUE(ids.insert(f.controlId).second) << GetFormName(form) << " id " << f.controlId;
+            EXPECT_EQ(f.kind == ControlKind::ListCombo, !f.entries.empty());
+        }
+    }
+}
+
+TEST(RecordLayout, RolesPointAtFieldsOfTheirKind)
+{
+    for (const FormLayout* l : AllLayouts()) {
+        const auto& r = l->roles;
+        const char* name = GetFormName(l->formIndex);
+        auto expect = [&](int field, ControlKind kind, const char* role) {
+            if (field == kNoField)
+                return;
+            ASSERT_GE(field, 0) << name << ' ' << role;
+            ASSERT_LT(field, l->FieldCount()) << name << ' ' << role;
+            EXPECT_EQ(KindOf(*l, field), kind) << name << ' ' << role;
+        };
+        for (auto [field, role] : {std::pair{r.voidMark, "void"}, {r.corrected, "corrected"},
+                                   {r.secondTinNotice, "2nd TIN notice"}})
+            expect(field, ControlKind::CheckBox, role);
+        expect(r.payerState, ControlKind::StateCombo, "payer state");
+        expect(r.recipientState, ControlKind::StateCombo, "recipient state");
+        expect(r.payerTinType, ControlKind::TinTypeCombo, "payer TIN type");
+        expect(r.recipientTinType, ControlKind::TinTypeCombo, "recipient TIN type");
+        for (int field : {r.payerName, r.payerStreet, r.payerCity, r.payerZip, r.payerPhone,
+                          r.payerTin, r.recipientTin, r.recipientName, r.recipientStreet,
+                          r.recipientCity, r.recipientZip, r.accountNumber})
+            expect(field, ControlKind::Edit, "text");
+        // Every form has the two parties' names, TINs, states and TIN types.
+        for (int field : {r.corrected, r.payerName, r.payerTin, r.recipientTin, r.recipientName,
+                          r.payerState, r.recipientState, r.payerTinType, r.recipientTinType})
+            EXPECT_NE(field, kNoField) << name;
+        EXPECT_EQ(l->payerTitleField, r.payerName);
+        EXPECT_EQ(l->recipientTitleField, r.recipientName);
+        // The corrected mark is field 1 in every layout but W-2G's (field 0).
+        EXPECT_EQ(r.corrected, l->formIndex == kFormW2G ? 0 : 1) << name;
+    }
+}
+
+TEST(RecordLayout, KindsAgreeWithTheRecordTablesOfThe1097And1098Forms)
+{
+    struct Kinds {
+        int form;
+        std::set<int> checks, states, tinTypes;
+    };
+    const std::vector<Kinds> cases = {
+        {kForm1097BTC, {0, 1, 13, 14}, {5, 32}, {34, 35}},
+        {kForm1098, {0, 1, 20}, {5, 24}, {26, 27}},
+        {kForm1098C, {0, 1, 19, 22, 23, 25, 26, 28, 30}, {5, 31}, {33, 34}},
+        {kForm1098E, {0, 1, 15}, {5, 16}, {18, 19}},
+        {kForm1098F, {0, 1}, {5, 22}, {24, 25}},
+        {kForm1098T, {0, 1, 16, 20, 21, 22, 28}, {5, 24}, {26, 27}},
+    };
+    for (const auto& c : cases) {
+        const FormLayout& l = *GetFormLayout(c.form);
+        for (int k = 0; k < l.FieldCount(); ++k) {
+            ControlKind want = c.checks.count(k)     ? ControlKind::CheckBox
+                               : c.states.count(k)   ? ControlKind::StateCombo
+                               : c.tinTypes.count(k) ? ControlKind::TinTypeCombo
+                                                     : ControlKind::Edit;
+            EXPECT_EQ(KindOf(l, k), want) << GetFormName(c.form) << " field " << k;
+        }
+        // Fields 0 to 12 mean the same in all six forms.
+        EXPECT_EQ(l.roles.payerTin, 8);
+        EXPECT_EQ(l.roles.recipientTin, 9);
+        EXPECT_EQ(l.roles.recipientName, 10);
+    }
+}
+
+TEST(RecordLayout, NamedFieldsOfTheForms)
+{
+    using namespace layout;
+    // The 1099-NEC field 15 has no control; boxes 2 and 3 follow the TIN types.
+    EXPECT_EQ(f1099nec::kBox1, 16);
+    EXPECT_EQ(KindOf(*GetFormLayout(kForm1099NEC), f1099nec::kSpareCheck), ControlKind::None);
+    EXPECT_EQ(f1099nec::kBox2, 28);
+    EXPECT_EQ(f1099nec::kBox3, 29);
+    // Short payer blocks: 1099-R, 3921, 3922 have the TINs at 7 and 8.
+    for (int form : {int(kForm1099R), int(kForm3921), int(kForm3922)}) {
+        EXPECT_EQ(GetFormLayout(form)->roles.payerTin, 7);
+        EXPECT_EQ(GetFormLayout(form)->roles.recipientName, 9);
+    }
+    EXPECT_EQ(f1099r::kPayerPhone, 46);
+    EXPECT_EQ(w2g::kPayerTinType, 30);
+    EXPECT_EQ(w2g::kRecipientTin, 23);
+    EXPECT_EQ(f1099ltc::kInsuredState, 22);
+    EXPECT_EQ(f1099ltc::kRecipientState, 28);
+    const auto& wager = *GetFieldControl(kFormW2G, w2g::kBox3);
+    ASSERT_EQ(wager.entries.size(), 9u);
+    EXPECT_STREQ(wager.entries[0], "Horse race track");
+    EXPECT_STREQ(wager.entries[8], "Other");
+    // The void box is visible only in 1099-B and 1099-INT.
+    for (const FormLayout* l : AllLayouts()) {
+        if (l->roles.voidMark == kNoField)
+            continue;
+        bool shown = l->formIndex == kForm1099B || l->formIndex == kForm1099INT;
+        EXPECT_EQ(!l->fields[0].hidden, shown) << GetFormName(l->formIndex);
+    }
+}
+
+TEST(RecordLayout, ListColumnSpecNamesThePayerAndRecipientColumns)
+{
+    EXPECT_EQ(layout::ListColumnSpec(kForm1098E),
+              "C1,0;C2,0;Lender's Name,230;C4,0;C5,0;C6,0;C7,0;C8,0;C9,0;C10,0;Borrower's "
+              "Name,230;C12,0;C13,0;C14,0;C15,0;C16,0;C17,0;C18,0;C19,0;C20,0");
+    std::string spec3921 = layout::ListColumnSpec(kForm3921);
+    EXPECT_EQ(spec3921.substr(0, 49), "C1,0;C2,0;Transferor's name,237;C4,0;C5,0;C6,0;C7");
+    EXPECT_NE(spec3921.find(";Employee's name,237;C11,0;"), std::string::npos);
+    EXPECT_EQ(layout::ListColumnSpec(kForm1096), "");
+}
