@@ -133,6 +133,15 @@ void CMainFrame::CreateMenus() {
     keys(cmd::kNextPane, {QKeySequence(QStringLiteral("F6"))});
     keys(cmd::kPrevPane, {QKeySequence(QStringLiteral("Shift+F6"))});
 
+    // Images beside the common commands, as on the toolbar.
+    const std::pair<int, QStyle::StandardPixmap> images[] = {
+        {cmd::kFileNew, QStyle::SP_FileIcon},          {cmd::kFileOpen, QStyle::SP_DialogOpenButton},
+        {cmd::kFileSave, QStyle::SP_DialogSaveButton}, {cmd::kEditCopy, QStyle::SP_FileLinkIcon},
+        {cmd::kEditPaste, QStyle::SP_DialogApplyButton}, {cmd::kFilePrint, QStyle::SP_FileIcon},
+        {cmd::kAppAbout, QStyle::SP_MessageBoxInformation}};
+    for (const auto& [id, pixmap] : images)
+        FindAction(id)->setIcon(style()->standardIcon(pixmap));
+
     for (QMenu* menu : {file, edit, forms, help})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
 }
