@@ -92,6 +92,9 @@ C1099Welcome::C1099Welcome(QWidget* parent)
     m_formList->setWrapping(true);
     m_formList->setResizeMode(QListView::Adjust);
     m_formList->setGridSize(QSize(150, 22));
+    QPalette listPalette = m_formList->palette();
+    listPalette.setColor(QPalette::Base, Qt::white); // lists stay white; only edits are tinted
+    m_formList->setPalette(listPalette);
     body->addWidget(m_formList, 1, 0);
 
     auto* side = new QVBoxLayout;

@@ -9,7 +9,9 @@
 #include "formview/FormOptions.h"
 #include "platform/Profile.h"
 
+#include <QGuiApplication>
 #include <QPageSetupDialog>
+#include <QScreen>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -57,6 +59,9 @@ bool CPanelwrightApp::InitInstance(const QStringList& arguments) {
         m_frame->OnFileOpen(argument);
         break;
     }
+    // Without a window manager a maximise request is ignored: fill the screen ourselves.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_frame->setGeometry(screen->availableGeometry());
     m_frame->showMaximized();
     return true;
 }
