@@ -3,18 +3,30 @@
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
 #include "app/ViewData.h"
+#include "app/FunctionsStates.h"
 #include "formview/CommandIds.h"
+#include "formview/FunctionsListCtrl.h"
+#include "formview/PrintTable.h"
+#include "platform/Numbers.h"
+#include "platform/Win1252.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdint>
 
 int g_formViewNeedsSetup[29] = {};
 
@@ -53,10 +65,7 @@ namespace {
 
 QWidget* FocusedTextField() {
     QWidget* w = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-        qobject_cast<QTextEdit*>(w))
-        return w;
-    return nullptr;
+    return CFormOptions::IsEditControl(w) ? w : nullptr;
 }
 
 bool HasSelection(QWidget* w) {
@@ -101,34 +110,70 @@ void CFormOptions::OnEditUndo() {
     QWidget* w = FocusedTextField();
     if (auto* line = qobject_cast<QLineEdit*>(w); line && line->isUndoAvailable())
         line->undo();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w);
+             plain && plain->document()->isUndoAvailable())
         plain->undo();
-    else if (auto* text = qobject_cast<QTextEdit*>(w))
+    else if (auto* text = qobject_cast<QTextEdit*>(w); text && text->document()->isUndoAvailable())
         text->undo();
 }
 
-#define PW_FORWARD_EDIT(method)                                                                   \
-    QWidget* w = FocusedTextField();                                                              \
-    if (auto* line = qobject_cast<QLineEdit*>(w))                                                 \
-        line->method();                                                                           \
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))                                      \
-        plain->method();                                                                          \
-    else if (auto* text = qobject_cast<QTextEdit*>(w))                                            \
-        text->method();
+void CFormOptions::OnEditCopy() {
+    QWidget* w = FocusedTextField();
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->copy();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->copy();
+    else if (auto* text = qobject_cast<QTextEdit*>(w))
+        text->copy();
+}
 
-void CFormOptions::OnEditCopy() { PW_FORWARD_EDIT(copy) }
-void CFormOptions::OnEditCut() { PW_FORWARD_EDIT(cut) }
-void CFormOptions::OnEditPaste() { PW_FORWARD_EDIT(paste) }
-#undef PW_FORWARD_EDIT
+// Cut, Paste and Delete change nothing in a read-only field; Delete removes only the
+// selection.
+void CFormOptions::OnEditCut() {
+    QWidget* w = FocusedTextField();
+    if (!w || IsReadOnly(w))
+        return;
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->cut();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->cut();
+    else if (auto* text = qobject_cast<QTextEdit*>(w))
+        text->cut();
+}
+
+void CFormOptions::OnEditPaste() {
+    QWidget* w = FocusedTextField();
+    if (!w || IsReadOnly(w))
+        return;
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->paste();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->paste();
+    else if (auto* text = qobject_cast<QTextEdit*>(w))
+        text->paste();
+}
 
 void CFormOptions::OnEditClear() {
     QWidget* w = FocusedTextField();
-    if (auto* line = qobject_cast<QLineEdit*>(w))
-        line->del();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        plain->textCursor().removeSelectedText();
-    else if (auto* text = qobject_cast<QTextEdit*>(w))
-        text->textCursor().removeSelectedText();
+    if (!w || IsReadOnly(w))
+        return;
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (line->hasSelectedText())
+            line->del();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        QTextCursor cursor = plain->textCursor();
+        cursor.removeSelectedText();
+        plain->setTextCursor(cursor);
+    } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
+        QTextCursor cursor = text->textCursor();
+        cursor.removeSelectedText();
+        text->setTextCursor(cursor);
+    }
+}
+
+bool CFormOptions::IsEditControl(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget);
 }
 
 void CFormOptions::LoadRecords(const CViewData& store, int& index, RecordTable& table) {
@@ -138,6 +183,149 @@ void CFormOptions::LoadRecords(const CViewData& store, int& index, RecordTable& 
 void CFormOptions::StoreRecords(CViewData& store, int& index, const RecordTable& table,
                                 int columns) {
     StoreRecordTable(store, index, table, columns);
+    InvalidatePrintTables();
+}
+
+namespace {
+
+std::string ItemText(const CViewData& store, int index) {
+    const CViewItem* item = store.GetAt(index);
+    return item ? item->GetText() : std::string();
+}
+
+} // namespace
+
+void CFormOptions::LoadListControl(const CViewData& store, int& index, QTableWidget* list) {
+    const int rows = platform::CAtoi(ItemText(store, index++));
+    const int columns = platform::CAtoi(ItemText(store, index++));
+    if (list)
+        ClearList(list);
+    if (rows <= 0 || columns <= 0)
+        return;
+    // Counts from a file never reach past the store.
+    const long long cells = std::min<long long>(static_cast<long long>(rows) * columns,
+                                                std::max(0, store.GetCount() - index));
+    for (long long cell = 0; cell < cells; ++cell, ++index) {
+        const int row = static_cast<int>(cell / columns);
+        const int column = static_cast<int>(cell % columns);
+        if (!list)
+            continue;
+        if (column == 0)
+            InsertListItem(list, row);
+        if (column < list->columnCount())
+            SetListItemText(list, row, column, platform::FromWin1252(ItemText(store, index)));
+    }
+    index += static_cast<int>(std::min<long long>(static_cast<long long>(rows) * columns - cells,
+                                                  INT32_MAX - index));
+}
+
+void CFormOptions::StoreListControl(CViewData& store, int& index, const QTableWidget* list,
+                                    int columns) {
+    auto put = [&store, &index](const std::string& text) {
+        if (CViewItem* item = store.GetAt(index))
+            item->SetText(text);
+        ++index;
+    };
+    const int rows = list ? list->rowCount() : 0;
+    put(platform::FormatInt(rows));
+    put(platform::FormatInt(columns));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            put(platform::ToWin1252(GetListItemText(list, row, column)));
+    InvalidatePrintTables();
+}
+
+void CFormOptions::LoadEditText(const CViewData& store, int& index, QWidget* edit) {
+    const CViewItem* item = store.GetAt(index++);
+    if (edit)
+        formview::SetControlCellText(edit, item ? item->GetText() : std::string());
+}
+
+void CFormOptions::LoadCheckBox(const CViewData& store, int& index, QCheckBox* box) {
+    const CViewItem* item = store.GetAt(index++);
+    if (!box)
+        return;
+    const int check = item ? item->GetCheck() : 0;
+    box->setCheckState(check == 0                      ? Qt::Unchecked
+                       : check == 2 && box->isTristate() ? Qt::PartiallyChecked
+                                                         : Qt::Checked);
+}
+
+void CFormOptions::LoadComboBox(const CViewData& store, int& index, QComboBox* combo) {
+    const CViewItem* item = store.GetAt(index++);
+    if (!combo)
+        return;
+    const int selection = item ? item->GetSelection() : 0;
+    combo->setCurrentIndex(selection >= 0 && selection < combo->count() ? selection : -1);
+    // The text may differ from the selected entry (a selection shown with no text).
+    if (combo->isEditable())
+        combo->setEditText(platform::FromWin1252(item ? item->GetText() : std::string()));
+}
+
+void CFormOptions::StoreEditText(CViewData& store, int& index, const QWidget* edit) {
+    CViewItem* item = store.GetAt(index++);
+    if (item && edit)
+        item->SetText(formview::ControlCellText(edit));
+}
+
+void CFormOptions::StoreCheckBox(CViewData& store, int& index, const QCheckBox* box) {
+    CViewItem* item = store.GetAt(index++);
+    if (!item || !box)
+        return;
+    const int check = box->checkState() == Qt::Checked            ? 1
+                      : box->checkState() == Qt::PartiallyChecked ? 2
+                                                                  : 0;
+    item->SetCheck(check);
+    item->SetText(check != 0 ? "1" : "0");
+}
+
+void CFormOptions::StoreComboBox(CViewData& store, int& index, const QComboBox* combo) {
+    CViewItem* item = store.GetAt(index++);
+    if (!item || !combo)
+        return;
+    item->SetSelection(combo->currentIndex());
+    item->SetText(platform::ToWin1252(combo->currentText()));
+}
+
+void CFormOptions::AppendText(RecordRow& row, const std::string& text) { row.push_back(text); }
+
+void CFormOptions::AppendInt(RecordRow& row, int value) { row.push_back(platform::FormatInt(value)); }
+
+void CFormOptions::AppendIntValue(RecordRow& row, int value) { AppendInt(row, value); }
+
+void CFormOptions::AppendStateIndex(RecordRow& row, const std::string& abbreviation) {
+    AppendInt(row, GetStateIndex(abbreviation));
+}
+
+void CFormOptions::AppendYesFlag(RecordRow& row, const std::string& text) {
+    std::string upper = text;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    row.push_back(upper == "YES" ? std::string("1") : upper);
+}
+
+void CFormOptions::AppendControlText(RecordRow& row, const QWidget* control) {
+    row.push_back(control ? formview::ControlCellText(control) : std::string());
+}
+
+void CFormOptions::AppendCheckState(RecordRow& row, const QCheckBox* box) {
+    AppendInt(row, !box ? 0
+                   : box->checkState() == Qt::Checked        ? 1
+                   : box->checkState() == Qt::PartiallyChecked ? 2
+                                                               : 0);
+}
+
+void CFormOptions::AppendComboSelection(RecordRow& row, const QComboBox* combo) {
+    AppendInt(row, combo ? combo->currentIndex() : -1);
+}
+
+std::string CFormOptions::EverySecondCharacter(const std::string& text) {
+    std::string result;
+    result.reserve(text.size() / 2 + 1);
+    for (size_t i = 0; i < text.size(); i += 2)
+        result.push_back(text[i]);
+    return result;
 }
 
 CViewData* CFormOptions::GetViewData(int formIndex) { return GetFormViewData(formIndex); }
@@ -150,6 +338,51 @@ void CFormOptions::StyleListButton(QPushButton* button, const QString& tip) {
         button->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     else if (tip == QStringLiteral("Down"))
         button->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+}
+
+void CFormOptions::StyleIconButton(QPushButton* button) {
+    if (button)
+        button->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+}
+
+void CFormOptions::StyleSaveButton(QPushButton* button) {
+    if (!button)
+        return;
+    button->setToolTip(QStringLiteral("Save"));
+    button->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+}
+
+void CFormOptions::StyleThemedButton(QPushButton* button, const QString& tip, const QIcon& icon) {
+    if (!button)
+        return;
+    button->setToolTip(tip);
+    button->setIcon(icon);
+}
+
+void CFormOptions::StyleRecordButtons(const std::array<QPushButton*, 11>& buttons) {
+    static const char* const kTips[11] = {"Add",         "Edit",  "Delete", "Copy",
+                                          "Import",      "Export", "1096",  "Payer Totals",
+                                          "Check",       "Potential Errors", "FIRE"};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        StyleListButton(buttons[i], QString::fromLatin1(kTips[i]));
+        if (i == 9 && buttons[i])
+            buttons[i]->setEnabled(false);
+    }
+}
+
+void CFormOptions::StyleCaptionStatic(QLabel* caption, const QString& text) {
+    if (!caption)
+        return;
+    QFont font(QStringLiteral("Arial"), 9);
+    font.setBold(true);
+    caption->setFont(font);
+    caption->setText(text);
+    caption->setIndent(13);
+    caption->setAutoFillBackground(true);
+    QPalette pal = caption->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Window, QColor(239, 239, 239));
+    caption->setPalette(pal);
 }
 
 void CFormOptions::SetStatusButton(QPushButton* button, const QString& status,

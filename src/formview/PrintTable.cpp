@@ -1,0 +1,200 @@
+#include "formview/PrintTable.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/PanelwrightDoc.h"
+#include "app/ViewData.h"
+#include "formview/FormFields.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace {
+
+struct NameIndex {
+    const char* name;
+    int formIndex;
+};
+
+constexpr NameIndex kFormNames[] = {
+    {"W-2G", kFormW2G},          {"1097-BTC", kForm1097BTC},  {"1098", kForm1098},
+    {"1098-C", kForm1098C},      {"1098-E", kForm1098E},      {"1098-F", kForm1098F},
+    {"1098-T", kForm1098T},      {"1099-A", kForm1099A},      {"A", kForm1099A},
+    {"1099-B", kForm1099B},      {"B", kForm1099B},           {"1099-C", kForm1099C},
+    {"C", kForm1099C},           {"1099-CAP", kForm1099CAP},  {"CAP", kForm1099CAP},
+    {"1099-DIV", kForm1099DIV},  {"DIV", kForm1099DIV},       {"1099-G", kForm1099G},
+    {"G", kForm1099G},           {"1099-INT", kForm1099INT},  {"INT", kForm1099INT},
+    {"1099-K", kForm1099K},      {"K", kForm1099K},           {"1099-LTC", kForm1099LTC},
+    {"LTC", kForm1099LTC},       {"1099-MISC", kForm1099MISC}, {"MISC", kForm1099MISC},
+    {"1099-NEC", kForm1099NEC},  {"NEC", kForm1099NEC},       {"1099-PATR", kForm1099PATR},
+    {"PATR", kForm1099PATR},     {"1099-Q", kForm1099Q},      {"Q", kForm1099Q},
+    {"1099-R", kForm1099R},      {"R", kForm1099R},           {"1099-S", kForm1099S},
+    {"S", kForm1099S},           {"1099-SA", kForm1099SA},    {"SA", kForm1099SA},
+    {"3921", kForm3921},         {"3922", kForm3922},
+};
+
+const formfields::PrintTableFields* FieldsOf(int formIndex) {
+    for (const formfields::PrintTableFields& fields : formfields::kPrintTableFields)
+        if (fields.formIndex == formIndex)
+            return &fields;
+    return nullptr;
+}
+
+// Amounts as typed: commas, dollar signs, quotation marks and per-cent signs are dropped
+// before the number is read.
+double ParseAmountText(const std::string& text) {
+    std::string cleaned;
+    cleaned.reserve(text.size());
+    for (const char c : text)
+        if (c != ',' && c != '$' && c != '"' && c != '%')
+            cleaned.push_back(c);
+    return platform::CAtof(cleaned);
+}
+
+struct Cache {
+    int scopes = 0;
+    const CPanelwrightDoc* document = nullptr;
+    std::map<int, CPrintTable> tables;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+} // namespace
+
+int GetFormIndexByName(const std::string& formName) {
+    for (const NameIndex& entry : kFormNames)
+        if (formName == entry.name)
+            return entry.formIndex;
+    return -1;
+}
+
+std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
+    std::vector<std::string> result;
+    const int formIndex = GetFormIndexByName(formName);
+    const formfields::PrintTableFields* layout = FieldsOf(formIndex);
+    const CViewData* store = layout ? GetFormViewData(formIndex) : nullptr;
+    if (!store)
+        return result;
+    const long long fields = g_formFieldCount[formIndex];
+    auto cell = [store](long long element) -> const std::string& {
+        static const std::string empty;
+        const CViewItem* item = element < store->GetCount() ? store->GetAt(static_cast<int>(element)) : nullptr;
+        return item ? item->GetText() : empty;
+    };
+    auto addAmounts = [&cell](long long base,
+                              const std::array<int, formfields::kMaxTotalFields>& list) {
+        double sum = 0.0;
+        for (const int field : list) {
+            if (field == formfields::kNoField)
+                break;
+            sum += ParseAmountText(cell(base + field));
+        }
+        return sum;
+    };
+    // A row count beyond what the store can hold reads as the records it can hold.
+    const long long rows =
+        std::min<long long>(platform::CAtoi(cell(0)), (store->GetCount() - 2) / fields);
+    const int groupField = layout->texts[6];
+
+    long long m = 2;
+    int count = 0;
+    double total1 = 0.0;
+    double total2 = 0.0;
+    for (long long i = 0; i < rows; ++i) {
+        const std::string& tin = cell(m + groupField);
+        const bool groupEnds = i == rows - 1 || tin != cell(m + fields + groupField);
+        ++count;
+        total1 += addAmounts(m, layout->total1);
+        total2 += addAmounts(m, layout->total2);
+        if (groupEnds) {
+            for (const int field : layout->texts)
+                result.push_back(field == formfields::kNoField ? std::string() : cell(m + field));
+            result.push_back(platform::FormatInt(count));
+            result.push_back(platform::FormatFixed2(total1));
+            result.push_back(platform::FormatFixed2(total2));
+            count = 0;
+            total1 = 0.0;
+            total2 = 0.0;
+        }
+        m += fields;
+    }
+    return result;
+}
+
+CPrintTable CPrintTable::Build(const std::string& formName) {
+    CPrintTable table;
+    table.m_texts = BuildPrintTableTexts(formName);
+    return table;
+}
+
+std::vector<std::string> CPrintTable::GetRow(int row) const {
+    if (row < 0 || row >= GetRowCount())
+        return {};
+    const auto first = m_texts.begin() + static_cast<long>(row) * kPrintTableColumns;
+    return std::vector<std::string>(first, first + kPrintTableColumns);
+}
+
+ScopedPrintTableCache::ScopedPrintTableCache() { ++TheCache().scopes; }
+
+ScopedPrintTableCache::~ScopedPrintTableCache() {
+    if (--TheCache().scopes == 0)
+        TheCache().tables.clear();
+}
+
+void InvalidatePrintTables() { TheCache().tables.clear(); }
+
+namespace {
+
+// The kept table of a form while a scope is open; null outside a scope.
+const CPrintTable* CachedTable(const std::string& formName) {
+    Cache& cache = TheCache();
+    const int formIndex = GetFormIndexByName(formName);
+    if (cache.scopes == 0 || formIndex < 0)
+        return nullptr;
+    if (cache.document != GetCurrentDocument()) {
+        cache.tables.clear();
+        cache.document = GetCurrentDocument();
+    }
+    auto it = cache.tables.find(formIndex);
+    if (it == cache.tables.end())
+        it = cache.tables.emplace(formIndex, CPrintTable::Build(formName)).first;
+    return &it->second;
+}
+
+} // namespace
+
+int GetPrintTableRowCount(const std::string& formName) {
+    if (const CPrintTable* table = CachedTable(formName))
+        return table->GetRowCount();
+    return CPrintTable::Build(formName).GetRowCount();
+}
+
+std::vector<std::string> GetPrintTableRow(const std::string& formName, int row) {
+    if (const CPrintTable* table = CachedTable(formName))
+        return table->GetRow(row);
+    return CPrintTable::Build(formName).GetRow(row);
+}
+
+int FindFirstPayerBreak(int enabled, const std::string& formName) {
+    if (!enabled)
+        return 0;
+    if (formName != "1098")
+        return 1;
+    const int fields = g_formFieldCount[kForm1098];
+    const int rows = GetFormStoreInt(kForm1098, 0);
+    for (int r = 1; r < rows; ++r) {
+        const long long current = 2LL + static_cast<long long>(r) * fields + formfields::kPayerTin;
+        if (current > INT32_MAX)
+            break;
+        if (GetFormStoreText(kForm1098, static_cast<int>(current)) !=
+            GetFormStoreText(kForm1098, static_cast<int>(current - fields)))
+            return r;
+    }
+    return 1;
+}

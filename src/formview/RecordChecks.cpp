@@ -1,0 +1,174 @@
+#include "formview/RecordChecks.h"
+
+#include "platform/Numbers.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string WithoutHyphens(std::string_view text) {
+    std::string result;
+    for (const char c : text)
+        if (c != '-')
+            result.push_back(c);
+    return result;
+}
+
+bool IsImpossibleTin(const std::string& digits) {
+    static constexpr std::string_view kImpossible[] = {
+        "000000000", "111111111", "222222222", "333333333", "444444444", "555555555",
+        "666666666", "777777777", "888888888", "999999999", "123456789", "987654321"};
+    for (const std::string_view value : kImpossible)
+        if (digits == value)
+            return true;
+    return false;
+}
+
+std::string RecordNumber(int recordIndex) { return platform::FormatInt(recordIndex + 1LL); }
+
+void AddLine(std::string& report, const std::string& line) {
+    report += line;
+    report += "\r\n";
+}
+
+// One TIN's line: `who` is "Payer" or "Payee", `kind` "EIN" or "TIN".
+int WriteOneTin(std::string& report, int recordIndex, const std::string& who,
+                const std::string& kind, const std::string& name, const std::string& tin) {
+    const std::string head = "Record = " + RecordNumber(recordIndex) + ", " + who + " name = " + name;
+    const std::string digits = WithoutHyphens(tin);
+    switch (ClassifyTin(tin)) {
+    case kTinWrongLength:
+        AddLine(report, head + "  Incorrect number of digits for taxpayer identification number. Length is " +
+                            platform::FormatInt(static_cast<long long>(digits.size())) +
+                            (digits.empty() ? ". Warning." : ". Error."));
+        return 1;
+    case kTinLetterOrSpace:
+        AddLine(report, head + "  Taxpayer identification number contains an alpha character or space. Error.");
+        return 1;
+    case kTinImpossible:
+        AddLine(report, head + ", " + who + " " + kind + " = " + tin + "  " + kind +
+                            " is not possible. Error.");
+        return 1;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+int CountTinDigits(std::string_view text) {
+    return static_cast<int>(WithoutHyphens(text).size());
+}
+
+bool HasLetterOrSpace(std::string_view text) {
+    for (const char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ')
+            return true;
+    return false;
+}
+
+bool IsNumericText(std::string_view text) {
+    // A negative amount is a number too.
+    if (!text.empty() && text.front() == '-') {
+        text.remove_prefix(1);
+        if (text.find_first_of("0123456789") == std::string_view::npos)
+            return false;
+    }
+    return text.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+int ClassifyTin(std::string_view tin) {
+    const std::string_view trimmed = Trim(tin);
+    int result = kTinGood;
+    if (CountTinDigits(trimmed) != 9)
+        result = kTinWrongLength;
+    if (HasLetterOrSpace(trimmed))
+        result = kTinLetterOrSpace;
+    if (IsImpossibleTin(WithoutHyphens(trimmed)))
+        result = kTinImpossible;
+    return result;
+}
+
+int WriteTinProblems(std::string& report, int recordIndex, const std::string& payerName,
+                     const std::string& payerTin, const std::string& payeeName,
+                     const std::string& payeeTin) {
+    // The payer TIN is reported as it stands, blanks around it included; the payee TIN trimmed.
+    return WriteOneTin(report, recordIndex, "Payer", "EIN", payerName, payerTin) +
+           WriteOneTin(report, recordIndex, "Payee", "TIN", payeeName,
+                       std::string(Trim(payeeTin)));
+}
+
+int WriteAmountProblems(std::string& report, int recordIndex, const std::string& payeeName,
+                        const std::string& label, const std::string& amount) {
+    const std::string trimmed(Trim(amount));
+    const std::string head =
+        "Record = " + RecordNumber(recordIndex) + ", Payee name = " + payeeName + ", " + label +
+        " = " + trimmed + "  ";
+    int count = 0;
+    if (!IsNumericText(trimmed)) {
+        AddLine(report, head + "Record contains non-numeric characters in the payment amount fields.");
+        ++count;
+    }
+    const size_t point = trimmed.find('.');
+    if (point != std::string::npos && trimmed.size() - point - 1 > 2) {
+        AddLine(report, head + "Money amount has more then 2 decimal places. Error.");
+        ++count;
+    }
+    return count;
+}
+
+int WriteAddressProblems(std::string& report, int recordIndex, const std::string& party,
+                         const std::string& name, const std::string& street,
+                         const std::string& city, const std::string& state,
+                         const std::string& zip) {
+    const std::string head = "Record = " + RecordNumber(recordIndex) + ", " + party +
+                             " name = " + name + "  Record is missing ";
+    const bool noStreet = Trim(street).empty();
+    const bool noCity = Trim(city).empty();
+    const bool noZip = Trim(zip).empty();
+    // An empty or non-numeric state text holds no state, as much as -1 or -2 do.
+    const std::string_view stateText = Trim(state);
+    const std::string_view digits =
+        !stateText.empty() && (stateText.front() == '-' || stateText.front() == '+')
+            ? stateText.substr(1)
+            : stateText;
+    const bool stateIsNumber =
+        !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool noState = !stateIsNumber || platform::CAtoi(stateText) < 0;
+    int count = 0;
+    auto line = [&](bool missing, const char* what) {
+        if (missing) {
+            AddLine(report, head + what);
+            ++count;
+        }
+    };
+    line(noStreet, "street address.");
+    line(noCity, "city name.");
+    line(noState, "state.");
+    line(noZip, "zip code.");
+    line(noStreet && noCity && noZip, "the street address, city and zip code.");
+    return count;
+}
+
+int WriteMonthlyTotalProblem(std::string& report, int recordIndex, const std::string& payeeName,
+                             const std::string& box1, const std::array<std::string, 12>& months) {
+    double sum = 0.0;
+    for (const std::string& month : months)
+        sum += platform::CAtof(month);
+    const double difference = platform::CAtof(box1) - sum;
+    if (std::fabs(difference) <= 0.000001)
+        return 0;
+    AddLine(report, "Record = " + RecordNumber(recordIndex) + ", Payee name = " + payeeName +
+                        ", Box 1 = " + box1 + ", Sum of monthly transactions = " +
+                        platform::FormatFixed2(sum) + ", diff = " + platform::FormatFixed2(difference));
+    AddLine(report, "The total in Box 1 does not match the sum of the monthly transactions. Error.");
+    return 1;
+}

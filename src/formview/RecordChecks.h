@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The checks every potential-errors report shares. Each writer appends its lines, each ended
+// by "\r\n", to the report text and returns how many problems it reported. Record numbers
+// in the lines count from 1.
+
+enum TinClass { kTinGood = 0, kTinWrongLength = 1, kTinLetterOrSpace = 2, kTinImpossible = 3 };
+
+// Length of the text without its hyphens.
+int CountTinDigits(std::string_view text);
+bool HasLetterOrSpace(std::string_view text);
+// Digits and points, with one leading minus sign allowed before at least one digit; the
+// empty text counts as numeric.
+bool IsNumericText(std::string_view text);
+// The text is trimmed first; a later finding overrides an earlier one.
+int ClassifyTin(std::string_view tin);
+
+int WriteTinProblems(std::string& report, int recordIndex, const std::string& payerName,
+                     const std::string& payerTin, const std::string& payeeName,
+                     const std::string& payeeTin);
+int WriteAmountProblems(std::string& report, int recordIndex, const std::string& payeeName,
+                        const std::string& label, const std::string& amount);
+// `state` is the stored state index: below 0, empty or not a number means no state.
+int WriteAddressProblems(std::string& report, int recordIndex, const std::string& party,
+                         const std::string& name, const std::string& street,
+                         const std::string& city, const std::string& state,
+                         const std::string& zip);
+// Box 1 against the sum of the twelve monthly amounts, January first.
+int WriteMonthlyTotalProblem(std::string& report, int recordIndex, const std::string& payeeName,
+                             const std::string& box1, const std::array<std::string, 12>& months);

@@ -1,0 +1,180 @@
+#include "formview/PrintTable.h"
+
+#include "app/FormTables.h"
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+#include "formview/FormOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class PrintTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_doc.OnNewDocument();
+        SetCurrentDocument(&m_doc);
+    }
+    void TearDown() override { SetCurrentDocument(nullptr); }
+
+    // A record of the form with the payer block of `payer` (fields 2 to 8) and the given
+    // fields set.
+    static RecordRow Record(int formIndex, const std::string& payer, const std::string& tin,
+                            const std::map<int, std::string>& fields = {}) {
+        RecordRow row(static_cast<size_t>(g_formFieldCount[formIndex]));
+        row[2] = payer;
+        row[3] = payer + " street";
+        row[4] = payer + " city";
+        row[5] = "13";
+        row[6] = "60601";
+        row[7] = "555-0100";
+        row[8] = tin;
+        for (const auto& [field, text] : fields)
+            row[static_cast<size_t>(field)] = text;
+        return row;
+    }
+
+    void Store(int formIndex, const RecordTable& table) {
+        int index = 0;
+        CFormOptions::StoreRecords(*m_doc.GetViewData(formIndex), index, table,
+                                   g_formFieldCount[formIndex]);
+    }
+
+    CPanelwrightDoc m_doc;
+};
+
+TEST_F(PrintTableTest, PayerRunsGiveOneRowEach) {
+    Store(kForm1099NEC, {Record(kForm1099NEC, "Acme", "11", {{16, "100.00"}, {17, "10.00"}}),
+                         Record(kForm1099NEC, "Bolt", "22", {{16, "200.00"}, {17, "20.00"}}),
+                         Record(kForm1099NEC, "Acme", "11", {{16, "300.00"}, {17, "30.00"}})});
+    const Texts expected = {
+        "Acme", "Acme street", "Acme city", "13", "60601", "555-0100", "11", "1", "10.00", "100.00",
+        "Bolt", "Bolt street", "Bolt city", "13", "60601", "555-0100", "22", "1", "20.00", "200.00",
+        "Acme", "Acme street", "Acme city", "13", "60601", "555-0100", "11", "1", "30.00", "300.00",
+    };
+    EXPECT_EQ(BuildPrintTableTexts("1099-NEC"), expected);
+    EXPECT_EQ(GetPrintTableRowCount("NEC"), 3);
+    EXPECT_EQ(GetPrintTableRow("NEC", 2), Texts(expected.begin() + 20, expected.end()));
+    EXPECT_EQ(GetPrintTableRow("NEC", 3), Texts());
+    EXPECT_EQ(GetPrintTableRow("NEC", -1), Texts());
+}
+
+TEST_F(PrintTableTest, ConsecutiveRecordsOfOnePayerAddUp) {
+    // Amounts as typed: thousands separators, dollar signs and per-cent signs are dropped.
+    Store(kForm1099NEC, {Record(kForm1099NEC, "Acme", "11", {{16, "1,000.00"}, {17, "$100"}}),
+                         Record(kForm1099NEC, "Acme", "11", {{16, "\"5\""}, {17, "1%"}}),
+                         Record(kForm1099NEC, "Bolt", "22", {{16, "abc"}})});
+    EXPECT_EQ(GetPrintTableRowCount("1099-NEC"), 2);
+    EXPECT_EQ(GetPrintTableRow("1099-NEC", 0),
+              (Texts{"Acme", "Acme street", "Acme city", "13", "60601", "555-0100", "11", "2",
+                     "101.00", "1005.00"}));
+    EXPECT_EQ(GetPrintTableRow("1099-NEC", 1),
+              (Texts{"Bolt", "Bolt street", "Bolt city", "13", "60601", "555-0100", "22", "1",
+                     "0.00", "0.00"}));
+}
+
+TEST_F(PrintTableTest, FormsWithoutTotalsShowZeroes) {
+    Store(kForm1098T, {Record(kForm1098T, "U", "11", {{14, "5000"}, {17, "9"}})});
+    EXPECT_EQ(GetPrintTableRow("1098-T", 0)[8], "0.00");
+    EXPECT_EQ(GetPrintTableRow("1098-T", 0)[9], "0.00");
+
+    Store(kForm1099G, {Record(kForm1099G, "State", "11", {{17, "12.50"}, {15, "99"}})});
+    EXPECT_EQ(GetPrintTableRow("G", 0)[8], "12.50");
+    EXPECT_EQ(GetPrintTableRow("G", 0)[9], "0.00");
+}
+
+TEST_F(PrintTableTest, Form1099ATotalsNeverReadTheNextRecord) {
+    // A 1099-A record has 24 fields; its totals must not take a cell of the following record.
+    RecordRow first = Record(kForm1099A, "Bank", "11", {{15, "70000"}, {16, "65000"}});
+    RecordRow second = Record(kForm1099A, "Loan", "22");
+    second[3] = "500"; // element 27 counted from the first record
+    Store(kForm1099A, {first, second});
+    EXPECT_EQ(GetPrintTableRow("A", 0),
+              (Texts{"Bank", "Bank street", "Bank city", "13", "60601", "555-0100", "11", "1",
+                     "0.00", "0.00"}));
+    EXPECT_EQ(GetPrintTableRow("1099-A", 1)[8], "0.00");
+}
+
+TEST_F(PrintTableTest, FormsWithoutPhoneGroupOnField7) {
+    RecordRow row = Record(kForm1099R, "Fund", "unused", {{7, "12-3456789"}, {13, "10"}, {18, "1"}});
+    Store(kForm1099R, {row, row});
+    EXPECT_EQ(GetPrintTableRow("R", 0),
+              (Texts{"Fund", "Fund street", "Fund city", "13", "60601", "", "12-3456789", "2",
+                     "2.00", "20.00"}));
+
+    RecordRow w2g(static_cast<size_t>(g_formFieldCount[kFormW2G]));
+    for (int f = 1; f <= 7; ++f)
+        w2g[static_cast<size_t>(f)] = "w" + std::to_string(f);
+    w2g[13] = "1200";
+    w2g[18] = "300";
+    Store(kFormW2G, {w2g});
+    EXPECT_EQ(GetPrintTableRow("W-2G", 0),
+              (Texts{"w1", "w2", "w3", "w4", "w5", "w6", "w7", "1", "300.00", "1200.00"}));
+}
+
+TEST_F(PrintTableTest, NamesAreExact) {
+    Store(kForm1099SA, {Record(kForm1099SA, "HSA", "x", {{7, "11"}, {13, "7"}})});
+    EXPECT_EQ(BuildPrintTableTexts("SA"), BuildPrintTableTexts("1099-SA"));
+    EXPECT_EQ(GetPrintTableRowCount("SA"), 1);
+    Store(kForm1099NEC, {Record(kForm1099NEC, "Acme", "11")});
+    for (const char* name : {"nec", "1099-H", "1096", "", "1099-nec"})
+        EXPECT_EQ(GetPrintTableRowCount(name), 0) << name;
+
+    const std::map<std::string, int> indexes = {
+        {"W-2G", 25}, {"1097-BTC", 27}, {"1098", 17}, {"1098-C", 7},  {"1098-E", 18},
+        {"1098-F", 16}, {"1098-T", 19}, {"A", 1},     {"1099-B", 2},  {"CAP", 4},
+        {"DIV", 5},   {"1099-G", 6},    {"INT", 8},   {"K", 26},      {"LTC", 9},
+        {"MISC", 10}, {"1099-NEC", 11}, {"PATR", 12}, {"Q", 13},      {"1099-R", 14},
+        {"S", 15},    {"SA", 20},       {"3921", 22}, {"3922", 23},   {"1099-H", -1},
+        {"1096", -1}, {"H", -1}};
+    for (const auto& [name, index] : indexes)
+        EXPECT_EQ(GetFormIndexByName(name), index) << name;
+}
+
+TEST_F(PrintTableTest, EmptyStoreOrNoDocumentGivesNoRows) {
+    EXPECT_EQ(GetPrintTableRowCount("NEC"), 0);
+    Store(kForm1099NEC, {Record(kForm1099NEC, "Acme", "11")});
+    SetCurrentDocument(nullptr);
+    EXPECT_EQ(GetPrintTableRowCount("NEC"), 0);
+    EXPECT_EQ(BuildPrintTableTexts("NEC"), Texts());
+}
+
+TEST_F(PrintTableTest, CellsLeftBehindAShorterTableAreNotRead) {
+    Store(kForm1099NEC, {Record(kForm1099NEC, "A", "11"), Record(kForm1099NEC, "B", "22"),
+                         Record(kForm1099NEC, "C", "22"), Record(kForm1099NEC, "D", "22")});
+    Store(kForm1099NEC, {Record(kForm1099NEC, "A", "11"), Record(kForm1099NEC, "B", "22")});
+    ASSERT_EQ(GetPrintTableRowCount("NEC"), 2);
+    EXPECT_EQ(GetPrintTableRow("NEC", 1)[7], "1");
+}
+
+TEST_F(PrintTableTest, OpenScopeReusesTheTableUntilRecordsAreStored) {
+    Store(kForm1099NEC, {Record(kForm1099NEC, "A", "11")});
+    ScopedPrintTableCache scope;
+    EXPECT_EQ(GetPrintTableRowCount("NEC"), 1);
+    // A change made behind the form-view base is not seen while the scope is open...
+    RecordTable two = {Record(kForm1099NEC, "A", "11"), Record(kForm1099NEC, "B", "22")};
+    int index = 0;
+    StoreRecordTable(*m_doc.GetViewData(kForm1099NEC), index, two, 30);
+    EXPECT_EQ(GetPrintTableRowCount("1099-NEC"), 1);
+    // ...while storing through the base drops the kept tables.
+    Store(kForm1099NEC, two);
+    EXPECT_EQ(GetPrintTableRowCount("NEC"), 2);
+    EXPECT_EQ(GetPrintTableRow("NEC", 1)[0], "B");
+}
+
+TEST_F(PrintTableTest, FirstPayerBreakOf1098) {
+    EXPECT_EQ(FindFirstPayerBreak(0, "1098"), 0);
+    Store(kForm1098, {Record(kForm1098, "A", "11"), Record(kForm1098, "A", "11"),
+                      Record(kForm1098, "B", "22")});
+    EXPECT_EQ(FindFirstPayerBreak(1, "1098"), 2);
+    Store(kForm1098, {Record(kForm1098, "A", "11")});
+    EXPECT_EQ(FindFirstPayerBreak(1, "1098"), 1);
+}
+
+} // namespace

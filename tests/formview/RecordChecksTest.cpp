@@ -1,0 +1,142 @@
+#include "formview/RecordChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(RecordChecks, ClassifyTin) {
+    const struct {
+        const char* tin;
+        int expected;
+    } cases[] = {
+        {"123456780", kTinGood},        {"12-3456780", kTinGood},
+        {" 123456780 ", kTinGood},      {"111111111", kTinImpossible},
+        {"111-11-1111", kTinImpossible}, {"98-7654321", kTinImpossible},
+        {"12345678", kTinWrongLength},  {"", kTinWrongLength},
+        {"12345678A", kTinLetterOrSpace}, {"1234 5678", kTinLetterOrSpace},
+        {"ABC", kTinLetterOrSpace},     {"1234567801", kTinWrongLength},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassifyTin(c.tin), c.expected) << '"' << c.tin << '"';
+}
+
+struct TinCase {
+    const char* payerTin;
+    const char* payeeTin;
+    int count;
+    const char* lines;
+};
+
+TEST(RecordChecks, TinProblemLinesWordForWord) {
+    const TinCase cases[] = {
+        {"12-3456780", "123-45-6780", 0, ""},
+        {"111-11-1111", "123456780", 1,
+         "Record = 1, Payer name = A1, Payer EIN = 111-11-1111  EIN is not possible. Error.\r\n"},
+        // The payer's length counts the blanks around it; the payee's TIN is trimmed first.
+        {"   ", "   ", 2,
+         "Record = 1, Payer name = A1  Incorrect number of digits for taxpayer identification "
+         "number. Length is 3. Error.\r\n"
+         "Record = 1, Payee name = B2  Incorrect number of digits for taxpayer identification "
+         "number. Length is 0. Warning.\r\n"},
+        {"", "12345", 2,
+         "Record = 1, Payer name = A1  Incorrect number of digits for taxpayer identification "
+         "number. Length is 0. Warning.\r\n"
+         "Record = 1, Payee name = B2  Incorrect number of digits for taxpayer identification "
+         "number. Length is 5. Error.\r\n"},
+        {"12345678X", " 987-65-4321 ", 2,
+         "Record = 1, Payer name = A1  Taxpayer identification number contains an alpha "
+         "character or space. Error.\r\n"
+         "Record = 1, Payee name = B2, Payee TIN = 987-65-4321  TIN is not possible. Error.\r\n"},
+    };
+    for (const TinCase& c : cases) {
+        std::string report;
+        EXPECT_EQ(WriteTinProblems(report, 0, "A1", c.payerTin, "B2", c.payeeTin), c.count)
+            << c.payerTin;
+        EXPECT_EQ(report, c.lines) << c.payerTin;
+    }
+}
+
+TEST(RecordChecks, AmountProblemLinesWordForWord) {
+    const std::string nonNumeric = "  Record contains non-numeric characters in the payment amount fields.\r\n";
+    const std::string decimals = "  Money amount has more then 2 decimal places. Error.\r\n";
+    const std::string head = "Record = 4, Payee name = Ann, Box 1 = ";
+    const struct {
+        const char* amount;
+        int count;
+        std::string lines;
+    } cases[] = {
+        {"12.345", 1, head + "12.345" + decimals},
+        {"12,34", 1, head + "12,34" + nonNumeric},
+        {"1.2.34", 1, head + "1.2.34" + decimals},
+        {"$5.001", 2, head + "$5.001" + nonNumeric + head + "$5.001" + decimals},
+        {" 7.5 ", 0, ""},
+        {"", 0, ""},
+        {"1000", 0, ""},
+        // A negative amount is a number.
+        {"-25.10", 0, ""},
+        {"-1.005", 1, head + "-1.005" + decimals},
+        {"-", 1, head + "-" + nonNumeric},
+        {"5-", 1, head + "5-" + nonNumeric},
+    };
+    for (const auto& c : cases) {
+        std::string report;
+        EXPECT_EQ(WriteAmountProblems(report, 3, "Ann", "Box 1", c.amount), c.count) << c.amount;
+        EXPECT_EQ(report, c.lines) << c.amount;
+    }
+}
+
+TEST(RecordChecks, AddressProblemLinesWordForWord) {
+    const std::string head = "Record = 2, Payee name = Bo  Record is missing ";
+    const struct {
+        const char* street;
+        const char* city;
+        const char* state;
+        const char* zip;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {"1 Main St", "Springfield", "12", "62701", {}},
+        {"", "", "-1", "", {"street address.", "city name.", "state.", "zip code.",
+                            "the street address, city and zip code."}},
+        {"  ", "Springfield", "-2", " ", {"street address.", "state.", "zip code."}},
+        // 0 is Alabama; an empty or non-numeric state holds no state at all.
+        {"1 Main St", "Springfield", "0", "62701", {}},
+        {"1 Main St", "Springfield", "", "62701", {"state."}},
+        {"1 Main St", "Springfield", "AL", "62701", {"state."}},
+    };
+    for (const auto& c : cases) {
+        std::string expected;
+        for (const std::string& what : c.missing)
+            expected += head + what + "\r\n";
+        std::string report;
+        EXPECT_EQ(WriteAddressProblems(report, 1, "Payee", "Bo", c.street, c.city, c.state, c.zip),
+                  static_cast<int>(c.missing.size()))
+            << c.state;
+        EXPECT_EQ(report, expected) << c.state;
+    }
+}
+
+TEST(RecordChecks, MonthlyTotalAgainstBox1) {
+    std::array<std::string, 12> months{};
+    months.fill("8.33");
+    months[11] = "8.36"; // 11 x 8.33 + 8.36 = 99.99
+    std::string report;
+    EXPECT_EQ(WriteMonthlyTotalProblem(report, 0, "Cy", "100.00", months), 1);
+    EXPECT_EQ(report,
+              "Record = 1, Payee name = Cy, Box 1 = 100.00, Sum of monthly transactions = 99.99, "
+              "diff = 0.01\r\n"
+              "The total in Box 1 does not match the sum of the monthly transactions. Error.\r\n");
+
+    months[11] = "8.37";
+    report.clear();
+    EXPECT_EQ(WriteMonthlyTotalProblem(report, 0, "Cy", "100.00", months), 0);
+    EXPECT_EQ(report, "");
+
+    report.clear();
+    EXPECT_EQ(WriteMonthlyTotalProblem(report, 0, "Cy", "", std::array<std::string, 12>{}), 0);
+    EXPECT_EQ(report, "");
+}
+
+} // namespace
