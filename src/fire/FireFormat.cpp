@@ -1,0 +1,312 @@
+#include "fire/FireFormat.h"
+
+#include "app/FunctionsCommon.h"
+#include "app/FunctionsDate.h"
+#include "app/FunctionsStates.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "platform/Win1252.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+
+constexpr int kFirstCanadianEntry = 60;
+constexpr int kLastCanadianEntry = 70;
+constexpr int kForeignEntry = 76;
+
+std::string RemoveChars(std::string_view text, std::string_view drop) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (drop.find(c) == std::string_view::npos)
+            out += c;
+    return out;
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string Trim(std::string_view text) {
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1])))
+        --e;
+    return std::string(text.substr(b, e - b));
+}
+
+struct TypeOfReturn {
+    const char* key;
+    const char* code;
+    const char* formName;
+};
+
+// The keys the writers pass and the names the review shows, in one table.
+constexpr std::array<TypeOfReturn, 31> kTypesOfReturn = {{
+    {"1097-BTC", "BT", "1097-BTC"}, {"1098", "3 ", "1098"},       {"1098-C", "X ", "1098-C"},
+    {"1098-E", "2 ", "1098-E"},     {"1098-F", "FP", "1098-F"},   {"1098-T", "8 ", "1098-T"},
+    {"A", "4 ", "1099-A"},          {"B", "B ", "1099-B"},         {"C", "5 ", "1099-C"},
+    {"CAP", "P ", "1099-CAP"},      {"DIV", "1 ", "1099-DIV"},     {"G", "F ", "1099-G"},
+    {"H", "J ", "1099-H"},          {"INT", "6 ", "1099-INT"},     {"K", "MC", "1099-K"},
+    {"LTC", "T ", "1099-LTC"},      {"MISC", "A ", "1099-MISC"},   {"NEC", "NE", "1099-NEC"},
+    {"PATR", "7 ", "1099-PATR"},    {"Q", "Q ", "1099-Q"},         {"R", "9 ", "1099-R"},
+    {"S", "S ", "1099-S"},          {"SA", "M ", "1099-SA"},       {"3921", "N ", "3921"},
+    {"3922", "Z ", "3922"},         {"5498", "L ", "5498"},        {"5498-ESA", "V ", "5498-ESA"},
+    {"5498-SA", "K ", "5498-SA"},   {"W-2G", "W ", "W-2G"},        {nullptr, "D ", "1099-OID"},
+    {nullptr, nullptr, nullptr},
+}};
+
+} // namespace
+
+std::string MakeBlanks(int count) { return count > 0 ? std::string(count, ' ') : std::string(); }
+std::string MakeZeros(int count) { return count > 0 ? std::string(count, '0') : std::string(); }
+
+std::string PadRightWithBlanks(std::string text, int width) {
+    return text + MakeBlanks(width - static_cast<int>(text.size()));
+}
+
+std::string PadRightWithZeros(std::string text, int width) {
+    return text + MakeZeros(width - static_cast<int>(text.size()));
+}
+
+std::string PadLeftWithBlanks(std::string text, int width) {
+    return MakeBlanks(width - static_cast<int>(text.size())) + text;
+}
+
+std::string PadLeftWithZeros(std::string text, int width) {
+    return MakeZeros(width - static_cast<int>(text.size())) + text;
+}
+
+std::string TruncateToWidth(std::string text, int width) {
+    if (width >= 0 && static_cast<int>(text.size()) > width)
+        text.resize(width);
+    return text;
+}
+
+std::string FormatIntPadLeftZeros(long long value, int width) {
+    return PadLeftWithZeros(platform::FormatInt(value), width);
+}
+
+std::string CleanLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        out += (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    return out;
+}
+
+std::string ReplaceBarsWithBlanks(std::string_view text) {
+    std::string out(text);
+    std::replace(out.begin(), out.end(), '|', ' ');
+    return out;
+}
+
+std::string RemoveLineBreaks(std::string_view text) {
+    return ReplaceBarsWithBlanks(CleanLineBreaks(text));
+}
+
+std::string RemoveHyphens(std::string_view text) { return RemoveChars(text, "-"); }
+std::string RemoveBlanks(std::string_view text) { return RemoveChars(text, " "); }
+std::string StripPhoneNumber(std::string_view text) { return RemoveChars(text, "- ()xX"); }
+
+std::string NormalizeTin(std::string_view text) {
+    std::string tin = RemoveBlanks(RemoveHyphens(text));
+    return tin.empty() ? MakeBlanks(9) : tin;
+}
+
+bool IsNineDigits(std::string_view text) {
+    return text.size() == 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string GetPaymentYearText(int selection) {
+    static const char* const kYears[] = {"2025", "2024", "2023", "2022", "2021", "2020"};
+    return selection >= 0 && selection <= 5 ? kYears[selection] : "2025";
+}
+
+std::string SelectByComboIndex(int selection, const std::string& first,
+                               const std::string& second) {
+    if (selection == 0)
+        return first;
+    if (selection == 1)
+        return second;
+    return std::string();
+}
+
+std::string GetStateAbbrevFromEntry(int entry) {
+    if (entry < 1 || entry > kStateEntryCount || entry == kForeignEntry)
+        return MakeBlanks(2);
+    std::string abbreviation = GetStateTableEntry(entry, kStateFieldAbbreviation);
+    if (abbreviation.size() != 2 || abbreviation == "--")
+        return MakeBlanks(2);
+    return abbreviation;
+}
+
+std::string GetStateAbbrevFromCombo(int selection) {
+    return GetStateAbbrevFromEntry(selection + 1);
+}
+
+std::string GetStateAbbrevFromIndexText(const std::string& text) {
+    return GetStateAbbrevFromEntry(StateEntryFromIndexText(text));
+}
+
+bool IsForeignStateEntry(int entry) {
+    return (entry >= kFirstCanadianEntry && entry <= kLastCanadianEntry) ||
+           entry == kForeignEntry;
+}
+
+std::string GetForeignIndicatorFromIndexText(const std::string& text) {
+    return IsForeignStateEntry(StateEntryFromIndexText(text)) ? "1" : " ";
+}
+
+int GetCfsfPositionFromIndexText(const std::string& text) {
+    const int entry = StateEntryFromIndexText(text);
+    for (int position = 0; position < kCfsfStateCount; ++position)
+        if (GetCfsfStateEntry(position) == entry)
+            return position;
+    return -1;
+}
+
+std::string GetTinTypeCode(const std::string& text) {
+    const int choice = platform::CAtoi(text);
+    if (choice == 0)
+        return "1";
+    if (choice >= 1 && choice <= 3)
+        return "2";
+    return " ";
+}
+
+std::string GetCorrectedReturnIndicator(const std::string& text) {
+    const std::string upper = Upper(Trim(text));
+    const int value = platform::CAtoi(text);
+    if (value == 2 || upper == "C")
+        return "C";
+    if (value == 1 || upper == "YES" || upper == "Y" || upper == "G")
+        return "G";
+    return " ";
+}
+
+std::string AdjustCorrectionIndicator(const std::string& indicator, int fileTypeSelection) {
+    return indicator == "G" && fileTypeSelection == 2 ? "C" : indicator;
+}
+
+std::string GetYesNoIndicator(const std::string& text) {
+    const std::string upper = Upper(Trim(text));
+    if (upper == "YES" || upper == "Y" || platform::CAtoi(text) == 1)
+        return "1";
+    return " ";
+}
+
+std::string GetMarkIndicator(const std::string& text) {
+    return platform::CAtoi(text) != 0 ? "1" : " ";
+}
+
+std::string GetFireTypeOfReturn(std::string_view key) {
+    for (const TypeOfReturn& t : kTypesOfReturn)
+        if (t.key && key == t.key)
+            return t.code;
+    return std::string();
+}
+
+std::string FireTypeOfReturnToFormName(std::string_view typeOfReturn) {
+    for (const TypeOfReturn& t : kTypesOfReturn)
+        if (t.code && typeOfReturn == t.code)
+            return t.formName;
+    return "unknown";
+}
+
+namespace {
+
+// "%.2f" of a value as signed cents; saturates far beyond any field's width.
+long long CentsOfDollars(double dollars) {
+    const std::string fixed = platform::FormatFixed2(dollars);
+    bool negative = false;
+    long long cents = 0;
+    for (char c : fixed) {
+        if (c == '-')
+            negative = true;
+        else if (c >= '0' && c <= '9')
+            cents = cents > 99'999'999'999'999'999LL / 10 ? 999'999'999'999'999'999LL
+                                                          : cents * 10 + (c - '0');
+    }
+    return negative ? -cents : cents;
+}
+
+} // namespace
+
+long long ParseAmountCents(std::string_view text) {
+    return CentsOfDollars(platform::CAtof(RemoveChars(text, "$,")));
+}
+
+std::string FormatCents(long long cents, int width) {
+    if (cents < 0)
+        return "-" + PadLeftWithZeros(platform::FormatInt(-cents), width - 1);
+    return PadLeftWithZeros(platform::FormatInt(cents), width);
+}
+
+std::string FormatFireAmount(double dollars, int width) {
+    return FormatCents(CentsOfDollars(dollars), width);
+}
+
+std::string FormatFireDate(const std::string& text) {
+    const std::string trimmed = Trim(text);
+    if (trimmed.size() == 8 &&
+        std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return trimmed;
+    if (trimmed.find('/') == std::string::npos)
+        return std::string();
+    const std::string digits = FormatMdyAsYyyymmdd(trimmed);
+    return digits.size() == 8 && digits != trimmed ? digits : std::string();
+}
+
+QString MakeFireFileName(const std::string& payerName, const QString& formName,
+                         int recordCount) {
+    const QString date = QString::fromLatin1(FormatTodayDash());
+    const QString count = QString::number(recordCount);
+    const std::string payer = Trim(payerName).substr(0, 8);
+    QString file;
+    if (payer.empty())
+        file = formName % QStringLiteral(" (") % count % QStringLiteral(" records) ") % date %
+               QStringLiteral(".txt");
+    else
+        file = platform::FromWin1252(payer) % QLatin1Char(' ') % formName % QStringLiteral(" (") %
+               count % QStringLiteral(" records) ") % date % QStringLiteral(".txt");
+    return platform::JoinPath(platform::SafeFileName(formName), platform::SafeFileName(file));
+}
+
+QString DefaultFireFilePath(const QString& formName) {
+    return platform::JoinPath(
+        platform::JoinPath(platform::FireRootPath(), platform::SafeFileName(formName)),
+        QStringLiteral("fire.txt"));
+}
+
+int CheckTransmitterEinLength(const std::string& ein) {
+    if (CountDigits(ein) == 9)
+        return 0;
+    platform::Ui().ShowMessage(QStringLiteral("The Transmitter EIN needs to be 9 digits in length."),
+                               QStringLiteral("Transmitter EIN"), platform::MessageButtons::Ok,
+                               platform::MessageIcon::None);
+    return 1;
+}
+
+int CheckTccLength(const std::string& tcc) {
+    if (tcc.size() == 5)
+        return 0;
+    platform::Ui().ShowMessage(QStringLiteral("The TCC needs to be 5 characters in length."),
+                               QStringLiteral("TCC Number"), platform::MessageButtons::Ok,
+                               platform::MessageIcon::None);
+    return 1;
+}

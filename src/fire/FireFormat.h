@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// Field formatters of the electronic file: fills, cleaners, indicators and codes. Texts are
+// single-byte Windows-1252; widths count bytes. No function cuts unless its name says so.
+
+std::string MakeBlanks(int count);
+std::string MakeZeros(int count);
+std::string PadRightWithBlanks(std::string text, int width);
+std::string PadRightWithZeros(std::string text, int width);
+std::string PadLeftWithBlanks(std::string text, int width);
+std::string PadLeftWithZeros(std::string text, int width);
+std::string TruncateToWidth(std::string text, int width);
+// "%i" with zeros in front up to the width; a negative number keeps its sign after the zeros.
+std::string FormatIntPadLeftZeros(long long value, int width);
+
+// Every CR LF pair, single CR, single LF and "|" becomes one blank.
+std::string RemoveLineBreaks(std::string_view text);
+std::string ReplaceBarsWithBlanks(std::string_view text);
+// CR LF pairs, CR and LF become one blank each; bars stay.
+std::string CleanLineBreaks(std::string_view text);
+std::string RemoveHyphens(std::string_view text);
+std::string RemoveBlanks(std::string_view text);
+// Drops "-", blanks, "(", ")", "x" and "X".
+std::string StripPhoneNumber(std::string_view text);
+// Hyphens and blanks removed; nine blanks when nothing is left.
+std::string NormalizeTin(std::string_view text);
+bool IsNineDigits(std::string_view text);
+
+// The payment-year choice: 0 "2025" … 5 "2020"; any other selection "2025".
+std::string GetPaymentYearText(int selection);
+// The first text for selection 0, the second for 1, else the empty text.
+std::string SelectByComboIndex(int selection, const std::string& first, const std::string& second);
+
+// Two-letter abbreviation of a state-table entry (1..76) for the electronic file: FOREIGN,
+// the list's separator lines and anything outside the table give two blanks.
+std::string GetStateAbbrevFromEntry(int entry);
+// The same for a state choice's selection (entry = selection + 1).
+std::string GetStateAbbrevFromCombo(int selection);
+// The same for a stored state-list index; an empty or non-numeric text is no state.
+std::string GetStateAbbrevFromIndexText(const std::string& text);
+// Canadian provinces and FOREIGN; the military codes AA, AE and AP are domestic.
+bool IsForeignStateEntry(int entry);
+std::string GetForeignIndicatorFromIndexText(const std::string& text);
+// The combined-filing position (0..32) of a stored state index, -1 when the entry is not one
+// of the participating states (a Canadian province never is, whatever its letters).
+int GetCfsfPositionFromIndexText(const std::string& text);
+
+// Type of TIN from the stored TIN-type choice: 0 (or empty) "1", 1 to 3 "2", else a blank.
+std::string GetTinTypeCode(const std::string& text);
+// "C" for 2 or "C", "G" for 1, "YES" or "Y", else a blank; letters in any case.
+std::string GetCorrectedReturnIndicator(const std::string& text);
+// A "G" becomes "C" in a two-step correction file (file-type selection 2).
+std::string AdjustCorrectionIndicator(const std::string& indicator, int fileTypeSelection);
+// "1" for yes, y (any case) or a number whose integer value is 1; else a blank.
+std::string GetYesNoIndicator(const std::string& text);
+// "1" when the text's integer value is not 0, else a blank.
+std::string GetMarkIndicator(const std::string& text);
+
+// Type of return of a form's short key ("NEC" "NE", "1098-T" "8 "); empty when unknown.
+std::string GetFireTypeOfReturn(std::string_view key);
+// The form name of an A record's type of return, "unknown" for any other pair.
+std::string FireTypeOfReturnToFormName(std::string_view typeOfReturn);
+
+// An amount text ("$1,234.50") in cents: "$" and "," dropped, read as a number, rounded as
+// "%.2f" rounds; no number reads as 0.
+long long ParseAmountCents(std::string_view text);
+// Cents as a field of digits, zero-filled on the left; a negative amount carries its "-" in
+// the left-most position. A value with more digits than the width comes back longer.
+std::string FormatCents(long long cents, int width);
+// Dollars "%.2f" without the point, as FormatCents writes them.
+std::string FormatFireAmount(double dollars, int width);
+
+// A date stored as month/day/year or as eight digits, as YYYYMMDD; empty when it is neither.
+std::string FormatFireDate(const std::string& text);
+
+// The proposed file of a run, relative to the FIRE root: "<form>/<payer 8> <form> (<n>
+// records) <MM-DD-YY>.txt"; the payer part is made safe as a file name.
+QString MakeFireFileName(const std::string& payerName, const QString& formName, int recordCount);
+// The form's default file under the FIRE root: "<root>/<form>/fire.txt".
+QString DefaultFireFilePath(const QString& formName);
+
+// Transmitter checks of the wizards: 0 when fine, else 1 after a message.
+int CheckTransmitterEinLength(const std::string& ein);
+int CheckTccLength(const std::string& tcc);

@@ -1,0 +1,72 @@
+#include "fire/FireRecord.h"
+
+#include "fire/FireFormat.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kSequenceFirst = 500;
+constexpr int kSequenceLast = 507;
+} // namespace
+
+FireRecordBuilder::FireRecordBuilder(char type, int sequence, std::vector<FireIssue>* issues)
+    : m_record(kFireRecordLength, ' '), m_sequence(sequence), m_type(type), m_issues(issues) {
+    m_record[0] = type;
+    Place(kSequenceFirst, kSequenceLast, FormatIntPadLeftZeros(sequence, 8));
+}
+
+void FireRecordBuilder::Place(int first, int last, std::string_view text) {
+    const size_t width = static_cast<size_t>(last - first + 1);
+    const size_t used = std::min(width, text.size());
+    char* out = m_record.data() + (first - 1);
+    std::copy_n(text.data(), used, out);
+    std::fill(out + used, out + width, ' ');
+}
+
+void FireRecordBuilder::Report(int first, int last, std::string_view value,
+                               std::string problem) {
+    if (!m_issues)
+        return;
+    m_issues->push_back(
+        FireIssue{m_sequence, m_type, first, last, std::string(value), std::move(problem)});
+}
+
+void FireRecordBuilder::Text(int first, int last, std::string_view value, const char* what,
+                             FireFit fit) {
+    const std::string clean = CleanLineBreaks(value);
+    const int width = last - first + 1;
+    if (fit == FireFit::Exact && static_cast<int>(clean.size()) > width)
+        Report(first, last, clean,
+               std::string(what) + " is longer than " + std::to_string(width) +
+                   " characters and was cut");
+    Place(first, last, clean);
+}
+
+void FireRecordBuilder::Number(int first, int last, std::string_view digits, const char* what) {
+    const int width = last - first + 1;
+    std::string text(digits);
+    if (static_cast<int>(text.size()) > width) {
+        Report(first, last, text,
+               std::string(what) + " does not fit in " + std::to_string(width) + " digits");
+        text = text.substr(text.size() - static_cast<size_t>(width));
+    }
+    Place(first, last, PadLeftWithZeros(text, width));
+}
+
+void FireRecordBuilder::Amount(int first, int last, long long cents, const char* what,
+                               bool negativeAllowed) {
+    const int width = last - first + 1;
+    std::string text = FormatCents(cents, width);
+    if (cents < 0 && !negativeAllowed)
+        Report(first, last, text, std::string(what) + " is negative, which this form does not allow");
+    if (static_cast<int>(text.size()) > width) {
+        Report(first, last, text,
+               std::string(what) + " does not fit in " + std::to_string(width) + " digits");
+        // Keep the sign where it belongs and the lowest digits.
+        const std::string digits = FormatCents(cents < 0 ? -cents : cents, width);
+        text = digits.substr(digits.size() - static_cast<size_t>(width));
+        if (cents < 0)
+            text[0] = '-';
+    }
+    Place(first, last, text);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One 750-character record of the electronic file, built field by field at fixed positions.
+// Every field is fitted to its own width, so a value can never move the fields after it.
+
+constexpr int kFireRecordLength = 750;
+
+// A value the writer could not place as it stands: cut to its field, or against the field's
+// rules. The review reports each with its record, positions and value.
+struct FireIssue {
+    int sequence = 0; // the record's sequence number
+    char recordType = ' ';
+    int first = 0; // 1-based positions
+    int last = 0;
+    std::string value;
+    std::string problem;
+};
+
+// How a text longer than its field is treated.
+enum class FireFit {
+    Cut,   // the layout cuts it (names, street addresses): cut without a word
+    Exact, // it must fit: cut, and reported
+};
+
+class FireRecordBuilder {
+public:
+    // Starts a record of blanks with the type in position 1 and the sequence number at 500.
+    FireRecordBuilder(char type, int sequence, std::vector<FireIssue>* issues);
+
+    // A left-justified text, blank-filled; line breaks become blanks.
+    void Text(int first, int last, std::string_view value, const char* what,
+              FireFit fit = FireFit::Exact);
+    // Digits right-justified and zero-filled.
+    void Number(int first, int last, std::string_view digits, const char* what);
+    // Cents zero-filled, the sign in the left-most position when negative.
+    void Amount(int first, int last, long long cents, const char* what, bool negativeAllowed);
+    // Reports a value at these positions.
+    void Report(int first, int last, std::string_view value, std::string problem);
+
+    const std::string& Record() const { return m_record; }
+    int Sequence() const { return m_sequence; }
+
+private:
+    void Place(int first, int last, std::string_view text);
+
+    std::string m_record;
+    int m_sequence;
+    char m_type;
+    std::vector<FireIssue>* m_issues;
+};

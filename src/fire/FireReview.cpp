@@ -1,0 +1,313 @@
+#include "fire/FireReview.h"
+
+#include "fire/FireFormat.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// Positions first..last of a line; what a short line lacks is left out.
+std::string Slice(const std::string& line, int first, int last) {
+    const size_t begin = static_cast<size_t>(first - 1);
+    if (begin >= line.size())
+        return std::string();
+    return line.substr(begin, static_cast<size_t>(last - first + 1));
+}
+
+std::string TrimBlanks(const std::string& text) {
+    const size_t b = text.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return std::string();
+    return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
+// True when the text holds any character other than the digits and the blank.
+bool HasNonDigits(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c != ' ' && (c < '0' || c > '9'); });
+}
+
+std::string GetPayerName(const std::string& line) { return TrimBlanks(Slice(line, 53, 92)); }
+std::string GetPayeeName(const std::string& line) { return TrimBlanks(Slice(line, 288, 327)); }
+
+std::string CountCaption(int count, const char* one, const char* many) {
+    return std::to_string(count) + "  " + (count == 1 ? one : many);
+}
+
+bool IsLength(const std::string& line) {
+    return static_cast<int>(line.size()) == kFireRecordLength;
+}
+
+} // namespace
+
+std::string FormatErrorCountCaption(int errors) {
+    return CountCaption(errors, "Error", "Errors");
+}
+
+std::string FormatWarningCountCaption(int warnings) {
+    return CountCaption(warnings, "Warning", "Warnings");
+}
+
+FireReview::FireReview(int formIndex, QString path, std::vector<FireIssue> writerIssues)
+    : m_formIndex(formIndex), m_path(std::move(path)), m_writerIssues(std::move(writerIssues)) {}
+
+std::string FireReview::GetErrorCountText() const { return std::to_string(m_errors); }
+std::string FireReview::GetWarningCountText() const { return std::to_string(m_warnings); }
+
+std::string FireReview::CheckTRecord(const std::string& line) {
+    std::string text = "Transmitter Record Information...\n";
+    if (!IsLength(line)) {
+        text += "Length of T record is " + std::to_string(line.size()) +
+                " characters. Data must be missing from the transmitter record. ** Error **\n";
+        ++m_errors;
+        return text;
+    }
+    if (line[0] != 'T') {
+        text += "You must be missing transmitter data. Double check that the transmitter EIN and "
+                "TCC number exists and is complete. ** Error **\n";
+        ++m_errors;
+    }
+    text += "  Payment year is " + Slice(line, 2, 5) + ".\n";
+    const std::string tin = Slice(line, 7, 15);
+    text += "  Transmitter TIN is " + Slice(line, 7, 8) + "-" + Slice(line, 9, 15) + ".\n";
+    if (HasNonDigits(tin)) {
+        text += "    TIN contains special characters. ** Error **\n\n";
+        ++m_errors;
+    } else if (!IsNineDigits(tin)) {
+        text += "    Transmitter TIN is not nine digits. ** Error **\n";
+        ++m_errors;
+    }
+    const std::string tcc = Slice(line, 16, 20);
+    text += "  Transmitter TCC is " + tcc + ".\n";
+    if (tcc.find(' ') != std::string::npos) {
+        text += "    The TCC must be 5 characters. ** Error **\n";
+        ++m_errors;
+    }
+    if (line[27] == 'T')
+        text += "  This is a test file.\n";
+    text += "  Total number of payees is " +
+            std::to_string(std::atoll(Slice(line, 296, 303).c_str())) + ".\n";
+    return text;
+}
+
+std::string FireReview::CheckARecord(const std::string& line) {
+    std::string text = "Checking A record...\n";
+    if (!IsLength(line)) {
+        text += "  Length of A record is " + std::to_string(line.size()) +
+                " characters. Data must be missing from the payer record. ** Error **\n";
+        ++m_errors;
+        return text;
+    }
+    if (line[5] == '1')
+        text += "Combined Federal/State Filing Program\n";
+    text += "  Payer: " + GetPayerName(line) + " (" + Slice(line, 12, 13) + "-" +
+            Slice(line, 14, 20) + ").";
+    const std::string tin = Slice(line, 12, 20);
+    if (HasNonDigits(tin)) {
+        text += "    TIN contains special characters. ** Error **\n\n";
+        ++m_errors;
+    } else if (!IsNineDigits(tin)) {
+        text += "    TIN is not nine digits. ** Error **\n";
+        ++m_errors;
+    }
+    const std::string form = FireTypeOfReturnToFormName(Slice(line, 26, 27));
+    text += "  Type of return is " + form + ".\n";
+    if (form == "unknown") {
+        text += "  Type of return is not in the correct position or missing. ** Error **\n\n";
+        ++m_errors;
+    }
+    if (line[499] != ' ' && line[507] != ' ') {
+        text += "  Record sequence is shifted. Name, address, city or zip code is too long. "
+                "** Error **\n";
+        ++m_errors;
+    }
+    if (Slice(line, 214, 215) == "  ") {
+        text += "  Payer state is missing. ** Error **\n";
+        ++m_errors;
+    }
+    return text;
+}
+
+std::string FireReview::CheckBRecord(const std::string& line) {
+    const std::string payee = "  Payee: " + GetPayeeName(line);
+    if (!IsLength(line)) {
+        ++m_errors;
+        return payee + "  Length of B record is " + std::to_string(line.size()) +
+               " characters. Data missing from the payee record. ** Error **\n";
+    }
+    std::string text;
+    if (line[507] != ' ') {
+        text += payee + "  Record sequence is shifted to the right. Either recipient TIN, name, "
+                        "address, city or zip code is too long. ** Error **\n";
+        ++m_errors;
+    }
+    const std::string tin = TrimBlanks(Slice(line, 12, 20));
+    if (HasNonDigits(tin)) {
+        text += payee + "  TIN (" + tin + ") contains special character(s). ** Error **\n";
+        ++m_errors;
+    } else if (tin.empty()) {
+        text += payee + "  TIN contains all blank characters. ** Warning **\n";
+        ++m_warnings;
+    } else if (!IsNineDigits(Slice(line, 12, 20))) {
+        text += payee + "  TIN (" + Slice(line, 12, 20) +
+                ") in positions 12-20 is not nine digits. ** Error **\n";
+        ++m_errors;
+    }
+    if (line[286] != '1' && Slice(line, 488, 489) == "  ") {
+        text += payee + "  State is missing. ** Error **\n";
+        ++m_errors;
+    }
+    return text;
+}
+
+std::string FireReview::CheckTotalsRecord(const std::string& line, char type) {
+    const std::string kind(1, type);
+    std::string text = "Checking " + kind + " record...\n";
+    if (!IsLength(line)) {
+        text += "  Length of " + kind + " record is " + std::to_string(line.size()) +
+                " characters. Data must be missing from the " + kind + " record. ** Error **\n";
+        ++m_errors;
+        return text;
+    }
+    if (line[498] != ' ' && line[507] != ' ') {
+        text += type == 'F' ? "  Record sequence appears shifted. ** Error **\n"
+                            : "  Record sequence is shifted. ** Error **\n";
+        ++m_errors;
+    }
+    return text;
+}
+
+void FireReview::AddIssues() {
+    if (m_writerIssues.empty())
+        return;
+    m_report += "\nValues that did not fit their fields when the file was written...\n";
+    for (const FireIssue& issue : m_writerIssues) {
+        m_report += "  Record " + std::to_string(issue.sequence) + " (" +
+                    std::string(1, issue.recordType) + "), positions " +
+                    std::to_string(issue.first) + "-" + std::to_string(issue.last) + ": " +
+                    issue.problem + ": \"" + issue.value + "\". ** Error **\n";
+        ++m_errors;
+    }
+}
+
+void FireReview::Run() {
+    m_report.clear();
+    m_errors = 0;
+    m_warnings = 0;
+    QFile file(m_path);
+    const bool open = file.open(QIODevice::ReadOnly);
+
+    FireStructureCheck structure;
+    std::vector<std::string> lineEndProblems;
+    int lineNumber = 0;
+    // The next line without its end; false at the end of the file.
+    auto readLine = [&](std::string* line) {
+        if (!open || file.atEnd())
+            return false;
+        const QByteArray raw = file.readLine();
+        ++lineNumber;
+        qsizetype size = raw.size();
+        if (raw.endsWith("\r\n"))
+            size -= 2;
+        else {
+            if (raw.endsWith('\n'))
+                --size;
+            lineEndProblems.push_back("  Line " + std::to_string(lineNumber) +
+                                      " does not end with CR LF. ** Error **");
+        }
+        line->assign(raw.constData(), static_cast<size_t>(size));
+        structure.AddLine(lineNumber, *line);
+        return true;
+    };
+
+    std::string line;
+    readLine(&line);
+    m_report += CheckTRecord(open ? line : std::string()) + "\n";
+
+    int payers = 0, recipients = 0, originals = 0, gCorrections = 0, cCorrections = 0;
+    bool mixed = false;
+    for (int row = 1; readLine(&line); ++row) {
+        const char type = line.empty() ? '\0' : line[0];
+        const int errorsBefore = m_errors;
+        const int warningsBefore = m_warnings;
+        switch (type) {
+        case 'A': {
+            const std::string text = CheckARecord(line);
+            if (m_errors > errorsBefore)
+                m_report += text + "\n";
+            ++payers;
+            break;
+        }
+        case 'B': {
+            const std::string text = CheckBRecord(line);
+            if (m_errors > errorsBefore || m_warnings > warningsBefore)
+                m_report += text;
+            ++recipients;
+            const char mark = line.size() > 5 ? line[5] : '\0';
+            originals += mark == ' ';
+            gCorrections += mark == 'G';
+            cCorrections += mark == 'C';
+            break;
+        }
+        case 'C': {
+            if (recipients != originals && recipients != gCorrections &&
+                recipients != cCorrections)
+                mixed = true;
+            const std::string text = CheckTotalsRecord(line, 'C');
+            if (m_errors > errorsBefore)
+                m_report += "\n" + text + "\n";
+            break;
+        }
+        case 'K':
+        case 'F': {
+            const std::string text = CheckTotalsRecord(line, type);
+            if (m_errors > errorsBefore)
+                m_report += text + "\n";
+            break;
+        }
+        default:
+            if (line.empty())
+                m_report += "  Row " + std::to_string(row) + " is empty. ** Error **\n\n";
+            else
+                m_report += "  Payee: " + GetPayeeName(line) +
+                            "  Row " + std::to_string(row) +
+                            " is shifted to the left which most likely means that the payee TIN "
+                            "is incomplete.  ** Error **\n\n";
+            ++m_errors;
+            break;
+        }
+    }
+    structure.Finish();
+
+    if (mixed) {
+        m_report += "\nYou can't combine originals and corrections in the same file.  Double check "
+                    "Column B of your excel file and \nmake sure every record has blank (an "
+                    "original), 1 or G (1-step correction) or 2 or C (2-Step Correction). ** Error "
+                    "**\n\n";
+        ++m_errors;
+    }
+    std::vector<std::string> problems = lineEndProblems;
+    if (open)
+        problems.insert(problems.end(), structure.Problems().begin(), structure.Problems().end());
+    if (!problems.empty()) {
+        m_report += "\nChecking record order, counts, control totals and sequence numbers...\n";
+        for (const std::string& problem : problems)
+            m_report += problem + "\n";
+        m_errors += static_cast<int>(problems.size());
+    }
+    AddIssues();
+    if (payers > 1)
+        m_report += "There are " + std::to_string(payers) + " payers and " +
+                    std::to_string(recipients) + " recipients in total.\n";
+    if (m_errors == 1)
+        m_report += "There is 1 error and ";
+    else
+        m_report += "There are " + std::to_string(m_errors) + " errors and ";
+    m_report += std::to_string(m_warnings) + " warnings.\n";
+    if (m_errors > 0)
+        m_report += "An error means you can not transmit the file electronically. A warning means "
+                    "you are missing data but the file can still be transmitted electronically.\n";
+}

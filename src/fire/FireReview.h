@@ -1,0 +1,80 @@
+#pragma once
+
+#include "fire/FireRecord.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// The review of a written electronic file: reads every line to the end, checks each record's
+// length, type, TINs, type of return and sequence position, the order of the records, the
+// counts and control totals of the C, K and F records and the T record's payee count, and
+// lists the values the writer had to cut or refuse. The report has LF line ends; lines that
+// end with "** Error **" or "** Warning **" are counted.
+class FireReview {
+public:
+    FireReview(int formIndex, QString path, std::vector<FireIssue> writerIssues = {});
+
+    void Run();
+
+    const std::string& GetReportText() const { return m_report; }
+    std::string GetErrorCountText() const;
+    std::string GetWarningCountText() const;
+    int GetErrorCount() const { return m_errors; }
+    int GetWarningCount() const { return m_warnings; }
+    int GetFormIndex() const { return m_formIndex; }
+
+private:
+    std::string CheckTRecord(const std::string& line);
+    std::string CheckARecord(const std::string& line);
+    std::string CheckBRecord(const std::string& line);
+    std::string CheckTotalsRecord(const std::string& line, char type);
+    void AddIssues();
+
+    int m_formIndex;
+    QString m_path;
+    std::vector<FireIssue> m_writerIssues;
+    std::string m_report;
+    int m_errors = 0;
+    int m_warnings = 0;
+};
+
+// The captions of the review's count statics: "0  Errors", "1  Error", "2  Errors".
+std::string FormatErrorCountCaption(int errors);
+std::string FormatWarningCountCaption(int warnings);
+
+// Checks the counts, totals, order and sequence numbers of a file's records as Publication
+// 1220 requires them; one message line (ending "** Error **") per problem, in file order.
+class FireStructureCheck {
+public:
+    // Feed every line in file order, the line number counted from 1.
+    void AddLine(int lineNumber, const std::string& line);
+    // Call once after the last line.
+    void Finish();
+    const std::vector<std::string>& Problems() const { return m_problems; }
+
+private:
+    struct StateTally {
+        std::string code;
+        int count = 0;
+        long long sums[18] = {};
+        bool reported = false;
+    };
+    void Problem(std::string text);
+    void EndPayer();
+    StateTally& Tally(const std::string& code);
+    void CompareTotals(int lineNumber, const std::string& line, const long long* sums,
+                       const char* what);
+
+    std::vector<std::string> m_problems;
+    char m_previous = 0;
+    int m_payerNumber = 0;
+    int m_aCount = 0;
+    int m_bTotal = 0;
+    int m_bCount = 0;
+    long long m_sums[18] = {};
+    std::vector<StateTally> m_states;
+    long long m_tPayees = -1;
+    bool m_sawF = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What the "File Status" dialog shows at the end of a one-step run, worked out without a
+// window.
+struct FileStatusTexts {
+    QString originals;    // "%i - Number of Originals"
+    QString corrections;  // "%i - Number of Corrections"
+    QString importText;
+    QString reviewText;   // the review with every "\n" as "\r\n"
+    QString extraText;
+    QString importErrors; // "%i"
+    QString reviewErrors; // "%i"
+    QString state;        // "complete" when both error counts are 0, else "incomplete"
+};
+
+// How often "Error" (case counts) occurs in the text.
+int CountErrorOccurrences(const QString& text);
+
+FileStatusTexts MakeFileStatusTexts(int originals, int corrections, const QString& importText,
+                                    const QString& reviewText, const QString& extraText);

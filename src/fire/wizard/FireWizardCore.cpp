@@ -1,0 +1,128 @@
+#include "fire/wizard/FireWizardCore.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/ViewData.h"
+#include "fire/FireFormat.h"
+#include "fire/FireForms.h"
+#include "fire/FireStates.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Win1252.h"
+
+#include <utility>
+
+namespace {
+
+// Recipient state of a 1099-MISC record and the stored index of WISCONSIN.
+constexpr int kMiscRecipientStateField = 36;
+const char* const kWisconsinIndex = "56";
+
+} // namespace
+
+CFireWizardCore::CFireWizardCore(const FireWizardForm& form, QString countText)
+    : m_form(form), m_countText(std::move(countText)) {
+    if (const CViewData* store = GetFormViewData(form.formIndex)) {
+        const int rows = GetStoreRowCount(*store);
+        const int columns = GetStoreColumnCount(*store);
+        m_rows.reserve(static_cast<size_t>(std::max(rows, 0)));
+        for (int r = 0; r < rows; ++r)
+            m_rows.push_back({std::string(), GetStoreCell(*store, r * columns + form.payerField),
+                              GetStoreCell(*store, r * columns + form.recipientField)});
+    }
+    m_choices.transmitter = LoadTransmitterData();
+    if (form.restoresCfsfChoice)
+        m_choices.combinedFiling = ReadCfsfChoice();
+    if (form.statesReporting)
+        FillReportingStates();
+    SetOutputPath(ProposeOutputPath());
+}
+
+QString CFireWizardCore::GetFormName() const { return QString::fromLatin1(m_form.formName); }
+
+bool CFireWizardCore::CanWrite() const { return FindFireForm(m_form.formIndex) != nullptr; }
+
+QString CFireWizardCore::RecipientCountText() const {
+    return QString::number(static_cast<int>(m_rows.size()));
+}
+
+int CFireWizardCore::CountWisconsinPayees() const {
+    if (!m_form.wisconsin)
+        return 0;
+    const CViewData* store = GetFormViewData(m_form.formIndex);
+    if (!store)
+        return 0;
+    const int fields = g_formFieldCount[m_form.formIndex];
+    int count = 0;
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
+        if (GetStoreCell(*store, r * fields + kMiscRecipientStateField) == kWisconsinIndex)
+            ++count;
+    return count;
+}
+
+void CFireWizardCore::FillReportingStates() { m_reportingStates = ReadStatesReportingList(); }
+
+QString CFireWizardCore::ProposeOutputPath() const {
+    const std::string payer = GetFormStoreText(m_form.formIndex, m_form.PayerNameItem());
+    return platform::JoinPath(platform::FireRootPath(),
+                              MakeFireFileName(payer, GetFormName(),
+                                               static_cast<int>(m_rows.size())));
+}
+
+void CFireWizardCore::SetOutputPath(const QString& path) {
+    m_choices.outputPath = path.trimmed().isEmpty() ? DefaultFireFilePath(GetFormName()) : path;
+}
+
+void CFireWizardCore::SelectCombinedFiling() {
+    if (m_form.combinedFiling)
+        m_choices.combinedFiling = 1;
+}
+
+FireOptions CFireWizardCore::BuildOptions() const {
+    const TransmitterData& t = m_choices.transmitter;
+    FireOptions o;
+    o.paymentYear = t.paymentYear;
+    o.priorYear = m_choices.priorYear;
+    o.testFile = t.testFile;
+    o.foreignEntity = t.foreignEntity;
+    o.lastFiling = m_choices.lastFiling;
+    o.fileType = m_choices.fileType;
+    o.combinedFiling = m_form.combinedFiling ? m_choices.combinedFiling : 0;
+    o.transmitter = {t.ein,          t.tcc,     t.name,       t.nameContinuation,
+                     t.companyName,  t.companyContinuation,   t.address,
+                     t.city,         t.state,   t.zip,        t.contactName,
+                     t.contactPhone, t.contactEmail};
+    if (m_form.combinedFiling)
+        o.reportingStates = m_reportingStates;
+    o.recordCount = static_cast<int>(m_rows.size());
+    o.outputPath = m_choices.outputPath;
+    return o;
+}
+
+FireWizardWriteResult CFireWizardCore::WriteFireFile() {
+    FireWizardWriteResult result;
+    if (TransmitterStatusOf(m_choices.transmitter) != kStatusComplete) {
+        result.message = QStringLiteral("The transmitter information is incomplete, so no "
+                                        "electronic file was written.\r\n") +
+                         ListTransmitterProblems(m_choices.transmitter);
+        return result;
+    }
+    const FireFormDescriptor* descriptor = FindFireForm(m_form.formIndex);
+    if (!descriptor) {
+        result.message = QStringLiteral("The electronic file of Form %1 cannot be written by this "
+                                        "version of the program.")
+                             .arg(QString::fromLatin1(::GetFormName(m_form.formIndex)));
+        return result;
+    }
+    const FireWriteResult written = ::WriteFireFile(*descriptor, BuildOptions());
+    result.path = written.path;
+    if (!written.ok) {
+        result.message = written.error;
+        return result;
+    }
+    result.written = true;
+    m_choices.outputPath = written.path;
+    m_paymentYear = QString::fromStdString(written.paymentYear);
+    m_lastIssues = written.issues;
+    return result;
+}

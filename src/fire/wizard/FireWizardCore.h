@@ -1,0 +1,90 @@
+#pragma once
+
+#include "fire/FireFileWriter.h"
+#include "fire/wizard/FireWizardTable.h"
+#include "fire/wizard/TransmitterData.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// One row of the wizard's record list: the check text (always empty, so never ticked), the
+// payer name and the recipient name.
+struct FireRecordListRow {
+    std::string check;
+    std::string payer;
+    std::string recipient;
+};
+
+// What the wizard's controls hold; the dialog keeps it in step with its controls, and the
+// unattended run uses it alone.
+struct FireWizardChoices {
+    TransmitterData transmitter;
+    int priorYear = 0;
+    int fileType = 0;
+    int lastFiling = 0;
+    int combinedFiling = 0;
+    int wisconsin = 0;
+    QString outputPath;
+};
+
+struct FireWizardWriteResult {
+    bool written = false;
+    QString path;
+    // Why no file was written; empty when one was.
+    QString message;
+};
+
+// The FIRE wizard without its window: the form's records, the transmitter data and the
+// choices, the output path and the writer run. The one-step run drives it directly.
+class CFireWizardCore {
+public:
+    // Reads the record list from the open document, the transmitter data and the saved
+    // combined-filing choices, and proposes the output path.
+    CFireWizardCore(const FireWizardForm& form, QString countText);
+
+    const FireWizardForm& Form() const { return m_form; }
+    QString GetFormName() const;
+    int GetFormIndex() const { return m_form.formIndex; }
+    // False while the form has no electronic-file writer.
+    bool CanWrite() const;
+
+    const std::vector<FireRecordListRow>& Rows() const { return m_rows; }
+    const QString& CountText() const { return m_countText; }
+    QString RecipientCountText() const;
+    // Records whose recipient state is Wisconsin (1099-MISC).
+    int CountWisconsinPayees() const;
+
+    FireWizardChoices& Choices() { return m_choices; }
+    const FireWizardChoices& Choices() const { return m_choices; }
+    const std::vector<std::string>& ReportingStates() const { return m_reportingStates; }
+    void FillReportingStates();
+
+    // The form's folder under the FIRE root and a name made from the first record's payer,
+    // the form, the record count and today's date.
+    QString ProposeOutputPath() const;
+    // An empty path becomes the form's default file under the FIRE root.
+    void SetOutputPath(const QString& path);
+    const QString& GetOutputPath() const { return m_choices.outputPath; }
+    // Answers the Combined Federal/State Filing question with "Yes" where the form asks it.
+    void SelectCombinedFiling();
+
+    // The writer's options from the choices.
+    FireOptions BuildOptions() const;
+    // Writes the file when the transmitter data is complete; nothing is shown.
+    FireWizardWriteResult WriteFireFile();
+    // The payment year of the last file written; empty before the first.
+    QString GetPaymentYear() const { return m_paymentYear; }
+    // What the writer had to cut or refuse in the last file written.
+    const std::vector<FireIssue>& LastIssues() const { return m_lastIssues; }
+
+private:
+    const FireWizardForm& m_form;
+    QString m_countText;
+    std::vector<FireRecordListRow> m_rows;
+    FireWizardChoices m_choices;
+    std::vector<std::string> m_reportingStates;
+    QString m_paymentYear;
+    std::vector<FireIssue> m_lastIssues;
+};

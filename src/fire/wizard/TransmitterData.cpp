@@ -1,0 +1,127 @@
+#include "fire/wizard/TransmitterData.h"
+
+#include "app/EditBoxText.h"
+#include "app/FunctionsCommon.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string WithoutHyphens(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '-')
+            out += c;
+    return out;
+}
+
+// The EIN counts as complete when it holds nine digits and nothing else but hyphens, so a
+// number typed as "12-3456789" passes and the status agrees with the problem list.
+bool IsCompleteEin(const std::string& ein) {
+    const std::string digits = WithoutHyphens(ein);
+    return digits.size() == 9 && CountDigits(digits) == 9;
+}
+
+} // namespace
+
+TransmitterData ParseTransmitterData(const QByteArray& bytes) {
+    SettingsLineReader in = SettingsLineReader::FromBytes(bytes);
+    TransmitterData d;
+    d.paymentYear = in.ReadInt();
+    SkipLine(in); // the prior-year answer is never kept
+    d.ein = in.ReadLine();
+    d.tcc = in.ReadLine();
+    d.testFile = in.ReadInt();
+    d.foreignEntity = in.ReadInt();
+    d.name = in.ReadLine();
+    d.nameContinuation = in.ReadLine();
+    d.companyName = in.ReadLine();
+    d.companyContinuation = in.ReadLine();
+    d.address = in.ReadLine();
+    d.city = in.ReadLine();
+    d.state = in.ReadInt();
+    d.zip = in.ReadLine();
+    d.contactName = in.ReadLine();
+    d.contactPhone = in.ReadLine();
+    d.contactEmail = in.ReadLine();
+    return d;
+}
+
+TransmitterData LoadTransmitterData() {
+    QByteArray bytes;
+    platform::ReadFileBytes(GetProgramFilePath(kTransmitterFileName), &bytes);
+    return ParseTransmitterData(bytes);
+}
+
+namespace {
+
+SettingsLineWriter TransmitterLines(const TransmitterData& d) {
+    SettingsLineWriter out;
+    out.WriteInt(d.paymentYear);
+    out.WriteLine("");
+    out.WriteLine(d.ein);
+    out.WriteLine(d.tcc);
+    out.WriteInt(d.testFile);
+    out.WriteInt(d.foreignEntity);
+    out.WriteLine(d.name);
+    out.WriteLine(d.nameContinuation);
+    out.WriteLine(d.companyName);
+    out.WriteLine(d.companyContinuation);
+    out.WriteLine(d.address);
+    out.WriteLine(d.city);
+    out.WriteInt(d.state);
+    out.WriteLine(d.zip);
+    out.WriteLine(d.contactName);
+    out.WriteLine(d.contactPhone);
+    out.WriteLine(d.contactEmail);
+    return out;
+}
+
+} // namespace
+
+std::string FormatTransmitterData(const TransmitterData& d) { return TransmitterLines(d).Text(); }
+
+bool SaveTransmitterData(const TransmitterData& d, QString* error) {
+    return TransmitterLines(d).SaveProgramFile(kTransmitterFileName, error);
+}
+
+QString TransmitterStatusOf(const TransmitterData& d) {
+    const bool complete = d.tcc.size() == 5 && IsCompleteEin(d.ein) && !d.name.empty() &&
+                          !d.companyName.empty() && !d.address.empty() && !d.city.empty() &&
+                          !d.zip.empty() && !d.contactName.empty() && !d.contactPhone.empty() &&
+                          !d.contactEmail.empty();
+    return complete ? kStatusComplete : kStatusIncomplete;
+}
+
+QString GetTransmitterDataStatus() { return TransmitterStatusOf(LoadTransmitterData()); }
+
+QString ListTransmitterProblems(const TransmitterData& d) {
+    QString text;
+    const auto add = [&text](const QString& line) { text += line + QStringLiteral("\r\n"); };
+    if (d.tcc.size() != 5)
+        add(QStringLiteral("Transmitter TCC has a length of %1. TCC needs to be 5 characters in "
+                           "length.")
+                .arg(d.tcc.size()));
+    if (!IsCompleteEin(d.ein))
+        add(QStringLiteral("Transmitter EIN has a length of %1. EIN needs to be 9 digits in "
+                           "length.")
+                .arg(CountDigits(d.ein)));
+    if (d.name.empty())
+        add(QStringLiteral("Transmitter name is empty."));
+    if (d.companyName.empty())
+        add(QStringLiteral("Company name is empty."));
+    if (d.address.empty())
+        add(QStringLiteral("Company address is empty."));
+    if (d.city.empty())
+        add(QStringLiteral("Company city is empty."));
+    if (d.zip.empty())
+        add(QStringLiteral("Company zip code is empty."));
+    if (d.contactName.empty())
+        add(QStringLiteral("Contact name is empty."));
+    if (d.contactPhone.empty())
+        add(QStringLiteral("Contact phone is empty. Remember to type the phone without hyphens."));
+    if (d.contactEmail.empty())
+        add(QStringLiteral("Contact email is empty."));
+    return text;
+}

@@ -1,0 +1,260 @@
+// The 1099-NEC file of a small document, record by record and position by position.
+#include "FireTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "app/FormTables.h"
+#include "fire/FireFields.h"
+#include "fire/FireForms.h"
+
+#include <gtest/gtest.h>
+
+using namespace fire_test;
+namespace f = fire_fields;
+namespace n = fire_fields::nec;
+
+namespace {
+
+// Two payers, three payees: one corrected, one in Ontario, two in Arizona (reporting).
+RecordTable NecRecords() {
+    auto payerP = [](RecordRow row) {
+        row[f::kPayerName] = "Northwind Traders";
+        row[f::kPayerStreet] = "400 Pine St\r\nSuite 5";
+        row[f::kPayerCity] = "Denver";
+        row[f::kPayerState] = "6"; // CO
+        row[f::kPayerZip] = "80202-1234";
+        row[f::kPayerPhone] = "(303) 555-0199";
+        return row;
+    };
+    return {
+        payerP(Row(kForm1099NEC, {{f::kCorrected, "0"},
+                                  {f::kPayerTin, "84-1234567"},
+                                  {f::kPayeeTin, "123-45-6789"},
+                                  {f::kPayeeName, "Maria Gomez"},
+                                  {f::kPayeeStreet, "9 Elm Rd"},
+                                  {f::kPayeeCity, "Phoenix"},
+                                  {n::kAccount, "AC-001"},
+                                  {n::kBox1Compensation, "$1,250.00"},
+                                  {n::kBox4FederalTax, "0.5"},
+                                  {n::kBox5StateTax, "$42.10"},
+                                  {n::kPayeeState, "3"}, // AZ
+                                  {n::kPayeeZip, "85001"},
+                                  {n::kPayeeTinType, "1"},
+                                  {n::kBox2DirectSales, "1"}})),
+        payerP(Row(kForm1099NEC, {{f::kCorrected, "1"},
+                                  {f::kPayerTin, "841234567"},
+                                  {f::kPayeeTin, "987654321"},
+                                  {f::kPayeeName, "Lee Chen"},
+                                  {f::kPayeeStreet, "2 Oak Ave"},
+                                  {f::kPayeeCity, "Tucson"},
+                                  {n::kBox1Compensation, "100.10"},
+                                  {n::kBox3GoldenParachute, "100"},
+                                  {n::kBox4FederalTax, "10"},
+                                  {n::kPayeeState, "3"},
+                                  {n::kPayeeZip, "85701"},
+                                  {n::kPayeeTinType, "0"},
+                                  {n::kBox2DirectSales, "0"}})),
+        Row(kForm1099NEC, {{f::kPayerName, "Bluebird Cafe"},
+                           {f::kPayerStreet, "1 Main St"},
+                           {f::kPayerCity, "Austin"},
+                           {f::kPayerState, "49"}, // TX
+                           {f::kPayerZip, "78701"},
+                           {f::kPayerTin, "55-5555555"},
+                           {f::kPayeeName, "Jean Tremblay"},
+                           {f::kPayeeStreet, "10 King St W"},
+                           {f::kPayeeCity, "Toronto"},
+                           {n::kBox1Compensation, "200.20"},
+                           {n::kPayeeState, "66"}, // ON
+                           {n::kPayeeZip, "M5V 2T6"},
+                           {n::kPayeeTinType, "4"}}),
+    };
+}
+
+std::vector<Expected> PayerRecord(const char* combined, const std::string& tin,
+                                  const std::string& name, const std::string& street,
+                                  const std::string& city, const std::string& state,
+                                  const std::string& zip, const std::string& phone, int sequence) {
+    return {
+        {1, 1, "A"},
+        {2, 5, "2025"},
+        {6, 6, combined},
+        {7, 11, Blanks(5)},
+        {12, 20, tin},
+        {21, 24, Blanks(4)},
+        {25, 25, " "},
+        {26, 27, "NE"},
+        {28, 45, Left("134", 18)},
+        {46, 51, Blanks(6)},
+        {52, 52, " "},
+        {53, 132, Left(name, 80)},
+        {133, 133, "0"},
+        {134, 173, Left(street, 40)},
+        {174, 213, Left(city, 40)},
+        {214, 215, state},
+        {216, 224, Left(zip, 9)},
+        {225, 239, Left(phone, 15)},
+        {240, 499, Blanks(260)},
+        {500, 507, Right(std::to_string(sequence), 8)},
+        {508, 750, Blanks(243)},
+    };
+}
+
+// C and K records share 1-507; `tail` is what follows.
+std::vector<Expected> TotalsRecord(const char* type, int count, const std::string& box1,
+                                   const std::string& box3, const std::string& box4,
+                                   int sequence, std::vector<Expected> tail) {
+    std::vector<Expected> fields = {
+        {1, 1, type},
+        {2, 9, Right(std::to_string(count), 8)},
+        {10, 15, Blanks(6)},
+        {16, 33, Right(box1, 18)},
+        {34, 51, Zeros(18)},
+        {52, 69, Right(box3, 18)},
+        {70, 87, Right(box4, 18)},
+        {88, 339, Zeros(252)},
+        {340, 499, Blanks(160)},
+        {500, 507, Right(std::to_string(sequence), 8)},
+    };
+    fields.insert(fields.end(), tail.begin(), tail.end());
+    return fields;
+}
+
+class FireNecFile : public ::testing::Test {
+protected:
+    void SetUp() override { m_doc.SetRecords(kForm1099NEC, NecRecords()); }
+    FireDocument m_doc;
+};
+
+TEST_F(FireNecFile, SmallDocumentWithCombinedFiling) {
+    FireOptions options = StandardOptions(QStringLiteral("nec-small.txt"));
+    options.combinedFiling = 1;
+    options.reportingStates = {"Arizona", "Texas"};
+    const FireWriteResult result = WriteFireFileNec(options);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    KeepArtifact(QStringLiteral("1099-NEC-small.txt"), result.path);
+    EXPECT_TRUE(result.issues.empty());
+
+    const QByteArray bytes = testing_support::ReadAll(result.path);
+    EXPECT_EQ(bytes.size(), 10 * 752);
+    EXPECT_EQ(CheckPublication1220(bytes), std::vector<std::string>());
+    const std::vector<std::string> r = ReadRecords(result.path);
+    ASSERT_EQ(r.size(), 10u);
+
+    EXPECT_TRUE(RecordIs(r[0], StandardTransmitterRecord(3)));
+    EXPECT_TRUE(RecordIs(r[1], PayerRecord("1", "841234567", "Northwind Traders",
+                                           "400 Pine St Suite 5", "Denver", "CO", "802021234",
+                                           "3035550199", 2)));
+    EXPECT_TRUE(RecordIs(r[2], {
+                                   {1, 1, "B"},
+                                   {2, 5, "2025"},
+                                   {6, 6, " "},
+                                   {7, 10, Blanks(4)},
+                                   {11, 11, "2"},
+                                   {12, 20, "123456789"},
+                                   {21, 40, Left("AC-001", 20)},
+                                   {41, 54, Blanks(14)},
+                                   {55, 66, "000000125000"},
+                                   {67, 78, Zeros(12)},
+                                   {79, 90, Zeros(12)},
+                                   {91, 102, "000000000050"},
+                                   {103, 270, Zeros(168)},
+                                   {271, 286, Blanks(16)},
+                                   {287, 287, " "},
+                                   {288, 327, Left("Maria Gomez", 40)},
+                                   {328, 367, Blanks(40)},
+                                   {368, 407, Left("9 Elm Rd", 40)},
+                                   {408, 447, Blanks(40)},
+                                   {448, 487, Left("Phoenix", 40)},
+                                   {488, 489, "AZ"},
+                                   {490, 498, Left("85001", 9)},
+                                   {499, 499, " "},
+                                   {500, 507, "00000003"},
+                                   {508, 546, Blanks(39)},
+                                   {547, 547, "1"},
+                                   {548, 722, Blanks(175)},
+                                   {723, 734, "000000004210"},
+                                   {735, 746, Blanks(12)},
+                                   {747, 748, "04"},
+                                   {749, 750, Blanks(2)},
+                               }));
+    EXPECT_TRUE(FieldsAre(r[3], {{6, 6, "G"},
+                                 {11, 11, "1"},
+                                 {21, 40, Blanks(20)},
+                                 {55, 66, "000000010010"},
+                                 {79, 90, "000000010000"},
+                                 {91, 102, "000000001000"},
+                                 {547, 547, " "},
+                                 {723, 734, Zeros(12)},
+                                 {747, 748, "04"},
+                                 {500, 507, "00000004"}}));
+    EXPECT_TRUE(RecordIs(r[4], TotalsRecord("C", 2, "135010", "10000", "1050", 5,
+                                            {{508, 750, Blanks(243)}})));
+    EXPECT_TRUE(RecordIs(r[5], TotalsRecord("K", 2, "135010", "10000", "1050", 6,
+                                            {{508, 746, Blanks(239)},
+                                             {747, 748, "04"},
+                                             {749, 750, Blanks(2)}})));
+    EXPECT_TRUE(RecordIs(r[6], PayerRecord("1", "555555555", "Bluebird Cafe", "1 Main St",
+                                           "Austin", "TX", "78701", "", 7)));
+    // Ontario: foreign, its letters kept, no combined-filing code; TIN and TIN type unknown.
+    EXPECT_TRUE(FieldsAre(r[7], {{6, 6, " "},
+                                 {11, 20, Blanks(10)},
+                                 {55, 66, "000000020020"},
+                                 {287, 287, "1"},
+                                 {448, 487, Left("Toronto", 40)},
+                                 {488, 489, "ON"},
+                                 {490, 498, Left("M5V 2T6", 9)},
+                                 {747, 748, "  "},
+                                 {500, 507, "00000008"}}));
+    EXPECT_TRUE(RecordIs(r[8], TotalsRecord("C", 1, "20020", "0", "0", 9,
+                                            {{508, 750, Blanks(243)}})));
+    EXPECT_TRUE(RecordIs(r[9], EndOfTransmissionRecord(2, 3, 10)));
+}
+
+TEST_F(FireNecFile, WithoutCombinedFilingNoKRecordsAndNoCodes) {
+    FireOptions options = StandardOptions(QStringLiteral("nec-plain.txt"));
+    options.reportingStates = {"Arizona"};
+    const FireWriteResult result = WriteFireFileNec(options);
+    ASSERT_TRUE(result.ok);
+    KeepArtifact(QStringLiteral("1099-NEC-plain.txt"), result.path);
+    const std::vector<std::string> r = ReadRecords(result.path);
+    EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
+              std::vector<std::string>());
+    std::string types;
+    for (const std::string& record : r)
+        types += record[0];
+    EXPECT_EQ(types, "TABBCABCF");
+    EXPECT_EQ(Field(r[1], 6, 6), " ");
+    EXPECT_EQ(Field(r[2], 747, 748), "  ");
+    EXPECT_EQ(Field(r[3], 747, 748), "  ");
+}
+
+TEST_F(FireNecFile, TwoStepCorrectionFileTurnsGIntoC) {
+    FireOptions options = StandardOptions(QStringLiteral("nec-2step.txt"));
+    options.fileType = 2;
+    const FireWriteResult result = WriteFireFileNec(options);
+    ASSERT_TRUE(result.ok);
+    const std::vector<std::string> r = ReadRecords(result.path);
+    EXPECT_EQ(Field(r[2], 6, 6), " ");
+    EXPECT_EQ(Field(r[3], 6, 6), "C");
+}
+
+TEST_F(FireNecFile, TransmitterChoicesReachTheRecords) {
+    FireOptions options = StandardOptions(QStringLiteral("nec-choices.txt"));
+    options.paymentYear = 3;
+    options.priorYear = 1;
+    options.testFile = 1;
+    options.foreignEntity = 1;
+    options.lastFiling = 1;
+    const FireWriteResult result = WriteFireFileNec(options);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.paymentYear, "2022");
+    const std::vector<std::string> r = ReadRecords(result.path);
+    EXPECT_TRUE(FieldsAre(r[0], {{2, 5, "2022"}, {6, 6, "P"}, {28, 28, "T"}, {29, 29, "1"}}));
+    EXPECT_TRUE(FieldsAre(r[1], {{2, 5, "2022"}, {25, 25, "1"}}));
+    for (const std::string& record : r) {
+        if (record[0] == 'B') {
+            EXPECT_EQ(Field(record, 2, 5), "2022");
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+#include "FireTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "app/FormTables.h"
+
+#include <QFile>
+
+#include <map>
+
+namespace fire_test {
+
+std::string Field(const std::string& record, int first, int last) {
+    if (first < 1 || static_cast<size_t>(first) > record.size())
+        return std::string();
+    return record.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
+}
+
+::testing::AssertionResult FieldsAre(const std::string& record, std::vector<Expected> fields) {
+    if (record.size() != 750)
+        return ::testing::AssertionFailure() << "record of " << record.size() << " characters";
+    std::string failures;
+    for (const Expected& e : fields) {
+        const std::string actual = Field(record, e.first, e.last);
+        if (actual != e.text)
+            failures += "\n  " + std::string(1, record[0]) + " " + std::to_string(e.first) + "-" +
+                        std::to_string(e.last) + ": [" + actual + "] expected [" + e.text + "]";
+    }
+    if (failures.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << failures;
+}
+
+::testing::AssertionResult RecordIs(const std::string& record, std::vector<Expected> fields) {
+    int next = 1;
+    for (const Expected& e : fields) {
+        if (e.first != next || e.last < e.first ||
+            static_cast<int>(e.text.size()) != e.last - e.first + 1)
+            return ::testing::AssertionFailure()
+                   << "expected fields do not tile the record at " << e.first << "-" << e.last;
+        next = e.last + 1;
+    }
+    if (next != 751)
+        return ::testing::AssertionFailure() << "expected fields end at " << next - 1;
+    return FieldsAre(record, std::move(fields));
+}
+
+std::string Blanks(int width) { return std::string(static_cast<size_t>(width), ' '); }
+std::string Zeros(int width) { return std::string(static_cast<size_t>(width), '0'); }
+std::string Left(const std::string& text, int width) {
+    return text + Blanks(width - static_cast<int>(text.size()));
+}
+std::string Right(const std::string& digits, int width) {
+    return Zeros(width - static_cast<int>(digits.size())) + digits;
+}
+
+std::vector<std::string> ReadRecords(const QString& path) {
+    const QByteArray bytes = testing_support::ReadAll(path);
+    std::vector<std::string> records;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf("\r\n", start);
+        if (end < 0) {
+            records.emplace_back(bytes.constData() + start, bytes.size() - start);
+            break;
+        }
+        records.emplace_back(bytes.constData() + start, end - start);
+        start = end + 2;
+    }
+    return records;
+}
+
+namespace {
+
+// Amount fields of Publication 1220: digits, with an optional sign in the left-most position.
+bool Amount(const std::string& field, long long* value) {
+    size_t i = 0;
+    int sign = 1;
+    if (!field.empty() && (field[0] == '-' || field[0] == '+')) {
+        sign = field[0] == '-' ? -1 : 1;
+        i = 1;
+    }
+    if (i == field.size())
+        return false;
+    long long v = 0;
+    for (; i < field.size(); ++i) {
+        if (field[i] < '0' || field[i] > '9')
+            return false;
+        v = v * 10 + (field[i] - '0');
+    }
+    *value = sign * v;
+    return true;
+}
+
+long long Number(const std::string& field) {
+    long long v = -1;
+    return Amount(field, &v) ? v : -1;
+}
+
+struct Payer {
+    long long count = 0;
+    std::vector<long long> totals = std::vector<long long>(18, 0);
+    std::map<std::string, std::pair<long long, std::vector<long long>>> states;
+};
+
+} // namespace
+
+std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
+    std::vector<std::string> problems;
+    std::vector<std::string> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool crLf = end > start && bytes[end - 1] == '\r';
+        if (!crLf)
+            problems.push_back("line " + std::to_string(lines.size() + 1) +
+                               " does not end with CR LF");
+        if (end < 0)
+            end = bytes.size();
+        lines.emplace_back(bytes.constData() + start, end - start - (crLf ? 1 : 0));
+        start = end + 1;
+    }
+    const std::string order = [&] {
+        std::string types;
+        for (const std::string& line : lines)
+            types += line.empty() ? '?' : line[0];
+        return types;
+    }();
+    // T (A B+ C K*)* F
+    size_t p = 0;
+    bool orderOk = p < order.size() && order[p++] == 'T';
+    while (orderOk && p < order.size() && order[p] == 'A') {
+        ++p;
+        const size_t bStart = p;
+        while (p < order.size() && order[p] == 'B')
+            ++p;
+        orderOk = p > bStart && p < order.size() && order[p++] == 'C';
+        while (orderOk && p < order.size() && order[p] == 'K')
+            ++p;
+    }
+    orderOk = orderOk && p + 1 == order.size() && order[p] == 'F';
+    if (!orderOk)
+        problems.push_back("record order " + order + " is not T (A B… C K…)… F");
+
+    long long aCount = 0;
+    long long bCount = 0;
+    long long tPayees = -1;
+    Payer payer;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& r = lines[i];
+        const std::string where = "record " + std::to_string(i + 1);
+        if (r.size() != 750) {
+            problems.push_back(where + " has " + std::to_string(r.size()) + " characters");
+            continue;
+        }
+        if (Number(Field(r, 500, 507)) != static_cast<long long>(i + 1))
+            problems.push_back(where + " has sequence number " + Field(r, 500, 507));
+        switch (r[0]) {
+        case 'T':
+            tPayees = Number(Field(r, 296, 303));
+            break;
+        case 'A':
+            ++aCount;
+            payer = Payer{};
+            break;
+        case 'B': {
+            ++bCount;
+            ++payer.count;
+            auto& state = payer.states[Field(r, 747, 748)];
+            state.second.resize(18, 0);
+            ++state.first;
+            for (int s = 0; s < 18; ++s) {
+                long long v = 0;
+                if (!Amount(Field(r, 55 + 12 * s, 66 + 12 * s), &v))
+                    problems.push_back(where + " amount slot " + std::to_string(s) + " not numeric");
+                payer.totals[static_cast<size_t>(s)] += v;
+                state.second[static_cast<size_t>(s)] += v;
+            }
+            break;
+        }
+        case 'C':
+        case 'K': {
+            long long count = payer.count;
+            std::vector<long long> totals = payer.totals;
+            if (r[0] == 'K') {
+                const std::string code = Field(r, 747, 748);
+                auto found = payer.states.find(code);
+                count = found == payer.states.end() ? 0 : found->second.first;
+                totals = found == payer.states.end() ? std::vector<long long>(18, 0)
+                                                     : found->second.second;
+                if (code == "  ")
+                    problems.push_back(where + " is a K record without a state code");
+            }
+            if (Number(Field(r, 2, 9)) != count)
+                problems.push_back(where + " counts " + Field(r, 2, 9) + " payees, expected " +
+                                   std::to_string(count));
+            for (int s = 0; s < 18; ++s) {
+                long long v = 0;
+                if (!Amount(Field(r, 16 + 18 * s, 33 + 18 * s), &v) ||
+                    v != totals[static_cast<size_t>(s)])
+                    problems.push_back(where + " total slot " + std::to_string(s) + " is " +
+                                       Field(r, 16 + 18 * s, 33 + 18 * s));
+            }
+            break;
+        }
+        case 'F':
+            if (Number(Field(r, 2, 9)) != aCount)
+                problems.push_back(where + " counts " + Field(r, 2, 9) + " A records");
+            if (Number(Field(r, 50, 57)) != bCount)
+                problems.push_back(where + " counts " + Field(r, 50, 57) + " payees");
+            if (Field(r, 10, 30) != std::string(21, '0'))
+                problems.push_back(where + " positions 10-30 are not zeros");
+            break;
+        default:
+            problems.push_back(where + " has the record type '" + std::string(1, r[0]) + "'");
+        }
+    }
+    if (tPayees != bCount)
+        problems.push_back("T record counts " + std::to_string(tPayees) + " payees, the file has " +
+                           std::to_string(bCount));
+    return problems;
+}
+
+RecordRow Row(int formIndex, std::initializer_list<std::pair<int, std::string>> fields) {
+    RecordRow row(static_cast<size_t>(g_formFieldCount[formIndex]));
+    for (const auto& [field, text] : fields)
+        row[static_cast<size_t>(field)] = text;
+    return row;
+}
+
+FireDocument::FireDocument() {
+    m_doc.OnNewDocument();
+    SetCurrentDocument(&m_doc);
+}
+
+FireDocument::~FireDocument() { SetCurrentDocument(nullptr); }
+
+void FireDocument::SetRecords(int formIndex, const RecordTable& rows) {
+    int index = 0;
+    StoreRecordTable(*m_doc.GetViewData(formIndex), index, rows, g_formFieldCount[formIndex]);
+}
+
+FireOptions StandardOptions(const QString& fileName) {
+    FireOptions options;
+    options.paymentYear = 0;
+    FireTransmitter& t = options.transmitter;
+    t.ein = "12-3456789";
+    t.tcc = "5A1BC";
+    t.name = "Harbor Payroll Services";
+    t.companyName = "Harbor Payroll Services LLC";
+    t.address = "12 Dock Street";
+    t.city = "Salem";
+    t.stateSelection = 25; // MA
+    t.zip = "01970";
+    t.contactName = "Ann Lee";
+    t.contactPhone = "(978) 555-0100 x12";
+    t.contactEmail = "ann@example.com";
+    if (!fileName.isEmpty())
+        options.outputPath = testing_support::FireRoot() + QStringLiteral("/out/") + fileName;
+    return options;
+}
+
+std::vector<Expected> StandardTransmitterRecord(int payees) {
+    const FireVendor& v = GetFireVendor();
+    return {
+        {1, 1, "T"},
+        {2, 5, "2025"},
+        {6, 6, " "},
+        {7, 15, "123456789"},
+        {16, 20, "5A1BC"},
+        {21, 27, Blanks(7)},
+        {28, 28, " "},
+        {29, 29, " "},
+        {30, 69, Left("Harbor Payroll Services", 40)},
+        {70, 109, Blanks(40)},
+        {110, 149, Left("Harbor Payroll Services LLC", 40)},
+        {150, 189, Blanks(40)},
+        {190, 229, Left("12 Dock Street", 40)},
+        {230, 269, Left("Salem", 40)},
+        {270, 271, "MA"},
+        {272, 280, Left("01970", 9)},
+        {281, 295, Blanks(15)},
+        {296, 303, Right(std::to_string(payees), 8)},
+        {304, 343, Left("Ann Lee", 40)},
+        {344, 358, Left("978555010012", 15)},
+        {359, 408, Left("ann@example.com", 50)},
+        {409, 499, Blanks(91)},
+        {500, 507, "00000001"},
+        {508, 517, Blanks(10)},
+        {518, 518, "V"},
+        {519, 558, Left(v.name, 40)},
+        {559, 598, Left(v.address, 40)},
+        {599, 638, Left(v.city, 40)},
+        {639, 640, v.state},
+        {641, 649, Left(v.zip, 9)},
+        {650, 689, Left(v.contact, 40)},
+        {690, 704, Left(v.phone, 15)},
+        {705, 750, Blanks(46)},
+    };
+}
+
+std::vector<Expected> EndOfTransmissionRecord(int payers, int payees, int sequence) {
+    return {
+        {1, 1, "F"},
+        {2, 9, Right(std::to_string(payers), 8)},
+        {10, 30, Zeros(21)},
+        {31, 49, Blanks(19)},
+        {50, 57, Right(std::to_string(payees), 8)},
+        {58, 499, Blanks(442)},
+        {500, 507, Right(std::to_string(sequence), 8)},
+        {508, 750, Blanks(243)},
+    };
+}
+
+void KeepArtifact(const QString& name, const QString& path) {
+    testing_support::SaveArtifact(QStringLiteral("fire"), name, path);
+}
+
+} // namespace fire_test

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+#include "fire/FireFileWriter.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fire_test {
+
+// Positions first..last (1-based, inclusive) of a record.
+std::string Field(const std::string& record, int first, int last);
+
+struct Expected {
+    int first;
+    int last;
+    std::string text;
+};
+// Compares each listed field of a record; every failure names the record and positions.
+::testing::AssertionResult FieldsAre(const std::string& record, std::vector<Expected> fields);
+
+// Compares a whole record: the fields must cover positions 1 to 750 one after the other.
+::testing::AssertionResult RecordIs(const std::string& record, std::vector<Expected> fields);
+
+// Field texts: blanks, zeros, a text left-justified in blanks, digits right-justified in zeros.
+std::string Blanks(int width);
+std::string Zeros(int width);
+std::string Left(const std::string& text, int width);
+std::string Right(const std::string& digits, int width);
+
+// The records of a file as written: split at CR LF.
+std::vector<std::string> ReadRecords(const QString& path);
+
+// An independent check of Publication 1220's structural rules over a file's bytes: every
+// line 750 characters followed by CR LF; T, then per payer A, B…, C, K…, then F; sequence
+// numbers 1, 2, 3…; C counts and totals equal to the payer's B records; K counts and totals
+// equal to the payer's B records of the K record's state; F counts of A and B records; the T
+// payee count. Returns one text per broken rule (empty when the file passes).
+std::vector<std::string> CheckPublication1220(const QByteArray& bytes);
+
+// A record row of a form: empty fields, with the given fields set.
+RecordRow Row(int formIndex, std::initializer_list<std::pair<int, std::string>> fields);
+
+// A new document set as the current one, its stores filled per test.
+class FireDocument {
+public:
+    FireDocument();
+    ~FireDocument();
+    void SetRecords(int formIndex, const RecordTable& rows);
+
+private:
+    CPanelwrightDoc m_doc;
+};
+
+// The options of a complete transmitter block, output into the test's FIRE root.
+FireOptions StandardOptions(const QString& fileName);
+
+// The T record of StandardOptions for a file of that many payees, position by position.
+std::vector<Expected> StandardTransmitterRecord(int payees);
+// The F record of a file, position by position.
+std::vector<Expected> EndOfTransmissionRecord(int payers, int payees, int sequence);
+
+// Keeps the written file as a test artifact: fire/<name>.
+void KeepArtifact(const QString& name, const QString& path);
+
+} // namespace fire_test
