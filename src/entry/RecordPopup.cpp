@@ -1,0 +1,392 @@
+#include "entry/RecordPopup.h"
+
+#include "app/EditBoxControls.h"
+#include "entry/RecordLayout.h"
+#include "platform/Numbers.h"
+#include "platform/Win1252.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+using Kind = layout::ControlKind;
+using layout::FieldControl;
+
+struct CRecordPopup::Field {
+    const FieldControl* spec = nullptr;
+    QWidget* widget = nullptr;
+    // What the cell held and what its control showed after loading: an edit left as it was
+    // gives its cell back byte for byte.
+    std::string loadedCell;
+    QString loadedText;
+};
+
+namespace {
+
+// Check boxes that state one choice between them: ticking one clears the others.
+struct ExclusiveChecks {
+    int formIndex;
+    std::array<int, 3> fields; // kNoField where the group is shorter
+};
+
+const ExclusiveChecks kExclusiveChecks[] = {
+    {kForm1097BTC,
+     {layout::f1097btc::kIssuerOfBond, layout::f1097btc::kIssuerDistributingCredit,
+      layout::kNoField}},
+    {kForm1098C, {layout::f1098c::kBox6aYes, layout::f1098c::kBox6aNo, layout::kNoField}},
+    {kForm1099B,
+     {layout::f1099b::kBox2ShortTerm, layout::f1099b::kBox2LongTerm,
+      layout::f1099b::kBox2Ordinary}},
+    {kForm1099B,
+     {layout::f1099b::kBox6GrossProceeds, layout::f1099b::kBox6NetProceeds, layout::kNoField}},
+    {kForm1099K, {layout::f1099k::kFilerIsPse, layout::f1099k::kFilerIsEpf, layout::kNoField}},
+    {kForm1099K,
+     {layout::f1099k::kPaymentCard, layout::f1099k::kThirdPartyNetwork, layout::kNoField}},
+};
+
+const layout::FormLayout& LayoutOrDie(int formIndex) {
+    const layout::FormLayout* form = layout::GetFormLayout(formIndex);
+    Q_ASSERT_X(form, "CRecordPopup", "form without a record layout");
+    return *form;
+}
+
+QString CellToText(const std::string& cell, bool multiLine) {
+    QString text = platform::FromWin1252(cell);
+    if (multiLine)
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+std::string TextToCell(QString text, bool multiLine) {
+    if (multiLine)
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return platform::ToWin1252(text);
+}
+
+QWidget* MakeEdit(const FieldControl& spec) {
+    if (spec.style & layout::kMultiLine) {
+        auto* edit = new QPlainTextEdit;
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setTabChangesFocus(true);
+        edit->setVerticalScrollBarPolicy((spec.style & layout::kVScroll) ? Qt::ScrollBarAlwaysOn
+                                                                         : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tall enough for the lines its box holds on the form.
+        edit->setFixedHeight(std::max(36, spec.rect.height * 13 / 8 + 8));
+        return edit;
+    }
+    auto* edit = new QLineEdit;
+    if (spec.style & layout::kRightAligned)
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (spec.style & layout::kCentred)
+        edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    if (spec.style & layout::kUpperCase) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(text.toUpper());
+            edit->setCursorPosition(cursor);
+        });
+    }
+    return edit;
+}
+
+QWidget* MakeControl(const FieldControl& spec) {
+    switch (spec.kind) {
+    case Kind::CheckBox:
+        return new QCheckBox;
+    case Kind::Edit:
+        return MakeEdit(spec);
+    case Kind::StateCombo:
+    case Kind::TinTypeCombo:
+    case Kind::ListCombo: {
+        // A pick-only list: a typed entry could not be stored, so none can be typed.
+        auto* combo = new QComboBox;
+        combo->setEditable(false);
+        if (spec.kind == Kind::StateCombo)
+            FillStateCombo(combo);
+        const auto items = spec.kind == Kind::TinTypeCombo ? layout::TinTypeNames() : spec.entries;
+        for (const char* item : items)
+            combo->addItem(QString::fromUtf8(item));
+        return combo;
+    }
+    case Kind::None:
+        break;
+    }
+    return nullptr;
+}
+
+// Where a box stands on the form: the left half (the two parties' blocks) first, then the
+// boxes of the right half, each half from the top down and left to right.
+struct FaceOrder {
+    int side;
+    int y;
+    int x;
+    auto operator<=>(const FaceOrder&) const = default;
+};
+
+} // namespace
+
+CRecordPopup::CRecordPopup(int formIndex, QWidget* parent, int rowIndex, RecordTable* table)
+    : CBaseDialog(parent), m_formIndex(formIndex), m_layout(&LayoutOrDie(formIndex)),
+      m_rowIndex(rowIndex), m_table(table) {
+    setWindowTitle(QStringLiteral("Edit Entry"));
+    setObjectName(QString::fromLatin1(m_layout->popupClass));
+    SetControlId(this, m_layout->dialogId);
+    BuildControls();
+    BuildFace();
+    StyleButtonWithTip(m_ok, QStringLiteral("Ok"));
+    RowToControls();
+    if (!m_layout->centred) {
+        // This form's dialog opens at the top left of its owner, not centred.
+        const QPoint origin =
+            parent ? parent->mapToGlobal(QPoint(0, 0))
+                   : (QGuiApplication::primaryScreen()
+                          ? QGuiApplication::primaryScreen()->availableGeometry().topLeft()
+                          : QPoint(0, 0));
+        move(origin);
+    }
+}
+
+CRecordPopup::~CRecordPopup() = default;
+
+QWidget* CRecordPopup::FieldWidget(int field) const {
+    if (field < 0 || field >= static_cast<int>(m_fields.size()))
+        return nullptr;
+    return m_fields[static_cast<size_t>(field)].widget;
+}
+
+RecordRow* CRecordPopup::Row() const {
+    if (!m_table || m_rowIndex < 0 || m_rowIndex >= static_cast<int>(m_table->size()))
+        return nullptr;
+    return &(*m_table)[static_cast<size_t>(m_rowIndex)];
+}
+
+void CRecordPopup::BuildControls() {
+    m_fields.resize(m_layout->fields.size());
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        Field& field = m_fields[i];
+        field.spec = &m_layout->fields[i];
+        field.widget = MakeControl(*field.spec);
+        if (!field.widget)
+            continue;
+        field.widget->setParent(this);
+        SetControlId(field.widget, field.spec->controlId);
+        field.widget->setToolTip(QString::fromUtf8(field.spec->caption));
+        if (field.spec->hidden) {
+            field.widget->setVisible(false);
+            field.widget->setEnabled(false);
+        }
+        if (field.spec->style & layout::kEnterIsOk)
+            field.widget->installEventFilter(this);
+    }
+    LinkExclusiveChecks();
+
+    m_ok = new QPushButton(QStringLiteral("Ok"), this);
+    SetControlId(m_ok, kOkId);
+    m_ok->setDefault(true);
+    m_ok->setAutoDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &CRecordPopup::OnClickedOk);
+}
+
+void CRecordPopup::LinkExclusiveChecks() {
+    for (const ExclusiveChecks& group : kExclusiveChecks) {
+        if (group.formIndex != m_formIndex)
+            continue;
+        std::vector<QCheckBox*> boxes;
+        for (int field : group.fields)
+            if (auto* box = qobject_cast<QCheckBox*>(FieldWidget(field)))
+                boxes.push_back(box);
+        for (QCheckBox* box : boxes) {
+            connect(box, &QCheckBox::toggled, this, [this, box, boxes](bool checked) {
+                // A stored row is shown as it is, even one that holds both choices.
+                if (!checked || m_loading)
+                    return;
+                for (QCheckBox* other : boxes)
+                    if (other != box)
+                        other->setChecked(false);
+            });
+        }
+    }
+}
+
+void CRecordPopup::BuildFace() {
+    // The face: one labelled box per visible field, in the order of the boxes on the form.
+    m_face = new QWidget;
+    m_face->setObjectName(QStringLiteral("formFace"));
+    m_face->setAutoFillBackground(true);
+    QPalette white = m_face->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_face->setPalette(white);
+
+    // Boxes from dialog unit 300 on stand in the right half of every form.
+    constexpr int kRightHalf = 300;
+    std::vector<std::pair<FaceOrder, const Field*>> order;
+    for (const Field& field : m_fields) {
+        if (!field.widget || field.spec->hidden)
+            continue;
+        const auto& r = field.spec->rect;
+        order.push_back({{r.x >= kRightHalf ? 1 : 0, r.y, r.x}, &field});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    // Each half is two columns wide; boxes on one line of the form share a row.
+    constexpr int kColumns = 2;
+    constexpr int kSameLine = 6;
+    constexpr int kBoxWidth = 210;
+    auto* halves = new QHBoxLayout(m_face);
+    QGridLayout* grid = nullptr;
+    int side = -1;
+    int row = 0;
+    int column = 0;
+    int lineY = 0;
+    for (const auto& [where, field] : order) {
+        if (where.side != side) {
+            if (grid)
+                grid->setRowStretch(row + 1, 1);
+            grid = new QGridLayout;
+            grid->setSpacing(4);
+            halves->addLayout(grid, 1);
+            side = where.side;
+            row = 0;
+            column = 0;
+            lineY = where.y;
+        }
+        // Wide boxes (names, addresses, descriptions) take both columns.
+        const int span = field->spec->rect.width >= 180 ? 2 : 1;
+        if (column > 0 && (where.y - lineY > kSameLine || column + span > kColumns)) {
+            ++row;
+            column = 0;
+        }
+        if (column == 0)
+            lineY = where.y;
+        auto* box = new QFrame;
+        box->setFrameShape(QFrame::Box);
+        box->setMinimumWidth(kBoxWidth * span);
+        auto* inner = new QVBoxLayout(box);
+        inner->setContentsMargins(4, 2, 4, 4);
+        inner->setSpacing(2);
+        auto* caption = new QLabel(QString::fromUtf8(field->spec->caption));
+        caption->setWordWrap(true);
+        QFont small = caption->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        caption->setFont(small);
+        inner->addWidget(caption);
+        inner->addStretch(1);
+        inner->addWidget(field->widget);
+        grid->addWidget(box, row, column, 1, span);
+        column += span;
+    }
+    if (grid)
+        grid->setRowStretch(row + 1, 1);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_face);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addStretch(1);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(m_scroll, 1);
+    main->addLayout(buttons);
+
+    const QSize face = m_face->sizeHint();
+    resize(std::min(face.width() + 40, 1100), std::min(face.height() + 70, 800));
+}
+
+void CRecordPopup::RowToControls() {
+    const RecordRow* row = Row();
+    if (!row)
+        return;
+    m_loading = true;
+    for (Field& field : m_fields) {
+        const auto index = static_cast<size_t>(field.spec->field);
+        field.loadedCell = index < row->size() ? (*row)[index] : std::string();
+        QWidget* w = field.widget;
+        if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            check->setChecked(platform::CAtoi(field.loadedCell) != 0);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // An empty cell is no choice, not the first entry.
+            const int index = field.loadedCell.empty() ? -1 : platform::CAtoi(field.loadedCell);
+            combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            line->setText(CellToText(field.loadedCell, false));
+            field.loadedText = line->text();
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+            text->setPlainText(CellToText(field.loadedCell, true));
+            field.loadedText = text->toPlainText();
+        }
+    }
+    m_loading = false;
+}
+
+void CRecordPopup::ControlsToRow() {
+    RecordRow* row = Row();
+    if (!row)
+        return;
+    if (row->size() < m_fields.size())
+        row->resize(m_fields.size());
+    for (const Field& field : m_fields) {
+        std::string& cell = (*row)[static_cast<size_t>(field.spec->field)];
+        QWidget* w = field.widget;
+        if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            cell = platform::FormatInt(check->isChecked() ? 1 : 0);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            cell = platform::FormatInt(combo->currentIndex());
+        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            cell = line->text() == field.loadedText ? field.loadedCell
+                                                    : TextToCell(line->text(), false);
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+            const QString now = text->toPlainText();
+            cell = now == field.loadedText ? field.loadedCell : TextToCell(now, true);
+        }
+        // A field without a control keeps its cell.
+    }
+}
+
+void CRecordPopup::OnClickedOk() {
+    accept();
+}
+
+bool CRecordPopup::UpdateData(bool save) {
+    if (save)
+        ControlsToRow();
+    return true;
+}
+
+bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
+    // Multi-line boxes that hold lines but take Enter as the dialog's OK.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            OnClickedOk();
+            return true;
+        }
+    }
+    return CBaseDialog::eventFilter(watched, event);
+}
+
+std::unique_ptr<CRecordPopup> CreateRecordPopup(int formIndex, QWidget* parent, int rowIndex,
+                                                RecordTable* table) {
+    if (!layout::GetFormLayout(formIndex))
+        return nullptr;
+    return std::make_unique<CRecordPopup>(formIndex, parent, rowIndex, table);
+}

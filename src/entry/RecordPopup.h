@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/BaseDialog.h"
+#include "app/RecordTable.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QScrollArea;
+
+namespace layout {
+struct FieldControl;
+struct FormLayout;
+} // namespace layout
+
+// The record-entry popup of every form ("Edit Entry"): one control per field of the form's
+// record layout, laid out over the form's face. It edits one row of a view's RecordTable in
+// place: "Ok" and Enter write the controls back into the row; Escape and the close box write
+// nothing. It never touches the document's store.
+class CRecordPopup : public CBaseDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kOkId = 2939;
+
+    // A null table, or a row index outside it, gives a popup that loads and writes nothing.
+    CRecordPopup(int formIndex, QWidget* parent, int rowIndex, RecordTable* table);
+    ~CRecordPopup() override;
+
+    int FormIndex() const { return m_formIndex; }
+    const layout::FormLayout& Layout() const { return *m_layout; }
+
+    // Copies the row's cells into the controls (done once by the constructor).
+    void RowToControls();
+    // Writes the controls into the row and closes the dialog as accepted.
+    void OnClickedOk();
+
+    // The control of a field, null for a field without one.
+    QWidget* FieldWidget(int field) const;
+    QPushButton* OkButton() const { return m_ok; }
+    // The form face with every visible control on its box (what a screenshot shows).
+    QWidget* FormFace() const { return m_face; }
+
+protected:
+    bool UpdateData(bool save) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Field;
+
+    RecordRow* Row() const;
+    void BuildControls();
+    void BuildFace();
+    void ControlsToRow();
+    void LinkExclusiveChecks();
+
+    int m_formIndex;
+    const layout::FormLayout* m_layout;
+    int m_rowIndex;
+    RecordTable* m_table;
+    std::vector<Field> m_fields; // one per field of the layout, in field order
+    QWidget* m_face = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QPushButton* m_ok = nullptr;
+    bool m_loading = false;
+};
+
+// The popup of a form index, or null for a form without a record layout.
+std::unique_ptr<CRecordPopup> CreateRecordPopup(int formIndex, QWidget* parent, int rowIndex,
+                                                RecordTable* table);

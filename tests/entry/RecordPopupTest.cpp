@@ -1,0 +1,263 @@
+#include "entry/RecordPopups.h"
+
+#include "app/FunctionsStates.h"
+#include "entry/RecordLayout.h"
+#include "platform/Win1252.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Kind = layout::ControlKind;
+
+namespace {
+
+// A row with a distinct value in every field, in the form each control gives back unchanged.
+RecordRow DistinctRow(int formIndex) {
+    const layout::FormLayout& form = *layout::GetFormLayout(formIndex);
+    RecordRow row;
+    for (const auto& f : form.fields) {
+        const int k = f.field;
+        switch (f.kind) {
+        case Kind::CheckBox:
+            row.push_back(k % 2 ? "1" : "0");
+            break;
+        case Kind::StateCombo:
+            row.push_back(std::to_string(k % kStateEntryCount));
+            break;
+        case Kind::TinTypeCombo:
+            row.push_back(std::to_string(k % 5));
+            break;
+        case Kind::ListCombo:
+            row.push_back(std::to_string(k % f.entries.size()));
+            break;
+        case Kind::Edit:
+            row.push_back((f.style & layout::kMultiLine) ? "F" + std::to_string(k) + "\r\nline 2"
+                                                         : "F" + std::to_string(k) + " \xe9t\xe9");
+            break;
+        case Kind::None:
+            row.push_back("no control " + std::to_string(k));
+            break;
+        }
+    }
+    return row;
+}
+
+std::vector<int> AllForms() {
+    std::vector<int> forms;
+    for (int form = 0; form < kFormCount; ++form)
+        if (layout::GetFormLayout(form))
+            forms.push_back(form);
+    return forms;
+}
+
+template <class T> T* Control(CRecordPopup& popup, int field) {
+    auto* control = qobject_cast<T*>(popup.FieldWidget(field));
+    EXPECT_NE(control, nullptr) << "field " << field;
+    return control;
+}
+
+} // namespace
+
+TEST(RecordPopup, EveryFormGivesBackTheRowItWasOpenedOn) {
+    const QString shots = testing_support::NewTempFolder(QStringLiteral("popups"));
+    for (int form : AllForms()) {
+        const RecordRow original = DistinctRow(form);
+        RecordTable table = {RecordRow(original.size(), "other row"), original};
+        auto popup = CreateRecordPopup(form, nullptr, 1, &table);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->windowTitle(), QStringLiteral("Edit Entry"));
+        popup->show();
+        popup->OkButton()->click();
+        EXPECT_EQ(popup->result(), QDialog::Accepted);
+        EXPECT_EQ(table[1], original) << GetFormName(form);
+        EXPECT_EQ(table[0], RecordRow(original.size(), "other row"));
+
+        // A picture of the face with its controls, for the eye.
+        const QString path = shots + QStringLiteral("/popup-") +
+                             QString::fromLatin1(GetFormName(form)) + QStringLiteral(".png");
+        ASSERT_TRUE(popup->FormFace()->grab().save(path));
+        testing_support::SaveArtifact(
+            QStringLiteral("print"),
+            QString::fromLatin1(GetFormName(form)) + QStringLiteral("-popup.png"), path);
+    }
+}
+
+TEST(RecordPopup, CellsAreNormalisedAsTheControlsHoldThem) {
+    using namespace layout::f1099nec;
+    struct Case {
+        int field;
+        std::string cell;
+        std::string back;
+    };
+    const std::vector<Case> cases = {
+        {kCorrected, "", "0"},        {kCorrected, " 1x", "1"},
+        {kVoid, "1", "1"},            {kSecondTinNotice, "0", "0"},
+        {kPayerState, "", "-1"},      {kPayerState, "-1", "-1"},
+        {kPayerState, "-2", "-1"},    {kRecipientState, "75", "75"},
+        {kRecipientState, "76", "-1"}, {kPayerTinType, "7", "-1"},
+        {kRecipientTinType, "", "-1"}, {kRecipientTinType, "4", "4"},
+        {kSpareCheck, "", ""},        {kSpareCheck, "abc", "abc"},
+        {kBox3, "  1,000.00 ", "  1,000.00 "},
+    };
+    for (const Case& c : cases) {
+        RecordTable table = {DistinctRow(kForm1099NEC)};
+        table[0][static_cast<size_t>(c.field)] = c.cell;
+        CPop1099NEC popup(nullptr, 0, &table);
+        popup.OnClickedOk();
+        EXPECT_EQ(table[0][static_cast<size_t>(c.field)], c.back)
+            << "field " << c.field << " cell \"" << c.cell << '"';
+    }
+    // The hidden VOID box and the hidden payer TIN type are still there, just not to be used.
+    RecordTable table = {DistinctRow(kForm1099NEC)};
+    CPop1099NEC popup(nullptr, 0, &table);
+    EXPECT_FALSE(popup.FieldWidget(kVoid)->isEnabled());
+    EXPECT_EQ(popup.FieldWidget(kSpareCheck), nullptr);
+}
+
+TEST(RecordPopup, StateComboShowsTheEntryOfTheCellAndStoresTheChosenIndex) {
+    using namespace layout::f1099s;
+    RecordTable table = {DistinctRow(kForm1099S)};
+    table[0][kRecipientState] = "4";
+    CPop1099S popup(nullptr, 0, &table);
+    auto* combo = Control<QComboBox>(popup, kRecipientState);
+    ASSERT_EQ(combo->count(), kStateEntryCount);
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->currentText(), platform::FromWin1252(GetStateTableEntry(5, kStateFieldName)));
+    combo->setCurrentIndex(9);
+    popup.OnClickedOk();
+    EXPECT_EQ(table[0][kRecipientState], "9");
+    // An empty wager cell shows no wager rather than the first one.
+    RecordTable w2g = {DistinctRow(kFormW2G)};
+    w2g[0][layout::w2g::kBox3] = "";
+    CPop1099W2G wager(nullptr, 0, &w2g);
+    EXPECT_EQ(Control<QComboBox>(wager, layout::w2g::kBox3)->currentIndex(), -1);
+}
+
+TEST(RecordPopup, OkAndEnterWriteTheRowEscapeAndCloseWriteNothing) {
+    using namespace layout::f1099nec;
+    const RecordRow original = DistinctRow(kForm1099NEC);
+    auto edit = [](CRecordPopup& popup) {
+        auto* box1 = Control<QLineEdit>(popup, kBox1);
+        box1->setFocus();
+        box1->setText(QStringLiteral("250.00"));
+        Control<QCheckBox>(popup, kCorrected)->setChecked(false);
+        return box1;
+    };
+    {
+        RecordTable table = {original};
+        CPop1099NEC popup(nullptr, 0, &table);
+        popup.show();
+        QTest::keyClick(edit(popup), Qt::Key_Return);
+        EXPECT_EQ(popup.result(), QDialog::Accepted);
+        EXPECT_FALSE(popup.isVisible());
+        EXPECT_EQ(table[0][kBox1], "250.00");
+        EXPECT_EQ(table[0][kCorrected], "0");
+    }
+    {
+        RecordTable table = {original};
+        CPop1099NEC popup(nullptr, 0, &table);
+        popup.show();
+        edit(popup);
+        QTest::mouseClick(popup.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(table[0][kBox1], "250.00");
+    }
+    {
+        RecordTable table = {original};
+        CPop1099NEC popup(nullptr, 0, &table);
+        popup.show();
+        QTest::keyClick(edit(popup), Qt::Key_Escape);
+        EXPECT_EQ(popup.result(), QDialog::Rejected);
+        EXPECT_EQ(table[0], original);
+    }
+    {
+        RecordTable table = {original};
+        CPop1099NEC popup(nullptr, 0, &table);
+        popup.show();
+        edit(popup);
+        popup.close();
+        EXPECT_EQ(popup.result(), QDialog::Rejected);
+        EXPECT_EQ(table[0], original);
+    }
+}
+
+TEST(RecordPopup, MultiLineBoxesKeepTheirLinesOrTakeEnterAsOk) {
+    RecordTable table = {DistinctRow(kForm1098C)};
+    CPop1098C popup(nullptr, 0, &table);
+    popup.show();
+    auto* name = Control<QLineEdit>(popup, layout::f1098c::kRecipientName);
+    name->setText(QStringLiteral("Donor"));
+    // Box 5c holds lines typed elsewhere, but Enter in it is the dialog's Ok.
+    auto* box5c = Control<QPlainTextEdit>(popup, layout::f1098c::kBox5c);
+    box5c->setFocus();
+    box5c->setPlainText(QString());
+    QTest::keyClicks(box5c, QStringLiteral("new"));
+    QTest::keyClick(box5c, Qt::Key_Return);
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
+    EXPECT_EQ(table[0][layout::f1098c::kRecipientName], "Donor");
+    EXPECT_EQ(table[0][layout::f1098c::kBox5c], "new");
+
+    RecordTable t1098 = {DistinctRow(kForm1098)};
+    CPop1098 p1098(nullptr, 0, &t1098);
+    p1098.show();
+    auto* borrower = Control<QPlainTextEdit>(p1098, layout::f1098::kRecipientName);
+    borrower->setFocus();
+    borrower->setPlainText(QString());
+    QTest::keyClicks(borrower, QStringLiteral("Ann"));
+    QTest::keyClick(borrower, Qt::Key_Return);
+    QTest::keyClicks(borrower, QStringLiteral("c/o Bob"));
+    EXPECT_TRUE(p1098.isVisible());
+    p1098.OnClickedOk();
+    EXPECT_EQ(t1098[0][layout::f1098::kRecipientName], "Ann\r\nc/o Bob");
+}
+
+TEST(RecordPopup, ChoicesOfOneBoxExcludeEachOther) {
+    using namespace layout::f1099b;
+    RecordTable table = {DistinctRow(kForm1099B)};
+    table[0][kBox2ShortTerm] = "1";
+    table[0][kBox2LongTerm] = "1";
+    table[0][kBox2Ordinary] = "0";
+    table[0][kBox6GrossProceeds] = "0";
+    table[0][kBox6NetProceeds] = "0";
+    CPop1099B popup(nullptr, 0, &table);
+    // A stored row that holds both is shown as it is.
+    EXPECT_TRUE(Control<QCheckBox>(popup, kBox2ShortTerm)->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(popup, kBox2LongTerm)->isChecked());
+    Control<QCheckBox>(popup, kBox2Ordinary)->setChecked(true);
+    Control<QCheckBox>(popup, kBox6NetProceeds)->setChecked(true);
+    Control<QCheckBox>(popup, kBox6GrossProceeds)->setChecked(true);
+    popup.OnClickedOk();
+    const RecordRow& row = table[0];
+    EXPECT_EQ(row[kBox2ShortTerm] + row[kBox2LongTerm] + row[kBox2Ordinary], "001");
+    EXPECT_EQ(row[kBox6GrossProceeds] + row[kBox6NetProceeds], "10");
+}
+
+TEST(RecordPopup, UpperCaseBoxesStoreCapitals) {
+    RecordTable table = {DistinctRow(kForm1099B)};
+    CPop1099B popup(nullptr, 0, &table);
+    popup.show();
+    auto* cusip = Control<QLineEdit>(popup, layout::f1099b::kCusip);
+    cusip->clear();
+    QTest::keyClicks(cusip, QStringLiteral("ab12c"));
+    popup.OnClickedOk();
+    EXPECT_EQ(table[0][layout::f1099b::kCusip], "AB12C");
+}
+
+TEST(RecordPopup, WithoutARowNothingIsLoadedOrWritten) {
+    RecordTable table = {DistinctRow(kForm3922)};
+    const RecordTable before = table;
+    CPop3922 outside(nullptr, 5, &table);
+    outside.OnClickedOk();
+    EXPECT_EQ(table, before);
+    CPop3922 none(nullptr, 0, nullptr);
+    EXPECT_EQ(Control<QLineEdit>(none, layout::f3922::kPayerName)->text(), QString());
+    none.OnClickedOk();
+    EXPECT_EQ(none.result(), QDialog::Accepted);
+}
