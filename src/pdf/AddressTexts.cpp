@@ -1,0 +1,142 @@
+#include "pdf/AddressTexts.h"
+
+#include "app/FunctionsCommon.h"
+#include "pdf/CountryNames.h"
+#include "pdf/SharedFormParts.h"
+
+#include <cctype>
+
+namespace {
+
+std::string Text(int formIndex, int element) { return GetFormStoreText(formIndex, element); }
+
+std::string Trimmed(int formIndex, int element) {
+    std::string text = Text(formIndex, element);
+    size_t first = 0;
+    while (first < text.size() && std::isspace(static_cast<unsigned char>(text[first])))
+        ++first;
+    size_t last = text.size();
+    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1])))
+        --last;
+    return text.substr(first, last - first);
+}
+
+void BarsToLineBreaks(std::string& text) {
+    for (size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at + 2))
+        text.replace(at, 1, "\r\n");
+}
+
+std::string TwoLines(const std::string& first, const std::string& second) {
+    return second.empty() ? first : first + "\r\n" + second;
+}
+
+std::string CountryLine(int formIndex, int country) {
+    const std::string code = Text(formIndex, country);
+    if (code.empty() || code == "US")
+        return std::string();
+    return "\r\n" + GetCountryName(code);
+}
+
+} // namespace
+
+std::string FormatNameLines(int formIndex, int name, int nameContinuation) {
+    return TwoLines(Trimmed(formIndex, name), Trimmed(formIndex, nameContinuation));
+}
+
+std::string FormatNameLinesOrAlternate(int formIndex, int name, int nameContinuation,
+                                       int alternateName) {
+    const std::string primary = Trimmed(formIndex, name);
+    const std::string alternate = Trimmed(formIndex, alternateName);
+    if (primary.empty() || !alternate.empty())
+        return alternate;
+    return TwoLines(primary, Trimmed(formIndex, nameContinuation));
+}
+
+std::string FormatStreetLines(int formIndex, int street, int secondStreet) {
+    return TwoLines(Trimmed(formIndex, street), Trimmed(formIndex, secondStreet));
+}
+
+std::string FormatCityStateZipCountry(int formIndex, int city, int state, int country,
+                                      int zip) {
+    std::string line = Trimmed(formIndex, city) + ", " + Trimmed(formIndex, state) + "  " +
+                       Trimmed(formIndex, zip);
+    const std::string code = Trimmed(formIndex, country);
+    if (!code.empty())
+        line += " " + code;
+    return line;
+}
+
+std::string FormatFullAddressBlock(int formIndex, int name, int nameContinuation, int street,
+                                   int secondStreet, int city, int state, int country, int zip,
+                                   int lastLine) {
+    return FormatNameLines(formIndex, name, nameContinuation) + "\r\n" +
+           FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
+           FormatCityStateZipCountry(formIndex, city, state, country, zip) + "\r\n" +
+           Text(formIndex, lastLine);
+}
+
+std::string FormatFullAddressBlockAlternate(int formIndex, int name, int nameContinuation,
+                                            int alternateName, int street, int secondStreet,
+                                            int city, int state, int country, int zip) {
+    return FormatNameLinesOrAlternate(formIndex, name, nameContinuation, alternateName) +
+           "\r\n" + FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
+           FormatCityStateZipCountry(formIndex, city, state, country, zip);
+}
+
+std::string FormatAddressBlockWithCountry(int formIndex, int name, int nameContinuation,
+                                          int street, int secondStreet, int city, int state,
+                                          int country, int zip) {
+    return FormatNameLines(formIndex, name, nameContinuation) + "\r\n" +
+           FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
+           FormatCityStateZipCountry(formIndex, city, state, country, zip) +
+           CountryLine(formIndex, country);
+}
+
+std::string FormatAddressBlockWithCountryAlternate(int formIndex, int name,
+                                                   int nameContinuation, int alternateName,
+                                                   int street, int secondStreet, int city,
+                                                   int state, int country, int zip) {
+    return FormatNameLinesOrAlternate(formIndex, name, nameContinuation, alternateName) +
+           "\r\n" + FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
+           FormatCityStateZipCountry(formIndex, city, state, country, zip) +
+           CountryLine(formIndex, country);
+}
+
+std::string FormatAddressBlockWithPhone(int formIndex, int name, int street, int city,
+                                        int state, int zip, int phone) {
+    std::string block = Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
+                        FormatCityStateZip(formIndex, city, state, zip) + "\r\n" +
+                        Text(formIndex, phone);
+    BarsToLineBreaks(block);
+    return block;
+}
+
+std::string FormatAddressBlock(int formIndex, int name, int street, int city, int state,
+                               int zip) {
+    std::string block = Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
+                        FormatCityStateZip(formIndex, city, state, zip);
+    BarsToLineBreaks(block);
+    return block;
+}
+
+std::string FormatCityStateZip(int formIndex, int city, int state, int zip) {
+    const std::string cityText = Text(formIndex, city);
+    const std::string zipText = Text(formIndex, zip);
+    const std::string abbreviation = StateAbbreviationOfIndexText(Text(formIndex, state));
+    // A record without an address prints nothing; an empty state is never printed as a state.
+    if (cityText.empty() && zipText.empty() && abbreviation.empty())
+        return std::string();
+    return JoinCityStateZip(cityText, abbreviation, zipText);
+}
+
+std::string FormatPayerTin(int formIndex, int tin) {
+    std::string digits;
+    for (char c : Text(formIndex, tin))
+        if (c != '-' && c != ' ')
+            digits += c;
+    if (digits.size() == 9)
+        digits.insert(2, "-");
+    return digits;
+}
+
+std::string FormatRecipientTin(int formIndex, int tin) { return MaskTin(Text(formIndex, tin)); }

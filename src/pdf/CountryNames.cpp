@@ -1,0 +1,330 @@
+#include "pdf/CountryNames.h"
+
+#include "platform/Win1252.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+struct CountryEntry {
+    const char* code;
+    const char* name; // UTF-8
+};
+
+// clang-format off
+constexpr CountryEntry kCountries[] = {
+    {"AF", "Afghanistan"},
+    {"AL", "Albania"},
+    {"AG", "Algeria"},
+    {"AQ", "American Samoa"},
+    {"AN", "Andorra"},
+    {"AO", "Angola"},
+    {"AV", "Anguilla"},
+    {"AY", "Antarctica"},
+    {"AC", "Antigua and Barbuda"},
+    {"AR", "Argentina"},
+    {"AM", "Armenia"},
+    {"AA", "Aruba"},
+    {"AT", "Ashmore and Cartier Islands"},
+    {"AS", "Australia"},
+    {"AU", "Austria"},
+    {"AJ", "Azerbaijan"},
+    {"BF", "Bahamas"},
+    {"BA", "Bahrain"},
+    {"FQ", "Baker Islands"},
+    {"BG", "Bangladesh"},
+    {"BB", "Barbados"},
+    {"BS", "Bassas da India"},
+    {"BO", "Belarus"},
+    {"BE", "Belgium"},
+    {"BH", "Belize"},
+    {"BN", "Benin"},
+    {"BD", "Bermuda"},
+    {"BT", "Bhutan"},
+    {"BL", "Bolivia"},
+    {"BK", "Bosnia-Herzegovina"},
+    {"BC", "Botswana"},
+    {"BV", "Bouvet Island"},
+    {"BR", "Brazil"},
+    {"IO", "British Indian Ocean Territory"},
+    {"VI", "British Virgin Islands"},
+    {"BX", "Brunei"},
+    {"BU", "Bulgaria"},
+    {"UV", "Burkina Faso"},
+    {"BM", "Burma"},
+    {"BY", "Burundi"},
+    {"CB", "Cambodia"},
+    {"CM", "Cameroon"},
+    {"CA", "Canada"},
+    {"CV", "Cape Verde"},
+    {"CJ", "Cayman Islands"},
+    {"CT", "Central African Republic"},
+    {"CD", "Chad"},
+    {"CI", "Chile"},
+    {"CH", "China"},
+    {"KT", "Christmas Island"},
+    {"IP", "Clipperton Island"},
+    {"CK", "Cocos (Keeling) Islands"},
+    {"CO", "Colombia"},
+    {"CN", "Comoros"},
+    {"CF", "Congo (Democratic Republic)"},
+    {"CW", "Cook Islands"},
+    {"CR", "Coral Sea Islands"},
+    {"VP", "Corsica"},
+    {"CS", "Costa Rica"},
+    {"IV", "Cote D’Ivoire (Ivory Coast)"},
+    {"HR", "Croatia"},
+    {"CU", "Cuba"},
+    {"CY", "Cyprus"},
+    {"EZ", "Czech Republic"},
+    {"DA", "Denmark"},
+    {"DJ", "Djibouti"},
+    {"DO", "Dominica"},
+    {"DR", "Dominican Republic"},
+    {"TT", "East Timor"},
+    {"EC", "Ecuador"},
+    {"EG", "Egypt"},
+    {"ES", "El Salvador"},
+    {"EK", "Equatorial Guinea"},
+    {"ER", "Eritrea"},
+    {"EN", "Estonia"},
+    {"ET", "Ethiopia"},
+    {"EU", "Europa Island"},
+    {"FK", "Falkland Islands (Islas Malvinas)"},
+    {"FO", "Faroe Islands"},
+    {"FM", "Federated States of Micronesia"},
+    {"FJ", "Fiji"},
+    {"FI", "Finland"},
+    {"FR", "France"},
+    {"FG", "French Guinea"},
+    {"FP", "French Polynesia"},
+    {"FS", "French Southern and Antarctic Lands"},
+    {"GB", "Gabon"},
+    {"GA", "The Gambia"},
+    {"GZ", "Gaza Strip"},
+    {"GG", "Georgia"},
+    {"GM", "Germany"},
+    {"GH", "Ghana"},
+    {"GI", "Gibraltar"},
+    {"GO", "Glorioso Islands"},
+    {"GR", "Greece"},
+    {"GL", "Greenland"},
+    {"GJ", "Grenada"},
+    {"GP", "Guadeloupe"},
+    {"GQ", "Guam"},
+    {"GT", "Guatemala"},
+    {"GK", "Guernsey"},
+    {"GV", "Guinea"},
+    {"PU", "Guinea-Bissau"},
+    {"GY", "Guyana"},
+    {"HA", "Haiti"},
+    {"HM", "Heard Island and McDonald Islands"},
+    {"HO", "Honduras"},
+    {"HK", "Hong Kong"},
+    {"HQ", "Howland Island"},
+    {"HU", "Hungary"},
+    {"IC", "Iceland"},
+    {"IN", "India"},
+    {"ID", "Indonesia"},
+    {"IR", "Iran"},
+    {"IZ", "Iraq"},
+    {"EI", "Ireland"},
+    {"IS", "Israel"},
+    {"IT", "Italy"},
+    {"JM", "Jamaica"},
+    {"JN", "Jan Mayen"},
+    {"JA", "Japan"},
+    {"DQ", "Jarvis Island"},
+    {"JE", "Jersey"},
+    {"JQ", "Johnston Atoll"},
+    {"JO", "Jordan"},
+    {"JU", "Juan de Nova Island"},
+    {"KZ", "Kazakhstan"},
+    {"KE", "Kenya"},
+    {"KQ", "Kingman Reef"},
+    {"KR", "Kiribati"},
+    {"KN", "Korea, Democratic People’s Republic of (North)"},
+    {"KS", "Korea, Republic of (South)"},
+    {"KU", "Kuwait"},
+    {"KG", "Kyrgyzstan"},
+    {"LA", "Laos"},
+    {"LG", "Latvia"},
+    {"LE", "Lebanon"},
+    {"LT", "Lesotho"},
+    {"LI", "Liberia"},
+    {"LY", "Libya"},
+    {"LS", "Liechtenstein"},
+    {"LH", "Lithuania"},
+    {"LU", "Luxembourg"},
+    {"MC", "Macau"},
+    {"MK", "Macedonia"},
+    {"MA", "Madagascar"},
+    {"MI", "Malawi"},
+    {"MY", "Malaysia"},
+    {"MV", "Maldives"},
+    {"ML", "Mali"},
+    {"MT", "Malta"},
+    {"IM", "Man, Isle of"},
+    {"RM", "Marshall Islands"},
+    {"MB", "Martinique"},
+    {"MR", "Mauritania"},
+    {"MP", "Mauritius"},
+    {"MF", "Mayotte"},
+    {"MX", "Mexico"},
+    {"MQ", "Midway Islands"},
+    {"MD", "Moldova"},
+    {"MN", "Monaco"},
+    {"MG", "Mongolia"},
+    {"MH", "Montserrat"},
+    {"MO", "Morocco"},
+    {"MZ", "Mozambique"},
+    {"WA", "Namibia"},
+    {"NR", "Nauru"},
+    {"BQ", "Navassa Island"},
+    {"NP", "Nepal"},
+    {"NL", "Netherlands"},
+    {"NT", "Netherlands Antilles"},
+    {"NC", "New Caledonia"},
+    {"NZ", "New Zealand"},
+    {"NU", "Nicaragua"},
+    {"NG", "Niger"},
+    {"NI", "Nigeria\t \t "},
+    {"NE", "Niue"},
+    {"NF", "Norfolk Island"},
+    {"CQ", "Northern Mariana Island"},
+    {"NO", "Norway"},
+    {"MU", "Oman"},
+    {"OC", "Other Countries"},
+    {"PK", "Pakistan"},
+    {"LQ", "Palmyra Atoll"},
+    {"PS", "Palau"},
+    {"PM", "Panama"},
+    {"PP", "Papua-New Guinea"},
+    {"PF", "Paracel Islands"},
+    {"PA", "Paraguay"},
+    {"PE", "Peru"},
+    {"RP", "Philippines"},
+    {"PC", "Pitcairn Islands"},
+    {"PL", "Poland"},
+    {"PO", "Portugal"},
+    {"RQ", "Puerto Rico"},
+    {"QA", "Qatar"},
+    {"RE", "Reunion"},
+    {"RO", "Romania"},
+    {"RS", "Russia"},
+    {"RW", "Rwanda"},
+    {"WS", "Samoa and Western Samoa"},
+    {"SM", "San Marino"},
+    {"TP", "Sao Tome and Principe"},
+    {"SA", "Saudi Arabia"},
+    {"SG", "Senegal"},
+    {"RI", "Serbia"},
+    {"SE", "Seychelles"},
+    {"SL", "Sierra Leone"},
+    {"SN", "Singapore"},
+    {"LO", "Slovakia"},
+    {"SI", "Slovenia"},
+    {"BP", "Solomon Islands"},
+    {"SO", "Somalia"},
+    {"SF", "South Africa"},
+    {"SX", "South Georgia and the South Sandwich Islands"},
+    {"SP", "Spain"},
+    {"PG", "Spratly Islands"},
+    {"CE", "Sri Lanka"},
+    {"SH", "St. Helena"},
+    {"SC", "St. Kitts and Nevis"},
+    {"ST", "St. Lucia Island"},
+    {"SB", "St. Pierre and Miquelon"},
+    {"VC", "St. Vincent and the Grenadines"},
+    {"SU", "Sudan"},
+    {"NS", "Suriname"},
+    {"SV", "Svalbard"},
+    {"WZ", "Swaziland"},
+    {"SW", "Sweden"},
+    {"SZ", "Switzerland"},
+    {"SY", "Syria"},
+    {"TW", "Taiwan"},
+    {"TI", "Tajikistin"},
+    {"TZ", "Tanzania"},
+    {"TH", "Thailand"},
+    {"TO", "Togo"},
+    {"TL", "Tokelau"},
+    {"TN", "Tonga"},
+    {"TD", "Trinidad and Tobago"},
+    {"TE", "Tromelin Island"},
+    {"TS", "Tunisia"},
+    {"TU", "Turkey"},
+    {"TX", "Turkmenistan"},
+    {"TK", "Turks and Caicos Islands"},
+    {"TV", "Tuvalu"},
+    {"UG", "Uganda"},
+    {"UP", "Ukraine"},
+    {"AE", "United Arab Emirates"},
+    {"UK", "United Kingdom"},
+    {"UC", "Unknown Country"},
+    {"UY", "Uruguay"},
+    {"UZ", "Uzbekistan"},
+    {"NH", "Vanuatu"},
+    {"VT", "Vatican City"},
+    {"VE", "Venezuela"},
+    {"VM", "Vietnam"},
+    {"VQ", "Virgin Islands"},
+    {"WQ", "Wake Island"},
+    {"WF", "Wallis and Futuna"},
+    {"WE", "West Bank"},
+    {"WI", "Western Sahara"},
+    {"YM", "Yemen (Aden)"},
+    {"YO", "Yugoslavia"},
+    {"ZA", "Zambia"},
+    {"ZI", "Zimbabwe"},
+};
+// clang-format on
+
+// Accepted codes that the name table lacks, and named codes that are not accepted.
+constexpr const char* kValidWithoutName[] = {"AX", "CG", "DX", "KV", "MJ", "TB", "RN", "NN", "OD"};
+constexpr const char* kNamedNotValid[] = {"BS", "VP", "EU", "FG", "GZ", "GO", "GP", "JU",
+                                          "MB", "MF", "NT", "RE", "TE", "WE", "YO"};
+
+const std::unordered_map<std::string, std::string>& NameTable() {
+    static const auto table = [] {
+        std::unordered_map<std::string, std::string> names;
+        for (const CountryEntry& entry : kCountries)
+            names.emplace(entry.code, platform::ToWin1252(QString::fromUtf8(entry.name)));
+        return names;
+    }();
+    return table;
+}
+
+bool Contains(const auto& list, std::string_view code) {
+    return std::find(std::begin(list), std::end(list), code) != std::end(list);
+}
+
+} // namespace
+
+std::string GetCountryName(std::string code) {
+    const auto& names = NameTable();
+    const auto found = names.find(code);
+    return found == names.end() ? std::string() : found->second;
+}
+
+bool IsValidCountryCode(std::string code) {
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!code.empty() && isSpace(static_cast<unsigned char>(code.back())))
+        code.pop_back();
+    const auto firstKept = std::find_if_not(code.begin(), code.end(), [&](char c) {
+        return isSpace(static_cast<unsigned char>(c));
+    });
+    code.erase(code.begin(), firstKept);
+    if (code.size() != 2)
+        return false;
+    for (char& c : code)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (Contains(kValidWithoutName, code))
+        return true;
+    return NameTable().count(code) != 0 && !Contains(kNamedNotValid, code);
+}

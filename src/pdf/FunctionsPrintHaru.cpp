@@ -1,0 +1,201 @@
+#include "pdf/FunctionsPrintHaru.h"
+
+#include <hpdf.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void HaruErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void*) {
+    std::fputs(FormatHaruError(errorNumber, detailNumber).c_str(), stdout);
+}
+
+const char* FontName(PdfFont font) {
+    switch (font) {
+    case PdfFont::Helvetica: return "Helvetica";
+    case PdfFont::HelveticaBold: return "Helvetica-Bold";
+    case PdfFont::TimesRoman: return "Times-Roman";
+    case PdfFont::TimesItalic: return "Times-Italic";
+    }
+    return "Helvetica";
+}
+
+// A LibHaru page measured in inches from its top-left corner.
+class HaruPage final : public PdfCanvas {
+public:
+    HaruPage(HPDF_Doc doc, HPDF_Page page) : m_doc(doc), m_page(page) {
+        m_height = HPDF_Page_GetHeight(page);
+    }
+
+    void DrawText(float top, float left, PdfFont font, double size, const std::string& text,
+                  int alignment) override {
+        HPDF_Font f = Font(font);
+        const float fontSize = static_cast<float>(size);
+        const float y = m_height - top * 72.0f - LineHeight(f, fontSize);
+        float x = left * 72.0f;
+        HPDF_Page_SetFontAndSize(m_page, f, fontSize);
+        const float width = HPDF_Page_TextWidth(m_page, text.c_str());
+        if (alignment == kAlignCenter)
+            x -= width / 2.0f;
+        else if (alignment == kAlignRight)
+            x -= width;
+        HPDF_Page_BeginText(m_page);
+        HPDF_Page_MoveTextPos(m_page, x, y);
+        HPDF_Page_ShowText(m_page, text.c_str());
+        HPDF_Page_EndText(m_page);
+    }
+
+    void DrawMultilineText(float top, float left, PdfFont font, double size,
+                           const std::string& text) override {
+        HPDF_Font f = Font(font);
+        const float fontSize = static_cast<float>(size);
+        const float y = m_height - top * 72.0f - LineHeight(f, fontSize);
+        HPDF_Page_SetFontAndSize(m_page, f, fontSize);
+        HPDF_Page_SetTextLeading(m_page, fontSize * 1.2f);
+        HPDF_Page_BeginText(m_page);
+        HPDF_Page_MoveTextPos(m_page, left * 72.0f, y);
+        bool first = true;
+        std::string line;
+        auto flush = [&] {
+            if (line.empty())
+                return;
+            if (first)
+                HPDF_Page_ShowText(m_page, line.c_str());
+            else
+                HPDF_Page_ShowTextNextLine(m_page, line.c_str());
+            first = false;
+            line.clear();
+        };
+        for (char c : text) {
+            if (c == '\r')
+                continue;
+            if (c == '\n')
+                flush();
+            else
+                line += c;
+        }
+        flush();
+        HPDF_Page_EndText(m_page);
+    }
+
+    void DrawTextRotated(float top, float left, PdfFont font, double size,
+                         const std::string& text) override {
+        HPDF_Font f = Font(font);
+        const float fontSize = static_cast<float>(size);
+        const float angle = (90.0f / 180.0f) * 3.141592f;
+        const float x = left * 72.0f + LineHeight(f, fontSize);
+        const float y = m_height - top * 72.0f;
+        HPDF_Page_SetFontAndSize(m_page, f, fontSize);
+        HPDF_Page_BeginText(m_page);
+        HPDF_Page_SetTextMatrix(m_page, std::cos(angle), std::sin(angle), -std::sin(angle),
+                                std::cos(angle), x, y);
+        HPDF_Page_ShowText(m_page, text.c_str());
+        HPDF_Page_EndText(m_page);
+    }
+
+    void DrawBox(float top, float left, float bottom, float right, float lineWidth) override {
+        HPDF_Page_SetLineWidth(m_page, lineWidth);
+        Rectangle(top, left, bottom, right);
+        HPDF_Page_Stroke(m_page);
+    }
+
+    void DrawShadedBox(float top, float left, float bottom, float right) override {
+        HPDF_Page_GSave(m_page);
+        HPDF_Page_SetLineWidth(m_page, 1.0f);
+        HPDF_Page_SetRGBFill(m_page, 0.75f, 0.75f, 0.75f);
+        Rectangle(top, left, bottom, right);
+        HPDF_Page_FillStroke(m_page);
+        HPDF_Page_GRestore(m_page);
+    }
+
+    void DrawLine(float top1, float left1, float top2, float left2, float lineWidth) override {
+        HPDF_Page_SetLineWidth(m_page, lineWidth);
+        HPDF_Page_MoveTo(m_page, left1 * 72.0f, m_height - top1 * 72.0f);
+        HPDF_Page_LineTo(m_page, left2 * 72.0f, m_height - top2 * 72.0f);
+        HPDF_Page_Stroke(m_page);
+    }
+
+private:
+    HPDF_Font Font(PdfFont font) {
+        HPDF_Font& cached = m_fonts[static_cast<int>(font)];
+        if (!cached)
+            cached = HPDF_GetFont(m_doc, FontName(font), "WinAnsiEncoding");
+        return cached;
+    }
+    static float LineHeight(HPDF_Font font, float size) {
+        const float ascent = static_cast<float>(HPDF_Font_GetAscent(font));
+        const float descent = static_cast<float>(HPDF_Font_GetDescent(font));
+        return (ascent - descent) * size / 1000.0f;
+    }
+    void Rectangle(float top, float left, float bottom, float right) {
+        HPDF_Page_Rectangle(m_page, left * 72.0f, m_height - bottom * 72.0f,
+                            (right - left) * 72.0f, (bottom - top) * 72.0f);
+    }
+
+    HPDF_Doc m_doc;
+    HPDF_Page m_page;
+    float m_height = 792.0f;
+    HPDF_Font m_fonts[4] = {};
+};
+
+} // namespace
+
+struct HaruDocument::Impl {
+    HPDF_Doc doc = nullptr;
+    std::unique_ptr<HaruPage> page;
+};
+
+HaruDocument::HaruDocument() : m_impl(std::make_unique<Impl>()) {
+    m_impl->doc = HPDF_New(HaruErrorHandler, nullptr);
+}
+
+HaruDocument::~HaruDocument() {
+    m_impl->page.reset();
+    if (m_impl->doc)
+        HPDF_Free(m_impl->doc);
+}
+
+bool HaruDocument::IsValid() const { return m_impl->doc != nullptr; }
+
+bool HaruDocument::CompressAll() {
+    return HPDF_SetCompressionMode(m_impl->doc, HPDF_COMP_ALL) == HPDF_OK;
+}
+
+void HaruDocument::Encrypt(const std::string& ownerPassword, const std::string& userPassword) {
+    HPDF_SetPassword(m_impl->doc, ownerPassword.c_str(), userPassword.c_str());
+    HPDF_SetPermission(m_impl->doc, HPDF_ENABLE_PRINT | HPDF_ENABLE_EDIT_ALL |
+                                        HPDF_ENABLE_COPY | HPDF_ENABLE_EDIT);
+    HPDF_SetEncryptionMode(m_impl->doc, HPDF_ENCRYPT_R3, 16);
+}
+
+PdfCanvas& HaruDocument::AddLetterPage() {
+    HPDF_Page page = HPDF_AddPage(m_impl->doc);
+    HPDF_Page_SetWidth(page, 612);
+    HPDF_Page_SetHeight(page, 792);
+    m_impl->page = std::make_unique<HaruPage>(m_impl->doc, page);
+    return *m_impl->page;
+}
+
+bool HaruDocument::SaveToFile(const QString& path, std::string* detail) {
+    // LibHaru takes a narrow path; hand it the file system's own encoding of the name.
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (HPDF_SaveToFile(m_impl->doc, nativePath.constData()) == HPDF_OK)
+        return true;
+    if (detail) {
+        *detail = FormatHaruError(HPDF_GetError(m_impl->doc), HPDF_GetErrorDetail(m_impl->doc));
+        while (!detail->empty() && detail->back() == '\n')
+            detail->pop_back();
+    }
+    HPDF_ResetError(m_impl->doc);
+    return false;
+}
+
+std::string FormatHaruError(unsigned long errorNumber, unsigned long detailNumber) {
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "ERROR: error_no=%04X, detail_no=%u\n",
+                  static_cast<unsigned>(errorNumber), static_cast<unsigned>(detailNumber));
+    return buffer;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "pdf/PdfCanvas.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A row of a form's payer-group print table (ten texts, see print_table in
+// PdfFieldIndexes.h), or an empty row past the last group.
+using PrintTableRowSource =
+    std::function<std::vector<std::string>(const std::string& formName, int row)>;
+
+// One Form 1096 for the row-th payer group of the form that the job names.
+bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::string& formName,
+                     int row, const PrintTableRowSource& rows);
+
+// The first line of the Form 1096 contact files beside the program (at most 499 characters).
+std::string Pdf1096ReadContactName();
+std::string Pdf1096ReadPhone();
+std::string Pdf1096ReadEmail();
+std::string Pdf1096ReadFax();
+std::string Pdf1096ReadTitle();
+std::string Pdf1096ReadDate();
+
+// Data placement from "1096 offset.txt" (left, filer top, contact top, signature top).
+struct Pdf1096Offsets {
+    double left;
+    double filerTop;
+    double contactTop;
+    double signatureTop;
+};
+Pdf1096Offsets Read1096Offsets();
+
+// The filer's TIN as box 1 (employer number, two digits, a dash, seven digits) or box 2
+// (social security number, as stored) shows it; an empty TIN stays empty.
+std::string Format1096Tin(const std::string& tin, bool* socialSecurityBox);
+
+void Pdf1096DrawFace(PdfCanvas& page, float top, const std::string& taxYear);
+void Pdf1096DrawCornerMark(PdfCanvas& page, float top, float left);
+void Pdf1096DrawThickBar(PdfCanvas& page, float top, float left);

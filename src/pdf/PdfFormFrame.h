@@ -1,0 +1,56 @@
+#pragma once
+
+#include "pdf/PdfCanvas.h"
+
+#include <string>
+
+// The frame every form's recipient-copy PDF follows: a copy page (face, the selected record's
+// values, instructions) and, in duplex output, a mailing page before it. What differs per form
+// is one row of the layout table.
+
+using PdfDrawFaceFn = void (*)(PdfCanvas& page, float faceTop, const std::string& copyLetter,
+                               const std::string& taxYear);
+using PdfFillRecordFn = void (*)(PdfCanvas& page, int formIndex, double topOffset,
+                                 double leftOffset, double fontSize, int cell);
+using PdfDrawInstructionsFn = void (*)(PdfCanvas& page, float top, const std::string& taxYear);
+
+struct PdfFormLayout {
+    const char* jobFormName; // the job's short form name that selects the row
+    int formIndex;
+    float faceTop;
+    float instructionsTop;
+    // Copy-aware fills (3921, 3922) get the top data offset plus 0.02 in.
+    enum class Fill { Standard, CopyAware } fill;
+    float fillLeftAdjust;     // added to the left data offset
+    float mailingDefaultLeft; // default left of both mailing-page blocks
+    int payerFields[5];       // name, street, city, state, ZIP
+    int recipientFields[5];
+    PdfDrawFaceFn drawFace;
+    PdfFillRecordFn fillRecord;
+    PdfDrawInstructionsFn drawInstructions;
+};
+
+// The row of a job's form name (exact, case-sensitive), or null when the form has no layout.
+const PdfFormLayout* FindPdfFormLayout(const std::string& jobFormName);
+
+// One Copy B page of the slot-th selected record; a slot without a record gives the blank
+// face and the instructions.
+void PdfDrawCopyPage(const PdfFormLayout& layout, PdfCanvas& page, const std::string& taxYear,
+                     const std::string& mask, int slot, double leftOffset, double topOffset);
+// The duplex mailing page of the slot-th selected record; blank when there is no such record.
+void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std::string& mask,
+                        int slot);
+
+// Placement of the mailing page's blocks, from "mailing addresses duplex.txt" beside the
+// program. A line that is empty, missing or not a number keeps its default; 0 is a value.
+struct MailingOffsets {
+    double payerLeft;
+    double payerTop;
+    double recipientLeft;
+    double recipientTop;
+};
+MailingOffsets ReadMailingOffsets(double defaultLeft);
+
+// The leading decimal number of a settings line, or `fallback` when the line does not start
+// with one (blanks before it allowed).
+double ReadOffsetValue(const std::string& line, double fallback);

@@ -1,0 +1,172 @@
+#include "pdf/PdfGenerator.h"
+
+#include "pdf/FunctionsPrintHaru.h"
+#include "pdf/PdfFormFrame.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "platform/Win1252.h"
+
+#include <cmath>
+
+namespace {
+
+int LastSeparator(const QString& path) {
+    return static_cast<int>(std::max(path.lastIndexOf(QLatin1Char('/')),
+                                     path.lastIndexOf(platform::PathSeparator())));
+}
+
+bool IsForm1096Job(const PdfJob& job) { return job.copy == "1096"; }
+
+} // namespace
+
+QString GetFolderPart(const QString& path) {
+    const int at = LastSeparator(path);
+    return at < 0 ? QString() : path.left(at);
+}
+
+QString GetExcelFileTitle(const QString& path) {
+    QString title = path.mid(LastSeparator(path) + 1);
+    for (const char* extension : {".xlsx", ".XLSX", ".xls", ".XLS"})
+        title.remove(QLatin1String(extension));
+    return title;
+}
+
+std::vector<PdfFilePlan> PlanPdfFiles(const QString& outputPath, int pageCount,
+                                      int pagesPerFile) {
+    std::vector<PdfFilePlan> plan;
+    if (pageCount <= 0 || pagesPerFile <= 0)
+        return plan;
+    const int files = (pageCount + pagesPerFile - 1) / pagesPerFile;
+    if (files == 1) {
+        plan.push_back({outputPath, 1, pageCount});
+        return plan;
+    }
+    const QString folder = GetFolderPart(outputPath);
+    QString name = GetExcelFileTitle(outputPath);
+    name.remove(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    for (int k = 0; k < files; ++k) {
+        const QString fileName = name + QStringLiteral("_%1.pdf").arg(k);
+        plan.push_back({folder.isEmpty() ? fileName : platform::JoinPath(folder, fileName),
+                        k * pagesPerFile + 1, std::min((k + 1) * pagesPerFile, pageCount)});
+    }
+    return plan;
+}
+
+PdfGenerator::PdfGenerator(PdfJob job) : m_job(std::move(job)) {}
+
+void PdfGenerator::SetProgressHandler(std::function<bool(int, int)> handler) {
+    m_progress = std::move(handler);
+}
+
+void PdfGenerator::SetSavingHandler(std::function<void()> handler) {
+    m_saving = std::move(handler);
+}
+
+void PdfGenerator::SetPrintTableSource(PrintTableRowSource source) {
+    m_printTable = std::move(source);
+}
+
+QString PdfGenerator::FormNameText() const { return platform::FromWin1252(m_job.formName); }
+
+bool PdfGenerator::GeneratePdfFiles() {
+    m_errorText.clear();
+    m_cancelled = false;
+    m_written.clear();
+    if (m_job.pageCount <= 0) {
+        m_errorText = QStringLiteral("No PDF document was made for %1: there are no pages to "
+                                     "write.")
+                          .arg(FormNameText());
+        return false;
+    }
+    if (!IsForm1096Job(m_job) && !FindPdfFormLayout(m_job.formName)) {
+        m_errorText = QStringLiteral("No PDF document was made: form %1 has no PDF layout.")
+                          .arg(FormNameText());
+        return false;
+    }
+    for (const PdfFilePlan& file : PlanPdfFiles(m_job.outputPath, m_job.pageCount,
+                                                m_pagesPerFile)) {
+        if (!GeneratePdfRange(file.path, file.firstPage, file.lastPage)) {
+            if (m_cancelled)
+                m_errorText = QStringLiteral("PDF generation was cancelled. %1 file(s) had been "
+                                             "written before.")
+                                  .arg(m_written.size());
+            else
+                m_errorText = QStringLiteral("There was an error writing the PDF document for ") +
+                              FormNameText() + QStringLiteral(": ") + m_detail;
+            return false;
+        }
+        m_written.push_back(file.path);
+    }
+    return true;
+}
+
+bool PdfGenerator::GeneratePdfRange(const QString& path, int first, int last) {
+    m_detail.clear();
+    HaruDocument document;
+    if (!document.IsValid()) {
+        m_detail = QStringLiteral("There was an error generating the PDF document for ") +
+                   FormNameText();
+        return false;
+    }
+    if (!document.CompressAll()) {
+        m_detail = QStringLiteral("There was an error setting the compression parameter");
+        return false;
+    }
+    if (!m_job.ownerPassword.empty() && !m_job.userPassword.empty())
+        document.Encrypt(m_job.ownerPassword, m_job.userPassword);
+    for (int i = first; i <= last; ++i) {
+        if (i % 50 == 0 && m_progress && !m_progress(i, m_job.pageCount)) {
+            m_cancelled = true;
+            return false;
+        }
+        DrawPage(document.AddLetterPage(), i);
+    }
+    if (m_saving)
+        m_saving();
+    std::string error;
+    if (document.SaveToFile(path, &error))
+        return true;
+    m_detail = QStringLiteral("the file \"%1\" could not be saved (%2)")
+                   .arg(path, QString::fromLatin1(error));
+    return false;
+}
+
+void PdfGenerator::DrawPage(PdfCanvas& page, int pageIndex) const {
+    if (IsForm1096Job(m_job)) {
+        Pdf1096DrawPage(page, m_job.taxYear, m_job.formName, pageIndex - 1, m_printTable);
+        return;
+    }
+    const PdfFormLayout* layout = FindPdfFormLayout(m_job.formName);
+    if (!layout)
+        return;
+    if (m_job.layoutMode != 1) {
+        PdfDrawCopyPage(*layout, page, m_job.taxYear, m_job.entries, pageIndex - 1,
+                        m_job.leftOffset, m_job.topOffset1);
+        return;
+    }
+    const int slot = (pageIndex - 1) / 2;
+    if (pageIndex % 2 == 1)
+        PdfDrawMailingPage(*layout, page, m_job.entries, slot);
+    else
+        PdfDrawCopyPage(*layout, page, m_job.taxYear, m_job.entries, slot, m_job.leftOffset,
+                        m_job.topOffset1);
+}
+
+bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName) {
+    if (!generator.GeneratePdfFiles()) {
+        if (generator.WasCancelled())
+            platform::Ui().ShowMessage(generator.ErrorText(), QStringLiteral("Message"),
+                                       platform::MessageButtons::Ok,
+                                       platform::MessageIcon::Information);
+        else
+            platform::Ui().ShowMessage(generator.ErrorText(), QStringLiteral("Error"),
+                                       platform::MessageButtons::Ok,
+                                       platform::MessageIcon::Error);
+        return false;
+    }
+    if (dialogFormName != QLatin1String("1096"))
+        platform::Ui().ShowMessage(QStringLiteral("Document created successfully!"),
+                                   QStringLiteral("Message"), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Information);
+    return true;
+}

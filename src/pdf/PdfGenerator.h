@@ -1,0 +1,78 @@
+#pragma once
+
+#include "pdf/Pdf1096.h"
+#include "pdf/PdfJob.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class PdfCanvas;
+
+// At most this many pages go into one file; a longer job is split.
+constexpr int kPdfPagesPerFile = 8000;
+
+// One output file of a job.
+struct PdfFilePlan {
+    QString path;
+    int firstPage; // page indexes of the whole job, from 1
+    int lastPage;
+};
+
+// The files a job of `pageCount` pages is written to: the output path itself when one file is
+// enough, otherwise "<name>_0.pdf", "<name>_1.pdf", ... in the output path's folder.
+std::vector<PdfFilePlan> PlanPdfFiles(const QString& outputPath, int pageCount,
+                                      int pagesPerFile = kPdfPagesPerFile);
+// The folder part of a path (before its last separator); empty when it has none.
+QString GetFolderPart(const QString& path);
+// The file-name part of a path with ".xlsx", ".XLSX", ".xls" and ".XLS" removed.
+QString GetExcelFileTitle(const QString& path);
+
+// Turns one PdfJob into its PDF file or files, page by page. No window: the progress dialog
+// and the one-step run drive it and show its outcome.
+class PdfGenerator {
+public:
+    explicit PdfGenerator(PdfJob job);
+
+    // Called for every page index that is a multiple of 50 with the job's page count; return
+    // false to stop the run.
+    void SetProgressHandler(std::function<bool(int page, int total)> handler);
+    // Called once per file before it is saved.
+    void SetSavingHandler(std::function<void()> handler);
+    // Where Form 1096 pages find their payer groups.
+    void SetPrintTableSource(PrintTableRowSource source);
+    // Lowers the pages of one file (tests).
+    void SetPagesPerFile(int pages) { m_pagesPerFile = pages; }
+
+    // Writes every file. False when nothing or not everything was written; ErrorText() then
+    // tells the user why.
+    bool GeneratePdfFiles();
+    // Writes one file with the page indexes first..last.
+    bool GeneratePdfRange(const QString& path, int first, int last);
+    // Draws page index i of the job (from 1) by the job's copy, layout mode and form name.
+    void DrawPage(PdfCanvas& page, int pageIndex) const;
+
+    const PdfJob& Job() const { return m_job; }
+    const QString& ErrorText() const { return m_errorText; }
+    bool WasCancelled() const { return m_cancelled; }
+    const std::vector<QString>& WrittenFiles() const { return m_written; }
+
+private:
+    QString FormNameText() const;
+
+    PdfJob m_job;
+    int m_pagesPerFile = kPdfPagesPerFile;
+    std::function<bool(int, int)> m_progress;
+    std::function<void()> m_saving;
+    PrintTableRowSource m_printTable;
+    QString m_errorText;
+    QString m_detail;
+    bool m_cancelled = false;
+    std::vector<QString> m_written;
+};
+
+// A whole run as the generator dialog does it, without the window: writes the files, then
+// tells the user the outcome through platform::Ui() ("Document created successfully!" except
+// for the Form 1096 PDF, whose dialog form name is "1096"). True when every file was written.
+bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/BaseDialog.h"
+#include "pdf/PdfGenerator.h"
+
+class QLabel;
+class QPushButton;
+
+// The small modal window that runs a PdfJob: it starts by itself once shown, keeps a page
+// counter up to date, lets the user stop a long run, reports the outcome and ends with
+// Accepted (every file written) or Rejected.
+class ProgressPDF final : public CBaseDialog {
+    Q_OBJECT
+public:
+    static constexpr int kIdTitle = 1835;
+    static constexpr int kIdMode = 5847;
+    static constexpr int kIdPageCounter = 5848;
+
+    ProgressPDF(QWidget* parent, PdfJob job, const QString& formName);
+
+    PdfGenerator& Generator() { return m_generator; }
+    QString PageCounterText() const;
+
+    void ShowPageProgress(int page, int total);
+    void ShowSavingDocument();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnStartGenerating();
+
+    PdfGenerator m_generator;
+    QString m_formName;
+    QLabel* m_pageCounter = nullptr;
+    QPushButton* m_cancel = nullptr;
+    bool m_started = false;
+    bool m_cancelRequested = false;
+};

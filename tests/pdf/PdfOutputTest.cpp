@@ -1,0 +1,146 @@
+// The PDFs as a reader sees them: poppler finds each value at its box, qpdf accepts the file.
+#include "pdf/PdfGenerator.h"
+
+#include "../support/TestSupport.h"
+#include "PdfTestSupport.h"
+#include "app/FormTables.h"
+#include "app/FunctionsStates.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pdf_test::DocumentFixture;
+using pdf_test::FindWord;
+using pdf_test::NecRecord;
+using pdf_test::PdfPages;
+using pdf_test::ReadPdf;
+
+constexpr double kTolerance = 0.05; // inches
+
+void ExpectWordAt(const PdfPages& pdf, int page, const std::string& text, double top,
+                  double left) {
+    const pdf_test::Word* word = FindWord(pdf, page, text);
+    ASSERT_NE(word, nullptr) << "page " << page << ": " << text;
+    EXPECT_NEAR(word->top, top, kTolerance) << text << " top";
+    EXPECT_NEAR(word->left, left, kTolerance) << text << " left";
+}
+
+class PdfOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_doc.Store(kForm1099NEC, {NecRecord(1), NecRecord(2), NecRecord(3)});
+        m_folder = testing_support::NewTempFolder(QStringLiteral("pdf-output"));
+    }
+    PdfJob NecJob(const char* name, int layoutMode, int pages) {
+        PdfJob job;
+        job.outputPath = platform::JoinPath(m_folder, QString::fromLatin1(name));
+        job.formName = "NEC";
+        job.copy = "B";
+        job.taxYear = "2025";
+        job.entries = layoutMode == 1 ? "111111" : "111";
+        job.layoutMode = layoutMode;
+        job.pageCount = pages;
+        job.leftOffset = 0.1;
+        job.topOffset1 = 0.05;
+        return job;
+    }
+    static void ExpectCopyOfRecord(const PdfPages& pdf, int page, int n) {
+        const std::string k = std::to_string(n);
+        const double top = 0.05, left = 0.1;
+        ExpectWordAt(pdf, page, k + "234.56", top + 1.44, left + 3.90);           // box 1
+        ExpectWordAt(pdf, page, "XXX-XX-678" + k, top + 1.44, left + 2.00);       // TIN
+        ExpectWordAt(pdf, page, "12-3456789", top + 1.44, left + 0.25);           // payer TIN
+        ExpectWordAt(pdf, page, "Recipient" + k, top + 1.90, left + 0.20);        // name
+        ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.92, left + 0.20);            // account
+        ExpectWordAt(pdf, page, k + "0.00", top + 2.43, left + 3.90);             // box 4
+        ExpectWordAt(pdf, page, "IL-77" + k, top + 2.77, left + 5.00);            // box 6
+        ExpectWordAt(pdf, page, "Nonemployee", 0.20 + 0.52, 7.75 - 1.05);         // title
+        ExpectWordAt(pdf, page, "Instructions", 4.30, 0.35);
+        const std::string text = pdf_test::PageText(pdf, page);
+        EXPECT_NE(text.find("You received this form instead of Form W-2 because the payer did"),
+                  std::string::npos);
+        EXPECT_NE(text.find("Recipient\xE2\x80\x99s taxpayer identification number"),
+                  std::string::npos);
+    }
+    DocumentFixture m_doc;
+    QString m_folder;
+};
+
+TEST_F(PdfOutputTest, NecCopyBSimplex) {
+    PdfJob job = NecJob("nec-simplex.pdf", 0, 3);
+    PdfGenerator generator(job);
+    ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+    pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("1099-NEC-simplex"));
+    EXPECT_EQ(pdf_test::QpdfCheck(job.outputPath), 0);
+    const PdfPages pdf = ReadPdf(job.outputPath);
+    ASSERT_EQ(pdf.pageCount, 3);
+    for (int page = 0; page < 3; ++page)
+        ExpectCopyOfRecord(pdf, page, page + 1);
+    // Box 2 is checked only for the first record.
+    ExpectWordAt(pdf, 0, "X", 0.05 + 1.72, 0.1 + 6.01);
+    EXPECT_EQ(FindWord(pdf, 1, "X"), nullptr);
+}
+
+TEST_F(PdfOutputTest, NecCopyBDuplexPutsMailingPagesFirst) {
+    PdfJob job = NecJob("nec-duplex.pdf", 1, 6);
+    PdfGenerator generator(job);
+    ASSERT_TRUE(generator.GeneratePdfFiles());
+    pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("1099-NEC-duplex"));
+    EXPECT_EQ(pdf_test::QpdfCheck(job.outputPath), 0);
+    const PdfPages pdf = ReadPdf(job.outputPath);
+    ASSERT_EQ(pdf.pageCount, 6);
+    for (int n = 1; n <= 3; ++n) {
+        const int mailing = 2 * (n - 1);
+        ExpectWordAt(pdf, mailing, "Acme", 0.3, 1.0);
+        ExpectWordAt(pdf, mailing, "Return", 1.9, 1.0);
+        ExpectWordAt(pdf, mailing, "Recipient" + std::to_string(n), 2.1, 1.0);
+        EXPECT_EQ(FindWord(pdf, mailing, "Nonemployee"), nullptr);
+        ExpectCopyOfRecord(pdf, mailing + 1, n);
+    }
+}
+
+TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
+    const std::string il = platform::FormatInt(GetStateIndex("IL"));
+    const std::vector<std::vector<std::string>> table = {
+        {"Acme Tools LLC", "12 Main St", "Springfield", il, "62701", "217-555-0100",
+         "123456789", "17", "100.00", "3469.12"},
+        {"Birch Co", "9 Elm Rd", "Peoria", il, "61602", "309-555-0199", "987-65-4321", "1",
+         "0.00", "3234.56"},
+    };
+    PdfJob job;
+    job.outputPath = platform::JoinPath(m_folder, QStringLiteral("1096.pdf"));
+    job.formName = "NEC";
+    job.copy = "1096";
+    job.taxYear = "2025";
+    job.pageCount = 2;
+    PdfGenerator generator(job);
+    generator.SetPrintTableSource([&](const std::string&, int row) {
+        return row < static_cast<int>(table.size()) ? table[static_cast<size_t>(row)]
+                                                    : std::vector<std::string>();
+    });
+    ASSERT_TRUE(generator.GeneratePdfFiles());
+    pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("1096-two-payers"));
+    EXPECT_EQ(pdf_test::QpdfCheck(job.outputPath), 0);
+    const PdfPages pdf = ReadPdf(job.outputPath);
+    ASSERT_EQ(pdf.pageCount, 2);
+    // Default offsets: left 0.3, filer top 1.45, contact top 2.75.
+    ExpectWordAt(pdf, 0, "Acme", 1.55, 0.50);
+    ExpectWordAt(pdf, 0, "12-3456789", 3.41, 0.35);
+    ExpectWordAt(pdf, 0, "17", 3.41, 3.40);
+    ExpectWordAt(pdf, 0, "100.00", 3.41, 4.35);
+    ExpectWordAt(pdf, 0, "3469.12", 3.41, 5.79);
+    ExpectWordAt(pdf, 0, "X", 2.75 + 2.07, 0.3 + 1.21);
+    ExpectWordAt(pdf, 1, "Birch", 1.55, 0.50);
+    ExpectWordAt(pdf, 1, "987-65-4321", 3.41, 1.75);
+    ExpectWordAt(pdf, 1, "3234.56", 3.41, 5.79);
+    ExpectWordAt(pdf, 0, "Annual", 0.35 + 0.32, 3.85 - 1.6);
+    const std::string text = pdf_test::PageText(pdf, 0);
+    EXPECT_NE(text.find("Future developments. For the latest information about developments"),
+              std::string::npos);
+    EXPECT_NE(text.find("(2025)"), std::string::npos);
+}
+
+} // namespace

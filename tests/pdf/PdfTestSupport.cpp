@@ -1,0 +1,124 @@
+#include "PdfTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "app/FormTables.h"
+#include "app/FunctionsStates.h"
+#include "platform/Numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+namespace pdf_test {
+
+DocumentFixture::DocumentFixture() : m_previous(GetCurrentDocument()) {
+    m_doc.OnNewDocument();
+    SetCurrentDocument(&m_doc);
+}
+
+DocumentFixture::~DocumentFixture() { SetCurrentDocument(m_previous); }
+
+void DocumentFixture::Store(int formIndex, const RecordTable& table) {
+    int index = 0;
+    StoreRecordTable(*m_doc.GetViewData(formIndex), index, table, g_formFieldCount[formIndex]);
+}
+
+RecordRow NecRecord(int n) {
+    RecordRow row(static_cast<size_t>(g_formFieldCount[kForm1099NEC]));
+    const std::string k = platform::FormatInt(n);
+    row[1] = "0";
+    row[2] = "Acme Tools LLC";
+    row[3] = "12 Main St";
+    row[4] = "Springfield";
+    row[5] = platform::FormatInt(GetStateIndex("IL"));
+    row[6] = "62701";
+    row[7] = "217-555-0100";
+    row[8] = "12-3456789";
+    row[9] = "123-45-678" + k;
+    row[10] = "Recipient" + k + " Roe";
+    row[11] = k + "00 Oak Ave";
+    row[12] = "Madison";
+    row[13] = "ACCT-" + k;
+    row[16] = k + "234.56";
+    row[17] = k + "0.00";
+    row[18] = "5.0" + k;
+    row[19] = "";
+    row[20] = "IL-77" + k;
+    row[22] = k + "111.11";
+    row[24] = platform::FormatInt(GetStateIndex("WI"));
+    row[25] = "5370" + k;
+    row[28] = n == 1 ? "1" : "0";
+    row[29] = "0.00";
+    return row;
+}
+
+PdfPages ReadPdf(const QString& path, const std::string& userPassword) {
+    PdfPages pdf;
+    std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(
+        QFile::encodeName(path).toStdString(), std::string(), userPassword));
+    if (!doc)
+        return pdf;
+    pdf.opened = true;
+    pdf.locked = doc->is_locked();
+    if (pdf.locked)
+        return pdf;
+    pdf.pageCount = doc->pages();
+    for (int i = 0; i < pdf.pageCount; ++i) {
+        std::unique_ptr<poppler::page> page(doc->create_page(i));
+        std::vector<Word> words;
+        for (const poppler::text_box& box : page->text_list()) {
+            const poppler::rectf r = box.bbox();
+            const poppler::byte_array utf8 = box.text().to_utf8();
+            words.push_back({std::string(utf8.begin(), utf8.end()), r.left() / 72.0,
+                             r.top() / 72.0, r.right() / 72.0, r.bottom() / 72.0});
+        }
+        pdf.words.push_back(std::move(words));
+    }
+    return pdf;
+}
+
+const Word* FindWord(const PdfPages& pdf, int page, const std::string& text) {
+    if (page < 0 || page >= static_cast<int>(pdf.words.size()))
+        return nullptr;
+    for (const Word& word : pdf.words[static_cast<size_t>(page)])
+        if (word.text == text)
+            return &word;
+    return nullptr;
+}
+
+std::string PageText(const PdfPages& pdf, int page) {
+    std::string text;
+    if (page < 0 || page >= static_cast<int>(pdf.words.size()))
+        return text;
+    for (const Word& word : pdf.words[static_cast<size_t>(page)])
+        text += word.text + " ";
+    return text;
+}
+
+int QpdfCheck(const QString& path, const std::string& password) {
+    QStringList arguments{QStringLiteral("--check"), path};
+    if (!password.empty())
+        arguments.prepend(QStringLiteral("--password=") + QString::fromStdString(password));
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), arguments);
+    qpdf.waitForFinished(30000);
+    return qpdf.exitCode();
+}
+
+void SaveArtifacts(const QString& path, const QString& name) {
+    testing_support::SaveArtifact(QStringLiteral("pdf"), name + QStringLiteral(".pdf"), path);
+    if (qEnvironmentVariable("PANELWRIGHT_TEST_ARTIFACTS").isEmpty())
+        return;
+    const QString pngBase = QFileInfo(path).absolutePath() + QStringLiteral("/") + name;
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                       QStringLiteral("1"), QStringLiteral("-singlefile"), path, pngBase});
+    testing_support::SaveArtifact(QStringLiteral("pdf"), name + QStringLiteral(".png"),
+                                  pngBase + QStringLiteral(".png"));
+}
+
+} // namespace pdf_test

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pdf_test {
+
+// A document with records in some forms' stores, installed as the current document.
+class DocumentFixture {
+public:
+    DocumentFixture();
+    ~DocumentFixture();
+    void Store(int formIndex, const RecordTable& table);
+    CPanelwrightDoc& Doc() { return m_doc; }
+
+private:
+    CPanelwrightDoc m_doc;
+    CPanelwrightDoc* m_previous;
+};
+
+// A 1099-NEC record with every field this layout reads; `n` varies the texts.
+RecordRow NecRecord(int n);
+
+// One word of a page as poppler reads it, in inches from the page's top-left corner.
+struct Word {
+    std::string text;
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
+struct PdfPages {
+    bool opened = false;
+    bool locked = false;
+    int pageCount = 0;
+    std::vector<std::vector<Word>> words; // per page
+};
+
+PdfPages ReadPdf(const QString& path, const std::string& userPassword = std::string());
+// The first word equal to `text` on a page, or null.
+const Word* FindWord(const PdfPages& pdf, int page, const std::string& text);
+// All words of a page joined with blanks, in reading order.
+std::string PageText(const PdfPages& pdf, int page);
+// Exit code of `qpdf --check`.
+int QpdfCheck(const QString& path, const std::string& password = std::string());
+// Copies the PDF and a PNG of its first page to the artifacts area as pdf/<name>.pdf and .png.
+void SaveArtifacts(const QString& path, const QString& name);
+
+} // namespace pdf_test

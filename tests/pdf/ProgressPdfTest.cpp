@@ -1,0 +1,56 @@
+#include "pdf/ProgressPDF.h"
+
+#include "../support/TestSupport.h"
+#include "PdfTestSupport.h"
+#include "app/FormTables.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PdfJob Job(const QString& folder, int pages) {
+    PdfJob job;
+    job.outputPath = platform::JoinPath(folder, QStringLiteral("dialog.pdf"));
+    job.formName = "NEC";
+    job.copy = "B";
+    job.taxYear = "2025";
+    job.entries = "1";
+    job.pageCount = pages;
+    return job;
+}
+
+TEST(ProgressPdf, RunsWhenShownAndReports) {
+    pdf_test::DocumentFixture doc;
+    doc.Store(kForm1099NEC, {pdf_test::NecRecord(1)});
+    platform::ScopedRecordingUi ui;
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("dialog"));
+    ProgressPDF dialog(nullptr, Job(folder, 60), QStringLiteral("1099-NEC"));
+    EXPECT_EQ(dialog.PageCounterText(), QStringLiteral("Page 1 of 1000"));
+    QStringList counters;
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.PageCounterText(), QStringLiteral("Saving Document"));
+    EXPECT_TRUE(QFileInfo::exists(platform::JoinPath(folder, QStringLiteral("dialog.pdf"))));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("Document created successfully!"));
+}
+
+TEST(ProgressPdf, ShowsPageProgressText) {
+    platform::ScopedRecordingUi ui;
+    ProgressPDF dialog(nullptr, PdfJob(), QStringLiteral("1099-NEC"));
+    dialog.ShowPageProgress(8050, 20000);
+    EXPECT_EQ(dialog.PageCounterText(), QStringLiteral("Printing page 8050 of 20000"));
+}
+
+TEST(ProgressPdf, FailureEndsRejected) {
+    platform::ScopedRecordingUi ui;
+    ProgressPDF dialog(nullptr, PdfJob(), QStringLiteral("1096"));
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].caption, QStringLiteral("Error"));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "pdf/AddressTexts.h"
+#include "pdf/CountryNames.h"
+#include "pdf/SharedFormParts.h"
+
+#include "PdfTestSupport.h"
+#include "app/FormTables.h"
+#include "app/FunctionsDate.h"
+#include "app/FunctionsStates.h"
+#include "platform/Numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pdf_test::DocumentFixture;
+
+TEST(SelectedRecordCell, FindsTheNthSelectedRecord) {
+    struct Case {
+        const char* mask;
+        int slot, page, columns, cell;
+    };
+    const Case cases[] = {
+        {"0101", 0, 1, 5, 17}, // the second selected record is the fourth
+        {"0101", 0, 2, 5, -1}, {"0101", 0, 0, 5, 7},   {"x0y", 0, 1, 30, 62},
+        {"", 0, 0, 30, -1},    {"111", 0, -1, 30, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SelectedRecordCell(c.mask, c.slot, c.page, c.columns), c.cell) << c.mask;
+    EXPECT_EQ(SelectedRecordCellTwoUp("11111", 1, 1, 10), 3 * 10 + 2);
+    EXPECT_EQ(SelectedRecordCellThreeUp("1111", 0, 1, 10), 3 * 10 + 2);
+    EXPECT_EQ(SelectionFlagValue("1"), 1);
+    EXPECT_EQ(SelectionFlagValue("0"), 0);
+    EXPECT_EQ(SelectionFlagValue("2"), -1);
+}
+
+TEST(YearHelpers, FollowTheClockAndComputeAnyYear) {
+    ScopedDateClock clock(QDateTime(QDate(2031, 3, 1), QTime(10, 0)));
+    EXPECT_EQ(TaxYearFromIndex(0), "2030");
+    EXPECT_EQ(TaxYearFromIndex(6), "2024");
+    EXPECT_EQ(TaxYearFromIndex(7), "2030");
+    EXPECT_EQ(TaxYearFromIndex(-1), "2030");
+    EXPECT_EQ(PrintYearFromIndex(0), "2031");
+    EXPECT_EQ(PreviousTaxYear("2028"), "2027");
+    EXPECT_EQ(NextTaxYear("2030"), "2031");
+    EXPECT_EQ(PreviousTaxYear(""), "2029");
+    EXPECT_EQ(NextTaxYear("20x5"), "2031");
+}
+
+class AddressTextsTest : public ::testing::Test {
+protected:
+    // One 1099-NEC record; element indexes below are 2 + field number.
+    void SetRecord(const RecordRow& row) { m_doc.Store(kForm1099NEC, {row}); }
+    static RecordRow Row() { return RecordRow(30); }
+    static int E(int field) { return 2 + field; }
+
+    DocumentFixture m_doc;
+};
+
+TEST_F(AddressTextsTest, CityStateZipLines) {
+    struct Case {
+        std::string city, state, zip, expected;
+    };
+    const std::string az = platform::FormatInt(GetStateIndex("AZ"));
+    const Case cases[] = {
+        {"Tempe", az, "85281", "Tempe, AZ  85281"},
+        {"Paris", "75", "75001", "Paris,   75001"}, // FOREIGN shows no state
+        {"", "", "", ""},                           // no address prints nothing
+        {"", "-1", "", ""},
+        {"Tempe", "", "85281", "Tempe,   85281"}, // no state is never printed as AL
+        {"", "0", "", ", AL  "},                  // a chosen state still prints
+    };
+    for (const Case& c : cases) {
+        RecordRow row = Row();
+        row[12] = c.city;
+        row[24] = c.state;
+        row[25] = c.zip;
+        SetRecord(row);
+        EXPECT_EQ(FormatCityStateZip(kForm1099NEC, E(12), E(24), E(25)), c.expected)
+            << c.city << "/" << c.state;
+    }
+}
+
+TEST_F(AddressTextsTest, BlocksBreakNamesAtBars) {
+    RecordRow row = Row();
+    row[2] = "Acme|Tools";
+    row[3] = "1 Main";
+    row[4] = "Salem";
+    row[5] = platform::FormatInt(GetStateIndex("OR"));
+    row[6] = "97301";
+    row[7] = "555-0100";
+    row[10] = "Jo|Roe";
+    row[11] = "2 Elm";
+    row[12] = "Bend";
+    row[24] = "";
+    row[25] = "97701";
+    SetRecord(row);
+    EXPECT_EQ(FormatAddressBlockWithPhone(kForm1099NEC, E(2), E(3), E(4), E(5), E(6), E(7)),
+              "Acme\r\nTools\r\n1 Main\r\nSalem, OR  97301\r\n555-0100");
+    EXPECT_EQ(FormatAddressBlock(kForm1099NEC, E(10), E(11), E(12), E(24), E(25)),
+              "Jo\r\nRoe\r\n2 Elm\r\nBend,   97701");
+    EXPECT_EQ(BuildAddressBlockPdf(kForm1099NEC, 2, 10, 11, 12, 24, 25),
+              "Jo\r\nRoe\r\n2 Elm\r\nBend,   97701");
+    EXPECT_EQ(BuildAddressBlockPrint(kForm1099NEC, 2, 2, 3, 4, 5, 6),
+              "Acme\rTools\r\n1 Main\r\nSalem, OR  97301");
+    // The blocks with a country keep the bar.
+    EXPECT_EQ(FormatNameLines(kForm1099NEC, E(10), E(13)), "Jo|Roe");
+}
+
+TEST_F(AddressTextsTest, BlocksWithCountries) {
+    RecordRow row = Row();
+    row[10] = " Jo Roe ";
+    row[13] = "";
+    row[11] = "2 Elm";
+    row[14] = "Suite 4";
+    row[12] = "Toronto";
+    row[15] = "ON";
+    row[16] = "CA";
+    row[25] = "M5V";
+    SetRecord(row);
+    EXPECT_EQ(FormatAddressBlockWithCountry(kForm1099NEC, E(10), E(13), E(11), E(14), E(12),
+                                            E(15), E(16), E(25)),
+              "Jo Roe\r\n2 Elm\r\nSuite 4\r\nToronto, ON  M5V CA\r\nCanada");
+    row[16] = "US";
+    SetRecord(row);
+    EXPECT_EQ(FormatAddressBlockWithCountry(kForm1099NEC, E(10), E(13), E(11), E(14), E(12),
+                                            E(15), E(16), E(25)),
+              "Jo Roe\r\n2 Elm\r\nSuite 4\r\nToronto, ON  M5V US");
+    row[17] = "Alt Name";
+    SetRecord(row);
+    EXPECT_EQ(FormatNameLinesOrAlternate(kForm1099NEC, E(10), E(13), E(17)), "Alt Name");
+    EXPECT_EQ(FormatNameLinesOrAlternate(kForm1099NEC, E(18), E(19), E(20)), "");
+}
+
+TEST_F(AddressTextsTest, PayerAndRecipientTins) {
+    struct Case {
+        std::string stored, payer, recipient;
+    };
+    const Case cases[] = {
+        {"123456789", "12-3456789", "XXXXX6789"},
+        {"12-3456789", "12-3456789", "12-3456789"},
+        {"123-45-6789", "12-3456789", "XXX-XX-6789"},
+        {"12 3456789", "12-3456789", "XXXXX6789"},
+        {"1234567", "1234567", "1234567"},
+    };
+    for (const Case& c : cases) {
+        RecordRow row = Row();
+        row[8] = c.stored;
+        row[9] = c.stored;
+        SetRecord(row);
+        EXPECT_EQ(FormatPayerTin(kForm1099NEC, E(8)), c.payer) << c.stored;
+        EXPECT_EQ(FormatRecipientTin(kForm1099NEC, E(9)), c.recipient) << c.stored;
+    }
+}
+
+TEST(CountryNames, LookupsAndValidity) {
+    EXPECT_EQ(GetCountryName("AG"), "Algeria");
+    EXPECT_EQ(GetCountryName("AQ"), "American Samoa");
+    EXPECT_EQ(GetCountryName("IV"), "Cote D\x92Ivoire (Ivory Coast)");
+    EXPECT_EQ(GetCountryName("NI"), "Nigeria\t \t ");
+    EXPECT_EQ(GetCountryName("US"), "");
+    EXPECT_EQ(GetCountryName("ca"), "");
+    EXPECT_EQ(GetCountryName(" CA"), "");
+    EXPECT_TRUE(IsValidCountryCode(" ca "));
+    EXPECT_TRUE(IsValidCountryCode("KV"));
+    EXPECT_FALSE(IsValidCountryCode("BS"));
+    EXPECT_EQ(GetCountryName("BS"), "Bassas da India");
+    EXPECT_FALSE(IsValidCountryCode("C"));
+    EXPECT_FALSE(IsValidCountryCode("CAN"));
+}
+
+} // namespace
