@@ -4,10 +4,12 @@
 #include "app/FunctionsCommon.h"
 #include "app/PanelwrightDoc.h"
 #include "app/ViewData.h"
-#include "formview/FormFields.h"
+#include "entry/RecordLayout.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -36,10 +38,68 @@ constexpr NameIndex kFormNames[] = {
     {"3921", kForm3921},         {"3922", kForm3922},
 };
 
-const formfields::PrintTableFields* FieldsOf(int formIndex) {
-    for (const formfields::PrintTableFields& fields : formfields::kPrintTableFields)
-        if (fields.formIndex == formIndex)
-            return &fields;
+constexpr int kMaxTotalFields = 9;
+using TotalFields = std::array<int, kMaxTotalFields>;
+
+constexpr TotalFields Fields(std::initializer_list<int> fields) {
+    TotalFields result{};
+    result.fill(layout::kNoField);
+    size_t i = 0;
+    for (const int field : fields)
+        result[i++] = field;
+    return result;
+}
+
+// The amounts a Form 1096 adds up for a form: total 1 is the federal income tax withheld,
+// total 2 the total amount reported.
+struct PrintTotals {
+    int formIndex;
+    TotalFields total1;
+    TotalFields total2;
+};
+
+using namespace layout;
+constexpr PrintTotals kPrintTotals[] = {
+    {kFormW2G, Fields({w2g::kBox4}), Fields({w2g::kBox1})},
+    {kForm1097BTC, Fields({}), Fields({f1097btc::kBox1})},
+    {kForm1098, Fields({}), Fields({f1098::kBox1, f1098::kBox6})},
+    {kForm1098C, Fields({}), Fields({f1098c::kBox4c})},
+    {kForm1098E, Fields({}), Fields({f1098e::kBox1})},
+    {kForm1098F, Fields({}), Fields({f1098f::kBox1})},
+    {kForm1098T, Fields({}), Fields({})},
+    // 1099-A reports no withholding and needs no total amount.
+    {kForm1099A, Fields({}), Fields({})},
+    {kForm1099B, Fields({f1099b::kBox4}), Fields({f1099b::kBox1d, f1099b::kBox13})},
+    {kForm1099C, Fields({}), Fields({f1099c::kBox2})},
+    {kForm1099CAP, Fields({}), Fields({f1099cap::kBox2})},
+    {kForm1099DIV, Fields({f1099div::kBox4}),
+     Fields({f1099div::kBox1a, f1099div::kBox2a, f1099div::kBox3, f1099div::kBox9,
+             f1099div::kBox10, f1099div::kBox12})},
+    {kForm1099G, Fields({f1099g::kBox4}), Fields({})},
+    {kForm1099INT, Fields({f1099int::kBox4}),
+     Fields({f1099int::kBox1, f1099int::kBox3, f1099int::kBox8})},
+    {kForm1099K, Fields({}), Fields({f1099k::kBox1a})},
+    // Boxes 1 and 2 are the amounts paid; box 3 is a pair of check marks.
+    {kForm1099LTC, Fields({}), Fields({f1099ltc::kBox1, f1099ltc::kBox2})},
+    {kForm1099MISC, Fields({f1099misc::kBox4}),
+     Fields({f1099misc::kBox1, f1099misc::kBox2, f1099misc::kBox3, f1099misc::kBox5,
+             f1099misc::kBox6, f1099misc::kBox8, f1099misc::kBox9, f1099misc::kBox10,
+             f1099misc::kBox14})},
+    {kForm1099NEC, Fields({f1099nec::kBox4}), Fields({f1099nec::kBox1})},
+    {kForm1099PATR, Fields({f1099patr::kBox4}),
+     Fields({f1099patr::kBox1, f1099patr::kBox2, f1099patr::kBox3, f1099patr::kBox5})},
+    {kForm1099Q, Fields({}), Fields({f1099q::kBox1})},
+    {kForm1099R, Fields({f1099r::kBox4}), Fields({f1099r::kBox1})},
+    {kForm1099S, Fields({}), Fields({f1099s::kBox2})},
+    {kForm1099SA, Fields({}), Fields({f1099sa::kBox1})},
+    {kForm3921, Fields({}), Fields({f3921::kBox3, f3921::kBox4})},
+    {kForm3922, Fields({}), Fields({f3922::kBox3, f3922::kBox4, f3922::kBox5})},
+};
+
+const PrintTotals* TotalsOf(int formIndex) {
+    for (const PrintTotals& totals : kPrintTotals)
+        if (totals.formIndex == formIndex)
+            return &totals;
     return nullptr;
 }
 
@@ -77,21 +137,28 @@ int GetFormIndexByName(const std::string& formName) {
 std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     std::vector<std::string> result;
     const int formIndex = GetFormIndexByName(formName);
-    const formfields::PrintTableFields* layout = FieldsOf(formIndex);
-    const CViewData* store = layout ? GetFormViewData(formIndex) : nullptr;
+    const PrintTotals* totals = TotalsOf(formIndex);
+    const layout::FormLayout* form = layout::GetFormLayout(formIndex);
+    const CViewData* store = totals && form ? GetFormViewData(formIndex) : nullptr;
     if (!store)
         return result;
+    const layout::RecordRoles& roles = form->roles;
+    // Payer name, street, city, state, ZIP, telephone and TIN. The telephone is taken only
+    // from the payer block itself (1099-R keeps one far down its record; the summary leaves
+    // it empty).
+    const int phone = roles.payerPhone == roles.payerZip + 1 ? roles.payerPhone : layout::kNoField;
+    const int texts[7] = {roles.payerName, roles.payerStreet, roles.payerCity, roles.payerState,
+                          roles.payerZip,  phone,             roles.payerTin};
     const long long fields = g_formFieldCount[formIndex];
     auto cell = [store](long long element) -> const std::string& {
         static const std::string empty;
         const CViewItem* item = element < store->GetCount() ? store->GetAt(static_cast<int>(element)) : nullptr;
         return item ? item->GetText() : empty;
     };
-    auto addAmounts = [&cell](long long base,
-                              const std::array<int, formfields::kMaxTotalFields>& list) {
+    auto addAmounts = [&cell](long long base, const TotalFields& list) {
         double sum = 0.0;
         for (const int field : list) {
-            if (field == formfields::kNoField)
+            if (field == layout::kNoField)
                 break;
             sum += ParseAmountText(cell(base + field));
         }
@@ -100,7 +167,7 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     // A row count beyond what the store can hold reads as the records it can hold.
     const long long rows =
         std::min<long long>(platform::CAtoi(cell(0)), (store->GetCount() - 2) / fields);
-    const int groupField = layout->texts[6];
+    const int groupField = roles.payerTin;
 
     long long m = 2;
     int count = 0;
@@ -110,11 +177,11 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
         const std::string& tin = cell(m + groupField);
         const bool groupEnds = i == rows - 1 || tin != cell(m + fields + groupField);
         ++count;
-        total1 += addAmounts(m, layout->total1);
-        total2 += addAmounts(m, layout->total2);
+        total1 += addAmounts(m, totals->total1);
+        total2 += addAmounts(m, totals->total2);
         if (groupEnds) {
-            for (const int field : layout->texts)
-                result.push_back(field == formfields::kNoField ? std::string() : cell(m + field));
+            for (const int field : texts)
+                result.push_back(field == layout::kNoField ? std::string() : cell(m + field));
             result.push_back(platform::FormatInt(count));
             result.push_back(platform::FormatFixed2(total1));
             result.push_back(platform::FormatFixed2(total2));
@@ -189,7 +256,7 @@ int FindFirstPayerBreak(int enabled, const std::string& formName) {
     const int fields = g_formFieldCount[kForm1098];
     const int rows = GetFormStoreInt(kForm1098, 0);
     for (int r = 1; r < rows; ++r) {
-        const long long current = 2LL + static_cast<long long>(r) * fields + formfields::kPayerTin;
+        const long long current = 2LL + static_cast<long long>(r) * fields + layout::f1098::kPayerTin;
         if (current > INT32_MAX)
             break;
         if (GetFormStoreText(kForm1098, static_cast<int>(current)) !=

@@ -118,10 +118,24 @@ TEST_F(PrintTableTest, FormsWithoutPhoneGroupOnField7) {
               (Texts{"w1", "w2", "w3", "w4", "w5", "w6", "w7", "1", "300.00", "1200.00"}));
 }
 
-TEST_F(PrintTableTest, NamesAreExact) {
-    Store(kForm1099SA, {Record(kForm1099SA, "HSA", "x", {{7, "11"}, {13, "7"}})});
+TEST_F(PrintTableTest, Form1099SAGroupsOnThePayerTinAndAddsBox1) {
+    // The 1099-SA payer block has a telephone (field 7) before the TIN (field 8); field 13 is
+    // the account number and field 14 the gross distribution.
+    Store(kForm1099SA, {Record(kForm1099SA, "HSA", "11", {{13, "ACCT-9"}, {14, "250.00"}}),
+                        Record(kForm1099SA, "HSA", "11", {{13, "ACCT-9"}, {14, "50.00"}})});
     EXPECT_EQ(BuildPrintTableTexts("SA"), BuildPrintTableTexts("1099-SA"));
-    EXPECT_EQ(GetPrintTableRowCount("SA"), 1);
+    EXPECT_EQ(GetPrintTableRow("SA", 0),
+              (Texts{"HSA", "HSA street", "HSA city", "13", "60601", "555-0100", "11", "2", "0.00",
+                     "300.00"}));
+}
+
+TEST_F(PrintTableTest, Form1099LTCAddsBoxes1And2NotTheCheckMarks) {
+    Store(kForm1099LTC, {Record(kForm1099LTC, "Care", "11",
+                                {{14, "1000.00"}, {15, "20.00"}, {16, "1"}, {17, "1"}})});
+    EXPECT_EQ(GetPrintTableRow("LTC", 0)[9], "1020.00");
+}
+
+TEST_F(PrintTableTest, NamesAreExact) {
     Store(kForm1099NEC, {Record(kForm1099NEC, "Acme", "11")});
     for (const char* name : {"nec", "1099-H", "1096", "", "1099-nec"})
         EXPECT_EQ(GetPrintTableRowCount(name), 0) << name;
