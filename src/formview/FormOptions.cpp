@@ -46,18 +46,31 @@ CFormOptions::~CFormOptions() {
         doc->RemoveView(this);
 }
 
-void CFormOptions::OnInitialUpdate() { OnUpdate(0); }
+void CFormOptions::OnInitialUpdate() {
+    OnUpdate(0);
+}
 
 void CFormOptions::OnUpdate(int) {}
 
 bool CFormOptions::OnCommand(int id) {
     switch (id) {
-    case cmd::kEditUndo: OnEditUndo(); return true;
-    case cmd::kEditCopy: OnEditCopy(); return true;
-    case cmd::kEditCut: OnEditCut(); return true;
-    case cmd::kEditPaste: OnEditPaste(); return true;
-    case cmd::kEditClear: OnEditClear(); return true;
-    default: return false;
+    case cmd::kEditUndo:
+        OnEditUndo();
+        return true;
+    case cmd::kEditCopy:
+        OnEditCopy();
+        return true;
+    case cmd::kEditCut:
+        OnEditCut();
+        return true;
+    case cmd::kEditPaste:
+        OnEditPaste();
+        return true;
+    case cmd::kEditClear:
+        OnEditClear();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -95,14 +108,18 @@ bool CFormOptions::IsCommandEnabled(int id, bool* handled) const {
     QWidget* field = FocusedTextField();
     switch (id) {
     case cmd::kEditCopy:
-    case cmd::kEditCut: return field && HasSelection(field);
+    case cmd::kEditCut:
+        return field && HasSelection(field);
     case cmd::kEditPaste: {
         const QMimeData* data = QApplication::clipboard()->mimeData();
         return field && !IsReadOnly(field) && data && data->hasText();
     }
     case cmd::kEditUndo:
-    case cmd::kEditClear: return true;
-    default: *handled = false; return false;
+    case cmd::kEditClear:
+        return true;
+    default:
+        *handled = false;
+        return false;
     }
 }
 
@@ -215,8 +232,8 @@ void CFormOptions::LoadListControl(const CViewData& store, int& index, QTableWid
         if (column < list->columnCount())
             SetListItemText(list, row, column, platform::FromWin1252(ItemText(store, index)));
     }
-    index += static_cast<int>(std::min<long long>(static_cast<long long>(rows) * columns - cells,
-                                                  INT32_MAX - index));
+    index += static_cast<int>(
+        std::min<long long>(static_cast<long long>(rows) * columns - cells, INT32_MAX - index));
 }
 
 void CFormOptions::StoreListControl(CViewData& store, int& index, const QTableWidget* list,
@@ -246,7 +263,7 @@ void CFormOptions::LoadCheckBox(const CViewData& store, int& index, QCheckBox* b
     if (!box)
         return;
     const int check = item ? item->GetCheck() : 0;
-    box->setCheckState(check == 0                      ? Qt::Unchecked
+    box->setCheckState(check == 0                        ? Qt::Unchecked
                        : check == 2 && box->isTristate() ? Qt::PartiallyChecked
                                                          : Qt::Checked);
 }
@@ -287,11 +304,17 @@ void CFormOptions::StoreComboBox(CViewData& store, int& index, const QComboBox* 
     item->SetText(platform::ToWin1252(combo->currentText()));
 }
 
-void CFormOptions::AppendText(RecordRow& row, const std::string& text) { row.push_back(text); }
+void CFormOptions::AppendText(RecordRow& row, const std::string& text) {
+    row.push_back(text);
+}
 
-void CFormOptions::AppendInt(RecordRow& row, int value) { row.push_back(platform::FormatInt(value)); }
+void CFormOptions::AppendInt(RecordRow& row, int value) {
+    row.push_back(platform::FormatInt(value));
+}
 
-void CFormOptions::AppendIntValue(RecordRow& row, int value) { AppendInt(row, value); }
+void CFormOptions::AppendIntValue(RecordRow& row, int value) {
+    AppendInt(row, value);
+}
 
 void CFormOptions::AppendStateIndex(RecordRow& row, const std::string& abbreviation) {
     AppendInt(row, GetStateIndex(abbreviation));
@@ -310,8 +333,8 @@ void CFormOptions::AppendControlText(RecordRow& row, const QWidget* control) {
 }
 
 void CFormOptions::AppendCheckState(RecordRow& row, const QCheckBox* box) {
-    AppendInt(row, !box ? 0
-                   : box->checkState() == Qt::Checked        ? 1
+    AppendInt(row, !box                                        ? 0
+                   : box->checkState() == Qt::Checked          ? 1
                    : box->checkState() == Qt::PartiallyChecked ? 2
                                                                : 0);
 }
@@ -328,7 +351,9 @@ std::string CFormOptions::EverySecondCharacter(const std::string& text) {
     return result;
 }
 
-CViewData* CFormOptions::GetViewData(int formIndex) { return GetFormViewData(formIndex); }
+CViewData* CFormOptions::GetViewData(int formIndex) {
+    return GetFormViewData(formIndex);
+}
 
 void CFormOptions::StyleListButton(QPushButton* button, const QString& tip) {
     if (!button)
@@ -360,9 +385,9 @@ void CFormOptions::StyleThemedButton(QPushButton* button, const QString& tip, co
 }
 
 void CFormOptions::StyleRecordButtons(const std::array<QPushButton*, 11>& buttons) {
-    static const char* const kTips[11] = {"Add",         "Edit",  "Delete", "Copy",
-                                          "Import",      "Export", "1096",  "Payer Totals",
-                                          "Check",       "Potential Errors", "FIRE"};
+    static const char* const kTips[11] = {
+        "Add",          "Edit",  "Delete",           "Copy", "Import", "Export", "1096",
+        "Payer Totals", "Check", "Potential Errors", "FIRE"};
     for (size_t i = 0; i < buttons.size(); ++i) {
         StyleListButton(buttons[i], QString::fromLatin1(kTips[i]));
         if (i == 9 && buttons[i])

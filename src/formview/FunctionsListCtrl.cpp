@@ -42,13 +42,16 @@ void ResetList(QTableWidget* list) {
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
-int WidthUnit(const QTableWidget* list) { return list->viewport()->width() / 12; }
+int WidthUnit(const QTableWidget* list) {
+    return list->viewport()->width() / 12;
+}
 
 const std::string* CellOf(const RecordTable& table, int row, int column) {
     if (row < 0 || column < 0 || row >= static_cast<int>(table.size()))
         return nullptr;
     const RecordRow& record = table[static_cast<size_t>(row)];
-    return column < static_cast<int>(record.size()) ? &record[static_cast<size_t>(column)] : nullptr;
+    return column < static_cast<int>(record.size()) ? &record[static_cast<size_t>(column)]
+                                                    : nullptr;
 }
 
 std::string* CellOf(RecordTable& table, int row, int column) {
@@ -57,7 +60,7 @@ std::string* CellOf(RecordTable& table, int row, int column) {
 
 void SetCheckFromText(QCheckBox* box, const std::string& text) {
     const int value = platform::CAtoi(text);
-    box->setCheckState(value == 0                      ? Qt::Unchecked
+    box->setCheckState(value == 0                        ? Qt::Unchecked
                        : value == 2 && box->isTristate() ? Qt::PartiallyChecked
                                                          : Qt::Checked);
 }
@@ -164,7 +167,8 @@ bool SetListColumns(QTableView* list, const QString& columns) {
         qsizetype end = columns.indexOf(QLatin1Char(';'), comma + 1);
         if (end < 0)
             end = columns.size();
-        const int width = platform::CAtoi(platform::ToWin1252(columns.mid(comma + 1, end - comma - 1)));
+        const int width =
+            platform::CAtoi(platform::ToWin1252(columns.mid(comma + 1, end - comma - 1)));
         position = end + 1;
         const Qt::Alignment alignment = column <= 2 ? Qt::AlignLeft : Qt::AlignHCenter;
         if (plain) {
@@ -204,7 +208,8 @@ void SetUpThreeColumnCheckList(QTableWidget* list, const QString& payer, const Q
 
 } // namespace
 
-void SetUpEfileList(QTableWidget* list, const QString& payerHeader, const QString& recipientHeader) {
+void SetUpEfileList(QTableWidget* list, const QString& payerHeader,
+                    const QString& recipientHeader) {
     SetUpThreeColumnCheckList(list, payerHeader, recipientHeader, 6.0);
 }
 
@@ -234,7 +239,9 @@ void SetUpAmountCodeTotalsList(QTableWidget* list, const QStringList& texts) {
     }
 }
 
-void AppendTextRow(QTableWidget* list, const QString& text) { InsertListItem(list, list->rowCount(), text); }
+void AppendTextRow(QTableWidget* list, const QString& text) {
+    InsertListItem(list, list->rowCount(), text);
+}
 
 void AppendNamedValuesRow(QTableWidget* list, const QString& name, const QStringList& values) {
     const int item = InsertListItem(list, list->rowCount());
@@ -313,7 +320,9 @@ void DeleteSelectedListItem(QTableWidget* list) {
         list->removeRow(mark);
 }
 
-void ClearList(QTableWidget* list) { list->setRowCount(0); }
+void ClearList(QTableWidget* list) {
+    list->setRowCount(0);
+}
 
 void LoadCheckFromRow(const RecordTable& table, int row, int& column, QCheckBox* box) {
     if (const std::string* cell = CellOf(table, row, column))
@@ -428,8 +437,8 @@ bool LoadListFromFile(QTableWidget* list, const QString& path, int columns) {
     if (lines.empty())
         return true;
     const long long available = static_cast<long long>(lines.size()) - 1;
-    const int rows = static_cast<int>(std::clamp<long long>(
-        platform::CAtoi(lines[0]), 0, columns > 0 ? available / columns : 0));
+    const int rows = static_cast<int>(
+        std::clamp<long long>(platform::CAtoi(lines[0]), 0, columns > 0 ? available / columns : 0));
     while (list->rowCount() < rows)
         InsertListItem(list, list->rowCount());
     size_t next = 1;

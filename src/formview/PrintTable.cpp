@@ -22,20 +22,27 @@ struct NameIndex {
 };
 
 constexpr NameIndex kFormNames[] = {
-    {"W-2G", kFormW2G},          {"1097-BTC", kForm1097BTC},  {"1098", kForm1098},
-    {"1098-C", kForm1098C},      {"1098-E", kForm1098E},      {"1098-F", kForm1098F},
-    {"1098-T", kForm1098T},      {"1099-A", kForm1099A},      {"A", kForm1099A},
-    {"1099-B", kForm1099B},      {"B", kForm1099B},           {"1099-C", kForm1099C},
-    {"C", kForm1099C},           {"1099-CAP", kForm1099CAP},  {"CAP", kForm1099CAP},
-    {"1099-DIV", kForm1099DIV},  {"DIV", kForm1099DIV},       {"1099-G", kForm1099G},
-    {"G", kForm1099G},           {"1099-INT", kForm1099INT},  {"INT", kForm1099INT},
-    {"1099-K", kForm1099K},      {"K", kForm1099K},           {"1099-LTC", kForm1099LTC},
-    {"LTC", kForm1099LTC},       {"1099-MISC", kForm1099MISC}, {"MISC", kForm1099MISC},
-    {"1099-NEC", kForm1099NEC},  {"NEC", kForm1099NEC},       {"1099-PATR", kForm1099PATR},
-    {"PATR", kForm1099PATR},     {"1099-Q", kForm1099Q},      {"Q", kForm1099Q},
-    {"1099-R", kForm1099R},      {"R", kForm1099R},           {"1099-S", kForm1099S},
-    {"S", kForm1099S},           {"1099-SA", kForm1099SA},    {"SA", kForm1099SA},
-    {"3921", kForm3921},         {"3922", kForm3922},
+    {"W-2G", kFormW2G},      {"1097-BTC", kForm1097BTC},
+    {"1098", kForm1098},     {"1098-C", kForm1098C},
+    {"1098-E", kForm1098E},  {"1098-F", kForm1098F},
+    {"1098-T", kForm1098T},  {"1099-A", kForm1099A},
+    {"A", kForm1099A},       {"1099-B", kForm1099B},
+    {"B", kForm1099B},       {"1099-C", kForm1099C},
+    {"C", kForm1099C},       {"1099-CAP", kForm1099CAP},
+    {"CAP", kForm1099CAP},   {"1099-DIV", kForm1099DIV},
+    {"DIV", kForm1099DIV},   {"1099-G", kForm1099G},
+    {"G", kForm1099G},       {"1099-INT", kForm1099INT},
+    {"INT", kForm1099INT},   {"1099-K", kForm1099K},
+    {"K", kForm1099K},       {"1099-LTC", kForm1099LTC},
+    {"LTC", kForm1099LTC},   {"1099-MISC", kForm1099MISC},
+    {"MISC", kForm1099MISC}, {"1099-NEC", kForm1099NEC},
+    {"NEC", kForm1099NEC},   {"1099-PATR", kForm1099PATR},
+    {"PATR", kForm1099PATR}, {"1099-Q", kForm1099Q},
+    {"Q", kForm1099Q},       {"1099-R", kForm1099R},
+    {"R", kForm1099R},       {"1099-S", kForm1099S},
+    {"S", kForm1099S},       {"1099-SA", kForm1099SA},
+    {"SA", kForm1099SA},     {"3921", kForm3921},
+    {"3922", kForm3922},
 };
 
 constexpr int kMaxTotalFields = 9;
@@ -73,8 +80,8 @@ constexpr PrintTotals kPrintTotals[] = {
     {kForm1099C, Fields({}), Fields({f1099c::kBox2})},
     {kForm1099CAP, Fields({}), Fields({f1099cap::kBox2})},
     {kForm1099DIV, Fields({f1099div::kBox4}),
-     Fields({f1099div::kBox1a, f1099div::kBox2a, f1099div::kBox3, f1099div::kBox9,
-             f1099div::kBox10, f1099div::kBox12})},
+     Fields({f1099div::kBox1a, f1099div::kBox2a, f1099div::kBox3, f1099div::kBox9, f1099div::kBox10,
+             f1099div::kBox12})},
     {kForm1099G, Fields({f1099g::kBox4}), Fields({})},
     {kForm1099INT, Fields({f1099int::kBox4}),
      Fields({f1099int::kBox1, f1099int::kBox3, f1099int::kBox8})},
@@ -147,12 +154,14 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     // from the payer block itself (1099-R keeps one far down its record; the summary leaves
     // it empty).
     const int phone = roles.payerPhone == roles.payerZip + 1 ? roles.payerPhone : layout::kNoField;
-    const int texts[7] = {roles.payerName, roles.payerStreet, roles.payerCity, roles.payerState,
-                          roles.payerZip,  phone,             roles.payerTin};
+    const int texts[7] = {roles.payerName,  roles.payerStreet, roles.payerCity,
+                          roles.payerState, roles.payerZip,    phone,
+                          roles.payerTin};
     const long long fields = g_formFieldCount[formIndex];
     auto cell = [store](long long element) -> const std::string& {
         static const std::string empty;
-        const CViewItem* item = element < store->GetCount() ? store->GetAt(static_cast<int>(element)) : nullptr;
+        const CViewItem* item =
+            element < store->GetCount() ? store->GetAt(static_cast<int>(element)) : nullptr;
         return item ? item->GetText() : empty;
     };
     auto addAmounts = [&cell](long long base, const TotalFields& list) {
@@ -207,14 +216,18 @@ std::vector<std::string> CPrintTable::GetRow(int row) const {
     return std::vector<std::string>(first, first + kPrintTableColumns);
 }
 
-ScopedPrintTableCache::ScopedPrintTableCache() { ++TheCache().scopes; }
+ScopedPrintTableCache::ScopedPrintTableCache() {
+    ++TheCache().scopes;
+}
 
 ScopedPrintTableCache::~ScopedPrintTableCache() {
     if (--TheCache().scopes == 0)
         TheCache().tables.clear();
 }
 
-void InvalidatePrintTables() { TheCache().tables.clear(); }
+void InvalidatePrintTables() {
+    TheCache().tables.clear();
+}
 
 namespace {
 
@@ -256,7 +269,8 @@ int FindFirstPayerBreak(int enabled, const std::string& formName) {
     const int fields = g_formFieldCount[kForm1098];
     const int rows = GetFormStoreInt(kForm1098, 0);
     for (int r = 1; r < rows; ++r) {
-        const long long current = 2LL + static_cast<long long>(r) * fields + layout::f1098::kPayerTin;
+        const long long current =
+            2LL + static_cast<long long>(r) * fields + layout::f1098::kPayerTin;
         if (current > INT32_MAX)
             break;
         if (GetFormStoreText(kForm1098, static_cast<int>(current)) !=

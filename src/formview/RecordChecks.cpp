@@ -33,7 +33,9 @@ bool IsImpossibleTin(const std::string& digits) {
     return false;
 }
 
-std::string RecordNumber(int recordIndex) { return platform::FormatInt(recordIndex + 1LL); }
+std::string RecordNumber(int recordIndex) {
+    return platform::FormatInt(recordIndex + 1LL);
+}
 
 void AddLine(std::string& report, const std::string& line) {
     report += line;
@@ -43,22 +45,28 @@ void AddLine(std::string& report, const std::string& line) {
 // One TIN's line: `who` is "Payer" or "Payee", `kind` "EIN" or "TIN".
 int WriteOneTin(std::string& report, int recordIndex, const std::string& who,
                 const std::string& kind, const std::string& name, const std::string& tin) {
-    const std::string head = "Record = " + RecordNumber(recordIndex) + ", " + who + " name = " + name;
+    const std::string head =
+        "Record = " + RecordNumber(recordIndex) + ", " + who + " name = " + name;
     const std::string digits = WithoutHyphens(tin);
     switch (ClassifyTin(tin)) {
     case kTinWrongLength:
-        AddLine(report, head + "  Incorrect number of digits for taxpayer identification number. Length is " +
-                            platform::FormatInt(static_cast<long long>(digits.size())) +
-                            (digits.empty() ? ". Warning." : ". Error."));
+        AddLine(report,
+                head +
+                    "  Incorrect number of digits for taxpayer identification number. Length is " +
+                    platform::FormatInt(static_cast<long long>(digits.size())) +
+                    (digits.empty() ? ". Warning." : ". Error."));
         return 1;
     case kTinLetterOrSpace:
-        AddLine(report, head + "  Taxpayer identification number contains an alpha character or space. Error.");
+        AddLine(
+            report,
+            head + "  Taxpayer identification number contains an alpha character or space. Error.");
         return 1;
     case kTinImpossible:
         AddLine(report, head + ", " + who + " " + kind + " = " + tin + "  " + kind +
                             " is not possible. Error.");
         return 1;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -102,19 +110,18 @@ int WriteTinProblems(std::string& report, int recordIndex, const std::string& pa
                      const std::string& payeeTin) {
     // The payer TIN is reported as it stands, blanks around it included; the payee TIN trimmed.
     return WriteOneTin(report, recordIndex, "Payer", "EIN", payerName, payerTin) +
-           WriteOneTin(report, recordIndex, "Payee", "TIN", payeeName,
-                       std::string(Trim(payeeTin)));
+           WriteOneTin(report, recordIndex, "Payee", "TIN", payeeName, std::string(Trim(payeeTin)));
 }
 
 int WriteAmountProblems(std::string& report, int recordIndex, const std::string& payeeName,
                         const std::string& label, const std::string& amount) {
     const std::string trimmed(Trim(amount));
-    const std::string head =
-        "Record = " + RecordNumber(recordIndex) + ", Payee name = " + payeeName + ", " + label +
-        " = " + trimmed + "  ";
+    const std::string head = "Record = " + RecordNumber(recordIndex) +
+                             ", Payee name = " + payeeName + ", " + label + " = " + trimmed + "  ";
     int count = 0;
     if (!IsNumericText(trimmed)) {
-        AddLine(report, head + "Record contains non-numeric characters in the payment amount fields.");
+        AddLine(report,
+                head + "Record contains non-numeric characters in the payment amount fields.");
         ++count;
     }
     const size_t point = trimmed.find('.');
@@ -167,8 +174,10 @@ int WriteMonthlyTotalProblem(std::string& report, int recordIndex, const std::st
     if (std::fabs(difference) <= 0.000001)
         return 0;
     AddLine(report, "Record = " + RecordNumber(recordIndex) + ", Payee name = " + payeeName +
-                        ", Box 1 = " + box1 + ", Sum of monthly transactions = " +
-                        platform::FormatFixed2(sum) + ", diff = " + platform::FormatFixed2(difference));
-    AddLine(report, "The total in Box 1 does not match the sum of the monthly transactions. Error.");
+                        ", Box 1 = " + box1 +
+                        ", Sum of monthly transactions = " + platform::FormatFixed2(sum) +
+                        ", diff = " + platform::FormatFixed2(difference));
+    AddLine(report,
+            "The total in Box 1 does not match the sum of the monthly transactions. Error.");
     return 1;
 }

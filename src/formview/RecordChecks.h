@@ -27,8 +27,7 @@ int WriteAmountProblems(std::string& report, int recordIndex, const std::string&
 // `state` is the stored state index: below 0, empty or not a number means no state.
 int WriteAddressProblems(std::string& report, int recordIndex, const std::string& party,
                          const std::string& name, const std::string& street,
-                         const std::string& city, const std::string& state,
-                         const std::string& zip);
+                         const std::string& city, const std::string& state, const std::string& zip);
 // Box 1 against the sum of the twelve monthly amounts, January first.
 int WriteMonthlyTotalProblem(std::string& report, int recordIndex, const std::string& payeeName,
                              const std::string& box1, const std::array<std::string, 12>& months);

@@ -246,8 +246,8 @@ TEST(RowBuilders, AppendTexts) {
         CFormOptions::AppendYesFlag(row, flag);
     for (const char* state : {"AL", " IL ", "il", "ZZ", ""})
         CFormOptions::AppendStateIndex(row, state);
-    EXPECT_EQ(row, (RecordRow{"Name", "-1", "42", "1", "1", "1", "X", "X", "NO", "1", "", "0",
-                              "16", "-2", "-2", "-2"}));
+    EXPECT_EQ(row, (RecordRow{"Name", "-1", "42", "1", "1", "1", "X", "X", "NO", "1", "", "0", "16",
+                              "-2", "-2", "-2"}));
 }
 
 TEST(RowBuilders, AppendControls) {

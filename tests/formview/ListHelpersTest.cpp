@@ -85,7 +85,8 @@ class RecordListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_model = new CRecordListModel(m_table, m_lock, &m_list);
-        m_tester = new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::Fatal, m_model);
+        m_tester = new QAbstractItemModelTester(
+            m_model, QAbstractItemModelTester::FailureReportingMode::Fatal, m_model);
         m_list.setModel(m_model);
         m_list.setSelectionBehavior(QAbstractItemView::SelectRows);
         SetListColumns(&m_list, QStringLiteral("C1,0;Name,100;C3,0"));
@@ -268,8 +269,8 @@ TEST(ListFiles, SaveAndLoadGiveBackTheSameCells) {
     SetListColumns(&list, QStringLiteral("A,10;B,10;C,10"));
     AppendListRow(&list, 3, {"Ann", "1 Main St\r\nApt 2", "Caf\xe9"});
     AppendListRow(&list, 3, {"Bo", "", "x"});
-    const QString path = testing_support::NewTempFolder(QStringLiteral("lists")) +
-                         QStringLiteral("/list.txt");
+    const QString path =
+        testing_support::NewTempFolder(QStringLiteral("lists")) + QStringLiteral("/list.txt");
     ASSERT_TRUE(SaveListToFile(&list, path, 3));
     EXPECT_EQ(testing_support::ReadAll(path),
               QByteArray("2\r\nAnn\r\n1 Main St|Apt 2\r\nCaf\xe9\r\nBo\r\n\r\nx\r\n"));

@@ -95,18 +95,17 @@ TEST_F(PrintTableTest, Form1099ATotalsNeverReadTheNextRecord) {
     RecordRow second = Record(kForm1099A, "Loan", "22");
     second[3] = "500"; // element 27 counted from the first record
     Store(kForm1099A, {first, second});
-    EXPECT_EQ(GetPrintTableRow("A", 0),
-              (Texts{"Bank", "Bank street", "Bank city", "13", "60601", "555-0100", "11", "1",
-                     "0.00", "0.00"}));
+    EXPECT_EQ(GetPrintTableRow("A", 0), (Texts{"Bank", "Bank street", "Bank city", "13", "60601",
+                                               "555-0100", "11", "1", "0.00", "0.00"}));
     EXPECT_EQ(GetPrintTableRow("1099-A", 1)[8], "0.00");
 }
 
 TEST_F(PrintTableTest, FormsWithoutPhoneGroupOnField7) {
-    RecordRow row = Record(kForm1099R, "Fund", "unused", {{7, "12-3456789"}, {13, "10"}, {18, "1"}});
+    RecordRow row =
+        Record(kForm1099R, "Fund", "unused", {{7, "12-3456789"}, {13, "10"}, {18, "1"}});
     Store(kForm1099R, {row, row});
-    EXPECT_EQ(GetPrintTableRow("R", 0),
-              (Texts{"Fund", "Fund street", "Fund city", "13", "60601", "", "12-3456789", "2",
-                     "2.00", "20.00"}));
+    EXPECT_EQ(GetPrintTableRow("R", 0), (Texts{"Fund", "Fund street", "Fund city", "13", "60601",
+                                               "", "12-3456789", "2", "2.00", "20.00"}));
 
     RecordRow w2g(static_cast<size_t>(g_formFieldCount[kFormW2G]));
     for (int f = 1; f <= 7; ++f)
@@ -124,9 +123,8 @@ TEST_F(PrintTableTest, Form1099SAGroupsOnThePayerTinAndAddsBox1) {
     Store(kForm1099SA, {Record(kForm1099SA, "HSA", "11", {{13, "ACCT-9"}, {14, "250.00"}}),
                         Record(kForm1099SA, "HSA", "11", {{13, "ACCT-9"}, {14, "50.00"}})});
     EXPECT_EQ(BuildPrintTableTexts("SA"), BuildPrintTableTexts("1099-SA"));
-    EXPECT_EQ(GetPrintTableRow("SA", 0),
-              (Texts{"HSA", "HSA street", "HSA city", "13", "60601", "555-0100", "11", "2", "0.00",
-                     "300.00"}));
+    EXPECT_EQ(GetPrintTableRow("SA", 0), (Texts{"HSA", "HSA street", "HSA city", "13", "60601",
+                                                "555-0100", "11", "2", "0.00", "300.00"}));
 }
 
 TEST_F(PrintTableTest, Form1099LTCAddsBoxes1And2NotTheCheckMarks) {
@@ -141,12 +139,12 @@ TEST_F(PrintTableTest, NamesAreExact) {
         EXPECT_EQ(GetPrintTableRowCount(name), 0) << name;
 
     const std::map<std::string, int> indexes = {
-        {"W-2G", 25}, {"1097-BTC", 27}, {"1098", 17}, {"1098-C", 7},  {"1098-E", 18},
-        {"1098-F", 16}, {"1098-T", 19}, {"A", 1},     {"1099-B", 2},  {"CAP", 4},
-        {"DIV", 5},   {"1099-G", 6},    {"INT", 8},   {"K", 26},      {"LTC", 9},
-        {"MISC", 10}, {"1099-NEC", 11}, {"PATR", 12}, {"Q", 13},      {"1099-R", 14},
-        {"S", 15},    {"SA", 20},       {"3921", 22}, {"3922", 23},   {"1099-H", -1},
-        {"1096", -1}, {"H", -1}};
+        {"W-2G", 25},   {"1097-BTC", 27}, {"1098", 17}, {"1098-C", 7}, {"1098-E", 18},
+        {"1098-F", 16}, {"1098-T", 19},   {"A", 1},     {"1099-B", 2}, {"CAP", 4},
+        {"DIV", 5},     {"1099-G", 6},    {"INT", 8},   {"K", 26},     {"LTC", 9},
+        {"MISC", 10},   {"1099-NEC", 11}, {"PATR", 12}, {"Q", 13},     {"1099-R", 14},
+        {"S", 15},      {"SA", 20},       {"3921", 22}, {"3922", 23},  {"1099-H", -1},
+        {"1096", -1},   {"H", -1}};
     for (const auto& [name, index] : indexes)
         EXPECT_EQ(GetFormIndexByName(name), index) << name;
 }

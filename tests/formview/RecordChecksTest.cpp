@@ -12,12 +12,12 @@ TEST(RecordChecks, ClassifyTin) {
         const char* tin;
         int expected;
     } cases[] = {
-        {"123456780", kTinGood},        {"12-3456780", kTinGood},
-        {" 123456780 ", kTinGood},      {"111111111", kTinImpossible},
-        {"111-11-1111", kTinImpossible}, {"98-7654321", kTinImpossible},
-        {"12345678", kTinWrongLength},  {"", kTinWrongLength},
+        {"123456780", kTinGood},          {"12-3456780", kTinGood},
+        {" 123456780 ", kTinGood},        {"111111111", kTinImpossible},
+        {"111-11-1111", kTinImpossible},  {"98-7654321", kTinImpossible},
+        {"12345678", kTinWrongLength},    {"", kTinWrongLength},
         {"12345678A", kTinLetterOrSpace}, {"1234 5678", kTinLetterOrSpace},
-        {"ABC", kTinLetterOrSpace},     {"1234567801", kTinWrongLength},
+        {"ABC", kTinLetterOrSpace},       {"1234567801", kTinWrongLength},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ClassifyTin(c.tin), c.expected) << '"' << c.tin << '"';
@@ -60,7 +60,8 @@ TEST(RecordChecks, TinProblemLinesWordForWord) {
 }
 
 TEST(RecordChecks, AmountProblemLinesWordForWord) {
-    const std::string nonNumeric = "  Record contains non-numeric characters in the payment amount fields.\r\n";
+    const std::string nonNumeric =
+        "  Record contains non-numeric characters in the payment amount fields.\r\n";
     const std::string decimals = "  Money amount has more then 2 decimal places. Error.\r\n";
     const std::string head = "Record = 4, Payee name = Ann, Box 1 = ";
     const struct {
@@ -98,8 +99,12 @@ TEST(RecordChecks, AddressProblemLinesWordForWord) {
         std::vector<std::string> missing;
     } cases[] = {
         {"1 Main St", "Springfield", "12", "62701", {}},
-        {"", "", "-1", "", {"street address.", "city name.", "state.", "zip code.",
-                            "the street address, city and zip code."}},
+        {"",
+         "",
+         "-1",
+         "",
+         {"street address.", "city name.", "state.", "zip code.",
+          "the street address, city and zip code."}},
         {"  ", "Springfield", "-2", " ", {"street address.", "state.", "zip code."}},
         // 0 is Alabama; an empty or non-numeric state holds no state at all.
         {"1 Main St", "Springfield", "0", "62701", {}},
