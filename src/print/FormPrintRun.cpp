@@ -1,0 +1,121 @@
+#include "print/FormPrintRun.h"
+
+#include "print/Page.h"
+#include "print/PaperModule.h"
+#include "print/Print1096.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+
+std::string EverySecondCharacter(const std::string& entries) {
+    std::string out;
+    for (size_t i = 0; i < entries.size(); i += 2)
+        out += entries[i];
+    return out;
+}
+
+bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
+                  const PrintTableRowSource& rows) {
+    const int pageIndex = pageNumber - 1;
+    if (c.duplex != 1) {
+        if (c.printForm == "1096")
+            return Print1096DrawPage(page, c.taxYear, c.leftOffset, c.topOffset1, c.topOffset2,
+                                     c.topOffset3);
+        const PaperModule* module = FindPaperModule(c.printForm);
+        if (c.copy == "1096") {
+            if (!module && c.printForm.empty())
+                return false;
+            std::vector<std::string> row;
+            if (rows)
+                row = rows(c.printForm, pageIndex);
+            return Print1096DrawPageForFormCode(page, c.taxYear, c.printForm, row);
+        }
+        if (!module)
+            return false;
+        PaperCopyRequest request;
+        request.taxYear = c.taxYear;
+        request.copyCode = c.copy;
+        request.withInstructions = c.withInstructions;
+        request.duplex = c.duplex;
+        request.onePerPage = c.onePerPage;
+        request.maskTins = c.maskTin;
+        request.fillOn = c.fillFlag;
+        request.selection = c.entries;
+        request.pageIndex = pageIndex;
+        request.leftOffset = c.leftOffset;
+        request.topOffset1 = c.topOffset1;
+        request.topOffset2 = c.topOffset2;
+        request.topOffset3 = c.topOffset3;
+        request.extraOffsets = c.extraOffsets;
+        return module->drawCopy(page, request);
+    }
+    const PaperModule* module = FindPaperModule(c.printForm);
+    if (!module)
+        return false;
+    const int record = (pageNumber - 1) / 2;
+    const std::string selection = EverySecondCharacter(c.entries);
+    if (pageNumber % 2 == 1)
+        return module->drawMailingPage(page, selection, record);
+    PaperCopyRequest request;
+    request.taxYear = c.taxYear;
+    request.copyCode = c.copy;
+    request.withInstructions = c.withInstructions;
+    request.duplex = c.duplex;
+    request.onePerPage = c.onePerPage;
+    request.maskTins = c.maskTin;
+    request.fillOn = c.fillFlag;
+    request.selection = selection;
+    request.pageIndex = record;
+    request.leftOffset = c.leftOffset;
+    request.topOffset1 = c.topOffset1;
+    request.topOffset2 = c.topOffset2;
+    request.topOffset3 = c.topOffset3;
+    request.extraOffsets = c.extraOffsets;
+    return module->drawCopy(page, request);
+}
+
+bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
+                   const PrintChoices& choices, int pageNumber, const PrintTableRowSource& rows) {
+    PrintContext dc(&painter, dpiX, dpiY, true);
+    CPage page(0, 0, widthDots, heightDots, &dc, kMapModeAnisotropic, "Times New Roman", 1000,
+               1000);
+    page.SetRightEdge(0);
+    page.SetBottomEdgeInches(11.0);
+    return DrawFormPage(&page, choices, pageNumber, rows);
+}
+
+void PreparePrinter(QPrinter& printer, const PrintChoices& choices) {
+    printer.setPageSize(QPageSize(choices.legalPaper ? QPageSize::Legal : QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+bool PrintFormPages(QPrinter& printer, const PrintChoices& choices,
+                    const PrintTableRowSource& rows) {
+    int first = 1;
+    int last = choices.pageCount;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(first, printer.fromPage());
+        last = std::min(last, printer.toPage());
+    }
+    if (last < first)
+        return true;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const int resolution = printer.resolution();
+    const QRect area = printer.fullPage()
+                           ? printer.pageLayout().fullRectPixels(resolution)
+                           : printer.pageLayout().paintRectPixels(resolution);
+    for (int pageNumber = first; pageNumber <= last; ++pageNumber) {
+        if (pageNumber > first)
+            printer.newPage();
+        PaintFormPage(painter, area.width(), area.height(), resolution, resolution, choices,
+                      pageNumber, rows);
+    }
+    painter.end();
+    return true;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+class CPage;
+
+// What the print routine hands a form's copy dispatcher for one printed page.
+struct PaperCopyRequest {
+    std::string taxYear;
+    std::string copyCode; // "B", "C", "D", "1" or "2"
+    int withInstructions = 0;
+    int duplex = 0;
+    int onePerPage = 0;
+    int maskTins = 1;
+    int fillOn = 1;
+    std::string selection; // one character per record; "0" skips
+    int pageIndex = 0;     // the page from 0; in duplex runs the record pair
+    double leftOffset = 0;
+    double topOffset1 = 0;
+    double topOffset2 = 0;
+    double topOffset3 = 0;
+    std::array<double, 6> extraOffsets{};
+};
+
+// The paper module of a form: its copy dispatcher and its duplex mailing page.
+struct PaperModule {
+    const char* printForm; // the form name of the run ("NEC", "1098", "W-2G")
+    int formIndex;
+    bool (*drawCopy)(CPage* page, const PaperCopyRequest& request);
+    bool (*drawMailingPage)(CPage* page, const std::string& selection, int pageIndex);
+};
+
+// The module of a run's form name; null when no paper module exists for it.
+const PaperModule* FindPaperModule(const std::string& printForm);
+
+// Positions of the duplex mailing page ("mailing addresses duplex.txt"); a line that reads as 0
+// or no number keeps its default.
+struct DuplexMailingPositions {
+    double payerLeft = 0.8;
+    double payerTop = 0.3;
+    double recipientLeft = 0.8;
+    double recipientTop = 2.1;
+};
+DuplexMailingPositions ReadDuplexMailingPositions();
+
+// Name, street, city, state and ZIP fields of an address block.
+struct AddressFields {
+    int name, street, city, state, zip;
+};
+
+// The address side of a duplex sheet: the payer's return address, the endorsement and the
+// recipient's address at the duplex envelope positions.
+bool DrawDuplexMailingPage(CPage* page, int formIndex, int columns, const AddressFields& payer,
+                           const AddressFields& recipient, const std::string& selection,
+                           int pageIndex);
+
+// The printed-copy frame: one, two or three faces a page, each filled with one selected record,
+// and the recipient instructions in the one-copy layouts.
+struct PrintedCopyTraits {
+    int formIndex;
+    int columns;
+    int slotCount;
+    std::array<double, 3> slotFaceTops;
+    double instructionsFaceTop;
+    double duplexFaceTop;
+    double instructionsTop;         // a row, or added to top 2 when instructionsFromTop2
+    bool instructionsFromTop2;
+    bool duplexForcesMask;          // the duplex copy always shows masked TINs
+    void (*drawFace)(CPage* page, double faceTop, const std::string& copyCode,
+                     const std::string& taxYear);
+    void (*fillRecord)(CPage* page, const std::string& copyCode, int maskTins, int formIndex,
+                       double dataTop, double dataLeft, int pointSize, int cell);
+    void (*drawInstructions)(CPage* page, double top, const std::string& taxYear);
+};
+bool DrawPrintedCopy(CPage* page, const PaperCopyRequest& request, const PrintedCopyTraits& traits);
+
+// One instructions line: printed at (row, column) of its column region.
+struct InstructionLine {
+    double row;
+    double column;
+    int bold;
+    const char* text;
+};

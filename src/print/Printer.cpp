@@ -1,0 +1,335 @@
+#include "print/Printer.h"
+
+#include "platform/Win1252.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+PrintContext::PrintContext(QPainter* painter, int dpiX, int dpiY, bool printing)
+    : m_painter(painter), m_dpiX(dpiX > 0 ? dpiX : 72), m_dpiY(dpiY > 0 ? dpiY : 72),
+      m_printing(printing) {}
+
+QColor PrintContext::SetTextColor(const QColor& color) {
+    const QColor previous = m_textColor;
+    m_textColor = color;
+    return previous;
+}
+
+void PrintContext::SetWindowExt(int width, int height) {
+    m_map.windowWidth = width != 0 ? width : 1;
+    m_map.windowHeight = height != 0 ? height : 1;
+}
+
+void PrintContext::SetViewportOrg(int x, int y) {
+    m_map.originX = x;
+    m_map.originY = y;
+}
+
+void PrintContext::SetViewportExt(int width, int height) {
+    m_map.viewportWidth = width != 0 ? width : 1;
+    m_map.viewportHeight = height != 0 ? height : 1;
+}
+
+QPointF PrintContext::LpToDp(double x, double y) const {
+    if (m_map.mode != kMapModeAnisotropic)
+        return {x, y};
+    return {m_map.originX + x * m_map.viewportWidth / m_map.windowWidth,
+            m_map.originY + y * m_map.viewportHeight / m_map.windowHeight};
+}
+
+QPointF PrintContext::DpToLp(double x, double y) const {
+    if (m_map.mode != kMapModeAnisotropic)
+        return {x, y};
+    return {(x - m_map.originX) * m_map.windowWidth / m_map.viewportWidth,
+            (y - m_map.originY) * m_map.windowHeight / m_map.viewportHeight};
+}
+
+double PrintContext::ScaleX() const {
+    if (m_map.mode != kMapModeAnisotropic)
+        return 1.0;
+    return static_cast<double>(m_map.viewportWidth) / m_map.windowWidth;
+}
+
+int PrintContext::SaveDc() {
+    m_saved.push_back({m_map, m_textColor});
+    if (m_painter)
+        m_painter->save();
+    return static_cast<int>(m_saved.size());
+}
+
+void PrintContext::RestoreDc(int saved) {
+    if (saved < 1 || saved > static_cast<int>(m_saved.size()))
+        return;
+    while (static_cast<int>(m_saved.size()) >= saved) {
+        m_map = m_saved.back().map;
+        m_textColor = m_saved.back().textColor;
+        m_saved.pop_back();
+        if (m_painter)
+            m_painter->restore();
+    }
+}
+
+namespace {
+
+// The faces the forms name, with metric-compatible faces where the system lacks them.
+void InstallFaceSubstitutes() {
+    static const bool installed = [] {
+        QFont::insertSubstitutions(QStringLiteral("HelveticaNeue-Roman"),
+                                   {QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica"),
+                                    QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                                   {QStringLiteral("Times"), QStringLiteral("Nimbus Roman"),
+                                    QStringLiteral("Liberation Serif")});
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
+QFont MakePrintFont(const PrintState& state) {
+    InstallFaceSubstitutes();
+    QFont font(QString::fromLatin1(state.fontFace.c_str()));
+    font.setStyleHint(QFont::SansSerif);
+    const int dpiY = state.dc ? state.dc->DpiY() : 72;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(state.pointSize * dpiY / 72.0))));
+    font.setWeight((state.flags & text_flags::kBold) ? QFont::Bold : QFont::Normal);
+    font.setItalic(state.flags & text_flags::kItalic);
+    font.setUnderline(state.flags & text_flags::kUnderline);
+    font.setStrikeOut(state.flags & text_flags::kStrikeOut);
+    return font;
+}
+
+int QtTextFlags(int flags) {
+    int qt = 0;
+    if (flags & text_flags::kCenter)
+        qt |= Qt::AlignHCenter;
+    else if (flags & text_flags::kRight)
+        qt |= Qt::AlignRight;
+    else
+        qt |= Qt::AlignLeft;
+    if ((flags & text_flags::kVCenter) && (flags & text_flags::kSingleLine))
+        qt |= Qt::AlignVCenter;
+    else
+        qt |= Qt::AlignTop;
+    if (flags & text_flags::kExpandTabs)
+        qt |= Qt::TextExpandTabs;
+    if (flags & text_flags::kNoClip)
+        qt |= Qt::TextDontClip;
+    if (!(flags & text_flags::kSingleLine))
+        qt |= Qt::TextWordWrap;
+    return qt;
+}
+
+bool FillColor(int fill, QColor* color) {
+    if (fill & 1)
+        *color = QColor(128, 128, 128);
+    else if (fill & 2)
+        *color = QColor(192, 192, 192);
+    else if (fill & 4)
+        *color = QColor(64, 64, 64);
+    else if (fill & 8)
+        *color = Qt::black;
+    else
+        return false;
+    return true;
+}
+
+Qt::PenStyle LinePenStyle(int lineStyle) {
+    if (lineStyle & 2)
+        return Qt::DashLine;
+    if (lineStyle & 1)
+        return Qt::DotLine;
+    if (lineStyle & 0x10)
+        return Qt::DashDotLine;
+    if (lineStyle & 0x20)
+        return Qt::DashDotDotLine;
+    return Qt::SolidLine;
+}
+
+Qt::PenStyle RectPenStyle(int lineStyle) {
+    if (lineStyle & 2)
+        return Qt::DashLine;
+    if (lineStyle & 1)
+        return Qt::DotLine;
+    return Qt::SolidLine;
+}
+
+QString DrawableText(const std::string& text, bool singleLine) {
+    QString out = platform::FromWin1252(text);
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (singleLine)
+        out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return out;
+}
+
+namespace {
+
+struct DeviceRect {
+    QRectF rect;
+    bool measureFirst = false;
+};
+
+// The state's rectangle in device dots, with the centring offset and, when drawing, the
+// width limit of the grid.
+QRectF DeviceTextRect(const PrintState& state, bool limitWidth) {
+    int right = state.right + state.xOffset;
+    if (limitWidth)
+        right = std::min(right, state.pageWidth - state.xOffset);
+    const QPointF topLeft = state.dc->LpToDp(state.left + state.xOffset, state.top);
+    const QPointF bottomRight = state.dc->LpToDp(right, state.bottom);
+    return QRectF(topLeft, bottomRight);
+}
+
+void StoreMeasured(PrintState& state, const QRectF& measured, const QFont& font) {
+    const QPointF topLeft = state.dc->DpToLp(measured.left(), measured.top());
+    const QPointF bottomRight = state.dc->DpToLp(measured.right(), measured.bottom());
+    // Kept in page units without the centring offset, so a column taken from the last text
+    // can be printed at again without moving right by the offset each time.
+    state.lastRect.left = static_cast<int>(std::lround(topLeft.x())) - state.xOffset;
+    state.lastRect.top = static_cast<int>(std::lround(topLeft.y()));
+    state.lastRect.right = static_cast<int>(std::lround(bottomRight.x())) - state.xOffset;
+    state.lastRect.bottom = static_cast<int>(std::lround(bottomRight.y()));
+    state.lastHeight = state.lastRect.bottom - state.lastRect.top;
+    state.lastRight = state.lastRect.right;
+    if (state.metrics && state.dc->Painter()) {
+        const QFontMetricsF fm(font, state.dc->Painter()->device());
+        const double scaleX = state.dc->ScaleX();
+        const QPointF h = state.dc->DpToLp(0, fm.height());
+        const QPointF zero = state.dc->DpToLp(0, 0);
+        state.metrics->height = static_cast<int>(std::lround(h.y() - zero.y()));
+        state.metrics->aveCharWidth = static_cast<int>(std::lround(fm.averageCharWidth() / scaleX));
+        state.metrics->maxCharWidth = static_cast<int>(std::lround(fm.maxWidth() / scaleX));
+    }
+}
+
+// What fits on one line of the given width, in characters.
+int FitCount(const QString& text, const QFontMetricsF& fm, double width) {
+    double used = 0;
+    int count = 0;
+    for (const QChar c : text) {
+        used += fm.horizontalAdvance(c);
+        if (used > width)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+CPrinter::~CPrinter() = default;
+
+int CPrinter::MeasureText(PrintState& state, double spacing) {
+    QPainter* painter = state.dc ? state.dc->Painter() : nullptr;
+    if (!painter)
+        return static_cast<int>(state.pointSize * spacing);
+    const bool singleLine = state.flags & text_flags::kSingleLine;
+    const QString text = DrawableText(state.text, singleLine);
+    QRectF rect = DeviceTextRect(state, false);
+    const QFont font = MakePrintFont(state);
+    const QFontMetricsF fm(font, painter->device());
+    if (state.right == 0 && state.bottom == 0)
+        rect.setSize(QSizeF(1e6, 1e6));
+    painter->save();
+    painter->setFont(font);
+    QRectF measured = painter->boundingRect(rect, QtTextFlags(state.flags), text);
+    painter->restore();
+    if (text.isEmpty())
+        measured = QRectF(rect.topLeft(), QSizeF(0, fm.height()));
+    state.fitCount = FitCount(text, fm, rect.width());
+    StoreMeasured(state, measured, font);
+    return static_cast<int>(state.pointSize * spacing);
+}
+
+int CPrinter::DrawText(PrintState& state, double spacing) {
+    QPainter* painter = state.dc ? state.dc->Painter() : nullptr;
+    if (state.text.empty() || !painter) {
+        m_escapement = 0;
+        return 2 * state.pointSize;
+    }
+    const bool singleLine = state.flags & text_flags::kSingleLine;
+    const QString text = DrawableText(state.text, singleLine);
+    QRectF rect = DeviceTextRect(state, true);
+    const QFont font = MakePrintFont(state);
+    const int qtFlags = QtTextFlags(state.flags);
+
+    painter->save();
+    painter->setFont(font);
+    if (state.right == 0 && state.bottom == 0)
+        rect = painter->boundingRect(QRectF(rect.topLeft(), QSizeF(1e6, 1e6)), qtFlags, text);
+    QColor textColor = state.dc->TextColor();
+    if (state.flags & text_flags::kBox) {
+        QColor fillColor;
+        const bool filled = FillColor(state.fill, &fillColor);
+        if (state.fill & (4 | 8))
+            textColor = Qt::white;
+        painter->setPen(QPen(state.dc->TextColor(), 0));
+        painter->setBrush(filled ? QBrush(fillColor) : QBrush(Qt::NoBrush));
+        painter->drawRect(rect);
+    }
+    painter->setPen(textColor);
+    QRectF measured;
+    if (m_escapement != 0) {
+        // Rotated text runs from the rectangle's bottom-left corner upward.
+        painter->translate(rect.bottomLeft());
+        painter->rotate(-m_escapement / 10.0);
+        const QRectF turned(0, 0, rect.height(), rect.width());
+        painter->drawText(turned, qtFlags, text, &measured);
+        measured = painter->transform().mapRect(measured);
+    } else {
+        painter->drawText(rect, qtFlags, text, &measured);
+    }
+    painter->restore();
+    StoreMeasured(state, measured, font);
+    m_escapement = 0;
+    return static_cast<int>(state.pointSize * spacing);
+}
+
+void CPrinter::DrawLine(PrintState& state, int penWidth) {
+    QPainter* painter = state.dc ? state.dc->Painter() : nullptr;
+    if (!painter)
+        return;
+    const Qt::PenStyle style = LinePenStyle(state.lineStyle);
+    // A styled pen is one device dot wide whatever the width says.
+    const double width = style == Qt::SolidLine ? penWidth * state.dc->ScaleX() : 0.0;
+    painter->save();
+    painter->setPen(QPen(state.dc->TextColor(), width, style, Qt::SquareCap));
+    painter->drawLine(state.dc->LpToDp(state.left + state.xOffset, state.top),
+                      state.dc->LpToDp(state.right + state.xOffset, state.bottom));
+    painter->restore();
+}
+
+void CPrinter::DrawRect(PrintState& state, int penWidth) {
+    QPainter* painter = state.dc ? state.dc->Painter() : nullptr;
+    if (!painter)
+        return;
+    QColor fillColor;
+    const bool filled = FillColor(state.fill, &fillColor);
+    painter->save();
+    painter->setPen(QPen(state.dc->TextColor(), penWidth * state.dc->ScaleX(),
+                         RectPenStyle(state.lineStyle), Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(filled ? QBrush(fillColor) : QBrush(Qt::NoBrush));
+    const QPointF a = state.dc->LpToDp(state.left + state.xOffset, state.top);
+    const QPointF b = state.dc->LpToDp(state.right + state.xOffset, state.bottom);
+    const QPointF points[4] = {a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y())};
+    painter->drawPolygon(points, 4);
+    painter->restore();
+}
+
+void CPrinter::FillRect(PrintState& state) {
+    QPainter* painter = state.dc ? state.dc->Painter() : nullptr;
+    QColor fillColor;
+    if (!painter || !FillColor(state.fill, &fillColor))
+        return;
+    const QPointF a = state.dc->LpToDp(state.left + state.xOffset, state.top);
+    const QPointF b = state.dc->LpToDp(state.right + state.xOffset, state.bottom);
+    painter->fillRect(QRectF(a, b), fillColor);
+}

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "PdfText.h"
+
+#include <poppler-document.h>
+#include <poppler-image.h>
+#include <poppler-page-renderer.h>
+#include <poppler-page.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+namespace print_test {
+
+namespace {
+
+std::unique_ptr<poppler::document> Load(const QString& path) {
+    return std::unique_ptr<poppler::document>(
+        poppler::document::load_from_file(path.toStdString()));
+}
+
+} // namespace
+
+int PdfPageCount(const QString& path) {
+    auto doc = Load(path);
+    return doc ? doc->pages() : -1;
+}
+
+std::vector<PdfWord> ReadPdfWords(const QString& path, int pageIndex) {
+    std::vector<PdfWord> words;
+    auto doc = Load(path);
+    if (!doc || pageIndex >= doc->pages())
+        return words;
+    std::unique_ptr<poppler::page> page(doc->create_page(pageIndex));
+    if (!page)
+        return words;
+    for (const poppler::text_box& box : page->text_list()) {
+        const poppler::byte_array utf8 = box.text().to_utf8();
+        words.push_back({std::string(utf8.begin(), utf8.end()), box.bbox().x() / 72.0,
+                         box.bbox().y() / 72.0});
+    }
+    return words;
+}
+
+std::string PdfPageText(const QString& path, int page) {
+    std::string text;
+    for (const PdfWord& word : ReadPdfWords(path, page))
+        text += word.text + " ";
+    return text;
+}
+
+::testing::AssertionResult HasTextAt(const std::vector<PdfWord>& words, const std::string& text,
+                                     double x, double y, double tolerance) {
+    std::ostringstream near;
+    for (size_t i = 0; i < words.size(); ++i) {
+        std::string joined = words[i].text;
+        size_t k = i + 1;
+        while (joined.size() < text.size() && k < words.size())
+            joined += " " + words[k++].text;
+        if (joined != text && words[i].text != text)
+            continue;
+        if (std::fabs(words[i].x - x) <= tolerance && std::fabs(words[i].y - y) <= tolerance)
+            return ::testing::AssertionSuccess();
+        near << " (" << words[i].x << ", " << words[i].y << ")";
+    }
+    return ::testing::AssertionFailure() << "\"" << text << "\" not at (" << x << ", " << y
+                                         << "); found at:" << near.str();
+}
+
+bool SavePagePng(const QString& pdf, int pageIndex, const QString& png) {
+    auto doc = Load(pdf);
+    if (!doc || pageIndex >= doc->pages())
+        return false;
+    std::unique_ptr<poppler::page> page(doc->create_page(pageIndex));
+    poppler::page_renderer renderer;
+    renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
+    renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
+    const poppler::image image = renderer.render_page(page.get(), 100, 100);
+    return image.is_valid() && image.save(png.toStdString(), "png");
+}
+
+} // namespace print_test

@@ -1,0 +1,68 @@
+#include "PrintTestSupport.h"
+
+#include "PdfText.h"
+
+#include "../support/TestSupport.h"
+#include "app/FormTables.h"
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+
+#include <QDir>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+namespace print_test {
+
+QString RenderRun(const PrintChoices& choices, const QString& name,
+                  const PrintTableRowSource& rows) {
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("print-") + name);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PreparePrinter(printer, choices);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    printer.setFullPage(true);
+    EXPECT_TRUE(PrintFormPages(printer, choices, rows));
+    testing_support::SaveArtifact(QStringLiteral("print"), name + QStringLiteral(".pdf"), path);
+    const QString png = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (SavePagePng(path, 0, png))
+        testing_support::SaveArtifact(QStringLiteral("print"), name + QStringLiteral(".png"), png);
+    return path;
+}
+
+std::vector<std::string> NecRecord(const std::string& recipient, const std::string& tin,
+                                   const std::string& box1) {
+    std::vector<std::string> row(30);
+    row[0] = "0";
+    row[1] = "0";
+    row[2] = "Acme Widgets LLC";
+    row[3] = "100 Main St";
+    row[4] = "Springfield";
+    row[5] = "16"; // IL
+    row[6] = "62701";
+    row[7] = "217-555-0100";
+    row[8] = "12-3456789";
+    row[9] = tin;
+    row[10] = recipient;
+    row[11] = "42 Elm Road";
+    row[12] = "Peoria";
+    row[13] = "ACCT-7";
+    row[16] = box1;
+    row[17] = "150.00";
+    row[24] = "16";
+    row[25] = "61602";
+    row[28] = "0";
+    return row;
+}
+
+void StoreRecords(CPanelwrightDoc& doc, int formIndex,
+                  const std::vector<std::vector<std::string>>& records) {
+    int index = 0;
+    RecordTable table(records.begin(), records.end());
+    StoreRecordTable(*doc.GetViewData(formIndex), index, table, g_formFieldCount[formIndex]);
+}
+
+} // namespace print_test

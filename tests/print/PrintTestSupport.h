@@ -1,0 +1,27 @@
+#pragma once
+
+#include "print/FormPrintRun.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class CPanelwrightDoc;
+
+namespace print_test {
+
+// Renders the run's pages 1 .. pageCount to a PDF (full letter page, no margins) in a temporary
+// folder, copies it to the print artifacts as <name>.pdf with a PNG of page 1, and returns its
+// path.
+QString RenderRun(const PrintChoices& choices, const QString& name,
+                  const PrintTableRowSource& rows = {});
+
+// A 1099-NEC record with the usual test values.
+std::vector<std::string> NecRecord(const std::string& recipient, const std::string& tin,
+                                   const std::string& box1);
+// Stores the records in the form's store of the document.
+void StoreRecords(CPanelwrightDoc& doc, int formIndex,
+                  const std::vector<std::vector<std::string>>& records);
+
+} // namespace print_test

@@ -1,0 +1,230 @@
+// Printed pages rendered through a PDF printer and read back with poppler.
+#include "PdfText.h"
+#include "PrintTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/PanelwrightDoc.h"
+#include "print/FormPrintRun.h"
+#include "print/PaperModule.h"
+#include "print/Print1096.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using print_test::HasTextAt;
+using print_test::NecRecord;
+using print_test::PdfPageCount;
+using print_test::ReadPdfWords;
+using print_test::RenderRun;
+
+// The PDF page has no margins: a form laid out for 8 inches is centred by this much.
+constexpr double kCentring = 29 * 8.5 / 1000;
+
+class PrintedPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_doc.OnNewDocument();
+        SetCurrentDocument(&m_doc);
+    }
+    void TearDown() override { SetCurrentDocument(nullptr); }
+
+    PrintChoices NecChoices(const std::string& entries) const {
+        PrintChoices c;
+        c.printForm = "NEC";
+        c.copy = "B";
+        c.entries = entries;
+        c.taxYear = "2025";
+        c.leftOffset = 0.30;
+        c.topOffset1 = 0.23;
+        c.topOffset2 = 3.64;
+        c.topOffset3 = 7.06;
+        return c;
+    }
+
+    CPanelwrightDoc m_doc;
+};
+
+TEST_F(PrintedPages, NecThreePerPagePlacesEachRecordInItsSlot) {
+    print_test::StoreRecords(m_doc, kForm1099NEC,
+                             {NecRecord("Jane Roe", "123-45-6789", "1234.56"),
+                              NecRecord("Skipped Person", "111223333", "1.00"),
+                              NecRecord("John Doe", "987654321", "500.00")});
+    PrintChoices c = NecChoices("101");
+    c.pageCount = 1;
+    const QString pdf = RenderRun(c, QStringLiteral("1099-NEC-three-per-page"));
+    ASSERT_EQ(PdfPageCount(pdf), 1);
+    const auto words = ReadPdfWords(pdf, 0);
+    const double x = 0.30 + kCentring;
+    // Slot 0: data top 0.23 + 0.1.
+    EXPECT_TRUE(HasTextAt(words, "Jane Roe", x, 0.33 + 1.73));
+    EXPECT_TRUE(HasTextAt(words, "XXX-XX-6789", x + 1.8, 0.33 + 1.25));
+    EXPECT_TRUE(HasTextAt(words, "1234.56", x + 3.7, 0.33 + 1.25));
+    EXPECT_TRUE(HasTextAt(words, "12-3456789", x + 0.05, 0.33 + 1.25));
+    EXPECT_TRUE(HasTextAt(words, "Acme Widgets LLC", x, 0.33 + 0.4));
+    EXPECT_TRUE(HasTextAt(words, "Peoria, IL 61602", x, 0.33 + 1.73 + 0.27, 0.15));
+    // Slot 1 holds the third record (the second is not selected).
+    EXPECT_TRUE(HasTextAt(words, "John Doe", x, 3.74 + 1.73));
+    EXPECT_TRUE(HasTextAt(words, "XXXXX4321", x + 1.8, 3.74 + 1.25));
+    const std::string text = print_test::PdfPageText(pdf, 0);
+    EXPECT_EQ(text.find("Skipped"), std::string::npos);
+    EXPECT_NE(text.find("Nonemployee"), std::string::npos);
+    EXPECT_NE(text.find("CORRECTED (if checked)"), std::string::npos);
+}
+
+TEST_F(PrintedPages, NecCopyCShowsTheVoidMarkAndTheYear) {
+    auto record = NecRecord("Jane Roe", "123456789", "10.00");
+    record[0] = "1";
+    print_test::StoreRecords(m_doc, kForm1099NEC, {record});
+    PrintChoices c = NecChoices("1");
+    c.copy = "C";
+    c.pageCount = 1;
+    const QString pdf = RenderRun(c, QStringLiteral("1099-NEC-copy-c"));
+    const auto words = ReadPdfWords(pdf, 0);
+    EXPECT_TRUE(HasTextAt(words, "X", 0.30 + kCentring + 1.85, 0.33 - 0.07));
+    EXPECT_NE(print_test::PdfPageText(pdf, 0).find("2025 General"), std::string::npos);
+}
+
+TEST_F(PrintedPages, NecOnePerPageWithInstructionsAndMaskingOff) {
+    print_test::StoreRecords(m_doc, kForm1099NEC,
+                             {NecRecord("Jane Roe", "123-45-6789", "1234.56"),
+                              NecRecord("John Doe", "987654321", "500.00")});
+    PrintChoices c = NecChoices("11");
+    c.withInstructions = 1;
+    c.onePerPage = 1;
+    c.maskTin = 0;
+    c.pageCount = 2;
+    const QString pdf = RenderRun(c, QStringLiteral("1099-NEC-one-per-page"));
+    ASSERT_EQ(PdfPageCount(pdf), 2);
+    const auto second = ReadPdfWords(pdf, 1);
+    EXPECT_TRUE(HasTextAt(second, "John Doe", 0.30 + kCentring, 0.33 + 1.73));
+    EXPECT_TRUE(HasTextAt(second, "987654321", 0.30 + kCentring + 1.8, 0.33 + 1.25));
+    EXPECT_TRUE(HasTextAt(second, "Instructions for Recipient", 0.15 + kCentring, 4.25 + 0.05));
+}
+
+TEST_F(PrintedPages, NecDuplexPairsMailingPagesWithCopies) {
+    print_test::StoreRecords(m_doc, kForm1099NEC,
+                             {NecRecord("Jane Roe", "123456789", "1.00"),
+                              NecRecord("Nobody", "111111111", "2.00"),
+                              NecRecord("John|Doe Jr", "987654321", "3.00")});
+    testing_support::WriteAll(GetProgramFilePath(QStringLiteral("mailing addresses duplex.txt")),
+                              "1.0\r\n0\r\nabc\r\n");
+    PrintChoices c = NecChoices("110011");
+    c.duplex = 1;
+    c.onePerPage = 1;
+    c.pageCount = 4;
+    const QString pdf = RenderRun(c, QStringLiteral("1099-NEC-duplex"));
+    ASSERT_EQ(PdfPageCount(pdf), 4);
+    const auto mailing = ReadPdfWords(pdf, 0);
+    EXPECT_TRUE(HasTextAt(mailing, "Acme Widgets LLC", 1.0 + kCentring, 0.3));
+    EXPECT_TRUE(HasTextAt(mailing, "Return Service Requested", 0.8 + kCentring, 1.9));
+    EXPECT_TRUE(HasTextAt(mailing, "Jane Roe", 0.8 + kCentring, 2.1));
+    // The second pair is the third record; a "|" in the name starts a new line.
+    const auto secondMailing = ReadPdfWords(pdf, 2);
+    EXPECT_TRUE(HasTextAt(secondMailing, "John", 0.8 + kCentring, 2.1));
+    EXPECT_TRUE(HasTextAt(secondMailing, "Doe Jr", 0.8 + kCentring, 2.1 + 0.17, 0.08));
+    const auto secondCopy = ReadPdfWords(pdf, 3);
+    EXPECT_TRUE(HasTextAt(secondCopy, "3.00", 0.30 + kCentring + 3.7, 0.33 + 1.25));
+}
+
+TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
+    print_test::StoreRecords(m_doc, kForm1099NEC, {NecRecord("Jane Roe", "1", "1.00")});
+    testing_support::WriteAll(GetProgramFilePath(QStringLiteral("1096 contact.txt")),
+                              "Pat Filer\r\n");
+    PrintChoices c;
+    c.printForm = "NEC";
+    c.copy = "1096";
+    c.taxYear = "2025";
+    c.entries = "1";
+    c.pageCount = 1;
+    const PrintTableRowSource rows = [](const std::string& form, int row) {
+        EXPECT_EQ(form, "NEC");
+        EXPECT_EQ(row, 0);
+        return std::vector<std::string>{"Acme Widgets LLC", "100 Main St", "Springfield", "16",
+                                        "62701",            "",            "12-3456789",  "2",
+                                        "250.00",           "1500.00"};
+    };
+    const QString pdf = RenderRun(c, QStringLiteral("1096-for-nec"), rows);
+    const auto words = ReadPdfWords(pdf, 0);
+    const double L = 0.30 + kCentring;
+    EXPECT_TRUE(HasTextAt(words, "Acme Widgets LLC", L + 0.20, 1.45 + 0.10));
+    EXPECT_TRUE(HasTextAt(words, "Springfield,", L + 0.20, 1.45 + 1.00));
+    EXPECT_TRUE(HasTextAt(words, "Pat Filer", L, 2.75));
+    EXPECT_TRUE(HasTextAt(words, "12-3456789", L + 0.05, 2.75 + 0.67));
+    EXPECT_TRUE(HasTextAt(words, "2", L + 3.15, 2.75 + 0.67));
+    EXPECT_TRUE(HasTextAt(words, "250.00", L + 4.10, 2.75 + 0.67));
+    EXPECT_TRUE(HasTextAt(words, "1500.00", L + 5.50, 2.75 + 0.67));
+    EXPECT_TRUE(HasTextAt(words, "X", L + 1.20, 2.75 + 2.08));
+}
+
+TEST_F(PrintedPages, Form1096ViewPageUsesTheViewItemsAndOffsets) {
+    CViewData* store = m_doc.GetViewData(0);
+    const char* texts[] = {"Filer Co", "1 Way", "Austin", "TEXAS", "73301", "Kim", "555-0101",
+                           "kim@example.com", "555-0102", "98-7654321", "", "3", "10.00",
+                           "900.00"};
+    for (int i = 0; i < 14; ++i)
+        store->GetAt(i)->SetText(texts[i]);
+    store->GetAt(15 + 13)->SetCheck(1); // 1099-DIV
+    PrintChoices c;
+    c.printForm = "1096";
+    c.copy = "1096";
+    c.taxYear = "2025";
+    c.pageCount = 1;
+    c.leftOffset = 0.70;
+    c.topOffset1 = 1.45;
+    c.topOffset2 = 2.75;
+    c.topOffset3 = 5.95;
+    const QString pdf = RenderRun(c, QStringLiteral("1096-view"));
+    const auto words = ReadPdfWords(pdf, 0);
+    const double L = 0.70 + kCentring;
+    EXPECT_TRUE(HasTextAt(words, "Austin, TEXAS 73301", L + 0.20, 2.45));
+    EXPECT_TRUE(HasTextAt(words, "98-7654321", L, 2.75 + 0.68));
+    EXPECT_TRUE(HasTextAt(words, "900.00", L + 5.40, 2.75 + 0.68));
+    EXPECT_TRUE(HasTextAt(words, "X", L + 5.47, 2.75 + 1.43));
+    int marks = 0;
+    for (const auto& word : words)
+        marks += word.text == "X" ? 1 : 0;
+    EXPECT_EQ(marks, 1);
+}
+
+TEST(Form1096Parts, TinsOffsetsAndFormNames) {
+    EXPECT_EQ(Format1096Tin("123-45-6789").line, 2);
+    EXPECT_EQ(Format1096Tin("123-45-6789").text, "123-45-6789");
+    EXPECT_EQ(Format1096Tin("123456789").text, "12-3456789");
+    EXPECT_EQ(Format1096Tin("12-3456789").text, "12-3456789");
+    EXPECT_EQ(Format1096Tin("1234").text, "12-1234");
+    EXPECT_EQ(Format1096Tin("").text, "-");
+    EXPECT_EQ(Form1096FormName("NEC"), "1099-NEC");
+    EXPECT_EQ(Form1096FormName("W-2G"), "W-2G");
+
+    const QString path = GetProgramFilePath(QStringLiteral("1096 offset.txt"));
+    EXPECT_DOUBLE_EQ(Read1096Offsets().left, 0.30);
+    testing_support::WriteAll(path, "0\r\n0\r\n0\r\n9\r\n");
+    EXPECT_DOUBLE_EQ(Read1096Offsets().signatureTop, 5.95);
+    testing_support::WriteAll(path, "0.5\r\n");
+    const Form1096Offsets single = Read1096Offsets();
+    EXPECT_DOUBLE_EQ(single.left, 0.5);
+    EXPECT_DOUBLE_EQ(single.filerTop, 0.0);
+    QFile::remove(path);
+}
+
+TEST(MailingPositions, EachLineIsJudgedAlone) {
+    const QString path = GetProgramFilePath(QStringLiteral("mailing addresses duplex.txt"));
+    QFile::remove(path);
+    DuplexMailingPositions p = ReadDuplexMailingPositions();
+    EXPECT_DOUBLE_EQ(p.payerLeft, 0.8);
+    EXPECT_DOUBLE_EQ(p.recipientTop, 2.1);
+    testing_support::WriteAll(path, "1.0\r\n0\r\nabc\r\n");
+    p = ReadDuplexMailingPositions();
+    EXPECT_DOUBLE_EQ(p.payerLeft, 1.0);
+    EXPECT_DOUBLE_EQ(p.payerTop, 0.3);
+    EXPECT_DOUBLE_EQ(p.recipientLeft, 0.8);
+    EXPECT_DOUBLE_EQ(p.recipientTop, 2.1);
+    QFile::remove(path);
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "print/SharedFormParts.h"
+
+#include "PrintTestSupport.h"
+
+#include "app/FormTables.h"
+#include "app/PanelwrightDoc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RecordSelection, MasksPickTheNthSelectedRecord) {
+    EXPECT_EQ(SelectedRecordCell("0101", 0, 1, 5), 3 * 5 + 2);
+    EXPECT_EQ(SelectedRecordCell("0101", 0, 2, 5), -1);
+    EXPECT_EQ(SelectedRecordCell("0x0", 0, 0, 5), 1 * 5 + 2); // any character but "0" selects
+    // Two up: page 1, slot 1 is the fourth selected record.
+    EXPECT_EQ(SelectedRecordCellTwoUp("11111", 1, 1, 3), 3 * 3 + 2);
+    EXPECT_EQ(SelectedRecordCellThreeUp("1111111", 0, 2, 30), 6 * 30 + 2);
+    EXPECT_EQ(SelectedRecordCellThreeUp("1111111", 1, 2, 30), -1);
+    EXPECT_EQ(SelectionFlagValue("1"), 1);
+    EXPECT_EQ(SelectionFlagValue("0"), 0);
+    EXPECT_EQ(SelectionFlagValue("x"), -1);
+}
+
+TEST(YearLists, IndexesAndNeighbours) {
+    EXPECT_EQ(PrintYearFromIndex(0), "2026");
+    EXPECT_EQ(PrintYearFromIndex(7), "2026");
+    EXPECT_EQ(TaxYearFromIndex(1), "2024");
+    EXPECT_EQ(TaxYearFromIndex(7), "2025");
+    EXPECT_EQ(TaxYearFromIndex(-1), "2025");
+    EXPECT_EQ(PreviousTaxYear("2025"), "2024");
+    EXPECT_EQ(PreviousTaxYear("2019"), "2024");
+    EXPECT_EQ(PreviousTaxYear(""), "2024");
+    EXPECT_EQ(NextTaxYear("2020"), "2021");
+    EXPECT_EQ(NextTaxYear("2026"), "2026");
+}
+
+TEST(AddressBlocks, BarsBreakNamesAndForeignShowsNoState) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    SetCurrentDocument(&doc);
+    auto record = print_test::NecRecord("Ann|Bob Smith", "1", "1");
+    record[2] = "Payer|Two";
+    print_test::StoreRecords(doc, kForm1099NEC, {record});
+    EXPECT_EQ(BuildAddressBlockPrint(kForm1099NEC, 2, 10, 11, 12, 24, 25),
+              "Ann\rBob Smith\r\n42 Elm Road\r\nPeoria, IL  61602");
+    EXPECT_EQ(BuildAddressBlockPdf(kForm1099NEC, 2, 2, 3, 4, 5, 6),
+              "Payer\r\nTwo\r\n100 Main St\r\nSpringfield, IL  62701");
+    EXPECT_EQ(BuildAddressBlockFromTexts("A|B", "St", "City", "TX", "75001"),
+              "A\rB\r\nSt\r\nCity, TX  75001");
+    SetCurrentDocument(nullptr);
+}
+
+} // namespace
