@@ -76,8 +76,11 @@ bool CFormOptions::OnCommand(int id) {
 
 namespace {
 
+// The text field with the keyboard focus; the edit field of an editable combo box counts.
 QWidget* FocusedTextField() {
     QWidget* w = QApplication::focusWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+        w = combo->lineEdit();
     return CFormOptions::IsEditControl(w) ? w : nullptr;
 }
 

@@ -36,10 +36,18 @@ void AddListColumn(QTableWidget* list, const QString& header, int width, Qt::Ali
         list->setColumnWidth(column, width);
 }
 
+// Lists keep a white background inside a form view, whose edits are tinted.
+void WhiteBackground(QAbstractItemView* list) {
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    list->setPalette(pal);
+}
+
 void ResetList(QTableWidget* list) {
     list->setRowCount(0);
     list->setColumnCount(0);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    WhiteBackground(list);
 }
 
 int WidthUnit(const QTableWidget* list) {
@@ -157,6 +165,7 @@ void SetSelectionMark(QAbstractItemView* list, int row) {
 bool SetListColumns(QTableView* list, const QString& columns) {
     auto* plain = qobject_cast<QTableWidget*>(list);
     auto* records = plain ? nullptr : qobject_cast<CRecordListModel*>(list->model());
+    WhiteBackground(list);
     qsizetype position = 0;
     int column = 0;
     for (;;) {

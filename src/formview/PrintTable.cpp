@@ -65,8 +65,9 @@ struct PrintTotals {
     TotalFields total2;
 };
 
+namespace totals {
 using namespace layout;
-constexpr PrintTotals kPrintTotals[] = {
+constexpr PrintTotals kTable[] = {
     {kFormW2G, Fields({w2g::kBox4}), Fields({w2g::kBox1})},
     {kForm1097BTC, Fields({}), Fields({f1097btc::kBox1})},
     {kForm1098, Fields({}), Fields({f1098::kBox1, f1098::kBox6})},
@@ -102,9 +103,10 @@ constexpr PrintTotals kPrintTotals[] = {
     {kForm3921, Fields({}), Fields({f3921::kBox3, f3921::kBox4})},
     {kForm3922, Fields({}), Fields({f3922::kBox3, f3922::kBox4, f3922::kBox5})},
 };
+} // namespace totals
 
 const PrintTotals* TotalsOf(int formIndex) {
-    for (const PrintTotals& totals : kPrintTotals)
+    for (const PrintTotals& totals : totals::kTable)
         if (totals.formIndex == formIndex)
             return &totals;
     return nullptr;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,10 +24,14 @@ protected:
         m_readOnly = new QLineEdit(QStringLiteral("fixed text"), &m_view);
         m_readOnly->setReadOnly(true);
         m_multi = new QPlainTextEdit(QStringLiteral("one\ntwo"), &m_view);
+        m_combo = new QComboBox(&m_view);
+        m_combo->setEditable(true);
+        m_combo->addItem(QStringLiteral("ILLINOIS"));
         m_button = new QPushButton(QStringLiteral("Go"), &m_view);
         m_button->setFocusPolicy(Qt::StrongFocus);
         for (QWidget* w : {static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_readOnly),
-                           static_cast<QWidget*>(m_multi), static_cast<QWidget*>(m_button)})
+                           static_cast<QWidget*>(m_multi), static_cast<QWidget*>(m_combo),
+                           static_cast<QWidget*>(m_button)})
             layout->addWidget(w);
         m_view.show();
         m_view.activateWindow();
@@ -50,6 +55,7 @@ protected:
     QLineEdit* m_edit = nullptr;
     QLineEdit* m_readOnly = nullptr;
     QPlainTextEdit* m_multi = nullptr;
+    QComboBox* m_combo = nullptr;
     QPushButton* m_button = nullptr;
 };
 
@@ -122,6 +128,15 @@ TEST_F(EditCommandsTest, MultiLineField) {
     EXPECT_EQ(m_multi->toPlainText(), QStringLiteral("two"));
     m_view.OnCommand(cmd::kEditUndo);
     EXPECT_EQ(m_multi->toPlainText(), QStringLiteral("one\ntwo"));
+}
+
+TEST_F(EditCommandsTest, EditFieldOfAComboBox) {
+    m_combo->setFocus();
+    m_combo->lineEdit()->setSelection(0, 3);
+    EXPECT_TRUE(Enabled(cmd::kEditCopy));
+    m_view.OnCommand(cmd::kEditCut);
+    EXPECT_EQ(m_combo->currentText(), QStringLiteral("INOIS"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ILL"));
 }
 
 TEST_F(EditCommandsTest, ButtonFocusedDisablesAndIgnores) {
