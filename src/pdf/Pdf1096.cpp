@@ -204,7 +204,9 @@ std::string Pdf1096ReadTitle() { return ReadFirstLine("1096 title.txt"); }
 std::string Pdf1096ReadDate() { return ReadFirstLine("1096 date.txt"); }
 
 Pdf1096Offsets Read1096Offsets() {
-    const Pdf1096Offsets fallback{0.3, 1.45, 2.75, 5.95};
+    // The steps of the form-type marks and the totals line up with the face's boxes from a
+    // data left of 0.65 in; a smaller fallback would mark the neighbouring form's box.
+    const Pdf1096Offsets fallback{0.65, 1.45, 2.75, 5.95};
     const QString path = GetProgramFilePath(QStringLiteral("1096 offset.txt"));
     if (!FileExists(path))
         return fallback;

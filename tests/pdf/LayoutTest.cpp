@@ -185,18 +185,18 @@ TEST(Form1096Layout, PlacesFilerTotalsAndFormMark) {
     const auto* filer = page.FindText("Acme\r\nHoldings\r\n1 Main\r\nSpringfield, IL  62701");
     ASSERT_NE(filer, nullptr);
     EXPECT_NEAR(filer->top, 1.55f, kEps);
-    EXPECT_NEAR(filer->left, 0.50f, kEps);
+    EXPECT_NEAR(filer->left, 0.85f, kEps);
     const auto* tin = page.FindText("12-3456789");
     ASSERT_NE(tin, nullptr);
     EXPECT_NEAR(tin->top, 2.75f + 0.66f, kEps);
-    EXPECT_NEAR(tin->left, 0.35f, kEps);
+    EXPECT_NEAR(tin->left, 0.70f, kEps);
     const auto* total = page.FindText("1500.00");
     ASSERT_NE(total, nullptr);
-    EXPECT_NEAR(total->left, 0.3f + 5.49f, kEps);
+    EXPECT_NEAR(total->left, 0.65f + 5.49f, kEps);
     const auto* mark = page.FindText("X");
     ASSERT_NE(mark, nullptr);
     EXPECT_NEAR(mark->top, 2.75f + 2.07f, kEps);
-    EXPECT_NEAR(mark->left, 0.3f + 1.21f, kEps);
+    EXPECT_NEAR(mark->left, 0.65f + 1.21f, kEps);
     EXPECT_NE(page.FindText("(2025)"), nullptr);
 }
 
@@ -220,7 +220,7 @@ TEST(Form1096Layout, TinsAsStoredAndNoInventedState) {
     Pdf1096DrawPage(noState, "2025", "NEC", 0,
                     [](const std::string&, int) { return Row("123-45-6789", ""); });
     EXPECT_NE(noState.FindText("Acme\r\nHoldings\r\n1 Main\r\nSpringfield,   62701"), nullptr);
-    EXPECT_NEAR(noState.FindText("123-45-6789")->left, 0.3f + 1.45f, kEps);
+    EXPECT_NEAR(noState.FindText("123-45-6789")->left, 0.65f + 1.45f, kEps);
 }
 
 TEST(Form1096Layout, UnknownFormGetsNoMark) {
@@ -234,7 +234,7 @@ TEST(Form1096Layout, OffsetsFileRules) {
     const QString path = GetProgramFilePath(QStringLiteral("1096 offset.txt"));
     testing_support::WriteAll(path, "0\r\n0\r\n0\r\n9\r\n");
     Pdf1096Offsets zeros = Read1096Offsets();
-    EXPECT_EQ(zeros.left, 0.3);
+    EXPECT_EQ(zeros.left, 0.65);
     EXPECT_EQ(zeros.signatureTop, 5.95);
     testing_support::WriteAll(path, "0.7\r\n");
     Pdf1096Offsets one = Read1096Offsets();

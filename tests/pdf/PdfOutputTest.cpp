@@ -43,13 +43,13 @@ protected:
         job.entries = layoutMode == 1 ? "111111" : "111";
         job.layoutMode = layoutMode;
         job.pageCount = pages;
-        job.leftOffset = 0.1;
-        job.topOffset1 = 0.05;
+        job.leftOffset = 0.25;
+        job.topOffset1 = 0.20;
         return job;
     }
     static void ExpectCopyOfRecord(const PdfPages& pdf, int page, int n) {
         const std::string k = std::to_string(n);
-        const double top = 0.05, left = 0.1;
+        const double top = 0.20, left = 0.25;
         ExpectWordAt(pdf, page, k + "234.56", top + 1.44, left + 3.90);           // box 1
         ExpectWordAt(pdf, page, "XXX-XX-678" + k, top + 1.44, left + 2.00);       // TIN
         ExpectWordAt(pdf, page, "12-3456789", top + 1.44, left + 0.25);           // payer TIN
@@ -57,7 +57,10 @@ protected:
         ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.92, left + 0.20);            // account
         ExpectWordAt(pdf, page, k + "0.00", top + 2.43, left + 3.90);             // box 4
         ExpectWordAt(pdf, page, "IL-77" + k, top + 2.77, left + 5.00);            // box 6
-        ExpectWordAt(pdf, page, "Nonemployee", 0.20 + 0.52, 7.75 - 1.05);         // title
+        const pdf_test::Word* title = FindWord(pdf, page, "Compensation"); // right-aligned title
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(title->top, 0.20 + 0.72, kTolerance);
+        EXPECT_NEAR(title->right, 7.75, kTolerance);
         ExpectWordAt(pdf, page, "Instructions", 4.30, 0.35);
         const std::string text = pdf_test::PageText(pdf, page);
         EXPECT_NE(text.find("You received this form instead of Form W-2 because the payer did"),
@@ -80,7 +83,7 @@ TEST_F(PdfOutputTest, NecCopyBSimplex) {
     for (int page = 0; page < 3; ++page)
         ExpectCopyOfRecord(pdf, page, page + 1);
     // Box 2 is checked only for the first record.
-    ExpectWordAt(pdf, 0, "X", 0.05 + 1.72, 0.1 + 6.01);
+    ExpectWordAt(pdf, 0, "X", 0.20 + 1.72, 0.25 + 6.01);
     EXPECT_EQ(FindWord(pdf, 1, "X"), nullptr);
 }
 
@@ -97,7 +100,7 @@ TEST_F(PdfOutputTest, NecCopyBDuplexPutsMailingPagesFirst) {
         ExpectWordAt(pdf, mailing, "Acme", 0.3, 1.0);
         ExpectWordAt(pdf, mailing, "Return", 1.9, 1.0);
         ExpectWordAt(pdf, mailing, "Recipient" + std::to_string(n), 2.1, 1.0);
-        EXPECT_EQ(FindWord(pdf, mailing, "Nonemployee"), nullptr);
+        EXPECT_EQ(FindWord(pdf, mailing, "Compensation"), nullptr);
         ExpectCopyOfRecord(pdf, mailing + 1, n);
     }
 }
@@ -126,16 +129,16 @@ TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
     EXPECT_EQ(pdf_test::QpdfCheck(job.outputPath), 0);
     const PdfPages pdf = ReadPdf(job.outputPath);
     ASSERT_EQ(pdf.pageCount, 2);
-    // Default offsets: left 0.3, filer top 1.45, contact top 2.75.
-    ExpectWordAt(pdf, 0, "Acme", 1.55, 0.50);
-    ExpectWordAt(pdf, 0, "12-3456789", 3.41, 0.35);
-    ExpectWordAt(pdf, 0, "17", 3.41, 3.40);
-    ExpectWordAt(pdf, 0, "100.00", 3.41, 4.35);
-    ExpectWordAt(pdf, 0, "3469.12", 3.41, 5.79);
-    ExpectWordAt(pdf, 0, "X", 2.75 + 2.07, 0.3 + 1.21);
-    ExpectWordAt(pdf, 1, "Birch", 1.55, 0.50);
-    ExpectWordAt(pdf, 1, "987-65-4321", 3.41, 1.75);
-    ExpectWordAt(pdf, 1, "3234.56", 3.41, 5.79);
+    // Default offsets: left 0.65, filer top 1.45, contact top 2.75.
+    ExpectWordAt(pdf, 0, "Acme", 1.55, 0.85);
+    ExpectWordAt(pdf, 0, "12-3456789", 3.41, 0.70);
+    ExpectWordAt(pdf, 0, "17", 3.41, 3.75);
+    ExpectWordAt(pdf, 0, "100.00", 3.41, 4.70);
+    ExpectWordAt(pdf, 0, "3469.12", 3.41, 6.14);
+    ExpectWordAt(pdf, 0, "X", 2.75 + 2.07, 0.65 + 1.21); // in the 1099-NEC square
+    ExpectWordAt(pdf, 1, "Birch", 1.55, 0.85);
+    ExpectWordAt(pdf, 1, "987-65-4321", 3.41, 2.10);
+    ExpectWordAt(pdf, 1, "3234.56", 3.41, 6.14);
     ExpectWordAt(pdf, 0, "Annual", 0.35 + 0.32, 3.85 - 1.6);
     const std::string text = pdf_test::PageText(pdf, 0);
     EXPECT_NE(text.find("Future developments. For the latest information about developments"),
