@@ -106,9 +106,9 @@ constexpr PrintTotals kTable[] = {
 } // namespace totals
 
 const PrintTotals* TotalsOf(int formIndex) {
-    for (const PrintTotals& totals : totals::kTable)
-        if (totals.formIndex == formIndex)
-            return &totals;
+    for (const PrintTotals& entry : totals::kTable)
+        if (entry.formIndex == formIndex)
+            return &entry;
     return nullptr;
 }
 
