@@ -1,0 +1,454 @@
+#include "import/FunctionsImport.h"
+
+#include "app/FunctionsCommon.h"
+#include "app/FunctionsDate.h"
+#include "app/FunctionsStates.h"
+#include "platform/Numbers.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool IsTrimSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    std::size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+// "%i/%i/%4i" of a serial's date; empty when the serial is no date.
+std::string SerialAsMdy(xl::Book* book, double serial) {
+    int year = 0, month = 0, day = 0;
+    if (!book || !book->dateUnpack(serial, &year, &month, &day))
+        return std::string();
+    char text[32];
+    std::snprintf(text, sizeof text, "%i/%i/%4i", month, day, year);
+    return text;
+}
+
+bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::size_t LastSeparator(const std::string& path) {
+    const std::size_t at = path.find_last_of("\\/");
+    return at;
+}
+
+std::string MakeAbsolute(const std::string& path) {
+    const bool drive = path.size() >= 2 && path[1] == ':';
+    if (drive || (!path.empty() && IsPathSeparator(path[0])))
+        return path;
+    std::string current = QDir::currentPath().toStdString();
+    if (!current.empty() && !IsPathSeparator(current.back()))
+        current += '/';
+    return current + path;
+}
+
+} // namespace
+
+WorkbookKind GetWorkbookKind(const QString& path) {
+    if (path.endsWith(QStringLiteral(".xls")) || path.endsWith(QStringLiteral(".XLS")))
+        return WorkbookKind::Binary;
+    if (path.endsWith(QStringLiteral(".xlsx")) || path.endsWith(QStringLiteral(".XLSX")))
+        return WorkbookKind::Xml;
+    return WorkbookKind::None;
+}
+
+xl::Book* CreateWorkbookFor(const QString& path) {
+    switch (GetWorkbookKind(path)) {
+    case WorkbookKind::Binary: return xl::xlCreateBookA();
+    case WorkbookKind::Xml: return xl::xlCreateXMLBookA();
+    case WorkbookKind::None: break;
+    }
+    return nullptr;
+}
+
+xl::Book* OpenWorkbook(const QString& path) {
+    xl::Book* book = CreateWorkbookFor(path);
+    if (book && !book->load(path)) {
+        book->release();
+        return nullptr;
+    }
+    return book;
+}
+
+xl::Sheet* GetWorkbookSheet(xl::Book* book, int index) {
+    if (!book || index < 0 || index >= book->sheetCount())
+        return nullptr;
+    return book->getSheet(index);
+}
+
+xl::Sheet* OpenWorkbookSheet(xl::Book* book, const QString& path, int index) {
+    if (!book || !book->load(path))
+        return nullptr;
+    return GetWorkbookSheet(book, index);
+}
+
+std::vector<std::string> ListWorkbookSheets(const QString& path) {
+    std::vector<std::string> names;
+    xl::BookPtr book(CreateWorkbookFor(path));
+    if (book && book->load(path)) {
+        for (int i = 0; i < book->sheetCount(); ++i) {
+            if (xl::Sheet* sheet = book->getSheet(i))
+                names.emplace_back(sheet->name());
+        }
+    }
+    return names;
+}
+
+std::string FormatWholeNumber(double value) {
+    if (!std::isfinite(value))
+        return std::string();
+    const double whole = std::trunc(value);
+    if (std::fabs(whole) < 9.0e18)
+        return platform::FormatInt(static_cast<long long>(whole));
+    return platform::FormatFixed(whole, 0);
+}
+
+std::string XlReadCellText(xl::Book*, xl::Sheet* sheet, int row, int col) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER: return FormatWholeNumber(sheet->readNum(row, col));
+    case xl::CELLTYPE_STRING: return XlReadCellOwnText(sheet, row, col);
+    default: return std::string();
+    }
+}
+
+std::string XlReadCellInteger(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    return XlReadCellText(book, sheet, row, col);
+}
+
+namespace {
+
+std::string ReadNumberAs(xl::Sheet* sheet, int row, int col, int decimals) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER: return platform::FormatFixed(sheet->readNum(row, col), decimals);
+    case xl::CELLTYPE_STRING: return XlReadCellOwnText(sheet, row, col);
+    default: return std::string();
+    }
+}
+
+} // namespace
+
+std::string XlReadCellWhole(xl::Book*, xl::Sheet* sheet, int row, int col) {
+    return ReadNumberAs(sheet, row, col, 0);
+}
+
+std::string XlReadCellDecimal4(xl::Book*, xl::Sheet* sheet, int row, int col) {
+    return ReadNumberAs(sheet, row, col, 4);
+}
+
+std::string XlReadCellDecimal6(xl::Book*, xl::Sheet* sheet, int row, int col) {
+    return ReadNumberAs(sheet, row, col, 6);
+}
+
+namespace {
+
+// A complete decimal number: digits with at most one point, at least one digit.
+bool ParseDecimal(std::string_view text, double& value) {
+    if (text.empty())
+        return false;
+    int digits = 0, points = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return false;
+    }
+    if (digits == 0 || points > 1)
+        return false;
+    value = platform::CAtof(text);
+    return true;
+}
+
+bool ParseAmount(const std::string& text, double& value) {
+    std::string rest;
+    rest.reserve(text.size());
+    for (const char c : text) {
+        if (c != '$' && c != ',')
+            rest.push_back(c);
+    }
+    std::string_view view = rest;
+    while (!view.empty() && IsTrimSpace(view.front()))
+        view.remove_prefix(1);
+    while (!view.empty() && IsTrimSpace(view.back()))
+        view.remove_suffix(1);
+    bool negative = false;
+    if (view.size() >= 2 && view.front() == '(' && view.back() == ')') {
+        negative = true;
+        view = view.substr(1, view.size() - 2);
+    } else if (!view.empty() && (view.front() == '-' || view.front() == '+')) {
+        negative = view.front() == '-';
+        view.remove_prefix(1);
+    }
+    if (!ParseDecimal(view, value))
+        return false;
+    if (negative)
+        value = -value;
+    return true;
+}
+
+} // namespace
+
+std::string AmountFromText(const std::string& text) {
+    double value = 0;
+    if (ParseAmount(text, value))
+        return platform::FormatFixed2(value);
+    if (TrimImportText(text).empty())
+        return platform::FormatFixed2(0.0);
+    return text;
+}
+
+double AmountValue(const std::string& text) {
+    double value = 0;
+    return ParseAmount(text, value) ? value : 0.0;
+}
+
+std::string XlReadCellAmount(xl::Book*, xl::Sheet* sheet, int row, int col) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER: return platform::FormatFixed2(sheet->readNum(row, col));
+    case xl::CELLTYPE_STRING: return AmountFromText(XlReadCellOwnText(sheet, row, col));
+    default: return std::string();
+    }
+}
+
+std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER:
+        if (sheet->isDate(row, col))
+            return SerialAsMdy(book, sheet->readNum(row, col));
+        return platform::FormatFixed2(sheet->readNum(row, col));
+    case xl::CELLTYPE_STRING: return XlReadCellOwnText(sheet, row, col);
+    default: return std::string();
+    }
+}
+
+std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER: return FormatMdyAsYyyymmdd(SerialAsMdy(book, sheet->readNum(row, col)));
+    case xl::CELLTYPE_STRING: return FormatMdyAsYyyymmdd(XlReadCellOwnText(sheet, row, col));
+    default: return std::string();
+    }
+}
+
+std::string XlReadCellCode(xl::Book*, xl::Sheet* sheet, int row, int col) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER: {
+        const double value = sheet->readNum(row, col);
+        if (value == std::trunc(value))
+            return FormatWholeNumber(value);
+        std::string text = platform::FormatFixed(value, 6);
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        return text;
+    }
+    case xl::CELLTYPE_STRING: return XlReadCellOwnText(sheet, row, col);
+    default: return std::string();
+    }
+}
+
+std::string XlReadCellCheckBox(xl::Book*, xl::Sheet* sheet, int row, int col) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER: return FormatWholeNumber(sheet->readNum(row, col));
+    case xl::CELLTYPE_STRING: {
+        const std::string text = Upper(XlReadCellOwnText(sheet, row, col));
+        return text == "YES" || text == "X" ? std::string("1") : text;
+    }
+    default: return std::string();
+    }
+}
+
+std::string XlReadCellMultiLine(xl::Book*, xl::Sheet* sheet, int row, int col) {
+    if (!sheet || sheet->cellType(row, col) != xl::CELLTYPE_STRING)
+        return std::string();
+    return BarsToLineBreaks(XlReadCellOwnText(sheet, row, col));
+}
+
+std::string XlReadCellNameLines(xl::Sheet* sheet, int row, int col) {
+    if (!sheet || sheet->cellType(row, col) != xl::CELLTYPE_STRING)
+        return std::string();
+    return TrimImportText(BarsToLineBreaks(XlReadCellOwnText(sheet, row, col)));
+}
+
+std::string XlReadCellAddressLines(xl::Sheet* sheet, int row, int col) {
+    return XlReadCellNameLines(sheet, row, col);
+}
+
+std::string XlReadCellState(xl::Sheet* sheet, int row, int col) {
+    if (!sheet || sheet->cellType(row, col) != xl::CELLTYPE_STRING)
+        return std::string();
+    const std::string text = TrimImportText(Upper(XlReadCellOwnText(sheet, row, col)));
+    return text.size() > 2 ? StateNameToCode(text) : text;
+}
+
+std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    return PadZipCode(TrimImportText(XlReadCellText(book, sheet, row, col)));
+}
+
+std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    std::string text = TrimImportText(XlReadCellText(book, sheet, row, col));
+    for (char& c : text) {
+        if (c == ' ')
+            c = '-';
+    }
+    if (text.size() == 8)
+        text.insert(0, "0");
+    if (text.size() == 7)
+        text.insert(0, "00");
+    return text;
+}
+
+std::string XlReadCellOwnText(xl::Sheet* sheet, int row, int col) {
+    const char* text = sheet ? sheet->readStr(row, col) : nullptr;
+    return text ? std::string(text) : std::string();
+}
+
+std::string PadZipCode(std::string text) {
+    if (text.size() == 4)
+        text.insert(0, "0");
+    if (text.size() == 3)
+        text.insert(0, "00");
+    while (!text.empty() && IsTrimSpace(text.back()))
+        text.pop_back();
+    return text;
+}
+
+std::string TinTypeCodeByDashes(std::string_view tin) {
+    switch (CountDashes(tin)) {
+    case 0: return "4";
+    case 1: return "0";
+    case 2: return "1";
+    default: return "3";
+    }
+}
+
+int TinTypeEntryByDashes(std::string_view tin) {
+    switch (CountDashes(tin)) {
+    case 1: return 0;
+    case 2: return 1;
+    default: return 4;
+    }
+}
+
+std::string CleanImportedText(std::string_view text) {
+    std::string cleaned = TrimImportText(text);
+    std::erase(cleaned, '\xA0');
+    return cleaned;
+}
+
+std::string StateCodeToIndexText(std::string_view code) {
+    return platform::FormatInt(GetStateIndex(code));
+}
+
+std::string ImportBarsToBlanks(std::string text) {
+    for (char& c : text) {
+        if (c == '|')
+            c = ' ';
+    }
+    return text;
+}
+
+std::string GetTextAfterPoint(const std::string& text) {
+    const std::size_t at = text.find('.');
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+std::string BarsToLineBreaks(std::string_view text) {
+    return ReplaceAll(std::string(text), "|", "\r\n");
+}
+
+std::string TrimImportText(std::string_view text) {
+    while (!text.empty() && IsTrimSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsTrimSpace(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string StateNameToCode(const std::string& upperTrimmed) {
+    struct Name {
+        const char* name;
+        const char* code;
+    };
+    static const Name kNames[] = {
+        {"ALABAMA", "AL"}, {"ALASKA", "AK"}, {"AMERICAN SAMOA", "AS"}, {"ARIZONA", "AZ"},
+        {"ARKANSAS", "AR"}, {"CALIFORNIA", "CA"}, {"COLORADO", "CO"}, {"CONNECTICUT", "CT"},
+        {"DELAWARE", "DE"}, {"DISTRICT OF COLUMBIA", "DC"}, {"FLORIDA", "FL"}, {"GEORGIA", "GA"},
+        {"GUAM", "GU"}, {"HAWAII", "HI"}, {"IDAHO", "ID"}, {"ILLINOIS", "IL"}, {"INDIANA", "IN"},
+        {"IOWA", "IA"}, {"KANSAS", "KS"}, {"KENTUCKY", "KY"}, {"LOUISIANA", "LA"}, {"MAINE", "ME"},
+        {"MARSHALL ISLANDS", "MH"}, {"MARYLAND", "MD"}, {"MASSACHUSETTS", "MA"},
+        {"MICHIGAN", "MI"}, {"MINNESOTA", "MN"}, {"MISSISSIPPI", "MS"}, {"MISSOURI", "MO"},
+        {"MONTANA", "MT"}, {"NEBRASKA", "NE"}, {"NEVADA", "NV"}, {"NEW HAMPSHIRE", "NH"},
+        {"NEW JERSEY", "NJ"}, {"NEW MEXICO", "NM"}, {"NEW YORK", "NY"}, {"NORTH CAROLINA", "NC"},
+        {"NORTH DAKOTA", "ND"}, {"OHIO", "OH"}, {"OKLAHOMA", "OK"}, {"OREGON", "OR"},
+        {"PENNSYLVANIA", "PA"}, {"PUERTO RICO", "PR"}, {"RHODE ISLAND", "RI"},
+        {"SOUTH CAROLINA", "SC"}, {"SOUTH DAKOTA", "SD"}, {"TENNESSEE", "TN"}, {"TEXAS", "TX"},
+        {"UTAH", "UT"}, {"VERMONT", "VT"}, {"VIRGINIA", "VA"}, {"WASHINGTON", "WA"},
+        {"WEST VIRGINIA", "WV"}, {"WISCONSIN", "WI"}, {"WYOMING", "WY"},
+    };
+    for (const Name& entry : kNames) {
+        if (upperTrimmed == entry.name)
+            return entry.code;
+    }
+    return upperTrimmed;
+}
+
+std::string GetFileExtensionNoDot(const std::string& path) {
+    const std::size_t slash = LastSeparator(path);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.find(' ', dot) != std::string::npos)
+        return std::string();
+    std::string extension = name.substr(dot);
+    std::erase(extension, '.');
+    return extension;
+}
+
+std::string GetFileNameFromPath(const std::string& path) {
+    const std::string absolute = MakeAbsolute(path);
+    const std::size_t slash = LastSeparator(absolute);
+    return slash == std::string::npos ? absolute : absolute.substr(slash + 1);
+}
+
+std::string GetFolderFromPath(const std::string& path) {
+    const std::string absolute = MakeAbsolute(path);
+    const std::size_t slash = LastSeparator(absolute);
+    std::string folder = slash == std::string::npos ? std::string() : absolute.substr(0, slash + 1);
+    while (!folder.empty() && folder.back() == '\\')
+        folder.pop_back();
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}

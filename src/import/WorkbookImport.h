@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/RecordTable.h"
+#include "import/XlColumns.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+// Reading the rows of a form's import sheet into records, without touching any view: the
+// record views append the rows of a successful import to their table under their lock.
+
+enum class ImportStatus {
+    Imported,
+    Cancelled,
+    NoLayout,          // the form has no import
+    BadExtension,
+    NotFound,
+    PasswordProtected,
+    Unreadable,
+    NoSheet,
+    EmptySheet,
+};
+
+struct WorkbookImportResult {
+    ImportStatus status = ImportStatus::Imported;
+    int formIndex = -1;
+    RecordTable rows;          // one per non-empty sheet row, in sheet order
+    std::string importErrors;  // "Row %i is empty." and CR LF per skipped row
+    int emptyRowCount = 0;
+    int rowsRead = 0;          // data rows read, the skipped ones included
+    double box1Total = 0;      // 1099-NEC: box 1 over every row read
+    std::string sheetName;
+
+    bool Imported() const { return status == ImportStatus::Imported; }
+    // 1099-NEC: rows were read and box 1 adds up to exactly 0.
+    bool ShowBox1Notice() const;
+};
+
+// Called with the rows done and the rows in all, from the thread that imports.
+using ImportProgressFn = std::function<void(int done, int total)>;
+
+// Reads rows 1 to lastRow - 1 of the sheet through the form's layout. A set cancel flag
+// ends the import with nothing read.
+WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int sheetIndex,
+                                        const XlImportOptions& options = XlImportOptions(),
+                                        const std::atomic<bool>* cancel = nullptr,
+                                        const ImportProgressFn& progress = ImportProgressFn());
+
+// The message that tells the user why nothing was imported; empty after an import or a
+// cancel.
+QString ImportFailureMessage(const WorkbookImportResult& result, const QString& path, int sheetIndex);
+// Caption of the import messages.
+QString ImportMessageCaption();
+
+// The import results of a record table: payers as runs of equal payer TINs, and the
+// recipient TIN, state and foreign-address sections.
+struct ImportResultsSummary {
+    int payerCount = 0;
+    int recordCount = 0;
+    std::string payerList;     // "Record = %i, Payer Name = %s, Payer EIN = %s\n" per payer
+    std::string importResults; // TIN section, CR LF CR LF, state section, CR LF CR LF, foreign
+    std::vector<int> payerFirstRows;
+};
+ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& table);

@@ -1,0 +1,392 @@
+#include "import/XlBook.h"
+
+#include "import/XlBookData.h"
+#include "platform/Win1252.h"
+
+#include <QString>
+
+#include <cmath>
+#include <memory>
+
+namespace xl::detail {
+
+const CellData* SheetData::Cell(int row, int col) const {
+    if (row < 0 || col < 0 || row >= static_cast<int>(rows.size()))
+        return nullptr;
+    const auto& cells = rows[row];
+    if (col >= static_cast<int>(cells.size()))
+        return nullptr;
+    return &cells[col];
+}
+
+CellData& SheetData::Put(int row, int col) {
+    if (row >= static_cast<int>(rows.size()))
+        rows.resize(row + 1);
+    auto& cells = rows[row];
+    if (col >= static_cast<int>(cells.size()))
+        cells.resize(col + 1);
+    return cells[col];
+}
+
+int SheetData::LastRow() const {
+    for (int row = static_cast<int>(rows.size()); row > 0; --row) {
+        for (const CellData& cell : rows[row - 1]) {
+            if (cell.type != CELLTYPE_EMPTY)
+                return row;
+        }
+    }
+    return 0;
+}
+
+int SheetData::LastCol() const {
+    int last = 0;
+    for (const auto& cells : rows) {
+        for (int col = static_cast<int>(cells.size()); col > last; --col) {
+            if (cells[col - 1].type != CELLTYPE_EMPTY) {
+                last = col;
+                break;
+            }
+        }
+    }
+    return last;
+}
+
+bool IsDateFormatId(int id) {
+    return (id >= 14 && id <= 22) || (id >= 45 && id <= 47);
+}
+
+bool IsDateFormatCode(const std::string& code) {
+    bool quoted = false;
+    bool bracket = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (quoted) {
+            quoted = c != '"';
+            continue;
+        }
+        if (bracket) {
+            if (c == ']')
+                bracket = false;
+            // elapsed-time sections such as [h] still show times
+            else if (c == 'h' || c == 'H' || c == 'm' || c == 'M' || c == 's' || c == 'S') {
+                if (i > 0 && code[i - 1] == '[')
+                    return true;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"': quoted = true; break;
+        case '[': bracket = true; break;
+        case '\\':
+        case '_':
+        case '*': ++i; break;
+        case 'd': case 'D': case 'm': case 'M': case 'y': case 'Y':
+        case 'h': case 'H': case 's': case 'S':
+            return true;
+        default: break;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// Days from 1 January 1970 to a civil date (proleptic Gregorian).
+long long DaysFromCivil(long long y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+void CivilFromDays(long long z, int& year, int& month, int& day) {
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long y = static_cast<long long>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(y + (month <= 2));
+}
+
+// 30 December 1899, day 0 of the 1900 system from 1 March 1900 on.
+const long long kEpoch1900 = DaysFromCivil(1899, 12, 30);
+const long long kEpoch1904 = DaysFromCivil(1904, 1, 1);
+constexpr double kLastSerial = 2958466.0; // 1 January 10000
+
+} // namespace
+
+double SerialFromDate(int year, int month, int day) {
+    const long long days = DaysFromCivil(year, month, day) - kEpoch1900;
+    // before 1 March 1900 the system counts the phantom 29 February one day short
+    return static_cast<double>(days < 61 ? days - 1 : days);
+}
+
+bool UnpackSerial(double value, bool date1904, int& year, int& month, int& day, double& fraction) {
+    if (!std::isfinite(value) || value < 0 || value >= kLastSerial)
+        return false;
+    const double whole = std::floor(value);
+    fraction = value - whole;
+    const long long serial = static_cast<long long>(whole);
+    if (date1904) {
+        CivilFromDays(kEpoch1904 + serial, year, month, day);
+        return true;
+    }
+    if (serial == 60) {
+        year = 1900;
+        month = 2;
+        day = 29;
+        return true;
+    }
+    if (serial == 0) {
+        year = 1900;
+        month = 1;
+        day = 0;
+        return true;
+    }
+    CivilFromDays(kEpoch1900 + (serial < 60 ? serial + 1 : serial), year, month, day);
+    return true;
+}
+
+std::string Utf8ToWin1252(const char* text, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return platform::ToWin1252(QString::fromUtf8(text, static_cast<qsizetype>(length)));
+    }
+    return std::string(text, length);
+}
+
+std::string Win1252ToUtf8(const std::string& text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return platform::FromWin1252(text).toStdString();
+    }
+    return text;
+}
+
+namespace {
+
+class FontImpl final : public Font {
+public:
+    explicit FontImpl(int index) : m_index(index) {}
+    void setBold(bool bold) override { m_bold = bold; }
+    bool bold() const override { return m_bold; }
+    int index() const { return m_index; }
+
+private:
+    int m_index;
+    bool m_bold = false;
+};
+
+class FormatImpl final : public Format {
+public:
+    explicit FormatImpl(int index) : m_index(index) {}
+    void setFont(Font* font) override { m_font = static_cast<FontImpl*>(font); }
+    void setBorderBottom(int style) override { m_data.borderBottom = style; }
+    void setFillPattern(int pattern) override { m_data.fillPattern = pattern; }
+    void setPatternForegroundColor(int color) override { m_data.patternColor = color; }
+    void setNumFormat(int numFormat) override { m_data.numFormat = numFormat; }
+    int index() const { return m_index; }
+    FormatData Data() const {
+        FormatData data = m_data;
+        data.font = m_font ? m_font->index() : -1;
+        return data;
+    }
+
+private:
+    int m_index;
+    FontImpl* m_font = nullptr;
+    FormatData m_data;
+};
+
+class BookImpl;
+
+class SheetImpl final : public Sheet {
+public:
+    SheetImpl(BookImpl& book, int index, std::string name, bool loaded)
+        : m_book(book), m_index(index), m_loaded(loaded) {
+        m_data.name = std::move(name);
+    }
+    const char* name() const override { return m_data.name.c_str(); }
+    int lastRow() override { return Data().LastRow(); }
+    int lastCol() override { return Data().LastCol(); }
+    CellType cellType(int row, int col) override {
+        const CellData* cell = Data().Cell(row, col);
+        return cell ? static_cast<CellType>(cell->type) : CELLTYPE_EMPTY;
+    }
+    double readNum(int row, int col) override {
+        const CellData* cell = Data().Cell(row, col);
+        return cell && cell->type == CELLTYPE_NUMBER ? cell->number : 0.0;
+    }
+    const char* readStr(int row, int col) override {
+        const CellData* cell = Data().Cell(row, col);
+        if (!cell || cell->type != CELLTYPE_STRING)
+            return nullptr;
+        return m_data.strings[cell->text].c_str();
+    }
+    bool isDate(int row, int col) override {
+        const CellData* cell = Data().Cell(row, col);
+        return cell && cell->type == CELLTYPE_NUMBER && cell->date;
+    }
+    bool writeStr(int row, int col, const char* value, Format* format) override;
+    bool writeNum(int row, int col, double value, Format* format) override;
+    bool setCol(int colFirst, int colLast, double width, Format*, bool) override {
+        if (colFirst < 0 || colLast < colFirst)
+            return false;
+        Data().widths.push_back({colFirst, colLast, width});
+        return true;
+    }
+
+    SheetData& Data();
+
+private:
+    bool InRange(int row, int col) const;
+
+    BookImpl& m_book;
+    int m_index;
+    bool m_loaded;
+    SheetData m_data;
+};
+
+class BookImpl final : public Book {
+public:
+    explicit BookImpl(bool binary) : m_binary(binary) {}
+
+    bool load(const QString& path) override {
+        m_sheets.clear();
+        m_source.reset();
+        m_error = LoadError::None;
+        m_message.clear();
+        m_source = m_binary ? OpenXls(path, m_error, m_message) : OpenXlsx(path, m_error, m_message);
+        if (!m_source)
+            return false;
+        const std::vector<std::string> names = m_source->SheetNames();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            m_sheets.push_back(std::make_unique<SheetImpl>(*this, static_cast<int>(i), names[i], false));
+        return true;
+    }
+    int sheetCount() override { return static_cast<int>(m_sheets.size()); }
+    Sheet* getSheet(int index) override {
+        if (index < 0 || index >= sheetCount())
+            return nullptr;
+        return m_sheets[index].get();
+    }
+    Sheet* addSheet(const char* name, Sheet*) override {
+        m_sheets.push_back(std::make_unique<SheetImpl>(*this, sheetCount(), name ? name : "", true));
+        return m_sheets.back().get();
+    }
+    Font* addFont(Font*) override {
+        m_fonts.push_back(std::make_unique<FontImpl>(static_cast<int>(m_fonts.size())));
+        return m_fonts.back().get();
+    }
+    Format* addFormat(Format*) override {
+        m_formats.push_back(std::make_unique<FormatImpl>(static_cast<int>(m_formats.size())));
+        return m_formats.back().get();
+    }
+    bool dateUnpack(double value, int* year, int* month, int* day, int* hour, int* minute,
+                    int* second, int* msec) override {
+        int y = 0, m = 0, d = 0;
+        double fraction = 0;
+        if (!UnpackSerial(value, m_source && m_source->Date1904(), y, m, d, fraction))
+            return false;
+        long long ms = std::llround(fraction * 86400000.0);
+        if (year) *year = y;
+        if (month) *month = m;
+        if (day) *day = d;
+        if (hour) *hour = static_cast<int>(ms / 3600000);
+        if (minute) *minute = static_cast<int>(ms / 60000 % 60);
+        if (second) *second = static_cast<int>(ms / 1000 % 60);
+        if (msec) *msec = static_cast<int>(ms % 1000);
+        return true;
+    }
+    bool save(const QString& path) override {
+        BookFormats formats;
+        for (const auto& font : m_fonts)
+            formats.fonts.push_back({font->bold()});
+        for (const auto& format : m_formats)
+            formats.formats.push_back(format->Data());
+        std::vector<const SheetData*> sheets;
+        for (const auto& sheet : m_sheets)
+            sheets.push_back(&sheet->Data());
+        m_message.clear();
+        return m_binary ? SaveXls(path, sheets, formats, m_message)
+                        : SaveXlsx(path, sheets, formats, m_message);
+    }
+    void release() override { delete this; }
+    LoadError loadError() const override { return m_error; }
+    const char* errorMessage() const override { return m_message.c_str(); }
+
+    bool Binary() const { return m_binary; }
+    int FormatCount() const { return static_cast<int>(m_formats.size()); }
+    void LoadSheet(int index, SheetData& data) {
+        if (m_source && !m_source->LoadSheet(index, data))
+            data.rows.clear();
+    }
+
+private:
+    bool m_binary;
+    std::unique_ptr<SheetSource> m_source;
+    std::vector<std::unique_ptr<SheetImpl>> m_sheets;
+    std::vector<std::unique_ptr<FontImpl>> m_fonts;
+    std::vector<std::unique_ptr<FormatImpl>> m_formats;
+    LoadError m_error = LoadError::None;
+    std::string m_message;
+};
+
+SheetData& SheetImpl::Data() {
+    if (!m_loaded) {
+        m_loaded = true;
+        m_book.LoadSheet(m_index, m_data);
+    }
+    return m_data;
+}
+
+bool SheetImpl::InRange(int row, int col) const {
+    if (row < 0 || col < 0)
+        return false;
+    // the binary format holds 65536 rows of 256 columns
+    if (m_book.Binary())
+        return row < 65536 && col < 256;
+    return row < 1048576 && col < 16384;
+}
+
+bool SheetImpl::writeStr(int row, int col, const char* value, Format* format) {
+    if (!InRange(row, col))
+        return false;
+    SheetData& data = Data();
+    CellData& cell = data.Put(row, col);
+    cell.type = CELLTYPE_STRING;
+    cell.date = false;
+    cell.format = format ? static_cast<std::uint16_t>(static_cast<FormatImpl*>(format)->index() + 1) : 0;
+    cell.text = static_cast<std::uint32_t>(data.strings.size());
+    data.strings.emplace_back(value ? value : "");
+    return true;
+}
+
+bool SheetImpl::writeNum(int row, int col, double value, Format* format) {
+    if (!InRange(row, col))
+        return false;
+    CellData& cell = Data().Put(row, col);
+    cell.type = CELLTYPE_NUMBER;
+    const auto* impl = static_cast<FormatImpl*>(format);
+    cell.format = impl ? static_cast<std::uint16_t>(impl->index() + 1) : 0;
+    cell.date = impl && IsDateFormatId(impl->Data().numFormat);
+    cell.number = value;
+    return true;
+}
+
+} // namespace
+
+} // namespace xl::detail
+
+namespace xl {
+
+Book* xlCreateBookA() { return new detail::BookImpl(true); }
+Book* xlCreateXMLBookA() { return new detail::BookImpl(false); }
+
+} // namespace xl

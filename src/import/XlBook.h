@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The spreadsheet library of the program: books, sheets, fonts and formats with exactly the
+// operations the import, the sheet lists and the exports call. A binary book reads and
+// writes .xls, an XML book .xlsx. Texts going in and out are single-byte Windows-1252, as
+// the records hold them. Rows and columns count from 0.
+namespace xl {
+
+enum CellType {
+    CELLTYPE_EMPTY = 0,
+    CELLTYPE_NUMBER = 1,
+    CELLTYPE_STRING = 2,
+    CELLTYPE_BOOLEAN = 3,
+    CELLTYPE_BLANK = 4,
+    CELLTYPE_ERROR = 5,
+};
+
+enum BorderStyle { BORDERSTYLE_NONE = 0, BORDERSTYLE_THIN = 1, BORDERSTYLE_MEDIUM = 2 };
+enum FillPattern { FILLPATTERN_NONE = 0, FILLPATTERN_SOLID = 1 };
+// Colours are indexes of the default palette; 41 is light turquoise.
+enum Color { COLOR_LIGHTTURQUOISE = 41 };
+// Built-in number formats a format may use.
+enum NumFormat { NUMFORMAT_GENERAL = 0, NUMFORMAT_DATE = 14 };
+
+// Why a load failed.
+enum class LoadError { None, NotFound, Password, Unreadable };
+
+class Font {
+public:
+    virtual ~Font() = default;
+    virtual void setBold(bool bold) = 0;
+    virtual bool bold() const = 0;
+};
+
+class Format {
+public:
+    virtual ~Format() = default;
+    virtual void setFont(Font* font) = 0;
+    virtual void setBorderBottom(int style) = 0;
+    virtual void setFillPattern(int pattern) = 0;
+    virtual void setPatternForegroundColor(int color) = 0;
+    virtual void setNumFormat(int numFormat) = 0;
+};
+
+class Sheet {
+public:
+    virtual ~Sheet() = default;
+    virtual const char* name() const = 0;
+    // The index after the last row that holds a cell.
+    virtual int lastRow() = 0;
+    virtual int lastCol() = 0;
+    virtual CellType cellType(int row, int col) = 0;
+    // 0 for a cell that holds no number.
+    virtual double readNum(int row, int col) = 0;
+    // The text of a text cell; null for every other cell. Valid until the book is released.
+    virtual const char* readStr(int row, int col) = 0;
+    virtual bool isDate(int row, int col) = 0;
+    // False when the cell lies outside what the book's format can hold.
+    virtual bool writeStr(int row, int col, const char* value, Format* format = nullptr) = 0;
+    virtual bool writeNum(int row, int col, double value, Format* format = nullptr) = 0;
+    // Width in characters.
+    virtual bool setCol(int colFirst, int colLast, double width, Format* format = nullptr,
+                        bool hidden = false) = 0;
+};
+
+class Book {
+public:
+    // Every book is freed through release(), once.
+    virtual bool load(const QString& path) = 0;
+    virtual int sheetCount() = 0;
+    virtual Sheet* getSheet(int index) = 0;
+    virtual Sheet* addSheet(const char* name, Sheet* initSheet = nullptr) = 0;
+    virtual Font* addFont(Font* initFont = nullptr) = 0;
+    virtual Format* addFormat(Format* initFormat = nullptr) = 0;
+    // Year, month and day of a date serial of this book; false when the serial is no date.
+    virtual bool dateUnpack(double value, int* year, int* month, int* day, int* hour = nullptr,
+                            int* minute = nullptr, int* second = nullptr,
+                            int* msec = nullptr) = 0;
+    virtual bool save(const QString& path) = 0;
+    virtual void release() = 0;
+    virtual LoadError loadError() const = 0;
+    // A short English description of the last failure, for messages.
+    virtual const char* errorMessage() const = 0;
+
+protected:
+    virtual ~Book() = default;
+};
+
+// A new book for .xls, or for .xlsx.
+Book* xlCreateBookA();
+Book* xlCreateXMLBookA();
+
+// Releases its book once when it goes out of scope.
+struct BookReleaser {
+    void operator()(Book* book) const {
+        if (book)
+            book->release();
+    }
+};
+using BookPtr = std::unique_ptr<Book, BookReleaser>;
+
+} // namespace xl

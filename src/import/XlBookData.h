@@ -1,0 +1,88 @@
+#pragma once
+
+#include "import/XlBook.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The in-memory form of a book that the readers fill and the writers serialise.
+namespace xl::detail {
+
+struct CellData {
+    std::uint8_t type = CELLTYPE_EMPTY;
+    bool date = false;
+    std::uint16_t format = 0; // 0 = none, else index + 1 into BookData::formats
+    std::uint32_t text = 0;   // index into SheetData::strings for text cells
+    double number = 0;
+};
+
+struct ColumnWidth {
+    int first = 0;
+    int last = 0;
+    double width = 0;
+};
+
+struct SheetData {
+    std::string name;
+    std::vector<std::vector<CellData>> rows;
+    std::vector<std::string> strings;
+    std::vector<ColumnWidth> widths;
+
+    const CellData* Cell(int row, int col) const;
+    CellData& Put(int row, int col);
+    int LastRow() const;
+    int LastCol() const;
+};
+
+struct FontData {
+    bool bold = false;
+};
+
+struct FormatData {
+    int font = -1; // index into BookData::fonts, -1 for the default font
+    int borderBottom = 0;
+    int fillPattern = 0;
+    int patternColor = 64;
+    int numFormat = 0;
+};
+
+struct BookFormats {
+    std::vector<FontData> fonts;
+    std::vector<FormatData> formats;
+};
+
+// Whether a built-in number format or a format code shows dates or times.
+bool IsDateFormatId(int id);
+bool IsDateFormatCode(const std::string& code);
+
+// Serial of a civil date in the 1900 date system (with its phantom 29 February 1900).
+double SerialFromDate(int year, int month, int day);
+// Civil date of a serial; false for a negative serial or one past the year 9999.
+bool UnpackSerial(double value, bool date1904, int& year, int& month, int& day, double& fraction);
+
+// Windows-1252 <-> UTF-8.
+std::string Utf8ToWin1252(const char* text, std::size_t length);
+std::string Win1252ToUtf8(const std::string& text);
+
+// Readers: list the sheet names, then fill one sheet on demand.
+class SheetSource {
+public:
+    virtual ~SheetSource() = default;
+    virtual std::vector<std::string> SheetNames() = 0;
+    virtual bool LoadSheet(int index, SheetData& sheet) = 0;
+    virtual bool Date1904() const { return false; }
+};
+
+std::unique_ptr<SheetSource> OpenXls(const QString& path, LoadError& error, std::string& message);
+std::unique_ptr<SheetSource> OpenXlsx(const QString& path, LoadError& error,
+                                      std::string& message);
+
+// Writers: true when the whole file was written.
+bool SaveXls(const QString& path, const std::vector<const SheetData*>& sheets,
+             const BookFormats& formats, std::string& message);
+bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
+              const BookFormats& formats, std::string& message);
+
+} // namespace xl::detail

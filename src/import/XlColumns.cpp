@@ -1,0 +1,235 @@
+#include "import/XlColumns.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsDate.h"
+#include "app/FunctionsStates.h"
+#include "import/FunctionsImport.h"
+#include "import/XlLayoutTables.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace xl_layouts {
+
+XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,
+                        const CommonBlock* common, std::initializer_list<Row> rows,
+                        std::initializer_list<XlFixedField> fixed) {
+    XlFormLayout layout;
+    layout.formIndex = formIndex;
+    layout.columnsClass = columnsClass;
+    layout.fieldCount = fieldCount;
+    layout.fixed.assign(fixed.begin(), fixed.end());
+    auto add = [&layout](int column, int field, XlReader reader, int preview, std::string caption,
+                         int tinType = -1, int tinCombo = 0, XlFieldStep step = XlFieldStep::None) {
+        XlColumnSpec spec;
+        spec.column = column;
+        spec.field = field;
+        spec.reader = reader;
+        spec.previewId = preview;
+        spec.caption = std::move(caption);
+        spec.tinTypeField = tinType;
+        spec.tinTypeComboId = tinCombo;
+        spec.step = step;
+        layout.columns.push_back(std::move(spec));
+    };
+    if (common) {
+        const std::string filer = common->filer;
+        const std::string recipient = common->recipient;
+        const int* id = common->ids;
+        add(0, 0, XlReader::CheckBox, id[0], "Void");
+        add(1, 1, XlReader::CheckBox, id[1], "Corrected");
+        add(2, 2, XlReader::NameLines, id[2], filer + "'s name");
+        add(3, 3, XlReader::AddressLines, id[3], filer + "'s street address");
+        add(4, 4, XlReader::OwnText, id[4], filer + "'s city");
+        add(5, 5, XlReader::State, id[5], filer + "'s state");
+        add(6, 6, XlReader::Zip, id[6], filer + "'s ZIP code");
+        add(7, 7, XlReader::Text, id[7], filer + "'s telephone number");
+        add(8, 8, XlReader::Tin, id[8], filer + "'s TIN", common->filerTinType, common->filerTinCombo);
+        add(9, 9, XlReader::Tin, id[9], recipient + "'s TIN", common->recipientTinType, common->recipientTinCombo);
+        add(10, 10, XlReader::NameLines, id[10], recipient + "'s name");
+        add(11, 11, XlReader::AddressLines, id[11], recipient + "'s street address");
+        add(12, 12, XlReader::OwnText, id[12], recipient + "'s city");
+        add(13, common->recipientState, XlReader::State, id[13], recipient + "'s state");
+        add(14, common->recipientZip, XlReader::Zip, id[14], recipient + "'s ZIP code");
+    }
+    for (const Row& row : rows) {
+        add(XlColumnIndex(row.column), row.field, row.reader, row.preview, row.caption,
+            row.tinTypeField, row.tinTypeCombo, row.step);
+    }
+    std::stable_sort(layout.columns.begin(), layout.columns.end(),
+                     [](const XlColumnSpec& a, const XlColumnSpec& b) { return a.column < b.column; });
+    return layout;
+}
+
+} // namespace xl_layouts
+
+namespace {
+
+struct LayoutRegistry {
+    std::array<XlFormLayout, kFormCount> layouts;
+    std::vector<int> forms;
+
+    LayoutRegistry() {
+        using namespace xl_layouts;
+        for (XlFormLayout layout : {Layout1097BTC(), Layout1098(), Layout1098C(), Layout1098E(),
+                                    Layout1098F(), Layout1098T(), Layout1099A(), Layout1099B(),
+                                    Layout1099C(), Layout1099CAP(), Layout1099DIV(), Layout1099G(),
+                                    Layout1099H(), Layout1099INT(), Layout1099K(), Layout1099LTC(),
+                                    Layout1099MISC(), Layout1099NEC(), Layout1099PATR(),
+                                    Layout1099R(), Layout1099S(), Layout1099SA(), LayoutW2G(),
+                                    Layout3921(), Layout3922()}) {
+            forms.push_back(layout.formIndex);
+            layouts[layout.formIndex] = std::move(layout);
+        }
+    }
+};
+
+const LayoutRegistry& Registry() {
+    static const LayoutRegistry registry;
+    return registry;
+}
+
+XlReader ImportReader(const XlColumnSpec& spec, const XlImportOptions& options) {
+    switch (spec.step) {
+    case XlFieldStep::ImportAsDateOrAmount: return XlReader::DateOrAmount;
+    case XlFieldStep::Box3Decimals: return options.box3Decimals == 4 ? XlReader::Decimal4 : XlReader::Amount;
+    case XlFieldStep::Box4Decimals: return options.box4Decimals == 4 ? XlReader::Decimal4 : XlReader::Amount;
+    default: return spec.reader;
+    }
+}
+
+} // namespace
+
+const XlFormLayout* GetXlFormLayout(int formIndex) {
+    if (formIndex < 0 || formIndex >= kFormCount)
+        return nullptr;
+    const XlFormLayout& layout = Registry().layouts[formIndex];
+    return layout.formIndex == formIndex ? &layout : nullptr;
+}
+
+std::vector<int> GetImportableForms() { return Registry().forms; }
+
+std::string XlColumnName(int column) {
+    std::string name;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return name;
+}
+
+int XlColumnIndex(const std::string& name) {
+    if (name.empty())
+        return -1;
+    int index = 0;
+    for (const char c : name) {
+        if (c < 'A' || c > 'Z')
+            return -1;
+        index = index * 26 + (c - 'A' + 1);
+    }
+    return index - 1;
+}
+
+std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    switch (reader) {
+    case XlReader::CheckBox: return XlReadCellCheckBox(book, sheet, row, col);
+    case XlReader::NameLines: return XlReadCellNameLines(sheet, row, col);
+    case XlReader::AddressLines: return XlReadCellAddressLines(sheet, row, col);
+    case XlReader::OwnText: return XlReadCellOwnText(sheet, row, col);
+    case XlReader::State: return XlReadCellState(sheet, row, col);
+    case XlReader::Zip: return XlReadCellZip(book, sheet, row, col);
+    case XlReader::Text: return XlReadCellText(book, sheet, row, col);
+    case XlReader::Integer: return XlReadCellInteger(book, sheet, row, col);
+    case XlReader::Whole: return XlReadCellWhole(book, sheet, row, col);
+    case XlReader::Decimal4: return XlReadCellDecimal4(book, sheet, row, col);
+    case XlReader::Amount: return XlReadCellAmount(book, sheet, row, col);
+    case XlReader::DateOrAmount: return XlReadCellDateOrAmount(book, sheet, row, col);
+    case XlReader::Date: return XlReadCellDate(book, sheet, row, col);
+    case XlReader::MultiLine: return XlReadCellMultiLine(book, sheet, row, col);
+    case XlReader::Tin: return XlReadCellTin(book, sheet, row, col);
+    case XlReader::Code: return XlReadCellCode(book, sheet, row, col);
+    case XlReader::MerchantCode: {
+        std::string text = XlReadCellText(book, sheet, row, col);
+        return text.empty() ? std::string("0000") : text;
+    }
+    case XlReader::DescriptionLines: return BarsToLineBreaks(XlReadCellCode(book, sheet, row, col));
+    }
+    return std::string();
+}
+
+std::string XlPreviewText(const XlColumnSpec& spec, xl::Book* book, xl::Sheet* sheet, int row,
+                          const XlImportOptions& options) {
+    const XlReader reader = spec.step == XlFieldStep::ImportAsDateOrAmount ? spec.reader
+                                                                           : ImportReader(spec, options);
+    return XlReadCell(reader, book, sheet, row, spec.column);
+}
+
+std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
+                                          xl::Sheet* sheet, int row,
+                                          const XlImportOptions& options) {
+    std::vector<std::string> fields(layout.fieldCount);
+    for (const XlFixedField& fixed : layout.fixed)
+        fields[fixed.field] = fixed.text;
+    for (const XlColumnSpec& spec : layout.columns) {
+        if (spec.field < 0 || spec.field >= layout.fieldCount)
+            continue;
+        std::string value = XlReadCell(ImportReader(spec, options), book, sheet, row, spec.column);
+        if (spec.tinTypeField >= 0)
+            fields[spec.tinTypeField] = TinTypeCodeByDashes(value);
+        switch (spec.step) {
+        case XlFieldStep::BarsToCr: std::replace(value.begin(), value.end(), '|', '\r'); break;
+        case XlFieldStep::IntegerText: value = platform::FormatInt(platform::CAtoi(value)); break;
+        case XlFieldStep::WagerEntry: value = platform::FormatInt(platform::CAtoi(value) - 1LL); break;
+        case XlFieldStep::DateWonParts: {
+            const std::string digits = FormatMdyAsYyyymmdd(value);
+            const bool whole = digits.size() == 8;
+            fields[spec.field] = whole ? digits.substr(4, 2) : std::string();
+            if (spec.field + 2 < layout.fieldCount) {
+                fields[spec.field + 1] = whole ? digits.substr(6, 2) : std::string();
+                fields[spec.field + 2] = whole ? digits.substr(0, 4) : std::string();
+            }
+            continue;
+        }
+        default: break;
+        }
+        if (spec.reader == XlReader::State)
+            value = platform::FormatInt(GetStateIndex(value));
+        fields[spec.field] = std::move(value);
+    }
+    return fields;
+}
+
+bool XlIsSheetRowEmpty(const XlFormLayout& layout, xl::Sheet* sheet, int row) {
+    if (!sheet)
+        return true;
+    for (const XlColumnSpec& spec : layout.columns) {
+        switch (sheet->cellType(row, spec.column)) {
+        case xl::CELLTYPE_NUMBER: return false;
+        case xl::CELLTYPE_STRING:
+            if (!CleanImportedText(XlReadCellOwnText(sheet, row, spec.column)).empty())
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+CXlColumnMap::CXlColumnMap(int formIndex) : m_layout(GetXlFormLayout(formIndex)) {}
+
+std::string CXlColumnMap::ReadColumn(xl::Book* book, xl::Sheet* sheet, int row, int column) const {
+    if (!m_layout)
+        return std::string();
+    for (const XlColumnSpec& spec : m_layout->columns) {
+        if (spec.column == column)
+            return XlPreviewText(spec, book, sheet, row, XlImportOptions());
+    }
+    return std::string();
+}
+
+std::string CXlColumns3921::ReadColumnR(xl::Book* book, xl::Sheet* sheet, int row, int decimals) const {
+    return decimals == 4 ? XlReadCellDecimal4(book, sheet, row, 17) : XlReadCellAmount(book, sheet, row, 17);
+}
+
+std::string CXlColumns3921::ReadColumnS(xl::Book* book, xl::Sheet* sheet, int row, int decimals) const {
+    return decimals == 4 ? XlReadCellDecimal4(book, sheet, row, 18) : XlReadCellAmount(book, sheet, row, 18);
+}

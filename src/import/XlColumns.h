@@ -1,0 +1,171 @@
+#pragma once
+
+#include "app/FormTables.h"
+#include "import/XlBook.h"
+
+#include <string>
+#include <vector>
+
+// The import sheet layout of every importable form, as data: which column holds which record
+// field, which cell reader turns the cell into the field's text, and which preview control
+// of the import dialog shows it. The per-form column maps (CXlColumns1099NEC and the others)
+// are thin accessors over these tables.
+
+enum class XlReader : unsigned char {
+    CheckBox,
+    NameLines,
+    AddressLines,
+    OwnText,      // the cell's own text
+    State,        // the field stores the state-list index of the read code
+    Zip,
+    Text,
+    Integer,
+    Whole,
+    Decimal4,
+    Amount,
+    DateOrAmount,
+    Date,
+    MultiLine,
+    Tin,
+    Code,         // identifiers and codes: whole numbers stay whole
+    MerchantCode, // text, "0000" when empty
+    DescriptionLines, // as Code, then "|" to CR LF
+};
+
+// What the import does with a column's text on its way into the record, besides the reader.
+enum class XlFieldStep : unsigned char {
+    None,
+    BarsToCr,       // every "|" becomes a single CR
+    IntegerText,    // the text's integer value, "%i"
+    ImportAsDateOrAmount, // the import reads the column as date or amount, the preview as amount
+    Box3Decimals,   // 3921: 4 decimals when the Box 3 option is 4
+    Box4Decimals,   // 3921: the same with the Box 4 option
+    DateWonParts,   // W-2G: the date cut into month, day and year (fields f, f+1, f+2)
+    WagerEntry,     // W-2G: the type of wager as an entry number (the text's value minus 1)
+};
+
+struct XlColumnSpec {
+    int column = 0;       // A = 0
+    int field = -1;       // record field receiving the value, -1 for none
+    XlReader reader = XlReader::Text;
+    int previewId = 0;    // control of the import dialog showing the column
+    std::string caption;
+    int tinTypeField = -1; // TIN columns: the field of the TIN type
+    int tinTypeComboId = 0;
+    XlFieldStep step = XlFieldStep::None;
+};
+
+struct XlFixedField {
+    int field;
+    const char* text;
+};
+
+struct XlFormLayout {
+    int formIndex = -1;
+    const char* columnsClass = "";
+    int fieldCount = 0;
+    std::vector<XlColumnSpec> columns; // in column order, A first
+    std::vector<XlFixedField> fixed;   // fields without a column; the rest get the empty text
+    int box1Column = -1;               // 1099-NEC: the column whose amounts are totalled
+};
+
+// The layout of a form index, or null for a form without import (1096, 1099-Q, 21, 24).
+const XlFormLayout* GetXlFormLayout(int formIndex);
+// Every importable form index.
+std::vector<int> GetImportableForms();
+
+// "A".."Z", "AA".. and back; -1 for a text that is no column name.
+std::string XlColumnName(int column);
+int XlColumnIndex(const std::string& name);
+
+// One cell through one reader.
+std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col);
+
+// Options an import dialog hands on with the workbook (3921's per-share decimals).
+struct XlImportOptions {
+    int box3Decimals = 2;
+    int box4Decimals = 2;
+};
+
+// What the preview shows for a column (the column map's reader, without the import's steps).
+std::string XlPreviewText(const XlColumnSpec& spec, xl::Book* book, xl::Sheet* sheet, int row,
+                          const XlImportOptions& options);
+
+// One record row of the form built from a sheet row, in field order.
+std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
+                                          xl::Sheet* sheet, int row,
+                                          const XlImportOptions& options);
+
+// A row is empty when every column the form imports is empty; numbers count as content.
+bool XlIsSheetRowEmpty(const XlFormLayout& layout, xl::Sheet* sheet, int row);
+
+// The column map of one form: ReadColumnA, ReadColumnB, … read that column of a row with the
+// column's reader. Columns beyond the form's layout read as the empty text.
+class CXlColumnMap {
+public:
+    explicit CXlColumnMap(int formIndex);
+    std::string ReadColumn(xl::Book* book, xl::Sheet* sheet, int row, int column) const;
+#define PW_XL_COLUMN(name, index) \
+    std::string ReadColumn##name(xl::Book* book, xl::Sheet* sheet, int row) const { \
+        return ReadColumn(book, sheet, row, index); \
+    }
+    PW_XL_COLUMN(A, 0) PW_XL_COLUMN(B, 1) PW_XL_COLUMN(C, 2) PW_XL_COLUMN(D, 3)
+    PW_XL_COLUMN(E, 4) PW_XL_COLUMN(F, 5) PW_XL_COLUMN(G, 6) PW_XL_COLUMN(H, 7)
+    PW_XL_COLUMN(I, 8) PW_XL_COLUMN(J, 9) PW_XL_COLUMN(K, 10) PW_XL_COLUMN(L, 11)
+    PW_XL_COLUMN(M, 12) PW_XL_COLUMN(N, 13) PW_XL_COLUMN(O, 14) PW_XL_COLUMN(P, 15)
+    PW_XL_COLUMN(Q, 16) PW_XL_COLUMN(R, 17) PW_XL_COLUMN(S, 18) PW_XL_COLUMN(T, 19)
+    PW_XL_COLUMN(U, 20) PW_XL_COLUMN(V, 21) PW_XL_COLUMN(W, 22) PW_XL_COLUMN(X, 23)
+    PW_XL_COLUMN(Y, 24) PW_XL_COLUMN(Z, 25) PW_XL_COLUMN(AA, 26) PW_XL_COLUMN(AB, 27)
+    PW_XL_COLUMN(AC, 28) PW_XL_COLUMN(AD, 29) PW_XL_COLUMN(AE, 30) PW_XL_COLUMN(AF, 31)
+    PW_XL_COLUMN(AG, 32) PW_XL_COLUMN(AH, 33) PW_XL_COLUMN(AI, 34) PW_XL_COLUMN(AJ, 35)
+    PW_XL_COLUMN(AK, 36) PW_XL_COLUMN(AL, 37) PW_XL_COLUMN(AM, 38) PW_XL_COLUMN(AN, 39)
+    PW_XL_COLUMN(AO, 40) PW_XL_COLUMN(AP, 41) PW_XL_COLUMN(AQ, 42) PW_XL_COLUMN(AR, 43)
+    PW_XL_COLUMN(AS, 44) PW_XL_COLUMN(AT, 45) PW_XL_COLUMN(AU, 46) PW_XL_COLUMN(AV, 47)
+#undef PW_XL_COLUMN
+    const XlFormLayout* Layout() const { return m_layout; }
+
+private:
+    const XlFormLayout* m_layout;
+};
+
+#define PW_XL_COLUMNS_CLASS(cls, form) \
+    class cls : public CXlColumnMap { \
+    public: \
+        cls() : CXlColumnMap(form) {} \
+    };
+
+PW_XL_COLUMNS_CLASS(CXlColumns1097BTC, kForm1097BTC)
+PW_XL_COLUMNS_CLASS(CXlColumns1098, kForm1098)
+PW_XL_COLUMNS_CLASS(CXlColumns1098C, kForm1098C)
+PW_XL_COLUMNS_CLASS(CXlColumns1098E, kForm1098E)
+PW_XL_COLUMNS_CLASS(CXlColumns1098F, kForm1098F)
+PW_XL_COLUMNS_CLASS(CXlColumns1098T, kForm1098T)
+PW_XL_COLUMNS_CLASS(CXlColumns1099A, kForm1099A)
+PW_XL_COLUMNS_CLASS(CXlColumns1099B, kForm1099B)
+PW_XL_COLUMNS_CLASS(CXlColumns1099C, kForm1099C)
+PW_XL_COLUMNS_CLASS(CXlColumns1099CAP, kForm1099CAP)
+PW_XL_COLUMNS_CLASS(CXlColumns1099DIV, kForm1099DIV)
+PW_XL_COLUMNS_CLASS(CXlColumns1099G, kForm1099G)
+PW_XL_COLUMNS_CLASS(CXlColumns1099H, kForm1099H)
+PW_XL_COLUMNS_CLASS(CXlColumns1099INT, kForm1099INT)
+PW_XL_COLUMNS_CLASS(CXlColumns1099K, kForm1099K)
+PW_XL_COLUMNS_CLASS(CXlColumns1099LTC, kForm1099LTC)
+PW_XL_COLUMNS_CLASS(CXlColumns1099MISC, kForm1099MISC)
+PW_XL_COLUMNS_CLASS(CXlColumns1099NEC, kForm1099NEC)
+PW_XL_COLUMNS_CLASS(CXlColumns1099PATR, kForm1099PATR)
+PW_XL_COLUMNS_CLASS(CXlColumns1099R, kForm1099R)
+PW_XL_COLUMNS_CLASS(CXlColumns1099S, kForm1099S)
+PW_XL_COLUMNS_CLASS(CXlColumns1099SA, kForm1099SA)
+PW_XL_COLUMNS_CLASS(CXlColumnsW2G, kFormW2G)
+PW_XL_COLUMNS_CLASS(CXlColumns3922, kForm3922)
+#undef PW_XL_COLUMNS_CLASS
+
+// 3921's columns R and S take the decimal option (4 for four decimals, else an amount).
+class CXlColumns3921 : public CXlColumnMap {
+public:
+    CXlColumns3921() : CXlColumnMap(kForm3921) {}
+    using CXlColumnMap::ReadColumnR;
+    using CXlColumnMap::ReadColumnS;
+    std::string ReadColumnR(xl::Book* book, xl::Sheet* sheet, int row, int decimals) const;
+    std::string ReadColumnS(xl::Book* book, xl::Sheet* sheet, int row, int decimals) const;
+};

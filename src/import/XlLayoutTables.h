@@ -1,0 +1,66 @@
+#pragma once
+
+#include "import/XlColumns.h"
+
+#include <initializer_list>
+#include <string>
+
+// Authoring helpers of the per-form layout tables (XlLayouts*.cpp).
+namespace xl_layouts {
+
+struct Row {
+    const char* column;
+    int field;
+    XlReader reader;
+    int preview;
+    const char* caption;
+    int tinTypeField = -1;
+    int tinTypeCombo = 0;
+    XlFieldStep step = XlFieldStep::None;
+};
+
+// The fifteen common columns A to O: void, corrected, the filer's block, the two TINs and the
+// recipient's block. ids holds the fifteen preview controls in column order.
+struct CommonBlock {
+    const char* filer;
+    const char* recipient;
+    int ids[15];
+    int filerTinType;
+    int filerTinCombo;
+    int recipientTinType;
+    int recipientTinCombo;
+    int recipientState;
+    int recipientZip;
+};
+
+XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,
+                        const CommonBlock* common, std::initializer_list<Row> rows,
+                        std::initializer_list<XlFixedField> fixed = {});
+
+XlFormLayout Layout1097BTC();
+XlFormLayout Layout1098();
+XlFormLayout Layout1098C();
+XlFormLayout Layout1098E();
+XlFormLayout Layout1098F();
+XlFormLayout Layout1098T();
+XlFormLayout Layout1099A();
+XlFormLayout Layout1099B();
+XlFormLayout Layout1099C();
+XlFormLayout Layout1099CAP();
+XlFormLayout Layout1099DIV();
+XlFormLayout Layout1099G();
+XlFormLayout Layout1099H();
+XlFormLayout Layout1099INT();
+XlFormLayout Layout1099K();
+XlFormLayout Layout1099LTC();
+XlFormLayout Layout1099MISC();
+XlFormLayout Layout1099NEC();
+XlFormLayout Layout1099PATR();
+XlFormLayout Layout1099R();
+XlFormLayout Layout1099S();
+XlFormLayout Layout1099SA();
+XlFormLayout LayoutW2G();
+XlFormLayout Layout3921();
+XlFormLayout Layout3922();
+
+} // namespace xl_layouts

@@ -1,0 +1,376 @@
+// Reading .xlsx books: the zip package through libzip, its parts through pugixml.
+#include "import/XlBookData.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace xl::detail {
+
+namespace {
+
+// Part names are matched without their namespace prefix, as writers differ in prefixes.
+const char* LocalName(const char* name) {
+    const char* colon = std::strrchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+bool IsNamed(const pugi::xml_node& node, const char* name) {
+    return node.type() == pugi::node_element && std::strcmp(LocalName(node.name()), name) == 0;
+}
+
+pugi::xml_node Child(const pugi::xml_node& parent, const char* name) {
+    for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
+        if (IsNamed(node, name))
+            return node;
+    }
+    return {};
+}
+
+pugi::xml_attribute Attribute(const pugi::xml_node& node, const char* name) {
+    for (pugi::xml_attribute attr = node.first_attribute(); attr; attr = attr.next_attribute()) {
+        if (std::strcmp(LocalName(attr.name()), name) == 0)
+            return attr;
+    }
+    return {};
+}
+
+// "_x000D_" and its kin stand for characters that XML cannot carry as they are.
+std::string DecodeEscapes(const std::string& text) {
+    if (text.find("_x") == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && text[i + 6] == '_') {
+            char hex[5] = {text[i + 2], text[i + 3], text[i + 4], text[i + 5], 0};
+            char* end = nullptr;
+            const long code = std::strtol(hex, &end, 16);
+            if (end == hex + 4) {
+                if (code < 0x80) {
+                    out.push_back(static_cast<char>(code));
+                } else {
+                    char utf8[4];
+                    const int n = code < 0x800 ? 2 : 3;
+                    if (n == 2) {
+                        utf8[0] = static_cast<char>(0xC0 | (code >> 6));
+                        utf8[1] = static_cast<char>(0x80 | (code & 0x3F));
+                    } else {
+                        utf8[0] = static_cast<char>(0xE0 | (code >> 12));
+                        utf8[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                        utf8[2] = static_cast<char>(0x80 | (code & 0x3F));
+                    }
+                    out.append(utf8, n);
+                }
+                i += 6;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+// The text of a shared or inline string: its own <t>, or the <t> of every run.
+std::string StringItemText(const pugi::xml_node& item) {
+    std::string text;
+    for (pugi::xml_node node = item.first_child(); node; node = node.next_sibling()) {
+        if (IsNamed(node, "t")) {
+            text += node.text().get();
+        } else if (IsNamed(node, "r")) {
+            if (pugi::xml_node t = Child(node, "t"))
+                text += t.text().get();
+        }
+    }
+    const std::string decoded = DecodeEscapes(text);
+    return Utf8ToWin1252(decoded.data(), decoded.size());
+}
+
+// "AB12" to row 11, column 27.
+bool ParseCellReference(const char* ref, int& row, int& col) {
+    int c = 0;
+    const char* p = ref;
+    while ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z')) {
+        c = c * 26 + ((*p | 0x20) - 'a' + 1);
+        ++p;
+    }
+    if (c == 0 || *p < '0' || *p > '9')
+        return false;
+    col = c - 1;
+    row = std::atoi(p) - 1;
+    return row >= 0;
+}
+
+std::string JoinPartPath(const std::string& base, const std::string& target) {
+    std::vector<std::string> parts;
+    auto append = [&parts](const std::string& path) {
+        std::size_t begin = 0;
+        while (begin <= path.size()) {
+            std::size_t end = path.find('/', begin);
+            if (end == std::string::npos)
+                end = path.size();
+            const std::string part = path.substr(begin, end - begin);
+            if (part == "..") {
+                if (!parts.empty())
+                    parts.pop_back();
+            } else if (!part.empty() && part != ".") {
+                parts.push_back(part);
+            }
+            begin = end + 1;
+        }
+    };
+    if (target.empty() || target[0] != '/')
+        append(base.substr(0, base.rfind('/') == std::string::npos ? 0 : base.rfind('/')));
+    append(target);
+    std::string joined;
+    for (const std::string& part : parts)
+        joined += (joined.empty() ? "" : "/") + part;
+    return joined;
+}
+
+std::string RelsPathOf(const std::string& part) {
+    const std::size_t slash = part.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? part : part.substr(slash + 1);
+    return folder + "_rels/" + name + ".rels";
+}
+
+class XlsxSource final : public SheetSource {
+public:
+    explicit XlsxSource(zip_t* archive) : m_archive(archive) {}
+    ~XlsxSource() override { zip_close(m_archive); }
+
+    bool Open(std::string& message) {
+        std::string workbookPart = "xl/workbook.xml";
+        pugi::xml_document rels;
+        if (ReadXml("_rels/.rels", rels)) {
+            for (pugi::xml_node rel : Child(rels, "Relationships").children()) {
+                const std::string type = Attribute(rel, "Type").value();
+                if (type.size() >= 14 && type.compare(type.size() - 14, 14, "officeDocument") == 0)
+                    workbookPart = JoinPartPath("", Attribute(rel, "Target").value());
+            }
+        }
+        pugi::xml_document workbook;
+        if (!ReadXml(workbookPart, workbook)) {
+            message = "the package holds no workbook";
+            return false;
+        }
+        const pugi::xml_node root = Child(workbook, "workbook");
+        if (pugi::xml_node pr = Child(root, "workbookPr")) {
+            const std::string value = Attribute(pr, "date1904").value();
+            m_date1904 = value == "1" || value == "true";
+        }
+        std::map<std::string, std::string> targets;
+        pugi::xml_document workbookRels;
+        if (ReadXml(RelsPathOf(workbookPart), workbookRels)) {
+            for (pugi::xml_node rel : Child(workbookRels, "Relationships").children()) {
+                const std::string target = Attribute(rel, "Target").value();
+                targets[Attribute(rel, "Id").value()] = JoinPartPath(workbookPart, target);
+                const std::string type = Attribute(rel, "Type").value();
+                if (type.find("/sharedStrings") != std::string::npos)
+                    m_sharedStringsPart = JoinPartPath(workbookPart, target);
+                else if (type.find("/styles") != std::string::npos)
+                    m_stylesPart = JoinPartPath(workbookPart, target);
+            }
+        }
+        for (pugi::xml_node sheet : Child(root, "sheets").children()) {
+            if (!IsNamed(sheet, "sheet"))
+                continue;
+            const char* name = Attribute(sheet, "name").value();
+            m_names.push_back(Utf8ToWin1252(name, std::strlen(name)));
+            m_parts.push_back(targets[Attribute(sheet, "id").value()]);
+        }
+        return true;
+    }
+
+    std::vector<std::string> SheetNames() override { return m_names; }
+    bool Date1904() const override { return m_date1904; }
+
+    bool LoadSheet(int index, SheetData& sheet) override {
+        if (index < 0 || index >= static_cast<int>(m_parts.size()))
+            return false;
+        LoadShared();
+        std::vector<char> bytes;
+        if (!ReadPart(m_parts[index], bytes))
+            return false;
+        pugi::xml_document doc;
+        if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+            return false;
+        const pugi::xml_node data = Child(Child(doc, "worksheet"), "sheetData");
+        int rowIndex = -1;
+        for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
+            if (!IsNamed(row, "row"))
+                continue;
+            const pugi::xml_attribute r = Attribute(row, "r");
+            rowIndex = r ? r.as_int() - 1 : rowIndex + 1;
+            int colIndex = -1;
+            for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
+                if (!IsNamed(c, "c"))
+                    continue;
+                int cellRow = rowIndex;
+                const pugi::xml_attribute ref = Attribute(c, "r");
+                if (!ref || !ParseCellReference(ref.value(), cellRow, colIndex))
+                    ++colIndex;
+                if (cellRow < 0 || colIndex < 0 || cellRow >= 1048576 || colIndex >= 16384)
+                    continue;
+                ReadCell(c, sheet, cellRow, colIndex);
+            }
+        }
+        for (auto& cells : sheet.rows) {
+            while (!cells.empty() && cells.back().type == CELLTYPE_EMPTY)
+                cells.pop_back();
+        }
+        return true;
+    }
+
+private:
+    void ReadCell(const pugi::xml_node& c, SheetData& sheet, int row, int col) {
+        const std::string type = Attribute(c, "t").value();
+        const int style = Attribute(c, "s").as_int(0);
+        const pugi::xml_node v = Child(c, "v");
+        CellData cell;
+        if (type == "s") {
+            if (!v)
+                return;
+            const unsigned index = v.text().as_uint();
+            cell.type = CELLTYPE_STRING;
+            cell.text = static_cast<std::uint32_t>(sheet.strings.size());
+            sheet.strings.push_back(index < m_shared.size() ? m_shared[index] : std::string());
+        } else if (type == "inlineStr" || type == "str") {
+            cell.type = CELLTYPE_STRING;
+            cell.text = static_cast<std::uint32_t>(sheet.strings.size());
+            if (type == "inlineStr") {
+                sheet.strings.push_back(StringItemText(Child(c, "is")));
+            } else {
+                const std::string decoded = DecodeEscapes(v.text().get());
+                sheet.strings.push_back(Utf8ToWin1252(decoded.data(), decoded.size()));
+            }
+        } else if (type == "b") {
+            cell.type = CELLTYPE_BOOLEAN;
+            cell.number = v.text().as_int();
+        } else if (type == "e") {
+            cell.type = CELLTYPE_ERROR;
+        } else if (v) {
+            cell.type = CELLTYPE_NUMBER;
+            cell.number = v.text().as_double();
+            cell.date = style >= 0 && style < static_cast<int>(m_dateStyles.size()) && m_dateStyles[style];
+        } else if (Attribute(c, "s")) {
+            cell.type = CELLTYPE_BLANK;
+        } else {
+            return;
+        }
+        sheet.Put(row, col) = cell;
+    }
+
+    void LoadShared() {
+        if (m_sharedLoaded)
+            return;
+        m_sharedLoaded = true;
+        pugi::xml_document doc;
+        if (!m_sharedStringsPart.empty() && ReadXml(m_sharedStringsPart, doc)) {
+            for (pugi::xml_node si : Child(doc, "sst").children()) {
+                if (IsNamed(si, "si"))
+                    m_shared.push_back(StringItemText(si));
+            }
+        }
+        pugi::xml_document styles;
+        if (m_stylesPart.empty() || !ReadXml(m_stylesPart, styles))
+            return;
+        const pugi::xml_node root = Child(styles, "styleSheet");
+        std::map<int, bool> custom;
+        for (pugi::xml_node fmt : Child(root, "numFmts").children()) {
+            if (IsNamed(fmt, "numFmt"))
+                custom[Attribute(fmt, "numFmtId").as_int()] = IsDateFormatCode(Attribute(fmt, "formatCode").value());
+        }
+        for (pugi::xml_node xf : Child(root, "cellXfs").children()) {
+            if (!IsNamed(xf, "xf"))
+                continue;
+            const int id = Attribute(xf, "numFmtId").as_int(0);
+            const auto found = custom.find(id);
+            m_dateStyles.push_back(found != custom.end() ? found->second : IsDateFormatId(id));
+        }
+    }
+
+    bool ReadPart(const std::string& name, std::vector<char>& bytes) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(m_archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return false;
+        zip_file_t* file = zip_fopen(m_archive, name.c_str(), 0);
+        if (!file)
+            return false;
+        bytes.resize(static_cast<std::size_t>(stat.size));
+        const zip_int64_t read = stat.size ? zip_fread(file, bytes.data(), stat.size) : 0;
+        zip_fclose(file);
+        return read == static_cast<zip_int64_t>(stat.size);
+    }
+
+    bool ReadXml(const std::string& name, pugi::xml_document& doc) {
+        std::vector<char> bytes;
+        if (!ReadPart(name, bytes))
+            return false;
+        return static_cast<bool>(doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single));
+    }
+
+    zip_t* m_archive;
+    std::vector<std::string> m_names;
+    std::vector<std::string> m_parts;
+    std::string m_sharedStringsPart;
+    std::string m_stylesPart;
+    bool m_date1904 = false;
+    bool m_sharedLoaded = false;
+    std::vector<std::string> m_shared;
+    std::vector<bool> m_dateStyles;
+};
+
+// An encrypted package is a compound file holding "EncryptedPackage" instead of a zip.
+bool IsEncryptedPackage(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(8);
+    if (head != QByteArray::fromHex("D0CF11E0A1B11AE1"))
+        return false;
+    file.seek(0);
+    const QByteArray all = file.readAll();
+    const QByteArray name = QByteArray::fromRawData("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32);
+    return all.contains(name);
+}
+
+} // namespace
+
+std::unique_ptr<SheetSource> OpenXlsx(const QString& path, LoadError& error, std::string& message) {
+    if (!QFileInfo(path).isFile()) {
+        error = LoadError::NotFound;
+        message = "the file does not exist";
+        return nullptr;
+    }
+    if (IsEncryptedPackage(path)) {
+        error = LoadError::Password;
+        message = "the workbook is protected by a password";
+        return nullptr;
+    }
+    int code = 0;
+    const QByteArray local = QFile::encodeName(path);
+    zip_t* archive = zip_open(local.constData(), ZIP_RDONLY, &code);
+    if (!archive) {
+        error = LoadError::Unreadable;
+        message = "the file is damaged or is no .xlsx workbook";
+        return nullptr;
+    }
+    auto source = std::make_unique<XlsxSource>(archive);
+    if (!source->Open(message)) {
+        error = LoadError::Unreadable;
+        message = "the file is damaged or is no .xlsx workbook";
+        return nullptr;
+    }
+    return source;
+}
+
+} // namespace xl::detail

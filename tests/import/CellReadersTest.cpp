@@ -1,0 +1,174 @@
+// The cell readers: what each kind of column makes of each kind of cell.
+#include "import/FunctionsImport.h"
+#include "import/XlBook.h"
+#include "import/XlColumns.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Cell {
+    enum Kind { Empty, Text, Number, Date };
+    Kind kind;
+    std::string text;
+    double number = 0;
+};
+
+Cell T(std::string text) { return {Cell::Text, std::move(text), 0}; }
+Cell N(double value) { return {Cell::Number, std::string(), value}; }
+Cell D(double serial) { return {Cell::Date, std::string(), serial}; }
+const Cell kEmpty{Cell::Empty, std::string(), 0};
+
+struct Case {
+    XlReader reader;
+    Cell cell;
+    std::string expected;
+};
+
+// Each case gets its own cell of an in-memory book, read through the layer.
+std::string ReadThrough(XlReader reader, const Cell& cell) {
+    xl::BookPtr book(xl::xlCreateXMLBookA());
+    xl::Sheet* sheet = book->addSheet("Sheet1");
+    xl::Format* date = book->addFormat();
+    date->setNumFormat(xl::NUMFORMAT_DATE);
+    switch (cell.kind) {
+    case Cell::Empty: break;
+    case Cell::Text: sheet->writeStr(1, 2, cell.text.c_str()); break;
+    case Cell::Number: sheet->writeNum(1, 2, cell.number); break;
+    case Cell::Date: sheet->writeNum(1, 2, cell.number, date); break;
+    }
+    return XlReadCell(reader, book.get(), sheet, 1, 2);
+}
+
+} // namespace
+
+TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
+    using R = XlReader;
+    const Case cases[] = {
+        // whole numbers of any size stay exact
+        {R::Text, N(9876543210.0), "9876543210"},
+        {R::Text, N(12.9), "12"},
+        {R::Text, N(-12.9), "-12"},
+        {R::Text, T(" abc "), " abc "},
+        {R::Text, kEmpty, ""},
+        {R::Integer, N(2024.0), "2024"},
+        {R::Whole, N(12.5), "12"},
+        {R::Whole, N(13.5), "14"},
+        {R::Whole, N(987654321012.0), "987654321012"},
+        {R::Whole, T("A-1"), "A-1"},
+        {R::Decimal4, N(12.34567), "12.3457"},
+        // amounts
+        {R::Amount, T("$1,234.5"), "1234.50"},
+        {R::Amount, T("(12.00)"), "-12.00"},
+        {R::Amount, T("($1,000)"), "-1000.00"},
+        {R::Amount, T("-$5"), "-5.00"},
+        {R::Amount, T(" 7 "), "7.00"},
+        {R::Amount, T("abc"), "abc"},
+        {R::Amount, T("12abc"), "12abc"},
+        {R::Amount, T(""), "0.00"},
+        {R::Amount, N(7.5), "7.50"},
+        {R::Amount, N(-0.005), "-0.01"},
+        {R::Amount, kEmpty, ""},
+        // dates: a date column stores YYYYMMDD, a date-or-amount column month/day/year
+        {R::DateOrAmount, D(45296), "1/5/2024"},
+        {R::DateOrAmount, N(7.5), "7.50"},
+        {R::DateOrAmount, T("01/02/2025"), "01/02/2025"},
+        {R::Date, D(45296), "20240105"},
+        {R::Date, N(45659), "20250102"},
+        {R::Date, T("1/5/2024"), "20240105"},
+        {R::Date, T("01/02/2025"), "20250102"},
+        {R::Date, T("2024-01-05"), "2024-01-05"},
+        {R::Date, kEmpty, ""},
+        // check boxes
+        {R::CheckBox, T("yes"), "1"},
+        {R::CheckBox, T("x"), "1"},
+        {R::CheckBox, T("X"), "1"},
+        {R::CheckBox, T(" yes"), " YES"},
+        {R::CheckBox, T("No"), "NO"},
+        {R::CheckBox, N(1), "1"},
+        {R::CheckBox, N(0), "0"},
+        {R::CheckBox, kEmpty, ""},
+        // line breaks
+        {R::MultiLine, T(" First|Second "), " First\r\nSecond "},
+        {R::MultiLine, N(5), ""},
+        {R::NameLines, T("  Name|c/o Agent "), "Name\r\nc/o Agent"},
+        {R::AddressLines, T("12 Main St|Suite 4"), "12 Main St\r\nSuite 4"},
+        {R::NameLines, N(5), ""},
+        {R::OwnText, T(" Springfield "), " Springfield "},
+        {R::OwnText, N(5), ""},
+        // states
+        {R::State, T("  new york "), "NY"},
+        {R::State, T("ny"), "NY"},
+        {R::State, T("N.Y."), "N.Y."},
+        {R::State, T("NEW  YORK"), "NEW  YORK"},
+        {R::State, T("Wash."), "WASH."},
+        {R::State, T("guam"), "GU"},
+        {R::State, T("district of columbia"), "DC"},
+        {R::State, N(5), ""},
+        // ZIP codes and TINs keep their leading zeros
+        {R::Zip, N(2134), "02134"},
+        {R::Zip, N(501), "00501"},
+        {R::Zip, N(123456789), "123456789"},
+        {R::Zip, T(" 2134 "), "02134"},
+        {R::Zip, T("12345-6789"), "12345-6789"},
+        {R::Tin, N(12345678), "012345678"},
+        {R::Tin, N(1234567), "001234567"},
+        {R::Tin, T("12 3456789"), "12-3456789"},
+        {R::Tin, T(" 123-45-6789 "), "123-45-6789"},
+        {R::Tin, T("1234567890"), "1234567890"},
+        // identifiers and codes
+        {R::Code, N(42), "42"},
+        {R::Code, N(9876543210.0), "9876543210"},
+        {R::Code, N(2.5), "2.5"},
+        {R::Code, T("CV-2024-1"), "CV-2024-1"},
+        {R::MerchantCode, kEmpty, "0000"},
+        {R::MerchantCode, T(""), "0000"},
+        {R::MerchantCode, N(742), "742"},
+        {R::DescriptionLines, T("Lot 7|Parcel 12"), "Lot 7\r\nParcel 12"},
+        {R::DescriptionLines, N(3), "3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadThrough(c.reader, c.cell), c.expected)
+            << "reader " << static_cast<int>(c.reader) << ", cell '" << c.cell.text << "' / " << c.cell.number;
+    }
+}
+
+TEST(CellReaders, TextHelpers) {
+    EXPECT_EQ(PadZipCode("2134"), "02134");
+    EXPECT_EQ(PadZipCode("501"), "00501");
+    EXPECT_EQ(PadZipCode("90210 \t"), "90210");
+    EXPECT_EQ(TinTypeCodeByDashes("123456789"), "4");
+    EXPECT_EQ(TinTypeCodeByDashes("12-3456789"), "0");
+    EXPECT_EQ(TinTypeCodeByDashes("123-45-6789"), "1");
+    EXPECT_EQ(TinTypeCodeByDashes("1-2-3-4"), "3");
+    EXPECT_EQ(TinTypeEntryByDashes("1-2-3-4"), 4);
+    EXPECT_EQ(TinTypeEntryByDashes("12-3456789"), 0);
+    EXPECT_EQ(TinTypeEntryByDashes("123-45-6789"), 1);
+    EXPECT_EQ(CleanImportedText("  \xA0  "), "");
+    EXPECT_EQ(CleanImportedText("\xA0 a"), " a");
+    EXPECT_EQ(StateCodeToIndexText("AL"), "0");
+    EXPECT_EQ(StateCodeToIndexText("Calif."), "-2");
+    EXPECT_EQ(ImportBarsToBlanks("a|b"), "a b");
+    EXPECT_EQ(GetTextAfterPoint("file.txt"), "txt");
+    EXPECT_EQ(AmountValue("$1,200.50"), 1200.5);
+    EXPECT_EQ(AmountValue("abc"), 0.0);
+}
+
+TEST(CellReaders, PathHelpers) {
+    EXPECT_EQ(GetFolderFromPath("C:\\FIRE\\1099-NEC\\fire.txt"), "C:\\FIRE\\1099-NEC");
+    EXPECT_EQ(GetFolderFromPath("C:\\fire.txt"), "C:");
+    EXPECT_EQ(GetFolderFromPath("/home/user/FIRE/1099-NEC/fire.txt"), "/home/user/FIRE/1099-NEC");
+    EXPECT_EQ(GetFileNameFromPath("C:\\FIRE\\1099-NEC\\fire.txt"), "fire.txt");
+    EXPECT_EQ(GetFileExtensionNoDot("C:\\FIRE\\fire.txt"), "txt");
+    EXPECT_EQ(GetFileExtensionNoDot("C:\\FIRE\\fire. txt"), "");
+    EXPECT_EQ(GetFileExtensionNoDot("C:\\FI.RE\\fire"), "");
+}
+
+TEST(CellReaders, ColumnNames) {
+    EXPECT_EQ(XlColumnName(0), "A");
+    EXPECT_EQ(XlColumnName(25), "Z");
+    EXPECT_EQ(XlColumnName(26), "AA");
+    EXPECT_EQ(XlColumnName(47), "AV");
+    EXPECT_EQ(XlColumnIndex("AV"), 47);
+    EXPECT_EQ(XlColumnIndex("a"), -1);
+}

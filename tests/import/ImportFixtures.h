@@ -1,0 +1,37 @@
+#pragma once
+
+#include "import/XlBook.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace import_test {
+
+// One cell of a fixture sheet: a text, a plain number or a date-formatted number.
+struct FixtureCell {
+    enum Kind { Text, Number, Date };
+    int row;
+    int col;
+    Kind kind;
+    std::string text;
+    double number = 0;
+};
+
+struct FixtureSheet {
+    std::string name;
+    std::vector<FixtureCell> cells;
+};
+
+FixtureCell Text(int row, const char* column, std::string text);
+FixtureCell Number(int row, const char* column, double value);
+FixtureCell Date(int row, const char* column, double serial);
+
+// Writes the sheets with the writer of the path's extension; fails the test on error.
+void WriteFixture(const QString& path, const std::vector<FixtureSheet>& sheets);
+
+// A temporary path of the test process with that file name.
+QString FixturePath(const QString& name);
+
+} // namespace import_test

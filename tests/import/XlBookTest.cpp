@@ -1,0 +1,188 @@
+// The spreadsheet layer: what one writer writes, the other reader path reads back.
+#include "ImportFixtures.h"
+
+#include "import/CompoundFile.h"
+#include "import/FunctionsImport.h"
+#include "import/XlBook.h"
+#include "support/TestSupport.h"
+
+#include <freexl.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace import_test;
+
+namespace {
+
+std::vector<FixtureSheet> MixedSheets(int longStrings) {
+    FixtureSheet first{"Payers", {}};
+    first.cells = {Text(0, "A", "Name"), Text(0, "B", "Amount"), Text(0, "C", "Date"),
+                   Text(1, "A", "Caf\xE9 \x80 Sales"), Number(1, "B", 1234.5), Date(1, "C", 45296),
+                   Text(2, "A", "Second|Line"), Number(2, "B", 9876543210.0), Number(2, "D", -7)};
+    for (int i = 0; i < longStrings; ++i)
+        first.cells.push_back(Text(3 + i, "A", "Recipient name number " + std::to_string(i)));
+    FixtureSheet second{"Other sheet", {Text(0, "A", "only")}};
+    return {first, second};
+}
+
+struct FreeXlCell {
+    unsigned char type;
+    std::string text;
+    double number;
+};
+
+FreeXlCell ReadFreeXl(const void* handle, unsigned row, unsigned short col) {
+    FreeXL_CellValue value;
+    EXPECT_EQ(freexl_get_cell_value(handle, row, col, &value), FREEXL_OK);
+    FreeXlCell cell{value.type, std::string(), 0};
+    switch (value.type) {
+    case FREEXL_CELL_INT: cell.number = value.value.int_value; break;
+    case FREEXL_CELL_DOUBLE: cell.number = value.value.double_value; break;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME: cell.text = value.value.text_value; break;
+    default: break;
+    }
+    return cell;
+}
+
+} // namespace
+
+TEST(XlBook, BinaryBookIsReadCellForCellByFreeXl) {
+    // Long enough that the shared strings continue over several records; and a tiny book,
+    // whose stream lives in the compound file's mini stream.
+    for (const int longStrings : {1200, 0}) {
+        const QString path = FixturePath(QStringLiteral("mixed-%1.xls").arg(longStrings));
+        WriteFixture(path, MixedSheets(longStrings));
+        testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("layer-mixed-%1.xls").arg(longStrings), path);
+
+        const void* handle = nullptr;
+        ASSERT_EQ(freexl_open(QFile::encodeName(path).constData(), &handle), FREEXL_OK);
+        unsigned int count = 0;
+        freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
+        ASSERT_EQ(count, 2u);
+        const char* name = nullptr;
+        freexl_get_worksheet_name(handle, 1, &name);
+        EXPECT_STREQ(name, "Other sheet");
+        ASSERT_EQ(freexl_select_active_worksheet(handle, 0), FREEXL_OK);
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        freexl_worksheet_dimensions(handle, &rows, &cols);
+        EXPECT_EQ(rows, 3u + longStrings);
+        EXPECT_EQ(cols, 4);
+        EXPECT_EQ(ReadFreeXl(handle, 0, 1).text, "Amount");
+        EXPECT_EQ(ReadFreeXl(handle, 1, 0).text, "Caf\xC3\xA9 \xE2\x82\xAC Sales");
+        EXPECT_EQ(ReadFreeXl(handle, 1, 1).number, 1234.5);
+        const FreeXlCell date = ReadFreeXl(handle, 1, 2);
+        EXPECT_EQ(date.type, FREEXL_CELL_DATE);
+        EXPECT_EQ(date.text, "2024-01-05");
+        EXPECT_EQ(ReadFreeXl(handle, 2, 1).number, 9876543210.0);
+        EXPECT_EQ(ReadFreeXl(handle, 2, 3).number, -7);
+        if (longStrings) {
+            EXPECT_EQ(ReadFreeXl(handle, 2 + longStrings, 0).text,
+                      "Recipient name number " + std::to_string(longStrings - 1));
+        }
+        freexl_close(handle);
+    }
+}
+
+TEST(XlBook, XmlBookIsReadBackByTheXmlReader) {
+    const QString path = FixturePath(QStringLiteral("mixed.xlsx"));
+    WriteFixture(path, MixedSheets(3));
+    testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("layer-mixed.xlsx"), path);
+
+    xl::BookPtr book(OpenWorkbook(path));
+    ASSERT_TRUE(book);
+    ASSERT_EQ(book->sheetCount(), 2);
+    EXPECT_STREQ(book->getSheet(1)->name(), "Other sheet");
+    xl::Sheet* sheet = book->getSheet(0);
+    EXPECT_STREQ(sheet->name(), "Payers");
+    EXPECT_EQ(sheet->lastRow(), 6);
+    EXPECT_EQ(sheet->cellType(1, 0), xl::CELLTYPE_STRING);
+    EXPECT_STREQ(sheet->readStr(1, 0), "Caf\xE9 \x80 Sales");
+    EXPECT_EQ(sheet->readStr(1, 1), nullptr);
+    EXPECT_EQ(sheet->cellType(1, 1), xl::CELLTYPE_NUMBER);
+    EXPECT_FALSE(sheet->isDate(1, 1));
+    EXPECT_EQ(sheet->readNum(1, 1), 1234.5);
+    EXPECT_TRUE(sheet->isDate(1, 2));
+    EXPECT_EQ(sheet->readNum(1, 2), 45296);
+    EXPECT_EQ(sheet->readNum(2, 1), 9876543210.0);
+    EXPECT_EQ(sheet->cellType(2, 2), xl::CELLTYPE_EMPTY);
+    EXPECT_EQ(sheet->cellType(99, 99), xl::CELLTYPE_EMPTY);
+}
+
+TEST(XlBook, BinaryBookReadsBackThroughTheLayer) {
+    const QString path = FixturePath(QStringLiteral("layer.xls"));
+    WriteFixture(path, MixedSheets(2));
+    xl::BookPtr book(OpenWorkbook(path));
+    ASSERT_TRUE(book);
+    xl::Sheet* sheet = GetWorkbookSheet(book.get(), 0);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->lastRow(), 5);
+    EXPECT_STREQ(sheet->readStr(1, 0), "Caf\xE9 \x80 Sales");
+    EXPECT_TRUE(sheet->isDate(1, 2));
+    EXPECT_EQ(sheet->readNum(1, 2), 45296);
+    EXPECT_EQ(GetWorkbookSheet(book.get(), 2), nullptr);
+    EXPECT_EQ(GetWorkbookSheet(book.get(), -1), nullptr);
+}
+
+TEST(XlBook, DateSerialsUnpackWithoutLocale) {
+    struct Case {
+        double serial;
+        int year, month, day;
+    };
+    const Case cases[] = {{1, 1900, 1, 1},    {59, 1900, 2, 28},  {60, 1900, 2, 29},
+                          {61, 1900, 3, 1},   {45296, 2024, 1, 5}, {45659.75, 2025, 1, 2},
+                          {2958465, 9999, 12, 31}};
+    xl::BookPtr book(xl::xlCreateXMLBookA());
+    for (const Case& c : cases) {
+        int y = 0, m = 0, d = 0;
+        ASSERT_TRUE(book->dateUnpack(c.serial, &y, &m, &d)) << c.serial;
+        EXPECT_EQ(y, c.year) << c.serial;
+        EXPECT_EQ(m, c.month) << c.serial;
+        EXPECT_EQ(d, c.day) << c.serial;
+    }
+    int y = 0, m = 0, d = 0;
+    EXPECT_FALSE(book->dateUnpack(-1, &y, &m, &d));
+    EXPECT_FALSE(book->dateUnpack(3e6, &y, &m, &d));
+}
+
+TEST(XlBook, FailedLoadsSayWhy) {
+    const QString garbageXls = FixturePath(QStringLiteral("garbage.xls"));
+    const QString garbageXlsx = FixturePath(QStringLiteral("garbage.xlsx"));
+    const QString locked = FixturePath(QStringLiteral("locked.xlsx"));
+    testing_support::WriteAll(garbageXls, QByteArray("this is no workbook at all"));
+    testing_support::WriteAll(garbageXlsx, QByteArray("PK\x03\x04 broken"));
+    // an encrypted package: a compound file holding the encrypted zip
+    testing_support::WriteAll(locked, xl::detail::WriteCompoundFile("EncryptedPackage", QByteArray(5000, 'x')));
+    struct Case {
+        QString path;
+        xl::LoadError error;
+    };
+    const Case cases[] = {{garbageXls, xl::LoadError::Unreadable},
+                          {garbageXlsx, xl::LoadError::Unreadable},
+                          {locked, xl::LoadError::Password},
+                          {FixturePath(QStringLiteral("missing.xlsx")), xl::LoadError::NotFound}};
+    for (const Case& c : cases) {
+        xl::BookPtr book(CreateWorkbookFor(c.path));
+        ASSERT_TRUE(book);
+        EXPECT_FALSE(book->load(c.path)) << c.path.toStdString();
+        EXPECT_EQ(book->loadError(), c.error) << c.path.toStdString();
+        EXPECT_EQ(OpenWorkbook(c.path), nullptr);
+    }
+    // only the four spellings of the two extensions open a book
+    for (const char* name : {"book.Xls", "book.xLsx", "book.csv", "book"})
+        EXPECT_EQ(GetWorkbookKind(QString::fromLatin1(name)), WorkbookKind::None) << name;
+    EXPECT_EQ(GetWorkbookKind(QStringLiteral("a.XLS")), WorkbookKind::Binary);
+    EXPECT_EQ(GetWorkbookKind(QStringLiteral("a.XLSX")), WorkbookKind::Xml);
+}
+
+TEST(XlBook, BinaryBookRefusesRowsBeyondItsFormat) {
+    xl::BookPtr book(xl::xlCreateBookA());
+    xl::Sheet* sheet = book->addSheet("Sheet1");
+    EXPECT_TRUE(sheet->writeStr(65535, 255, "last"));
+    EXPECT_FALSE(sheet->writeStr(65536, 0, "beyond"));
+    EXPECT_FALSE(sheet->writeStr(0, 256, "beyond"));
+}
