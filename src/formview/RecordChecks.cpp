@@ -141,15 +141,8 @@ int WriteAddressProblems(std::string& report, int recordIndex, const std::string
     const bool noStreet = Trim(street).empty();
     const bool noCity = Trim(city).empty();
     const bool noZip = Trim(zip).empty();
-    // An empty or non-numeric state text holds no state, as much as -1 or -2 do.
-    const std::string_view stateText = Trim(state);
-    const std::string_view digits =
-        !stateText.empty() && (stateText.front() == '-' || stateText.front() == '+')
-            ? stateText.substr(1)
-            : stateText;
-    const bool stateIsNumber =
-        !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
-    const bool noState = !stateIsNumber || platform::CAtoi(stateText) < 0;
+    // An empty state text holds no state, as much as -1 (none chosen) or -2 (no match).
+    const bool noState = Trim(state).empty() || platform::CAtoi(state) < 0;
     int count = 0;
     auto line = [&](bool missing, const char* what) {
         if (missing) {

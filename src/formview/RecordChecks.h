@@ -24,7 +24,7 @@ int WriteTinProblems(std::string& report, int recordIndex, const std::string& pa
                      const std::string& payeeTin);
 int WriteAmountProblems(std::string& report, int recordIndex, const std::string& payeeName,
                         const std::string& label, const std::string& amount);
-// `state` is the stored state index: below 0, empty or not a number means no state.
+// `state` is the stored state index: below 0 or empty means no state.
 int WriteAddressProblems(std::string& report, int recordIndex, const std::string& party,
                          const std::string& name, const std::string& street,
                          const std::string& city, const std::string& state, const std::string& zip);
