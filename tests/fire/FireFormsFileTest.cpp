@@ -1,0 +1,290 @@
+// The 1097-BTC and 1098-T files of small documents, position by position.
+#include "FireTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "app/FormTables.h"
+#include "fire/FireFields.h"
+#include "fire/FireForms.h"
+
+#include <gtest/gtest.h>
+
+using namespace fire_test;
+namespace f = fire_fields;
+
+namespace {
+
+// Payee fields common to B records: 287-499 of a domestic payee with the given city and state.
+std::vector<Expected> PayeeBlock(const std::string& foreign, const std::string& name,
+                                 const std::string& street, const std::string& city,
+                                 const std::string& state, const std::string& zip) {
+    return {
+        {287, 287, foreign},
+        {288, 327, Left(name, 40)},
+        {328, 367, Blanks(40)},
+        {368, 407, Left(street, 40)},
+        {408, 447, Blanks(40)},
+        {448, 487, Left(city, 40)},
+        {488, 489, state},
+        {490, 498, Left(zip, 9)},
+        {499, 499, " "},
+    };
+}
+
+std::vector<Expected> Join(std::vector<std::vector<Expected>> parts) {
+    std::vector<Expected> all;
+    for (auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+std::string Types(const std::vector<std::string>& records) {
+    std::string types;
+    for (const std::string& r : records)
+        types += r.empty() ? '?' : r[0];
+    return types;
+}
+
+TEST(Fire1097BtcFile, SmallDocument) {
+    namespace b = fire_fields::btc;
+    FireDocument doc;
+    auto payer = [](RecordRow row, const char* name, const char* tin) {
+        row[f::kPayerName] = name;
+        row[f::kPayerStreet] = "1 Federal St";
+        row[f::kPayerCity] = "Boston";
+        row[f::kPayerState] = "25"; // MA
+        row[f::kPayerZip] = "02108";
+        row[f::kPayerPhone] = "617-555-0142";
+        row[f::kPayerTin] = tin;
+        return row;
+    };
+    doc.SetRecords(kForm1097BTC,
+                   {
+                       payer(Row(kForm1097BTC, {{f::kCorrected, "0"},
+                                                {f::kPayeeTin, "98-7654321"},
+                                                {f::kPayeeName, "Ohio Savings"},
+                                                {f::kPayeeStreet, "5 Broad St"},
+                                                {f::kPayeeCity, "Columbus"},
+                                                {b::kIssuerMark, "1"},
+                                                {b::kDistributorMark, "0"},
+                                                {b::kBox1Total, "100"},
+                                                {b::kBox2aCode, "C"},
+                                                {b::kBox2bIdentifier, "912828XY1"},
+                                                {b::kBox3BondType, "101"},
+                                                {b::kBox5January, "100.5"},
+                                                {b::kPayeeState, "40"}, // OH
+                                                {b::kPayeeZip, "43215"},
+                                                {b::kPayeeTinType, "0"}}),
+                             "Riverbend Bond Trust", "12-3456780"),
+                       payer(Row(kForm1097BTC, {{f::kCorrected, "c"},
+                                                {f::kPayeeTin, "111-22-3333"},
+                                                {f::kPayeeName, "Ana Ruiz"},
+                                                {f::kPayeeStreet, "Calle Mayor 3"},
+                                                {f::kPayeeCity, "Madrid"},
+                                                {b::kIssuerMark, "1"},
+                                                {b::kDistributorMark, "1"},
+                                                {b::kBox1Total, "50"},
+                                                {b::kBox3BondType, "11"},
+                                                {b::kBox5January + 11, "50"},
+                                                {b::kPayeeState, "75"}, // FOREIGN
+                                                {b::kPayeeTinType, "1"}}),
+                             "Riverbend Bond Trust", "123456780"),
+                       payer(Row(kForm1097BTC, {{f::kPayeeTin, "333445555"},
+                                                {f::kPayeeName, "Cal Tran"},
+                                                {f::kPayeeCity, "Mobile"},
+                                                {b::kBox1Total, "25.25"},
+                                                {b::kBox5January + 1, "25.25"},
+                                                {b::kPayeeState, "0"}, // AL
+                                                {b::kPayeeZip, "36602"},
+                                                {b::kPayeeTinType, "1"}}),
+                             "Second Issuer", "22-2222222"),
+                   });
+    FireOptions options = StandardOptions(QStringLiteral("btc.txt"));
+    options.combinedFiling = 1; // no combined filing for this form, whatever the choice
+    options.reportingStates = {"Ohio", "Alabama"};
+    const FireWriteResult result = WriteFireFile1097Btc(options);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    KeepArtifact(QStringLiteral("1097-BTC-small.txt"), result.path);
+    EXPECT_TRUE(result.issues.empty());
+    EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
+              std::vector<std::string>());
+    const std::vector<std::string> r = ReadRecords(result.path);
+    ASSERT_EQ(Types(r), "TABBCABCF");
+
+    EXPECT_TRUE(RecordIs(r[0], StandardTransmitterRecord(3)));
+    EXPECT_TRUE(FieldsAre(r[1], {{6, 6, " "},
+                                 {12, 20, "123456780"},
+                                 {26, 27, "BT"},
+                                 {28, 45, Left("123456789ABCD", 18)},
+                                 {53, 132, Left("Riverbend Bond Trust", 80)},
+                                 {214, 215, "MA"},
+                                 {216, 224, Left("02108", 9)},
+                                 {225, 239, Left("6175550142", 15)}}));
+    EXPECT_TRUE(RecordIs(r[2], Join({{{1, 1, "B"},
+                                      {2, 5, "2025"},
+                                      {6, 6, " "},
+                                      {7, 10, Blanks(4)},
+                                      {11, 11, "1"},
+                                      {12, 20, "987654321"},
+                                      {21, 54, Blanks(34)},
+                                      {55, 66, "000000010000"},
+                                      {67, 78, "000000010050"},
+                                      {79, 270, Zeros(192)},
+                                      {271, 286, Blanks(16)}},
+                                     PayeeBlock(" ", "Ohio Savings", "5 Broad St", "Columbus",
+                                                "OH", "43215"),
+                                     {{500, 507, "00000003"},
+                                      {508, 546, Blanks(39)},
+                                      {547, 547, "1"},
+                                      {548, 555, Blanks(8)},
+                                      {556, 556, "C"},
+                                      {557, 559, Blanks(3)},
+                                      {560, 598, Left("912828XY1", 39)},
+                                      {599, 601, "101"},
+                                      {602, 750, Blanks(149)}}})));
+    // Lower-case "c" is a correction; both issuer marks give "2"; a foreign payee.
+    EXPECT_TRUE(FieldsAre(r[3], {{6, 6, "C"},
+                                 {11, 11, "2"},
+                                 {55, 66, "000000005000"},
+                                 {199, 210, "000000005000"},
+                                 {287, 287, "1"},
+                                 {488, 489, "  "},
+                                 {547, 547, "2"},
+                                 {556, 556, " "},
+                                 {599, 601, "11 "},
+                                 {747, 748, "  "}}));
+    EXPECT_TRUE(FieldsAre(r[4], {{2, 9, "00000002"},
+                                 {16, 33, Right("15000", 18)},
+                                 {34, 51, Right("10050", 18)},
+                                 {52, 231, Zeros(180)},
+                                 {232, 249, Right("5000", 18)},
+                                 {250, 339, Zeros(90)}}));
+    EXPECT_TRUE(FieldsAre(r[6], {{547, 547, " "}, {67, 78, Zeros(12)}, {79, 90, "000000002525"},
+                                 {488, 489, "AL"}, {747, 748, "  "}}));
+    EXPECT_TRUE(RecordIs(r[8], EndOfTransmissionRecord(2, 3, 9)));
+}
+
+TEST(Fire1098TFile, SmallDocument) {
+    namespace t = fire_fields::t1098;
+    FireDocument doc;
+    auto payer = [](RecordRow row, const char* name, const char* tin) {
+        row[f::kPayerName] = name;
+        row[f::kPayerStreet] = "450 Serra Mall";
+        row[f::kPayerCity] = "Stanford";
+        row[f::kPayerState] = "5"; // CA
+        row[f::kPayerZip] = "94305";
+        row[f::kPayerPhone] = "650 555 0100";
+        row[f::kPayerTin] = tin;
+        return row;
+    };
+    doc.SetRecords(kForm1098T,
+                   {
+                       payer(Row(kForm1098T, {{f::kCorrected, "0"},
+                                              {f::kPayeeTin, "222-33-4444"},
+                                              {f::kPayeeName, "Sam Park"},
+                                              {f::kPayeeStreet, "8 Palm Dr"},
+                                              {f::kPayeeCity, "Palo Alto"},
+                                              {t::kAccount, "STU-77"},
+                                              {t::kBox1Payments, "1,234.56"},
+                                              {t::kBox5Scholarships, "$500"},
+                                              {t::kBox7NextPeriod, "0"},
+                                              {t::kBox8HalfTime, "1"},
+                                              {t::kBox9Graduate, "1"},
+                                              {t::kPayeeState, "5"},
+                                              {t::kPayeeZip, "94301"},
+                                              {t::kPayeeTinType, "1"}}),
+                             "Acme University", "11-1111111"),
+                       payer(Row(kForm1098T, {{f::kCorrected, "1"},
+                                              {f::kPayeeTin, "555-66-7777"},
+                                              {f::kPayeeName, "Li Wei"},
+                                              {f::kPayeeCity, "Vancouver"},
+                                              {t::kBox1Payments, "1000"},
+                                              {t::kBox8HalfTime, "YES"},
+                                              {t::kPayeeState, "60"}, // BC
+                                              {t::kPayeeZip, "V6B 1A1"},
+                                              {t::kPayeeTinType, "0"}}),
+                             "Acme University", "111111111"),
+                       payer(Row(kForm1098T, {{f::kPayeeTin, "666-77-8888"},
+                                              {f::kPayeeName, "Kim Doe"},
+                                              {f::kPayeeCity, "Fresno"},
+                                              {t::kBox4PriorYearAdjustments, "10"},
+                                              {t::kBox6ScholarshipAdjustments, "20"},
+                                              {t::kBox10Reimbursements, "30"},
+                                              {t::kBox7NextPeriod, "1"},
+                                              {t::kPayeeState, "5"},
+                                              {t::kPayeeZip, "93721"},
+                                              {t::kPayeeTinType, "4"}}),
+                             "Beta College", "33-3333333"),
+                   });
+    FireOptions options = StandardOptions(QStringLiteral("1098t.txt"));
+    const FireWriteResult result = WriteFireFile1098T(options);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    KeepArtifact(QStringLiteral("1098-T-small.txt"), result.path);
+    EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
+              std::vector<std::string>());
+    const std::vector<std::string> r = ReadRecords(result.path);
+    ASSERT_EQ(Types(r), "TABBCABCF");
+
+    EXPECT_TRUE(RecordIs(r[1], {{1, 1, "A"},
+                                {2, 5, "2025"},
+                                {6, 11, Blanks(6)},
+                                {12, 20, "111111111"},
+                                {21, 25, Blanks(5)},
+                                {26, 27, "8 "},
+                                {28, 45, Left("13457", 18)},
+                                {46, 52, Blanks(7)},
+                                {53, 132, Left("Acme University", 80)},
+                                {133, 133, "0"},
+                                {134, 173, Left("450 Serra Mall", 40)},
+                                {174, 213, Left("Stanford", 40)},
+                                {214, 215, "CA"},
+                                {216, 224, Left("94305", 9)},
+                                {225, 239, Left("6505550100", 15)},
+                                {240, 499, Blanks(260)},
+                                {500, 507, "00000002"},
+                                {508, 750, Blanks(243)}}));
+    EXPECT_TRUE(RecordIs(r[2], Join({{{1, 1, "B"},
+                                      {2, 5, "2025"},
+                                      {6, 6, " "},
+                                      {7, 10, Blanks(4)},
+                                      {11, 11, "2"},
+                                      {12, 20, "222334444"},
+                                      {21, 40, Left("STU-77", 20)},
+                                      {41, 54, Blanks(14)},
+                                      {55, 66, "000000123456"},
+                                      {67, 90, Zeros(24)},
+                                      {91, 102, "000000050000"},
+                                      {103, 270, Zeros(168)},
+                                      {271, 286, Blanks(16)}},
+                                     PayeeBlock(" ", "Sam Park", "8 Palm Dr", "Palo Alto", "CA",
+                                                "94301"),
+                                     {{500, 507, "00000003"},
+                                      {508, 543, Blanks(36)},
+                                      {544, 544, "1"},
+                                      {545, 546, Blanks(2)},
+                                      {547, 547, "1"},
+                                      {548, 548, "1"},
+                                      {549, 549, " "},
+                                      {550, 750, Blanks(201)}}})));
+    EXPECT_TRUE(FieldsAre(r[3], {{6, 6, "G"},
+                                 {11, 11, "1"},
+                                 {21, 40, Blanks(20)},
+                                 {287, 287, "1"},
+                                 {488, 489, "BC"},
+                                 {490, 498, Left("V6B 1A1", 9)},
+                                 {547, 549, "1  "}}));
+    EXPECT_TRUE(FieldsAre(r[4], {{2, 9, "00000002"}, {16, 33, Right("223456", 18)},
+                                 {70, 87, Right("50000", 18)}}));
+    EXPECT_TRUE(FieldsAre(r[6], {{11, 11, " "},
+                                 {79, 90, "000000001000"},
+                                 {103, 114, "000000002000"},
+                                 {127, 138, "000000003000"},
+                                 {547, 549, "  1"}}));
+    EXPECT_TRUE(FieldsAre(r[7], {{16, 33, Zeros(18)},
+                                 {52, 69, Right("1000", 18)},
+                                 {70, 87, Zeros(18)},
+                                 {88, 105, Right("2000", 18)},
+                                 {124, 141, Right("3000", 18)}}));
+    EXPECT_TRUE(RecordIs(r[8], EndOfTransmissionRecord(2, 3, 9)));
+}
+
+} // namespace

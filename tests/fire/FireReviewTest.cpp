@@ -1,0 +1,228 @@
+// The review of a written file: its report text, counts and the checks of counts and totals.
+#include "FireTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "app/FormTables.h"
+#include "fire/FireFields.h"
+#include "fire/FireForms.h"
+#include "fire/FireReview.h"
+
+#include <gtest/gtest.h>
+
+using namespace fire_test;
+namespace f = fire_fields;
+namespace n = fire_fields::nec;
+
+namespace {
+
+RecordRow Nec(const std::string& payerTin, const std::string& payee, const std::string& payeeTin,
+              const std::string& corrected = "0") {
+    return Row(kForm1099NEC, {{f::kCorrected, corrected},
+                              {f::kPayerName, "Northwind Traders"},
+                              {f::kPayerState, "6"},
+                              {f::kPayerTin, payerTin},
+                              {f::kPayeeTin, payeeTin},
+                              {f::kPayeeName, payee},
+                              {n::kPayeeState, "3"},
+                              {n::kBox1Compensation, "12.50"}});
+}
+
+class FireReviewTest : public ::testing::Test {
+protected:
+    // Writes the records and returns the file's path.
+    QString Write(const RecordTable& rows, const QString& name) {
+        m_doc.SetRecords(kForm1099NEC, rows);
+        FireOptions options = StandardOptions(name + QStringLiteral(".txt"));
+        const FireWriteResult result = WriteFireFileNec(options);
+        EXPECT_TRUE(result.ok);
+        return result.path;
+    }
+    std::string Review(const QString& path) {
+        FireReview review(kForm1099NEC, path);
+        review.Run();
+        m_errors = review.GetErrorCount();
+        m_warnings = review.GetWarningCount();
+        testing_support::WriteAll(path + QStringLiteral(".review"),
+                                  QByteArray::fromStdString(review.GetReportText()));
+        return review.GetReportText();
+    }
+    // Replaces the characters at 1-based positions of one record of a file.
+    static void Patch(const QString& path, int record, int position, const std::string& text) {
+        QByteArray bytes = testing_support::ReadAll(path);
+        bytes.replace((record - 1) * 752 + position - 1, static_cast<qsizetype>(text.size()),
+                      QByteArray::fromStdString(text));
+        testing_support::WriteAll(path, bytes);
+    }
+
+    FireDocument m_doc;
+    int m_errors = 0;
+    int m_warnings = 0;
+};
+
+const std::string kTransmitterLines = "Transmitter Record Information...\n"
+                                      "  Payment year is 2025.\n"
+                                      "  Transmitter TIN is 12-3456789.\n"
+                                      "  Transmitter TCC is 5A1BC.\n";
+
+TEST_F(FireReviewTest, CorrectFileHasTheTransmitterLinesAndTheSummary) {
+    const QString path =
+        Write({Nec("841234567", "Ann", "111223333"), Nec("841234567", "Bo", "222334444")},
+              QStringLiteral("review-ok"));
+    KeepArtifact(QStringLiteral("1099-NEC-review-ok.txt"), path);
+    EXPECT_EQ(Review(path), kTransmitterLines + "  Total number of payees is 2.\n\n"
+                                                "There are 0 errors and 0 warnings.\n");
+    EXPECT_EQ(m_errors, 0);
+    EXPECT_EQ(FormatErrorCountCaption(0), "0  Errors");
+    EXPECT_EQ(FormatErrorCountCaption(1), "1  Error");
+    EXPECT_EQ(FormatWarningCountCaption(2), "2  Warnings");
+}
+
+TEST_F(FireReviewTest, BlankPayeeTinIsAWarning) {
+    const QString path = Write({Nec("841234567", "Ann", "")}, QStringLiteral("review-blank-tin"));
+    EXPECT_EQ(Review(path), kTransmitterLines + "  Total number of payees is 1.\n\n"
+                                                "  Payee: Ann  TIN contains all blank characters. "
+                                                "** Warning **\n"
+                                                "There are 0 errors and 1 warnings.\n");
+}
+
+TEST_F(FireReviewTest, ShortTinsAreErrors) {
+    const QString path =
+        Write({Nec("84123456", "Ann", "11122333")}, QStringLiteral("review-short-tin"));
+    const std::string report = Review(path);
+    EXPECT_NE(report.find("  Payer: Northwind Traders (84-123456 ).    TIN is not nine digits. "
+                          "** Error **\n  Type of return is 1099-NEC.\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("  Payee: Ann  TIN (11122333 ) in positions 12-20 is not nine digits. "
+                          "** Error **\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(m_errors, 2);
+}
+
+TEST_F(FireReviewTest, MixedOriginalsAndCorrectionsAndTwoPayers) {
+    const QString path = Write({Nec("841234567", "Ann", "111223333"),
+                                Nec("841234567", "Bo", "222334444", "G"),
+                                Nec("999999999", "Cy", "333445555")},
+                               QStringLiteral("review-mixed"));
+    const std::string report = Review(path);
+    EXPECT_NE(report.find("\nYou can't combine originals and corrections in the same file.  Double "
+                          "check Column B of your excel file and \nmake sure every record has "
+                          "blank (an original), 1 or G (1-step correction) or 2 or C (2-Step "
+                          "Correction). ** Error **\n\n"
+                          "There are 2 payers and 3 recipients in total.\n"
+                          "There is 1 error and 0 warnings.\n"
+                          "An error means you can not transmit the file electronically. A warning "
+                          "means you are missing data but the file can still be transmitted "
+                          "electronically.\n"),
+              std::string::npos)
+        << report;
+}
+
+TEST_F(FireReviewTest, ShiftedRowAndUnknownTypeOfReturn) {
+    const QString path = Write({Nec("841234567", "Ann", "111223333")},
+                               QStringLiteral("review-shifted"));
+    Patch(path, 2, 26, "8X");
+    Patch(path, 3, 1, " ");
+    const std::string report = Review(path);
+    EXPECT_NE(report.find("Checking A record...\n"
+                          "  Payer: Northwind Traders (84-1234567).  Type of return is unknown.\n"
+                          "  Type of return is not in the correct position or missing. ** Error "
+                          "**\n\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("  Payee: Ann  Row 2 is shifted to the left which most likely means "
+                          "that the payee TIN is incomplete.  ** Error **\n\n"),
+              std::string::npos)
+        << report;
+}
+
+TEST_F(FireReviewTest, CountsTotalsAndSequenceNumbersAreChecked) {
+    const QString path = Write({Nec("841234567", "Ann", "111223333"),
+                                Nec("841234567", "Bo", "222334444")},
+                               QStringLiteral("review-totals"));
+    Patch(path, 5, 16, std::string(17, '0') + "1"); // C total of code 1
+    Patch(path, 5, 2, "00000003");                  // C payee count
+    Patch(path, 6, 500, "00000009");                // F sequence number
+    Patch(path, 6, 2, "00000002");                  // F A-record count
+    const std::string report = Review(path);
+    EXPECT_NE(report.find("\nChecking record order, counts, control totals and sequence "
+                          "numbers...\n"
+                          "  Record 5: the C record counts \"00000003\" payees but the payer has 2 "
+                          "B records. ** Error **\n"
+                          "  Record 5: control total 1 is 000000000000000001 but the payer's B "
+                          "records add up to 000000000000002500. ** Error **\n"
+                          "  Record 6: the sequence number is \"00000009\"; it must be 00000006. "
+                          "** Error **\n"
+                          "  Record 6: the F record counts \"00000002\" A records but the file has "
+                          "1. ** Error **\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(m_errors, 4);
+}
+
+TEST_F(FireReviewTest, KRecordsAndTheTPayeeCountAreChecked) {
+    m_doc.SetRecords(kForm1099NEC,
+                     {Nec("841234567", "Ann", "111223333"), Nec("841234567", "Bo", "222334444")});
+    FireOptions options = StandardOptions(QStringLiteral("review-k.txt"));
+    options.combinedFiling = 1;
+    options.reportingStates = {"Arizona"};
+    const FireWriteResult result = WriteFireFileNec(options);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(Review(result.path).find("** Error **"), std::string::npos);
+    Patch(result.path, 6, 2, "00000001");  // K payee count
+    Patch(result.path, 1, 296, "00000005"); // T payee count
+    const std::string report = Review(result.path);
+    EXPECT_NE(report.find("  Record 6: the K record of the code 04 counts \"00000001\" payees but "
+                          "the payer has 2 B records with that code. ** Error **\n"
+                          "  The T record counts 5 payees but the file has 2 B records. ** Error "
+                          "**\n"),
+              std::string::npos)
+        << report;
+}
+
+TEST_F(FireReviewTest, ReadsEveryLineToTheEnd) {
+    const QString path = Write({Nec("841234567", "Ann", "111223333")},
+                               QStringLiteral("review-lines"));
+    QByteArray bytes = testing_support::ReadAll(path);
+    bytes.insert(752, "\r\n");             // an empty line after the T record
+    bytes.chop(2);                         // the F record without its line end
+    testing_support::WriteAll(path, bytes);
+    const std::string report = Review(path);
+    EXPECT_NE(report.find("  Row 1 is empty. ** Error **\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("  Line 6 does not end with CR LF. ** Error **\n"), std::string::npos)
+        << report;
+    // The records after the empty line were still read: the A record opened a payer.
+    EXPECT_NE(report.find("sequence number is \"00000002\"; it must be 00000003"),
+              std::string::npos)
+        << report;
+}
+
+TEST_F(FireReviewTest, MissingFileReadsAsAnEmptyTransmitterRecord) {
+    FireReview review(kForm1099NEC, testing_support::FireRoot() + QStringLiteral("/none.txt"));
+    review.Run();
+    EXPECT_EQ(review.GetReportText(),
+              "Transmitter Record Information...\n"
+              "Length of T record is 0 characters. Data must be missing from the transmitter "
+              "record. ** Error **\n\n"
+              "There is 1 error and 0 warnings.\n"
+              "An error means you can not transmit the file electronically. A warning means you "
+              "are missing data but the file can still be transmitted electronically.\n");
+    EXPECT_EQ(review.GetErrorCountText(), "1");
+    EXPECT_EQ(review.GetWarningCountText(), "0");
+}
+
+TEST_F(FireReviewTest, TestFileAndPayeeCountShown) {
+    m_doc.SetRecords(kForm1099NEC, {Nec("841234567", "Ann", "111223333")});
+    FireOptions options = StandardOptions(QStringLiteral("review-test.txt"));
+    options.testFile = 1;
+    const FireWriteResult result = WriteFireFileNec(options);
+    Patch(result.path, 1, 296, "00000012");
+    const std::string report = Review(result.path);
+    EXPECT_EQ(report.find(kTransmitterLines +
+                          "  This is a test file.\n  Total number of payees is 12.\n\n"),
+              0u)
+        << report;
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// The writer frame: payer runs, counts, combined filing, and the values that must never shift
+// a field or be lost without a word.
+#include "FireTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "app/FormTables.h"
+#include "app/FunctionsDate.h"
+#include "fire/FireFields.h"
+#include "fire/FireForms.h"
+#include "fire/FireReview.h"
+#include "platform/Ui.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace fire_test;
+namespace f = fire_fields;
+namespace n = fire_fields::nec;
+
+namespace {
+
+RecordRow Nec(const std::string& payerTin, const std::string& payee, const std::string& state,
+              const std::string& box1) {
+    return Row(kForm1099NEC, {{f::kPayerName, "Payer " + payerTin},
+                              {f::kPayerCity, "Denver"},
+                              {f::kPayerState, "6"},
+                              {f::kPayerZip, "80202"},
+                              {f::kPayerTin, payerTin},
+                              {f::kPayeeTin, "123456789"},
+                              {f::kPayeeName, payee},
+                              {f::kPayeeCity, "Phoenix"},
+                              {n::kPayeeState, state},
+                              {n::kPayeeZip, "85001"},
+                              {n::kBox1Compensation, box1}});
+}
+
+std::string Types(const std::vector<std::string>& records) {
+    std::string types;
+    for (const std::string& r : records)
+        types += r.empty() ? '?' : r[0];
+    return types;
+}
+
+std::vector<std::string> WriteNec(const RecordTable& rows, FireOptions options,
+                                  const QString& artifact, FireWriteResult* out = nullptr) {
+    FireDocument doc;
+    doc.SetRecords(kForm1099NEC, rows);
+    const FireWriteResult result = WriteFireFileNec(options);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    KeepArtifact(QStringLiteral("1099-NEC-") + artifact + QStringLiteral(".txt"), result.path);
+    EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
+              std::vector<std::string>());
+    if (out)
+        *out = result;
+    return ReadRecords(result.path);
+}
+
+TEST(FireWriter, EmptyStoreGivesTransmitterAndEndRecords) {
+    const std::vector<std::string> r =
+        WriteNec({}, StandardOptions(QStringLiteral("empty.txt")), QStringLiteral("empty"));
+    ASSERT_EQ(Types(r), "TF");
+    EXPECT_EQ(Field(r[0], 296, 303), "00000000");
+    EXPECT_TRUE(RecordIs(r[1], EndOfTransmissionRecord(0, 0, 2)));
+}
+
+TEST(FireWriter, PayerRunsFollowStoreOrder) {
+    // The same nine digits typed three ways are one payer; X, Y, X are three runs.
+    const std::vector<std::string> r =
+        WriteNec({Nec("12-3456789", "a", "3", "1"), Nec("123456789", "b", "3", "2"),
+                  Nec("12 345 6789", "c", "3", "3"), Nec("98-7654321", "d", "3", "4"),
+                  Nec("123456789", "e", "3", "5")},
+                 StandardOptions(QStringLiteral("runs.txt")), QStringLiteral("runs"));
+    ASSERT_EQ(Types(r), "TABBBCABCABCF");
+    EXPECT_EQ(Field(r[1], 12, 20), "123456789");
+    EXPECT_EQ(Field(r[5], 2, 9), "00000003");
+    EXPECT_EQ(Field(r[5], 16, 33), Right("600", 18));
+    EXPECT_EQ(Field(r[8], 16, 33), Right("400", 18)); // the next payer starts from 0
+    EXPECT_EQ(Field(r[12], 2, 9), "00000003");
+    for (size_t i = 0; i < r.size(); ++i)
+        EXPECT_EQ(Field(r[i], 500, 507), Right(std::to_string(i + 1), 8));
+}
+
+TEST(FireWriter, EmptyPayerTinIsAPayerOfItsOwn) {
+    const std::vector<std::string> r =
+        WriteNec({Nec("", "a", "3", "1"), Nec("123456789", "b", "3", "1")},
+                 StandardOptions(QStringLiteral("no-tin.txt")), QStringLiteral("no-payer-tin"));
+    ASSERT_EQ(Types(r), "TABCABCF");
+    EXPECT_EQ(Field(r[1], 12, 20), Blanks(9));
+}
+
+TEST(FireWriter, RecordCountLimitsTheRecordsWritten) {
+    FireOptions options = StandardOptions(QStringLiteral("count.txt"));
+    options.recordCount = 1;
+    const std::vector<std::string> r = WriteNec(
+        {Nec("123456789", "a", "3", "1"), Nec("123456789", "b", "3", "1")}, options,
+        QStringLiteral("count"));
+    EXPECT_EQ(Types(r), "TABCF");
+    EXPECT_EQ(Field(r[0], 296, 303), "00000001");
+}
+
+TEST(FireWriter, KRecordsPerPayerAndReportingState) {
+    FireOptions options = StandardOptions(QStringLiteral("k.txt"));
+    options.combinedFiling = 1;
+    // Rhode Island has no payee; Alabama payees count but get no K record: not reporting.
+    options.reportingStates = {"Wisconsin", "Rhode Island", "arizona"};
+    const std::vector<std::string> r =
+        WriteNec({Nec("111111111", "a", "3", "10"), Nec("111111111", "b", "56", "20"),
+                  Nec("111111111", "c", "3", "30"), Nec("111111111", "d", "0", "40"),
+                  Nec("222222222", "e", "3", "50")},
+                 options, QStringLiteral("k-records"));
+    ASSERT_EQ(Types(r), "TABBBBCKKABCKF");
+    EXPECT_EQ(Field(r[2], 747, 748), "04");
+    EXPECT_EQ(Field(r[3], 747, 748), "55");
+    EXPECT_EQ(Field(r[5], 747, 748), "  "); // Alabama: not reporting
+    // K records follow the reporting list: Wisconsin, then Arizona.
+    EXPECT_TRUE(FieldsAre(r[7], {{2, 9, "00000001"}, {16, 33, Right("2000", 18)}, {747, 748, "55"}}));
+    EXPECT_TRUE(FieldsAre(r[8], {{2, 9, "00000002"}, {16, 33, Right("4000", 18)}, {747, 748, "04"}}));
+    // The second payer's K record counts its own payee only.
+    EXPECT_TRUE(FieldsAre(r[12], {{2, 9, "00000001"}, {16, 33, Right("5000", 18)}, {747, 748, "04"}}));
+}
+
+TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
+    RecordRow row = Nec("123456789", "x", "3", "1");
+    row[f::kPayerName] = std::string(85, 'N');
+    row[f::kPayerCity] = std::string(45, 'C');
+    row[f::kPayerZip] = "80202-1234-9";
+    row[f::kPayeeName] = std::string(45, 'P');
+    row[f::kPayeeTin] = "1234567890";
+    row[f::kPayeeCity] = "Phoenix\r\nWest";
+    FireWriteResult result;
+    const std::vector<std::string> r =
+        WriteNec({row}, StandardOptions(QStringLiteral("long.txt")), QStringLiteral("overlong"),
+                 &result);
+    ASSERT_EQ(Types(r), "TABCF");
+    EXPECT_TRUE(FieldsAre(r[1], {{53, 132, std::string(80, 'N')},
+                                 {133, 133, "0"},
+                                 {174, 213, std::string(40, 'C')},
+                                 {214, 215, "CO"},
+                                 {216, 224, "802021234"},
+                                 {500, 507, "00000002"}}));
+    EXPECT_TRUE(FieldsAre(r[2], {{12, 20, "123456789"},
+                                 {288, 327, std::string(40, 'P')},
+                                 {448, 487, Left("Phoenix West", 40)},
+                                 {488, 489, "AZ"},
+                                 {500, 507, "00000003"}}));
+    // Names are cut by the layout; the others are errors with record, positions and value.
+    ASSERT_EQ(result.issues.size(), 3u);
+    EXPECT_EQ(result.issues[0].sequence, 2);
+    EXPECT_EQ(result.issues[0].first, 174);
+    EXPECT_EQ(result.issues[0].value, std::string(45, 'C'));
+    EXPECT_EQ(result.issues[1].first, 216);
+    EXPECT_EQ(result.issues[1].value, "8020212349");
+    EXPECT_EQ(result.issues[2].recordType, 'B');
+    EXPECT_EQ(result.issues[2].first, 12);
+    EXPECT_EQ(result.issues[2].value, "1234567890");
+
+    FireReview review(kForm1099NEC, result.path, result.issues);
+    review.Run();
+    EXPECT_NE(review.GetReportText().find(
+                  "  Record 3 (B), positions 12-20: payee TIN is longer than 9 characters and was "
+                  "cut: \"1234567890\". ** Error **\n"),
+              std::string::npos)
+        << review.GetReportText();
+    EXPECT_EQ(review.GetErrorCount(), 3);
+}
+
+TEST(FireWriter, LineBreakInPayerCityStaysInsideTheRecord) {
+    RecordRow row = Nec("123456789", "x", "3", "1");
+    row[f::kPayerCity] = "Salt Lake\r\nCity";
+    const std::vector<std::string> r =
+        WriteNec({row}, StandardOptions(QStringLiteral("city.txt")), QStringLiteral("city-break"));
+    ASSERT_EQ(Types(r), "TABCF");
+    EXPECT_EQ(Field(r[1], 174, 213), Left("Salt Lake City", 40));
+}
+
+TEST(FireWriter, NegativeAmountCarriesItsSignAndCountsInTheTotals) {
+    FireWriteResult result;
+    const std::vector<std::string> r =
+        WriteNec({Nec("123456789", "a", "3", "-10"), Nec("123456789", "b", "3", "25.50")},
+                 StandardOptions(QStringLiteral("negative.txt")), QStringLiteral("negative"),
+                 &result);
+    EXPECT_EQ(Field(r[2], 55, 66), "-00000001000");
+    EXPECT_EQ(Field(r[4], 16, 33), Right("1550", 18));
+    ASSERT_EQ(result.issues.size(), 1u);
+    EXPECT_EQ(result.issues[0].sequence, 3);
+    EXPECT_EQ(result.issues[0].first, 55);
+    EXPECT_EQ(result.issues[0].problem, "payment amount 1 is negative, which this form does not allow");
+}
+
+TEST(FireWriter, StatesWithoutAGuess) {
+    FireWriteResult result;
+    const std::vector<std::string> r = WriteNec(
+        {Nec("123456789", "empty", "", "1"), Nec("123456789", "military", "71", "1"),
+         Nec("123456789", "junk", "abc", "1")},
+        StandardOptions(QStringLiteral("states.txt")), QStringLiteral("states"), &result);
+    EXPECT_TRUE(FieldsAre(r[2], {{287, 287, " "}, {488, 489, "  "}}));
+    EXPECT_TRUE(FieldsAre(r[3], {{287, 287, " "}, {488, 489, "AE"}}));
+    EXPECT_TRUE(FieldsAre(r[4], {{287, 287, " "}, {488, 489, "  "}}));
+    FireReview review(kForm1099NEC, result.path, result.issues);
+    review.Run();
+    EXPECT_NE(review.GetReportText().find("  Payee: empty  State is missing. ** Error **\n"),
+              std::string::npos);
+    EXPECT_NE(review.GetReportText().find("  Payee: junk  State is missing. ** Error **\n"),
+              std::string::npos);
+    EXPECT_EQ(review.GetReportText().find("Payee: military"), std::string::npos);
+    EXPECT_EQ(review.GetErrorCount(), 2);
+}
+
+TEST(FireWriter, DefaultPathCreatesItsFolder) {
+    FireDocument doc;
+    doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1")});
+    CFireNec wizard;
+    wizard.Options() = StandardOptions(QString());
+    wizard.SetOutputPath(QString());
+    const QString expected = testing_support::FireRoot() + QStringLiteral("/1099-NEC/fire.txt");
+    EXPECT_EQ(wizard.GetOutputPath(), expected);
+    QDir(testing_support::FireRoot() + QStringLiteral("/1099-NEC")).removeRecursively();
+    ASSERT_TRUE(wizard.WriteFireFile());
+    EXPECT_EQ(wizard.GetResult().path, expected);
+    EXPECT_EQ(wizard.GetPaymentYear(), "2025");
+    EXPECT_EQ(testing_support::ReadAll(expected).size(), 5 * 752);
+}
+
+TEST(FireWriter, ProposedPathNamesPayerFormCountAndDate) {
+    ScopedDateClock clock(QDateTime(QDate(2026, 2, 3), QTime(10, 0)));
+    FireDocument doc;
+    RecordRow row = Nec("123456789", "a", "3", "1");
+    row[f::kPayerName] = "Acme/Widgets Inc";
+    doc.SetRecords(kForm1099NEC, {row, row});
+    CFireNec wizard;
+    EXPECT_EQ(wizard.ProposeOutputPath(),
+              testing_support::FireRoot() +
+                  QStringLiteral("/1099-NEC/Acme Wid 1099-NEC (2 records) 02-03-26.txt"));
+}
+
+TEST(FireWriter, WriteFailureIsReportedAndKeepsTheOldFile) {
+    platform::ScopedRecordingUi ui;
+    FireDocument doc;
+    doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1")});
+    // A file stands where the folder should be.
+    const QString blocker = testing_support::NewTempFolder(QStringLiteral("blocked")) +
+                            QStringLiteral("/not-a-folder");
+    testing_support::WriteAll(blocker, "old");
+    CFireNec wizard;
+    wizard.Options() = StandardOptions(QString());
+    wizard.SetOutputPath(blocker + QStringLiteral("/fire.txt"));
+    EXPECT_FALSE(wizard.WriteFireFile());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].caption, QStringLiteral("FIRE File"));
+    EXPECT_TRUE(ui->messages[0].text.startsWith(
+        QStringLiteral("The electronic file was not written.\n\nThe folder ")));
+    EXPECT_EQ(testing_support::ReadAll(blocker), QByteArray("old"));
+
+    // A path that names a folder cannot be opened as a file.
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("a-folder"));
+    wizard.SetOutputPath(folder);
+    EXPECT_FALSE(wizard.WriteFireFile());
+    EXPECT_FALSE(wizard.GetResult().ok);
+    EXPECT_EQ(ui->messages.size(), 2);
+}
+
+TEST(FireWriter, RewritingReplacesTheWholeFile) {
+    FireDocument doc;
+    doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1"), Nec("123456789", "b", "3", "1")});
+    FireOptions options = StandardOptions(QStringLiteral("rewrite.txt"));
+    ASSERT_TRUE(WriteFireFileNec(options).ok);
+    doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1")});
+    const FireWriteResult result = WriteFireFileNec(options);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(testing_support::ReadAll(result.path).size(), 5 * 752);
+}
+
+} // namespace

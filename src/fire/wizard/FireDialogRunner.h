@@ -1,0 +1,31 @@
+#pragma once
+
+#include "fire/FireRecord.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+// Every modal dialog the FIRE wizards open goes through here, so a test can look at the
+// dialog instead of waiting for a user.
+using FireDialogRunner = std::function<int(QDialog& dialog)>;
+// Installs a runner; an empty one restores exec().
+void SetFireDialogRunner(FireDialogRunner runner);
+int RunFireDialog(QDialog& dialog);
+
+// The review of a written file that "Create && Review" opens. Until a review dialog is
+// installed the report of the file review is shown in a plain report window.
+using FireReviewRunner = std::function<void(QWidget* parent, int formIndex, const QString& path,
+                                            const std::vector<FireIssue>& writerIssues)>;
+void SetFireReviewRunner(FireReviewRunner runner);
+void RunFireReview(QWidget* parent, int formIndex, const QString& path,
+                   const std::vector<FireIssue>& writerIssues);
+
+// The "States Reporting" dialog of combined filing; true when it closed with OK.
+using StatesReportingRunner = std::function<bool(QWidget* parent)>;
+void SetStatesReportingRunner(StatesReportingRunner runner);
+bool RunStatesReporting(QWidget* parent);

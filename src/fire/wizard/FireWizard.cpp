@@ -1,0 +1,380 @@
+#include "fire/wizard/FireWizard.h"
+
+#include "fire/FireStates.h"
+#include "fire/wizard/FireDialogRunner.h"
+#include "fire/wizard/TransmitterDlg.h"
+#include "fire/wizard/UploadHandOver.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "platform/Win1252.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace ids = fire_wizard_ids;
+
+// The record list asks for the texts it shows; it holds nothing itself.
+class CFireRecordListModel final : public QAbstractTableModel {
+public:
+    CFireRecordListModel(const FireWizardForm& form, const std::vector<FireRecordListRow>& rows,
+                         QObject* parent)
+        : QAbstractTableModel(parent), m_form(form), m_rows(rows) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : 3;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= static_cast<int>(m_rows.size()))
+            return {};
+        const FireRecordListRow& row = m_rows[static_cast<size_t>(index.row())];
+        if (role == Qt::CheckStateRole && index.column() == 0)
+            return row.check.empty() || row.check == "0" ? Qt::Unchecked : Qt::Checked;
+        if (role != Qt::DisplayRole)
+            return {};
+        if (index.column() == 1)
+            return platform::FromWin1252(row.payer);
+        if (index.column() == 2)
+            return platform::FromWin1252(row.recipient);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        switch (section) {
+        case 0: return QStringLiteral("Efile");
+        case 1: return QString::fromLatin1(m_form.payerColumn);
+        case 2: return QString::fromLatin1(m_form.recipientColumn);
+        default: return {};
+        }
+    }
+
+private:
+    const FireWizardForm& m_form;
+    const std::vector<FireRecordListRow>& m_rows;
+};
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, int id, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    SetControlId(button, id);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* MakeCountEdit(QWidget* parent, int id) {
+    auto* edit = new QLineEdit(parent);
+    SetControlId(edit, id);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignCenter);
+    return edit;
+}
+
+} // namespace
+
+CFireWizard::CFireWizard(const FireWizardForm& form, QWidget* parent, const QString& countText)
+    : CBaseDialogEfile(parent), m_core(form, countText) {
+    setWindowTitle(QString::fromLatin1(form.caption));
+}
+
+CFireWizard::~CFireWizard() = default;
+
+void CFireWizard::showEvent(QShowEvent* event) {
+    EnsureControls();
+    CBaseDialogEfile::showEvent(event);
+}
+
+void CFireWizard::EnsureControls() {
+    if (m_built)
+        return;
+    m_built = true;
+    BuildControls();
+    LoadControls();
+    // The loaded values are saved once, as the file is rewritten whenever the wizard opens.
+    OnSaveTransmitter();
+    UpdateCreateButton();
+}
+
+void CFireWizard::BuildControls() {
+    const FireWizardForm& form = m_core.Form();
+    auto* layout = new QVBoxLayout(this);
+
+    m_save = MakeButton(this, form.saveButtonId, QStringLiteral("Save"));
+    StyleIconButton(m_save);
+    layout->addWidget(m_transmitter.Build(this, m_save));
+
+    auto* middle = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    m_recordList = new QTableView(this);
+    SetControlId(m_recordList, ids::kRecordList);
+    m_model = new CFireRecordListModel(form, m_core.Rows(), m_recordList);
+    m_recordList->setModel(m_model);
+    m_recordList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_recordList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_recordList->verticalHeader()->hide();
+    m_recordList->setColumnHidden(0, true);
+    m_recordList->horizontalHeader()->setStretchLastSection(true);
+    left->addWidget(m_recordList);
+    auto* counts = new QGridLayout;
+    m_payerCount = MakeCountEdit(this, ids::kPayerCount);
+    m_recipientCount = MakeCountEdit(this, ids::kRecipientCount);
+    counts->addWidget(m_payerCount, 0, 0);
+    counts->addWidget(new QLabel(QString::fromLatin1(form.payerCountLabel), this), 0, 1);
+    counts->addWidget(m_recipientCount, 1, 0);
+    counts->addWidget(new QLabel(QString::fromLatin1(form.recipientCountLabel), this), 1, 1);
+    left->addLayout(counts);
+    middle->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    m_lastFiling = new QComboBox(this);
+    SetControlId(m_lastFiling, ids::kLastFiling);
+    m_lastFiling->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+    auto* lastLabel = new QLabel(QStringLiteral("Is this the last year this payer name and TIN will "
+                                                "file information returns electronically or on "
+                                                "paper?"),
+                                 this);
+    lastLabel->setWordWrap(true);
+    right->addWidget(lastLabel);
+    right->addWidget(m_lastFiling);
+    if (form.wisconsin) {
+        m_wisconsin = new QComboBox(this);
+        SetControlId(m_wisconsin, ids::kWisconsin);
+        m_wisconsin->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+        right->addWidget(new QLabel(
+            QStringLiteral("Are you efiling through the Wisconsin FIRE transmission program?"), this));
+        right->addWidget(m_wisconsin);
+        m_wisconsinPayees = MakeCountEdit(this, ids::kWisconsinPayees);
+        auto* row = new QHBoxLayout;
+        row->addWidget(m_wisconsinPayees);
+        row->addWidget(new QLabel(QStringLiteral("Number of Wisconsin Payees"), this));
+        right->addLayout(row);
+    }
+    if (form.combinedFiling) {
+        m_combinedFiling = new QComboBox(this);
+        SetControlId(m_combinedFiling, ids::kCombinedFiling);
+        m_combinedFiling->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+        auto* label = new QLabel(QStringLiteral("Are you participating in the Combined "
+                                                "Federal/State Filing Program?"),
+                                 this);
+        label->setWordWrap(true);
+        right->addWidget(label);
+        auto* row = new QHBoxLayout;
+        row->addWidget(m_combinedFiling, 1);
+        if (form.statesReporting) {
+            m_saveCfsf = MakeButton(this, ids::kSaveCfsf, QString());
+            StyleIconButton(m_saveCfsf);
+            row->addWidget(m_saveCfsf);
+        }
+        right->addLayout(row);
+    }
+    if (form.statesReporting) {
+        m_statesButton = MakeButton(this, ids::kStatesReporting, QStringLiteral("States Reporting"));
+        StyleButton(m_statesButton);
+        right->addWidget(m_statesButton);
+        m_reportingStates = new QListWidget(this);
+        SetControlId(m_reportingStates, ids::kReportingStates);
+        right->addWidget(m_reportingStates);
+    }
+    m_filingLink = new QLabel(this);
+    SetControlId(m_filingLink, ids::kFilingLink);
+    SetFireHelpLink(m_filingLink, QStringLiteral("Can you efile on our behalf?"),
+                    QStringLiteral("/support/fire/efile-on-our-behalf.htm"));
+    right->addWidget(m_filingLink);
+    right->addStretch();
+    middle->addLayout(right);
+    layout->addLayout(middle, 1);
+
+    layout->addWidget(new QLabel(
+        QStringLiteral("The necessary files for case upload are created and stored here:"), this));
+    auto* bottom = new QHBoxLayout;
+    m_outputPath = new QLineEdit(this);
+    SetControlId(m_outputPath, form.outputPathEditId);
+    bottom->addWidget(m_outputPath, 1);
+    m_create = MakeButton(this, form.createButtonId, QStringLiteral("Create && Review"));
+    m_proceed = MakeButton(this, ids::kProceedToTransmit, QStringLiteral("Proceed to Transmit"));
+    m_viewFiles = MakeButton(this, form.viewFilesButtonId, QStringLiteral("View Files"));
+    for (QPushButton* button : {m_create, m_proceed, m_viewFiles}) {
+        StyleButton(button);
+        bottom->addWidget(button);
+    }
+    layout->addLayout(bottom);
+
+    connect(m_save, &QPushButton::clicked, this, [this] { OnSaveTransmitter(); });
+    connect(m_create, &QPushButton::clicked, this, &CFireWizard::OnCreateAndReview);
+    connect(m_proceed, &QPushButton::clicked, this, &CFireWizard::OnProceedToTransmit);
+    connect(m_viewFiles, &QPushButton::clicked, this, &CFireWizard::OnViewFiles);
+    if (m_saveCfsf)
+        connect(m_saveCfsf, &QPushButton::clicked, this, &CFireWizard::OnSaveCfsf);
+    if (m_statesButton && form.statesButtonWorks)
+        connect(m_statesButton, &QPushButton::clicked, this, &CFireWizard::OnStatesReporting);
+    for (QLineEdit* edit : m_transmitter.WatchedEdits())
+        connect(edit, &QLineEdit::textChanged, this, &CFireWizard::OnTransmitterEdited);
+}
+
+void CFireWizard::LoadControls() {
+    m_loading = true;
+    const FireWizardChoices& c = m_core.Choices();
+    m_transmitter.Load(c.transmitter);
+    m_transmitter.fileType->setCurrentIndex(c.fileType);
+    m_lastFiling->setCurrentIndex(c.lastFiling);
+    if (m_combinedFiling)
+        m_combinedFiling->setCurrentIndex(c.combinedFiling);
+    if (m_wisconsin) {
+        m_wisconsin->setCurrentIndex(c.wisconsin);
+        m_wisconsinPayees->setText(QString::number(m_core.CountWisconsinPayees()));
+    }
+    if (m_reportingStates) {
+        m_reportingStates->clear();
+        for (const std::string& state : m_core.ReportingStates())
+            m_reportingStates->addItem(platform::FromWin1252(state));
+    }
+    m_outputPath->setText(c.outputPath);
+    m_proceed->setEnabled(false);
+    m_payerCount->setText(m_core.CountText());
+    m_recipientCount->setText(m_core.RecipientCountText());
+    m_loading = false;
+}
+
+void CFireWizard::StoreControls() {
+    if (!m_built)
+        return;
+    FireWizardChoices& c = m_core.Choices();
+    c.transmitter = m_transmitter.Values();
+    c.priorYear = m_transmitter.priorYear->currentIndex();
+    c.fileType = m_transmitter.fileType->currentIndex();
+    c.lastFiling = m_lastFiling->currentIndex();
+    if (m_combinedFiling)
+        c.combinedFiling = m_combinedFiling->currentIndex();
+    if (m_wisconsin)
+        c.wisconsin = m_wisconsin->currentIndex();
+    c.outputPath = m_outputPath->text();
+}
+
+FireOptions CFireWizard::OptionsFromControls() {
+    EnsureControls();
+    StoreControls();
+    return m_core.BuildOptions();
+}
+
+void CFireWizard::SetOutputPath(const QString& path) {
+    m_core.SetOutputPath(path);
+    if (m_built)
+        m_outputPath->setText(m_core.GetOutputPath());
+}
+
+void CFireWizard::SelectCombinedFiling() {
+    m_core.SelectCombinedFiling();
+    if (m_combinedFiling)
+        m_combinedFiling->setCurrentIndex(m_core.Choices().combinedFiling);
+}
+
+FireWizardWriteResult CFireWizard::WriteFireFile() {
+    StoreControls();
+    return m_core.WriteFireFile();
+}
+
+bool CFireWizard::OnSaveTransmitter() {
+    if (!m_built)
+        return true;
+    StoreControls();
+    return SaveTransmitterData(m_core.Choices().transmitter);
+}
+
+void CFireWizard::OnTransmitterEdited() {
+    if (m_loading)
+        return;
+    OnSaveTransmitter();
+    UpdateCreateButton();
+}
+
+void CFireWizard::UpdateCreateButton() {
+    if (!m_built)
+        return;
+    const QString status = GetTransmitterDataStatus();
+    ShowTransmitterStatus(m_create, status,
+                          status == kStatusComplete
+                              ? QStringLiteral("Create && Review")
+                              : QStringLiteral("Incomplete Transmitter Information"));
+}
+
+void CFireWizard::OnCreateAndReview() {
+    EnsureControls();
+    const QFileInfo typed(m_outputPath->text());
+    if (typed.suffix() != QStringLiteral("txt")) {
+        platform::Ui().ShowMessage(QStringLiteral("The file you transmit to the IRS is an ASCII "
+                                                  "text file. File extension must be txt."),
+                                   QStringLiteral("ASCII File Format"),
+                                   platform::MessageButtons::Ok, platform::MessageIcon::None);
+        return;
+    }
+    StoreControls();
+    const TransmitterData& transmitter = m_core.Choices().transmitter;
+    if (TransmitterStatusOf(transmitter) != kStatusComplete) {
+        CTransmitterIncompleteDlg incomplete(nullptr, transmitter);
+        RunFireDialog(incomplete);
+        return;
+    }
+    const FireWizardWriteResult written = m_core.WriteFireFile();
+    if (!written.written) {
+        QString text = QStringLiteral("Create the file first!  Then review for errors.");
+        if (!written.message.isEmpty())
+            text += QStringLiteral("\n\n") + written.message;
+        platform::Ui().ShowMessage(text, QString(), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::None);
+        return;
+    }
+    m_outputPath->setText(written.path);
+    RunFireReview(nullptr, GetFormIndex(), written.path, m_core.LastIssues());
+    m_reviewedPath = written.path;
+    m_proceed->setEnabled(true);
+}
+
+void CFireWizard::OnProceedToTransmit() {
+    EnsureControls();
+    if (m_reviewedPath.isEmpty() || !m_proceed->isEnabled())
+        return;
+    StoreControls();
+    const TransmitterData& t = m_core.Choices().transmitter;
+    HandOverToUploadProgram({t.tcc, t.ein, t.contactEmail, m_reviewedPath});
+}
+
+void CFireWizard::OnViewFiles() { platform::Ui().ShellOpen(platform::FireRootPath()); }
+
+void CFireWizard::OnSaveCfsf() {
+    if (!m_combinedFiling)
+        return;
+    if (!WriteCfsfChoice(m_combinedFiling->currentIndex()))
+        platform::ShowError(QStringLiteral("The file \"fire cfsf.txt\" could not be written."),
+                            windowTitle());
+}
+
+void CFireWizard::OnStatesReporting() {
+    if (!RunStatesReporting(this))
+        return;
+    m_core.FillReportingStates();
+    if (m_reportingStates) {
+        m_reportingStates->clear();
+        for (const std::string& state : m_core.ReportingStates())
+            m_reportingStates->addItem(platform::FromWin1252(state));
+    }
+}
+
+void CFireWizard::done(int result) {
+    // Every way of closing keeps the transmitter data: Enter, Escape and the close box alike.
+    OnSaveTransmitter();
+    CBaseDialogEfile::done(result);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/BaseDialog.h"
+#include "fire/wizard/FireWizardCore.h"
+#include "fire/wizard/TransmitterControls.h"
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
+class CFireRecordListModel;
+
+// The FIRE wizard of every form: the transmitter data, the form's records, the output path,
+// "Create && Review" and "Proceed to Transmit". What differs per form comes from its row of
+// the wizard table. The controls are built only when the window is shown (or a test asks for
+// them); until then SetOutputPath, SelectCombinedFiling, WriteFireFile and GetPaymentYear work
+// on the wizard's data alone, as the one-step run needs.
+class CFireWizard : public CBaseDialogEfile {
+    Q_OBJECT
+public:
+    CFireWizard(const FireWizardForm& form, QWidget* parent = nullptr,
+                const QString& countText = QString());
+    ~CFireWizard() override;
+
+    QString GetFormName() const { return m_core.GetFormName(); }
+    int GetFormIndex() const { return m_core.GetFormIndex(); }
+    const FireWizardForm& Form() const { return m_core.Form(); }
+    CFireWizardCore& Core() { return m_core; }
+
+    // The unattended operations.
+    void SetOutputPath(const QString& path);
+    void SelectCombinedFiling();
+    FireWizardWriteResult WriteFireFile();
+    QString GetPaymentYear() const { return m_core.GetPaymentYear(); }
+    bool HasControls() const { return m_built; }
+
+    // The command handlers.
+    bool OnSaveTransmitter();
+    void OnCreateAndReview();
+    void OnProceedToTransmit();
+    void OnViewFiles();
+    void OnSaveCfsf();
+    void OnStatesReporting();
+    void UpdateCreateButton();
+
+    // Builds and fills the controls once; the window need not be shown.
+    void EnsureControls();
+    const TransmitterControls& Transmitter() { EnsureControls(); return m_transmitter; }
+    QLineEdit* OutputPathEdit() { EnsureControls(); return m_outputPath; }
+    QComboBox* LastFilingCombo() { EnsureControls(); return m_lastFiling; }
+    QComboBox* CombinedFilingCombo() { EnsureControls(); return m_combinedFiling; }
+    QComboBox* WisconsinCombo() { EnsureControls(); return m_wisconsin; }
+    QLineEdit* WisconsinPayeesEdit() { EnsureControls(); return m_wisconsinPayees; }
+    QListWidget* ReportingStatesList() { EnsureControls(); return m_reportingStates; }
+    QTableView* RecordList() { EnsureControls(); return m_recordList; }
+    QLineEdit* PayerCountEdit() { EnsureControls(); return m_payerCount; }
+    QLineEdit* RecipientCountEdit() { EnsureControls(); return m_recipientCount; }
+    QPushButton* CreateButton() { EnsureControls(); return m_create; }
+    QPushButton* ProceedButton() { EnsureControls(); return m_proceed; }
+    QPushButton* SaveButton() { EnsureControls(); return m_save; }
+    // The writer's options as the controls hold them now.
+    FireOptions OptionsFromControls();
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void LoadControls();
+    void StoreControls();
+    void OnTransmitterEdited();
+
+    CFireWizardCore m_core;
+    bool m_built = false;
+    bool m_loading = false;
+    // The file this run wrote and reviewed; what "Proceed to Transmit" hands over.
+    QString m_reviewedPath;
+
+    TransmitterControls m_transmitter;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_create = nullptr;
+    QPushButton* m_proceed = nullptr;
+    QPushButton* m_viewFiles = nullptr;
+    QPushButton* m_saveCfsf = nullptr;
+    QPushButton* m_statesButton = nullptr;
+    QComboBox* m_lastFiling = nullptr;
+    QComboBox* m_combinedFiling = nullptr;
+    QComboBox* m_wisconsin = nullptr;
+    QLineEdit* m_wisconsinPayees = nullptr;
+    QListWidget* m_reportingStates = nullptr;
+    QTableView* m_recordList = nullptr;
+    CFireRecordListModel* m_model = nullptr;
+    QLineEdit* m_payerCount = nullptr;
+    QLineEdit* m_recipientCount = nullptr;
+    QLineEdit* m_outputPath = nullptr;
+    QLabel* m_filingLink = nullptr;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "fire/wizard/TransmitterData.h"
+
+#include <QList>
+#include <QString>
+
+class QAbstractButton;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The seventeen transmitter controls shared by the FIRE wizards and the transmitter dialog,
+// with their ids, labels, choices and limits, and the move of their values to and from
+// TransmitterData.
+struct TransmitterControls {
+    QComboBox* paymentYear = nullptr;
+    QComboBox* priorYear = nullptr;
+    QLineEdit* ein = nullptr;
+    QLineEdit* tcc = nullptr;
+    QComboBox* testFile = nullptr;
+    QComboBox* fileType = nullptr;
+    QComboBox* foreignEntity = nullptr;
+    QLineEdit* name = nullptr;
+    QLineEdit* nameContinuation = nullptr;
+    QLineEdit* companyName = nullptr;
+    QLineEdit* companyContinuation = nullptr;
+    QLineEdit* address = nullptr;
+    QLineEdit* city = nullptr;
+    QComboBox* state = nullptr;
+    QLineEdit* zip = nullptr;
+    QLineEdit* contactName = nullptr;
+    QLineEdit* contactPhone = nullptr;
+    QLineEdit* contactEmail = nullptr;
+    QLabel* requiredEin = nullptr;
+    QLabel* requiredTcc = nullptr;
+    QLabel* tccLink = nullptr;
+
+    // Creates the controls in a "Transmitter Record" group; `saveButton` goes at its top left.
+    QGroupBox* Build(QWidget* parent, QAbstractButton* saveButton);
+    // Puts the values into the controls; texts longer than an edit's limit are kept whole.
+    void Load(const TransmitterData& data);
+    TransmitterData Values() const;
+    // The ten edits whose changes the dialogs watch.
+    QList<QLineEdit*> WatchedEdits() const;
+};
+
+// "complete" and "incomplete" paint the status on a button: the caption, the tooltip
+// "Complete" or "Incomplete" and a matching icon; any other status leaves it as it is.
+void ShowTransmitterStatus(QAbstractButton* button, const QString& status, const QString& caption);
+
+// The help page addresses of the TCC question and of filing on the user's behalf.
+QString FireHelpPage(const QString& path);
+void SetFireHelpLink(QLabel* link, const QString& text, const QString& path);

@@ -1,0 +1,129 @@
+#include "fire/wizard/TransmitterData.h"
+
+#include "app/FunctionsCommon.h"
+#include "TestSupport.h"
+
+#include <QFile>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using testing_support::ReadAll;
+using testing_support::WriteAll;
+
+namespace {
+
+TransmitterData CompleteData() {
+    TransmitterData d;
+    d.paymentYear = 2;
+    d.ein = "123456789";
+    d.tcc = "AB123";
+    d.testFile = 1;
+    d.foreignEntity = 0;
+    d.name = "ACME FILING";
+    d.nameContinuation = "";
+    d.companyName = "ACME INC";
+    d.companyContinuation = "DIVISION 2";
+    d.address = "1 MAIN ST";
+    d.city = "SPRINGFIELD";
+    d.state = 12;
+    d.zip = "627010000";
+    d.contactName = "JO SMITH";
+    d.contactPhone = "5555550100";
+    d.contactEmail = "JO@ACME.EXAMPLE";
+    return d;
+}
+
+class TransmitterDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { QFile::remove(GetProgramFilePath(kTransmitterFileName)); }
+};
+
+} // namespace
+
+TEST_F(TransmitterDataTest, SavesTheSeventeenLinesWithCrLfAndReadsThemBack) {
+    ASSERT_TRUE(SaveTransmitterData(CompleteData()));
+    EXPECT_EQ(ReadAll(GetProgramFilePath(kTransmitterFileName)),
+              QByteArray("2\r\n\r\n123456789\r\nAB123\r\n1\r\n0\r\nACME FILING\r\n\r\nACME INC\r\n"
+                         "DIVISION 2\r\n1 MAIN ST\r\nSPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n"
+                         "5555550100\r\nJO@ACME.EXAMPLE\r\n"));
+    EXPECT_EQ(LoadTransmitterData(), CompleteData());
+    EXPECT_EQ(GetTransmitterDataStatus(), QStringLiteral("complete"));
+}
+
+TEST_F(TransmitterDataTest, MissingFileOrLinesGiveEmptyValuesAndFirstChoices) {
+    EXPECT_EQ(LoadTransmitterData(), TransmitterData());
+    EXPECT_EQ(GetTransmitterDataStatus(), QStringLiteral("incomplete"));
+
+    // A short file with a number line that is no number and a prior-year line that is skipped.
+    WriteAll(GetProgramFilePath(kTransmitterFileName), "x\r\nYES\r\n12-3456789\r\n");
+    const TransmitterData d = LoadTransmitterData();
+    EXPECT_EQ(d.paymentYear, 0);
+    EXPECT_EQ(d.ein, "12-3456789");
+    EXPECT_EQ(d.tcc, "");
+    EXPECT_EQ(d.contactEmail, "");
+}
+
+TEST_F(TransmitterDataTest, StatusAndProblemListAgreeForEachMissingValue) {
+    struct Case {
+        const char* what;
+        std::function<void(TransmitterData&)> change;
+        const char* problems; // empty: complete
+    };
+    const Case cases[] = {
+        {"complete", [](TransmitterData&) {}, ""},
+        {"EIN with a hyphen", [](TransmitterData& d) { d.ein = "12-3456789"; }, ""},
+        {"continuations, state and choices play no part",
+         [](TransmitterData& d) {
+             d.nameContinuation = d.companyContinuation = "";
+             d.state = 0;
+             d.testFile = d.foreignEntity = 0;
+         },
+         ""},
+        {"EIN of eight digits", [](TransmitterData& d) { d.ein = "12345678"; },
+         "Transmitter EIN has a length of 8. EIN needs to be 9 digits in length.\r\n"},
+        {"EIN with a letter", [](TransmitterData& d) { d.ein = "12345678A"; },
+         "Transmitter EIN has a length of 8. EIN needs to be 9 digits in length.\r\n"},
+        {"TCC of six", [](TransmitterData& d) { d.tcc = "AB1234"; },
+         "Transmitter TCC has a length of 6. TCC needs to be 5 characters in length.\r\n"},
+        {"TCC of four and no e-mail",
+         [](TransmitterData& d) {
+             d.tcc = "AB12";
+             d.contactEmail.clear();
+         },
+         "Transmitter TCC has a length of 4. TCC needs to be 5 characters in length.\r\n"
+         "Contact email is empty.\r\n"},
+        {"no name", [](TransmitterData& d) { d.name.clear(); }, "Transmitter name is empty.\r\n"},
+        {"no company", [](TransmitterData& d) { d.companyName.clear(); },
+         "Company name is empty.\r\n"},
+        {"no address", [](TransmitterData& d) { d.address.clear(); },
+         "Company address is empty.\r\n"},
+        {"no city", [](TransmitterData& d) { d.city.clear(); }, "Company city is empty.\r\n"},
+        {"no zip", [](TransmitterData& d) { d.zip.clear(); }, "Company zip code is empty.\r\n"},
+        {"no contact", [](TransmitterData& d) { d.contactName.clear(); },
+         "Contact name is empty.\r\n"},
+        {"no phone", [](TransmitterData& d) { d.contactPhone.clear(); },
+         "Contact phone is empty. Remember to type the phone without hyphens.\r\n"},
+    };
+    for (const Case& c : cases) {
+        TransmitterData d = CompleteData();
+        c.change(d);
+        const QString expected = QString::fromLatin1(c.problems);
+        EXPECT_EQ(ListTransmitterProblems(d), expected) << c.what;
+        EXPECT_EQ(TransmitterStatusOf(d), expected.isEmpty() ? kStatusComplete : kStatusIncomplete)
+            << c.what;
+    }
+}
+
+TEST_F(TransmitterDataTest, EmptyDataListsEveryProblemInOrder) {
+    EXPECT_EQ(ListTransmitterProblems(TransmitterData()),
+              QStringLiteral(
+                  "Transmitter TCC has a length of 0. TCC needs to be 5 characters in length.\r\n"
+                  "Transmitter EIN has a length of 0. EIN needs to be 9 digits in length.\r\n"
+                  "Transmitter name is empty.\r\nCompany name is empty.\r\n"
+                  "Company address is empty.\r\nCompany city is empty.\r\n"
+                  "Company zip code is empty.\r\nContact name is empty.\r\n"
+                  "Contact phone is empty. Remember to type the phone without hyphens.\r\n"
+                  "Contact email is empty.\r\n"));
+}
