@@ -2,7 +2,8 @@
 
 #include "app/FunctionsCommon.h"
 #include "pdf/CountryNames.h"
-#include "pdf/SharedFormParts.h"
+#include "app/FunctionsStates.h"
+#include "print/SharedFormParts.h"
 
 #include <cctype>
 
@@ -122,11 +123,19 @@ std::string FormatAddressBlock(int formIndex, int name, int street, int city, in
 std::string FormatCityStateZip(int formIndex, int city, int state, int zip) {
     const std::string cityText = Text(formIndex, city);
     const std::string zipText = Text(formIndex, zip);
-    const std::string abbreviation = StateAbbreviationOfIndexText(Text(formIndex, state));
+    const std::string abbreviation = PdfStateAbbreviation(Text(formIndex, state));
     // A record without an address prints nothing; an empty state is never printed as a state.
     if (cityText.empty() && zipText.empty() && abbreviation.empty())
         return std::string();
     return JoinCityStateZip(cityText, abbreviation, zipText);
+}
+
+std::string PdfStateAbbreviation(const std::string& stateIndexText) {
+    const int entry = StateEntryFromIndexText(stateIndexText);
+    if (entry < 1 || entry > kStateEntryCount)
+        return std::string();
+    std::string abbreviation = GetStateTableEntry(entry, kStateFieldAbbreviation);
+    return abbreviation == "FOREIGN" ? std::string() : abbreviation;
 }
 
 std::string FormatPayerTin(int formIndex, int tin) {

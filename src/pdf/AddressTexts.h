@@ -34,6 +34,10 @@ std::string FormatAddressBlock(int formIndex, int name, int street, int city, in
 // "city, ST  ZIP"; empty for a record with no city, no state and no ZIP.
 std::string FormatCityStateZip(int formIndex, int city, int state, int zip);
 
+// The two-letter abbreviation of a stored state index text: empty for no state (an empty,
+// unknown or negative index) and for FOREIGN.
+std::string PdfStateAbbreviation(const std::string& stateIndexText);
+
 // The payer's TIN as two digits, a dash and seven digits when it holds nine characters
 // after dashes and blanks are removed; otherwise without its dashes and blanks.
 std::string FormatPayerTin(int formIndex, int tin);

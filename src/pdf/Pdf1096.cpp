@@ -4,7 +4,8 @@
 #include "app/FunctionsCommon.h"
 #include "pdf/PdfFieldIndexes.h"
 #include "pdf/PdfLayoutData.h"
-#include "pdf/SharedFormParts.h"
+#include "pdf/AddressTexts.h"
+#include "print/SharedFormParts.h"
 #include "platform/Numbers.h"
 
 #include <QString>
@@ -254,7 +255,7 @@ bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::str
     using namespace print_table;
 
     std::string filer = values[kPayerName] + "\r\n" + values[kStreet] + "\r\n";
-    const std::string state = StateAbbreviationOfIndexText(values[kState]);
+    const std::string state = PdfStateAbbreviation(values[kState]);
     if (!values[kCity].empty() || !state.empty() || !values[kZip].empty())
         filer += JoinCityStateZip(values[kCity], state, values[kZip]);
     for (size_t i = filer.find('|'); i != std::string::npos; i = filer.find('|', i + 2))

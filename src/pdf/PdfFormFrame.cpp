@@ -4,7 +4,7 @@
 #include "app/FormTables.h"
 #include "pdf/Pdf1099Nec.h"
 #include "pdf/PdfFieldIndexes.h"
-#include "pdf/SharedFormParts.h"
+#include "print/SharedFormParts.h"
 #include "platform/Numbers.h"
 
 #include <cctype>

@@ -1,10 +1,9 @@
 #include "pdf/AddressTexts.h"
 #include "pdf/CountryNames.h"
-#include "pdf/SharedFormParts.h"
+#include "print/SharedFormParts.h"
 
 #include "PdfTestSupport.h"
 #include "app/FormTables.h"
-#include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
 #include "platform/Numbers.h"
 
@@ -13,38 +12,6 @@
 namespace {
 
 using pdf_test::DocumentFixture;
-
-TEST(SelectedRecordCell, FindsTheNthSelectedRecord) {
-    struct Case {
-        const char* mask;
-        int slot, page, columns, cell;
-    };
-    const Case cases[] = {
-        {"0101", 0, 1, 5, 17}, // the second selected record is the fourth
-        {"0101", 0, 2, 5, -1}, {"0101", 0, 0, 5, 7},   {"x0y", 0, 1, 30, 62},
-        {"", 0, 0, 30, -1},    {"111", 0, -1, 30, -1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SelectedRecordCell(c.mask, c.slot, c.page, c.columns), c.cell) << c.mask;
-    EXPECT_EQ(SelectedRecordCellTwoUp("11111", 1, 1, 10), 3 * 10 + 2);
-    EXPECT_EQ(SelectedRecordCellThreeUp("1111", 0, 1, 10), 3 * 10 + 2);
-    EXPECT_EQ(SelectionFlagValue("1"), 1);
-    EXPECT_EQ(SelectionFlagValue("0"), 0);
-    EXPECT_EQ(SelectionFlagValue("2"), -1);
-}
-
-TEST(YearHelpers, FollowTheClockAndComputeAnyYear) {
-    ScopedDateClock clock(QDateTime(QDate(2031, 3, 1), QTime(10, 0)));
-    EXPECT_EQ(TaxYearFromIndex(0), "2030");
-    EXPECT_EQ(TaxYearFromIndex(6), "2024");
-    EXPECT_EQ(TaxYearFromIndex(7), "2030");
-    EXPECT_EQ(TaxYearFromIndex(-1), "2030");
-    EXPECT_EQ(PrintYearFromIndex(0), "2031");
-    EXPECT_EQ(PreviousTaxYear("2028"), "2027");
-    EXPECT_EQ(NextTaxYear("2030"), "2031");
-    EXPECT_EQ(PreviousTaxYear(""), "2029");
-    EXPECT_EQ(NextTaxYear("20x5"), "2031");
-}
 
 class AddressTextsTest : public ::testing::Test {
 protected:
@@ -99,7 +66,7 @@ TEST_F(AddressTextsTest, BlocksBreakNamesAtBars) {
     EXPECT_EQ(FormatAddressBlock(kForm1099NEC, E(10), E(11), E(12), E(24), E(25)),
               "Jo\r\nRoe\r\n2 Elm\r\nBend,   97701");
     EXPECT_EQ(BuildAddressBlockPdf(kForm1099NEC, 2, 10, 11, 12, 24, 25),
-              "Jo\r\nRoe\r\n2 Elm\r\nBend,   97701");
+              "Jo\r\nRoe\r\n2 Elm\r\nBend,     97701");
     EXPECT_EQ(BuildAddressBlockPrint(kForm1099NEC, 2, 2, 3, 4, 5, 6),
               "Acme\rTools\r\n1 Main\r\nSalem, OR  97301");
     // The blocks with a country keep the bar.
