@@ -43,8 +43,7 @@ const std::vector<std::pair<int, int>> kNamedCounts = {
     {layout::f3922::kFormIndex, layout::f3922::kFieldCount},
 };
 
-std::vector<const FormLayout*> AllLayouts()
-{
+std::vector<const FormLayout*> AllLayouts() {
     std::vector<const FormLayout*> all;
     for (int form = 0; form < kFormCount; ++form)
         if (const FormLayout* l = GetFormLayout(form))
@@ -52,15 +51,13 @@ std::vector<const FormLayout*> AllLayouts()
     return all;
 }
 
-ControlKind KindOf(const FormLayout& l, int field)
-{
+ControlKind KindOf(const FormLayout& l, int field) {
     return l.fields[static_cast<size_t>(field)].kind;
 }
 
 } // namespace
 
-TEST(RecordLayout, EveryFormHasItsFieldCountInFieldOrder)
-{
+TEST(RecordLayout, EveryFormHasItsFieldCountInFieldOrder) {
     for (int form : {int(kForm1096), int(kFormUnused21), int(kFormUnused24), -1, kFormCount})
         EXPECT_EQ(GetFormLayout(form), nullptr) << form;
     ASSERT_EQ(AllLayouts().size(), 26u);
@@ -77,14 +74,14 @@ TEST(RecordLayout, EveryFormHasItsFieldCountInFieldOrder)
             EXPECT_EQ(f.field, k) << GetFormName(form) << " field name out of order";
             if (f.kind == ControlKind::None)
                 continue;
-            EXPECT_TRUE(ids.insert(f.controlId).second) << GetFormName(form) << " id " << f.controlId;
+            EXPECT_TRUE(ids.insert(f.controlId).second)
+                << GetFormName(form) << " id " << f.controlId;
             EXPECT_EQ(f.kind == ControlKind::ListCombo, !f.entries.empty());
         }
     }
 }
 
-TEST(RecordLayout, RolesPointAtFieldsOfTheirKind)
-{
+TEST(RecordLayout, RolesPointAtFieldsOfTheirKind) {
     for (const FormLayout* l : AllLayouts()) {
         const auto& r = l->roles;
         const char* name = GetFormName(l->formIndex);
@@ -95,7 +92,8 @@ TEST(RecordLayout, RolesPointAtFieldsOfTheirKind)
             ASSERT_LT(field, l->FieldCount()) << name << ' ' << role;
             EXPECT_EQ(KindOf(*l, field), kind) << name << ' ' << role;
         };
-        for (auto [field, role] : {std::pair{r.voidMark, "void"}, {r.corrected, "corrected"},
+        for (auto [field, role] : {std::pair{r.voidMark, "void"},
+                                   {r.corrected, "corrected"},
                                    {r.secondTinNotice, "2nd TIN notice"}})
             expect(field, ControlKind::CheckBox, role);
         expect(r.payerState, ControlKind::StateCombo, "payer state");
@@ -117,8 +115,7 @@ TEST(RecordLayout, RolesPointAtFieldsOfTheirKind)
     }
 }
 
-TEST(RecordLayout, KindsAgreeWithTheRecordTablesOfThe1097And1098Forms)
-{
+TEST(RecordLayout, KindsAgreeWithTheRecordTablesOfThe1097And1098Forms) {
     struct Kinds {
         int form;
         std::set<int> checks, states, tinTypes;
@@ -147,8 +144,7 @@ TEST(RecordLayout, KindsAgreeWithTheRecordTablesOfThe1097And1098Forms)
     }
 }
 
-TEST(RecordLayout, NamedFieldsOfTheForms)
-{
+TEST(RecordLayout, NamedFieldsOfTheForms) {
     using namespace layout;
     // The 1099-NEC field 15 has no control; boxes 2 and 3 follow the TIN types.
     EXPECT_EQ(f1099nec::kBox1, 16);
@@ -178,8 +174,7 @@ TEST(RecordLayout, NamedFieldsOfTheForms)
     }
 }
 
-TEST(RecordLayout, ListColumnSpecNamesThePayerAndRecipientColumns)
-{
+TEST(RecordLayout, ListColumnSpecNamesThePayerAndRecipientColumns) {
     EXPECT_EQ(layout::ListColumnSpec(kForm1098E),
               "C1,0;C2,0;Lender's Name,230;C4,0;C5,0;C6,0;C7,0;C8,0;C9,0;C10,0;Borrower's "
               "Name,230;C12,0;C13,0;C14,0;C15,0;C16,0;C17,0;C18,0;C19,0;C20,0");

@@ -81,6 +81,8 @@ TEST(RecordPopup, EveryFormGivesBackTheRowItWasOpenedOn) {
         EXPECT_EQ(table[0], RecordRow(original.size(), "other row"));
 
         // A picture of the face with its controls, for the eye.
+        if (!qEnvironmentVariableIsSet("PANELWRIGHT_TEST_ARTIFACTS"))
+            continue;
         const QString path = shots + QStringLiteral("/popup-") +
                              QString::fromLatin1(GetFormName(form)) + QStringLiteral(".png");
         ASSERT_TRUE(popup->FormFace()->grab().save(path));
@@ -98,13 +100,20 @@ TEST(RecordPopup, CellsAreNormalisedAsTheControlsHoldThem) {
         std::string back;
     };
     const std::vector<Case> cases = {
-        {kCorrected, "", "0"},        {kCorrected, " 1x", "1"},
-        {kVoid, "1", "1"},            {kSecondTinNotice, "0", "0"},
-        {kPayerState, "", "-1"},      {kPayerState, "-1", "-1"},
-        {kPayerState, "-2", "-1"},    {kRecipientState, "75", "75"},
-        {kRecipientState, "76", "-1"}, {kPayerTinType, "7", "-1"},
-        {kRecipientTinType, "", "-1"}, {kRecipientTinType, "4", "4"},
-        {kSpareCheck, "", ""},        {kSpareCheck, "abc", "abc"},
+        {kCorrected, "", "0"},
+        {kCorrected, " 1x", "1"},
+        {kVoid, "1", "1"},
+        {kSecondTinNotice, "0", "0"},
+        {kPayerState, "", "-1"},
+        {kPayerState, "-1", "-1"},
+        {kPayerState, "-2", "-1"},
+        {kRecipientState, "75", "75"},
+        {kRecipientState, "76", "-1"},
+        {kPayerTinType, "7", "-1"},
+        {kRecipientTinType, "", "-1"},
+        {kRecipientTinType, "4", "4"},
+        {kSpareCheck, "", ""},
+        {kSpareCheck, "abc", "abc"},
         {kBox3, "  1,000.00 ", "  1,000.00 "},
     };
     for (const Case& c : cases) {
