@@ -34,6 +34,21 @@ std::string GetCfsfStateAbbrevByName(std::string_view name) {
     return GetStateTableEntry(entry, kStateFieldAbbreviation);
 }
 
+bool IsReportingState(std::string_view abbreviation, const std::vector<std::string>& names) {
+    const int position = GetCfsfStateIndex(abbreviation);
+    if (position < 0 || abbreviation.size() != 2)
+        return false;
+    const std::vector<int> reporting = ReportingStatePositions(names);
+    return std::find(reporting.begin(), reporting.end(), position) != reporting.end();
+}
+
+std::string GetCfsfStateCodeIfReporting(int combinedSelection, std::string_view abbreviation,
+                                        const std::vector<std::string>& names) {
+    if (combinedSelection == 1 && IsReportingState(abbreviation, names))
+        return GetCfsfStateCode(abbreviation);
+    return "  ";
+}
+
 int ReadStatesReportingCount() {
     SettingsLineReader reader = SettingsLineReader::OpenProgramFile(kStatesReportingFile);
     return reader.ReadInt();

@@ -14,6 +14,13 @@ std::string GetCfsfStateCode(std::string_view state);
 // Abbreviation of a participating state's full name (any case); empty for anything else.
 std::string GetCfsfStateAbbrevByName(std::string_view name);
 
+// True when one of the reporting-state names is the state of that abbreviation.
+bool IsReportingState(std::string_view abbreviation, const std::vector<std::string>& names);
+// B positions 747-748: the state's code when combined filing is chosen (selection 1) and the
+// state is reporting, else two blanks.
+std::string GetCfsfStateCodeIfReporting(int combinedSelection, std::string_view abbreviation,
+                                        const std::vector<std::string>& names);
+
 int ReadStatesReportingCount();
 // The name at a position (from 0); two blanks when there is none.
 std::string ReadStatesReportingName(int position);

@@ -188,6 +188,12 @@ TEST(FireStates, CodesAndReportingFile) {
     EXPECT_EQ(ReportingStatePositions({"Wisconsin", "ALABAMA", "Texas", "alabama"}),
               (std::vector<int>{32, 0}));
 
+    EXPECT_TRUE(IsReportingState("RI", {"Texas", "Rhode Island"}));
+    EXPECT_FALSE(IsReportingState("TX", {"Texas"}));
+    EXPECT_EQ(GetCfsfStateCodeIfReporting(1, "RI", {"Rhode Island"}), "44");
+    EXPECT_EQ(GetCfsfStateCodeIfReporting(0, "RI", {"Rhode Island"}), "  ");
+    EXPECT_EQ(GetCfsfStateCodeIfReporting(1, "AL", {"Rhode Island"}), "  ");
+
     EXPECT_EQ(ReadCfsfChoice(), 0);
     ASSERT_TRUE(WriteCfsfChoice(1));
     EXPECT_EQ(ReadCfsfChoice(), 1);
