@@ -50,6 +50,51 @@ const FormLayout* LayoutAt(int formIndex) {
     return kLayouts[static_cast<size_t>(formIndex)];
 }
 
+struct Placeholders {
+    int formIndex;
+    const char* payer;
+    const char* recipient;
+};
+
+constexpr Placeholders kPlaceholders[] = {
+    {kForm1097BTC, "Issuer Name", "Recipient Name"},
+    {kForm1098, "Recipient Name", "Borrower Name"},
+    {kForm1098C, "Donee Name", "Donor Name"},
+    {kForm1098E, "Recipient Name", "Borrower Name"},
+    {kForm1098F, "Recipient Name", "Borrower Name"},
+    {kForm1098T, "Filer Name", "Student Name"},
+    {kForm1099A, "Lender Name", "Borrower Name"},
+    {kForm1099B, "Payer Name", "Recipient Name"},
+    {kForm1099C, "Creditor Name", "Debtor Name"},
+    {kForm1099DIV, "Payer Name", "Recipient Name"},
+    {kForm1099G, "Payer Name", "Recipient Name"},
+    {kForm1099H, "Issuer Name", "Recipient Name"},
+    {kForm1099INT, "Payer Name", "Recipient Name"},
+    {kForm1099K, "Filer Name", "Payee Name"},
+    {kForm1099MISC, "Payer Name", "Recipient Name"},
+    {kForm1099NEC, "Payer Name", "Recipient Name"},
+    {kForm1099PATR, "Payer Name", "Recipient Name"},
+    {kForm1099R, "Payer Name", "Recipient Name"},
+    {kForm1099S, "Filer Name", "Transferor Name"},
+    {kForm1099SA, "Payer Name", "Recipient Name"},
+    {kFormW2G, "Payer Name", "Winner Name"},
+    {kForm3921, "Transferor Name", "Transferee Name"},
+    {kForm3922, "Corporation Name", "Transferor Name"},
+};
+
+// Cells where a form's new record departs from the rule of its control kinds.
+struct NewCell {
+    int formIndex;
+    int field;
+    const char* text;
+};
+
+const NewCell kNewCellExceptions[] = {
+    {kForm1099B, f1099b::kRecipientState, "0"}, {kForm1099DIV, f1099div::kBox11, ""},
+    {kForm1099NEC, f1099nec::kSpareCheck, "0"}, {kForm1099NEC, f1099nec::kBox2, ""},
+    {kForm1099PATR, f1099patr::kBox13, ""},     {kFormW2G, w2g::kPayerTinType, "1"},
+};
+
 constexpr std::array<const char*, 5> kTinTypes = {"EIN", "SSN", "ITIN", "ATIN", "N/A"};
 
 } // namespace
@@ -67,6 +112,40 @@ const FieldControl* GetFieldControl(int formIndex, int field) {
 
 std::span<const char* const> TinTypeNames() {
     return kTinTypes;
+}
+
+std::vector<std::string> NewRecord(int formIndex) {
+    const FormLayout* form = LayoutAt(formIndex);
+    if (!form)
+        return {};
+    std::vector<std::string> row;
+    row.reserve(form->fields.size());
+    for (const FieldControl& field : form->fields) {
+        switch (field.kind) {
+        case ControlKind::CheckBox:
+        case ControlKind::TinTypeCombo:
+        case ControlKind::ListCombo:
+            row.emplace_back("0");
+            break;
+        case ControlKind::StateCombo:
+            row.emplace_back("-1");
+            break;
+        case ControlKind::Edit:
+        case ControlKind::None:
+            row.emplace_back();
+            break;
+        }
+    }
+    for (const Placeholders& names : kPlaceholders) {
+        if (names.formIndex != formIndex)
+            continue;
+        row[static_cast<size_t>(form->roles.payerName)] = names.payer;
+        row[static_cast<size_t>(form->roles.recipientName)] = names.recipient;
+    }
+    for (const NewCell& cell : kNewCellExceptions)
+        if (cell.formIndex == formIndex)
+            row[static_cast<size_t>(cell.field)] = cell.text;
+    return row;
 }
 
 std::string ListColumnSpec(int formIndex) {

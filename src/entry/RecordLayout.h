@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 // The record layout of every form: the order of a record's fields, the control each field has
 // in the form's record-entry popup, and the field of each role (payer TIN, recipient state…).
@@ -114,6 +115,14 @@ const FieldControl* GetFieldControl(int formIndex, int field);
 
 // The items of every TIN-type combo: "EIN", "SSN", "ITIN", "ATIN", "N/A".
 std::span<const char* const> TinTypeNames();
+
+// The cells of a record the user adds: "0" in check boxes, TIN types and list choices, "-1"
+// in states, the form's placeholder names ("Payer Name", "Recipient Name"…), "" elsewhere,
+// with the few cells where a form's view starts otherwise (1099-B recipient state "0", W-2G
+// payer TIN type "1", 1099-NEC fields 15 "0" and 28 "", 1099-DIV field 28 and 1099-PATR field
+// 31 ""). The 1099-CAP, 1099-LTC and 1099-Q views add no records; their rows have no
+// placeholder names. Empty without a layout.
+std::vector<std::string> NewRecord(int formIndex);
 
 // The record list's column spec "C1,0;C2,0;Payer's Name,230;…" of a form; empty without a
 // layout.

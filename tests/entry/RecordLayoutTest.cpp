@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -182,4 +183,43 @@ TEST(RecordLayout, ListColumnSpecNamesThePayerAndRecipientColumns) {
     EXPECT_EQ(spec3921.substr(0, 49), "C1,0;C2,0;Transferor's name,237;C4,0;C5,0;C6,0;C7");
     EXPECT_NE(spec3921.find(";Employee's name,237;C11,0;"), std::string::npos);
     EXPECT_EQ(layout::ListColumnSpec(kForm1096), "");
+}
+
+TEST(RecordLayout, NewRecordsHoldTheStartingCellsOfEachForm) {
+    struct Case {
+        int form;
+        std::set<int> zeros, unset;
+        std::map<int, std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {kForm1099NEC,
+         {0, 1, 14, 15, 26, 27},
+         {5, 24},
+         {{2, "Payer Name"}, {10, "Recipient Name"}}},
+        {kForm1099B,
+         {0, 1, 14, 16, 25, 26, 27, 28, 30, 31, 32, 33, 38, 46, 48, 49, 50},
+         {5},
+         {{2, "Payer Name"}, {10, "Recipient Name"}}},
+        {kForm1099DIV, {0, 1, 14, 35, 36}, {5, 33}, {{2, "Payer Name"}, {10, "Recipient Name"}}},
+        {kForm1099PATR, {0, 1, 14, 28, 29}, {5, 26}, {{2, "Payer Name"}, {10, "Recipient Name"}}},
+        {kForm1099S, {0, 1, 17, 18, 22, 23}, {5, 20}, {{2, "Filer Name"}, {10, "Transferor Name"}}},
+        {kFormW2G, {0, 17, 24}, {4, 11}, {{1, "Payer Name"}, {8, "Winner Name"}, {30, "1"}}},
+        {kForm1097BTC,
+         {0, 1, 13, 14, 34, 35},
+         {5, 32},
+         {{2, "Issuer Name"}, {10, "Recipient Name"}}},
+        {kForm1098F, {0, 1, 24, 25}, {5, 22}, {{2, "Recipient Name"}, {10, "Borrower Name"}}},
+        {kForm3921, {0, 1, 21, 22}, {5, 19}, {{2, "Transferor Name"}, {9, "Transferee Name"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> expected(static_cast<size_t>(g_formFieldCount[c.form]));
+        for (int k : c.zeros)
+            expected[static_cast<size_t>(k)] = "0";
+        for (int k : c.unset)
+            expected[static_cast<size_t>(k)] = "-1";
+        for (const auto& [k, text] : c.texts)
+            expected[static_cast<size_t>(k)] = text;
+        EXPECT_EQ(layout::NewRecord(c.form), expected) << GetFormName(c.form);
+    }
+    EXPECT_TRUE(layout::NewRecord(kForm1096).empty());
 }
