@@ -126,7 +126,7 @@ double ParseAmountText(const std::string& text) {
 struct Cache {
     int scopes = 0;
     const CPanelwrightDoc* document = nullptr;
-    std::map<int, CPrintTable> tables;
+    std::map<int, CPrintTableTexts> tables;
 };
 
 Cache& TheCache() {
@@ -205,13 +205,13 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     return result;
 }
 
-CPrintTable CPrintTable::Build(const std::string& formName) {
-    CPrintTable table;
+CPrintTableTexts CPrintTableTexts::Build(const std::string& formName) {
+    CPrintTableTexts table;
     table.m_texts = BuildPrintTableTexts(formName);
     return table;
 }
 
-std::vector<std::string> CPrintTable::GetRow(int row) const {
+std::vector<std::string> CPrintTableTexts::GetRow(int row) const {
     if (row < 0 || row >= GetRowCount())
         return {};
     const auto first = m_texts.begin() + static_cast<long>(row) * kPrintTableColumns;
@@ -234,7 +234,7 @@ void InvalidatePrintTables() {
 namespace {
 
 // The kept table of a form while a scope is open; null outside a scope.
-const CPrintTable* CachedTable(const std::string& formName) {
+const CPrintTableTexts* CachedTable(const std::string& formName) {
     Cache& cache = TheCache();
     const int formIndex = GetFormIndexByName(formName);
     if (cache.scopes == 0 || formIndex < 0)
@@ -245,22 +245,22 @@ const CPrintTable* CachedTable(const std::string& formName) {
     }
     auto it = cache.tables.find(formIndex);
     if (it == cache.tables.end())
-        it = cache.tables.emplace(formIndex, CPrintTable::Build(formName)).first;
+        it = cache.tables.emplace(formIndex, CPrintTableTexts::Build(formName)).first;
     return &it->second;
 }
 
 } // namespace
 
 int GetPrintTableRowCount(const std::string& formName) {
-    if (const CPrintTable* table = CachedTable(formName))
+    if (const CPrintTableTexts* table = CachedTable(formName))
         return table->GetRowCount();
-    return CPrintTable::Build(formName).GetRowCount();
+    return CPrintTableTexts::Build(formName).GetRowCount();
 }
 
 std::vector<std::string> GetPrintTableRow(const std::string& formName, int row) {
-    if (const CPrintTable* table = CachedTable(formName))
+    if (const CPrintTableTexts* table = CachedTable(formName))
         return table->GetRow(row);
-    return CPrintTable::Build(formName).GetRow(row);
+    return CPrintTableTexts::Build(formName).GetRow(row);
 }
 
 int FindFirstPayerBreak(int enabled, const std::string& formName) {

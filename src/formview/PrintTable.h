@@ -14,10 +14,10 @@ constexpr int kPrintTableColumns = 10;
 int GetFormIndexByName(const std::string& formName);
 
 // The summaries of one form, built once from the current document's store.
-class CPrintTable {
+class CPrintTableTexts {
 public:
-    CPrintTable() = default;
-    static CPrintTable Build(const std::string& formName);
+    CPrintTableTexts() = default;
+    static CPrintTableTexts Build(const std::string& formName);
 
     const std::vector<std::string>& Texts() const { return m_texts; }
     int GetRowCount() const { return static_cast<int>(m_texts.size()) / kPrintTableColumns; }
