@@ -77,8 +77,8 @@ void BM_WriteNecFile(benchmark::State& state) {
         benchmark::DoNotOptimize(result.records);
     }
     state.counters["peak_growth_kb"] = static_cast<double>(PeakMemoryKb() - peakBefore);
-    state.counters["records_per_s"] =
-        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["records_per_s"] = benchmark::Counter(
+        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
     SetCurrentDocument(nullptr);
 }
 

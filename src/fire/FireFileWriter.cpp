@@ -45,8 +45,8 @@ class FrameWriter {
 public:
     FrameWriter(const FireFormDescriptor& form, const FireOptions& options, QSaveFile& file,
                 FireWriteResult& result)
-        : m_form(form), m_options(options), m_file(file), m_result(result),
-          m_rows(form.formIndex), m_year(GetPaymentYearText(options.paymentYear)),
+        : m_form(form), m_options(options), m_file(file), m_result(result), m_rows(form.formIndex),
+          m_year(GetPaymentYearText(options.paymentYear)),
           m_combined(form.combinedFiling && options.combinedFiling == 1),
           m_reporting(ReportingStatePositions(options.reportingStates)) {
         for (const FireAmountSpec& amount : form.amounts)
@@ -132,7 +132,8 @@ void FrameWriter::WriteA(int row, const std::string& payerTin) {
     namespace f = fire_fields;
     FireRecordBuilder r('A', m_sequence, &m_result.issues);
     r.Text(2, 5, m_year, "payment year");
-    r.Text(6, 6, m_form.combinedFiling ? SelectByComboIndex(m_options.combinedFiling, " ", "1") : " ",
+    r.Text(6, 6,
+           m_form.combinedFiling ? SelectByComboIndex(m_options.combinedFiling, " ", "1") : " ",
            "combined federal/state filing indicator");
     r.Text(12, 20, payerTin, "payer TIN");
     r.Text(25, 25, SelectByComboIndex(m_options.lastFiling, " ", "1"), "last filing indicator");
@@ -143,11 +144,9 @@ void FrameWriter::WriteA(int row, const std::string& payerTin) {
     r.Text(134, 173, RemoveLineBreaks(m_rows.Cell(row, f::kPayerStreet)), "payer address",
            FireFit::Cut);
     r.Text(174, 213, RemoveLineBreaks(m_rows.Cell(row, f::kPayerCity)), "payer city");
-    r.Text(214, 215, GetStateAbbrevFromIndexText(m_rows.Cell(row, f::kPayerState)),
-           "payer state");
+    r.Text(214, 215, GetStateAbbrevFromIndexText(m_rows.Cell(row, f::kPayerState)), "payer state");
     r.Text(216, 224, RemoveHyphens(m_rows.Cell(row, f::kPayerZip)), "payer ZIP code");
-    r.Text(225, 239, StripPhoneNumber(m_rows.Cell(row, f::kPayerPhone)),
-           "payer telephone number");
+    r.Text(225, 239, StripPhoneNumber(m_rows.Cell(row, f::kPayerPhone)), "payer telephone number");
     Emit(r);
 }
 
@@ -201,7 +200,8 @@ void FrameWriter::WriteB(int row) {
     if (m_form.accountField >= 0)
         r.Text(21, 40, m_rows.Cell(row, m_form.accountField), "account number", FireFit::Cut);
 
-    const int statePosition = GetCfsfPositionFromIndexText(m_rows.Cell(row, m_form.payeeStateField));
+    const int statePosition =
+        GetCfsfPositionFromIndexText(m_rows.Cell(row, m_form.payeeStateField));
     for (const FireAmountSpec& amount : m_form.amounts) {
         const int slot = FireAmountSlot(amount.code);
         const long long cents = ParseAmountCents(m_rows.Cell(row, amount.field));
@@ -218,8 +218,7 @@ void FrameWriter::WriteB(int row) {
 
     const std::string& state = m_rows.Cell(row, m_form.payeeStateField);
     r.Text(287, 287, GetForeignIndicatorFromIndexText(state), "foreign country indicator");
-    r.Text(288, 327, RemoveLineBreaks(m_rows.Cell(row, f::kPayeeName)), "payee name",
-           FireFit::Cut);
+    r.Text(288, 327, RemoveLineBreaks(m_rows.Cell(row, f::kPayeeName)), "payee name", FireFit::Cut);
     r.Text(368, 407, RemoveLineBreaks(m_rows.Cell(row, f::kPayeeStreet)), "payee address",
            FireFit::Cut);
     r.Text(448, 487, RemoveLineBreaks(m_rows.Cell(row, f::kPayeeCity)), "payee city");
@@ -228,8 +227,7 @@ void FrameWriter::WriteB(int row) {
     for (const FireFieldSpec& spec : m_form.formFields)
         PutFormField(r, spec, row);
     if (m_combined && statePosition >= 0 && IsReporting(statePosition))
-        r.Text(747, 748,
-               GetStateTableEntry(GetCfsfStateEntry(statePosition), kStateFieldCode),
+        r.Text(747, 748, GetStateTableEntry(GetCfsfStateEntry(statePosition), kStateFieldCode),
                "combined federal/state code");
     if (statePosition >= 0)
         ++m_stateCounts[static_cast<size_t>(statePosition)];
@@ -349,9 +347,8 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
 }
 
 const FireVendor& GetFireVendor() {
-    static const FireVendor kVendor{"Osrand Software",  "1200 Harbor Way Suite 310",
-                                    "Portland",         "OR",
-                                    "97209",            "Customer Support",
-                                    "5035550147"};
+    static const FireVendor kVendor{
+        "Osrand Software", "1200 Harbor Way Suite 310", "Portland",  "OR",
+        "97209",           "Customer Support",          "5035550147"};
     return kVendor;
 }

@@ -52,23 +52,27 @@ struct TypeOfReturn {
 
 // The keys the writers pass and the names the review shows, in one table.
 constexpr std::array<TypeOfReturn, 31> kTypesOfReturn = {{
-    {"1097-BTC", "BT", "1097-BTC"}, {"1098", "3 ", "1098"},       {"1098-C", "X ", "1098-C"},
-    {"1098-E", "2 ", "1098-E"},     {"1098-F", "FP", "1098-F"},   {"1098-T", "8 ", "1098-T"},
-    {"A", "4 ", "1099-A"},          {"B", "B ", "1099-B"},         {"C", "5 ", "1099-C"},
-    {"CAP", "P ", "1099-CAP"},      {"DIV", "1 ", "1099-DIV"},     {"G", "F ", "1099-G"},
-    {"H", "J ", "1099-H"},          {"INT", "6 ", "1099-INT"},     {"K", "MC", "1099-K"},
-    {"LTC", "T ", "1099-LTC"},      {"MISC", "A ", "1099-MISC"},   {"NEC", "NE", "1099-NEC"},
-    {"PATR", "7 ", "1099-PATR"},    {"Q", "Q ", "1099-Q"},         {"R", "9 ", "1099-R"},
-    {"S", "S ", "1099-S"},          {"SA", "M ", "1099-SA"},       {"3921", "N ", "3921"},
-    {"3922", "Z ", "3922"},         {"5498", "L ", "5498"},        {"5498-ESA", "V ", "5498-ESA"},
-    {"5498-SA", "K ", "5498-SA"},   {"W-2G", "W ", "W-2G"},        {nullptr, "D ", "1099-OID"},
+    {"1097-BTC", "BT", "1097-BTC"}, {"1098", "3 ", "1098"},      {"1098-C", "X ", "1098-C"},
+    {"1098-E", "2 ", "1098-E"},     {"1098-F", "FP", "1098-F"},  {"1098-T", "8 ", "1098-T"},
+    {"A", "4 ", "1099-A"},          {"B", "B ", "1099-B"},       {"C", "5 ", "1099-C"},
+    {"CAP", "P ", "1099-CAP"},      {"DIV", "1 ", "1099-DIV"},   {"G", "F ", "1099-G"},
+    {"H", "J ", "1099-H"},          {"INT", "6 ", "1099-INT"},   {"K", "MC", "1099-K"},
+    {"LTC", "T ", "1099-LTC"},      {"MISC", "A ", "1099-MISC"}, {"NEC", "NE", "1099-NEC"},
+    {"PATR", "7 ", "1099-PATR"},    {"Q", "Q ", "1099-Q"},       {"R", "9 ", "1099-R"},
+    {"S", "S ", "1099-S"},          {"SA", "M ", "1099-SA"},     {"3921", "N ", "3921"},
+    {"3922", "Z ", "3922"},         {"5498", "L ", "5498"},      {"5498-ESA", "V ", "5498-ESA"},
+    {"5498-SA", "K ", "5498-SA"},   {"W-2G", "W ", "W-2G"},      {nullptr, "D ", "1099-OID"},
     {nullptr, nullptr, nullptr},
 }};
 
 } // namespace
 
-std::string MakeBlanks(int count) { return count > 0 ? std::string(count, ' ') : std::string(); }
-std::string MakeZeros(int count) { return count > 0 ? std::string(count, '0') : std::string(); }
+std::string MakeBlanks(int count) {
+    return count > 0 ? std::string(count, ' ') : std::string();
+}
+std::string MakeZeros(int count) {
+    return count > 0 ? std::string(count, '0') : std::string();
+}
 
 std::string PadRightWithBlanks(std::string text, int width) {
     return text + MakeBlanks(width - static_cast<int>(text.size()));
@@ -118,9 +122,15 @@ std::string RemoveLineBreaks(std::string_view text) {
     return ReplaceBarsWithBlanks(CleanLineBreaks(text));
 }
 
-std::string RemoveHyphens(std::string_view text) { return RemoveChars(text, "-"); }
-std::string RemoveBlanks(std::string_view text) { return RemoveChars(text, " "); }
-std::string StripPhoneNumber(std::string_view text) { return RemoveChars(text, "- ()xX"); }
+std::string RemoveHyphens(std::string_view text) {
+    return RemoveChars(text, "-");
+}
+std::string RemoveBlanks(std::string_view text) {
+    return RemoveChars(text, " ");
+}
+std::string StripPhoneNumber(std::string_view text) {
+    return RemoveChars(text, "- ()xX");
+}
 
 std::string NormalizeTin(std::string_view text) {
     std::string tin = RemoveBlanks(RemoveHyphens(text));
@@ -137,8 +147,7 @@ std::string GetPaymentYearText(int selection) {
     return selection >= 0 && selection <= 5 ? kYears[selection] : "2025";
 }
 
-std::string SelectByComboIndex(int selection, const std::string& first,
-                               const std::string& second) {
+std::string SelectByComboIndex(int selection, const std::string& first, const std::string& second) {
     if (selection == 0)
         return first;
     if (selection == 1)
@@ -164,8 +173,7 @@ std::string GetStateAbbrevFromIndexText(const std::string& text) {
 }
 
 bool IsForeignStateEntry(int entry) {
-    return (entry >= kFirstCanadianEntry && entry <= kLastCanadianEntry) ||
-           entry == kForeignEntry;
+    return (entry >= kFirstCanadianEntry && entry <= kLastCanadianEntry) || entry == kForeignEntry;
 }
 
 std::string GetForeignIndicatorFromIndexText(const std::string& text) {
@@ -272,8 +280,7 @@ std::string FormatFireDate(const std::string& text) {
     return digits.size() == 8 && digits != trimmed ? digits : std::string();
 }
 
-QString MakeFireFileName(const std::string& payerName, const QString& formName,
-                         int recordCount) {
+QString MakeFireFileName(const std::string& payerName, const QString& formName, int recordCount) {
     const QString date = QString::fromLatin1(FormatTodayDash());
     const QString count = QString::number(recordCount);
     const std::string payer = Trim(payerName).substr(0, 8);
@@ -296,9 +303,10 @@ QString DefaultFireFilePath(const QString& formName) {
 int CheckTransmitterEinLength(const std::string& ein) {
     if (CountDigits(ein) == 9)
         return 0;
-    platform::Ui().ShowMessage(QStringLiteral("The Transmitter EIN needs to be 9 digits in length."),
-                               QStringLiteral("Transmitter EIN"), platform::MessageButtons::Ok,
-                               platform::MessageIcon::None);
+    platform::Ui().ShowMessage(
+        QStringLiteral("The Transmitter EIN needs to be 9 digits in length."),
+        QStringLiteral("Transmitter EIN"), platform::MessageButtons::Ok,
+        platform::MessageIcon::None);
     return 1;
 }
 

@@ -123,9 +123,13 @@ CFireWriterCore::CFireWriterCore(const FireFormDescriptor& form) : m_form(form) 
 
 CFireWriterCore::~CFireWriterCore() = default;
 
-QString CFireWriterCore::GetFormName() const { return QString::fromLatin1(m_form.formName); }
+QString CFireWriterCore::GetFormName() const {
+    return QString::fromLatin1(m_form.formName);
+}
 
-int CFireWriterCore::GetFormIndex() const { return m_form.formIndex; }
+int CFireWriterCore::GetFormIndex() const {
+    return m_form.formIndex;
+}
 
 void CFireWriterCore::SetOutputPath(const QString& path) {
     m_options.outputPath = path.trimmed().isEmpty() ? DefaultFireFilePath(GetFormName()) : path;

@@ -23,8 +23,7 @@ void FireRecordBuilder::Place(int first, int last, std::string_view text) {
     std::fill(out + used, out + width, ' ');
 }
 
-void FireRecordBuilder::Report(int first, int last, std::string_view value,
-                               std::string problem) {
+void FireRecordBuilder::Report(int first, int last, std::string_view value, std::string problem) {
     if (!m_issues)
         return;
     m_issues->push_back(
@@ -58,7 +57,8 @@ void FireRecordBuilder::Amount(int first, int last, long long cents, const char*
     const int width = last - first + 1;
     std::string text = FormatCents(cents, width);
     if (cents < 0 && !negativeAllowed)
-        Report(first, last, text, std::string(what) + " is negative, which this form does not allow");
+        Report(first, last, text,
+               std::string(what) + " is negative, which this form does not allow");
     if (static_cast<int>(text.size()) > width) {
         Report(first, last, text,
                std::string(what) + " does not fit in " + std::to_string(width) + " digits");

@@ -30,8 +30,12 @@ bool HasNonDigits(const std::string& text) {
                        [](char c) { return c != ' ' && (c < '0' || c > '9'); });
 }
 
-std::string GetPayerName(const std::string& line) { return TrimBlanks(Slice(line, 53, 92)); }
-std::string GetPayeeName(const std::string& line) { return TrimBlanks(Slice(line, 288, 327)); }
+std::string GetPayerName(const std::string& line) {
+    return TrimBlanks(Slice(line, 53, 92));
+}
+std::string GetPayeeName(const std::string& line) {
+    return TrimBlanks(Slice(line, 288, 327));
+}
 
 std::string CountCaption(int count, const char* one, const char* many) {
     return std::to_string(count) + "  " + (count == 1 ? one : many);
@@ -54,8 +58,12 @@ std::string FormatWarningCountCaption(int warnings) {
 FireReview::FireReview(int formIndex, QString path, std::vector<FireIssue> writerIssues)
     : m_formIndex(formIndex), m_path(std::move(path)), m_writerIssues(std::move(writerIssues)) {}
 
-std::string FireReview::GetErrorCountText() const { return std::to_string(m_errors); }
-std::string FireReview::GetWarningCountText() const { return std::to_string(m_warnings); }
+std::string FireReview::GetErrorCountText() const {
+    return std::to_string(m_errors);
+}
+std::string FireReview::GetWarningCountText() const {
+    return std::to_string(m_warnings);
+}
 
 std::string FireReview::CheckTRecord(const std::string& line) {
     std::string text = "Transmitter Record Information...\n";
@@ -247,14 +255,13 @@ void FireReview::Run() {
                 m_report += text;
             ++recipients;
             const char mark = line.size() > 5 ? line[5] : '\0';
-            originals += mark == ' ';
+            originals += mark == ' ' || mark == '\0'; // a cut-off line is no correction
             gCorrections += mark == 'G';
             cCorrections += mark == 'C';
             break;
         }
         case 'C': {
-            if (recipients != originals && recipients != gCorrections &&
-                recipients != cCorrections)
+            if (recipients != originals && recipients != gCorrections && recipients != cCorrections)
                 mixed = true;
             const std::string text = CheckTotalsRecord(line, 'C');
             if (m_errors > errorsBefore)
@@ -272,8 +279,7 @@ void FireReview::Run() {
             if (line.empty())
                 m_report += "  Row " + std::to_string(row) + " is empty. ** Error **\n\n";
             else
-                m_report += "  Payee: " + GetPayeeName(line) +
-                            "  Row " + std::to_string(row) +
+                m_report += "  Payee: " + GetPayeeName(line) + "  Row " + std::to_string(row) +
                             " is shifted to the left which most likely means that the payee TIN "
                             "is incomplete.  ** Error **\n\n";
             ++m_errors;

@@ -4,6 +4,7 @@
 #include "fire/FireFormat.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -61,7 +62,9 @@ bool MayFollow(char previous, char type) {
 
 } // namespace
 
-void FireStructureCheck::Problem(std::string text) { m_problems.push_back(std::move(text)); }
+void FireStructureCheck::Problem(std::string text) {
+    m_problems.push_back(std::move(text));
+}
 
 FireStructureCheck::StateTally& FireStructureCheck::Tally(const std::string& code) {
     for (StateTally& tally : m_states)
@@ -104,6 +107,9 @@ void FireStructureCheck::AddLine(int lineNumber, const std::string& line) {
     if (static_cast<int>(line.size()) != kFireRecordLength)
         return; // the record checks report the length
     const char type = line[0];
+    // A record that does not start with its type is reported by the record checks.
+    if (std::string_view("TABCKF").find(type) == std::string_view::npos)
+        return;
     if (m_sawF) {
         Problem(Format("  Record %i: nothing may follow the F record. ** Error **", lineNumber));
         return;

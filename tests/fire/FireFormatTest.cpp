@@ -80,8 +80,8 @@ TEST(FireFormat, Indicators) {
     EXPECT_EQ(GetTinTypeCode("7"), " ");
 
     const std::pair<const char*, const char*> corrected[] = {
-        {"", " "},  {"0", " "},   {"NO", " "}, {"1", "G"}, {"yes", "G"}, {"Y", "G"},
-        {"g", "G"}, {"2", "C"},   {"C", "C"},  {"c", "C"}, {" c ", "C"}, {"x", " "},
+        {"", " "},  {"0", " "}, {"NO", " "}, {"1", "G"}, {"yes", "G"}, {"Y", "G"},
+        {"g", "G"}, {"2", "C"}, {"C", "C"},  {"c", "C"}, {" c ", "C"}, {"x", " "},
     };
     for (const auto& [text, indicator] : corrected)
         EXPECT_EQ(GetCorrectedReturnIndicator(text), indicator) << "[" << text << "]";
@@ -141,9 +141,11 @@ TEST(FireFormat, FileNames) {
     ScopedDateClock clock(QDateTime(QDate(2026, 1, 31), QTime(9, 30)));
     const QString sep = QStringLiteral("/");
     EXPECT_EQ(MakeFireFileName("  Acme University ", QStringLiteral("1098-T"), 3),
-              QStringLiteral("1098-T") + sep + QStringLiteral("Acme Uni 1098-T (3 records) 01-31-26.txt"));
+              QStringLiteral("1098-T") + sep +
+                  QStringLiteral("Acme Uni 1098-T (3 records) 01-31-26.txt"));
     EXPECT_EQ(MakeFireFileName("   ", QStringLiteral("1099-NEC"), 0),
-              QStringLiteral("1099-NEC") + sep + QStringLiteral("1099-NEC (0 records) 01-31-26.txt"));
+              QStringLiteral("1099-NEC") + sep +
+                  QStringLiteral("1099-NEC (0 records) 01-31-26.txt"));
     // A payer name never reaches the file system as a path.
     const QString unsafe = MakeFireFileName("../x/y", QStringLiteral("1099-NEC"), 1);
     EXPECT_EQ(unsafe.count(sep), 1) << unsafe.toStdString();
@@ -161,7 +163,8 @@ TEST(FireFormat, TransmitterChecks) {
     EXPECT_EQ(CheckTransmitterEinLength("12345678"), 1);
     EXPECT_EQ(CheckTccLength("ABCD"), 1);
     ASSERT_EQ(ui->messages.size(), 2);
-    EXPECT_EQ(ui->messages[0].text, QStringLiteral("The Transmitter EIN needs to be 9 digits in length."));
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("The Transmitter EIN needs to be 9 digits in length."));
     EXPECT_EQ(ui->messages[0].caption, QStringLiteral("Transmitter EIN"));
     EXPECT_EQ(ui->messages[1].text, QStringLiteral("The TCC needs to be 5 characters in length."));
     EXPECT_EQ(ui->messages[1].caption, QStringLiteral("TCC Number"));

@@ -100,8 +100,8 @@ std::vector<Expected> PayerRecord(const char* combined, const std::string& tin,
 
 // C and K records share 1-507; `tail` is what follows.
 std::vector<Expected> TotalsRecord(const char* type, int count, const std::string& box1,
-                                   const std::string& box3, const std::string& box4,
-                                   int sequence, std::vector<Expected> tail) {
+                                   const std::string& box3, const std::string& box4, int sequence,
+                                   std::vector<Expected> tail) {
     std::vector<Expected> fields = {
         {1, 1, type},
         {2, 9, Right(std::to_string(count), 8)},
@@ -140,9 +140,9 @@ TEST_F(FireNecFile, SmallDocumentWithCombinedFiling) {
     ASSERT_EQ(r.size(), 10u);
 
     EXPECT_TRUE(RecordIs(r[0], StandardTransmitterRecord(3)));
-    EXPECT_TRUE(RecordIs(r[1], PayerRecord("1", "841234567", "Northwind Traders",
-                                           "400 Pine St Suite 5", "Denver", "CO", "802021234",
-                                           "3035550199", 2)));
+    EXPECT_TRUE(
+        RecordIs(r[1], PayerRecord("1", "841234567", "Northwind Traders", "400 Pine St Suite 5",
+                                   "Denver", "CO", "802021234", "3035550199", 2)));
     EXPECT_TRUE(RecordIs(r[2], {
                                    {1, 1, "B"},
                                    {2, 5, "2025"},
@@ -186,14 +186,13 @@ TEST_F(FireNecFile, SmallDocumentWithCombinedFiling) {
                                  {723, 734, Zeros(12)},
                                  {747, 748, "04"},
                                  {500, 507, "00000004"}}));
-    EXPECT_TRUE(RecordIs(r[4], TotalsRecord("C", 2, "135010", "10000", "1050", 5,
-                                            {{508, 750, Blanks(243)}})));
-    EXPECT_TRUE(RecordIs(r[5], TotalsRecord("K", 2, "135010", "10000", "1050", 6,
-                                            {{508, 746, Blanks(239)},
-                                             {747, 748, "04"},
-                                             {749, 750, Blanks(2)}})));
-    EXPECT_TRUE(RecordIs(r[6], PayerRecord("1", "555555555", "Bluebird Cafe", "1 Main St",
-                                           "Austin", "TX", "78701", "", 7)));
+    EXPECT_TRUE(RecordIs(
+        r[4], TotalsRecord("C", 2, "135010", "10000", "1050", 5, {{508, 750, Blanks(243)}})));
+    EXPECT_TRUE(RecordIs(
+        r[5], TotalsRecord("K", 2, "135010", "10000", "1050", 6,
+                           {{508, 746, Blanks(239)}, {747, 748, "04"}, {749, 750, Blanks(2)}})));
+    EXPECT_TRUE(RecordIs(r[6], PayerRecord("1", "555555555", "Bluebird Cafe", "1 Main St", "Austin",
+                                           "TX", "78701", "", 7)));
     // Ontario: foreign, its letters kept, no combined-filing code; TIN and TIN type unknown.
     EXPECT_TRUE(FieldsAre(r[7], {{6, 6, " "},
                                  {11, 20, Blanks(10)},
@@ -204,8 +203,8 @@ TEST_F(FireNecFile, SmallDocumentWithCombinedFiling) {
                                  {490, 498, Left("M5V 2T6", 9)},
                                  {747, 748, "  "},
                                  {500, 507, "00000008"}}));
-    EXPECT_TRUE(RecordIs(r[8], TotalsRecord("C", 1, "20020", "0", "0", 9,
-                                            {{508, 750, Blanks(243)}})));
+    EXPECT_TRUE(
+        RecordIs(r[8], TotalsRecord("C", 1, "20020", "0", "0", 9, {{508, 750, Blanks(243)}})));
     EXPECT_TRUE(RecordIs(r[9], EndOfTransmissionRecord(2, 3, 10)));
 }
 

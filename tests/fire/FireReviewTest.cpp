@@ -101,10 +101,10 @@ TEST_F(FireReviewTest, ShortTinsAreErrors) {
 }
 
 TEST_F(FireReviewTest, MixedOriginalsAndCorrectionsAndTwoPayers) {
-    const QString path = Write({Nec("841234567", "Ann", "111223333"),
-                                Nec("841234567", "Bo", "222334444", "G"),
-                                Nec("999999999", "Cy", "333445555")},
-                               QStringLiteral("review-mixed"));
+    const QString path =
+        Write({Nec("841234567", "Ann", "111223333"), Nec("841234567", "Bo", "222334444", "G"),
+               Nec("999999999", "Cy", "333445555")},
+              QStringLiteral("review-mixed"));
     const std::string report = Review(path);
     EXPECT_NE(report.find("\nYou can't combine originals and corrections in the same file.  Double "
                           "check Column B of your excel file and \nmake sure every record has "
@@ -120,8 +120,8 @@ TEST_F(FireReviewTest, MixedOriginalsAndCorrectionsAndTwoPayers) {
 }
 
 TEST_F(FireReviewTest, ShiftedRowAndUnknownTypeOfReturn) {
-    const QString path = Write({Nec("841234567", "Ann", "111223333")},
-                               QStringLiteral("review-shifted"));
+    const QString path =
+        Write({Nec("841234567", "Ann", "111223333")}, QStringLiteral("review-shifted"));
     Patch(path, 2, 26, "8X");
     Patch(path, 3, 1, " ");
     const std::string report = Review(path);
@@ -138,9 +138,9 @@ TEST_F(FireReviewTest, ShiftedRowAndUnknownTypeOfReturn) {
 }
 
 TEST_F(FireReviewTest, CountsTotalsAndSequenceNumbersAreChecked) {
-    const QString path = Write({Nec("841234567", "Ann", "111223333"),
-                                Nec("841234567", "Bo", "222334444")},
-                               QStringLiteral("review-totals"));
+    const QString path =
+        Write({Nec("841234567", "Ann", "111223333"), Nec("841234567", "Bo", "222334444")},
+              QStringLiteral("review-totals"));
     Patch(path, 5, 16, std::string(17, '0') + "1"); // C total of code 1
     Patch(path, 5, 2, "00000003");                  // C payee count
     Patch(path, 6, 500, "00000009");                // F sequence number
@@ -170,7 +170,7 @@ TEST_F(FireReviewTest, KRecordsAndTheTPayeeCountAreChecked) {
     const FireWriteResult result = WriteFireFileNec(options);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(Review(result.path).find("** Error **"), std::string::npos);
-    Patch(result.path, 6, 2, "00000001");  // K payee count
+    Patch(result.path, 6, 2, "00000001");   // K payee count
     Patch(result.path, 1, 296, "00000005"); // T payee count
     const std::string report = Review(result.path);
     EXPECT_NE(report.find("  Record 6: the K record of the code 04 counts \"00000001\" payees but "
@@ -182,11 +182,11 @@ TEST_F(FireReviewTest, KRecordsAndTheTPayeeCountAreChecked) {
 }
 
 TEST_F(FireReviewTest, ReadsEveryLineToTheEnd) {
-    const QString path = Write({Nec("841234567", "Ann", "111223333")},
-                               QStringLiteral("review-lines"));
+    const QString path =
+        Write({Nec("841234567", "Ann", "111223333")}, QStringLiteral("review-lines"));
     QByteArray bytes = testing_support::ReadAll(path);
-    bytes.insert(752, "\r\n");             // an empty line after the T record
-    bytes.chop(2);                         // the F record without its line end
+    bytes.insert(752, "\r\n"); // an empty line after the T record
+    bytes.chop(2);             // the F record without its line end
     testing_support::WriteAll(path, bytes);
     const std::string report = Review(path);
     EXPECT_NE(report.find("  Row 1 is empty. ** Error **\n"), std::string::npos) << report;

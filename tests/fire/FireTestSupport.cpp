@@ -44,8 +44,12 @@ std::string Field(const std::string& record, int first, int last) {
     return FieldsAre(record, std::move(fields));
 }
 
-std::string Blanks(int width) { return std::string(static_cast<size_t>(width), ' '); }
-std::string Zeros(int width) { return std::string(static_cast<size_t>(width), '0'); }
+std::string Blanks(int width) {
+    return std::string(static_cast<size_t>(width), ' ');
+}
+std::string Zeros(int width) {
+    return std::string(static_cast<size_t>(width), '0');
+}
 std::string Left(const std::string& text, int width) {
     return text + Blanks(width - static_cast<int>(text.size()));
 }
@@ -171,7 +175,8 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
             for (int s = 0; s < 18; ++s) {
                 long long v = 0;
                 if (!Amount(Field(r, 55 + 12 * s, 66 + 12 * s), &v))
-                    problems.push_back(where + " amount slot " + std::to_string(s) + " not numeric");
+                    problems.push_back(where + " amount slot " + std::to_string(s) +
+                                       " not numeric");
                 payer.totals[static_cast<size_t>(s)] += v;
                 state.second[static_cast<size_t>(s)] += v;
             }
@@ -232,7 +237,9 @@ FireDocument::FireDocument() {
     SetCurrentDocument(&m_doc);
 }
 
-FireDocument::~FireDocument() { SetCurrentDocument(nullptr); }
+FireDocument::~FireDocument() {
+    SetCurrentDocument(nullptr);
+}
 
 void FireDocument::SetRecords(int formIndex, const RecordTable& rows) {
     int index = 0;

@@ -93,9 +93,9 @@ TEST(FireWriter, EmptyPayerTinIsAPayerOfItsOwn) {
 TEST(FireWriter, RecordCountLimitsTheRecordsWritten) {
     FireOptions options = StandardOptions(QStringLiteral("count.txt"));
     options.recordCount = 1;
-    const std::vector<std::string> r = WriteNec(
-        {Nec("123456789", "a", "3", "1"), Nec("123456789", "b", "3", "1")}, options,
-        QStringLiteral("count"));
+    const std::vector<std::string> r =
+        WriteNec({Nec("123456789", "a", "3", "1"), Nec("123456789", "b", "3", "1")}, options,
+                 QStringLiteral("count"));
     EXPECT_EQ(Types(r), "TABCF");
     EXPECT_EQ(Field(r[0], 296, 303), "00000001");
 }
@@ -115,10 +115,13 @@ TEST(FireWriter, KRecordsPerPayerAndReportingState) {
     EXPECT_EQ(Field(r[3], 747, 748), "55");
     EXPECT_EQ(Field(r[5], 747, 748), "  "); // Alabama: not reporting
     // K records follow the reporting list: Wisconsin, then Arizona.
-    EXPECT_TRUE(FieldsAre(r[7], {{2, 9, "00000001"}, {16, 33, Right("2000", 18)}, {747, 748, "55"}}));
-    EXPECT_TRUE(FieldsAre(r[8], {{2, 9, "00000002"}, {16, 33, Right("4000", 18)}, {747, 748, "04"}}));
+    EXPECT_TRUE(
+        FieldsAre(r[7], {{2, 9, "00000001"}, {16, 33, Right("2000", 18)}, {747, 748, "55"}}));
+    EXPECT_TRUE(
+        FieldsAre(r[8], {{2, 9, "00000002"}, {16, 33, Right("4000", 18)}, {747, 748, "04"}}));
     // The second payer's K record counts its own payee only.
-    EXPECT_TRUE(FieldsAre(r[12], {{2, 9, "00000001"}, {16, 33, Right("5000", 18)}, {747, 748, "04"}}));
+    EXPECT_TRUE(
+        FieldsAre(r[12], {{2, 9, "00000001"}, {16, 33, Right("5000", 18)}, {747, 748, "04"}}));
 }
 
 TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
@@ -130,9 +133,8 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
     row[f::kPayeeTin] = "1234567890";
     row[f::kPayeeCity] = "Phoenix\r\nWest";
     FireWriteResult result;
-    const std::vector<std::string> r =
-        WriteNec({row}, StandardOptions(QStringLiteral("long.txt")), QStringLiteral("overlong"),
-                 &result);
+    const std::vector<std::string> r = WriteNec({row}, StandardOptions(QStringLiteral("long.txt")),
+                                                QStringLiteral("overlong"), &result);
     ASSERT_EQ(Types(r), "TABCF");
     EXPECT_TRUE(FieldsAre(r[1], {{53, 132, std::string(80, 'N')},
                                  {133, 133, "0"},
@@ -177,24 +179,24 @@ TEST(FireWriter, LineBreakInPayerCityStaysInsideTheRecord) {
 
 TEST(FireWriter, NegativeAmountCarriesItsSignAndCountsInTheTotals) {
     FireWriteResult result;
-    const std::vector<std::string> r =
-        WriteNec({Nec("123456789", "a", "3", "-10"), Nec("123456789", "b", "3", "25.50")},
-                 StandardOptions(QStringLiteral("negative.txt")), QStringLiteral("negative"),
-                 &result);
+    const std::vector<std::string> r = WriteNec(
+        {Nec("123456789", "a", "3", "-10"), Nec("123456789", "b", "3", "25.50")},
+        StandardOptions(QStringLiteral("negative.txt")), QStringLiteral("negative"), &result);
     EXPECT_EQ(Field(r[2], 55, 66), "-00000001000");
     EXPECT_EQ(Field(r[4], 16, 33), Right("1550", 18));
     ASSERT_EQ(result.issues.size(), 1u);
     EXPECT_EQ(result.issues[0].sequence, 3);
     EXPECT_EQ(result.issues[0].first, 55);
-    EXPECT_EQ(result.issues[0].problem, "payment amount 1 is negative, which this form does not allow");
+    EXPECT_EQ(result.issues[0].problem,
+              "payment amount 1 is negative, which this form does not allow");
 }
 
 TEST(FireWriter, StatesWithoutAGuess) {
     FireWriteResult result;
-    const std::vector<std::string> r = WriteNec(
-        {Nec("123456789", "empty", "", "1"), Nec("123456789", "military", "71", "1"),
-         Nec("123456789", "junk", "abc", "1")},
-        StandardOptions(QStringLiteral("states.txt")), QStringLiteral("states"), &result);
+    const std::vector<std::string> r =
+        WriteNec({Nec("123456789", "empty", "", "1"), Nec("123456789", "military", "71", "1"),
+                  Nec("123456789", "junk", "abc", "1")},
+                 StandardOptions(QStringLiteral("states.txt")), QStringLiteral("states"), &result);
     EXPECT_TRUE(FieldsAre(r[2], {{287, 287, " "}, {488, 489, "  "}}));
     EXPECT_TRUE(FieldsAre(r[3], {{287, 287, " "}, {488, 489, "AE"}}));
     EXPECT_TRUE(FieldsAre(r[4], {{287, 287, " "}, {488, 489, "  "}}));
@@ -240,8 +242,8 @@ TEST(FireWriter, WriteFailureIsReportedAndKeepsTheOldFile) {
     FireDocument doc;
     doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1")});
     // A file stands where the folder should be.
-    const QString blocker = testing_support::NewTempFolder(QStringLiteral("blocked")) +
-                            QStringLiteral("/not-a-folder");
+    const QString blocker =
+        testing_support::NewTempFolder(QStringLiteral("blocked")) + QStringLiteral("/not-a-folder");
     testing_support::WriteAll(blocker, "old");
     CFireNec wizard;
     wizard.Options() = StandardOptions(QString());
@@ -263,7 +265,8 @@ TEST(FireWriter, WriteFailureIsReportedAndKeepsTheOldFile) {
 
 TEST(FireWriter, RewritingReplacesTheWholeFile) {
     FireDocument doc;
-    doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1"), Nec("123456789", "b", "3", "1")});
+    doc.SetRecords(kForm1099NEC,
+                   {Nec("123456789", "a", "3", "1"), Nec("123456789", "b", "3", "1")});
     FireOptions options = StandardOptions(QStringLiteral("rewrite.txt"));
     ASSERT_TRUE(WriteFireFileNec(options).ok);
     doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1")});
