@@ -1,0 +1,80 @@
+#pragma once
+
+#include "pdf/PdfJob.h"
+
+#include <QString>
+
+#include <string>
+
+// The output helpers of a form view's PDF, review and one-step runs, without the view: the
+// view passes in what its print choices hold and calls the generator or the printer route.
+
+namespace pdfout {
+
+// The print choices a PDF job is made from (what the print options left in the view).
+struct PrintChoices {
+    int duplex = 0;
+    int pageCount = 0;
+    int maskTin = 0;
+    std::string printForm; // short form name
+    std::string taxYear;
+    std::string copy;
+    int withInstructions = 0;
+    int onePerPage = 0;
+    int fillFlag = 0;
+    std::string entries;
+    double leftOffset = 0;
+    double topOffset1 = 0;
+    double topOffset2 = 0;
+    double topOffset3 = 0;
+};
+
+// The file-name part of a path with ".xlsx", ".XLSX", ".xls" and ".XLS" removed.
+QString ExcelFileTitle(const QString& path);
+// "<FIRE root>/<form>/[<title>] <payer>", the title and payer made safe as names; the folder
+// is created. Trailing blanks are removed.
+QString MakeFormOutputFolder(const QString& formName, const QString& fileTitle,
+                             const QString& payerName);
+// "Output File=<folder>/PRIMARY/[<title>] <form> (<count> records) [TY<yy>, T, T].pdf" (with
+// ", T, F" for "1096").
+QString FormatOutputFileLine(const QString& payerFolder, const QString& fileTitle,
+                             const QString& formName, const QString& countText,
+                             const std::string& taxYear);
+// The path an Output File line names.
+QString OutputPathOfLine(const QString& outputFileLine);
+// The record count of a form PDF: the pages ("simplex"), half of them ("duplex"), else empty.
+QString RecordCountText(const QString& duplexMode, int pageCount);
+
+// The PdfJob of a form PDF or Form 1096 PDF: both passwords empty.
+PdfJob BuildPdfJob(const PrintChoices& choices, const QString& outputPath);
+
+// The names a recipient-copy PDF of a one-step run gets.
+struct FormPdfNames {
+    QString payerFolder;
+    QString outputFileLine;
+    QString outputPath;
+};
+FormPdfNames NameFormPdf(const QString& formName, const QString& workbookPath,
+                         const QString& payerName, const QString& duplexMode,
+                         const PrintChoices& choices);
+// The same for the Form 1096 PDF in a given payer folder.
+FormPdfNames Name1096Pdf(const QString& payerFolder, const QString& workbookPath,
+                         const PrintChoices& choices);
+
+// The FIRE file of a one-step run:
+// "<payer folder>/PRIMARY/[<title>] <form> (<count> records) [TY<yy>].txt". The payer folder
+// is made and returned through `payerFolder`.
+QString MakeResultsFileName(const QString& formName, const QString& workbookPath,
+                            const QString& payerName, const QString& countText,
+                            const std::string& taxYear, QString* payerFolder);
+
+// "<folder>/Created On <timestamp>.txt" holding the timestamp and CR LF.
+bool WriteCreatedOnNote(const QString& folder);
+// "<folder>/Steps/<step>.txt" holding the step and CR LF.
+bool WriteStepNote(const QString& folder, const QString& step);
+// "<folder>/<errors>  Potential Errors (Review).txt" holding the report and CR LF; an empty
+// error count counts as "0". Returns the report text.
+QString WriteReviewReport(const QString& folder, const QString& errorCountText,
+                          const QString& reportText);
+
+} // namespace pdfout

@@ -1,0 +1,145 @@
+#include "pdf/OneStepOutput.h"
+#include "pdf/PdfPrinterDriver.h"
+
+#include "../support/TestSupport.h"
+#include "PdfTestSupport.h"
+#include "app/FunctionsDate.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::JoinPath;
+using testing_support::FireRoot;
+using testing_support::ReadAll;
+
+QString Path(std::initializer_list<const char*> parts) {
+    QString path;
+    for (const char* part : parts)
+        path = path.isEmpty() ? QString::fromUtf8(part) : JoinPath(path, QString::fromUtf8(part));
+    return path;
+}
+
+TEST(OneStepOutput, ResultsFileNameAndPayerFolder) {
+    QString folder;
+    const QString results = pdfout::MakeResultsFileName(
+        QStringLiteral("1099-NEC"), Path({"in", "book.xlsx"}), QStringLiteral("ABC Co"),
+        QStringLiteral("12"), "2025", &folder);
+    EXPECT_EQ(folder, JoinPath(JoinPath(FireRoot(), QStringLiteral("1099-NEC")),
+                               QStringLiteral("[book] ABC Co")));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(results, JoinPath(JoinPath(folder, QStringLiteral("PRIMARY")),
+                                QStringLiteral("[book] 1099-NEC (12 records) [TY25].txt")));
+}
+
+TEST(OneStepOutput, PayerNamesFromRecordsAreMadeSafe) {
+    QString folder;
+    pdfout::MakeResultsFileName(QStringLiteral("1099-NEC"), QStringLiteral("book.xls"),
+                                QStringLiteral("../A/B Co"), QStringLiteral("1"), "2025",
+                                &folder);
+    EXPECT_EQ(QFileInfo(folder).dir().dirName(), QStringLiteral("1099-NEC"));
+    EXPECT_FALSE(QFileInfo(folder).fileName().contains(QLatin1Char('/')));
+}
+
+TEST(OneStepOutput, OutputFileLinesAndJob) {
+    pdfout::PrintChoices choices;
+    choices.duplex = 1;
+    choices.pageCount = 10;
+    choices.printForm = "NEC";
+    choices.taxYear = "2025";
+    choices.copy = "B";
+    choices.entries = "1111111111";
+    choices.leftOffset = 0.25;
+    choices.topOffset1 = 0.2;
+    const auto names = pdfout::NameFormPdf(QStringLiteral("1099-NEC"),
+                                           QStringLiteral("book.xlsx"), QStringLiteral("ABC Co"),
+                                           QStringLiteral("duplex"), choices);
+    const QString primary = JoinPath(names.payerFolder, QStringLiteral("PRIMARY"));
+    EXPECT_EQ(names.outputFileLine,
+              QStringLiteral("Output File=") +
+                  JoinPath(primary, QStringLiteral("[book] 1099-NEC (5 records) [TY25, T, T].pdf")));
+    EXPECT_TRUE(QFileInfo(primary).isDir());
+    const auto summary = pdfout::Name1096Pdf(names.payerFolder, QStringLiteral("book.xlsx"),
+                                             choices);
+    EXPECT_TRUE(summary.outputPath.endsWith(QStringLiteral("[book] 1096 (10 records) [TY25, T, F].pdf")));
+
+    const PdfJob job = pdfout::BuildPdfJob(choices, names.outputPath);
+    EXPECT_EQ(job.outputPath, names.outputPath);
+    EXPECT_TRUE(job.ownerPassword.empty());
+    EXPECT_TRUE(job.userPassword.empty());
+    EXPECT_EQ(job.layoutMode, 1);
+    EXPECT_EQ(job.pageCount, 10);
+    EXPECT_EQ(job.formName, "NEC");
+    EXPECT_EQ(job.entries, "1111111111");
+    EXPECT_EQ(job.leftOffset, 0.25);
+    EXPECT_EQ(pdfout::RecordCountText(QStringLiteral("simplex"), 7), QStringLiteral("7"));
+    EXPECT_EQ(pdfout::RecordCountText(QStringLiteral("other"), 7), QString());
+}
+
+TEST(OneStepOutput, NotesAndReview) {
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("notes"));
+    ScopedDateClock clock(QDateTime(QDate(2026, 1, 5), QTime(14, 7)));
+    EXPECT_FALSE(pdfout::WriteStepNote(folder, QStringLiteral("Step 1 - Import"))); // no Steps
+    QDir(folder).mkdir(QStringLiteral("Steps"));
+    ASSERT_TRUE(pdfout::WriteStepNote(folder, QStringLiteral("Step 1 - Import")));
+    EXPECT_EQ(ReadAll(Path({folder.toUtf8().constData(), "Steps", "Step 1 - Import.txt"})),
+              QByteArray("Step 1 - Import\r\n"));
+    ASSERT_TRUE(pdfout::WriteCreatedOnNote(folder));
+    EXPECT_EQ(ReadAll(JoinPath(folder, QStringLiteral("Created On 01-05-26 0207pm.txt"))),
+              QByteArray("01-05-26 0207pm\r\n"));
+    pdfout::WriteReviewReport(folder, QString(), QStringLiteral("No errors"));
+    EXPECT_EQ(ReadAll(JoinPath(folder, QStringLiteral("0  Potential Errors (Review).txt"))),
+              QByteArray("No errors\r\n"));
+}
+
+TEST(PdfPrinterDriver, PrintsEncryptedWithTheJobsPasswordsAndForgetsThem) {
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("pdf995"));
+    const QString output = JoinPath(folder, QStringLiteral("printed.pdf"));
+    const QString ini = JoinPath(folder, QStringLiteral("pdf995.ini"));
+    EXPECT_EQ(Pdf995OwnerPassword(), QStringLiteral("740913058471936"));
+    const std::string conversion =
+        "Conversion Parameters=-sDEVICE=pdfwrite -q -sOwnerPassword=" +
+        Pdf995OwnerPassword().toStdString() + " -sUserPassword=6789 -dEncryptionR=3 "
+        "-dKeyLength=128 -dPermissions=-4";
+    testing_support::WriteAll(
+        ini, QByteArray("[Parameters]\r\nInstall=1\r\n") + QByteArray::fromStdString(conversion) +
+                 "\r\nOutput File=" + output.toUtf8() + "\r\nAutolaunch=0\r\n");
+    QString error;
+    ASSERT_TRUE(PrintToPdf995(ini, 2,
+                              [](QPainter& painter, int page) {
+                                  painter.setFont(QFont(QStringLiteral("Helvetica"), 12));
+                                  painter.drawText(QPointF(720, 720),
+                                                   QStringLiteral("Printed page %1").arg(page + 1));
+                              },
+                              &error))
+        << error.toStdString();
+    EXPECT_TRUE(pdf_test::ReadPdf(output).locked);
+    const auto pdf = pdf_test::ReadPdf(output, "6789");
+    ASSERT_FALSE(pdf.locked);
+    EXPECT_EQ(pdf.pageCount, 2);
+    EXPECT_NE(pdf_test::PageText(pdf, 1).find("Printed page 2"), std::string::npos);
+    EXPECT_EQ(pdf_test::QpdfCheck(output, "6789"), 0);
+    pdf_test::SaveArtifacts(output, QStringLiteral("pdf-printer-encrypted"));
+
+    const QByteArray after = ReadAll(ini);
+    EXPECT_FALSE(after.contains("740913058471936"));
+    EXPECT_FALSE(after.contains("6789"));
+    EXPECT_TRUE(after.contains("-sOwnerPassword= -sUserPassword= -dEncryptionR=3"));
+    EXPECT_EQ(ReadPdf995Settings(ini).outputPath, output);
+}
+
+TEST(PdfPrinterDriver, SettingsWithoutOutputFileFail) {
+    const QString ini = JoinPath(testing_support::NewTempFolder(QStringLiteral("pdf995")),
+                                 QStringLiteral("pdf995.ini"));
+    testing_support::WriteAll(ini, "[Parameters]\r\n");
+    QString error;
+    EXPECT_FALSE(PrintToPdf995(ini, 1, [](QPainter&, int) {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
