@@ -1,0 +1,173 @@
+#include "printoptions/MailingAddresses.h"
+
+#include "platform/Ui.h"
+#include "platform/Win1252.h"
+#include "printoptions/PrintOptionsModel.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kAddressLabel = "Payer Name\r\nAddress\r\nCity, State  ZIP";
+
+QString LabelText(const char* text) {
+    return QString::fromLatin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QPushButton* Button(const QString& text, int id, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    SetControlId(button, id);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void Put(QLineEdit* const* edits, const std::vector<std::string>& texts) {
+    for (size_t i = 0; i < texts.size(); ++i)
+        edits[i]->setText(platform::FromWin1252(texts[i]));
+}
+
+std::vector<std::string> Take(QLineEdit* const* edits, int count) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back(platform::ToWin1252(edits[i]->text()));
+    return texts;
+}
+
+void Report(bool saved, const QString& error) {
+    if (!saved)
+        platform::ShowError(QStringLiteral("The mailing-address positions could not be saved: ") +
+                            error);
+}
+
+} // namespace
+
+CMailingAddresses::CMailingAddresses(QWidget* parent) : CBaseDialog(parent) {
+    setWindowTitle(QStringLiteral("Adjust Mailing Addresses"));
+    auto* layout = new QHBoxLayout(this);
+
+    auto* generic = new QGroupBox(QStringLiteral("Generic Envelopes"), this);
+    SetControlId(generic, 5464);
+    auto* genericGrid = new QGridLayout(generic);
+    const char* genericRows[3] = {kAddressLabel, "TIN's",
+                                  "Payee Name\r\nAddress\r\nCity, State  ZIP"};
+    const int genericIds[6] = {5456, 5457, 5460, 5461, 1005, 1006};
+    for (int row = 0; row < 3; ++row) {
+        genericGrid->addWidget(new QLabel(LabelText(genericRows[row]), generic), row, 0);
+        for (int k = 0; k < 2; ++k) {
+            QLineEdit*& edit = m_generic[row * 2 + k];
+            edit = new QLineEdit(generic);
+            SetControlId(edit, genericIds[row * 2 + k]);
+            genericGrid->addWidget(new QLabel(k == 0 ? QStringLiteral("left =")
+                                                     : QStringLiteral("top ="),
+                                              generic),
+                                   row, 1 + 2 * k);
+            genericGrid->addWidget(edit, row, 2 + 2 * k);
+        }
+    }
+    genericGrid->addWidget(
+        new QLabel(QStringLiteral("Here the mailing addresses and masked TINs are printed on the "
+                                  "front side along with the form itself."),
+                   generic),
+        3, 0, 1, 5);
+    auto* saveGeneric = Button(QString(), 5458, generic);
+    auto* resetGeneric = Button(QStringLiteral("Reset"), 5459, generic);
+    genericGrid->addWidget(saveGeneric, 4, 3);
+    genericGrid->addWidget(resetGeneric, 4, 4);
+
+    auto* duplex = new QGroupBox(QStringLiteral("Duplex Envelopes"), this);
+    SetControlId(duplex, 5465);
+    auto* duplexGrid = new QGridLayout(duplex);
+    const int duplexIds[4] = {5452, 5453, 1003, 1004};
+    const char* duplexRows[2] = {kAddressLabel, "Payee Name\r\nAddress\r\nCity, State  ZIP"};
+    for (int row = 0; row < 2; ++row) {
+        duplexGrid->addWidget(new QLabel(LabelText(duplexRows[row]), duplex), row, 0);
+        for (int k = 0; k < 2; ++k) {
+            QLineEdit*& edit = m_duplex[row * 2 + k];
+            edit = new QLineEdit(duplex);
+            SetControlId(edit, duplexIds[row * 2 + k]);
+            duplexGrid->addWidget(new QLabel(k == 0 ? QStringLiteral("left =")
+                                                    : QStringLiteral("top ="),
+                                             duplex),
+                                  row, 1 + 2 * k);
+            duplexGrid->addWidget(edit, row, 2 + 2 * k);
+        }
+    }
+    duplexGrid->addWidget(
+        new QLabel(QStringLiteral("Here the mailing addresses are printed on the back side of the "
+                                  "sheet of paper.  Adjust the position of the payer and payee "
+                                  "mailing addresses so that they line up perfectly."),
+                   duplex),
+        2, 0, 1, 5);
+    auto* saveDuplex = Button(QString(), 5454, duplex);
+    auto* resetDuplex = Button(QStringLiteral("Reset"), 5455, duplex);
+    duplexGrid->addWidget(saveDuplex, 3, 3);
+    duplexGrid->addWidget(resetDuplex, 3, 4);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(generic);
+    left->addWidget(new QLabel(QStringLiteral("The above offsets are for tri-fold envelopes.  "
+                                              "Bi-fold envelopes use the offsets 0.90, 1.95, "
+                                              "2.90 respectively."),
+                               this));
+    layout->addLayout(left);
+    auto* right = new QVBoxLayout;
+    right->addWidget(duplex);
+    auto* ok = Button(QStringLiteral("OK"), 1, this);
+    ok->setDefault(true);
+    right->addWidget(ok);
+    layout->addLayout(right);
+
+    StyleSaveButton(saveGeneric);
+    StyleButton(resetGeneric);
+    StyleSaveButton(saveDuplex);
+    StyleButton(resetDuplex);
+    StyleButton(ok);
+    connect(saveGeneric, &QPushButton::clicked, this, &CMailingAddresses::SaveGenericPositions);
+    connect(resetGeneric, &QPushButton::clicked, this, &CMailingAddresses::ResetGenericPositions);
+    connect(saveDuplex, &QPushButton::clicked, this, &CMailingAddresses::SaveDuplexPositions);
+    connect(resetDuplex, &QPushButton::clicked, this, &CMailingAddresses::ResetDuplexPositions);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    LoadGenericPositions();
+    LoadDuplexPositions();
+}
+
+void CMailingAddresses::LoadGenericPositions() {
+    Put(m_generic, ::LoadGenericPositions());
+}
+
+void CMailingAddresses::LoadDuplexPositions() {
+    Put(m_duplex, ::LoadDuplexPositions());
+}
+
+void CMailingAddresses::SaveGenericPositions() {
+    QString error;
+    Report(::SaveGenericPositions(Take(m_generic, 6), &error), error);
+}
+
+void CMailingAddresses::SaveDuplexPositions() {
+    QString error;
+    Report(::SaveDuplexPositions(Take(m_duplex, 4), &error), error);
+}
+
+void CMailingAddresses::ResetGenericPositions() {
+    Put(m_generic, DefaultGenericPositions());
+}
+
+void CMailingAddresses::ResetDuplexPositions() {
+    Put(m_duplex, DefaultDuplexPositions());
+}
+
+bool CMailingAddresses::UpdateData(bool save) {
+    if (save) {
+        SaveGenericPositions();
+        SaveDuplexPositions();
+    }
+    return true;
+}

@@ -1,0 +1,354 @@
+#include "printoptions/PrintOptionsModel.h"
+
+#include "app/EditBoxText.h"
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/ViewData.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+#include "print/SharedFormParts.h"
+
+#include <QByteArray>
+
+#include <cmath>
+
+int PageCountOnePerPage(int n) {
+    return n;
+}
+
+namespace {
+
+int PerSheet(int n, int k) {
+    const double sheets = std::floor(static_cast<double>(n) / k);
+    return static_cast<int>(sheets) + (n % k != 0 ? 1 : 0);
+}
+
+const std::vector<CopyRowDef> kRows1097Btc = {
+    {"IRS Form 1096", "1096", 0, 0, 0, 0, PageRule::Form1096},
+    {"Copy B (2 per page)", "B", 0, 0, 0, 1, PageRule::TwoPerPage},
+    {"Copy B (1 per page with instructions)", "B", 1, 0, 1, 1, PageRule::OnePerPage},
+    {"Copy B (Duplex)", "B", 0, 1, 1, 1, PageRule::Duplex},
+    {"Copy C", "C", 0, 0, 0, 1, PageRule::TwoPerPage},
+};
+
+const std::vector<CopyRowDef> kRowsNec = {
+    {"IRS Form 1096", "1096", 0, 0, 0, 0, PageRule::Form1096},
+    {"Copy B (3 per page)", "B", 0, 0, 0, 1, PageRule::ThreePerPage},
+    {"Copy B (1 per page with instructions)", "B", 1, 0, 1, 1, PageRule::OnePerPage},
+    {"Copy B (Duplex)", "B", 0, 1, 1, 1, PageRule::Duplex},
+    {"Copy C", "C", 0, 0, 0, 1, PageRule::ThreePerPage},
+    {"Copy 1", "1", 0, 0, 0, 1, PageRule::ThreePerPage},
+    {"Copy 2", "2", 0, 0, 0, 1, PageRule::ThreePerPage},
+    {"Copy C (1 per page)", "C", 0, 0, 1, 1, PageRule::OnePerPage},
+    {"Copy 2 (1 per page)", "2", 0, 0, 1, 1, PageRule::OnePerPage},
+};
+
+const std::vector<PrintOptionsFormDef>& FormDefs() {
+    static const std::vector<PrintOptionsFormDef> defs = {
+        {"1097-BTC",
+         "1097-BTC",
+         "CPrintTable1097BTCDlg",
+         649,
+         "1097-BTC Print Options",
+         kForm1097BTC,
+         10,
+         "1097-btc offset.txt",
+         {{2954, "left =", "0.30"}, {3417, "top 1 =", "0.24"}, {2956, "top 2 =", "5.19"}},
+         YearList::PrintYears,
+         1,
+         kRows1097Btc},
+        {"NEC",
+         "1099-NEC",
+         "CPrintTableNecDlg",
+         957,
+         "Print Options",
+         kForm1099NEC,
+         10,
+         "1099-nec offset.txt",
+         {{2954, "left =", "0.30"},
+          {3417, "top 1 =", "0.23"},
+          {2956, "top 2 =", "3.64"},
+          {2957, "top 3 =", "7.06"}},
+         YearList::PrintYears,
+         1,
+         kRowsNec},
+    };
+    return defs;
+}
+
+} // namespace
+
+int PageCountTwoPerPage(int n) {
+    return PerSheet(n, 2);
+}
+
+int PageCountThreePerPage(int n) {
+    return PerSheet(n, 3);
+}
+
+int SelectCopyListIndex(const std::string& mode) {
+    if (mode == "duplex")
+        return 3;
+    if (mode == "1096")
+        return 0;
+    return 2;
+}
+
+const PrintOptionsFormDef* FindPrintOptionsForm(const std::string& name) {
+    for (const PrintOptionsFormDef& def : FormDefs())
+        if (name == def.printForm || name == def.formName)
+            return &def;
+    return nullptr;
+}
+
+std::vector<std::string> YearListEntries(YearList years) {
+    std::vector<std::string> entries;
+    const int count = years == YearList::PrintYears ? 7 : 6;
+    for (int i = 0; i < count; ++i)
+        entries.push_back(YearFromIndex(years, i));
+    return entries;
+}
+
+std::string YearFromIndex(YearList years, int index) {
+    return years == YearList::PrintYears ? PrintYearFromIndex(index) : TaxYearFromIndex(index);
+}
+
+RecordTable FillPrintListFromRecords(int formIndex, int column) {
+    RecordTable rows;
+    const CViewData* store = GetFormViewData(formIndex);
+    if (!store)
+        return rows;
+    const int count = GetStoreRowCount(*store);
+    const int columns = GetStoreColumnCount(*store);
+    for (int r = 0; r < count; ++r)
+        AppendPrintListRow(rows, GetStoreCell(*store, column + r * columns));
+    return rows;
+}
+
+void AppendPrintListRow(RecordTable& rows, const std::string& text) {
+    rows.push_back({std::string(), text});
+}
+
+void CheckAllListItems(RecordTable& rows) {
+    for (RecordRow& row : rows)
+        row[0] = "1";
+}
+
+void UncheckAllListItems(RecordTable& rows) {
+    for (RecordRow& row : rows)
+        row[0] = "0";
+}
+
+bool IsRowChecked(const RecordRow& row) {
+    return !row.empty() && platform::CAtoi(row[0]) != 0;
+}
+
+PageCounts CountPages(const PrintOptionsFormDef& form, int row, const RecordTable& records,
+                      int printTableRows) {
+    PageCounts counts;
+    if (row < 0 || row >= static_cast<int>(form.rows.size()))
+        return counts;
+    const PageRule rule = form.rows[static_cast<size_t>(row)].pages;
+    if (rule == PageRule::Form1096) {
+        counts.pages1096 = std::max(1, printTableRows);
+        counts.entries.assign(static_cast<size_t>(counts.pages1096), '1');
+        return counts;
+    }
+    int checked = 0;
+    for (const RecordRow& record : records) {
+        const bool on = IsRowChecked(record);
+        checked += on ? 1 : 0;
+        if (rule == PageRule::Duplex)
+            counts.entries += on ? "11" : "00";
+        else
+            counts.entries += on ? "1" : "0";
+    }
+    switch (rule) {
+    case PageRule::TwoPerPage:
+        counts.formPages = PageCountTwoPerPage(checked);
+        break;
+    case PageRule::ThreePerPage:
+        counts.formPages = PageCountThreePerPage(checked);
+        break;
+    case PageRule::OnePerPage:
+        counts.formPages = PageCountOnePerPage(checked);
+        break;
+    case PageRule::Duplex:
+        counts.formPages = 2 * checked;
+        break;
+    case PageRule::Form1096:
+        break;
+    }
+    if (records.empty()) {
+        // A form without records prints one blank form.
+        counts.formPages = rule == PageRule::Duplex ? 2 : 1;
+        counts.entries = rule == PageRule::Duplex ? "11" : "1";
+    }
+    return counts;
+}
+
+QString NothingCheckedMessage() {
+    return QStringLiteral("No entries are checked to print. Check the entries to print, or "
+                          "press Cancel.");
+}
+
+bool ComputeResults(const PrintOptionsFormDef& form, const PrintOptionsInput& input,
+                    PrintOptionsResults* results) {
+    PrintOptionsResults r;
+    const bool hasRow = input.row >= 0 && input.row < static_cast<int>(form.rows.size());
+    if (hasRow) {
+        const CopyRowDef& row = form.rows[static_cast<size_t>(input.row)];
+        r.copyCode = row.code;
+        r.withInstructions = row.withInstructions;
+        r.duplex = row.duplex;
+        r.onePerPage = row.onePerPage;
+        r.maskTins = row.maskTins;
+    }
+    if (input.fullSsn)
+        r.maskTins = 0;
+    r.legalPaper = 0;
+    r.paymentYear = YearFromIndex(form.years, input.yearIndex);
+    double* offsets[] = {&r.leftOffset, &r.top1Offset, &r.top2Offset, &r.top3Offset};
+    for (size_t i = 0; i < input.offsetTexts.size() && i < 4; ++i)
+        *offsets[i] = platform::CAtof(input.offsetTexts[i]);
+    const PageCounts counts = CountPages(form, input.row, input.records, input.printTableRows);
+    r.pageCount = counts.Total();
+    r.entries = counts.entries;
+    if (hasRow && r.pageCount == 0)
+        return false; // records, none of them checked
+    if (r.pageCount == 0 && r.copyCode.empty()) {
+        r.pageCount = 1;
+        r.copyCode = "B";
+        r.withInstructions = 1;
+        r.entries = "1";
+        r.duplex = 0;
+        r.onePerPage = 1;
+        r.maskTins = input.fullSsn ? 0 : 1;
+    }
+    *results = r;
+    return true;
+}
+
+std::vector<std::string> ReadOffsetLines(const QString& name, int count, bool* exists) {
+    SettingsLineReader reader = SettingsLineReader::OpenProgramFile(name);
+    if (exists)
+        *exists = reader.IsOpen();
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back(reader.ReadLine());
+    return lines;
+}
+
+bool WriteOffsetLines(const QString& name, const std::vector<std::string>& lines,
+                      QString* error) {
+    SettingsLineWriter writer;
+    for (const std::string& line : lines)
+        writer.WriteLine(line);
+    return writer.SaveProgramFile(name, error);
+}
+
+std::vector<std::string> DefaultOffsetTexts(const PrintOptionsFormDef& form) {
+    std::vector<std::string> texts;
+    for (const OffsetDef& offset : form.offsets)
+        texts.push_back(offset.defaultText);
+    return texts;
+}
+
+std::vector<std::string> LoadOffsetTexts(const PrintOptionsFormDef& form) {
+    bool exists = false;
+    const std::vector<std::string> lines = ReadOffsetLines(
+        QString::fromLatin1(form.offsetsFile), static_cast<int>(form.offsets.size()), &exists);
+    return exists ? lines : DefaultOffsetTexts(form);
+}
+
+std::vector<std::string> Default1096OffsetTexts() {
+    return {"0.70", "1.45", "2.75", "5.95"};
+}
+
+std::vector<std::string> Load1096OffsetTexts() {
+    bool exists = false;
+    const std::vector<std::string> lines =
+        ReadOffsetLines(QStringLiteral("1096 offset.txt"), 4, &exists);
+    return exists ? lines : Default1096OffsetTexts();
+}
+
+namespace {
+
+const char* const kContactFiles[4] = {"1096 contact.txt", "1096 phone.txt", "1096 email.txt",
+                                      "1096 fax.txt"};
+
+std::string FirstLine(const char* name) {
+    return SettingsLineReader::OpenProgramFile(QString::fromLatin1(name)).ReadLine();
+}
+
+std::vector<std::string> LoadPositions(const char* name, int count,
+                                       const std::vector<std::string>& defaults) {
+    std::vector<std::string> lines = ReadOffsetLines(QString::fromLatin1(name), count);
+    if (lines.back().empty())
+        return defaults;
+    return lines;
+}
+
+} // namespace
+
+ContactInformation ReadContactInformation() {
+    return {FirstLine(kContactFiles[0]), FirstLine(kContactFiles[1]), FirstLine(kContactFiles[2]),
+            FirstLine(kContactFiles[3])};
+}
+
+bool SaveContactInformation(const ContactInformation& info, QString* error) {
+    const std::string* values[4] = {&info.contact, &info.phone, &info.email, &info.fax};
+    bool ok = true;
+    for (int i = 0; i < 4; ++i) {
+        QString reason;
+        const QString path = GetProgramFilePath(QString::fromLatin1(kContactFiles[i]));
+        if (!platform::WriteFileAtomic(path, QByteArray::fromStdString(*values[i]), &reason)) {
+            if (ok && error)
+                *error = reason;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+std::vector<std::string> DefaultGenericPositions() {
+    return {"0.40", "0.60", "0.40", "1.60", "0.40", "2.20"};
+}
+
+std::vector<std::string> DefaultDuplexPositions() {
+    return {"0.80", "0.30", "0.80", "2.10"};
+}
+
+std::vector<std::string> LoadGenericPositions() {
+    return LoadPositions("mailing addresses generic.txt", 6, DefaultGenericPositions());
+}
+
+std::vector<std::string> LoadDuplexPositions() {
+    return LoadPositions("mailing addresses duplex.txt", 4, DefaultDuplexPositions());
+}
+
+bool SaveGenericPositions(const std::vector<std::string>& texts, QString* error) {
+    return WriteOffsetLines(QStringLiteral("mailing addresses generic.txt"), texts, error);
+}
+
+bool SaveDuplexPositions(const std::vector<std::string>& texts, QString* error) {
+    return WriteOffsetLines(QStringLiteral("mailing addresses duplex.txt"), texts, error);
+}
+
+const std::vector<PrintNoticeEntry>& PrintNoticeEntries() {
+    static const std::vector<PrintNoticeEntry> entries = {
+        {"1096", "1096"},         {"1097-BTC", "1097-BTC"}, {"1098", "1098"},
+        {"1098-E", "1098-E"},     {"1098-F", "1098-F"},     {"1098-T", "1098-T"},
+        {"1099-B", "B"},          {"1099-C", "C"},          {"1099-DIV", "DIV"},
+        {"1099-G", "G"},          {"1099-INT", "INT"},      {"1099-K", "K"},
+        {"1099-MISC", "MISC"},    {"1099-NEC", "NEC"},      {"1099-PATR", "PATR"},
+        {"1099-R", "R"},          {"1099-S", "S"},          {"1099-SA", "SA"},
+        {"3921", "3921"},         {"3922", "3922"},         {"W-2G", "W-2G"},
+    };
+    return entries;
+}
+
+bool SaveNoticeChoice(bool dontShowAgain, QString* error) {
+    return WriteOffsetLines(QStringLiteral("save notice.txt"), {dontShowAgain ? "1" : "0"},
+                            error);
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "app/RecordTable.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// What the print-options dialogs decide, as plain data and functions: each form's copy rows,
+// offsets and year list in one table, the entries string and page counts, the results of OK,
+// and the settings files of the dialogs.
+
+// Forms per sheet.
+int PageCountOnePerPage(int n);
+int PageCountTwoPerPage(int n);
+int PageCountThreePerPage(int n);
+// The copy row a mode text preselects: 2 for "B" or "simplex", 3 for "duplex", 0 for "1096",
+// 2 for anything else.
+int SelectCopyListIndex(const std::string& mode);
+
+enum class PageRule { Form1096, OnePerPage, TwoPerPage, ThreePerPage, Duplex };
+
+struct CopyRowDef {
+    const char* text;
+    const char* code;
+    int withInstructions;
+    int duplex;
+    int onePerPage;
+    int maskTins; // 1 unless "Display full SSN/No Masking" clears it
+    PageRule pages;
+};
+
+struct OffsetDef {
+    int editId;
+    const char* label;
+    const char* defaultText;
+};
+
+enum class YearList {
+    PrintYears, // "2026" ... "2020", PrintYearFromIndex
+    TaxYears,   // "2025" ... "2020", TaxYearFromIndex
+};
+
+// One form's print options.
+struct PrintOptionsFormDef {
+    const char* printForm;   // the run's form name: "NEC", "1097-BTC"
+    const char* formName;    // "1099-NEC": title, counter label and print-table name
+    const char* dialogClass; // "CPrintTableNecDlg"
+    int dialogId;
+    const char* caption;
+    int formIndex;
+    int recordColumn;
+    const char* offsetsFile;
+    std::vector<OffsetDef> offsets; // in file order: left, top 1, top 2 (, top 3)
+    YearList years;
+    int initialYear;
+    std::vector<CopyRowDef> rows;
+};
+
+// The options of a run's form name ("NEC") or form name ("1099-NEC"); null when none.
+const PrintOptionsFormDef* FindPrintOptionsForm(const std::string& name);
+std::vector<std::string> YearListEntries(YearList years);
+std::string YearFromIndex(YearList years, int index);
+
+// The entries list: one row per stored record, {print check, record text}.
+RecordTable FillPrintListFromRecords(int formIndex, int column);
+void AppendPrintListRow(RecordTable& rows, const std::string& text);
+void CheckAllListItems(RecordTable& rows);
+void UncheckAllListItems(RecordTable& rows);
+// Whether a row's print check is set.
+bool IsRowChecked(const RecordRow& row);
+
+struct PageCounts {
+    std::string entries;
+    int formPages = 0;
+    int pages1096 = 0;
+    int Total() const { return formPages + pages1096; }
+};
+// Entries string and page counts of a copy row (-1: no row). Form 1096 pages count the rows of
+// the form's print table (at least 1). A form without records gives one page of a blank form
+// ("1", Duplex "11"); records that are all unchecked give no page at all.
+PageCounts CountPages(const PrintOptionsFormDef& form, int row, const RecordTable& records,
+                      int printTableRows);
+
+// What the form view reads after OK.
+struct PrintOptionsResults {
+    std::string copyCode;
+    int withInstructions = 0;
+    int duplex = 0;
+    int onePerPage = 0;
+    int legalPaper = 0;
+    int maskTins = 1;
+    std::string paymentYear;
+    int pageCount = 0;
+    std::string entries;
+    double leftOffset = 0;
+    double top1Offset = 0;
+    double top2Offset = 0;
+    double top3Offset = 0;
+};
+
+// The state of the dialog when OK is pressed.
+struct PrintOptionsInput {
+    int row = -1;
+    bool fullSsn = false;
+    int yearIndex = -1;
+    std::vector<std::string> offsetTexts; // in file order
+    RecordTable records;
+    int printTableRows = 0;
+};
+
+// The text shown when OK is pressed with records but none of them checked.
+QString NothingCheckedMessage();
+// OK's results; false (nothing printed) when records exist but none is checked for a copy row.
+bool ComputeResults(const PrintOptionsFormDef& form, const PrintOptionsInput& input,
+                    PrintOptionsResults* results);
+
+// Offsets files beside the program: one edit text a line ("%s" and "\n", CR LF on disk).
+// Reading gives `count` texts, empty for lines the file lacks; `exists` tells a missing file.
+std::vector<std::string> ReadOffsetLines(const QString& name, int count, bool* exists = nullptr);
+bool WriteOffsetLines(const QString& name, const std::vector<std::string>& lines,
+                      QString* error = nullptr);
+std::vector<std::string> DefaultOffsetTexts(const PrintOptionsFormDef& form);
+// The offsets file's texts, or the defaults when the file is missing.
+std::vector<std::string> LoadOffsetTexts(const PrintOptionsFormDef& form);
+
+// Form 1096 offsets ("1096 offset.txt": left, top 1, top 2, top 3).
+std::vector<std::string> Default1096OffsetTexts();
+std::vector<std::string> Load1096OffsetTexts();
+
+// The Form 1096 contact files: one value each, as typed, without a line end.
+struct ContactInformation {
+    std::string contact;
+    std::string phone;
+    std::string email;
+    std::string fax;
+};
+ContactInformation ReadContactInformation();
+bool SaveContactInformation(const ContactInformation& info, QString* error = nullptr);
+
+// Mailing-address positions: a group whose last line is empty shows its defaults.
+std::vector<std::string> DefaultGenericPositions();
+std::vector<std::string> DefaultDuplexPositions();
+std::vector<std::string> LoadGenericPositions();
+std::vector<std::string> LoadDuplexPositions();
+bool SaveGenericPositions(const std::vector<std::string>& texts, QString* error = nullptr);
+bool SaveDuplexPositions(const std::vector<std::string>& texts, QString* error = nullptr);
+
+// The module question of the welcome view: the entries and the form code of each.
+struct PrintNoticeEntry {
+    const char* text;
+    const char* code;
+};
+const std::vector<PrintNoticeEntry>& PrintNoticeEntries();
+
+// "save notice.txt": the "Don't show me this notice again." state.
+bool SaveNoticeChoice(bool dontShowAgain, QString* error = nullptr);

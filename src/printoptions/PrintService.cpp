@@ -1,0 +1,77 @@
+#include "printoptions/PrintService.h"
+
+#include "platform/Ui.h"
+#include "print/EnumPrinters.h"
+
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+CPrintService& CPrintService::Instance() {
+    static CPrintService service;
+    return service;
+}
+
+CPrintService::CPrintService() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+CPrintService::~CPrintService() = default;
+
+QPrinter& CPrintService::Printer() {
+    return *m_printer;
+}
+
+void CPrintService::UsePrinterChoice(const PrinterChoice& choice) {
+    ApplyPrinterChoice(choice, *m_printer);
+}
+
+bool CPrintService::Print(const PrintChoices& choices, const PrintTableRowSource& rows,
+                          QWidget* parent, bool showDialog) {
+    m_printer->setOutputFormat(QPrinter::NativeFormat);
+    PreparePrinter(*m_printer, choices);
+    m_printer->setFromTo(0, 0);
+    if (showDialog) {
+        QPrintDialog dialog(m_printer.get(), parent);
+        dialog.setMinMax(1, std::max(1, choices.pageCount));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    if (!PrintFormPages(*m_printer, choices, rows)) {
+        platform::ShowError(QStringLiteral("The printer \"%1\" could not be started.")
+                                .arg(m_printer->printerName()));
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<QPrintPreviewDialog> CPrintService::CreatePreview(const PrintChoices& choices,
+                                                                  const PrintTableRowSource& rows,
+                                                                  QWidget* parent) {
+    PreparePrinter(*m_printer, choices);
+    m_printer->setFromTo(0, 0);
+    auto preview = std::make_unique<QPrintPreviewDialog>(m_printer.get(), parent);
+    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested,
+                     [choices, rows](QPrinter* printer) {
+                         PrintFormPages(*printer, choices, rows);
+                     });
+    return preview;
+}
+
+void CPrintService::Preview(const PrintChoices& choices, const PrintTableRowSource& rows,
+                            QWidget* parent) {
+    CreatePreview(choices, rows, parent)->exec();
+}
+
+bool CPrintService::PrintToPdf(const PrintChoices& choices, const PrintTableRowSource& rows,
+                               const QString& path, QString* error) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    PreparePrinter(pdf, choices);
+    if (!PrintFormPages(pdf, choices, rows) || !QFileInfo::exists(path)) {
+        if (error)
+            *error = QStringLiteral("The PDF file \"%1\" could not be written.").arg(path);
+        return false;
+    }
+    return true;
+}

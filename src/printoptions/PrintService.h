@@ -1,0 +1,44 @@
+#pragma once
+
+#include "print/FormPrintRun.h"
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
+struct PrinterChoice;
+
+// The one owner of the printer and its dialog state: every paper print, preview and
+// PDF-printer run of the program goes through it.
+class CPrintService final {
+public:
+    static CPrintService& Instance();
+    CPrintService(const CPrintService&) = delete;
+    CPrintService& operator=(const CPrintService&) = delete;
+
+    QPrinter& Printer();
+    // Points the printer at the application's printer choice.
+    void UsePrinterChoice(const PrinterChoice& choice);
+
+    // Paper: the print dialog first unless `showDialog` is false. False when the user cancelled
+    // or the printer could not start (the user is told).
+    bool Print(const PrintChoices& choices, const PrintTableRowSource& rows, QWidget* parent,
+               bool showDialog = true);
+    // A preview of the run's pages; the caller shows it (exec() or show()).
+    std::unique_ptr<QPrintPreviewDialog> CreatePreview(const PrintChoices& choices,
+                                                       const PrintTableRowSource& rows,
+                                                       QWidget* parent);
+    void Preview(const PrintChoices& choices, const PrintTableRowSource& rows, QWidget* parent);
+    // The PDF-printer route: the run's pages into a PDF file, without touching the printer
+    // choice; false with the reason when the file could not be written.
+    bool PrintToPdf(const PrintChoices& choices, const PrintTableRowSource& rows,
+                    const QString& path, QString* error);
+
+private:
+    CPrintService();
+    ~CPrintService();
+    std::unique_ptr<QPrinter> m_printer;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/BaseDialog.h"
+#include "printoptions/PrintOptionsModel.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QTableView;
+class EntriesModel;
+
+// The print-options dialog of a form: copy row, records to print, payment year, TIN masking
+// and offsets, with the resulting page counts. What differs per form is its table
+// (PrintOptionsFormDef); the per-form classes below only name their table.
+class CPrintTableDlg : public CBaseDialogPrintTable {
+    Q_OBJECT
+public:
+    // `formCode` preselects the copy row: "B" or "simplex", "duplex", "1096".
+    CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent, const QString& formCode);
+    ~CPrintTableDlg() override;
+
+    // Runs OK at once on the preselected row, all records and the saved offsets (the PDF and
+    // one-step output); false when OK refused.
+    bool RunUnattended();
+
+    int GetPageCount() const { return m_results.pageCount; }
+    QString GetCopyCode() const { return QString::fromStdString(m_results.copyCode); }
+    double GetTop1Offset() const { return m_results.top1Offset; }
+    double GetTop2Offset() const { return m_results.top2Offset; }
+    double GetTop3Offset() const { return m_results.top3Offset; }
+    double GetLeftOffset() const { return m_results.leftOffset; }
+    QString GetEntries() const { return QString::fromStdString(m_results.entries); }
+    int GetWithInstructions() const { return m_results.withInstructions; }
+    int GetDuplex() const { return m_results.duplex; }
+    int GetOnePerPage() const { return m_results.onePerPage; }
+    int GetLegalPaper() const { return m_results.legalPaper; }
+    QString GetPaymentYear() const { return QString::fromStdString(m_results.paymentYear); }
+    int GetMaskTins() const { return m_results.maskTins; }
+    const PrintOptionsResults& Results() const { return m_results; }
+
+    // Handlers.
+    void OnSelectAll();
+    void OnUnselectAll();
+    void OnClickEntries(int row, int column);
+    void OnSaveOffsets();
+    void OnResetOffsets();
+    void OnAdjustMailingAddresses();
+    void OnAdjustForm1096();
+    void UpdatePageCounts();
+
+    // Controls, for the form view and tests.
+    QListWidget* CopyList() const { return m_copyList; }
+    QComboBox* YearCombo() const { return m_year; }
+    QCheckBox* FullSsnCheck() const { return m_fullSsn; }
+    QLineEdit* OffsetEdit(int index) const { return m_offsets.at(static_cast<size_t>(index)); }
+    QTableView* EntriesList() const { return m_entries; }
+    QString FormPagesText() const;
+    QString Form1096PagesText() const;
+    QString TotalPagesText() const;
+    const RecordTable& Records() const { return m_records; }
+
+protected:
+    bool UpdateData(bool save) override;
+
+private:
+    std::vector<std::string> OffsetTexts() const;
+
+    const PrintOptionsFormDef& m_form;
+    std::string m_formCode;
+    RecordTable m_records;
+    PrintOptionsResults m_results;
+    QListWidget* m_copyList = nullptr;
+    QComboBox* m_year = nullptr;
+    QCheckBox* m_fullSsn = nullptr;
+    std::vector<QLineEdit*> m_offsets;
+    QTableView* m_entries = nullptr;
+    EntriesModel* m_model = nullptr;
+    QLineEdit* m_formPages = nullptr;
+    QLineEdit* m_pages1096 = nullptr;
+    QLineEdit* m_totalPages = nullptr;
+    QCheckBox* m_letter = nullptr;
+    QCheckBox* m_legal = nullptr;
+};
+
+class CPrintTable1097BTCDlg final : public CPrintTableDlg {
+    Q_OBJECT
+public:
+    CPrintTable1097BTCDlg(QWidget* parent, const QString& formCode);
+};
+
+class CPrintTableNecDlg final : public CPrintTableDlg {
+    Q_OBJECT
+public:
+    CPrintTableNecDlg(QWidget* parent, const QString& formCode);
+};
+
+// The print-options dialog of a run's form name ("NEC"); null for a form without one yet.
+std::unique_ptr<CPrintTableDlg> CreatePrintTableDialog(const std::string& printForm,
+                                                       QWidget* parent, const QString& formCode);

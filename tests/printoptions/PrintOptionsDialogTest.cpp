@@ -1,0 +1,192 @@
+#include "printoptions/Form1096Dialogs.h"
+#include "printoptions/MailingAddresses.h"
+#include "printoptions/PrintNotices.h"
+#include "printoptions/PrintService.h"
+#include "printoptions/PrintTableDlg.h"
+
+#include "../support/TestSupport.h"
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::ReadAll;
+using testing_support::WriteAll;
+
+class PrintOptionsDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_doc.OnNewDocument();
+        SetCurrentDocument(&m_doc);
+    }
+    void TearDown() override { SetCurrentDocument(nullptr); }
+
+    // NEC records whose payer TINs run as given.
+    void StoreNec(const std::vector<std::string>& payerTins) {
+        RecordTable table;
+        for (size_t i = 0; i < payerTins.size(); ++i) {
+            RecordRow row(30);
+            row[8] = payerTins[i];
+            row[10] = "Recipient " + std::to_string(i + 1);
+            table.push_back(row);
+        }
+        int index = 0;
+        StoreRecordTable(*m_doc.GetViewData(kForm1099NEC), index, table, 30);
+    }
+
+    CPanelwrightDoc m_doc;
+};
+
+TEST_F(PrintOptionsDialogs, CopyRowsPreselectAndCountersFollowTheChecks) {
+    StoreNec({"11", "11", "22"});
+    CPrintTableNecDlg dialog(nullptr, QStringLiteral("B"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print Options"));
+    ASSERT_EQ(dialog.CopyList()->count(), 9);
+    EXPECT_EQ(dialog.CopyList()->currentRow(), 2);
+    EXPECT_EQ(dialog.YearCombo()->currentText(), QStringLiteral("2025"));
+    EXPECT_EQ(dialog.Records().size(), 3u);
+    EXPECT_EQ(dialog.TotalPagesText(), QStringLiteral("3"));
+    dialog.OnClickEntries(0, 1); // the name column only moves the selection
+    EXPECT_EQ(dialog.FormPagesText(), QStringLiteral("3"));
+    dialog.OnClickEntries(0, 0);
+    EXPECT_EQ(dialog.FormPagesText(), QStringLiteral("2"));
+    // The Form 1096 row counts one page per payer run: 11, 11, 22 give two.
+    dialog.CopyList()->setCurrentRow(0);
+    EXPECT_EQ(dialog.Form1096PagesText(), QStringLiteral("2"));
+    EXPECT_EQ(dialog.FormPagesText(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.TotalPagesText(), QStringLiteral("2"));
+
+    CPrintTableNecDlg duplex(nullptr, QStringLiteral("duplex"));
+    EXPECT_EQ(duplex.CopyList()->currentRow(), 3);
+    EXPECT_EQ(duplex.TotalPagesText(), QStringLiteral("6"));
+    CPrintTable1097BTCDlg form1096(nullptr, QStringLiteral("1096"));
+    EXPECT_EQ(form1096.CopyList()->currentRow(), 0);
+    EXPECT_EQ(form1096.windowTitle(), QStringLiteral("1097-BTC Print Options"));
+}
+
+TEST_F(PrintOptionsDialogs, OkWritesTheOffsetsAndGivesTheResults) {
+    StoreNec({"11", "22"});
+    CPrintTableNecDlg dialog(nullptr, QStringLiteral("B"));
+    dialog.OffsetEdit(0)->setText(QStringLiteral("9"));
+    dialog.OnResetOffsets();
+    dialog.FullSsnCheck()->setChecked(true);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("1099-nec offset.txt"))),
+              QByteArray("0.30\r\n0.23\r\n3.64\r\n7.06\r\n"));
+    EXPECT_EQ(dialog.GetCopyCode(), QStringLiteral("B"));
+    EXPECT_EQ(dialog.GetWithInstructions(), 1);
+    EXPECT_EQ(dialog.GetEntries(), QStringLiteral("11"));
+    EXPECT_EQ(dialog.GetPageCount(), 2);
+    EXPECT_EQ(dialog.GetMaskTins(), 0);
+    EXPECT_EQ(dialog.GetPaymentYear(), QStringLiteral("2025"));
+    EXPECT_DOUBLE_EQ(dialog.GetTop3Offset(), 7.06);
+}
+
+TEST_F(PrintOptionsDialogs, NothingCheckedIsRefusedWithAMessage) {
+    StoreNec({"11", "22"});
+    platform::ScopedRecordingUi ui;
+    CPrintTableNecDlg dialog(nullptr, QStringLiteral("B"));
+    dialog.OnUnselectAll();
+    EXPECT_EQ(dialog.TotalPagesText(), QStringLiteral("0"));
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, NothingCheckedMessage());
+
+    CPrintTableNecDlg unattended(nullptr, QStringLiteral("duplex"));
+    ASSERT_TRUE(unattended.RunUnattended());
+    EXPECT_EQ(unattended.GetEntries(), QStringLiteral("1111"));
+    EXPECT_EQ(unattended.GetDuplex(), 1);
+}
+
+TEST_F(PrintOptionsDialogs, Form1096OptionsAndContactDialog) {
+    QFile::remove(GetProgramFilePath(QStringLiteral("1096 offset.txt")));
+    CPrintTable1096Dlg options(nullptr);
+    EXPECT_EQ(options.OffsetEdit(0)->text(), QStringLiteral("0.70"));
+    EXPECT_EQ(options.OffsetEdit(3)->text(), QStringLiteral("5.95"));
+    options.OnLegal();
+    options.accept();
+    EXPECT_EQ(options.GetLegalPaper(), 1);
+    EXPECT_EQ(options.GetPaymentYear(), QStringLiteral("2025"));
+    EXPECT_EQ(options.GetEntries(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(options.GetTop1Offset(), 1.45);
+    EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("1096 offset.txt"))),
+              QByteArray("0.70\r\n1.45\r\n2.75\r\n5.95\r\n"));
+
+    WriteAll(GetProgramFilePath(QStringLiteral("1096 contact.txt")), "Pat Filer");
+    CPrint1096ContactInformationDlg contact(nullptr);
+    EXPECT_EQ(contact.Edit(0)->text(), QStringLiteral("Pat Filer"));
+    contact.Edit(1)->setText(QStringLiteral("555-0100"));
+    contact.accept();
+    EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("1096 contact.txt"))),
+              QByteArray("Pat Filer"));
+    EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("1096 phone.txt"))),
+              QByteArray("555-0100"));
+}
+
+TEST_F(PrintOptionsDialogs, MailingAddressesResetSaveAndOk) {
+    const QString duplexPath = GetProgramFilePath(QStringLiteral("mailing addresses duplex.txt"));
+    const QString genericPath = GetProgramFilePath(QStringLiteral("mailing addresses generic.txt"));
+    QFile::remove(duplexPath);
+    QFile::remove(genericPath);
+    CMailingAddresses dialog(nullptr);
+    EXPECT_EQ(dialog.GenericEdit(5)->text(), QStringLiteral("2.20"));
+    EXPECT_EQ(dialog.DuplexEdit(3)->text(), QStringLiteral("2.10"));
+    dialog.GenericEdit(0)->setText(QStringLiteral("0.90"));
+    dialog.DuplexEdit(0)->setText(QStringLiteral("1.00"));
+    dialog.ResetDuplexPositions();
+    EXPECT_EQ(dialog.DuplexEdit(0)->text(), QStringLiteral("0.80"));
+    EXPECT_EQ(dialog.GenericEdit(0)->text(), QStringLiteral("0.90"));
+    EXPECT_FALSE(QFile::exists(duplexPath));
+    dialog.accept();
+    EXPECT_EQ(ReadAll(genericPath), QByteArray("0.90\r\n0.60\r\n0.40\r\n1.60\r\n0.40\r\n2.20\r\n"));
+    EXPECT_EQ(ReadAll(duplexPath), QByteArray("0.80\r\n0.30\r\n0.80\r\n2.10\r\n"));
+}
+
+TEST_F(PrintOptionsDialogs, PrintNoticeAnswersWithTheFormCode) {
+    CPrintNotice notice(nullptr);
+    ASSERT_EQ(notice.Forms()->count(), 21);
+    notice.Forms()->setCurrentRow(13);
+    EXPECT_EQ(notice.ChosenForm(), QStringLiteral("NEC"));
+    EXPECT_EQ(notice.result(), QDialog::Accepted);
+    CPrintNotice closed(nullptr);
+    closed.reject();
+    EXPECT_TRUE(closed.ChosenForm().isEmpty());
+}
+
+TEST_F(PrintOptionsDialogs, PreviewShowsEveryPageOfTheRun) {
+    StoreNec({"11", "11", "22"});
+    CPrintTableNecDlg dialog(nullptr, QStringLiteral("duplex"));
+    ASSERT_TRUE(dialog.RunUnattended());
+    PrintChoices choices;
+    choices.printForm = "NEC";
+    choices.copy = dialog.GetCopyCode().toStdString();
+    choices.entries = dialog.GetEntries().toStdString();
+    choices.taxYear = dialog.GetPaymentYear().toStdString();
+    choices.duplex = dialog.GetDuplex();
+    choices.onePerPage = dialog.GetOnePerPage();
+    choices.pageCount = dialog.GetPageCount();
+    auto preview = CPrintService::Instance().CreatePreview(choices, {}, nullptr);
+    auto* widget = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(widget, nullptr);
+    preview->show();
+    widget->updatePreview();
+    EXPECT_EQ(widget->pageCount(), 6);
+    preview->close();
+}
+
+} // namespace
