@@ -1,0 +1,311 @@
+#include "forms/1096.h"
+
+#include "app/BaseDialog.h"
+#include "app/EditBoxControls.h"
+#include "app/EditBoxText.h"
+#include "app/FormTables.h"
+#include "app/ViewData.h"
+#include "forms/ModalRunner.h"
+#include "formview/FunctionsListCtrl.h"
+#include "platform/Numbers.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// Dialog units of the template to pixels of the form face (1006 by 1381 pixels over 682 by 883
+// units), so every field keeps its place on the form.
+constexpr double kScaleX = 1006.0 / 682.0;
+constexpr double kScaleY = 1381.0 / 883.0;
+
+struct EditPlace {
+    int id;
+    int x, y, w;
+    const char* caption;
+};
+
+// Items 0 to 13 in store order; item 3 is the state list.
+constexpr EditPlace kEdits[14] = {
+    {2842, 30, 102, 257, "FILER'S name"},
+    {2843, 30, 142, 257, "Street address (including room or suite number)"},
+    {2844, 30, 183, 78, "City or town"},
+    {2845, 111, 183, 99, "State or province"},
+    {2846, 213, 183, 73, "ZIP or foreign postal code"},
+    {2847, 19, 210, 123, "Name of person to contact"},
+    {2848, 262, 210, 126, "Telephone number"},
+    {2643, 18, 239, 123, "Email address"},
+    {2644, 263, 239, 126, "Fax number"},
+    {5500, 18, 267, 95, "1 Employer identification number"},
+    {5501, 151, 267, 70, "2 Social security number"},
+    {5502, 271, 267, 51, "3 Total number of forms"},
+    {5503, 384, 267, 80, "4 Federal income tax withheld"},
+    {5504, 503, 267, 124, "5 Total amount reported with this Form 1096"},
+};
+
+struct CheckPlace {
+    int id;
+    int x, y;
+    const char* formType;
+};
+
+// Items 15 to 49: box 6, the type of form being filed, row by row.
+constexpr CheckPlace kFormTypes[35] = {
+    {2851, 26, 328, "W-2G"},      {2852, 65, 328, "1097-BTC"},  {2853, 104, 328, "1098"},
+    {2854, 141, 328, "1098-C"},   {1032, 179, 328, "1098-E"},   {1033, 218, 328, "1098-F"},
+    {1034, 256, 328, "1098-Q"},   {1058, 294, 328, "1098-T"},   {1035, 333, 328, "1099-A"},
+    {1036, 372, 328, "1099-B"},   {1037, 411, 328, "1099-C"},   {1038, 448, 328, "1099-CAP"},
+    {1039, 486, 328, "1099-DA"},  {1060, 524, 328, "1099-DIV"}, {1040, 563, 328, "1099-G"},
+    {1041, 601, 328, "1099-INT"}, {1042, 641, 328, "1099-K"},   {1043, 26, 378, "1099-LS"},
+    {1044, 65, 378, "1099-LTC"},  {1045, 104, 378, "1099-MISC"}, {1046, 141, 378, "1099-NEC"},
+    {1047, 179, 378, "1099-OID"}, {1048, 217, 378, "1099-PATR"}, {1052, 256, 378, "1099-Q"},
+    {1059, 294, 378, "1099-QA"},  {1053, 333, 378, "1099-R"},   {1049, 372, 378, "1099-S"},
+    {1050, 411, 378, "1099-SA"},  {1051, 448, 378, "1099-SB"},  {1054, 486, 378, "3921"},
+    {1061, 524, 378, "3922"},     {1055, 563, 378, "5498"},     {1056, 602, 378, "5498-ESA"},
+    {1057, 641, 378, "5498-QA"},  {1062, 26, 427, "5498-SA"},
+};
+
+QRect Place(int x, int y, int w, int h) {
+    return QRect(qRound(x * kScaleX), qRound(y * kScaleY), qRound(w * kScaleX),
+                 qRound(h * kScaleY));
+}
+
+// Typed letters become capitals.
+QLineEdit* MakeUpperCaseEdit(QWidget* parent, int id, const QRect& rect) {
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(rect);
+    SetControlId(edit, id);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper != text) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(upper);
+            edit->setCursorPosition(cursor);
+        }
+    });
+    return edit;
+}
+
+void AddCaption(QWidget* parent, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSize(7);
+    label->setFont(font);
+    label->move(qRound(x * kScaleX), qRound(y * kScaleY));
+}
+
+QString EditText(const QWidget* control) { return formview::ControlText(control); }
+
+} // namespace
+
+C1096::C1096(QWidget* parent) : CFormOptions(kViewNumber, parent) { CreateControls(); }
+
+C1096::~C1096() = default;
+
+void C1096::CreateControls() {
+    auto* scroll = new QScrollArea(this);
+    auto* face = new QWidget;
+    face->setFixedSize(1006, 1381);
+    face->setAutoFillBackground(true);
+    scroll->setWidget(face);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    AddCaption(face, QStringLiteral("Form 1096  Annual Summary and Transmittal of U.S. Information Returns"),
+               30, 60);
+    for (size_t item = 0; item < std::size(kEdits); ++item) {
+        const EditPlace& e = kEdits[item];
+        AddCaption(face, QString::fromLatin1(e.caption), e.x, e.y - 9);
+        if (e.id == kStateComboId) {
+            m_stateCombo = new QComboBox(face);
+            m_stateCombo->setEditable(true);
+            m_stateCombo->setGeometry(Place(e.x, e.y, e.w, 12));
+            SetControlId(m_stateCombo, e.id);
+            FillStateComboSelectFirst(m_stateCombo);
+            connect(m_stateCombo, &QComboBox::activated, this, &C1096::MarkModified);
+            connect(m_stateCombo->lineEdit(), &QLineEdit::textEdited, this, &C1096::MarkModified);
+            m_items[item] = m_stateCombo;
+        } else {
+            QLineEdit* edit = MakeUpperCaseEdit(face, e.id, Place(e.x, e.y, e.w, 12));
+            connect(edit, &QLineEdit::textEdited, this, &C1096::MarkModified);
+            m_items[item] = edit;
+        }
+    }
+    // Item 14: a mark beside box 5 that the user cannot set.
+    auto* box5Mark = new QCheckBox(face);
+    box5Mark->setGeometry(Place(622, 282, 8, 8));
+    SetControlId(box5Mark, 5506);
+    box5Mark->hide();
+    box5Mark->setEnabled(false);
+    m_items[14] = box5Mark;
+    AddCaption(face, QStringLiteral("6 Enter an \"X\" in only one box below to indicate the type of form being filed."),
+               26, 310);
+    for (size_t i = 0; i < std::size(kFormTypes); ++i) {
+        const CheckPlace& c = kFormTypes[i];
+        auto* box = new QCheckBox(QString::fromLatin1(c.formType), face);
+        box->move(qRound(c.x * kScaleX), qRound(c.y * kScaleY));
+        SetControlId(box, c.id);
+        connect(box, &QCheckBox::clicked, this, &C1096::MarkModified);
+        m_items[15 + i] = box;
+    }
+    AddCaption(face, QStringLiteral("Title"), 413, 505);
+    AddCaption(face, QStringLiteral("Date"), 565, 505);
+    m_titleEdit = MakeUpperCaseEdit(face, kTitleEditId, Place(413, 514, 110, 12));
+    m_dateEdit = MakeUpperCaseEdit(face, kDateEditId, Place(565, 514, 80, 12));
+
+    const struct {
+        int id;
+        int x, y;
+        void (C1096::*handler)();
+    } kSaveButtons[] = {
+        {kSaveFilerId, 293, 94, &C1096::OnSaveFiler},   {kSaveContactId, 229, 202, &C1096::OnSaveContact},
+        {kSavePhoneId, 416, 202, &C1096::OnSavePhone},  {kSaveEmailId, 229, 230, &C1096::OnSaveEmail},
+        {kSaveFaxId, 416, 230, &C1096::OnSaveFax},      {kSaveTitleId, 524, 492, &C1096::OnSaveTitle},
+        {kSaveDateId, 634, 492, &C1096::OnSaveDate},
+    };
+    for (const auto& s : kSaveButtons) {
+        auto* button = new QPushButton(face);
+        button->setGeometry(Place(s.x, s.y, 24, 19));
+        SetControlId(button, s.id);
+        StyleSaveButton(button);
+        connect(button, &QPushButton::clicked, this, s.handler);
+    }
+}
+
+QWidget* C1096::GetControl(int id) const { return forms::FindControl(this, id); }
+
+void C1096::MarkModified() {
+    if (CPanelwrightDoc* doc = GetCurrentDocument())
+        doc->SetModifiedFlag();
+}
+
+void C1096::OnInitialUpdate() {
+    CFormOptions::OnInitialUpdate();
+    if (g_formViewNeedsSetup[kForm1096] == 1) {
+        ResetFromFieldFiles();
+        g_formViewNeedsSetup[kForm1096] = 0;
+    }
+}
+
+void C1096::OnUpdate(int hint) {
+    if (hint == kHintStoreTables)
+        StoreInDocument();
+    else
+        LoadFromDocument();
+}
+
+void C1096::LoadFromDocument() {
+    const CViewData* store = GetViewData(kForm1096);
+    if (!store)
+        return;
+    int index = 0;
+    for (QWidget* control : m_items) {
+        if (control == m_stateCombo)
+            LoadComboBox(*store, index, m_stateCombo);
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            LoadCheckBox(*store, index, box);
+        else
+            LoadEditText(*store, index, control);
+    }
+}
+
+void C1096::StoreInDocument() {
+    CViewData* store = GetViewData(kForm1096);
+    if (!store)
+        return;
+    int index = 0;
+    for (QWidget* control : m_items) {
+        if (control == m_stateCombo)
+            StoreComboBox(*store, index, m_stateCombo);
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            StoreCheckBox(*store, index, box);
+        else
+            StoreEditText(*store, index, control);
+    }
+}
+
+void C1096::LoadFieldFiles() {
+    SettingsLineReader filer = SettingsLineReader::OpenProgramFile(QStringLiteral("1096 filer.txt"));
+    const QString name = filer.ReadText();
+    const QString street = filer.ReadText();
+    const QString city = filer.ReadText();
+    const std::string state = filer.ReadLine();
+    const QString zip = filer.ReadText();
+    formview::SetControlText(m_items[0], name);
+    formview::SetControlText(m_items[1], street);
+    formview::SetControlText(m_items[2], city);
+    // A state line that is no number selects no state (never the first entry).
+    const std::string_view digits = state.starts_with('-') ? std::string_view(state).substr(1)
+                                                           : std::string_view(state);
+    const bool isNumber =
+        !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    const int position = isNumber ? platform::CAtoi(state) : -1;
+    m_stateCombo->setCurrentIndex(position >= 0 && position < m_stateCombo->count() ? position : -1);
+    formview::SetControlText(m_items[4], zip);
+    if (name.isEmpty() && street.isEmpty() && city.isEmpty() && zip.isEmpty())
+        m_stateCombo->setEditText(QString());
+
+    const struct {
+        QWidget* control;
+        const char* file;
+    } kOneLineFiles[] = {
+        {m_titleEdit, "1096 title.txt"},  {m_dateEdit, "1096 date.txt"},
+        {m_items[5], "1096 contact.txt"}, {m_items[6], "1096 phone.txt"},
+        {m_items[7], "1096 email.txt"},   {m_items[8], "1096 fax.txt"},
+    };
+    for (const auto& f : kOneLineFiles) {
+        SettingsLineReader reader = SettingsLineReader::OpenProgramFile(QString::fromLatin1(f.file));
+        formview::SetControlText(f.control, reader.ReadText());
+    }
+}
+
+void C1096::ResetFromFieldFiles() {
+    LoadFieldFiles();
+    for (size_t item = 9; item <= 13; ++item)
+        formview::SetControlText(m_items[item], QString());
+    for (size_t item = 14; item < m_items.size(); ++item)
+        static_cast<QCheckBox*>(m_items[item])->setChecked(false);
+}
+
+namespace {
+
+void SaveLines(const SettingsLineWriter& writer, const char* fileName) {
+    QString error;
+    if (!writer.SaveProgramFile(QString::fromLatin1(fileName), &error))
+        platform::Ui().ShowMessage(QStringLiteral("Unable to save \"%1\": %2")
+                                       .arg(QString::fromLatin1(fileName), error),
+                                   QString(), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Error);
+}
+
+} // namespace
+
+void C1096::SaveOneLine(int editId, const char* fileName) {
+    SettingsLineWriter writer;
+    writer.WriteText(EditText(GetControl(editId)));
+    SaveLines(writer, fileName);
+}
+
+void C1096::OnSaveFiler() {
+    SettingsLineWriter writer;
+    writer.WriteText(EditText(m_items[0]));
+    writer.WriteText(EditText(m_items[1]));
+    writer.WriteText(EditText(m_items[2]));
+    writer.WriteInt(m_stateCombo->currentIndex());
+    writer.WriteText(EditText(m_items[4]));
+    SaveLines(writer, "1096 filer.txt");
+}
+
+void C1096::OnSaveContact() { SaveOneLine(2847, "1096 contact.txt"); }
+void C1096::OnSavePhone() { SaveOneLine(2848, "1096 phone.txt"); }
+void C1096::OnSaveEmail() { SaveOneLine(2643, "1096 email.txt"); }
+void C1096::OnSaveFax() { SaveOneLine(2644, "1096 fax.txt"); }
+void C1096::OnSaveTitle() { SaveOneLine(kTitleEditId, "1096 title.txt"); }
+void C1096::OnSaveDate() { SaveOneLine(kDateEditId, "1096 date.txt"); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "forms/RecordView.h"
+
+// The record views by their class names: each is the one record view with its form's row of
+// the trait table (forms/FormTraits.h).
+#define PW_RECORD_VIEW_CLASS(name)                                                                 \
+    class name final : public CRecordView {                                                        \
+    public:                                                                                        \
+        explicit name(QWidget* parent = nullptr);                                                  \
+    };
+
+PW_RECORD_VIEW_CLASS(C1097BTC)
+PW_RECORD_VIEW_CLASS(C1098)
+PW_RECORD_VIEW_CLASS(C1098C)
+PW_RECORD_VIEW_CLASS(C1098E)
+PW_RECORD_VIEW_CLASS(C1098F)
+PW_RECORD_VIEW_CLASS(C1098T)
+PW_RECORD_VIEW_CLASS(C1099NEC)
+
+#undef PW_RECORD_VIEW_CLASS
+
+class CFormOptions;
+
+// The view of a view number: Form 1096, a record view built here, or the placeholder page
+// that keeps a form's records untouched.
+CFormOptions* CreateFormView(int viewNumber, QWidget* parent);
+
+// Makes the main frame create the views above.
+void InstallFormViews();

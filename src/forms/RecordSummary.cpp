@@ -1,0 +1,205 @@
+#include "forms/RecordSummary.h"
+
+#include "app/FunctionsCommon.h"
+#include "app/FunctionsStates.h"
+#include "entry/RecordLayout.h"
+#include "forms/FormTraits.h"
+#include "formview/RecordChecks.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+std::string Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string Number(long long value) { return platform::FormatInt(value); }
+
+// A section's closing line: none, one or several findings.
+std::string CountLine(int count, const std::string& none, const std::string& one,
+                      const std::string& many) {
+    if (count == 0)
+        return none;
+    return (count == 1 ? one : many);
+}
+
+// Checks one code against its valid values; the message names the box.
+int CheckCode(std::string& report, int recordIndex, const std::string& payeeName,
+              const std::string& code, std::initializer_list<std::string_view> valid,
+              const std::string& problem) {
+    const std::string trimmed = Trim(code);
+    for (const std::string_view value : valid)
+        if (trimmed == value)
+            return 0;
+    report += "Record = " + Number(recordIndex + 1LL) + ", Payee name = " + payeeName + ", " +
+              problem + "\r\n";
+    return 1;
+}
+
+} // namespace
+
+RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table) {
+    const layout::RecordRoles& roles = GetRoles(traits);
+    const std::string payer = traits.payerWord;
+    const std::string party = traits.partyWord;
+    const std::string party_lc = Lower(party);
+
+    RecordSummary summary;
+    summary.recordCount = static_cast<int>(table.size());
+    std::string previousTin;
+    std::string tinSection, stateSection, foreignSection;
+    int tinCount = 0, stateCount = 0, foreignCount = 0;
+
+    for (size_t i = 0; i < table.size(); ++i) {
+        const RecordRow& row = table[i];
+        const std::string number = Number(static_cast<long long>(i) + 1);
+        const std::string& payerName = CellAt(row, roles.payerName);
+        const std::string& payerTin = CellAt(row, roles.payerTin);
+        if (payerTin != previousTin) {
+            summary.payerSummary += "Record = " + number + ", " + payer + " Name = " + payerName +
+                                    ", " + payer + " EIN = " + payerTin + "\n";
+            summary.payerRunRows.push_back(static_cast<int>(i));
+            summary.payerRunNames.push_back(payerName);
+            summary.payerRunTins.push_back(payerTin);
+            ++summary.payerCount;
+        }
+        previousTin = payerTin;
+
+        const std::string& name = CellAt(row, roles.recipientName);
+        const std::string tin = Trim(CellAt(row, roles.recipientTin));
+        const int digits = CountDigits(tin);
+        if (digits != 9) {
+            if (digits == 0)
+                tinSection += "Record = " + number + ", " + party + " Name = " + name + " (" +
+                              party + " TIN is empty)\n";
+            else
+                tinSection += "Record = " + number + ", " + party + " Name = " + name + ", " +
+                              party + " TIN = " + tin + " (" + party + " TIN is invalid)\n";
+            ++tinCount;
+        }
+
+        // An empty or unreadable state cell is no state (the blank entry), never Alabama.
+        const std::string code = GetStateTableEntry(
+            StateEntryFromIndexText(CellAt(row, roles.recipientState)), kStateFieldAbbreviation);
+        if (code == "FOREIGN") {
+            foreignSection += "Record = " + number + ", " + party + " Name = " + name +
+                              ", Foreign Address = " + code + "\n";
+            ++foreignCount;
+        } else if (!IsValidStateCode(code)) {
+            stateSection += "Record = " + number + ", " + party + " Name = " + name +
+                            ", State Code = " + code + " (Invalid State Code)\n";
+            ++stateCount;
+        }
+    }
+
+    tinSection += CountLine(tinCount, "   No " + party_lc + " TIN's are invalid.",
+                            "   There is 1 " + party_lc + " TIN that is invalid.",
+                            "   There are " + Number(tinCount) + " " + party_lc +
+                                " TINs that are invalid.");
+    stateSection += CountLine(stateCount, "   All " + party_lc + " state codes are valid.",
+                              "   There is 1 " + party_lc + " state code that is invalid.",
+                              "   There are " + Number(stateCount) + " " + party_lc +
+                                  " state codes that are invalid.");
+    foreignSection += CountLine(foreignCount, "   No " + party_lc + " state codes are foreign.",
+                                "   There is 1 " + party_lc + " state code which is foreign.",
+                                "   There are " + Number(foreignCount) + " " + party_lc +
+                                    " state codes which are foreign.");
+    summary.recipientSummary = tinSection + "\r\n\r\n" + stateSection + "\r\n\r\n" + foreignSection;
+    return summary;
+}
+
+int CheckBox2aCode(std::string& report, int recordIndex, const std::string& payeeName,
+                   const std::string& code) {
+    return CheckCode(report, recordIndex, payeeName, code, {"A", "C", "O"},
+                     "Box 2a code is incorrect or missing.  Valid codes are A, C or O. Error.");
+}
+
+int CheckBox3BondType(std::string& report, int recordIndex, const std::string& payeeName,
+                      const std::string& code) {
+    return CheckCode(report, recordIndex, payeeName, code, {"101", "199"},
+                     "Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error.");
+}
+
+PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const RecordTable& table) {
+    const layout::RecordRoles& r = GetRoles(traits);
+    PotentialErrors result;
+    std::string& out = result.text;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const RecordRow& row = table[i];
+        const int index = static_cast<int>(i);
+        auto cell = [&row](int field) -> const std::string& { return CellAt(row, field); };
+        const std::string& payeeName = cell(r.recipientName);
+        int& n = result.count;
+        n += WriteTinProblems(out, index, cell(r.payerName), cell(r.payerTin), payeeName,
+                              cell(r.recipientTin));
+        for (const AmountCheck& amount : traits.amountChecks)
+            n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field));
+        n += WriteAddressProblems(out, index, "Payer", cell(r.payerName), cell(r.payerStreet),
+                                  cell(r.payerCity), cell(r.payerState), cell(r.payerZip));
+        n += WriteAddressProblems(out, index, "Payee", payeeName, cell(r.recipientStreet),
+                                  cell(r.recipientCity), cell(r.recipientState),
+                                  cell(r.recipientZip));
+        if (traits.bondTaxCreditChecks) {
+            namespace f = layout::f1097btc;
+            std::array<std::string, 12> months;
+            for (int m = 0; m < 12; ++m)
+                months[static_cast<size_t>(m)] = cell(f::kBox5a + m);
+            n += WriteMonthlyTotalProblem(out, index, payeeName, cell(f::kBox1), months);
+            n += CheckBox2aCode(out, index, payeeName, cell(f::kBox2a));
+            n += CheckBox3BondType(out, index, payeeName, cell(f::kBox3));
+        }
+    }
+    return result;
+}
+
+QString PotentialErrorsPath(const RecordViewTraits& traits) {
+    return GetProgramFilePath(QString::fromLatin1(traits.formName) +
+                              QStringLiteral(" potential errors.txt"));
+}
+
+QString PotentialErrorsCaption(int count) {
+    return QString::number(count) + QStringLiteral("  Potential Errors");
+}
+
+PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
+                                               const RecordTable& table, const QString& folder) {
+    const PotentialErrors errors = CheckPotentialErrors(traits, table);
+    PotentialErrorsReport report;
+    report.count = errors.count;
+
+    const QString path = PotentialErrorsPath(traits);
+    QFile::remove(path);
+    if (errors.text.empty())
+        return report;
+    const QByteArray bytes = QByteArray::fromStdString(errors.text);
+    if (!platform::WriteFileAtomic(path, bytes))
+        return report;
+    if (!folder.isEmpty()) {
+        const QString copy = platform::JoinPath(
+            folder, PotentialErrorsCaption(report.count) + QStringLiteral(" (Import Errors).txt"));
+        platform::WriteFileAtomic(copy, bytes);
+    }
+    QByteArray written;
+    if (platform::ReadFileBytes(path, &written))
+        for (const std::string& line : platform::TextModeLines(written))
+            report.text += line + "\r\n";
+    return report;
+}

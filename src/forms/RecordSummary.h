@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/RecordTable.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+struct RecordViewTraits;
+
+// The two kinds of check results of a record view: the quick record summary (payer runs,
+// recipient TINs, state codes, foreign addresses) and the full potential-errors report.
+
+struct RecordSummary {
+    int payerCount = 0;
+    int recordCount = 0;
+    // One "Record = %i, Payer Name = %s, Payer EIN = %s" line (LF) per payer run.
+    std::string payerSummary;
+    // The TIN, state-code and foreign-address sections, CR LF CR LF between them.
+    std::string recipientSummary;
+    // Where each payer run starts (0-based record index), with its payer name and TIN.
+    std::vector<int> payerRunRows;
+    std::vector<std::string> payerRunNames;
+    std::vector<std::string> payerRunTins;
+};
+
+// Payers are counted as runs of equal payer TINs in table order; leading records with an
+// empty payer TIN start no run.
+RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table);
+
+// Every check of every record: the report lines, each ended by CR LF, and their count.
+struct PotentialErrors {
+    std::string text;
+    int count = 0;
+};
+PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const RecordTable& table);
+
+// "<form> potential errors.txt" beside the program.
+QString PotentialErrorsPath(const RecordViewTraits& traits);
+// "%i  Potential Errors".
+QString PotentialErrorsCaption(int count);
+
+// Runs the checks and replaces the report file beside the program: one CR LF per line; no
+// file when nothing was found. With a folder, the report is also copied there as
+// "<caption> (Import Errors).txt". `text` is the report as read back from the file (each
+// line ending in CR LF), empty when there is no file.
+struct PotentialErrorsReport {
+    int count = 0;
+    std::string text;
+};
+PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
+                                               const RecordTable& table, const QString& folder);
+
+// The two box checks of Form 1097-BTC, in the manner of the shared validators.
+int CheckBox2aCode(std::string& report, int recordIndex, const std::string& payeeName,
+                   const std::string& code);
+int CheckBox3BondType(std::string& report, int recordIndex, const std::string& payeeName,
+                      const std::string& code);

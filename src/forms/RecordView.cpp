@@ -1,0 +1,416 @@
+#include "forms/RecordView.h"
+
+#include "app/BaseDialog.h"
+#include "app/EditBoxControls.h"
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/ViewData.h"
+#include "entry/RecordLayout.h"
+#include "entry/RecordPopup.h"
+#include "forms/FormTraits.h"
+#include "forms/ModalRunner.h"
+#include "forms/RecordSummary.h"
+#include "formview/FunctionsListCtrl.h"
+#include "platform/Ui.h"
+#include "platform/Win1252.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+int g_recordLimitForTesting = 0;
+
+QLabel* MakeSunkenStatic(QWidget* parent, int id) {
+    auto* label = new QLabel(parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    label->setMinimumSize(240, 120);
+    SetControlId(label, id);
+    return label;
+}
+
+QLineEdit* MakeCountEdit(QWidget* parent, int id) {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setMaximumWidth(60);
+    SetControlId(edit, id);
+    return edit;
+}
+
+} // namespace
+
+CRecordView::CRecordView(const RecordViewTraits& traits, QWidget* parent)
+    : CFormOptions(traits.viewNumber, parent), m_traits(traits) {
+    CreateControls();
+    SetupRecordList();
+    UpdateRecordSummary();
+}
+
+CRecordView::~CRecordView() = default;
+
+int CRecordView::GetFieldCount() const { return ::GetFieldCount(m_traits); }
+
+QPushButton* CRecordView::MakeButton(int id, const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    SetControlId(button, id);
+    return button;
+}
+
+void CRecordView::CreateControls() {
+    auto* grid = new QGridLayout(this);
+
+    m_titleStatic = new QLabel(this);
+    SetControlId(m_titleStatic, m_traits.titleStaticId);
+    StyleTitleStatic(m_titleStatic, QString::fromLatin1(m_traits.formName));
+    QFont titleFont(QStringLiteral("Times New Roman"), 20);
+    titleFont.setBold(true);
+    m_titleStatic->setFont(titleFont);
+    auto* subtitle = new QLabel(QString::fromLatin1(m_traits.title), this);
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(m_titleStatic);
+    titles->addWidget(subtitle);
+    grid->addLayout(titles, 0, 0, 1, 2);
+
+    // Check and Potential Errors stay hidden: the report runs through load and import.
+    auto* check = MakeButton(kCheckId, QStringLiteral("Check"));
+    m_potentialErrorsButton = MakeButton(kPotentialErrorsId, QStringLiteral("0  Potential Errors"));
+    check->hide();
+    m_potentialErrorsButton->hide();
+    m_potentialErrorsButton->setEnabled(false);
+    connect(check, &QPushButton::clicked, this, &CRecordView::OnCheckRecords);
+    connect(m_potentialErrorsButton, &QPushButton::clicked, this, &CRecordView::OnPotentialErrors);
+
+    auto* left = new QVBoxLayout;
+    const struct {
+        int id;
+        const char* caption;
+        const char* tip;
+        void (CRecordView::*handler)();
+    } kLeftButtons[] = {
+        {kAddRecordId, "Add Record", "Add", &CRecordView::OnAddRecord},
+        {kEditRecordId, "View/Edit Record", "Edit", &CRecordView::OnEditRecord},
+        {kDeleteRecordId, "Delete Record", "Delete", &CRecordView::OnDeleteRecord},
+        {kCopyBPdfId, "Copy B PDF", "Generate PDF", &CRecordView::OnCopyBPdf},
+    };
+    for (const auto& b : kLeftButtons) {
+        QPushButton* button = MakeButton(b.id, QString::fromLatin1(b.caption));
+        StyleListButton(button, QString::fromLatin1(b.tip));
+        connect(button, &QPushButton::clicked, this, b.handler);
+        left->addWidget(button);
+    }
+    left->addStretch();
+    grid->addLayout(left, 1, 0);
+
+    m_listModel = new CRecordListModel(m_records, m_recordLock, this);
+    m_recordList = new QTableView(this);
+    m_recordList->setModel(m_listModel);
+    m_recordList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_recordList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_recordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_recordList->verticalHeader()->hide();
+    m_recordList->setMinimumSize(480, 300);
+    SetControlId(m_recordList, m_traits.recordListId);
+    m_recordList->installEventFilter(this);
+    connect(m_recordList, &QTableView::doubleClicked, this, &CRecordView::OnDblClkRecordList);
+    grid->addWidget(m_recordList, 1, 1);
+
+    auto* right = new QVBoxLayout;
+    QPushButton* import = MakeButton(kImportId, QStringLiteral("Import"));
+    StyleListButton(import, QStringLiteral("Import"));
+    connect(import, &QPushButton::clicked, this, &CRecordView::OnImport);
+    right->addWidget(import);
+    if (m_traits.hasExport) {
+        QPushButton* exportButton = MakeButton(kExportId, QStringLiteral("Export"));
+        StyleListButton(exportButton, QStringLiteral("Export"));
+        connect(exportButton, &QPushButton::clicked, this, &CRecordView::OnExport);
+        right->addWidget(exportButton);
+    }
+    QPushButton* fire = MakeButton(kElectronicFilingId, QStringLiteral("Proceed to Electronic Filing"));
+    StyleListButton(fire, QStringLiteral("FIRE"));
+    connect(fire, &QPushButton::clicked, this, &CRecordView::OnElectronicFiling);
+    right->addWidget(fire);
+    QPushButton* help = MakeButton(kHelpId, QString());
+    StyleIconButton(help);
+    connect(help, &QPushButton::clicked, this, &CRecordView::OnHelpLink);
+    right->addWidget(help);
+    right->addWidget(check);
+    right->addWidget(m_potentialErrorsButton);
+    right->addStretch();
+    grid->addLayout(right, 1, 2);
+
+    auto* oneStep = new QVBoxLayout;
+    oneStep->addWidget(new QLabel(QStringLiteral("Working On:"), this));
+    oneStep->addWidget(MakeSunkenStatic(this, kWorkingOnId));
+    oneStep->addWidget(new QLabel(QStringLiteral("Completed:"), this));
+    oneStep->addWidget(MakeSunkenStatic(this, kCompletedId));
+    oneStep->addStretch();
+    grid->addLayout(oneStep, 1, 3);
+
+    auto* counts = new QHBoxLayout;
+    m_payerCountEdit = MakeCountEdit(this, m_traits.payerCountEditId);
+    m_recordCountEdit = MakeCountEdit(this, m_traits.recordCountEditId);
+    QPushButton* payers = MakeButton(kPayerCountId, QString::fromLatin1(m_traits.payerCountText));
+    QPushButton* recipients =
+        MakeButton(kRecipientCountId, QString::fromLatin1(m_traits.recipientCountText));
+    StyleListButton(payers, payers->text());
+    StyleListButton(recipients, recipients->text());
+    connect(payers, &QPushButton::clicked, this, &CRecordView::OnNumberOfPayers);
+    connect(recipients, &QPushButton::clicked, this, &CRecordView::OnNumberOfRecipients);
+    counts->addWidget(m_payerCountEdit);
+    counts->addWidget(payers);
+    counts->addWidget(m_recordCountEdit);
+    counts->addWidget(recipients);
+    counts->addStretch();
+    grid->addLayout(counts, 2, 1);
+
+    auto* caption = new QLabel(this);
+    SetControlId(caption, kImportResultsCaptionId);
+    StyleTitleStatic(caption, QStringLiteral("Import Results"));
+    QFont captionFont(QStringLiteral("Times New Roman"), 12);
+    captionFont.setBold(true);
+    caption->setFont(captionFont);
+    grid->addWidget(caption, 3, 0, 1, 2);
+    m_importResultsEdit = new QPlainTextEdit(this);
+    m_importResultsEdit->setReadOnly(true);
+    SetControlId(m_importResultsEdit, m_traits.importResultsEditId);
+    grid->addWidget(m_importResultsEdit, 4, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(4, 1);
+}
+
+void CRecordView::SetupRecordList() {
+    m_recordList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_listModel->RemoveAllColumns();
+    SetListColumns(m_recordList, QString::fromLatin1(GetListColumnSpec(m_traits)));
+}
+
+QWidget* CRecordView::GetControl(int id) const { return forms::FindControl(this, id); }
+
+void CRecordView::OnInitialUpdate() {
+    CFormOptions::OnInitialUpdate();
+    // The controls are made once with the view; the per-run flag only records that.
+    int& needsSetup = g_formViewNeedsSetup[m_traits.formIndex];
+    if (needsSetup == 1) {
+        for (int id : {kWorkingOnId, kCompletedId})
+            if (auto* label = qobject_cast<QLabel*>(GetControl(id)))
+                label->clear();
+        needsSetup = 0;
+    }
+}
+
+void CRecordView::OnUpdate(int hint) {
+    if (hint == kHintStoreTables)
+        StoreInDocument();
+    else
+        LoadFromDocument();
+}
+
+QString CRecordView::CheckCanStore() const {
+    std::lock_guard<RecordLock> guard(m_recordLock);
+    if (static_cast<int>(m_records.size()) > GetFormRecordCapacity(m_traits.formIndex))
+        return RecordLimitMessage(m_traits.formIndex);
+    return QString();
+}
+
+void CRecordView::LoadFromDocument() {
+    if (CViewData* store = GetViewData(m_traits.formIndex)) {
+        {
+            std::lock_guard<RecordLock> guard(m_recordLock);
+            int index = 0;
+            LoadRecords(*store, index, m_records);
+        }
+        RefreshList(static_cast<int>(m_records.size()));
+    }
+    OnCheckRecords();
+    ShowImportErrors(QString());
+    UpdateRecordSummary();
+}
+
+void CRecordView::StoreInDocument() {
+    CViewData* store = GetViewData(m_traits.formIndex);
+    if (!store)
+        return;
+    std::lock_guard<RecordLock> guard(m_recordLock);
+    int index = 0;
+    StoreRecords(*store, index, m_records, GetFieldCount());
+}
+
+void CRecordView::RefreshList(int count) {
+    m_listModel->SetItemCount(count);
+    m_listModel->Invalidate();
+}
+
+void CRecordView::MarkModified() {
+    if (CPanelwrightDoc* doc = GetCurrentDocument())
+        doc->SetModifiedFlag();
+}
+
+int CRecordView::GetRecordLimit() const {
+    const int limit = GetFormRecordCapacity(m_traits.formIndex);
+    return g_recordLimitForTesting > 0 ? std::min(limit, g_recordLimitForTesting) : limit;
+}
+
+void CRecordView::SetRecordLimitForTesting(int limit) { g_recordLimitForTesting = limit; }
+
+void CRecordView::ShowRecordLimitMessage(int refused) const {
+    const QString limit = QLocale(QLocale::English).toString(GetRecordLimit());
+    const QString form = QString::fromLatin1(m_traits.formName);
+    const QString text =
+        refused == 1
+            ? QStringLiteral("A document holds at most %1 records of Form %2. The record was not "
+                             "added.")
+                  .arg(limit, form)
+            : QStringLiteral("A document holds at most %1 records of Form %2. The last %3 rows "
+                             "were not added.")
+                  .arg(limit, form, QLocale(QLocale::English).toString(refused));
+    platform::Ui().ShowMessage(text, QString(), platform::MessageButtons::Ok,
+                               platform::MessageIcon::Error);
+}
+
+bool CRecordView::AppendDefaultRecord() {
+    if (static_cast<int>(m_records.size()) >= GetRecordLimit()) {
+        ShowRecordLimitMessage(1);
+        return false;
+    }
+    RecordRow row = MakeDefaultRecord(m_traits);
+    if (m_traits.askOnEmptyRecipientName &&
+        CellAt(row, GetRoles(m_traits).recipientName).empty() &&
+        platform::Ui().ShowMessage(QStringLiteral("The recipient name is empty. Do you still want "
+                                                  "to add this item to the list?"),
+                                   QStringLiteral("Add Item"), platform::MessageButtons::YesNo,
+                                   platform::MessageIcon::Question) != platform::MessageReply::Yes)
+        return false;
+    const int count = m_listModel->GetItemCount();
+    {
+        std::lock_guard<RecordLock> guard(m_recordLock);
+        m_records.push_back(std::move(row));
+    }
+    RefreshList(count + 1);
+    MarkModified();
+    return true;
+}
+
+int CRecordView::AppendRecords(RecordTable rows) {
+    const int room = std::max(0, GetRecordLimit() - static_cast<int>(m_records.size()));
+    const int refused = std::max(0, static_cast<int>(rows.size()) - room);
+    rows.resize(rows.size() - static_cast<size_t>(refused));
+    if (!rows.empty()) {
+        {
+            std::lock_guard<RecordLock> guard(m_recordLock);
+            for (RecordRow& row : rows)
+                m_records.push_back(std::move(row));
+        }
+        RefreshList(static_cast<int>(m_records.size()));
+        MarkModified();
+    }
+    if (refused > 0)
+        ShowRecordLimitMessage(refused);
+    return static_cast<int>(rows.size());
+}
+
+void CRecordView::EditSelectedRecord() {
+    const int mark = GetSelectionMark(m_recordList);
+    if (mark >= 0 && mark < m_listModel->GetItemCount()) {
+        if (auto popup = CreateRecordPopup(m_traits.formIndex, this, mark, &m_records)) {
+            if (forms::RunModal(*popup) == QDialog::Accepted)
+                MarkModified();
+            m_listModel->Invalidate();
+        }
+    }
+    UpdateRecordSummary();
+}
+
+void CRecordView::EditLastRecord() {
+    const int count = m_listModel->GetItemCount();
+    if (count <= 0)
+        return;
+    if (auto popup = CreateRecordPopup(m_traits.formIndex, this, count - 1, &m_records)) {
+        if (forms::RunModal(*popup) == QDialog::Accepted)
+            MarkModified();
+        m_listModel->Invalidate();
+    }
+}
+
+void CRecordView::ClearRecords() {
+    {
+        std::lock_guard<RecordLock> guard(m_recordLock);
+        m_records.clear();
+    }
+    RefreshList(0);
+    UpdateRecordSummary();
+}
+
+void CRecordView::OnAddRecord() {
+    if (!AppendDefaultRecord())
+        return;
+    UpdateRecordSummary();
+    SetSelectionMark(m_recordList, m_listModel->GetItemCount() - 1);
+    EditLastRecord();
+}
+
+void CRecordView::OnEditRecord() { EditSelectedRecord(); }
+
+void CRecordView::OnDblClkRecordList() { EditSelectedRecord(); }
+
+void CRecordView::OnDeleteRecord() {
+    const size_t before = m_records.size();
+    DeleteSelectedRecord(m_recordList, m_records, m_recordLock);
+    if (m_records.size() != before)
+        MarkModified();
+    UpdateRecordSummary();
+}
+
+void CRecordView::OnKeyDownRecordList(int key) {
+    if (key == Qt::Key_Delete)
+        OnDeleteRecord();
+}
+
+bool CRecordView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_recordList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        OnKeyDownRecordList(Qt::Key_Delete);
+        return true;
+    }
+    return CFormOptions::eventFilter(watched, event);
+}
+
+void CRecordView::UpdateRecordSummary() {
+    RecordSummary summary = BuildRecordSummary(m_traits, m_records);
+    m_payerCount = summary.payerCount;
+    m_recordCount = summary.recordCount;
+    m_payerSummary = std::move(summary.payerSummary);
+    m_recipientSummary = std::move(summary.recipientSummary);
+    m_payerRunRows = std::move(summary.payerRunRows);
+    m_payerRunNames = std::move(summary.payerRunNames);
+    m_payerRunTins = std::move(summary.payerRunTins);
+    m_payerCountEdit->setText(QString::number(m_payerCount));
+    m_recordCountEdit->setText(QString::number(m_recordCount));
+}
+
+QString CRecordView::WritePotentialErrorsReport(const QString& folder) {
+    const PotentialErrorsReport report = WritePotentialErrorsFile(m_traits, m_records, folder);
+    m_potentialErrorCount = report.count;
+    m_potentialErrorsButton->setText(PotentialErrorsCaption(m_potentialErrorCount));
+    m_potentialErrorsButton->setEnabled(m_potentialErrorCount > 0);
+    return platform::FromWin1252(report.text);
+}
+
+void CRecordView::OnCheckRecords() { WritePotentialErrorsReport(QString()); }
+
+void CRecordView::OnPotentialErrors() { platform::Ui().ShellOpen(PotentialErrorsPath(m_traits)); }
+
+void CRecordView::ShowImportErrors(const QString& text) {
+    m_importResultsEdit->setPlainText(text.isEmpty() ? QStringLiteral("No potential import errors.")
+                                                     : text);
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/RecordTable.h"
+#include "formview/FormOptions.h"
+#include "formview/RecordListModel.h"
+
+#include <string>
+#include <vector>
+
+class CRecordListModel;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+struct RecordViewTraits;
+
+// The record view of a form: its records in an owner-data list, with Add, View/Edit, Delete,
+// the checks and the potential-errors report, the payer and recipient counts, TIN matching
+// and the buttons that hand the records to the import, the electronic file, the Copy B PDF and
+// printing. One class serves every form; what differs lives in the form's RecordViewTraits.
+class CRecordView : public CFormOptions {
+    Q_OBJECT
+
+public:
+    // Control ids of the view's template, the same in every form.
+    enum ControlId {
+        kAddRecordId = 1180,
+        kEditRecordId = 1181,
+        kDeleteRecordId = 1901,
+        kCopyBPdfId = 1902,
+        kHelpId = 1903,
+        kImportId = 3639,
+        kExportId = 3640,
+        kElectronicFilingId = 2572,
+        kCheckId = 4634,
+        kPotentialErrorsId = 4633,
+        kPayerCountId = 4635,
+        kRecipientCountId = 4636,
+        kImportResultsCaptionId = 5858,
+        kWorkingOnId = 5897,
+        kCompletedId = 5896,
+    };
+
+    CRecordView(const RecordViewTraits& traits, QWidget* parent);
+    ~CRecordView() override;
+
+    const RecordViewTraits& Traits() const { return m_traits; }
+    int GetFieldCount() const;
+
+    // Document and routed commands.
+    void OnInitialUpdate() override;
+    void OnUpdate(int hint) override;
+    bool OnCommand(int id) override;
+    bool IsCommandEnabled(int id, bool* handled) const override;
+    QString CheckCanStore() const override;
+
+    // Table, list and store.
+    void SetupRecordList();
+    void LoadFromDocument();
+    void StoreInDocument();
+    // False when the record was not added (the record limit, or the user declined).
+    bool AppendDefaultRecord();
+    void EditSelectedRecord();
+    void EditLastRecord();
+    void ClearRecords();
+    // Appends imported rows up to the record limit; the rows beyond it are refused with a
+    // message. Returns how many were appended.
+    int AppendRecords(RecordTable rows);
+    // Whole records the document can hold for this form.
+    int GetRecordLimit() const;
+
+    // Buttons and commands.
+    void OnAddRecord();
+    void OnEditRecord();
+    void OnDeleteRecord();
+    void OnCopyBPdf();
+    void OnElectronicFiling();
+    void OnTinMatching();
+    void OnHelpLink();
+    void OnNumberOfPayers();
+    void OnNumberOfRecipients();
+    void OnImport();
+    void OnExport();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+    // Checks.
+    void UpdateRecordSummary();
+    // Writes "<form> potential errors.txt" (and its "(Import Errors)" copy into a non-empty
+    // folder); returns the report text with CR LF line ends.
+    QString WritePotentialErrorsReport(const QString& folder);
+    void OnCheckRecords();
+    void OnPotentialErrors();
+    void ShowImportErrors(const QString& text);
+
+    // What the view holds, for its neighbours and tests.
+    const RecordTable& GetRecords() const { return m_records; }
+    QTableView* GetRecordList() const { return m_recordList; }
+    // A control of the view's template by its id; null when the view has none.
+    QWidget* GetControl(int id) const;
+    int GetPayerCount() const { return m_payerCount; }
+    int GetRecordCount() const { return m_recordCount; }
+    const std::string& GetPayerSummary() const { return m_payerSummary; }
+    const std::string& GetRecipientSummary() const { return m_recipientSummary; }
+    int GetPotentialErrorCount() const { return m_potentialErrorCount; }
+
+    // Lowers the record limit of every record view (0 restores the forms' own limits), so
+    // tests reach it without a hundred thousand records.
+    static void SetRecordLimitForTesting(int limit);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    QPushButton* MakeButton(int id, const QString& caption);
+    void OnKeyDownRecordList(int key);
+    void OnDblClkRecordList();
+    void RefreshList(int count);
+    void MarkModified();
+    void ShowRecordLimitMessage(int refused) const;
+
+    const RecordViewTraits& m_traits;
+
+    RecordTable m_records;
+    mutable RecordLock m_recordLock;
+    CRecordListModel* m_listModel = nullptr;
+    QTableView* m_recordList = nullptr;
+
+    // Results of the last summary and report.
+    int m_payerCount = 0;
+    int m_recordCount = 0;
+    std::string m_payerSummary;
+    std::string m_recipientSummary;
+    std::vector<int> m_payerRunRows;
+    std::vector<std::string> m_payerRunNames;
+    std::vector<std::string> m_payerRunTins;
+    int m_potentialErrorCount = 0;
+
+    QLabel* m_titleStatic = nullptr;
+    QLineEdit* m_payerCountEdit = nullptr;
+    QLineEdit* m_recordCountEdit = nullptr;
+    QPlainTextEdit* m_importResultsEdit = nullptr;
+    QPushButton* m_potentialErrorsButton = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/BaseDialog.h"
+#include "forms/TinMatching.h"
+
+class QLineEdit;
+class QPushButton;
+
+// "TIN Match Ready": shows where the TIN-matching file goes and writes it, with its report,
+// when "Generate TIN Match Ready" is pressed. It knows nothing of forms or stores: the view
+// hands it the form name, the filer name and the three lists.
+class CTinMatchingDlg final : public CBaseDialogEfile {
+    Q_OBJECT
+
+public:
+    static constexpr int kGenerateId = 5328;
+    static constexpr int kPathEditId = 5853;
+
+    CTinMatchingDlg(QWidget* parent, const QString& formName, const std::string& filerName,
+                    const TinMatchLists& lists);
+
+    // Checks the lists, writes the report and the file, and says whether that worked.
+    void OnGenerate();
+    // Whether a Generate of this run wrote both files.
+    bool FilesWritten() const { return m_filesWritten; }
+    QString GetOutputPath() const;
+    const TinMatchLists& Lists() const { return m_lists; }
+    QPushButton* GenerateButton() const { return m_generate; }
+
+private:
+    void BuildOutputPath();
+
+    QString m_formName;
+    std::string m_filerName;
+    TinMatchLists m_lists;
+    QDate m_today;
+    QLineEdit* m_pathEdit = nullptr;
+    QPushButton* m_generate = nullptr;
+    bool m_filesWritten = false;
+};

@@ -1,0 +1,219 @@
+// The record summary and the potential-errors report of the record views, with their exact
+// texts and file bytes.
+#include "FormsTestSupport.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "entry/RecordLayout.h"
+#include "forms/FormTraits.h"
+#include "forms/FormViews.h"
+#include "forms/RecordSummary.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using forms_test::CrLfLines;
+using forms_test::DocumentFixture;
+
+namespace {
+
+const RecordViewTraits& Traits(int formIndex) { return *GetRecordViewTraits(formIndex); }
+
+// A record of the form with a complete payer and recipient, valid TINs and no amounts.
+RecordRow GoodRecord(int formIndex, const std::string& payerTin = "12-3456780") {
+    const RecordViewTraits& traits = Traits(formIndex);
+    RecordRow row = MakeDefaultRecord(traits);
+    const auto& r = GetRoles(traits);
+    auto set = [&row](int field, const std::string& text) { row[static_cast<size_t>(field)] = text; };
+    set(r.payerName, "ACME");
+    set(r.payerStreet, "1 MAIN ST");
+    set(r.payerCity, "SPRINGFIELD");
+    set(r.payerState, "16");
+    set(r.payerZip, "62701");
+    set(r.payerTin, payerTin);
+    set(r.recipientName, "JO");
+    set(r.recipientStreet, "2 ELM ST");
+    set(r.recipientCity, "PEORIA");
+    set(r.recipientState, "16");
+    set(r.recipientZip, "61602");
+    set(r.recipientTin, "234-56-7890");
+    return row;
+}
+
+TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    RecordRow faulty = GoodRecord(kForm1099NEC, "12-345678");
+    faulty[9] = "123-45-678A";
+    faulty[16] = "1,200.00"; // Box 1: a thousands comma
+    faulty[17] = "10.125";   // Box 4: three decimals
+    faulty[20] = "IL 1234X"; // Box 6 is no amount
+    faulty[12] = "";         // recipient city
+    faulty[24] = "-1";       // recipient state
+    view->AppendRecords({MakeDefaultRecord(Traits(kForm1099NEC)), faulty,
+                         GoodRecord(kForm1099NEC)});
+    const QString text = view->WritePotentialErrorsReport(QString());
+
+    const std::vector<std::string> expected = {
+        "Record = 1, Payer name = Payer Name  Incorrect number of digits for taxpayer identification number. Length is 0. Warning.",
+        "Record = 1, Payee name = Recipient Name  Incorrect number of digits for taxpayer identification number. Length is 0. Warning.",
+        "Record = 1, Payer name = Payer Name  Record is missing street address.",
+        "Record = 1, Payer name = Payer Name  Record is missing city name.",
+        "Record = 1, Payer name = Payer Name  Record is missing state.",
+        "Record = 1, Payer name = Payer Name  Record is missing zip code.",
+        "Record = 1, Payer name = Payer Name  Record is missing the street address, city and zip code.",
+        "Record = 1, Payee name = Recipient Name  Record is missing street address.",
+        "Record = 1, Payee name = Recipient Name  Record is missing city name.",
+        "Record = 1, Payee name = Recipient Name  Record is missing state.",
+        "Record = 1, Payee name = Recipient Name  Record is missing zip code.",
+        "Record = 1, Payee name = Recipient Name  Record is missing the street address, city and zip code.",
+        "Record = 2, Payer name = ACME  Incorrect number of digits for taxpayer identification number. Length is 8. Error.",
+        "Record = 2, Payee name = JO  Taxpayer identification number contains an alpha character or space. Error.",
+        "Record = 2, Payee name = JO, Box 1 = 1,200.00  Record contains non-numeric characters in the payment amount fields.",
+        "Record = 2, Payee name = JO, Box 4 = 10.125  Money amount has more then 2 decimal places. Error.",
+        "Record = 2, Payee name = JO  Record is missing city name.",
+        "Record = 2, Payee name = JO  Record is missing state.",
+    };
+    const QByteArray bytes = testing_support::ReadAll(
+        GetProgramFilePath(QStringLiteral("1099-NEC potential errors.txt")));
+    EXPECT_EQ(CrLfLines(bytes.toStdString()), expected);
+    EXPECT_EQ(bytes.count("\r\r"), 0);
+    EXPECT_EQ(CrLfLines(text.toStdString()), expected);
+    EXPECT_EQ(view->GetPotentialErrorCount(), 18);
+    auto* button = static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId));
+    EXPECT_EQ(button->text(), QStringLiteral("18  Potential Errors"));
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->isHidden());
+    testing_support::SaveArtifact(QStringLiteral("report"), QStringLiteral("1099-NEC-faulty.txt"),
+                                  GetProgramFilePath(QStringLiteral("1099-NEC potential errors.txt")));
+}
+
+// Each form checks its own boxes: the 1098-T view leaves Box 10 alone, the 1098-C view checks
+// no amounts, the 1097-BTC view adds its box codes and monthly total.
+TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
+    struct Case {
+        int form;
+        std::vector<std::pair<int, std::string>> cells;
+        std::vector<std::string> lines;
+        int count;
+    };
+    const Case cases[] = {
+        {kForm1098T,
+         {{14, "abc"}, {19, "x"}, {23, "x"}},
+         {"Record = 1, Payee name = JO, Box 1 = abc  Record contains non-numeric characters in the payment amount fields.",
+          "Record = 1, Payee name = JO, Box 6 = x  Record contains non-numeric characters in the payment amount fields."}, 2},
+        {kForm1098C, {{21, "abc"}, {27, "1.234"}}, {}, 0},
+        {kForm1098, {{15, "1.234"}, {23, "x"}},
+         {"Record = 1, Payee name = JO, Box 2 = 1.234  Money amount has more then 2 decimal places. Error."}, 1},
+        {kForm1098E, {{14, "$5"}},
+         {"Record = 1, Payee name = JO, Box 1 = $5  Record contains non-numeric characters in the payment amount fields."}, 1},
+        {kForm1098F, {{13, "-12.50"}, {14, "x"}}, {}, 0},
+        {kForm1097BTC,
+         {{15, "100.00"}, {19, "40.00"}, {30, "50.00"}, {16, " C "}, {18, "19"}},
+         {"Record = 1, Payee name = JO, Box 1 = 100.00, Sum of monthly transactions = 90.00, diff = 10.00",
+          "The total in Box 1 does not match the sum of the monthly transactions. Error.",
+          "Record = 1, Payee name = JO, Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error."}, 2},
+        {kForm1097BTC,
+         {{15, "0"}, {16, "c"}, {18, "199"}},
+         {"Record = 1, Payee name = JO, Box 2a code is incorrect or missing.  Valid codes are A, C or O. Error."}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GetFormName(c.form));
+        RecordRow row = GoodRecord(c.form);
+        if (c.form == kForm1097BTC) {
+            row[16] = "A";
+            row[18] = "101";
+        }
+        for (const auto& [field, text] : c.cells)
+            row[static_cast<size_t>(field)] = text;
+        const PotentialErrors errors = CheckPotentialErrors(Traits(c.form), {row});
+        EXPECT_EQ(CrLfLines(errors.text), c.lines);
+        EXPECT_EQ(errors.count, c.count);
+    }
+}
+
+TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithProblems) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(17));
+    const QString report = GetProgramFilePath(QStringLiteral("1098-T potential errors.txt"));
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("onestep"));
+
+    view->AppendRecords({MakeDefaultRecord(Traits(kForm1098T))});
+    const QString text = view->WritePotentialErrorsReport(folder);
+    EXPECT_EQ(CrLfLines(text.toStdString()).size(), 12u);
+    EXPECT_EQ(testing_support::ReadAll(folder + QStringLiteral("/12  Potential Errors (Import Errors).txt")),
+              testing_support::ReadAll(report));
+
+    view->ClearRecords();
+    view->AppendRecords({GoodRecord(kForm1098T)});
+    const QString none = testing_support::NewTempFolder(QStringLiteral("clean"));
+    EXPECT_TRUE(view->WritePotentialErrorsReport(none).isEmpty());
+    EXPECT_FALSE(QFile::exists(report));
+    EXPECT_TRUE(QDir(none).entryList(QDir::Files).isEmpty());
+    auto* button = static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId));
+    EXPECT_EQ(button->text(), QStringLiteral("0  Potential Errors"));
+    EXPECT_FALSE(button->isEnabled());
+}
+
+TEST(RecordSummaryTest, PayerRunsRecipientTinsAndStatesInTheFormsWords) {
+    RecordTable table;
+    const std::vector<std::string> payerTins = {"", "A", "A", "B", "A"};
+    const std::vector<std::string> recipientTins = {"123-45-6789", "1234-5678", "N/A", " 123456789 ", ""};
+    const std::vector<std::string> states = {"-1", "75", "74", "66", ""};
+    for (size_t i = 0; i < payerTins.size(); ++i) {
+        RecordRow row = GoodRecord(kForm1098, payerTins[i]);
+        row[2] = "L" + std::to_string(i + 1);
+        row[10] = "B" + std::to_string(i + 1);
+        row[9] = recipientTins[i];
+        row[24] = states[i];
+        table.push_back(row);
+    }
+    const RecordSummary summary = BuildRecordSummary(Traits(kForm1098), table);
+    EXPECT_EQ(summary.recordCount, 5);
+    EXPECT_EQ(summary.payerCount, 3);
+    EXPECT_EQ(summary.payerSummary, "Record = 2, Lender Name = L2, Lender EIN = A\n"
+                                    "Record = 4, Lender Name = L4, Lender EIN = B\n"
+                                    "Record = 5, Lender Name = L5, Lender EIN = A\n");
+    EXPECT_EQ(summary.payerRunRows, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(summary.payerRunTins, (std::vector<std::string>{"A", "B", "A"}));
+    EXPECT_EQ(summary.recipientSummary,
+              "Record = 2, Borrower Name = B2, Borrower TIN = 1234-5678 (Borrower TIN is invalid)\n"
+              "Record = 3, Borrower Name = B3 (Borrower TIN is empty)\n"
+              "Record = 5, Borrower Name = B5 (Borrower TIN is empty)\n"
+              "   There are 3 borrower TINs that are invalid.\r\n\r\n"
+              "Record = 1, Borrower Name = B1, State Code =    (Invalid State Code)\n"
+              "Record = 3, Borrower Name = B3, State Code = -- (Invalid State Code)\n"
+              "Record = 4, Borrower Name = B4, State Code = ON (Invalid State Code)\n"
+              "Record = 5, Borrower Name = B5, State Code =    (Invalid State Code)\n"
+              "   There are 4 borrower state codes that are invalid.\r\n\r\n"
+              "Record = 2, Borrower Name = B2, Foreign Address = FOREIGN\n"
+              "   There is 1 borrower state code which is foreign.");
+}
+
+TEST(RecordSummaryTest, EmptyTableAndTheCountsTheViewShows) {
+    const RecordSummary empty = BuildRecordSummary(Traits(kForm1097BTC), {});
+    EXPECT_EQ(empty.payerCount, 0);
+    EXPECT_EQ(empty.payerSummary, "");
+    EXPECT_EQ(empty.recipientSummary, "   No recipient TIN's are invalid.\r\n\r\n"
+                                      "   All recipient state codes are valid.\r\n\r\n"
+                                      "   No recipient state codes are foreign.");
+
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    view->AppendRecords({GoodRecord(kForm1099NEC, "A"), GoodRecord(kForm1099NEC, "B"),
+                         GoodRecord(kForm1099NEC, "A")});
+    view->UpdateRecordSummary();
+    EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5591))->text(), QStringLiteral("3"));
+    EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5592))->text(), QStringLiteral("3"));
+    EXPECT_EQ(view->GetRecipientSummary(), "   No recipient TIN's are invalid.\r\n\r\n"
+                                           "   All recipient state codes are valid.\r\n\r\n"
+                                           "   No recipient state codes are foreign.");
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// The record view of every form, tried as a user would: the default record, Add, Delete, the
+// counts and the summary, and a save and open of the document.
+#include "FormsTestSupport.h"
+
+#include "app/FormTables.h"
+#include "entry/RecordPopup.h"
+#include "forms/FormTraits.h"
+#include "forms/FormViews.h"
+#include "formview/FunctionsListCtrl.h"
+#include "support/TestSupport.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using forms_test::DocumentFixture;
+
+namespace {
+
+// A new record of each form as its layout gives it.
+struct FormCase {
+    int formIndex;
+    int viewNumber;
+    int fields;
+    std::vector<int> zeros;     // check boxes and TIN types
+    std::vector<int> minusOnes; // states
+    std::string payerName;
+    std::string recipientName;
+    std::string payerHeader;
+    std::string recipientHeader;
+};
+
+const FormCase kCases[] = {
+    {kForm1097BTC, 12, 36, {0, 1, 13, 14, 34, 35}, {5, 32}, "Issuer Name", "Recipient Name",
+     "Issuer's Name", "Recipient's Name"},
+    {kForm1098, 13, 29, {0, 1, 20, 26, 27}, {5, 24}, "Recipient Name", "Borrower Name",
+     "Lender's Name", "Borrower's Name"},
+    {kForm1098C, 14, 35, {0, 1, 19, 22, 23, 25, 26, 28, 30, 33, 34}, {5, 31}, "Donee Name",
+     "Donor Name", "Donee's Name", "Donor's Name"},
+    {kForm1098E, 15, 20, {0, 1, 15, 18, 19}, {5, 16}, "Recipient Name", "Borrower Name",
+     "Lender's Name", "Borrower's Name"},
+    {kForm1098F, 16, 26, {0, 1, 24, 25}, {5, 22}, "Recipient Name", "Borrower Name",
+     "Filer's Name", "Recipient's Name"},
+    {kForm1098T, 17, 29, {0, 1, 16, 20, 21, 22, 26, 27, 28}, {5, 24}, "Filer Name", "Student Name",
+     "Filer's Name", "Student's Name"},
+    {kForm1099NEC, 29, 30, {0, 1, 14, 15, 26, 27}, {5, 24}, "Payer Name", "Recipient Name",
+     "Payer's Name", "Recipient's Name"},
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << GetFormName(c.formIndex); }
+
+RecordRow ExpectedDefault(const FormCase& c) {
+    RecordRow row(static_cast<size_t>(c.fields));
+    for (int f : c.zeros)
+        row[static_cast<size_t>(f)] = "0";
+    for (int f : c.minusOnes)
+        row[static_cast<size_t>(f)] = "-1";
+    row[2] = c.payerName;
+    row[10] = c.recipientName;
+    return row;
+}
+
+class RecordViewTest : public ::testing::TestWithParam<FormCase> {
+protected:
+    CRecordView* View() {
+        if (!m_view)
+            m_view = static_cast<CRecordView*>(m_fixture.AddView(GetParam().viewNumber));
+        return m_view;
+    }
+    QString ControlText(int id) {
+        QWidget* w = View()->GetControl(id);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            return plain->toPlainText();
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            return button->text();
+        return QStringLiteral("<no control>");
+    }
+
+    DocumentFixture m_fixture;
+    CRecordView* m_view = nullptr;
+};
+
+TEST_P(RecordViewTest, NewDocumentShowsAnEmptyTableWithTwoNamedColumns) {
+    const FormCase& c = GetParam();
+    CRecordView* view = View();
+    EXPECT_STREQ(view->Traits().formName, GetFormName(c.formIndex));
+    EXPECT_EQ(view->GetFieldCount(), c.fields);
+    EXPECT_EQ(view->GetRecordList()->model()->rowCount(), 0);
+    EXPECT_EQ(ControlText(view->Traits().payerCountEditId), QStringLiteral("0"));
+    EXPECT_EQ(ControlText(view->Traits().recordCountEditId), QStringLiteral("0"));
+    EXPECT_EQ(ControlText(view->Traits().importResultsEditId),
+              QStringLiteral("No potential import errors."));
+
+    QTableView* list = view->GetRecordList();
+    ASSERT_EQ(list->model()->columnCount(), c.fields);
+    QStringList shown;
+    for (int column = 0; column < c.fields; ++column)
+        if (!list->isColumnHidden(column))
+            shown << list->model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(shown, (QStringList{QString::fromStdString(c.payerHeader),
+                                  QString::fromStdString(c.recipientHeader)}));
+}
+
+TEST_P(RecordViewTest, AddAppendsTheDefaultRecordAndOpensItsPopup) {
+    const FormCase& c = GetParam();
+    CRecordView* view = View();
+    int popups = 0;
+    QString popupRecipient;
+    forms::ScopedDialogRunner runner([&](QDialog& dialog) {
+        auto* popup = dynamic_cast<CRecordPopup*>(&dialog);
+        EXPECT_NE(popup, nullptr);
+        if (popup) {
+            EXPECT_EQ(popup->FormIndex(), c.formIndex);
+            popupRecipient = formview::ControlText(popup->FieldWidget(10));
+        }
+        ++popups;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_FALSE(m_fixture.Doc().IsModified());
+
+    view->OnAddRecord();
+    ASSERT_EQ(view->GetRecords().size(), 1u);
+    EXPECT_EQ(view->GetRecords()[0], ExpectedDefault(c));
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(popupRecipient, QString::fromStdString(c.recipientName));
+    EXPECT_TRUE(m_fixture.Doc().IsModified());
+    QTableView* list = view->GetRecordList();
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), QString::fromStdString(c.payerName));
+    EXPECT_EQ(list->model()->index(0, 10).data().toString(),
+              QString::fromStdString(c.recipientName));
+    EXPECT_EQ(ControlText(view->Traits().recordCountEditId), QStringLiteral("1"));
+    // A default record has no payer TIN, so it starts no payer run.
+    EXPECT_EQ(ControlText(view->Traits().payerCountEditId), QStringLiteral("0"));
+}
+
+TEST_P(RecordViewTest, EditAndDeleteActOnTheSelectedRecordOnly) {
+    CRecordView* view = View();
+    int popups = 0;
+    forms::ScopedDialogRunner runner([&](QDialog&) {
+        ++popups;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    // Nothing selected in an empty list: nothing opens, nothing is erased.
+    view->OnEditRecord();
+    view->OnDeleteRecord();
+    EXPECT_EQ(popups, 0);
+
+    for (int i = 0; i < 3; ++i)
+        view->AppendDefaultRecord();
+    view->UpdateRecordSummary();
+    m_fixture.Doc().SetModifiedFlag(false);
+    QTableView* list = view->GetRecordList();
+    list->clearSelection();
+    list->selectionModel()->clear();
+    view->OnDeleteRecord();
+    EXPECT_EQ(view->GetRecords().size(), 3u);
+    EXPECT_FALSE(m_fixture.Doc().IsModified());
+
+    SetSelectionMark(list, 1);
+    view->OnEditRecord();
+    EXPECT_EQ(popups, 1);
+    view->OnDeleteRecord();
+    EXPECT_EQ(view->GetRecords().size(), 2u);
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    EXPECT_TRUE(m_fixture.Doc().IsModified());
+    EXPECT_EQ(ControlText(view->Traits().recordCountEditId), QStringLiteral("2"));
+
+    // The Delete key in the list deletes too; other keys do not.
+    SetSelectionMark(list, 0);
+    QTest::keyClick(list, Qt::Key_A);
+    EXPECT_EQ(view->GetRecords().size(), 2u);
+    SetSelectionMark(list, 0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(view->GetRecords().size(), 1u);
+    EXPECT_EQ(ControlText(view->Traits().recordCountEditId), QStringLiteral("1"));
+}
+
+// Records typed in the view survive File Save and File Open byte for byte.
+TEST_P(RecordViewTest, SaveThenOpenGivesBackEveryRecord) {
+    const FormCase& c = GetParam();
+    CRecordView* view = View();
+    for (int i = 0; i < 3; ++i)
+        view->AppendDefaultRecord();
+    // Distinct texts in every cell.
+    RecordTable expected = view->GetRecords();
+    for (size_t r = 0; r < expected.size(); ++r)
+        for (size_t f = 0; f < expected[r].size(); ++f)
+            expected[r][f] = "R" + std::to_string(r) + "F" + std::to_string(f) + " \xe9";
+    view->ClearRecords();
+    EXPECT_EQ(view->AppendRecords(expected), 3);
+
+    const QString path = testing_support::NewTempFolder(QStringLiteral("ten")) +
+                         QStringLiteral("/records.ten");
+    QString error;
+    ASSERT_TRUE(m_fixture.Doc().SaveDocument(path, &error)) << error.toStdString();
+    EXPECT_FALSE(m_fixture.Doc().IsModified());
+    testing_support::SaveArtifact(QStringLiteral("ten"),
+                                  QString::fromLatin1(GetFormName(c.formIndex)) +
+                                      QStringLiteral("-records.ten"),
+                                  path);
+
+    m_fixture.Doc().NewDocument();
+    EXPECT_TRUE(view->GetRecords().empty());
+    EXPECT_EQ(view->GetRecordList()->model()->rowCount(), 0);
+    ASSERT_TRUE(m_fixture.Doc().OpenDocument(path, &error)) << error.toStdString();
+    EXPECT_EQ(view->GetRecords(), expected);
+    EXPECT_EQ(view->GetRecordList()->model()->rowCount(), 3);
+    EXPECT_EQ(ControlText(view->Traits().recordCountEditId), QStringLiteral("3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RecordViewTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FormCase>& info) {
+                             std::string name = GetFormName(info.param.formIndex);
+                             std::erase(name, '-');
+                             return "F" + name;
+                         });
+
+} // namespace
