@@ -168,6 +168,38 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
     EXPECT_EQ(review.GetErrorCount(), 3);
 }
 
+TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
+    FireOptions options = StandardOptions(QStringLiteral("transmitter.txt"));
+    options.transmitter.ein = "1234-5678";
+    options.transmitter.tcc = "5A1B";
+    options.transmitter.companyName = std::string(45, 'K');
+    FireWriteResult result;
+    const std::vector<std::string> r =
+        WriteNec({Nec("123456789", "a", "3", "1")}, options, QStringLiteral("transmitter"), &result);
+    EXPECT_TRUE(FieldsAre(r[0], {{1, 1, "T"},
+                                 {7, 15, "12345678 "},
+                                 {16, 20, "5A1B "},
+                                 {21, 27, Blanks(7)},
+                                 {110, 149, std::string(40, 'K')},
+                                 {150, 189, Blanks(40)},
+                                 {500, 507, "00000001"}}));
+    ASSERT_EQ(result.issues.size(), 1u);
+    EXPECT_EQ(result.issues[0].recordType, 'T');
+    EXPECT_EQ(result.issues[0].first, 110);
+
+    FireReview review(kForm1099NEC, result.path, result.issues);
+    review.Run();
+    EXPECT_EQ(review.GetReportText().find("Transmitter Record Information...\n"
+                                          "  Payment year is 2025.\n"
+                                          "  Transmitter TIN is 12-345678 .\n"
+                                          "    Transmitter TIN is not nine digits. ** Error **\n"
+                                          "  Transmitter TCC is 5A1B .\n"
+                                          "    The TCC must be 5 characters. ** Error **\n"),
+              0u)
+        << review.GetReportText();
+    EXPECT_EQ(review.GetErrorCount(), 3);
+}
+
 TEST(FireWriter, LineBreakInPayerCityStaysInsideTheRecord) {
     RecordRow row = Nec("123456789", "x", "3", "1");
     row[f::kPayerCity] = "Salt Lake\r\nCity";
