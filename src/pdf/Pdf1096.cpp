@@ -2,7 +2,7 @@
 
 #include "app/EditBoxText.h"
 #include "app/FunctionsCommon.h"
-#include "pdf/PdfFieldIndexes.h"
+#include "pdf/PrintTableColumns.h"
 #include "pdf/PdfLayoutData.h"
 #include "pdf/AddressTexts.h"
 #include "print/SharedFormParts.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 // A row of a form's payer-group print table (ten texts, see print_table in
-// PdfFieldIndexes.h), or an empty row past the last group.
+// PrintTableColumns.h), or an empty row past the last group.
 using PrintTableRowSource =
     std::function<std::vector<std::string>(const std::string& formName, int row)>;
 

@@ -1,13 +1,13 @@
 #include "pdf/Pdf1099Nec.h"
 
-#include "pdf/PdfFieldIndexes.h"
+#include "entry/RecordLayout.h"
 #include "pdf/PdfFormFrame.h"
 #include "pdf/PdfLayoutData.h"
 
 namespace {
 
 using enum PdfFont;
-namespace f = nec_fields;
+namespace f = layout::f1099nec;
 
 constexpr const char* kDivider = "- - - - - - - - - - - - - - - - - - - - - - - - -";
 
@@ -114,16 +114,16 @@ constexpr FillItem kFill[] = {
     {FillItem::AddressBlock, 1.90f, 0.20f,
      {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
     {FillItem::Value, 2.92f, 0.20f, {f::kAccountNumber}},
-    {FillItem::Value, 1.44f, 3.90f, {f::kBox1Compensation}},
-    {FillItem::Check, 1.72f, 6.01f, {f::kBox2DirectSales}},
-    {FillItem::Value, 2.12f, 3.90f, {f::kBox3GoldenParachute}},
-    {FillItem::Value, 2.43f, 3.90f, {f::kBox4FederalWithheld}},
-    {FillItem::Value, 2.77f, 3.80f, {f::kBox5StateWithheld1}},
-    {FillItem::Value, 2.96f, 3.80f, {f::kBox5StateWithheld2}},
-    {FillItem::Value, 2.77f, 5.00f, {f::kBox6StateNumber1}},
-    {FillItem::Value, 2.96f, 5.00f, {f::kBox6StateNumber2}},
-    {FillItem::Value, 2.77f, 6.40f, {f::kBox7StateIncome1}},
-    {FillItem::Value, 2.96f, 6.40f, {f::kBox7StateIncome2}},
+    {FillItem::Value, 1.44f, 3.90f, {f::kBox1}},
+    {FillItem::Check, 1.72f, 6.01f, {f::kBox2}},
+    {FillItem::Value, 2.12f, 3.90f, {f::kBox3}},
+    {FillItem::Value, 2.43f, 3.90f, {f::kBox4}},
+    {FillItem::Value, 2.77f, 3.80f, {f::kBox5Line1}},
+    {FillItem::Value, 2.96f, 3.80f, {f::kBox5Line2}},
+    {FillItem::Value, 2.77f, 5.00f, {f::kBox6Line1}},
+    {FillItem::Value, 2.96f, 5.00f, {f::kBox6Line2}},
+    {FillItem::Value, 2.77f, 6.40f, {f::kBox7Line1}},
+    {FillItem::Value, 2.96f, 6.40f, {f::kBox7Line2}},
 };
 
 // The IRS's instructions for the recipient, broken into the printed lines.

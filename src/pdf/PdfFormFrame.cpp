@@ -3,7 +3,7 @@
 #include "app/EditBoxText.h"
 #include "app/FormTables.h"
 #include "pdf/Pdf1099Nec.h"
-#include "pdf/PdfFieldIndexes.h"
+#include "entry/RecordLayout.h"
 #include "print/SharedFormParts.h"
 #include "platform/Numbers.h"
 
@@ -11,15 +11,17 @@
 
 namespace {
 
+namespace nec = layout::f1099nec;
+
 constexpr double kFillFontSize = 8;
 constexpr double kMailingFontSize = 10;
 
 // clang-format off
 constexpr PdfFormLayout kLayouts[] = {
     {"NEC", kForm1099NEC, 0.20f, 4.25f, PdfFormLayout::Fill::Standard, 0.0f, 1.0f,
-     {2, 3, 4, 5, 6},
-     {nec_fields::kRecipientName, nec_fields::kRecipientStreet, nec_fields::kRecipientCity,
-      nec_fields::kRecipientState, nec_fields::kRecipientZip},
+     {nec::kPayerName, nec::kPayerStreet, nec::kPayerCity, nec::kPayerState, nec::kPayerZip},
+     {nec::kRecipientName, nec::kRecipientStreet, nec::kRecipientCity, nec::kRecipientState,
+      nec::kRecipientZip},
      Pdf1099NecDrawFace, Pdf1099NecFillRecord, Pdf1099NecDrawInstructions},
 };
 // clang-format on
