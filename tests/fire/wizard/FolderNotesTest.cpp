@@ -3,7 +3,7 @@
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsDate.h"
 #include "platform/Ui.h"
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 
@@ -207,20 +207,20 @@ TEST(FolderNotesTest, ShiftedRecordsAreListedLastFirst) {
                            QStringLiteral("x5----- DO NOT FILE -----5x.txt"),
                            QStringLiteral("x6----- DO NOT FILE -----6x.txt")}));
     EXPECT_TRUE(Note(notes, QStringLiteral("x3----- DO NOT FILE -----3x.txt"))
-                    .endsWith("Number of instances of left margin shift error: 4\r\n" +
+                    .endsWith(QByteArray("Number of instances of left margin shift error: 4\r\n" +
                               QByteArray(51, '-') +
-                              "\r\n\r\nRow = 12\r\nRow = 9\r\nRow = 7\r\nRow = 3\r\n"));
+                              "\r\n\r\nRow = 12\r\nRow = 9\r\nRow = 7\r\nRow = 3\r\n")));
     // The shifted lines move their sequence numbers too; the empty line is line 13.
     EXPECT_TRUE(Note(notes, QStringLiteral("x4----- DO NOT FILE -----4x.txt"))
-                    .endsWith("Number of instances of middle column error: 5\r\n" +
+                    .endsWith(QByteArray("Number of instances of middle column error: 5\r\n" +
                               QByteArray(51, '-') +
-                              "\r\n\r\nRow = 13\r\nRow = 12\r\nRow = 9\r\nRow = 7\r\nRow = 3\r\n"));
+                              "\r\n\r\nRow = 13\r\nRow = 12\r\nRow = 9\r\nRow = 7\r\nRow = 3\r\n")));
     EXPECT_TRUE(Note(notes, QStringLiteral("x5----- DO NOT FILE -----5x.txt"))
-                    .endsWith("error: 1\r\n" + QByteArray(46, '-') + "\r\n\r\nRow = 13\r\n"));
+                    .endsWith(QByteArray("error: 1\r\n" + QByteArray(46, '-') + "\r\n\r\nRow = 13\r\n")));
     EXPECT_TRUE(Note(notes, QStringLiteral("x6----- DO NOT FILE -----6x.txt"))
-                    .endsWith("error: 3\r\n" + QByteArray(70, '-') +
+                    .endsWith(QByteArray("error: 3\r\n" + QByteArray(70, '-') +
                               "\r\n\r\nRecord Sequence = 00000005\r\nRecord Sequence = "
-                              "00000005\r\nRecord Sequence = 00000005\r\n"));
+                              "00000005\r\nRecord Sequence = 00000005\r\n")));
     EXPECT_EQ(
         CheckShiftedRecords(bad),
         "----- DO NOT FILE -----\r\nAt least one record is shifted from the left margin.  This "

@@ -1,7 +1,7 @@
 #include "fire/wizard/TransmitterData.h"
 
 #include "app/FunctionsCommon.h"
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "app/FunctionsCommon.h"
 #include "platform/Ui.h"
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

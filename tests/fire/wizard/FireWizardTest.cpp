@@ -1,0 +1,312 @@
+#include "fire/wizard/FireWizards.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/FunctionsDate.h"
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+#include "app/ViewData.h"
+#include "fire/FireFields.h"
+#include "fire/FireStates.h"
+#include "fire/wizard/FireDialogRunner.h"
+#include "fire/wizard/TransmitterDlg.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using testing_support::ReadAll;
+using testing_support::WriteAll;
+
+namespace {
+
+const QByteArray kCompleteBasics =
+    "0\r\n\r\n123456789\r\nAB123\r\n1\r\n0\r\nACME FILING\r\n\r\nACME INC\r\n\r\n1 MAIN ST\r\n"
+    "SPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n5555550100\r\nJO@ACME.EXAMPLE\r\n";
+
+RecordRow NecRecord(const std::string& payer, const std::string& payerTin,
+                    const std::string& recipient) {
+    namespace f = fire_fields;
+    RecordRow row(static_cast<size_t>(g_formFieldCount[kForm1099NEC]));
+    row[f::kPayerName] = payer;
+    row[f::kPayerStreet] = "1 MAIN ST";
+    row[f::kPayerCity] = "SPRINGFIELD";
+    row[f::kPayerState] = "12";
+    row[f::kPayerZip] = "62701";
+    row[f::kPayerPhone] = "5555550100";
+    row[f::kPayerTin] = payerTin;
+    row[f::kPayeeTin] = "987654321";
+    row[f::kPayeeName] = recipient;
+    row[f::kPayeeStreet] = "2 OAK AVE";
+    row[f::kPayeeCity] = "DECATUR";
+    row[f::nec::kBox1Compensation] = "1,000.50";
+    row[f::nec::kPayeeState] = "12";
+    row[f::nec::kPayeeZip] = "62521";
+    row[f::nec::kPayeeTinType] = "1";
+    return row;
+}
+
+class FireWizardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"fire basics.txt", "settings.ini", "Quorral.exe",
+                                 "fire cfsf.txt", "states reporting.txt"})
+            QFile::remove(GetProgramFilePath(QString::fromLatin1(name)));
+        QDir(platform::FireRootPath()).removeRecursively();
+        doc.OnNewDocument();
+        SetCurrentDocument(&doc);
+        SetFireDialogRunner([this](QDialog& dialog) {
+            shownDialogs << dialog.windowTitle();
+            if (auto* problems = dialog.findChild<QPlainTextEdit*>())
+                shownTexts << problems->toPlainText();
+            return int(QDialog::Accepted);
+        });
+        SetFireReviewRunner([this](QWidget*, int formIndex, const QString& path,
+                                   const std::vector<FireIssue>&) {
+            reviews << QStringLiteral("%1 %2").arg(formIndex).arg(path);
+        });
+    }
+    void TearDown() override {
+        SetFireDialogRunner({});
+        SetFireReviewRunner({});
+        SetCurrentDocument(nullptr);
+    }
+    void StoreNec(const RecordTable& table) {
+        int index = 0;
+        StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, table,
+                         g_formFieldCount[kForm1099NEC]);
+    }
+    static void WriteBasics(const QByteArray& bytes) {
+        WriteAll(GetProgramFilePath(QStringLiteral("fire basics.txt")), bytes);
+    }
+    static QByteArray Basics() { return ReadAll(GetProgramFilePath(QStringLiteral("fire basics.txt"))); }
+    QString FirePath(const QString& name) const {
+        return platform::JoinPath(platform::JoinPath(platform::FireRootPath(), QStringLiteral("1099-NEC")), name);
+    }
+
+    platform::ScopedRecordingUi ui;
+    CPanelwrightDoc doc;
+    QStringList shownDialogs;
+    QStringList shownTexts;
+    QStringList reviews;
+};
+
+} // namespace
+
+TEST_F(FireWizardTest, OpensWithTheSavedDataTheRecordsAndTheCounts) {
+    ScopedDateClock clock(QDateTime(QDate(2025, 2, 3), QTime(9, 0)));
+    WriteBasics(kCompleteBasics);
+    StoreNec({NecRecord("  ACME WIDGETS CORP", "11-1111111", "ANNA LEE"),
+              NecRecord("ACME WIDGETS CORP", "11-1111111", "BO RAY")});
+    firewizard::CFireNec wizard(nullptr, QStringLiteral("1"));
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("1099-NEC FIRE Wizard"));
+    EXPECT_EQ(wizard.Transmitter().ein->text(), QStringLiteral("123456789"));
+    EXPECT_EQ(wizard.Transmitter().paymentYear->currentText(), QStringLiteral("2025"));
+    EXPECT_EQ(wizard.Transmitter().testFile->currentText(), QStringLiteral("Yes"));
+    EXPECT_EQ(wizard.Transmitter().state->currentIndex(), 12);
+    EXPECT_EQ(wizard.Transmitter().priorYear->currentText(), QStringLiteral("No"));
+    // Loading saved once, and the file holds exactly what was loaded.
+    EXPECT_EQ(Basics(), kCompleteBasics);
+
+    QAbstractItemModel* model = wizard.RecordList()->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Payer's Name"));
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Recipient's Name"));
+    EXPECT_EQ(model->index(1, 2).data().toString(), QStringLiteral("BO RAY"));
+    EXPECT_EQ(model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_EQ(wizard.PayerCountEdit()->text(), QStringLiteral("1"));
+    EXPECT_EQ(wizard.RecipientCountEdit()->text(), QStringLiteral("2"));
+    EXPECT_EQ(wizard.OutputPathEdit()->text(),
+              FirePath(QStringLiteral("ACME WID 1099-NEC (2 records) 02-03-25.txt")));
+    EXPECT_EQ(wizard.CreateButton()->text(), QStringLiteral("Create && Review"));
+    EXPECT_EQ(wizard.CreateButton()->toolTip(), QStringLiteral("Complete"));
+    EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+TEST_F(FireWizardTest, TypingSavesAtOnceAndTheButtonFollows) {
+    WriteBasics(kCompleteBasics);
+    firewizard::CFireNec wizard;
+    wizard.Transmitter().tcc->setText(QStringLiteral("AB12"));
+    EXPECT_TRUE(Basics().contains("\r\nAB12\r\n1\r\n"));
+    EXPECT_EQ(wizard.CreateButton()->text(), QStringLiteral("Incomplete Transmitter Information"));
+    EXPECT_EQ(wizard.CreateButton()->toolTip(), QStringLiteral("Incomplete"));
+    wizard.Transmitter().tcc->setText(QStringLiteral("AB123"));
+    EXPECT_EQ(wizard.CreateButton()->text(), QStringLiteral("Create && Review"));
+    // A combo reaches the file with the next save, and closing saves.
+    wizard.Transmitter().paymentYear->setCurrentIndex(2);
+    EXPECT_TRUE(Basics().startsWith("0\r\n"));
+    wizard.done(QDialog::Accepted);
+    EXPECT_TRUE(Basics().startsWith("2\r\n\r\n"));
+}
+
+TEST_F(FireWizardTest, OptionsStructComesFromTheControls) {
+    WriteBasics(kCompleteBasics);
+    firewizard::CFireNec wizard;
+    wizard.Transmitter().priorYear->setCurrentIndex(1);
+    wizard.Transmitter().fileType->setCurrentIndex(2);
+    wizard.Transmitter().foreignEntity->setCurrentIndex(1);
+    wizard.Transmitter().companyContinuation->setText(QStringLiteral("west"));
+    wizard.LastFilingCombo()->setCurrentIndex(1);
+    wizard.CombinedFilingCombo()->setCurrentIndex(1);
+    wizard.OutputPathEdit()->setText(QStringLiteral("/tmp/x/fire.txt"));
+    const FireOptions o = wizard.OptionsFromControls();
+    EXPECT_EQ(o.paymentYear, 0);
+    EXPECT_EQ(o.priorYear, 1);
+    EXPECT_EQ(o.testFile, 1);
+    EXPECT_EQ(o.foreignEntity, 1);
+    EXPECT_EQ(o.fileType, 2);
+    EXPECT_EQ(o.lastFiling, 1);
+    EXPECT_EQ(o.combinedFiling, 1);
+    EXPECT_EQ(o.transmitter.ein, "123456789");
+    EXPECT_EQ(o.transmitter.companyContinuation, "WEST"); // typed letters become capitals
+    EXPECT_EQ(o.transmitter.stateSelection, 12);
+    EXPECT_EQ(o.transmitter.contactEmail, "JO@ACME.EXAMPLE");
+    EXPECT_EQ(o.recordCount, 0);
+    EXPECT_EQ(o.outputPath, QStringLiteral("/tmp/x/fire.txt"));
+}
+
+TEST_F(FireWizardTest, CreateAndReviewChecksTheExtensionAndTheTransmitterData) {
+    StoreNec({NecRecord("ACME", "111111111", "ANNA LEE")});
+    firewizard::CFireNec wizard;
+    for (const char* path : {"/tmp/out/fire.TXT", "/tmp/out/fire", ""}) {
+        wizard.OutputPathEdit()->setText(QString::fromLatin1(path));
+        wizard.OnCreateAndReview();
+    }
+    ASSERT_EQ(ui->messages.size(), 3);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("The file you transmit to the IRS is an ASCII "
+                                                   "text file. File extension must be txt."));
+    EXPECT_EQ(ui->messages[0].caption, QStringLiteral("ASCII File Format"));
+
+    // No transmitter data at all: the incomplete dialog lists it and nothing is written.
+    const QString out = FirePath(QStringLiteral("fire.txt"));
+    wizard.OutputPathEdit()->setText(out);
+    wizard.OnCreateAndReview();
+    EXPECT_EQ(shownDialogs, QStringList(QStringLiteral("Transmitter Record Information Incomplete")));
+    ASSERT_EQ(shownTexts.size(), 1);
+    EXPECT_TRUE(shownTexts[0].startsWith(QStringLiteral(
+        "Transmitter TCC has a length of 0. TCC needs to be 5 characters in length.\n")));
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
+    wizard.OnProceedToTransmit();
+    EXPECT_TRUE(ui->started.isEmpty());
+}
+
+TEST_F(FireWizardTest, CreatesReviewsAndHandsTheFileOver) {
+    WriteBasics(kCompleteBasics);
+    WriteAll(GetProgramFilePath(QStringLiteral("Quorral.exe")), "stand-in");
+    WriteAll(GetProgramFilePath(QStringLiteral("settings.ini")),
+             "[data]\nuser=jo\npass=s3cret\npin=4321\ntcc=\ntin=\nemail=old@x\nfile=\ncompany=ACME\n");
+    StoreNec({NecRecord("ACME", "111111111", "ANNA LEE"), NecRecord("ACME", "111111111", "BO RAY")});
+    firewizard::CFireNec wizard(nullptr, QStringLiteral("1"));
+    const QString out = FirePath(QStringLiteral("run/fire.txt"));
+    wizard.OutputPathEdit()->setText(out);
+    wizard.OnCreateAndReview();
+    ASSERT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    const QByteArray file = ReadAll(out);
+    ASSERT_EQ(file.size(), 6 * 752); // T, A, B, B, C, F
+    EXPECT_EQ(file.left(5), QByteArray("T2025"));
+    testing_support::SaveArtifact(QStringLiteral("fire"), QStringLiteral("1099-NEC-wizard.txt"), out);
+    EXPECT_EQ(reviews, QStringList(QStringLiteral("11 ") + out));
+    EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
+    EXPECT_EQ(wizard.GetPaymentYear(), QStringLiteral("2025"));
+
+    // A later path that is never written does not replace the file handed over.
+    wizard.OutputPathEdit()->setText(FirePath(QStringLiteral("other.TXT")));
+    wizard.OnCreateAndReview();
+    wizard.OnProceedToTransmit();
+    EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("settings.ini"))),
+              QByteArray("[data]\nuser=jo\npass=s3cret\npin=4321\ntcc=AB123\ntin=123456789\n"
+                         "email=JO@ACME.EXAMPLE\nfile=") +
+                  out.toUtf8() + QByteArray("\ncompany=ACME\n"));
+    EXPECT_EQ(ui->started, QStringList(GetProgramFilePath(QStringLiteral("Quorral.exe"))));
+}
+
+TEST_F(FireWizardTest, UnattendedRunWritesWithoutAWindow) {
+    WriteBasics(kCompleteBasics);
+    StoreNec({NecRecord("ACME", "111111111", "ANNA LEE")});
+    firewizard::CFireNec wizard;
+    const QString out = platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("run")),
+                                           QStringLiteral("fire.txt"));
+    wizard.SetOutputPath(out);
+    wizard.SelectCombinedFiling();
+    EXPECT_EQ(wizard.GetPaymentYear(), QString());
+    const FireWizardWriteResult result = wizard.WriteFireFile();
+    EXPECT_TRUE(result.written) << result.message.toStdString();
+    EXPECT_FALSE(wizard.HasControls());
+    EXPECT_EQ(ReadAll(out).mid(752 + 5, 1), QByteArray("1")); // A record: combined filing
+    EXPECT_EQ(wizard.GetPaymentYear(), QStringLiteral("2025"));
+    EXPECT_TRUE(ui->messages.isEmpty());
+
+    // An empty path means the form's file under the FIRE root.
+    wizard.SetOutputPath(QString());
+    EXPECT_EQ(wizard.Core().GetOutputPath(), FirePath(QStringLiteral("fire.txt")));
+}
+
+TEST_F(FireWizardTest, UnattendedRunWithIncompleteDataWritesNothingAndSaysWhy) {
+    WriteBasics("0\r\n\r\n123456789\r\n");
+    firewizard::CFireNec wizard;
+    const QString out = platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("bad")),
+                                           QStringLiteral("fire.txt"));
+    wizard.SetOutputPath(out);
+    const FireWizardWriteResult result = wizard.WriteFireFile();
+    EXPECT_FALSE(result.written);
+    EXPECT_TRUE(result.message.startsWith(QStringLiteral(
+        "The transmitter information is incomplete, so no electronic file was written.\r\n"
+        "Transmitter TCC has a length of 0.")));
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(wizard.GetPaymentYear(), QString());
+}
+
+TEST_F(FireWizardTest, TheSameWizardServesEveryFormThroughItsTable) {
+    WriteBasics(kCompleteBasics);
+    for (int formIndex : {int(kForm1097BTC), int(kForm1098T)}) {
+        std::unique_ptr<CFireWizard> wizard = CreateFireWizard(formIndex);
+        ASSERT_TRUE(wizard);
+        const QString out = platform::JoinPath(
+            testing_support::NewTempFolder(QString::number(formIndex)), QStringLiteral("fire.txt"));
+        wizard->SetOutputPath(out);
+        EXPECT_TRUE(wizard->WriteFireFile().written) << formIndex;
+        EXPECT_EQ(ReadAll(out).size(), 2 * 752) << formIndex; // T and F: no records
+    }
+    EXPECT_FALSE(CreateFireWizard(kForm1096));
+
+    firewizard::CFire1098T t1098;
+    EXPECT_EQ(t1098.windowTitle(), QStringLiteral("1098-T FIRE Wizard"));
+    EXPECT_EQ(t1098.OutputPathEdit()->property("controlId").toInt(), 5800);
+    EXPECT_EQ(t1098.RecordList()->model()->headerData(2, Qt::Horizontal).toString(),
+              QStringLiteral("Student's Name"));
+    EXPECT_EQ(t1098.CombinedFilingCombo(), nullptr);
+
+    firewizard::CFireW2G w2g;
+    EXPECT_TRUE(w2g.Core().GetOutputPath().startsWith(
+        platform::JoinPath(platform::FireRootPath(), QStringLiteral("1099-W2G"))));
+    EXPECT_EQ(w2g.CreateButton()->property("controlId").toInt(), 5849);
+    EXPECT_FALSE(w2g.WriteFireFile().written); // no writer for W-2G yet: said, not written
+}
+
+TEST_F(FireWizardTest, NecAndMiscRestoreTheCombinedFilingAnswerAndListReportingStates) {
+    WriteAll(GetProgramFilePath(QStringLiteral("fire cfsf.txt")), "1\r\n");
+    WriteAll(GetProgramFilePath(QStringLiteral("states reporting.txt")),
+             "2\r\nWisconsin\r\nAlabama\r\n");
+    firewizard::CFireNec nec;
+    EXPECT_EQ(nec.CombinedFilingCombo()->currentIndex(), 1);
+    ASSERT_EQ(nec.ReportingStatesList()->count(), 2);
+    EXPECT_EQ(nec.ReportingStatesList()->item(0)->text(), QStringLiteral("Wisconsin"));
+    firewizard::CFireB b;
+    EXPECT_EQ(b.CombinedFilingCombo()->currentIndex(), 0);
+    b.CombinedFilingCombo()->setCurrentIndex(0);
+    b.OnSaveCfsf();
+    EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("fire cfsf.txt"))), QByteArray("0\r\n"));
+}

@@ -1,0 +1,105 @@
+#include "fire/wizard/TransmitterDlg.h"
+
+#include "app/1099Welcome.h"
+#include "app/FunctionsCommon.h"
+#include "app/MainFrm.h"
+#include "app/PanelwrightDoc.h"
+#include "fire/wizard/FireDialogRunner.h"
+#include "platform/Ui.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using testing_support::ReadAll;
+using testing_support::WriteAll;
+
+namespace {
+
+const QByteArray kBasics =
+    "1\r\n\r\n12-345678\r\nAB1234\r\n0\r\n0\r\nACME FILING\r\n\r\n\r\n\r\n1 MAIN ST\r\n"
+    "SPRINGFIELD\r\n5\r\n62701\r\nJO SMITH\r\n\r\nJO@ACME.EXAMPLE\r\n";
+
+class TransmitterDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override { QFile::remove(GetProgramFilePath(QStringLiteral("fire basics.txt"))); }
+    void TearDown() override {
+        SetFireDialogRunner({});
+        C1099Welcome::SetTransmitterHooks({});
+    }
+    platform::ScopedRecordingUi ui;
+};
+
+} // namespace
+
+TEST_F(TransmitterDlgTest, ListsWhatIsMissingAndFollowsTheTyping) {
+    WriteAll(GetProgramFilePath(QStringLiteral("fire basics.txt")), kBasics);
+    CTransmitterDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Transmitter Record Information"));
+    EXPECT_EQ(dialog.Controls().paymentYear->currentText(), QStringLiteral("2024"));
+    EXPECT_EQ(dialog.ProblemsEdit()->toPlainText(),
+              QStringLiteral(
+                  "Transmitter TCC has a length of 6. TCC needs to be 5 characters in length.\n"
+                  "Transmitter EIN has a length of 8. EIN needs to be 9 digits in length.\n"
+                  "Company name is empty.\n"
+                  "Contact phone is empty. Remember to type the phone without hyphens.\n"));
+    EXPECT_EQ(dialog.StatusButton()->toolTip(), QStringLiteral("Incomplete"));
+
+    dialog.Controls().tcc->setText(QStringLiteral("AB123"));
+    dialog.Controls().ein->setText(QStringLiteral("123456789"));
+    dialog.Controls().companyName->setText(QStringLiteral("ACME INC"));
+    dialog.Controls().contactPhone->setText(QStringLiteral("5555550100"));
+    EXPECT_EQ(dialog.ProblemsEdit()->toPlainText(), QString());
+    EXPECT_EQ(dialog.StatusButton()->toolTip(), QStringLiteral("Complete"));
+    // Typing alone saves nothing; closing does.
+    EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("fire basics.txt"))), kBasics);
+    dialog.done(QDialog::Rejected);
+    EXPECT_EQ(GetTransmitterDataStatus(), QStringLiteral("complete"));
+}
+
+TEST_F(TransmitterDlgTest, IncompleteDialogShowsTheProblems) {
+    TransmitterData data;
+    data.tcc = "AB123";
+    data.ein = "123456789";
+    CTransmitterIncompleteDlg dialog(nullptr, data);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Transmitter Record Information Incomplete"));
+    EXPECT_TRUE(dialog.ProblemsEdit()->toPlainText().startsWith(
+        QStringLiteral("Transmitter name is empty.\nCompany name is empty.\n")));
+}
+
+TEST_F(TransmitterDlgTest, WelcomeButtonShowsTheStatusAndOpensTheDialog) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    InstallTransmitterHooks();
+    CMainFrame frame(doc);
+    ASSERT_TRUE(frame.Create());
+    doc.InitialUpdateAllViews();
+    auto* welcome = dynamic_cast<C1099Welcome*>(frame.GetView(10));
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->TransmitterButton()->text(),
+              QStringLiteral("Incomplete Transmitter Information"));
+
+    QStringList shown;
+    SetFireDialogRunner([&shown](QDialog& dialog) {
+        shown << dialog.windowTitle();
+        auto* transmitter = dynamic_cast<CTransmitterDlg*>(&dialog);
+        const TransmitterControls& c = transmitter->Controls();
+        c.ein->setText(QStringLiteral("123456789"));
+        c.tcc->setText(QStringLiteral("AB123"));
+        for (QLineEdit* edit : {c.name, c.companyName, c.address, c.city, c.zip, c.contactName,
+                                c.contactPhone, c.contactEmail})
+            edit->setText(QStringLiteral("X"));
+        dialog.accept();
+        return int(QDialog::Accepted);
+    });
+    welcome->TransmitterButton()->setEnabled(true);
+    welcome->TransmitterButton()->click();
+    EXPECT_EQ(shown, QStringList(QStringLiteral("Transmitter Record Information")));
+    EXPECT_EQ(welcome->TransmitterButton()->text(),
+              QStringLiteral("Complete Transmitter Information"));
+}
