@@ -2,12 +2,12 @@
 
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
+#include "entry/RecordLayout.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
-#include "print/PrintFields.h"
 #include "print/SharedFormParts.h"
 
-namespace f = print_fields::nec;
+namespace f = layout::f1099nec;
 
 namespace {
 
@@ -93,7 +93,7 @@ const InstructionLine kLeftColumn[] = {
     {0.35, 0.1, 0, "If you believe you are an employee and cannot get the payer to correct"},
     {0.46, 0.0, 0, "this form, report the amount shown in box 1 on the line for \"Wages,"},
     {0.57, 0.0, 0, "salaries, tips, etc.\" of Form 1040, 1040-SR, or 1040-NR. You must also"},
-    {0.68, 0.0, 0, "complete Form 8919 and attach it to your return. For more information, see Pub. 1779."},
+    {0.68, 0.0, 0, "complete Form 8919 and attach it to your return."},
     {0.81, 0.1, 0, "If you are not an employee but the amount in this box is not self-"},
     {0.92, 0.0, 0, "employment (SE) income (for example, it is income from a sporadic"},
     {1.03, 0.0, 0, "activity or a hobby), report the amount shown in box 1 on the \"Other"},
@@ -327,17 +327,17 @@ void Print1099NecFillRecord(CPage* page, const std::string& copyCode, int maskTi
                           cell + f::kRecipientZip));
     value(y + 1.73, x, recipientBlock);
     value(y + 2.75, x, text(f::kAccountNumber));
-    value(y + 1.25, x + 3.7, text(f::kBox1Compensation));
-    if (GetFormStoreInt(formIndex, cell + f::kBox2DirectSales) != 0)
+    value(y + 1.25, x + 3.7, text(f::kBox1));
+    if (GetFormStoreInt(formIndex, cell + f::kBox2) != 0)
         value(y + 1.52, x + 5.81, "X");
-    value(y + 1.93, x + 3.7, text(f::kBox3Parachute));
-    value(y + 2.25, x + 3.7, text(f::kBox4Withheld));
-    value(y + 2.61, x + 3.6, text(f::kBox5StateTax1));
-    value(y + 2.8, x + 3.6, text(f::kBox5StateTax2));
-    value(y + 2.61, x + 4.8, text(f::kBox6StateNumber1));
-    value(y + 2.8, x + 4.8, text(f::kBox6StateNumber2));
-    value(y + 2.61, x + 6.2, text(f::kBox7StateIncome1));
-    value(y + 2.8, x + 6.2, text(f::kBox7StateIncome2));
+    value(y + 1.93, x + 3.7, text(f::kBox3));
+    value(y + 2.25, x + 3.7, text(f::kBox4));
+    value(y + 2.61, x + 3.6, text(f::kBox5Line1));
+    value(y + 2.8, x + 3.6, text(f::kBox5Line2));
+    value(y + 2.61, x + 4.8, text(f::kBox6Line1));
+    value(y + 2.8, x + 4.8, text(f::kBox6Line2));
+    value(y + 2.61, x + 6.2, text(f::kBox7Line1));
+    value(y + 2.8, x + 6.2, text(f::kBox7Line2));
 }
 
 void Print1099NecDrawInstructions(CPage* page, double top, const std::string& /*taxYear*/) {
