@@ -1,6 +1,7 @@
 #include "pdf/PdfGenerator.h"
 
 #include "pdf/FunctionsPrintHaru.h"
+#include "pdf/OneStepOutput.h"
 #include "pdf/PdfFormFrame.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -19,16 +20,9 @@ bool IsForm1096Job(const PdfJob& job) { return job.copy == "1096"; }
 
 } // namespace
 
-QString GetFolderPart(const QString& path) {
+QString PdfGenerator::GetFolderPart(const QString& path) {
     const int at = LastSeparator(path);
     return at < 0 ? QString() : path.left(at);
-}
-
-QString GetExcelFileTitle(const QString& path) {
-    QString title = path.mid(LastSeparator(path) + 1);
-    for (const char* extension : {".xlsx", ".XLSX", ".xls", ".XLS"})
-        title.remove(QLatin1String(extension));
-    return title;
 }
 
 std::vector<PdfFilePlan> PlanPdfFiles(const QString& outputPath, int pageCount,
@@ -41,8 +35,8 @@ std::vector<PdfFilePlan> PlanPdfFiles(const QString& outputPath, int pageCount,
         plan.push_back({outputPath, 1, pageCount});
         return plan;
     }
-    const QString folder = GetFolderPart(outputPath);
-    QString name = GetExcelFileTitle(outputPath);
+    const QString folder = PdfGenerator::GetFolderPart(outputPath);
+    QString name = pdfout::ExcelFileTitle(outputPath);
     name.remove(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     for (int k = 0; k < files; ++k) {
         const QString fileName = name + QStringLiteral("_%1.pdf").arg(k);

@@ -24,16 +24,15 @@ struct PdfFilePlan {
 // enough, otherwise "<name>_0.pdf", "<name>_1.pdf", ... in the output path's folder.
 std::vector<PdfFilePlan> PlanPdfFiles(const QString& outputPath, int pageCount,
                                       int pagesPerFile = kPdfPagesPerFile);
-// The folder part of a path (before its last separator); empty when it has none.
-QString GetFolderPart(const QString& path);
-// The file-name part of a path with ".xlsx", ".XLSX", ".xls" and ".XLS" removed.
-QString GetExcelFileTitle(const QString& path);
 
 // Turns one PdfJob into its PDF file or files, page by page. No window: the progress dialog
 // and the one-step run drive it and show its outcome.
 class PdfGenerator {
 public:
     explicit PdfGenerator(PdfJob job);
+
+    // The folder part of a path (before its last separator); empty when it has none.
+    static QString GetFolderPart(const QString& path);
 
     // Called for every page index that is a multiple of 50 with the job's page count; return
     // false to stop the run.

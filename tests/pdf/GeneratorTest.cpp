@@ -54,8 +54,7 @@ TEST(PdfFilePlan, NamesWithoutFolderOrWithUpperCaseExtension) {
     auto book = PlanPdfFiles(QStringLiteral("/o/[book.xlsx] 1099-NEC.pdf"), 3, 2);
     EXPECT_EQ(book[1].path, platform::JoinPath(QStringLiteral("/o"),
                                                QStringLiteral("[book] 1099-NEC_1.pdf")));
-    EXPECT_EQ(GetFolderPart(QStringLiteral("copies.pdf")), QString());
-    EXPECT_EQ(GetExcelFileTitle(QStringLiteral("/in/Book.XLSX")), QStringLiteral("Book"));
+    EXPECT_EQ(PdfGenerator::GetFolderPart(QStringLiteral("copies.pdf")), QString());
 }
 
 class GeneratorTest : public ::testing::Test {

@@ -79,6 +79,8 @@ TEST(OneStepOutput, OutputFileLinesAndJob) {
     EXPECT_EQ(job.leftOffset, 0.25);
     EXPECT_EQ(pdfout::RecordCountText(QStringLiteral("simplex"), 7), QStringLiteral("7"));
     EXPECT_EQ(pdfout::RecordCountText(QStringLiteral("other"), 7), QString());
+    EXPECT_EQ(pdfout::ExcelFileTitle(JoinPath(QStringLiteral("in"), QStringLiteral("Book.XLSX"))),
+              QStringLiteral("Book"));
 }
 
 TEST(OneStepOutput, NotesAndReview) {
