@@ -1,3 +1,4 @@
+#include "printoptions/ChoosePrintOptions.h"
 #include "printoptions/Form1096Dialogs.h"
 #include "printoptions/MailingAddresses.h"
 #include "printoptions/PrintNotices.h"
@@ -187,6 +188,30 @@ TEST_F(PrintOptionsDialogs, PreviewShowsEveryPageOfTheRun) {
     widget->updatePreview();
     EXPECT_EQ(widget->pageCount(), 6);
     preview->close();
+}
+
+TEST_F(PrintOptionsDialogs, UnattendedRunsCopyTheResultsIntoTheChoices) {
+    StoreNec({"11", "22", "22"});
+    PrintChoices choices;
+    choices.topOffset3 = 99;
+    ASSERT_TRUE(ChoosePrintOptions("NEC", true, "simplex", nullptr, &choices));
+    EXPECT_EQ(choices.printForm, "NEC");
+    EXPECT_EQ(choices.copy, "B");
+    EXPECT_EQ(choices.withInstructions, 1);
+    EXPECT_EQ(choices.entries, "111");
+    EXPECT_EQ(choices.pageCount, 3);
+    EXPECT_EQ(choices.legalPaper, 0);
+    EXPECT_DOUBLE_EQ(choices.topOffset3, 7.06);
+    ASSERT_TRUE(ChoosePrintOptions("NEC", true, "1096", nullptr, &choices));
+    EXPECT_EQ(choices.copy, "1096");
+    EXPECT_EQ(choices.pageCount, 2);
+    EXPECT_EQ(choices.maskTin, 0);
+
+    PrintChoices refused;
+    EXPECT_FALSE(ChoosePrintOptions("G", true, "simplex", nullptr, &refused));
+    EXPECT_EQ(refused.printForm, "G");
+    EXPECT_EQ(refused.pageCount, 0);
+    EXPECT_EQ(GetUnattendedRule("CAP"), UnattendedRule::RunsInteractively);
 }
 
 } // namespace

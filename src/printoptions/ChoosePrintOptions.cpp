@@ -1,0 +1,93 @@
+#include "printoptions/ChoosePrintOptions.h"
+
+#include "printoptions/Form1096Dialogs.h"
+#include "printoptions/PrintTableDlg.h"
+
+namespace {
+
+void CopyResults(const CPrintTableDlg& dialog, const PrintOptionsFormDef& form,
+                 PrintChoices* choices) {
+    const PrintOptionsResults& r = dialog.Results();
+    choices->pageCount = r.pageCount;
+    choices->copy = r.copyCode;
+    choices->topOffset1 = r.top1Offset;
+    if (form.offsets.size() >= 3)
+        choices->topOffset2 = r.top2Offset;
+    if (form.offsets.size() >= 4)
+        choices->topOffset3 = r.top3Offset;
+    choices->leftOffset = r.leftOffset;
+    choices->entries = r.entries;
+    choices->withInstructions = r.withInstructions;
+    choices->duplex = r.duplex;
+    choices->onePerPage = r.onePerPage;
+    choices->legalPaper = r.legalPaper;
+    choices->fillFlag = 1;
+    choices->taxYear = r.paymentYear;
+    choices->maskTin = r.maskTins;
+}
+
+} // namespace
+
+UnattendedRule GetUnattendedRule(const std::string& printForm) {
+    if (printForm == "1096" || printForm == "A" || printForm == "CAP")
+        return UnattendedRule::RunsInteractively;
+    if (printForm == "G" || printForm == "LTC")
+        return UnattendedRule::Refused;
+    return UnattendedRule::Allowed;
+}
+
+bool ChoosePrintOptions(const std::string& printForm, bool unattended,
+                        const std::string& copyRequest, QWidget* viewParent,
+                        PrintChoices* choices) {
+    choices->printForm = printForm;
+    const UnattendedRule rule = GetUnattendedRule(printForm);
+    if (unattended && rule == UnattendedRule::Refused)
+        return false;
+    if (rule == UnattendedRule::RunsInteractively)
+        unattended = false;
+
+    if (printForm == "1096") {
+        CPrintTable1096Dlg dialog(nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        choices->pageCount = 1;
+        choices->copy = "1096";
+        choices->topOffset1 = dialog.GetTop1Offset();
+        choices->topOffset2 = dialog.GetTop2Offset();
+        choices->topOffset3 = dialog.GetTop3Offset();
+        choices->leftOffset = dialog.GetLeftOffset();
+        choices->entries = dialog.GetEntries().toStdString();
+        choices->withInstructions = 0;
+        choices->duplex = 0;
+        choices->onePerPage = 0;
+        choices->legalPaper = dialog.GetLegalPaper();
+        choices->fillFlag = 1;
+        choices->taxYear = dialog.GetPaymentYear().toStdString();
+        return true;
+    }
+
+    const PrintOptionsFormDef* form = FindPrintOptionsForm(printForm);
+    if (!form)
+        return false;
+    if (!unattended) {
+        const QString code = printForm == "A" ? QStringLiteral("A") : QStringLiteral("B");
+        CPrintTableDlg dialog(*form, nullptr, code);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        CopyResults(dialog, *form, choices);
+        if (choices->copy == "1096") {
+            CPrint1096ContactInformationDlg contact(nullptr);
+            contact.exec();
+        }
+        return true;
+    }
+    std::string code = copyRequest;
+    if (code != "simplex" && code != "duplex" && code != "1096")
+        code = "B";
+    CPrintTableDlg dialog(*form, viewParent, QString::fromStdString(code));
+    if (!dialog.RunUnattended())
+        return false;
+    CopyResults(dialog, *form, choices);
+    choices->legalPaper = 0;
+    return true;
+}
