@@ -120,6 +120,13 @@ std::unique_ptr<SheetSource> OpenXls(const QString& path, LoadError& error, std:
         message = "the file is damaged or is no .xls workbook";
         return nullptr;
     }
+    unsigned int sheets = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) {
+        freexl_close(handle);
+        error = LoadError::Unreadable;
+        message = "the file is damaged or is no .xls workbook";
+        return nullptr;
+    }
     unsigned int password = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
         password == FREEXL_BIFF_OBFUSCATED) {

@@ -182,6 +182,8 @@ bool SaveXls(const QString& path, const std::vector<const SheetData*>& sheets,
         ids.resize(sheets[s]->strings.size());
         for (std::size_t i = 0; i < sheets[s]->strings.size(); ++i) {
             const std::string& text = sheets[s]->strings[i];
+            if (text.empty())
+                continue;
             auto [it, added] = stringIndex.try_emplace(text, static_cast<std::uint32_t>(strings.size()));
             if (added)
                 strings.push_back(ToBiff(text.size() > 32767 ? text.substr(0, 32767) : text));
@@ -189,7 +191,7 @@ bool SaveXls(const QString& path, const std::vector<const SheetData*>& sheets,
         }
         for (const auto& row : sheets[s]->rows) {
             for (const CellData& cell : row)
-                totalStrings += cell.type == CELLTYPE_STRING;
+                totalStrings += cell.type == CELLTYPE_STRING && !sheets[s]->strings[cell.text].empty();
         }
     }
 
@@ -293,7 +295,10 @@ bool SaveXls(const QString& path, const std::vector<const SheetData*>& sheets,
                 Records::U16(d, static_cast<std::uint16_t>(r));
                 Records::U16(d, static_cast<std::uint16_t>(c));
                 Records::U16(d, static_cast<std::uint16_t>(cell.format ? 15 + cell.format : 15));
-                if (cell.type == CELLTYPE_STRING) {
+                if (cell.type == CELLTYPE_STRING && sheet.strings[cell.text].empty()) {
+                    // FreeXL rejects a book whose shared strings hold an empty text
+                    book.Add(0x0201, d); // BLANK
+                } else if (cell.type == CELLTYPE_STRING) {
                     Records::U32(d, sheetStringIds[s][cell.text]);
                     book.Add(0x00FD, d); // LABELSST
                 } else {

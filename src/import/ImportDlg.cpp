@@ -1,0 +1,389 @@
+#include "import/ImportDlg.h"
+
+#include "app/EditBoxControls.h"
+#include "app/FormTables.h"
+#include "app/FunctionsDate.h"
+#include "app/FunctionsStates.h"
+#include "import/FunctionsImport.h"
+#include "platform/Numbers.h"
+#include "platform/Win1252.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+WorkbookChooser& Chooser() {
+    static WorkbookChooser chooser = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), QString());
+    };
+    return chooser;
+}
+
+const ImportDialogInfo kDialogs[] = {
+    {kForm1097BTC, 648, "Import 1097-BTC", 2627, 3665, false, false, false},
+    {kForm1098, 520, "Import 1098", 5796, 5816, true, false, false},
+    {kForm1098C, 812, "Import 1098-C", 5797, 5817, true, false, false},
+    {kForm1098E, 588, "Import 1098-E", 5798, 5818, true, false, false},
+    {kForm1098F, 1026, "Import 1098-F", 5799, 5819, true, false, false},
+    {kForm1098T, 576, "Import 1098-T", 5800, 5840, true, false, false},
+    {kForm1099A, 535, "Import 1099-A", 5802, 5820, true, true, false},
+    {kForm1099B, 816, "Import 1099-B", 5803, 5821, true, true, false},
+    {kForm1099C, 538, "Import 1099-C", 5804, 5822, true, true, false},
+    {kForm1099CAP, 1113, "Import 1099-CAP", 5823, 5824, true, true, false},
+    {kForm1099DIV, 532, "Import 1099-DIV", 5805, 5825, true, true, false},
+    {kForm1099G, 533, "Import 1099-G", 5806, 5826, true, true, false},
+    {kForm1099H, 891, "Import 1099-H", 5807, 5827, true, true, false},
+    {kForm1099INT, 531, "Import 1099-INT", 5808, 5828, true, true, false},
+    {kForm1099K, 637, "1099-K Import", 5809, 5829, true, true, false},
+    {kForm1099LTC, 893, "Import 1099-LTC", 5810, 5830, true, true, false},
+    {kForm1099MISC, 530, "Import 1099-MISC", 2630, 5831, true, true, false},
+    {kForm1099NEC, 527, "Import 1099-NEC", 5811, 5832, true, true, false},
+    {kForm1099PATR, 534, "Import 1099-PATR", 5795, 5833, true, true, false},
+    {kForm1099R, 543, "Import 1099-R", 5812, 5836, true, true, false},
+    {kForm1099S, 539, "Import 1099-S", 5813, 5837, true, true, false},
+    {kForm1099SA, 1106, "Import 1099-SA", 5815, 5838, true, true, false},
+    {kFormW2G, 602, "Import W-2G", 5814, 5839, true, true, false},
+    {kForm3921, 627, "Import 3921", 5442, 5443, false, false, true},
+    // Browse has its own id, so Esc and the close box cancel as in every other dialog.
+    {kForm3922, 628, "Import 3922", 5441, 5446, false, false, true},
+};
+
+const QStringList kTinTypes = {QStringLiteral("EIN"), QStringLiteral("SSN"), QStringLiteral("ITIN"),
+                               QStringLiteral("ATIN"), QStringLiteral("N/A")};
+const QStringList kWagerTypes = {QStringLiteral("Horse race track"), QStringLiteral("Dog race track"),
+                                 QStringLiteral("Jai-alai"), QStringLiteral("State-conducted lottery"),
+                                 QStringLiteral("Keno"), QStringLiteral("Bingo"), QStringLiteral("Slot machines"),
+                                 QStringLiteral("Other")};
+
+bool IsMultiLine(XlReader reader) {
+    return reader == XlReader::NameLines || reader == XlReader::AddressLines || reader == XlReader::MultiLine ||
+           reader == XlReader::DescriptionLines;
+}
+
+void SetControlText(QWidget* control, const std::string& text) {
+    const QString value = platform::FromWin1252(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(value);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->setPlainText(QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+} // namespace
+
+void SetWorkbookChooser(WorkbookChooser chooser) {
+    Chooser() = chooser ? std::move(chooser) : WorkbookChooser();
+    if (!Chooser()) {
+        Chooser() = [](QWidget* parent) {
+            return QFileDialog::getOpenFileName(parent, QString(), QString(), QString());
+        };
+    }
+}
+
+void BrowseForWorkbook(QLineEdit* pathEdit, QComboBox* sheetCombo) {
+    const QString path = Chooser()(pathEdit ? pathEdit->window() : nullptr);
+    if (path.isEmpty() || !pathEdit)
+        return;
+    pathEdit->setText(path);
+    FillSheetNameCombo(pathEdit, sheetCombo);
+}
+
+void FillSheetNameCombo(QLineEdit* pathEdit, QComboBox* sheetCombo) {
+    if (!pathEdit || !sheetCombo)
+        return;
+    if (GetWorkbookKind(pathEdit->text()) == WorkbookKind::None)
+        return;
+    const std::vector<std::string> names = ListWorkbookSheets(pathEdit->text());
+    if (names.empty())
+        return;
+    sheetCombo->clear();
+    for (const std::string& name : names)
+        sheetCombo->addItem(platform::FromWin1252(name));
+    sheetCombo->setCurrentIndex(0);
+}
+
+const ImportDialogInfo* GetImportDialogInfo(int formIndex) {
+    for (const ImportDialogInfo& info : kDialogs) {
+        if (info.formIndex == formIndex)
+            return &info;
+    }
+    return nullptr;
+}
+
+std::string GetForm8949CodeText(const std::string& code) {
+    if (code == "A")
+        return "Short-term transaction for\r\nwhich the cost or other basis\r\nis being reported to the IRS.";
+    if (code == "B")
+        return "Short-term transaction for\r\nwhich the cost or other basis\r\nis not being reported to the IRS.";
+    if (code == "D")
+        return "Long-term transaction for\r\nwhich the cost or other basis\r\nis being reported to the IRS.";
+    if (code == "E")
+        return "Long-term transaction for\r\nwhich the cost or other basis\r\nis not being reported to the IRS.";
+    if (code == "X")
+        return "Transaction if you cannot\r\ndetermine whether the recipient\r\nshould check Box B or Box E on\r\n"
+               "Form 8949 because the holding\r\nperiod is unknown.";
+    return code;
+}
+
+CImportPanel::CImportPanel(int formIndex, QWidget* parent)
+    : QWidget(parent),
+      m_layout(GetXlFormLayout(formIndex)),
+      m_info(GetImportDialogInfo(formIndex)),
+      m_pathEdit(new QLineEdit(this)),
+      m_sheetCombo(new QComboBox(this)),
+      m_browseButton(new QPushButton(QStringLiteral("Browse"), this)),
+      m_testButton(new QPushButton(QStringLiteral("Test"), this)),
+      m_importButton(new QPushButton(QStringLiteral("Import"), this)) {
+    setAcceptDrops(m_info && m_info->acceptsDrops);
+    SetControlId(m_pathEdit, m_info ? m_info->pathEditId : 0);
+    SetControlId(m_browseButton, m_info ? m_info->browseId : 0);
+    SetControlId(m_testButton, kImportTestButtonId);
+    SetControlId(m_importButton, kImportButtonId);
+    SetControlId(m_sheetCombo, kImportSheetComboId);
+    m_sheetCombo->setEditable(true);
+    m_importButton->setDefault(true);
+
+    auto* instructions = new QGroupBox(QStringLiteral("Instructions"), this);
+    auto* grid = new QGridLayout(instructions);
+    const bool here = m_info && m_info->hereInstruction;
+    grid->addWidget(new QLabel(here ? QStringLiteral("1.  Find the *.xls or *.xlsx file to import here:")
+                                    : QStringLiteral("1.  Find the *.xls or *.xlsx file to import:"), instructions), 0, 0, 1, 4);
+    grid->addWidget(m_pathEdit, 1, 0, 1, 3);
+    grid->addWidget(m_browseButton, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("2.  Test the alignment here:"), instructions), 2, 0);
+    grid->addWidget(m_testButton, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Sheet name:"), instructions), 2, 2);
+    grid->addWidget(m_sheetCombo, 2, 3);
+    grid->addWidget(new QLabel(QStringLiteral("3.  Click Import to read in each line of data into the software:"), instructions), 3, 0, 1, 2);
+    grid->addWidget(m_importButton, 3, 2);
+    if (formIndex == kForm3921) {
+        m_box3Decimals = new QCheckBox(QStringLiteral("4-decimal points (Box 3)"), instructions);
+        m_box4Decimals = new QCheckBox(QStringLiteral("4-decimal points (Box 4)"), instructions);
+        SetControlId(m_box3Decimals, kImport3921Box3DecimalsId);
+        SetControlId(m_box4Decimals, kImport3921Box4DecimalsId);
+        grid->addWidget(m_box3Decimals, 4, 0);
+        grid->addWidget(m_box4Decimals, 4, 1);
+    }
+
+    auto* scroll = new QScrollArea(this);
+    auto* area = new QWidget(scroll);
+    BuildPreview(area);
+    scroll->setWidget(area);
+    scroll->setWidgetResizable(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(instructions);
+    layout->addWidget(scroll, 1);
+
+    connect(m_browseButton, &QPushButton::clicked, this, &CImportPanel::OnClickedBrowse);
+    connect(m_testButton, &QPushButton::clicked, this, &CImportPanel::OnClickedTestAlignment);
+    connect(m_importButton, &QPushButton::clicked, this, &CImportPanel::importRequested);
+}
+
+void CImportPanel::BuildPreview(QWidget* area) {
+    auto* grid = new QGridLayout(area);
+    if (!m_layout)
+        return;
+    int row = 0;
+    bool filerTin = true;
+    for (const XlColumnSpec& spec : m_layout->columns) {
+        QWidget* control = nullptr;
+        if (spec.reader == XlReader::CheckBox) {
+            control = new QCheckBox(area);
+        } else if (spec.reader == XlReader::State) {
+            auto* combo = new QComboBox(area);
+            FillStateCombo(combo);
+            combo->setCurrentIndex(-1);
+            control = combo;
+        } else if (spec.step == XlFieldStep::WagerEntry) {
+            auto* combo = new QComboBox(area);
+            combo->addItems(kWagerTypes);
+            combo->setCurrentIndex(-1);
+            control = combo;
+        } else if (IsMultiLine(spec.reader)) {
+            auto* edit = new QPlainTextEdit(area);
+            edit->setReadOnly(true);
+            edit->setMaximumHeight(48);
+            control = edit;
+        } else {
+            auto* edit = new QLineEdit(area);
+            edit->setReadOnly(true);
+            control = edit;
+        }
+        SetControlId(control, spec.previewId);
+        m_controls[spec.previewId] = control;
+        grid->addWidget(new QLabel(QString::fromStdString(XlColumnName(spec.column)), area), row, 0);
+        grid->addWidget(new QLabel(QString::fromStdString(spec.caption), area), row, 1);
+        auto* cell = new QHBoxLayout;
+        cell->addWidget(control, 1);
+        if (spec.step == XlFieldStep::DateWonParts) {
+            // month, day and year of the date won
+            for (int part = 1; part <= 2; ++part) {
+                auto* edit = new QLineEdit(area);
+                edit->setReadOnly(true);
+                SetControlId(edit, spec.previewId + part);
+                m_controls[spec.previewId + part] = edit;
+                cell->addWidget(edit, 1);
+            }
+        }
+        if (spec.tinTypeComboId) {
+            auto* combo = new QComboBox(area);
+            combo->addItems(kTinTypes);
+            combo->setCurrentIndex(-1);
+            SetControlId(combo, spec.tinTypeComboId);
+            m_controls[spec.tinTypeComboId] = combo;
+            cell->addWidget(combo);
+            // the filer's TIN type is set but not shown, except on the stock-option forms
+            if (filerTin && !(m_info && m_info->filerTinTypeShown)) {
+                combo->setVisible(false);
+                combo->setEnabled(false);
+            }
+            filerTin = false;
+        }
+        grid->addLayout(cell, row, 2);
+        if (spec.column == 0 && m_layout->formIndex != kFormW2G) {
+            // the void mark is read but not offered
+            control->setVisible(false);
+            control->setEnabled(false);
+        }
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+}
+
+QWidget* CImportPanel::Control(int id) const {
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+QString CImportPanel::Path() const { return m_pathEdit->text(); }
+
+int CImportPanel::SheetIndex() const { return m_sheetCombo->currentIndex(); }
+
+XlImportOptions CImportPanel::Options() const {
+    XlImportOptions options;
+    if (m_box3Decimals && m_box3Decimals->isChecked())
+        options.box3Decimals = 4;
+    if (m_box4Decimals && m_box4Decimals->isChecked())
+        options.box4Decimals = 4;
+    return options;
+}
+
+void CImportPanel::OnClickedBrowse() { BrowseForWorkbook(m_pathEdit, m_sheetCombo); }
+
+void CImportPanel::ShowColumn(const XlColumnSpec& spec, const std::string& text) {
+    QWidget* control = Control(spec.previewId);
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        if (m_layout->formIndex == kForm1098T && spec.column == XlColumnIndex("K")) {
+            if (text == "1")
+                check->setChecked(true);
+        } else {
+            check->setChecked(platform::CAtoi(text) != 0);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (spec.step == XlFieldStep::WagerEntry) {
+            const int entry = platform::CAtoi(text) - 1;
+            combo->setCurrentIndex(entry >= 0 && entry < combo->count() ? entry : -1);
+        } else {
+            const int index = GetStateIndex(text);
+            combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+        }
+    } else if (spec.step == XlFieldStep::DateWonParts) {
+        const std::string digits = FormatMdyAsYyyymmdd(text);
+        const bool whole = digits.size() == 8;
+        SetControlText(control, whole ? digits.substr(4, 2) : std::string());
+        SetControlText(Control(spec.previewId + 1), whole ? digits.substr(6, 2) : std::string());
+        SetControlText(Control(spec.previewId + 2), whole ? digits.substr(0, 4) : std::string());
+    } else {
+        SetControlText(control, text);
+    }
+    if (spec.tinTypeComboId && m_layout->formIndex != kFormW2G) {
+        if (auto* types = qobject_cast<QComboBox*>(Control(spec.tinTypeComboId)))
+            types->setCurrentIndex(TinTypeEntryByDashes(text));
+    }
+}
+
+void CImportPanel::OnClickedTestAlignment() {
+    if (!m_layout)
+        return;
+    xl::BookPtr book(OpenWorkbook(m_pathEdit->text()));
+    xl::Sheet* sheet = GetWorkbookSheet(book.get(), m_sheetCombo->currentIndex());
+    if (!sheet)
+        return;
+    const XlImportOptions options = Options();
+    for (const XlColumnSpec& spec : m_layout->columns)
+        ShowColumn(spec, XlPreviewText(spec, book.get(), sheet, 1, options));
+}
+
+void CImportPanel::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CImportPanel::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    m_pathEdit->setText(urls.first().toLocalFile());
+    FillSheetNameCombo(m_pathEdit, m_sheetCombo);
+    event->acceptProposedAction();
+}
+
+namespace {
+
+template <typename Dialog>
+CImportPanel* SetUpImportDialog(Dialog* dialog, int formIndex) {
+    auto* panel = new CImportPanel(formIndex, dialog);
+    const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
+    dialog->setWindowTitle(info ? QString::fromLatin1(info->caption) : QString());
+    SetControlId(dialog, info ? info->dialogId : 0);
+    dialog->StyleButtonWithTip(panel->BrowseButton(), QStringLiteral("Browse"));
+    dialog->StyleButtonWithTip(panel->TestButton(), QStringLiteral("Test alignment"));
+    dialog->StyleButtonWithTip(panel->ImportButton(), QStringLiteral("Import"));
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(panel);
+    QObject::connect(panel, &CImportPanel::importRequested, dialog, &QDialog::accept);
+    dialog->resize(720, 640);
+    return panel;
+}
+
+} // namespace
+
+CImportDialog::CImportDialog(int formIndex, QWidget* parent) : CBaseDialog(parent) {
+    m_panel = SetUpImportDialog(this, formIndex);
+}
+
+bool CImportDialog::UpdateData(bool save) {
+    if (save) {
+        m_path = m_panel->Path();
+        m_sheetIndex = m_panel->SheetIndex();
+        m_options = m_panel->Options();
+    }
+    return true;
+}
+
+CImportA::CImportA(QWidget* parent) : CBaseDialogImport(parent) {
+    m_panel = SetUpImportDialog(this, kForm1099A);
+}
+
+bool CImportA::UpdateData(bool save) {
+    if (save) {
+        m_path = m_panel->Path();
+        m_sheetIndex = m_panel->SheetIndex();
+    }
+    return true;
+}

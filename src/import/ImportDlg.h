@@ -1,0 +1,172 @@
+#pragma once
+
+#include "app/BaseDialog.h"
+#include "import/XlColumns.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// Sheet lists for a workbook path typed or chosen in an edit.
+// The file chooser of Browse; tests replace it so that no dialog blocks.
+using WorkbookChooser = std::function<QString(QWidget* parent)>;
+void SetWorkbookChooser(WorkbookChooser chooser);
+// Asks for a workbook; on a choice the path goes into the edit and the sheets are listed.
+void BrowseForWorkbook(QLineEdit* pathEdit, QComboBox* sheetCombo);
+// Lists the sheets of the workbook in the edit, replacing the list, and selects the first.
+void FillSheetNameCombo(QLineEdit* pathEdit, QComboBox* sheetCombo);
+
+// What sets one form's import dialog apart from the others.
+struct ImportDialogInfo {
+    int formIndex;
+    int dialogId;
+    const char* caption;
+    int pathEditId;
+    int browseId;
+    bool acceptsDrops;
+    bool hereInstruction; // "…file to import here:"
+    bool filerTinTypeShown;
+};
+const ImportDialogInfo* GetImportDialogInfo(int formIndex);
+
+// Control ids every import dialog shares.
+constexpr int kImportSheetComboId = 4772;
+constexpr int kImportTestButtonId = 3664;
+constexpr int kImportButtonId = 1;
+constexpr int kImport3921Box3DecimalsId = 4745;
+constexpr int kImport3921Box4DecimalsId = 5092;
+
+// The body of every import dialog: the instructions band with the path, Browse, Test, sheet
+// list and Import, and one preview control per sheet column.
+class CImportPanel final : public QWidget {
+    Q_OBJECT
+
+public:
+    CImportPanel(int formIndex, QWidget* parent);
+
+    void OnClickedBrowse();
+    // Shows the first data row of the chosen sheet in the preview controls.
+    void OnClickedTestAlignment();
+
+    QString Path() const;
+    int SheetIndex() const;
+    XlImportOptions Options() const;
+
+    QLineEdit* PathEdit() const { return m_pathEdit; }
+    QComboBox* SheetCombo() const { return m_sheetCombo; }
+    QPushButton* ImportButton() const { return m_importButton; }
+    QPushButton* BrowseButton() const { return m_browseButton; }
+    QPushButton* TestButton() const { return m_testButton; }
+    // A preview control by its id, or null.
+    QWidget* Control(int id) const;
+
+signals:
+    void importRequested();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildPreview(QWidget* area);
+    void ShowColumn(const XlColumnSpec& spec, const std::string& text);
+
+    const XlFormLayout* m_layout;
+    const ImportDialogInfo* m_info;
+    QLineEdit* m_pathEdit;
+    QComboBox* m_sheetCombo;
+    QPushButton* m_browseButton;
+    QPushButton* m_testButton;
+    QPushButton* m_importButton;
+    QCheckBox* m_box3Decimals = nullptr;
+    QCheckBox* m_box4Decimals = nullptr;
+    std::map<int, QWidget*> m_controls;
+};
+
+// The import dialog of a form: hands back the workbook path, the sheet index and (3921) the
+// per-share decimals when Import closes it.
+class CImportDialog : public CBaseDialog {
+    Q_OBJECT
+
+public:
+    explicit CImportDialog(int formIndex, QWidget* parent = nullptr);
+
+    QString GetWorkbookPath() const { return m_path; }
+    int GetSheetIndex() const { return m_sheetIndex; }
+    XlImportOptions GetImportOptions() const { return m_options; }
+    int GetBox3Decimals() const { return m_options.box3Decimals; }
+    int GetBox4Decimals() const { return m_options.box4Decimals; }
+    CImportPanel* Panel() const { return m_panel; }
+
+protected:
+    bool UpdateData(bool save) override;
+
+private:
+    CImportPanel* m_panel;
+    QString m_path;
+    int m_sheetIndex = -1;
+    XlImportOptions m_options;
+};
+
+// The 1099-A import dialog sits on the import dialog base; otherwise the same.
+class CImportA final : public CBaseDialogImport {
+    Q_OBJECT
+
+public:
+    explicit CImportA(QWidget* parent = nullptr);
+
+    QString GetWorkbookPath() const { return m_path; }
+    int GetSheetIndex() const { return m_sheetIndex; }
+    XlImportOptions GetImportOptions() const { return XlImportOptions(); }
+    CImportPanel* Panel() const { return m_panel; }
+
+protected:
+    bool UpdateData(bool save) override;
+
+private:
+    CImportPanel* m_panel;
+    QString m_path;
+    int m_sheetIndex = -1;
+};
+
+#define PW_IMPORT_DIALOG(cls, form) \
+    class cls final : public CImportDialog { \
+    public: \
+        explicit cls(QWidget* parent = nullptr) : CImportDialog(form, parent) {} \
+    };
+
+PW_IMPORT_DIALOG(CImport1097BTC, kForm1097BTC)
+PW_IMPORT_DIALOG(CImport1098, kForm1098)
+PW_IMPORT_DIALOG(CImport1098C, kForm1098C)
+PW_IMPORT_DIALOG(CImport1098E, kForm1098E)
+PW_IMPORT_DIALOG(CImport1098F, kForm1098F)
+PW_IMPORT_DIALOG(CImport1098T, kForm1098T)
+PW_IMPORT_DIALOG(CImportB, kForm1099B)
+PW_IMPORT_DIALOG(CImportC, kForm1099C)
+PW_IMPORT_DIALOG(CImportCAP, kForm1099CAP)
+PW_IMPORT_DIALOG(CImportDIV, kForm1099DIV)
+PW_IMPORT_DIALOG(CImportG, kForm1099G)
+PW_IMPORT_DIALOG(CImportH, kForm1099H)
+PW_IMPORT_DIALOG(CImportINT, kForm1099INT)
+PW_IMPORT_DIALOG(CImportK, kForm1099K)
+PW_IMPORT_DIALOG(CImportLTC, kForm1099LTC)
+PW_IMPORT_DIALOG(CImportMISC, kForm1099MISC)
+PW_IMPORT_DIALOG(CImportNEC, kForm1099NEC)
+PW_IMPORT_DIALOG(CImportPATR, kForm1099PATR)
+PW_IMPORT_DIALOG(CImportR, kForm1099R)
+PW_IMPORT_DIALOG(CImportS, kForm1099S)
+PW_IMPORT_DIALOG(CImportSA, kForm1099SA)
+PW_IMPORT_DIALOG(CImportW2G, kFormW2G)
+PW_IMPORT_DIALOG(CImport3921, kForm3921)
+PW_IMPORT_DIALOG(CImport3922, kForm3922)
+#undef PW_IMPORT_DIALOG
+
+// The five lines of a Form 8949 check-box code, joined by CR LF; other texts unchanged.
+std::string GetForm8949CodeText(const std::string& code);

@@ -1,0 +1,63 @@
+#include "import/ImportRunner.h"
+
+#include "platform/Ui.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <chrono>
+#include <future>
+#include <memory>
+
+WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QString& path,
+                                       int sheetIndex, const XlImportOptions& options) {
+    std::atomic<bool> cancel{false};
+    std::atomic<int> done{0};
+    std::atomic<int> total{0};
+    std::future<WorkbookImportResult> future = std::async(std::launch::async, [&]() {
+        return ImportWorkbookRows(formIndex, path, sheetIndex, options, &cancel, [&](int d, int t) {
+            done = d;
+            total = t;
+        });
+    });
+    auto ready = [&future]() { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    if (!ready()) {
+        QEventLoop loop;
+        QTimer poll;
+        QElapsedTimer elapsed;
+        std::unique_ptr<QProgressDialog> progress;
+        elapsed.start();
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (ready()) {
+                loop.quit();
+                return;
+            }
+            if (!progress && elapsed.elapsed() >= kImportProgressDelayMs) {
+                progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing records..."),
+                                                             QStringLiteral("Cancel"), 0, 0, parent);
+                progress->setWindowTitle(ImportMessageCaption());
+                progress->setWindowModality(Qt::WindowModal);
+                progress->setAutoClose(false);
+                progress->setAutoReset(false);
+                progress->setMinimumDuration(0);
+                QObject::connect(progress.get(), &QProgressDialog::canceled, [&cancel]() { cancel = true; });
+                progress->show();
+            }
+            if (progress && total > 0) {
+                progress->setMaximum(total);
+                progress->setValue(done);
+            }
+        });
+        poll.start();
+        loop.exec();
+    }
+    WorkbookImportResult result = future.get();
+    const QString message = ImportFailureMessage(result, path, sheetIndex);
+    if (!message.isEmpty())
+        platform::Ui().ShowMessage(message, ImportMessageCaption(), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Warning);
+    return result;
+}

@@ -1,0 +1,90 @@
+// Spreadsheet exports: what the layer writes, FreeXL and our reader read back.
+#include "app/FunctionsCommon.h"
+#include "import/FunctionsImport.h"
+#include "import/XlExport.h"
+#include "platform/Ui.h"
+#include "support/TestSupport.h"
+
+#include <freexl.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+SpreadsheetExport NecExport() {
+    SpreadsheetExport data;
+    data.fileName = QStringLiteral("1099-NEC export.xls");
+    data.headers = {"Void", "Corrected", "Payer Name", "Payer Address", "Payer City", "Payer State"};
+    RecordRow first = {"0", "1", "Acme", "1 Main St", "Boston", "20", "02134", "", "", "", "", "", "", "-1", "0"};
+    RecordRow second = {"1", "0", "Beta", "2 Elm St", "Salem", "-1", "01970", "", "", "", "", "", "", "0", "12.00"};
+    data.rows = {first, second};
+    return data;
+}
+
+} // namespace
+
+TEST(SpreadsheetExport, WrittenBookReadsBackCellForCell) {
+    platform::ScopedRecordingUi ui;
+    ASSERT_TRUE(RunSpreadsheetExport(NecExport()));
+    const QString path = GetProgramFilePath(QStringLiteral("1099-NEC export.xls"));
+    ASSERT_EQ(ui->opened, QStringList{path});
+    testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("1099-NEC-export.xls"), path);
+
+    // our reader
+    xl::BookPtr book(OpenWorkbook(path));
+    ASSERT_TRUE(book);
+    xl::Sheet* sheet = book->getSheet(0);
+    ASSERT_TRUE(sheet);
+    EXPECT_STREQ(sheet->name(), "Sheet1");
+    EXPECT_EQ(sheet->lastRow(), 3);
+    EXPECT_STREQ(sheet->readStr(0, 5), "Payer State");
+    EXPECT_EQ(sheet->readStr(1, 0), nullptr); // "0" is left blank
+    EXPECT_EQ(sheet->cellType(1, 0), xl::CELLTYPE_EMPTY);
+    EXPECT_STREQ(sheet->readStr(1, 1), "1");
+    EXPECT_STREQ(sheet->readStr(1, 13), "  "); // no state
+    EXPECT_STREQ(sheet->readStr(2, 13), "AL");
+    EXPECT_STREQ(sheet->readStr(1, 14), "0");  // not a mark column: stays 0
+    EXPECT_STREQ(sheet->readStr(2, 14), "12.00");
+
+    // FreeXL
+    const void* handle = nullptr;
+    ASSERT_EQ(freexl_open(QFile::encodeName(path).constData(), &handle), FREEXL_OK);
+    ASSERT_EQ(freexl_select_active_worksheet(handle, 0), FREEXL_OK);
+    FreeXL_CellValue value;
+    ASSERT_EQ(freexl_get_cell_value(handle, 2, 2, &value), FREEXL_OK);
+    EXPECT_STREQ(value.value.text_value, "Beta");
+    ASSERT_EQ(freexl_get_cell_value(handle, 0, 0, &value), FREEXL_OK);
+    EXPECT_STREQ(value.value.text_value, "Void");
+    freexl_close(handle);
+}
+
+TEST(SpreadsheetExport, HeaderOnlyBookAndHelpers) {
+    SpreadsheetExport data = NecExport();
+    data.rows.clear();
+    ASSERT_TRUE(WriteSpreadsheetExport(data));
+    xl::BookPtr book(OpenWorkbook(GetProgramFilePath(data.fileName)));
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->getSheet(0)->lastRow(), 1);
+    EXPECT_EQ(XlBlankZero("0"), "");
+    EXPECT_EQ(XlBlankZero("0.00"), "0.00");
+    EXPECT_EQ(StateIndexToCode("0"), "AL");
+    EXPECT_EQ(StateIndexToCode("-1"), "  ");
+    EXPECT_EQ(StateIndexToCode("abc"), "AL");
+}
+
+TEST(SpreadsheetExport, FailedSaveIsReportedAndNothingOpens) {
+    platform::ScopedRecordingUi ui;
+    // a folder where the file should go makes the save fail
+    const QString path = GetProgramFilePath(QStringLiteral("1099-S export.xls"));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/blocked")));
+    SpreadsheetExport data = NecExport();
+    data.fileName = QStringLiteral("1099-S export.xls");
+    EXPECT_FALSE(RunSpreadsheetExport(data));
+    EXPECT_TRUE(ui->opened.isEmpty());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("The export \"%1\" could not be written: ").arg(path)))
+        << ui->messages[0].text.toStdString();
+    EXPECT_EQ(ui->messages[0].caption, QStringLiteral("Export"));
+}

@@ -1,0 +1,198 @@
+// The import dialogs, the empty-rows list, the dialog scaler and the threaded import.
+#include "ImportFixtures.h"
+
+#include "app/FunctionsStates.h"
+#include "import/DialogScaler.h"
+#include "import/EmptyRowsDlg.h"
+#include "import/ImportDlg.h"
+#include "import/ImportRunner.h"
+#include "platform/Ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace import_test;
+
+namespace {
+
+QString WriteNecWorkbook(const QString& name, bool withRecord) {
+    FixtureSheet first{"Recipients", {Text(0, "A", "Void"), Text(0, "K", "Name")}};
+    if (withRecord) {
+        first.cells.insert(first.cells.end(),
+                           {Text(1, "B", "x"), Text(1, "K", "Jane|Doe"), Text(1, "N", " california "),
+                            Text(1, "J", "123-45-6789"), Text(1, "I", "12-3456789"), Number(1, "Q", 1500),
+                            Number(1, "O", 2134)});
+    }
+    const QString path = FixturePath(name);
+    WriteFixture(path, {first, FixtureSheet{"Second", {Text(0, "A", "x")}}});
+    return path;
+}
+
+QString EditText(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        return plain->toPlainText();
+    return QStringLiteral("<no edit>");
+}
+
+int ComboIndex(QWidget* control) {
+    auto* combo = qobject_cast<QComboBox*>(control);
+    return combo ? combo->currentIndex() : -99;
+}
+
+bool Checked(QWidget* control) {
+    auto* check = qobject_cast<QCheckBox*>(control);
+    return check && check->isChecked();
+}
+
+} // namespace
+
+TEST(ImportDialog, TestAlignmentShowsTheFirstRowAndImportHandsBackPathAndSheet) {
+    const QString path = WriteNecWorkbook(QStringLiteral("dialog.xlsx"), true);
+    CImportNEC dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import 1099-NEC"));
+    CImportPanel* panel = dialog.Panel();
+    panel->PathEdit()->setText(path);
+    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
+    ASSERT_EQ(panel->SheetCombo()->count(), 2);
+    EXPECT_EQ(panel->SheetCombo()->itemText(1), QStringLiteral("Second"));
+    EXPECT_EQ(panel->SheetCombo()->currentIndex(), 0);
+
+    panel->OnClickedTestAlignment();
+    EXPECT_TRUE(Checked(panel->Control(5631)));
+    EXPECT_EQ(EditText(panel->Control(5642)), QStringLiteral("Jane\nDoe"));
+    EXPECT_EQ(ComboIndex(panel->Control(5645)), GetStateIndex("CA"));
+    EXPECT_EQ(EditText(panel->Control(5657)), QStringLiteral("1500.00"));
+    EXPECT_EQ(EditText(panel->Control(5646)), QStringLiteral("02134"));
+    EXPECT_EQ(ComboIndex(panel->Control(5641)), 1); // SSN: two dashes
+    EXPECT_EQ(ComboIndex(panel->Control(5639)), 0); // EIN: one dash
+    EXPECT_FALSE(panel->Control(5639)->isVisibleTo(&dialog));
+    EXPECT_FALSE(panel->Control(5630)->isEnabled());
+
+    panel->ImportButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetWorkbookPath(), path);
+    EXPECT_EQ(dialog.GetSheetIndex(), 0);
+}
+
+TEST(ImportDialog, HeaderOnlySheetEmptiesThePreviewAndNoWorkbookChangesNothing) {
+    const QString full = WriteNecWorkbook(QStringLiteral("full.xlsx"), true);
+    const QString empty = WriteNecWorkbook(QStringLiteral("empty.xls"), false);
+    platform::ScopedRecordingUi ui;
+    CImportNEC dialog;
+    CImportPanel* panel = dialog.Panel();
+    panel->OnClickedTestAlignment(); // no workbook yet: nothing happens, nothing is said
+    EXPECT_EQ(EditText(panel->Control(5642)), QString());
+    panel->PathEdit()->setText(full);
+    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
+    panel->OnClickedTestAlignment();
+    panel->PathEdit()->setText(empty);
+    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
+    panel->OnClickedTestAlignment();
+    EXPECT_EQ(EditText(panel->Control(5642)), QString());
+    EXPECT_FALSE(Checked(panel->Control(5631)));
+    EXPECT_EQ(ComboIndex(panel->Control(5645)), -1);
+    EXPECT_EQ(ComboIndex(panel->Control(5641)), 4); // N/A
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+TEST(ImportDialog, BrowseListsTheChosenWorkbooksSheets) {
+    const QString path = WriteNecWorkbook(QStringLiteral("browse.xls"), true);
+    SetWorkbookChooser([path](QWidget*) { return path; });
+    CImportINT dialog;
+    dialog.Panel()->BrowseButton()->click();
+    EXPECT_EQ(dialog.Panel()->PathEdit()->text(), path);
+    EXPECT_EQ(dialog.Panel()->SheetCombo()->count(), 2);
+    SetWorkbookChooser([](QWidget*) { return QString(); });
+    dialog.Panel()->PathEdit()->setText(QStringLiteral("kept"));
+    dialog.Panel()->BrowseButton()->click();
+    EXPECT_EQ(dialog.Panel()->PathEdit()->text(), QStringLiteral("kept"));
+    SetWorkbookChooser(nullptr);
+}
+
+TEST(ImportDialog, FormDifferences) {
+    CImport3922 stock;
+    EXPECT_NE(ControlId(stock.Panel()->BrowseButton()), 2); // Browse no longer cancels
+    stock.reject();
+    EXPECT_EQ(stock.result(), QDialog::Rejected);
+    EXPECT_TRUE(stock.Panel()->Control(4753)->isVisibleTo(&stock));
+
+    CImport3921 options;
+    auto* box3 = options.findChild<QCheckBox*>();
+    ASSERT_TRUE(box3);
+    EXPECT_EQ(box3->text(), QStringLiteral("4-decimal points (Box 3)"));
+    box3->setChecked(true);
+    options.Panel()->ImportButton()->click();
+    EXPECT_EQ(options.GetBox3Decimals(), 4);
+    EXPECT_EQ(options.GetBox4Decimals(), 2);
+    EXPECT_EQ(options.GetSheetIndex(), -1);
+
+    CImportK k;
+    EXPECT_EQ(k.windowTitle(), QStringLiteral("1099-K Import"));
+    CImportA a;
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Import 1099-A"));
+    EXPECT_EQ(GetForm8949CodeText("X"),
+              "Transaction if you cannot\r\ndetermine whether the recipient\r\nshould check Box B or Box E on\r\n"
+              "Form 8949 because the holding\r\nperiod is unknown.");
+    EXPECT_EQ(GetForm8949CodeText("x"), "x");
+}
+
+TEST(EmptyRowsDialog, ShowsTheListAsGiven) {
+    CEmptyRowsDlg dialog(nullptr, QStringLiteral("Row 2 is empty.\r\nRow 3 is empty.\r\nRow 10 is empty.\r\n"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Empty Rows"));
+    EXPECT_EQ(dialog.TextEdit()->toPlainText(), QStringLiteral("Row 2 is empty.\nRow 3 is empty.\nRow 10 is empty.\n"));
+    EXPECT_EQ(ControlId(dialog.TextEdit()), 5845);
+    EXPECT_EQ(dialog.TextEdit()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(dialog.TextEdit()->isReadOnly());
+    dialog.OkButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(DialogScaler, ScalesChildrenAndFontByThePictureRatio) {
+    EXPECT_EQ(MulDiv(378, 988, 990), 377);
+    EXPECT_EQ(MulDiv(-11, 652, 653), -11);
+    EXPECT_EQ(MulDiv(1, 2, 3), 1);
+    EXPECT_EQ(MulDiv(2, 2, 3), 1);
+    EXPECT_EQ(MulDiv(3, 1, 2), 2);
+    EXPECT_EQ(MulDiv(-3, 1, 2), -2);
+    EXPECT_EQ(MulDiv(5, 1, 0), -1);
+
+    QWidget dialog;
+    QFont font = dialog.font();
+    font.setPixelSize(16);
+    dialog.setFont(font);
+    auto* picture = new QWidget(&dialog);
+    picture->setGeometry(0, 0, 1485, 980);
+    auto* edit = new QWidget(&dialog);
+    edit->setGeometry(30, 60, 378, 21);
+    auto* thin = new QWidget(&dialog);
+    thin->setGeometry(0, 0, 1, 2);
+    CDialogScaler scaler;
+    scaler.ScaleTo(&dialog, picture, QSize(990, 653));
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 990, 653));
+    EXPECT_EQ(edit->geometry(), QRect(20, 40, 252, 14));
+    EXPECT_EQ(thin->width(), 1);
+    EXPECT_EQ(thin->height(), 1);
+    EXPECT_EQ(dialog.font().pixelSize(), 11);
+}
+
+TEST(ImportRunner, TellsWhyNothingWasImported) {
+    platform::ScopedRecordingUi ui;
+    const WorkbookImportResult result = RunWorkbookImport(nullptr, kForm1099NEC, QStringLiteral("records.txt"), 0);
+    EXPECT_EQ(result.status, ImportStatus::BadExtension);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("\"records.txt\" is not an .xls or .xlsx workbook. Nothing was imported."));
+    EXPECT_EQ(ui->messages[0].caption, QStringLiteral("Import"));
+
+    const QString path = WriteNecWorkbook(QStringLiteral("runner.xlsx"), true);
+    const WorkbookImportResult imported = RunWorkbookImport(nullptr, kForm1099NEC, path, 0);
+    EXPECT_EQ(imported.status, ImportStatus::Imported);
+    EXPECT_EQ(imported.rows.size(), 1u);
+    EXPECT_EQ(ui->messages.size(), 1);
+}
