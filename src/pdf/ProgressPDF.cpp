@@ -61,3 +61,9 @@ void ProgressPDF::OnStartGenerating() {
     else
         reject();
 }
+
+int RunProgressPdf(const PdfJob& job, const QString& formName, PrintTableRowSource rows) {
+    ProgressPDF dialog(nullptr, job, formName);
+    dialog.Generator().SetPrintTableSource(std::move(rows));
+    return dialog.exec();
+}

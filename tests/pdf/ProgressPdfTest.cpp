@@ -30,7 +30,6 @@ TEST(ProgressPdf, RunsWhenShownAndReports) {
     const QString folder = testing_support::NewTempFolder(QStringLiteral("dialog"));
     ProgressPDF dialog(nullptr, Job(folder, 60), QStringLiteral("1099-NEC"));
     EXPECT_EQ(dialog.PageCounterText(), QStringLiteral("Page 1 of 1000"));
-    QStringList counters;
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.PageCounterText(), QStringLiteral("Saving Document"));
     EXPECT_TRUE(QFileInfo::exists(platform::JoinPath(folder, QStringLiteral("dialog.pdf"))));
@@ -43,6 +42,21 @@ TEST(ProgressPdf, ShowsPageProgressText) {
     ProgressPDF dialog(nullptr, PdfJob(), QStringLiteral("1099-NEC"));
     dialog.ShowPageProgress(8050, 20000);
     EXPECT_EQ(dialog.PageCounterText(), QStringLiteral("Printing page 8050 of 20000"));
+}
+
+TEST(ProgressPdf, Form1096RunEndsSilently) {
+    platform::ScopedRecordingUi ui;
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("dialog1096"));
+    PdfJob job = Job(folder, 1);
+    job.copy = "1096";
+    const int result = RunProgressPdf(job, QStringLiteral("1096"), [](const std::string&, int) {
+        return std::vector<std::string>{"Acme", "1 Main", "Salem", "", "97301", "",
+                                        "123456789", "1", "0.00", "10.00"};
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(ui->messages.isEmpty());
+    const auto pdf = pdf_test::ReadPdf(job.outputPath);
+    EXPECT_NE(pdf_test::FindWord(pdf, 0, "12-3456789"), nullptr);
 }
 
 TEST(ProgressPdf, FailureEndsRejected) {
