@@ -1,0 +1,145 @@
+// The Form 1096 view: its 50 items in the document's store 0 and its seven files beside the
+// program.
+#include "FormsTestSupport.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/ViewData.h"
+#include "forms/1096.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using forms_test::DocumentFixture;
+
+namespace {
+
+// Edits of items 0-2 and 4-13, in store order.
+const int kEditIds[] = {2842, 2843, 2844, 2846, 2847, 2848, 2643, 2644,
+                        5500, 5501, 5502, 5503, 5504};
+const int kEditItems[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+class Form1096Test : public ::testing::Test {
+protected:
+    C1096* AddView(bool firstOfRun) {
+        g_formViewNeedsSetup[kForm1096] = firstOfRun ? 1 : 0;
+        return static_cast<C1096*>(m_fixture.AddView(C1096::kViewNumber));
+    }
+    static QLineEdit* Edit(C1096* view, int id) { return qobject_cast<QLineEdit*>(view->GetControl(id)); }
+    static QComboBox* State(C1096* view) {
+        return qobject_cast<QComboBox*>(view->GetControl(C1096::kStateComboId));
+    }
+    static QCheckBox* Check(C1096* view, int id) { return qobject_cast<QCheckBox*>(view->GetControl(id)); }
+
+    DocumentFixture m_fixture;
+};
+
+TEST_F(Form1096Test, FirstStartWithoutFilesShowsNothing) {
+    C1096* view = AddView(true);
+    for (int id : kEditIds)
+        EXPECT_EQ(Edit(view, id)->text(), QString()) << id;
+    EXPECT_EQ(State(view)->currentText(), QString());
+    for (QCheckBox* box : view->findChildren<QCheckBox*>())
+        EXPECT_FALSE(box->isChecked());
+    QTest::keyClicks(Edit(view, 2842), QStringLiteral("acme co"));
+    EXPECT_EQ(Edit(view, 2842)->text(), QStringLiteral("ACME CO"));
+    EXPECT_TRUE(m_fixture.Doc().IsModified());
+}
+
+TEST_F(Form1096Test, FiftyItemsGoIntoStoreZeroAndComeBackFromAFile) {
+    C1096* view = AddView(false);
+    for (size_t i = 0; i < std::size(kEditIds); ++i)
+        Edit(view, kEditIds[i])->setText(QStringLiteral("V%1").arg(kEditItems[i]));
+    State(view)->setCurrentIndex(16); // ILLINOIS
+    Check(view, 2852)->setChecked(true); // 1097-BTC, item 16
+    Check(view, 1062)->setChecked(true); // 5498-SA, item 49
+
+    const QString path = testing_support::NewTempFolder(QStringLiteral("ten")) +
+                         QStringLiteral("/1096.ten");
+    QString error;
+    ASSERT_TRUE(m_fixture.Doc().SaveDocument(path, &error)) << error.toStdString();
+    const CViewData& store = *m_fixture.Doc().GetViewData(kForm1096);
+    ASSERT_EQ(store.GetCount(), C1096::kItemCount);
+    for (size_t i = 0; i < std::size(kEditItems); ++i)
+        EXPECT_EQ(store.GetAt(kEditItems[i])->GetText(), "V" + std::to_string(kEditItems[i]));
+    EXPECT_EQ(store.GetAt(3)->GetText(), "ILLINOIS");
+    EXPECT_EQ(store.GetAt(3)->GetSelection(), 16);
+    for (int item = 14; item < 50; ++item) {
+        const bool checked = item == 16 || item == 49;
+        EXPECT_EQ(store.GetAt(item)->GetCheck(), checked ? 1 : 0) << item;
+        EXPECT_EQ(store.GetAt(item)->GetText(), checked ? "1" : "0") << item;
+    }
+
+    m_fixture.Doc().NewDocument();
+    EXPECT_EQ(Edit(view, 5504)->text(), QString());
+    EXPECT_FALSE(Check(view, 2852)->isChecked());
+    ASSERT_TRUE(m_fixture.Doc().OpenDocument(path, &error)) << error.toStdString();
+    for (size_t i = 0; i < std::size(kEditIds); ++i)
+        EXPECT_EQ(Edit(view, kEditIds[i])->text(), QStringLiteral("V%1").arg(kEditItems[i]));
+    EXPECT_EQ(State(view)->currentIndex(), 16);
+    EXPECT_EQ(State(view)->currentText(), QStringLiteral("ILLINOIS"));
+    EXPECT_TRUE(Check(view, 2852)->isChecked());
+    EXPECT_TRUE(Check(view, 1062)->isChecked());
+    EXPECT_FALSE(Check(view, 2851)->isChecked());
+}
+
+TEST_F(Form1096Test, SaveButtonsWriteSevenFilesThatTheNextRunReadsBack) {
+    C1096* view = AddView(true);
+    const struct {
+        int editId;
+        int saveId;
+        const char* file;
+        const char* text;
+    } kOneLine[] = {
+        {2847, C1096::kSaveContactId, "1096 contact.txt", "PAT DOE"},
+        {2848, C1096::kSavePhoneId, "1096 phone.txt", "555-0100"},
+        {2643, C1096::kSaveEmailId, "1096 email.txt", "PAT@EXAMPLE.COM"},
+        {2644, C1096::kSaveFaxId, "1096 fax.txt", "555-0101"},
+        {C1096::kTitleEditId, C1096::kSaveTitleId, "1096 title.txt", "OWNER"},
+        {C1096::kDateEditId, C1096::kSaveDateId, "1096 date.txt", "01/31/2026"},
+    };
+    for (const auto& f : kOneLine) {
+        Edit(view, f.editId)->setText(QString::fromLatin1(f.text));
+        QTest::mouseClick(view->GetControl(f.saveId), Qt::LeftButton);
+        EXPECT_EQ(testing_support::ReadAll(GetProgramFilePath(QString::fromLatin1(f.file))),
+                  QByteArray(f.text) + "\r\n");
+    }
+    Edit(view, 2842)->setText(QStringLiteral("ACME"));
+    Edit(view, 2843)->setText(QStringLiteral("1 MAIN ST"));
+    Edit(view, 2844)->setText(QStringLiteral("SPRINGFIELD"));
+    State(view)->setCurrentIndex(16);
+    Edit(view, 2846)->setText(QStringLiteral("62701"));
+    view->OnSaveFiler();
+    EXPECT_EQ(testing_support::ReadAll(GetProgramFilePath(QStringLiteral("1096 filer.txt"))),
+              QByteArray("ACME\r\n1 MAIN ST\r\nSPRINGFIELD\r\n16\r\n62701\r\n"));
+
+    // A new document empties the filer and contact fields; title and date live only in files.
+    m_fixture.Doc().NewDocument();
+    EXPECT_EQ(Edit(view, 2842)->text(), QString());
+    EXPECT_EQ(Edit(view, 2847)->text(), QString());
+    EXPECT_EQ(Edit(view, C1096::kTitleEditId)->text(), QStringLiteral("OWNER"));
+
+    // The next run reads every file back.
+    C1096* next = AddView(true);
+    EXPECT_EQ(Edit(next, 2842)->text(), QStringLiteral("ACME"));
+    EXPECT_EQ(State(next)->currentIndex(), 16);
+    EXPECT_EQ(Edit(next, 2846)->text(), QStringLiteral("62701"));
+    for (const auto& f : kOneLine)
+        EXPECT_EQ(Edit(next, f.editId)->text(), QString::fromLatin1(f.text));
+}
+
+// A state line that is no number selects no state, not the first entry.
+TEST_F(Form1096Test, AFilerFileWithoutAStateNumberShowsNoState) {
+    testing_support::WriteAll(GetProgramFilePath(QStringLiteral("1096 filer.txt")),
+                              "ACME\r\n\r\n\r\nIL\r\n\r\n");
+    C1096* view = AddView(true);
+    EXPECT_EQ(Edit(view, 2842)->text(), QStringLiteral("ACME"));
+    EXPECT_EQ(State(view)->currentIndex(), -1);
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// Records past the form's limit are refused when they are added, not lost when the document
+// is saved.
+#include "FormsTestSupport.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "forms/FormTraits.h"
+#include "forms/FormViews.h"
+
+#include <QDialog>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using forms_test::DocumentFixture;
+
+namespace {
+
+class RecordLimitTest : public ::testing::Test {
+protected:
+    RecordLimitTest() { CRecordView::SetRecordLimitForTesting(3); }
+    ~RecordLimitTest() override { CRecordView::SetRecordLimitForTesting(0); }
+    DocumentFixture m_fixture;
+};
+
+TEST_F(RecordLimitTest, TheFormsOwnLimitIsTheStoresCapacity) {
+    CRecordView::SetRecordLimitForTesting(0);
+    auto* view = static_cast<CRecordView*>(m_fixture.AddView(29));
+    EXPECT_EQ(view->GetRecordLimit(), 119999);
+    EXPECT_EQ(view->GetRecordLimit(), GetFormRecordCapacity(kForm1099NEC));
+}
+
+TEST_F(RecordLimitTest, AddPastTheLimitIsRefusedWithAMessageNamingIt) {
+    auto* view = static_cast<CRecordView*>(m_fixture.AddView(17));
+    int popups = 0;
+    forms::ScopedDialogRunner runner([&](QDialog&) { return ++popups, int(QDialog::Rejected); });
+    for (int i = 0; i < 4; ++i)
+        view->OnAddRecord();
+    EXPECT_EQ(view->GetRecords().size(), 3u);
+    EXPECT_EQ(popups, 3);
+    EXPECT_EQ(m_fixture.MessageTexts(),
+              QStringList{QStringLiteral(
+                  "A document holds at most 3 records of Form 1098-T. The record was not added.")});
+    EXPECT_TRUE(view->CheckCanStore().isEmpty());
+}
+
+TEST_F(RecordLimitTest, ImportedRowsPastTheLimitAreRefusedAndCounted) {
+    auto* view = static_cast<CRecordView*>(m_fixture.AddView(12));
+    const RecordRow row = MakeDefaultRecord(view->Traits());
+    EXPECT_EQ(view->AppendRecords({row}), 1);
+    m_fixture.Doc().SetModifiedFlag(false);
+    EXPECT_EQ(view->AppendRecords({row, row, row, row}), 2);
+    EXPECT_EQ(view->GetRecords().size(), 3u);
+    EXPECT_EQ(view->GetRecordList()->model()->rowCount(), 3);
+    EXPECT_TRUE(m_fixture.Doc().IsModified());
+    EXPECT_EQ(m_fixture.MessageTexts(),
+              QStringList{QStringLiteral("A document holds at most 3 records of Form 1097-BTC. "
+                                         "The last 2 rows were not added.")});
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// TIN matching from a record view: the lists the view builds, the "type;TIN;name;" file under
+// the FIRE root and its report, for good and bad TINs.
+#include "FormsTestSupport.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsDate.h"
+#include "forms/FormTraits.h"
+#include "forms/FormViews.h"
+#include "forms/TinMatchingDlg.h"
+#include "formview/CommandIds.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
+
+#include <QDialog>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using forms_test::DocumentFixture;
+
+namespace {
+
+RecordRow Payee(int formIndex, const std::string& tin, const std::string& name) {
+    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(formIndex));
+    row[2] = "NORTHWINDS TRADING";
+    row[9] = tin;
+    row[10] = name;
+    return row;
+}
+
+TEST(TinMatchingTest, ListsGiveEveryRecordATypeAlsoWithThreeDashes) {
+    const RecordTable table = {
+        Payee(kForm1098T, "12-3456780", " Alpha "), Payee(kForm1098T, "234-56-7890", "B"),
+        Payee(kForm1098T, " 345 67 8901 ", "C"),   Payee(kForm1098T, "3-45-67-8901", "D"),
+        Payee(kForm1098T, "", "E"),
+    };
+    const TinMatchLists lists = BuildTinMatchLists(*GetRecordViewTraits(kForm1098T), table);
+    EXPECT_EQ(lists.types, (std::vector<std::string>{"1", "2", "3", "3", "3"}));
+    EXPECT_EQ(lists.tins, (std::vector<std::string>{"123456780", "234567890", "345678901",
+                                                    "345678901", ""}));
+    EXPECT_EQ(lists.names, (std::vector<std::string>{"Alpha", "B", "C", "D", "E"}));
+}
+
+class TinMatchingViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_view = static_cast<CRecordView*>(m_fixture.AddView(29));
+        m_view->AppendRecords({
+            Payee(kForm1099NEC, "12-3456780", "Alpha & Sons'"),
+            Payee(kForm1099NEC, "234-56-7890", "  Beta   Co  "),
+            Payee(kForm1099NEC, "", "Empty Tin"),
+            Payee(kForm1099NEC, "1234", "Short"),
+            Payee(kForm1099NEC, "1234567890", "Long"),
+            Payee(kForm1099NEC, "12345678A", "Letter"),
+            Payee(kForm1099NEC, "111-11-1111", "Ones"),
+            Payee(kForm1099NEC, "234-56-7890", "Dup"),
+            Payee(kForm1099NEC, "3-45-67-8901", "Three Dash"),
+        });
+    }
+    // Presses "Generate TIN Match Ready", then OK.
+    forms::ScopedDialogRunner GenerateAndClose() {
+        return forms::ScopedDialogRunner([this](QDialog& dialog) {
+            auto& tin = dynamic_cast<CTinMatchingDlg&>(dialog);
+            m_path = tin.GetOutputPath();
+            tin.OnGenerate();
+            return static_cast<int>(QDialog::Accepted);
+        });
+    }
+
+    ScopedDateClock m_clock{QDateTime(QDate(2025, 3, 14), QTime(10, 30))};
+    DocumentFixture m_fixture;
+    CRecordView* m_view = nullptr;
+    QString m_path;
+};
+
+TEST_F(TinMatchingViewTest, WritesTheFileAndTheReportUnderTheFireRoot) {
+    auto runner = GenerateAndClose();
+    ASSERT_TRUE(m_view->OnCommand(cmd::kTinMatching));
+
+    const QString folder = testing_support::FireRoot() + QStringLiteral("/TIN_Match");
+    EXPECT_EQ(m_path, folder + QStringLiteral("/1099-NEC NORTHWIN 03-14-25.txt"));
+    EXPECT_EQ(testing_support::ReadAll(m_path),
+              QByteArray("1;123456780;Alpha Sons;\r\n"
+                         "2;234567890;Beta Co;\r\n"
+                         "3;345678901;Three Dash;\r\n"));
+    const std::string expected =
+        "Today's Date: 03/14/25\r\n"
+        "File being reviewed: " + m_path.toStdString() + "\r\n\r\n"
+        "1. TIN LENGTH.\r\n\r\n"
+        "   1-1. Verify TIN is not empty.\r\n\r\n"
+        "Line 2 - TIN Empty. Record deleted. Name is Empty Tin.\r\n\r\n"
+        "   1-2. Verify TIN length is not less than 9 digits.\r\n\r\n"
+        "Line 2 - TIN length is 4 (too short). Needs to be 9 digits in length. Name is Short.\r\n\r\n"
+        "   1-3. Verify TIN length is not more than 9 digits.\r\n\r\n"
+        "Line 2 - TIN length is 10 (too long). Needs to be 9 digits in length. Name is Long.\r\n\r\n"
+        "2. TIN Contents.\r\n\r\n"
+        "   2-1. Verify TIN is numeric.\r\n\r\n"
+        "Line 2 - TIN (12345678A) contains non-numeric characters. Record deleted.\r\n\r\n"
+        "   2-2. Verify TIN is not 000000000 or 123456789 or other obvious incorrect values.\r\n\r\n"
+        "Line 2 - TIN cant be 111111111. Record deleted. Name is Ones.\r\n\r\n"
+        "3. REMOVE DUPLICATE TINS.\r\n\r\n"
+        "Line 1 (Name is Beta   Co) - Identical TIN shows up again on Line 2 (Name is Dup). "
+        "Line 2 is removed.\r\n\r\n"
+        "4. VERIFY TIN TYPE IS A 1 OR 2 OR 3.\r\n\r\n"
+        "All TIN types look fine.\r\n\r\n"
+        "5. REMOVE FOREIGN CHARACTERS FROM NAME. UPDATE NAME.\r\n\r\n"
+        "Line 0 - Name contains a &.\r\n"
+        "Line 0 - Name contains a '.\r\n"
+        "\r\n"
+        "\r\n"
+        "All of the errors listed above have been corrected.  The new file\r\n"
+        "is all set to upload.\r\n"
+        "\r\n"
+        "Total rows: 3\r\n"
+        "\r\n";
+    const QByteArray report = testing_support::ReadAll(folder + QStringLiteral("/Potential Errors.txt"));
+    EXPECT_TRUE(report.startsWith(QByteArray::fromStdString(expected))) << report.toStdString();
+    EXPECT_TRUE(report.endsWith("\r\n"));
+    EXPECT_EQ(report.count('\n'), report.count("\r\n"));
+    // The dialog says so when it has written the files, and the view once more on OK.
+    EXPECT_EQ(m_fixture.MessageTexts(),
+              (QStringList{QStringLiteral("File is ready."), QStringLiteral("File is ready.")}));
+    testing_support::SaveArtifact(QStringLiteral("report"), QStringLiteral("1099-NEC-tin-match.txt"), m_path);
+}
+
+TEST_F(TinMatchingViewTest, NoFileReadyWhenTheFolderCannotBeMade) {
+    const QString folder = testing_support::FireRoot() + QStringLiteral("/TIN_Match");
+    QDir(folder).removeRecursively();
+    testing_support::WriteAll(folder, "a file");
+    auto runner = GenerateAndClose();
+    m_view->OnTinMatching();
+    const QStringList texts = m_fixture.MessageTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The TIN matching file could not be written"))) << texts[0].toStdString();
+}
+
+TEST(TinMatchingEmptyTableTest, Only1097BtcSaysTheTableIsEmpty) {
+    DocumentFixture fixture;
+    int dialogs = 0;
+    forms::ScopedDialogRunner runner([&](QDialog&) { return ++dialogs, 0; });
+    static_cast<CRecordView*>(fixture.AddView(29))->OnTinMatching();
+    EXPECT_TRUE(fixture.MessageTexts().isEmpty());
+    static_cast<CRecordView*>(fixture.AddView(12))->OnTinMatching();
+    EXPECT_EQ(fixture.MessageTexts(),
+              QStringList{QStringLiteral("Table is empty. Import data into the software first.")});
+    EXPECT_EQ(dialogs, 0);
+}
+
+// A filer name that cannot stand in a file name is made safe; the date stays as it is.
+TEST(TinMatchingEmptyTableTest, FilerNameIsMadeSafeForTheFileName) {
+    ScopedDateClock clock(QDateTime(QDate(2025, 3, 14), QTime(10, 30)));
+    const QString path = TinMatchOutputPath(QStringLiteral("1098-T"), "../A/B\\C", QDate(2025, 3, 14));
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    EXPECT_FALSE(name.contains(QLatin1Char('\\')));
+    EXPECT_TRUE(name.startsWith(QStringLiteral("1098-T "))) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral(" 03-14-25.txt"))) << name.toStdString();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), testing_support::FireRoot() + QStringLiteral("/TIN_Match"));
+}
+
+} // namespace
