@@ -238,6 +238,9 @@ int CPrinter::MeasureText(PrintState& state, double spacing) {
     const QFontMetricsF fm(font, painter->device());
     if (state.right == 0 && state.bottom == 0)
         rect.setSize(QSizeF(1e6, 1e6));
+    // Measuring with an open bottom (a title band, a markup line).
+    if (rect.height() <= 0)
+        rect.setHeight(1e6);
     painter->save();
     painter->setFont(font);
     QRectF measured = painter->boundingRect(rect, QtTextFlags(state.flags), text);

@@ -215,3 +215,34 @@ TEST_F(PrintOptionsDialogs, UnattendedRunsCopyTheResultsIntoTheChoices) {
 }
 
 } // namespace
+
+#include "printoptions/PrintOptionsWidgets.h"
+
+namespace {
+
+TEST(PrintOptionsWidgets, OffsetEditsRoundTripAndCopySelection) {
+    const QString path = testing_support::NewTempFolder(QStringLiteral("offsets")) +
+                         QStringLiteral("/1098-e offset.txt");
+    QLineEdit a, b, c;
+    a.setText(QStringLiteral("0.30"));
+    b.setText(QStringLiteral("abc"));
+    c.setText(QString());
+    ASSERT_TRUE(SaveOffsetFile3(path, &a, &b, &c));
+    EXPECT_EQ(testing_support::ReadAll(path), QByteArray("0.30\r\nabc\r\n\r\n"));
+    QLineEdit x, y, z, w;
+    w.setText(QStringLiteral("keep?"));
+    LoadOffsetFile4(path, &x, &y, &z, &w);
+    EXPECT_EQ(x.text(), QStringLiteral("0.30"));
+    EXPECT_EQ(y.text(), QStringLiteral("abc"));
+    EXPECT_TRUE(z.text().isEmpty());
+    EXPECT_TRUE(w.text().isEmpty());
+
+    QListWidget list;
+    list.addItems({QStringLiteral("IRS Form 1096"), QStringLiteral("Copy B (Duplex)")});
+    SelectCopyListEntry(&list, "1096");
+    EXPECT_EQ(list.currentRow(), 0);
+    SelectCopyListEntry(&list, "simplex");
+    EXPECT_EQ(list.currentRow(), -1);
+}
+
+} // namespace
