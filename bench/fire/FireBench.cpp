@@ -3,7 +3,7 @@
 #include "app/FormTables.h"
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
-#include "fire/FireFields.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 
 #include <QDir>
@@ -16,8 +16,7 @@
 
 namespace {
 
-namespace f = fire_fields;
-namespace n = fire_fields::nec;
+namespace f = layout::f1099nec;
 
 // Peak resident memory in kB as the process reports it; 0 where it does not.
 long long PeakMemoryKb() {
@@ -41,15 +40,15 @@ void FillStore(CPanelwrightDoc& doc, int records) {
         row[f::kPayerState] = "6";
         row[f::kPayerZip] = "80202";
         row[f::kPayerTin] = std::to_string(100000000 + i / 1000);
-        row[f::kPayeeTin] = std::to_string(200000000 + i);
-        row[f::kPayeeName] = "Payee " + std::to_string(i);
-        row[f::kPayeeStreet] = "9 Elm Rd";
-        row[f::kPayeeCity] = "Phoenix";
-        row[n::kBox1Compensation] = "$1,250.00";
-        row[n::kBox4FederalTax] = "12.50";
-        row[n::kPayeeState] = std::to_string(i % 60);
-        row[n::kPayeeZip] = "85001";
-        row[n::kPayeeTinType] = "1";
+        row[f::kRecipientTin] = std::to_string(200000000 + i);
+        row[f::kRecipientName] = "Payee " + std::to_string(i);
+        row[f::kRecipientStreet] = "9 Elm Rd";
+        row[f::kRecipientCity] = "Phoenix";
+        row[f::kBox1] = "$1,250.00";
+        row[f::kBox4] = "12.50";
+        row[f::kRecipientState] = std::to_string(i % 60);
+        row[f::kRecipientZip] = "85001";
+        row[f::kRecipientTinType] = "1";
         table.push_back(std::move(row));
     }
     int index = 0;

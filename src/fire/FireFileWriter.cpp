@@ -4,7 +4,7 @@
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsStates.h"
 #include "app/ViewData.h"
-#include "fire/FireFields.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireFormat.h"
 #include "fire/FireStates.h"
 
@@ -43,10 +43,10 @@ using Totals = std::array<long long, kFireAmountSlots>;
 
 class FrameWriter {
 public:
-    FrameWriter(const FireFormDescriptor& form, const FireOptions& options, QSaveFile& file,
-                FireWriteResult& result)
-        : m_form(form), m_options(options), m_file(file), m_result(result), m_rows(form.formIndex),
-          m_year(GetPaymentYearText(options.paymentYear)),
+    FrameWriter(const FireFormDescriptor& form, const layout::RecordRoles& roles,
+                const FireOptions& options, QSaveFile& file, FireWriteResult& result)
+        : m_form(form), m_roles(roles), m_options(options), m_file(file), m_result(result),
+          m_rows(form.formIndex), m_year(GetPaymentYearText(options.paymentYear)),
           m_combined(form.combinedFiling && options.combinedFiling == 1),
           m_reporting(ReportingStatePositions(options.reportingStates)) {
         for (const FireAmountSpec& amount : form.amounts)
@@ -68,6 +68,7 @@ private:
     bool IsReporting(int position) const;
 
     const FireFormDescriptor& m_form;
+    const layout::RecordRoles& m_roles;
     const FireOptions& m_options;
     QSaveFile& m_file;
     FireWriteResult& m_result;
@@ -129,7 +130,7 @@ void FrameWriter::WriteT(int payees) {
 }
 
 void FrameWriter::WriteA(int row, const std::string& payerTin) {
-    namespace f = fire_fields;
+    const layout::RecordRoles& f = m_roles;
     FireRecordBuilder r('A', m_sequence, &m_result.issues);
     r.Text(2, 5, m_year, "payment year");
     r.Text(6, 6,
@@ -139,14 +140,14 @@ void FrameWriter::WriteA(int row, const std::string& payerTin) {
     r.Text(25, 25, SelectByComboIndex(m_options.lastFiling, " ", "1"), "last filing indicator");
     r.Text(26, 27, GetFireTypeOfReturn(m_form.typeOfReturnKey), "type of return");
     r.Text(28, 45, FireAmountCodes(m_form), "amount codes");
-    r.Text(53, 132, RemoveLineBreaks(m_rows.Cell(row, f::kPayerName)), "payer name", FireFit::Cut);
+    r.Text(53, 132, RemoveLineBreaks(m_rows.Cell(row, f.payerName)), "payer name", FireFit::Cut);
     r.Text(133, 133, "0", "transfer agent indicator");
-    r.Text(134, 173, RemoveLineBreaks(m_rows.Cell(row, f::kPayerStreet)), "payer address",
+    r.Text(134, 173, RemoveLineBreaks(m_rows.Cell(row, f.payerStreet)), "payer address",
            FireFit::Cut);
-    r.Text(174, 213, RemoveLineBreaks(m_rows.Cell(row, f::kPayerCity)), "payer city");
-    r.Text(214, 215, GetStateAbbrevFromIndexText(m_rows.Cell(row, f::kPayerState)), "payer state");
-    r.Text(216, 224, RemoveHyphens(m_rows.Cell(row, f::kPayerZip)), "payer ZIP code");
-    r.Text(225, 239, StripPhoneNumber(m_rows.Cell(row, f::kPayerPhone)), "payer telephone number");
+    r.Text(174, 213, RemoveLineBreaks(m_rows.Cell(row, f.payerCity)), "payer city");
+    r.Text(214, 215, GetStateAbbrevFromIndexText(m_rows.Cell(row, f.payerState)), "payer state");
+    r.Text(216, 224, RemoveHyphens(m_rows.Cell(row, f.payerZip)), "payer ZIP code");
+    r.Text(225, 239, StripPhoneNumber(m_rows.Cell(row, f.payerPhone)), "payer telephone number");
     Emit(r);
 }
 
@@ -188,20 +189,19 @@ void FrameWriter::PutFormField(FireRecordBuilder& r, const FireFieldSpec& spec, 
 }
 
 void FrameWriter::WriteB(int row) {
-    namespace f = fire_fields;
+    const layout::RecordRoles& f = m_roles;
     FireRecordBuilder r('B', m_sequence, &m_result.issues);
     r.Text(2, 5, m_year, "payment year");
     r.Text(6, 6,
-           AdjustCorrectionIndicator(GetCorrectedReturnIndicator(m_rows.Cell(row, f::kCorrected)),
+           AdjustCorrectionIndicator(GetCorrectedReturnIndicator(m_rows.Cell(row, f.corrected)),
                                      m_options.fileType),
            "corrected return indicator");
-    r.Text(11, 11, GetTinTypeCode(m_rows.Cell(row, m_form.tinTypeField)), "type of TIN");
-    r.Text(12, 20, NormalizeTin(m_rows.Cell(row, f::kPayeeTin)), "payee TIN");
-    if (m_form.accountField >= 0)
-        r.Text(21, 40, m_rows.Cell(row, m_form.accountField), "account number", FireFit::Cut);
+    r.Text(11, 11, GetTinTypeCode(m_rows.Cell(row, f.recipientTinType)), "type of TIN");
+    r.Text(12, 20, NormalizeTin(m_rows.Cell(row, f.recipientTin)), "payee TIN");
+    if (m_form.writesAccountNumber)
+        r.Text(21, 40, m_rows.Cell(row, f.accountNumber), "account number", FireFit::Cut);
 
-    const int statePosition =
-        GetCfsfPositionFromIndexText(m_rows.Cell(row, m_form.payeeStateField));
+    const int statePosition = GetCfsfPositionFromIndexText(m_rows.Cell(row, f.recipientState));
     for (const FireAmountSpec& amount : m_form.amounts) {
         const int slot = FireAmountSlot(amount.code);
         const long long cents = ParseAmountCents(m_rows.Cell(row, amount.field));
@@ -216,14 +216,15 @@ void FrameWriter::WriteB(int row) {
         if (!m_usedSlots[static_cast<size_t>(slot)])
             r.Number(55 + 12 * slot, 66 + 12 * slot, "", "payment amount");
 
-    const std::string& state = m_rows.Cell(row, m_form.payeeStateField);
+    const std::string& state = m_rows.Cell(row, f.recipientState);
     r.Text(287, 287, GetForeignIndicatorFromIndexText(state), "foreign country indicator");
-    r.Text(288, 327, RemoveLineBreaks(m_rows.Cell(row, f::kPayeeName)), "payee name", FireFit::Cut);
-    r.Text(368, 407, RemoveLineBreaks(m_rows.Cell(row, f::kPayeeStreet)), "payee address",
+    r.Text(288, 327, RemoveLineBreaks(m_rows.Cell(row, f.recipientName)), "payee name",
            FireFit::Cut);
-    r.Text(448, 487, RemoveLineBreaks(m_rows.Cell(row, f::kPayeeCity)), "payee city");
+    r.Text(368, 407, RemoveLineBreaks(m_rows.Cell(row, f.recipientStreet)), "payee address",
+           FireFit::Cut);
+    r.Text(448, 487, RemoveLineBreaks(m_rows.Cell(row, f.recipientCity)), "payee city");
     r.Text(488, 489, GetStateAbbrevFromIndexText(state), "payee state");
-    r.Text(490, 498, RemoveHyphens(m_rows.Cell(row, m_form.payeeZipField)), "payee ZIP code");
+    r.Text(490, 498, RemoveHyphens(m_rows.Cell(row, f.recipientZip)), "payee ZIP code");
     for (const FireFieldSpec& spec : m_form.formFields)
         PutFormField(r, spec, row);
     if (m_combined && statePosition >= 0 && IsReporting(statePosition))
@@ -272,7 +273,7 @@ void FrameWriter::WriteF(int payees) {
 }
 
 void FrameWriter::Run() {
-    namespace f = fire_fields;
+    const layout::RecordRoles& f = m_roles;
     int rows = m_rows.RowCount();
     if (m_options.recordCount >= 0 && m_options.recordCount < rows)
         rows = m_options.recordCount;
@@ -280,14 +281,14 @@ void FrameWriter::Run() {
     WriteT(rows);
     std::string previousTin;
     for (int row = 0; row < rows; ++row) {
-        const std::string payerTin = NormalizeTin(m_rows.Cell(row, f::kPayerTin));
+        const std::string payerTin = NormalizeTin(m_rows.Cell(row, f.payerTin));
         if (payerTin != previousTin) {
             ++m_result.payers;
             WriteA(row, payerTin);
         }
         WriteB(row);
         const bool last = row + 1 == rows;
-        if (last || NormalizeTin(m_rows.Cell(row + 1, f::kPayerTin)) != payerTin) {
+        if (last || NormalizeTin(m_rows.Cell(row + 1, f.payerTin)) != payerTin) {
             WriteC();
             m_payerPayees = 0;
             m_payerTotals = Totals{};
@@ -322,6 +323,11 @@ std::string FireAmountCodes(const FireFormDescriptor& form) {
 FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions& options) {
     FireWriteResult result;
     result.paymentYear = GetPaymentYearText(options.paymentYear);
+    const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formIndex);
+    if (!recordLayout) {
+        result.error = QStringLiteral("The form has no record layout.");
+        return result;
+    }
     result.path = options.outputPath.trimmed().isEmpty()
                       ? DefaultFireFilePath(QString::fromLatin1(form.formName))
                       : options.outputPath.trimmed();
@@ -336,7 +342,7 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
                            .arg(result.path, file.errorString());
         return result;
     }
-    FrameWriter(form, options, file, result).Run();
+    FrameWriter(form, recordLayout->roles, options, file, result).Run();
     if (!file.commit()) {
         result.error = QStringLiteral("The file %1 could not be written: %2")
                            .arg(result.path, file.errorString());

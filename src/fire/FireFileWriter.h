@@ -80,15 +80,15 @@ enum class FireStateTotalsReset {
     PerFile,  // never within a file
 };
 
+// What differs between the forms' files. The payer and recipient fields every record has
+// (names, addresses, TINs, states, TIN type, corrected mark) come from the form's record
+// layout.
 struct FireFormDescriptor {
     int formIndex;
     const char* formName;        // folder and default file: "1099-NEC"
     const char* typeOfReturnKey; // "NEC"
     std::vector<FireAmountSpec> amounts;
-    int accountField;    // B 21-40; -1 for blanks
-    int payeeStateField; // stored state-list index
-    int payeeZipField;
-    int tinTypeField;
+    bool writesAccountNumber; // B 21-40, else blanks
     bool combinedFiling;
     FireStateTotalsReset stateTotalsReset;
     std::vector<FireFieldSpec> formFields; // B 544-746

@@ -2,7 +2,7 @@
 
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
-#include "fire/FireFields.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireFormat.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -14,87 +14,79 @@ using K = FireFieldKind;
 } // namespace
 
 const FireFormDescriptor& FireNecForm() {
-    namespace f = fire_fields::nec;
+    namespace f = layout::f1099nec;
     static const FireFormDescriptor kForm{
         kForm1099NEC,
         "1099-NEC",
         "NEC",
-        {{'1', f::kBox1Compensation}, {'3', f::kBox3GoldenParachute}, {'4', f::kBox4FederalTax}},
-        f::kAccount,
-        f::kPayeeState,
-        f::kPayeeZip,
-        f::kPayeeTinType,
+        {{'1', f::kBox1}, {'3', f::kBox3}, {'4', f::kBox4}},
+        true,
         true,
         FireStateTotalsReset::PerPayer,
         {
-            {547, 547, K::Mark, f::kBox2DirectSales, -1, "", "direct sales indicator"},
-            {723, 734, K::Amount, f::kBox5StateTax, -1, "", "state income tax withheld"},
+            {547, 547, K::Mark, f::kBox2, -1, "", "direct sales indicator"},
+            {723, 734, K::Amount, f::kBox5Line1, -1, "", "state income tax withheld"},
         },
     };
     return kForm;
 }
 
 const FireFormDescriptor& Fire1097BtcForm() {
-    namespace f = fire_fields::btc;
+    namespace f = layout::f1097btc;
     static const FireFormDescriptor kForm{
         kForm1097BTC,
         "1097-BTC",
         "1097-BTC",
         {
-            {'1', f::kBox1Total},
-            {'2', f::kBox5January},
-            {'3', f::kBox5January + 1},
-            {'4', f::kBox5January + 2},
-            {'5', f::kBox5January + 3},
-            {'6', f::kBox5January + 4},
-            {'7', f::kBox5January + 5},
-            {'8', f::kBox5January + 6},
-            {'9', f::kBox5January + 7},
-            {'A', f::kBox5January + 8},
-            {'B', f::kBox5January + 9},
-            {'C', f::kBox5January + 10},
-            {'D', f::kBox5January + 11},
+            {'1', f::kBox1},
+            {'2', f::kBox5a},
+            {'3', f::kBox5b},
+            {'4', f::kBox5c},
+            {'5', f::kBox5d},
+            {'6', f::kBox5e},
+            {'7', f::kBox5f},
+            {'8', f::kBox5g},
+            {'9', f::kBox5h},
+            {'A', f::kBox5i},
+            {'B', f::kBox5j},
+            {'C', f::kBox5k},
+            {'D', f::kBox5l},
         },
-        -1,
-        f::kPayeeState,
-        f::kPayeeZip,
-        f::kPayeeTinType,
+        false,
         false,
         FireStateTotalsReset::PerPayer,
         {
-            {547, 547, K::TwoMarks, f::kIssuerMark, f::kDistributorMark, "", "issuer indicator"},
-            {556, 556, K::TextCut, f::kBox2aCode, -1, "", "code"},
-            {560, 598, K::TextCut, f::kBox2bIdentifier, -1, "", "unique identifier"},
-            {599, 601, K::TextCut, f::kBox3BondType, -1, "", "bond type"},
+            {547, 547, K::TwoMarks, f::kIssuerOfBond, f::kIssuerDistributingCredit, "",
+             "issuer indicator"},
+            {556, 556, K::TextCut, f::kBox2a, -1, "", "code"},
+            {560, 598, K::TextCut, f::kBox2b, -1, "", "unique identifier"},
+            {599, 601, K::TextCut, f::kBox3, -1, "", "bond type"},
         },
     };
     return kForm;
 }
 
 const FireFormDescriptor& Fire1098TForm() {
-    namespace f = fire_fields::t1098;
+    namespace f = layout::f1098t;
     static const FireFormDescriptor kForm{
         kForm1098T,
         "1098-T",
         "1098-T",
         {
-            {'1', f::kBox1Payments},
-            {'3', f::kBox4PriorYearAdjustments},
-            {'4', f::kBox5Scholarships},
-            {'5', f::kBox6ScholarshipAdjustments},
-            {'7', f::kBox10Reimbursements},
+            {'1', f::kBox1},
+            {'3', f::kBox4},
+            {'4', f::kBox5},
+            {'5', f::kBox6},
+            {'7', f::kBox10},
         },
-        f::kAccount,
-        f::kPayeeState,
-        f::kPayeeZip,
-        f::kPayeeTinType,
+        true,
         false,
         FireStateTotalsReset::PerPayer,
         {
             {544, 544, K::Literal, -1, -1, "1", "TIN certification indicator"},
-            {547, 547, K::YesNo, f::kBox8HalfTime, -1, "", "half-time student indicator"},
-            {548, 548, K::YesNo, f::kBox9Graduate, -1, "", "graduate student indicator"},
-            {549, 549, K::YesNo, f::kBox7NextPeriod, -1, "", "academic period indicator"},
+            {547, 547, K::YesNo, f::kBox8, -1, "", "half-time student indicator"},
+            {548, 548, K::YesNo, f::kBox9, -1, "", "graduate student indicator"},
+            {549, 549, K::YesNo, f::kBox7, -1, "", "academic period indicator"},
         },
     };
     return kForm;
@@ -136,7 +128,10 @@ void CFireWriterCore::SetOutputPath(const QString& path) {
 }
 
 QString CFireWriterCore::ProposeOutputPath() const {
-    const std::string payer = GetFormStoreText(m_form.formIndex, 2 + fire_fields::kPayerName);
+    const layout::FormLayout* recordLayout = layout::GetFormLayout(m_form.formIndex);
+    const std::string payer =
+        recordLayout ? GetFormStoreText(m_form.formIndex, 2 + recordLayout->roles.payerName)
+                     : std::string();
     const CViewData* store = GetFormViewData(m_form.formIndex);
     const int rows = store ? GetStoreRowCount(*store) : 0;
     return platform::JoinPath(platform::FireRootPath(),

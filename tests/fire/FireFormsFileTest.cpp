@@ -3,13 +3,12 @@
 
 #include "../support/TestSupport.h"
 #include "app/FormTables.h"
-#include "fire/FireFields.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 
 #include <gtest/gtest.h>
 
 using namespace fire_test;
-namespace f = fire_fields;
 
 namespace {
 
@@ -41,58 +40,59 @@ std::string Types(const std::vector<std::string>& records) {
 }
 
 TEST(Fire1097BtcFile, SmallDocument) {
-    namespace b = fire_fields::btc;
+    namespace b = layout::f1097btc;
     FireDocument doc;
     auto payer = [](RecordRow row, const char* name, const char* tin) {
-        row[f::kPayerName] = name;
-        row[f::kPayerStreet] = "1 Federal St";
-        row[f::kPayerCity] = "Boston";
-        row[f::kPayerState] = "25"; // MA
-        row[f::kPayerZip] = "02108";
-        row[f::kPayerPhone] = "617-555-0142";
-        row[f::kPayerTin] = tin;
+        row[b::kPayerName] = name;
+        row[b::kPayerStreet] = "1 Federal St";
+        row[b::kPayerCity] = "Boston";
+        row[b::kPayerState] = "25"; // MA
+        row[b::kPayerZip] = "02108";
+        row[b::kPayerPhone] = "617-555-0142";
+        row[b::kPayerTin] = tin;
         return row;
     };
-    doc.SetRecords(kForm1097BTC, {
-                                     payer(Row(kForm1097BTC, {{f::kCorrected, "0"},
-                                                              {f::kPayeeTin, "98-7654321"},
-                                                              {f::kPayeeName, "Ohio Savings"},
-                                                              {f::kPayeeStreet, "5 Broad St"},
-                                                              {f::kPayeeCity, "Columbus"},
-                                                              {b::kIssuerMark, "1"},
-                                                              {b::kDistributorMark, "0"},
-                                                              {b::kBox1Total, "100"},
-                                                              {b::kBox2aCode, "C"},
-                                                              {b::kBox2bIdentifier, "912828XY1"},
-                                                              {b::kBox3BondType, "101"},
-                                                              {b::kBox5January, "100.5"},
-                                                              {b::kPayeeState, "40"}, // OH
-                                                              {b::kPayeeZip, "43215"},
-                                                              {b::kPayeeTinType, "0"}}),
-                                           "Riverbend Bond Trust", "12-3456780"),
-                                     payer(Row(kForm1097BTC, {{f::kCorrected, "c"},
-                                                              {f::kPayeeTin, "111-22-3333"},
-                                                              {f::kPayeeName, "Ana Ruiz"},
-                                                              {f::kPayeeStreet, "Calle Mayor 3"},
-                                                              {f::kPayeeCity, "Madrid"},
-                                                              {b::kIssuerMark, "1"},
-                                                              {b::kDistributorMark, "1"},
-                                                              {b::kBox1Total, "50"},
-                                                              {b::kBox3BondType, "11"},
-                                                              {b::kBox5January + 11, "50"},
-                                                              {b::kPayeeState, "75"}, // FOREIGN
-                                                              {b::kPayeeTinType, "1"}}),
-                                           "Riverbend Bond Trust", "123456780"),
-                                     payer(Row(kForm1097BTC, {{f::kPayeeTin, "333445555"},
-                                                              {f::kPayeeName, "Cal Tran"},
-                                                              {f::kPayeeCity, "Mobile"},
-                                                              {b::kBox1Total, "25.25"},
-                                                              {b::kBox5January + 1, "25.25"},
-                                                              {b::kPayeeState, "0"}, // AL
-                                                              {b::kPayeeZip, "36602"},
-                                                              {b::kPayeeTinType, "1"}}),
-                                           "Second Issuer", "22-2222222"),
-                                 });
+    doc.SetRecords(kForm1097BTC,
+                   {
+                       payer(Row(kForm1097BTC, {{b::kCorrected, "0"},
+                                                {b::kRecipientTin, "98-7654321"},
+                                                {b::kRecipientName, "Ohio Savings"},
+                                                {b::kRecipientStreet, "5 Broad St"},
+                                                {b::kRecipientCity, "Columbus"},
+                                                {b::kIssuerOfBond, "1"},
+                                                {b::kIssuerDistributingCredit, "0"},
+                                                {b::kBox1, "100"},
+                                                {b::kBox2a, "C"},
+                                                {b::kBox2b, "912828XY1"},
+                                                {b::kBox3, "101"},
+                                                {b::kBox5a, "100.5"},
+                                                {b::kRecipientState, "40"}, // OH
+                                                {b::kRecipientZip, "43215"},
+                                                {b::kRecipientTinType, "0"}}),
+                             "Riverbend Bond Trust", "12-3456780"),
+                       payer(Row(kForm1097BTC, {{b::kCorrected, "c"},
+                                                {b::kRecipientTin, "111-22-3333"},
+                                                {b::kRecipientName, "Ana Ruiz"},
+                                                {b::kRecipientStreet, "Calle Mayor 3"},
+                                                {b::kRecipientCity, "Madrid"},
+                                                {b::kIssuerOfBond, "1"},
+                                                {b::kIssuerDistributingCredit, "1"},
+                                                {b::kBox1, "50"},
+                                                {b::kBox3, "11"},
+                                                {b::kBox5l, "50"},
+                                                {b::kRecipientState, "75"}, // FOREIGN
+                                                {b::kRecipientTinType, "1"}}),
+                             "Riverbend Bond Trust", "123456780"),
+                       payer(Row(kForm1097BTC, {{b::kRecipientTin, "333445555"},
+                                                {b::kRecipientName, "Cal Tran"},
+                                                {b::kRecipientCity, "Mobile"},
+                                                {b::kBox1, "25.25"},
+                                                {b::kBox5b, "25.25"},
+                                                {b::kRecipientState, "0"}, // AL
+                                                {b::kRecipientZip, "36602"},
+                                                {b::kRecipientTinType, "1"}}),
+                             "Second Issuer", "22-2222222"),
+                   });
     FireOptions options = StandardOptions(QStringLiteral("btc.txt"));
     options.combinedFiling = 1; // no combined filing for this form, whatever the choice
     options.reportingStates = {"Ohio", "Alabama"};
@@ -162,54 +162,54 @@ TEST(Fire1097BtcFile, SmallDocument) {
 }
 
 TEST(Fire1098TFile, SmallDocument) {
-    namespace t = fire_fields::t1098;
+    namespace t = layout::f1098t;
     FireDocument doc;
     auto payer = [](RecordRow row, const char* name, const char* tin) {
-        row[f::kPayerName] = name;
-        row[f::kPayerStreet] = "450 Serra Mall";
-        row[f::kPayerCity] = "Stanford";
-        row[f::kPayerState] = "5"; // CA
-        row[f::kPayerZip] = "94305";
-        row[f::kPayerPhone] = "650 555 0100";
-        row[f::kPayerTin] = tin;
+        row[t::kPayerName] = name;
+        row[t::kPayerStreet] = "450 Serra Mall";
+        row[t::kPayerCity] = "Stanford";
+        row[t::kPayerState] = "5"; // CA
+        row[t::kPayerZip] = "94305";
+        row[t::kPayerPhone] = "650 555 0100";
+        row[t::kPayerTin] = tin;
         return row;
     };
     doc.SetRecords(kForm1098T, {
-                                   payer(Row(kForm1098T, {{f::kCorrected, "0"},
-                                                          {f::kPayeeTin, "222-33-4444"},
-                                                          {f::kPayeeName, "Sam Park"},
-                                                          {f::kPayeeStreet, "8 Palm Dr"},
-                                                          {f::kPayeeCity, "Palo Alto"},
-                                                          {t::kAccount, "STU-77"},
-                                                          {t::kBox1Payments, "1,234.56"},
-                                                          {t::kBox5Scholarships, "$500"},
-                                                          {t::kBox7NextPeriod, "0"},
-                                                          {t::kBox8HalfTime, "1"},
-                                                          {t::kBox9Graduate, "1"},
-                                                          {t::kPayeeState, "5"},
-                                                          {t::kPayeeZip, "94301"},
-                                                          {t::kPayeeTinType, "1"}}),
+                                   payer(Row(kForm1098T, {{t::kCorrected, "0"},
+                                                          {t::kRecipientTin, "222-33-4444"},
+                                                          {t::kRecipientName, "Sam Park"},
+                                                          {t::kRecipientStreet, "8 Palm Dr"},
+                                                          {t::kRecipientCity, "Palo Alto"},
+                                                          {t::kAccountNumber, "STU-77"},
+                                                          {t::kBox1, "1,234.56"},
+                                                          {t::kBox5, "$500"},
+                                                          {t::kBox7, "0"},
+                                                          {t::kBox8, "1"},
+                                                          {t::kBox9, "1"},
+                                                          {t::kRecipientState, "5"},
+                                                          {t::kRecipientZip, "94301"},
+                                                          {t::kRecipientTinType, "1"}}),
                                          "Acme University", "11-1111111"),
-                                   payer(Row(kForm1098T, {{f::kCorrected, "1"},
-                                                          {f::kPayeeTin, "555-66-7777"},
-                                                          {f::kPayeeName, "Li Wei"},
-                                                          {f::kPayeeCity, "Vancouver"},
-                                                          {t::kBox1Payments, "1000"},
-                                                          {t::kBox8HalfTime, "YES"},
-                                                          {t::kPayeeState, "60"}, // BC
-                                                          {t::kPayeeZip, "V6B 1A1"},
-                                                          {t::kPayeeTinType, "0"}}),
+                                   payer(Row(kForm1098T, {{t::kCorrected, "1"},
+                                                          {t::kRecipientTin, "555-66-7777"},
+                                                          {t::kRecipientName, "Li Wei"},
+                                                          {t::kRecipientCity, "Vancouver"},
+                                                          {t::kBox1, "1000"},
+                                                          {t::kBox8, "YES"},
+                                                          {t::kRecipientState, "60"}, // BC
+                                                          {t::kRecipientZip, "V6B 1A1"},
+                                                          {t::kRecipientTinType, "0"}}),
                                          "Acme University", "111111111"),
-                                   payer(Row(kForm1098T, {{f::kPayeeTin, "666-77-8888"},
-                                                          {f::kPayeeName, "Kim Doe"},
-                                                          {f::kPayeeCity, "Fresno"},
-                                                          {t::kBox4PriorYearAdjustments, "10"},
-                                                          {t::kBox6ScholarshipAdjustments, "20"},
-                                                          {t::kBox10Reimbursements, "30"},
-                                                          {t::kBox7NextPeriod, "1"},
-                                                          {t::kPayeeState, "5"},
-                                                          {t::kPayeeZip, "93721"},
-                                                          {t::kPayeeTinType, "4"}}),
+                                   payer(Row(kForm1098T, {{t::kRecipientTin, "666-77-8888"},
+                                                          {t::kRecipientName, "Kim Doe"},
+                                                          {t::kRecipientCity, "Fresno"},
+                                                          {t::kBox4, "10"},
+                                                          {t::kBox6, "20"},
+                                                          {t::kBox10, "30"},
+                                                          {t::kBox7, "1"},
+                                                          {t::kRecipientState, "5"},
+                                                          {t::kRecipientZip, "93721"},
+                                                          {t::kRecipientTinType, "4"}}),
                                          "Beta College", "33-3333333"),
                                });
     FireOptions options = StandardOptions(QStringLiteral("1098t.txt"));

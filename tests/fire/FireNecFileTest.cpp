@@ -3,14 +3,13 @@
 
 #include "../support/TestSupport.h"
 #include "app/FormTables.h"
-#include "fire/FireFields.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 
 #include <gtest/gtest.h>
 
 using namespace fire_test;
-namespace f = fire_fields;
-namespace n = fire_fields::nec;
+namespace f = layout::f1099nec;
 
 namespace {
 
@@ -28,44 +27,44 @@ RecordTable NecRecords() {
     return {
         payerP(Row(kForm1099NEC, {{f::kCorrected, "0"},
                                   {f::kPayerTin, "84-1234567"},
-                                  {f::kPayeeTin, "123-45-6789"},
-                                  {f::kPayeeName, "Maria Gomez"},
-                                  {f::kPayeeStreet, "9 Elm Rd"},
-                                  {f::kPayeeCity, "Phoenix"},
-                                  {n::kAccount, "AC-001"},
-                                  {n::kBox1Compensation, "$1,250.00"},
-                                  {n::kBox4FederalTax, "0.5"},
-                                  {n::kBox5StateTax, "$42.10"},
-                                  {n::kPayeeState, "3"}, // AZ
-                                  {n::kPayeeZip, "85001"},
-                                  {n::kPayeeTinType, "1"},
-                                  {n::kBox2DirectSales, "1"}})),
+                                  {f::kRecipientTin, "123-45-6789"},
+                                  {f::kRecipientName, "Maria Gomez"},
+                                  {f::kRecipientStreet, "9 Elm Rd"},
+                                  {f::kRecipientCity, "Phoenix"},
+                                  {f::kAccountNumber, "AC-001"},
+                                  {f::kBox1, "$1,250.00"},
+                                  {f::kBox4, "0.5"},
+                                  {f::kBox5Line1, "$42.10"},
+                                  {f::kRecipientState, "3"}, // AZ
+                                  {f::kRecipientZip, "85001"},
+                                  {f::kRecipientTinType, "1"},
+                                  {f::kBox2, "1"}})),
         payerP(Row(kForm1099NEC, {{f::kCorrected, "1"},
                                   {f::kPayerTin, "841234567"},
-                                  {f::kPayeeTin, "987654321"},
-                                  {f::kPayeeName, "Lee Chen"},
-                                  {f::kPayeeStreet, "2 Oak Ave"},
-                                  {f::kPayeeCity, "Tucson"},
-                                  {n::kBox1Compensation, "100.10"},
-                                  {n::kBox3GoldenParachute, "100"},
-                                  {n::kBox4FederalTax, "10"},
-                                  {n::kPayeeState, "3"},
-                                  {n::kPayeeZip, "85701"},
-                                  {n::kPayeeTinType, "0"},
-                                  {n::kBox2DirectSales, "0"}})),
+                                  {f::kRecipientTin, "987654321"},
+                                  {f::kRecipientName, "Lee Chen"},
+                                  {f::kRecipientStreet, "2 Oak Ave"},
+                                  {f::kRecipientCity, "Tucson"},
+                                  {f::kBox1, "100.10"},
+                                  {f::kBox3, "100"},
+                                  {f::kBox4, "10"},
+                                  {f::kRecipientState, "3"},
+                                  {f::kRecipientZip, "85701"},
+                                  {f::kRecipientTinType, "0"},
+                                  {f::kBox2, "0"}})),
         Row(kForm1099NEC, {{f::kPayerName, "Bluebird Cafe"},
                            {f::kPayerStreet, "1 Main St"},
                            {f::kPayerCity, "Austin"},
                            {f::kPayerState, "49"}, // TX
                            {f::kPayerZip, "78701"},
                            {f::kPayerTin, "55-5555555"},
-                           {f::kPayeeName, "Jean Tremblay"},
-                           {f::kPayeeStreet, "10 King St W"},
-                           {f::kPayeeCity, "Toronto"},
-                           {n::kBox1Compensation, "200.20"},
-                           {n::kPayeeState, "66"}, // ON
-                           {n::kPayeeZip, "M5V 2T6"},
-                           {n::kPayeeTinType, "4"}}),
+                           {f::kRecipientName, "Jean Tremblay"},
+                           {f::kRecipientStreet, "10 King St W"},
+                           {f::kRecipientCity, "Toronto"},
+                           {f::kBox1, "200.20"},
+                           {f::kRecipientState, "66"}, // ON
+                           {f::kRecipientZip, "M5V 2T6"},
+                           {f::kRecipientTinType, "4"}}),
     };
 }
 

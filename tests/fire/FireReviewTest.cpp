@@ -3,15 +3,14 @@
 
 #include "../support/TestSupport.h"
 #include "app/FormTables.h"
-#include "fire/FireFields.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
 
 #include <gtest/gtest.h>
 
 using namespace fire_test;
-namespace f = fire_fields;
-namespace n = fire_fields::nec;
+namespace f = layout::f1099nec;
 
 namespace {
 
@@ -21,10 +20,10 @@ RecordRow Nec(const std::string& payerTin, const std::string& payee, const std::
                               {f::kPayerName, "Northwind Traders"},
                               {f::kPayerState, "6"},
                               {f::kPayerTin, payerTin},
-                              {f::kPayeeTin, payeeTin},
-                              {f::kPayeeName, payee},
-                              {n::kPayeeState, "3"},
-                              {n::kBox1Compensation, "12.50"}});
+                              {f::kRecipientTin, payeeTin},
+                              {f::kRecipientName, payee},
+                              {f::kRecipientState, "3"},
+                              {f::kBox1, "12.50"}});
 }
 
 class FireReviewTest : public ::testing::Test {

@@ -5,7 +5,7 @@
 #include "../support/TestSupport.h"
 #include "app/FormTables.h"
 #include "app/FunctionsDate.h"
-#include "fire/FireFields.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
 #include "platform/Ui.h"
@@ -16,8 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace fire_test;
-namespace f = fire_fields;
-namespace n = fire_fields::nec;
+namespace f = layout::f1099nec;
 
 namespace {
 
@@ -28,12 +27,12 @@ RecordRow Nec(const std::string& payerTin, const std::string& payee, const std::
                               {f::kPayerState, "6"},
                               {f::kPayerZip, "80202"},
                               {f::kPayerTin, payerTin},
-                              {f::kPayeeTin, "123456789"},
-                              {f::kPayeeName, payee},
-                              {f::kPayeeCity, "Phoenix"},
-                              {n::kPayeeState, state},
-                              {n::kPayeeZip, "85001"},
-                              {n::kBox1Compensation, box1}});
+                              {f::kRecipientTin, "123456789"},
+                              {f::kRecipientName, payee},
+                              {f::kRecipientCity, "Phoenix"},
+                              {f::kRecipientState, state},
+                              {f::kRecipientZip, "85001"},
+                              {f::kBox1, box1}});
 }
 
 std::string Types(const std::vector<std::string>& records) {
@@ -129,9 +128,9 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
     row[f::kPayerName] = std::string(85, 'N');
     row[f::kPayerCity] = std::string(45, 'C');
     row[f::kPayerZip] = "80202-1234-9";
-    row[f::kPayeeName] = std::string(45, 'P');
-    row[f::kPayeeTin] = "1234567890";
-    row[f::kPayeeCity] = "Phoenix\r\nWest";
+    row[f::kRecipientName] = std::string(45, 'P');
+    row[f::kRecipientTin] = "1234567890";
+    row[f::kRecipientCity] = "Phoenix\r\nWest";
     FireWriteResult result;
     const std::vector<std::string> r = WriteNec({row}, StandardOptions(QStringLiteral("long.txt")),
                                                 QStringLiteral("overlong"), &result);
@@ -174,8 +173,8 @@ TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
     options.transmitter.tcc = "5A1B";
     options.transmitter.companyName = std::string(45, 'K');
     FireWriteResult result;
-    const std::vector<std::string> r =
-        WriteNec({Nec("123456789", "a", "3", "1")}, options, QStringLiteral("transmitter"), &result);
+    const std::vector<std::string> r = WriteNec({Nec("123456789", "a", "3", "1")}, options,
+                                                QStringLiteral("transmitter"), &result);
     EXPECT_TRUE(FieldsAre(r[0], {{1, 1, "T"},
                                  {7, 15, "12345678 "},
                                  {16, 20, "5A1B "},
