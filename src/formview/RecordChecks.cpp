@@ -1,5 +1,6 @@
 #include "formview/RecordChecks.h"
 
+#include "app/FunctionsStates.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -141,8 +142,9 @@ int WriteAddressProblems(std::string& report, int recordIndex, const std::string
     const bool noStreet = Trim(street).empty();
     const bool noCity = Trim(city).empty();
     const bool noZip = Trim(zip).empty();
-    // An empty state text holds no state, as much as -1 (none chosen) or -2 (no match).
-    const bool noState = Trim(state).empty() || platform::CAtoi(state) < 0;
+    // An empty or non-numeric state text holds no state, as much as -1 (none chosen), -2 (no
+    // match) or any index outside the table.
+    const bool noState = StateEntryFromIndexText(std::string(Trim(state))) == 0;
     int count = 0;
     auto line = [&](bool missing, const char* what) {
         if (missing) {
