@@ -6,11 +6,13 @@
 #include "app/FormTables.h"
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
+#include "print/Page.h"
 
 #include <QDir>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 
 namespace print_test {
@@ -30,6 +32,31 @@ QString RenderRun(const PrintChoices& choices, const QString& name,
     const QString png = QDir(folder).filePath(name + QStringLiteral(".png"));
     if (SavePagePng(path, 0, png))
         testing_support::SaveArtifact(QStringLiteral("print"), name + QStringLiteral(".png"), png);
+    return path;
+}
+
+QString RenderPage(const QString& name, const std::function<void(CPage*)>& draw) {
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("page-") + name);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    printer.setFullPage(true);
+    QPainter painter(&printer);
+    const int resolution = printer.resolution();
+    const QRect area = printer.pageLayout().fullRectPixels(resolution);
+    {
+        PrintContext dc(&painter, resolution, resolution, true);
+        CPage page(0, 0, area.width(), area.height(), &dc, kMapModeAnisotropic,
+                   "Times New Roman", 1000, 1000);
+        page.SetRightEdge(0);
+        page.SetBottomEdgeInches(11.0);
+        draw(&page);
+    }
+    painter.end();
+    testing_support::SaveArtifact(QStringLiteral("print"), name + QStringLiteral(".pdf"), path);
     return path;
 }
 

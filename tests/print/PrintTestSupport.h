@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
 class CPanelwrightDoc;
+class CPage;
 
 namespace print_test {
 
@@ -16,6 +19,10 @@ namespace print_test {
 // path.
 QString RenderRun(const PrintChoices& choices, const QString& name,
                   const PrintTableRowSource& rows = {});
+
+// Renders one page drawn by `draw` on a fresh page object (as the print routine builds it) and
+// copies it to the print artifacts.
+QString RenderPage(const QString& name, const std::function<void(CPage*)>& draw);
 
 // A 1099-NEC record with the usual test values.
 std::vector<std::string> NecRecord(const std::string& recipient, const std::string& tin,

@@ -8,7 +8,9 @@
 #include "app/PanelwrightDoc.h"
 #include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
+#include "print/Page.h"
 #include "print/Print1096.h"
+#include "print/SharedFormParts.h"
 
 #include <QFile>
 
@@ -189,6 +191,70 @@ TEST_F(PrintedPages, Form1096ViewPageUsesTheViewItemsAndOffsets) {
     for (const auto& word : words)
         marks += word.text == "X" ? 1 : 0;
     EXPECT_EQ(marks, 1);
+}
+
+TEST_F(PrintedPages, Form1096ViewMarksEveryCheckedBoxOnce) {
+    CViewData* store = m_doc.GetViewData(0);
+    for (int item = 15; item <= 49; ++item)
+        store->GetAt(item)->SetCheck(1);
+    PrintChoices c;
+    c.printForm = "1096";
+    c.taxYear = "2025";
+    c.pageCount = 1;
+    c.leftOffset = 0.70;
+    c.topOffset1 = 1.45;
+    c.topOffset2 = 2.75;
+    c.topOffset3 = 5.95;
+    const QString pdf = RenderRun(c, QStringLiteral("1096-all-boxes"));
+    const auto words = ReadPdfWords(pdf, 0);
+    int marks = 0;
+    for (const auto& word : words)
+        marks += word.text == "X" ? 1 : 0;
+    EXPECT_EQ(marks, 35);
+    const double L = 0.70 + kCentring;
+    EXPECT_TRUE(HasTextAt(words, "X", L + 5.03, 2.75 + 1.43));  // 1099-DA
+    EXPECT_TRUE(HasTextAt(words, "X", L - 0.09, 2.75 + 2.75));  // 5498-SA
+}
+
+TEST_F(PrintedPages, GenericMailingPageShowsAddressesAndMaskedTins) {
+    print_test::StoreRecords(m_doc, kForm1099NEC,
+                             {NecRecord("Jane Roe", "123-45-6789", "1.00")});
+    const GenericMailingFields fields = {2, 3, 4, 5, 6, 7, 8, -1, 9, -1, 10, 11, 12, 24, 25};
+    const QString pdf = print_test::RenderPage(QStringLiteral("1099-NEC-generic-mailing"),
+                                               [&](CPage* page) {
+                                                   PrintGenericMailingPage(page, kForm1099NEC,
+                                                                           fields, 2, 10, "Payer",
+                                                                           "Recipient");
+                                               });
+    const auto words = ReadPdfWords(pdf, 0);
+    const double x = 0.6 + kCentring;
+    EXPECT_TRUE(HasTextAt(words, "Acme Widgets LLC", x, 0.6));
+    EXPECT_TRUE(HasTextAt(words, "PAYER'S TIN", x, 1.6 - 0.25));
+    EXPECT_TRUE(HasTextAt(words, "12-3456789", x + 0.2, 1.6));
+    EXPECT_TRUE(HasTextAt(words, "RECIPIENT'S TIN", x + 1.7, 1.6 - 0.25));
+    EXPECT_TRUE(HasTextAt(words, "XXX-XX-6789", x + 1.9, 1.6));
+    EXPECT_TRUE(HasTextAt(words, "Return Service Requested", x, 2.2 - 0.2));
+    EXPECT_TRUE(HasTextAt(words, "Jane Roe", x, 2.2));
+    EXPECT_NE(print_test::PdfPageText(pdf, 0).find("217-555-0100"), std::string::npos);
+}
+
+TEST_F(PrintedPages, FootersAndHeadersFollowTheCopy) {
+    const QString pdf = print_test::RenderPage(QStringLiteral("footers"), [](CPage* page) {
+        DrawFormFooter(page, 1.0, 6.97, "B", "1099-X", "(Rev. 1-2025)", "keep", "web.example");
+        DrawFormFooter(page, 2.0, 6.97, "C", "1099-Y", "(Rev. 2-2025)", "keep", "web.example");
+        DrawCorrectedHeader(page, 3.0, "A", "0000");
+        DrawCorrectedHeader(page, 4.0, "C", "0000");
+        EXPECT_EQ(page->SetFont(nullptr), kFormFace);
+    });
+    const auto words = ReadPdfWords(pdf, 0);
+    const double x = 0.22 + kCentring;
+    EXPECT_TRUE(HasTextAt(words, "(keep for your records)", x + 1.85, 1.05, 0.06));
+    EXPECT_TRUE(HasTextAt(words, "web.example", x + 3.45, 1.05, 0.06));
+    EXPECT_TRUE(HasTextAt(words, "(Rev. 2-2025)", x + 0.90, 2.05, 0.06));
+    const std::string text = print_test::PdfPageText(pdf, 0);
+    EXPECT_EQ(text.find("keep"), text.rfind("keep")); // copy C shows no keep line
+    EXPECT_TRUE(HasTextAt(words, "VOID", 2.30 + kCentring, 4.06));
+    EXPECT_EQ(text.find("CORRECTED"), text.rfind("CORRECTED")); // copy A has no header
 }
 
 TEST(Form1096Parts, TinsOffsetsAndFormNames) {
