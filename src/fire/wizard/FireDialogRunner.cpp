@@ -1,6 +1,7 @@
 #include "fire/wizard/FireDialogRunner.h"
 
 #include "fire/FireReview.h"
+#include "fire/wizard/StatesReportingDlg.h"
 #include "platform/Win1252.h"
 
 #include <QDialog>
@@ -51,4 +52,9 @@ void RunFireReview(QWidget* parent, int formIndex, const QString& path,
 
 void SetStatesReportingRunner(StatesReportingRunner runner) { g_statesRunner = std::move(runner); }
 
-bool RunStatesReporting(QWidget* parent) { return g_statesRunner && g_statesRunner(parent); }
+bool RunStatesReporting(QWidget* parent) {
+    if (g_statesRunner)
+        return g_statesRunner(parent);
+    CStatesReporting dialog(parent);
+    return RunFireDialog(dialog) == QDialog::Accepted;
+}

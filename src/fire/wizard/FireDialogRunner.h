@@ -25,7 +25,8 @@ void SetFireReviewRunner(FireReviewRunner runner);
 void RunFireReview(QWidget* parent, int formIndex, const QString& path,
                    const std::vector<FireIssue>& writerIssues);
 
-// The "States Reporting" dialog of combined filing; true when it closed with OK.
+// The "States Reporting" dialog of combined filing (CStatesReporting unless another runner is
+// installed); true when it closed with OK.
 using StatesReportingRunner = std::function<bool(QWidget* parent)>;
 void SetStatesReportingRunner(StatesReportingRunner runner);
 bool RunStatesReporting(QWidget* parent);

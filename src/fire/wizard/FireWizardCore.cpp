@@ -3,19 +3,20 @@
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
 #include "app/ViewData.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireFormat.h"
 #include "fire/FireForms.h"
 #include "fire/FireStates.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Ui.h"
 #include "platform/Win1252.h"
 
 #include <utility>
 
 namespace {
 
-// Recipient state of a 1099-MISC record and the stored index of WISCONSIN.
-constexpr int kMiscRecipientStateField = 36;
+// The stored state index of WISCONSIN.
 const char* const kWisconsinIndex = "56";
 
 } // namespace
@@ -55,7 +56,7 @@ int CFireWizardCore::CountWisconsinPayees() const {
     const int fields = g_formFieldCount[m_form.formIndex];
     int count = 0;
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
-        if (GetStoreCell(*store, r * fields + kMiscRecipientStateField) == kWisconsinIndex)
+        if (GetStoreCell(*store, r * fields + layout::f1099misc::kRecipientState) == kWisconsinIndex)
             ++count;
     return count;
 }
@@ -124,5 +125,25 @@ FireWizardWriteResult CFireWizardCore::WriteFireFile() {
     m_choices.outputPath = written.path;
     m_paymentYear = QString::fromStdString(written.paymentYear);
     m_lastIssues = written.issues;
+    return result;
+}
+
+FireOneStepResult WriteFireFileUnattended(int formIndex, const QString& path) {
+    FireOneStepResult result;
+    const FireWizardForm* form = FindFireWizardForm(formIndex);
+    if (!form) {
+        platform::Ui().ShowMessage(QStringLiteral("Error creating Dialog"), QString(),
+                                   platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return result;
+    }
+    result.created = true;
+    CFireWizardCore wizard(*form, QString());
+    wizard.SetOutputPath(path);
+    wizard.SelectCombinedFiling();
+    const FireWizardWriteResult written = wizard.WriteFireFile();
+    result.written = written.written;
+    result.path = written.path;
+    result.paymentYear = wizard.GetPaymentYear();
+    result.message = written.message;
     return result;
 }

@@ -88,3 +88,17 @@ private:
     QString m_paymentYear;
     std::vector<FireIssue> m_lastIssues;
 };
+
+// What the one-step run gets back from its electronic file.
+struct FireOneStepResult {
+    bool created = false; // false: the form has no wizard and the run goes no further
+    bool written = false;
+    QString path;
+    QString paymentYear;
+    QString message; // why no file was written
+};
+
+// The one-step run's electronic file: the form's wizard without a window, the run's path,
+// "Yes" to combined filing where the form asks it, then the write. A form without a wizard
+// shows "Error creating Dialog" and comes back not created.
+FireOneStepResult WriteFireFileUnattended(int formIndex, const QString& path);

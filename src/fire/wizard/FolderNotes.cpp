@@ -2,6 +2,7 @@
 
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsDate.h"
+#include "fire/FireFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -252,7 +253,8 @@ bool WriteCreatedOnNote(const QString& folder) {
 }
 
 bool WriteTaxYearPrintNote(const QString& folder) {
-    const std::string year = "2025";
+    // The forms print with the year a wizard shows before any choice.
+    const std::string year = GetPaymentYearText(-1);
     return WriteNoteIn(folder, "TAX YEAR PRINT " + year, year + "\n");
 }
 

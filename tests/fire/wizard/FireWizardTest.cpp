@@ -8,13 +8,17 @@
 #include "app/ViewData.h"
 #include "fire/FireFields.h"
 #include "fire/FireStates.h"
+#include "fire/wizard/FileStatusDlg.h"
 #include "fire/wizard/FireDialogRunner.h"
+#include "fire/wizard/FolderNotes.h"
+#include "fire/wizard/StatesReportingDlg.h"
 #include "fire/wizard/TransmitterDlg.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -309,4 +313,103 @@ TEST_F(FireWizardTest, NecAndMiscRestoreTheCombinedFilingAnswerAndListReportingS
     b.CombinedFilingCombo()->setCurrentIndex(0);
     b.OnSaveCfsf();
     EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("fire cfsf.txt"))), QByteArray("0\r\n"));
+}
+
+TEST_F(FireWizardTest, CreateAndReviewOpensTheReviewOfTheWrittenFile) {
+    SetFireReviewRunner({});
+    WriteBasics(kCompleteBasics);
+    StoreNec({NecRecord("ACME", "111111111", "ANNA LEE")});
+    firewizard::CFireNec wizard;
+    wizard.OutputPathEdit()->setText(FirePath(QStringLiteral("fire.txt")));
+    wizard.OnCreateAndReview();
+    EXPECT_EQ(shownDialogs, QStringList(QStringLiteral("FIRE Review")));
+    ASSERT_EQ(shownTexts.size(), 1);
+    EXPECT_FALSE(shownTexts[0].isEmpty());
+    EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
+}
+
+TEST_F(FireWizardTest, OneStepRunStopsWhenTheFormHasNoWizard) {
+    const FireOneStepResult result = WriteFireFileUnattended(kForm1096, QStringLiteral("x.txt"));
+    EXPECT_FALSE(result.created);
+    EXPECT_FALSE(result.written);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("Error creating Dialog"));
+}
+
+TEST_F(FireWizardTest, StatesReportingChoiceReachesTheWizardList) {
+    WriteAll(GetProgramFilePath(QStringLiteral("states reporting.txt")),
+             "2\r\nWisconsin\r\nAlabama\r\n");
+    SetFireDialogRunner([](QDialog& dialog) {
+        auto* states = dynamic_cast<CStatesReporting*>(&dialog);
+        // Saved names come back in table order.
+        EXPECT_EQ(states->ChosenList()->item(0)->text(), QStringLiteral("Alabama"));
+        EXPECT_EQ(states->AvailableList()->count(), 31);
+        states->OnRemoveAll();
+        states->AvailableList()->clearSelection();
+        states->AvailableList()->findItems(QStringLiteral("Wisconsin"), Qt::MatchExactly)[0]->setSelected(true);
+        states->OnAdd();
+        states->AvailableList()->clearSelection();
+        states->AvailableList()->findItems(QStringLiteral("Rhode Island"), Qt::MatchExactly)[0]->setSelected(true);
+        states->OnAdd();
+        states->accept();
+        return int(QDialog::Accepted);
+    });
+    firewizard::CFireInt wizard;
+    ASSERT_EQ(wizard.ReportingStatesList()->count(), 2);
+    wizard.OnStatesReporting();
+    EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("states reporting.txt"))),
+              QByteArray("2\r\nWisconsin\r\nRhode Island\r\n"));
+    ASSERT_EQ(wizard.ReportingStatesList()->count(), 2);
+    EXPECT_EQ(wizard.ReportingStatesList()->item(1)->text(), QStringLiteral("Rhode Island"));
+    EXPECT_EQ(wizard.OptionsFromControls().reportingStates,
+              std::vector<std::string>({"Wisconsin", "Rhode Island"}));
+}
+
+TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
+    // Payment year 2024 while the forms print 2025.
+    QByteArray basics = kCompleteBasics;
+    basics[0] = '1';
+    WriteBasics(basics);
+    RecordTable records = {NecRecord("ACME", "111111111", "ANNA LEE"),
+                           NecRecord("ACME", "111111111", "LUC MOREAU")};
+    records[1][fire_fields::kCorrected] = "1";
+    records[1][fire_fields::nec::kPayeeState] = "75"; // FOREIGN
+    StoreNec(records);
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("onestep"));
+
+    ASSERT_TRUE(WriteOriginalsCorrectionsNotes(records, folder));
+    ASSERT_TRUE(WriteForeignPayeesNote({"LUC MOREAU"}, folder));
+    const FireOneStepResult fire =
+        WriteFireFileUnattended(kForm1099NEC, platform::JoinPath(folder, QStringLiteral("fire.txt")));
+    ASSERT_TRUE(fire.written) << fire.message.toStdString();
+    ASSERT_TRUE(WriteShiftedRecordNotes(folder, fire.path));
+    const std::string year = fire.paymentYear.toStdString();
+    ASSERT_TRUE(WriteTaxYearEfileNote(folder, year));
+    ASSERT_TRUE(WriteTaxYearPrintNote(folder));
+    ASSERT_TRUE(WriteTaxYearMismatchNote(folder, year, "2025"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              QStringList({QStringLiteral("1  Corrections.txt"), QStringLiteral("1  Originals.txt"),
+                           QStringLiteral("1  Payees (Foreign).txt"),
+                           QStringLiteral("TAX YEAR EFILE 2024.txt"),
+                           QStringLiteral("TAX YEAR PRINT 2025.txt"), QStringLiteral("fire.txt"),
+                           QStringLiteral("x0----- DO NOT FILE -----0x.txt"),
+                           QStringLiteral("x1----- DO NOT FILE -----1x.txt")}));
+
+    int originals = 0;
+    int corrections = 0;
+    CountOriginalsAndCorrections(records, originals, corrections);
+    std::string extra = CheckOriginalsAndCorrections(records);
+    if (!extra.empty())
+        extra += "\r\n\r\n";
+    extra += CheckPayerIncrement(records);
+    extra += CheckShiftedRecords(fire.path);
+    CFileStatusDlg status(nullptr, originals, corrections, QString(), QStringLiteral("No errors\n"),
+                          QString::fromStdString(extra));
+    EXPECT_EQ(status.OriginalsLabel()->text(), QStringLiteral("1 - Number of Originals"));
+    EXPECT_EQ(status.CorrectionsLabel()->text(), QStringLiteral("1 - Number of Corrections"));
+    EXPECT_EQ(status.ExtraEdit()->toPlainText(),
+              QStringLiteral("----- DO NOT FILE -----\nYou can not file originals and corrections "
+                             "in the same file.  Either it's all\noriginals or all corrections but "
+                             "you can't combine originals and corrections in the same file.\n\n"));
+    EXPECT_EQ(status.StatusButton()->toolTip(), QStringLiteral("Complete"));
 }
