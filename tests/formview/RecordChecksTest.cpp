@@ -110,6 +110,8 @@ TEST(RecordChecks, AddressProblemLinesWordForWord) {
         {"1 Main St", "Springfield", "0", "62701", {}},
         {"1 Main St", "Springfield", "", "62701", {"state."}},
         {"1 Main St", "Springfield", " ", "62701", {"state."}},
+        {"1 Main St", "Springfield", "AL", "62701", {"state."}},
+        {"1 Main St", "Springfield", "76", "62701", {"state."}},
     };
     for (const auto& c : cases) {
         std::string expected;
