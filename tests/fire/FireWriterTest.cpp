@@ -199,6 +199,37 @@ TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
     EXPECT_EQ(review.GetErrorCount(), 3);
 }
 
+TEST(FireWriter, FormFieldKindsFillTheirPositions) {
+    // A form of the test's own over the 1099-NEC store, one field of each kind.
+    FireFormDescriptor form = FireNecForm();
+    form.formFields = {
+        {544, 551, FireFieldKind::Date, f::kBox6Line1, -1, "", "first date"},
+        {552, 559, FireFieldKind::Date, f::kBox6Line2, -1, "", "second date"},
+        {560, 567, FireFieldKind::Date, f::kBox7Line1, -1, "", "third date"},
+        {568, 568, FireFieldKind::TwoMarks, f::kSecondTinNotice, f::kSpareCheck, "", "marks"},
+        {569, 573, FireFieldKind::TextCut, f::kBox7Line2, -1, "", "text"},
+        {574, 574, FireFieldKind::Literal, -1, -1, "1", "literal"},
+        {575, 575, FireFieldKind::YesNo, f::kBox5Line2, -1, "", "yes or no"},
+    };
+    RecordRow row = Nec("123456789", "a", "3", "1");
+    row[f::kBox6Line1] = "3/7/2025";
+    row[f::kBox6Line2] = "20250307";
+    row[f::kBox7Line1] = "31/31/2025";
+    row[f::kSecondTinNotice] = "1";
+    row[f::kBox7Line2] = "ab\r\ncdefg";
+    row[f::kBox5Line2] = "y";
+    FireDocument doc;
+    doc.SetRecords(kForm1099NEC, {row});
+    const FireWriteResult result =
+        WriteFireFile(form, StandardOptions(QStringLiteral("kinds.txt")));
+    ASSERT_TRUE(result.ok);
+    const std::vector<std::string> r = ReadRecords(result.path);
+    EXPECT_EQ(Field(r[2], 544, 575), "2025030720250307        1ab cd11");
+    ASSERT_EQ(result.issues.size(), 1u);
+    EXPECT_EQ(result.issues[0].first, 560);
+    EXPECT_EQ(result.issues[0].problem, "third date is not a date");
+}
+
 TEST(FireWriter, LineBreakInPayerCityStaysInsideTheRecord) {
     RecordRow row = Nec("123456789", "x", "3", "1");
     row[f::kPayerCity] = "Salt Lake\r\nCity";
