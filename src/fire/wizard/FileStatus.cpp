@@ -3,7 +3,8 @@
 int CountErrorOccurrences(const QString& text) {
     static const QString kError = QStringLiteral("Error");
     int count = 0;
-    for (qsizetype at = text.indexOf(kError); at >= 0; at = text.indexOf(kError, at + kError.size()))
+    for (qsizetype at = text.indexOf(kError); at >= 0;
+         at = text.indexOf(kError, at + kError.size()))
         ++count;
     return count;
 }

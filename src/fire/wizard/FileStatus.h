@@ -5,10 +5,10 @@
 // What the "File Status" dialog shows at the end of a one-step run, worked out without a
 // window.
 struct FileStatusTexts {
-    QString originals;    // "%i - Number of Originals"
-    QString corrections;  // "%i - Number of Corrections"
+    QString originals;   // "%i - Number of Originals"
+    QString corrections; // "%i - Number of Corrections"
     QString importText;
-    QString reviewText;   // the review with every "\n" as "\r\n"
+    QString reviewText; // the review with every "\n" as "\r\n"
     QString extraText;
     QString importErrors; // "%i"
     QString reviewErrors; // "%i"

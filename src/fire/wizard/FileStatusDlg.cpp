@@ -42,7 +42,9 @@ QLineEdit* MakeCountEdit(QWidget* parent, int id) {
 }
 
 // A text with CR LF ends shows as plain lines.
-QString ForDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ForDisplay(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 } // namespace
 

@@ -36,11 +36,17 @@ void ShowReviewReport(QWidget* parent, int formIndex, const QString& path,
 
 } // namespace
 
-void SetFireDialogRunner(FireDialogRunner runner) { g_dialogRunner = std::move(runner); }
+void SetFireDialogRunner(FireDialogRunner runner) {
+    g_dialogRunner = std::move(runner);
+}
 
-int RunFireDialog(QDialog& dialog) { return g_dialogRunner ? g_dialogRunner(dialog) : dialog.exec(); }
+int RunFireDialog(QDialog& dialog) {
+    return g_dialogRunner ? g_dialogRunner(dialog) : dialog.exec();
+}
 
-void SetFireReviewRunner(FireReviewRunner runner) { g_reviewRunner = std::move(runner); }
+void SetFireReviewRunner(FireReviewRunner runner) {
+    g_reviewRunner = std::move(runner);
+}
 
 void RunFireReview(QWidget* parent, int formIndex, const QString& path,
                    const std::vector<FireIssue>& writerIssues) {
@@ -50,7 +56,9 @@ void RunFireReview(QWidget* parent, int formIndex, const QString& path,
         ShowReviewReport(parent, formIndex, path, writerIssues);
 }
 
-void SetStatesReportingRunner(StatesReportingRunner runner) { g_statesRunner = std::move(runner); }
+void SetStatesReportingRunner(StatesReportingRunner runner) {
+    g_statesRunner = std::move(runner);
+}
 
 bool RunStatesReporting(QWidget* parent) {
     if (g_statesRunner)

@@ -55,10 +55,14 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
         switch (section) {
-        case 0: return QStringLiteral("Efile");
-        case 1: return QString::fromLatin1(m_form.payerColumn);
-        case 2: return QString::fromLatin1(m_form.recipientColumn);
-        default: return {};
+        case 0:
+            return QStringLiteral("Efile");
+        case 1:
+            return QString::fromLatin1(m_form.payerColumn);
+        case 2:
+            return QString::fromLatin1(m_form.recipientColumn);
+        default:
+            return {};
         }
     }
 
@@ -143,10 +147,11 @@ void CFireWizard::BuildControls() {
     m_lastFiling = new QComboBox(this);
     SetControlId(m_lastFiling, ids::kLastFiling);
     m_lastFiling->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
-    auto* lastLabel = new QLabel(QStringLiteral("Is this the last year this payer name and TIN will "
-                                                "file information returns electronically or on "
-                                                "paper?"),
-                                 this);
+    auto* lastLabel =
+        new QLabel(QStringLiteral("Is this the last year this payer name and TIN will "
+                                  "file information returns electronically or on "
+                                  "paper?"),
+                   this);
     lastLabel->setWordWrap(true);
     right->addWidget(lastLabel);
     right->addWidget(m_lastFiling);
@@ -155,7 +160,8 @@ void CFireWizard::BuildControls() {
         SetControlId(m_wisconsin, ids::kWisconsin);
         m_wisconsin->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
         right->addWidget(new QLabel(
-            QStringLiteral("Are you efiling through the Wisconsin FIRE transmission program?"), this));
+            QStringLiteral("Are you efiling through the Wisconsin FIRE transmission program?"),
+            this));
         right->addWidget(m_wisconsin);
         m_wisconsinPayees = MakeCountEdit(this, ids::kWisconsinPayees);
         auto* row = new QHBoxLayout;
@@ -182,7 +188,8 @@ void CFireWizard::BuildControls() {
         right->addLayout(row);
     }
     if (form.statesReporting) {
-        m_statesButton = MakeButton(this, ids::kStatesReporting, QStringLiteral("States Reporting"));
+        m_statesButton =
+            MakeButton(this, ids::kStatesReporting, QStringLiteral("States Reporting"));
         StyleButton(m_statesButton);
         right->addWidget(m_statesButton);
         m_reportingStates = new QListWidget(this);
@@ -262,6 +269,70 @@ void CFireWizard::StoreControls() {
     if (m_wisconsin)
         c.wisconsin = m_wisconsin->currentIndex();
     c.outputPath = m_outputPath->text();
+}
+
+QLineEdit* CFireWizard::OutputPathEdit() {
+    EnsureControls();
+    return m_outputPath;
+}
+
+QComboBox* CFireWizard::LastFilingCombo() {
+    EnsureControls();
+    return m_lastFiling;
+}
+
+QComboBox* CFireWizard::CombinedFilingCombo() {
+    EnsureControls();
+    return m_combinedFiling;
+}
+
+QComboBox* CFireWizard::WisconsinCombo() {
+    EnsureControls();
+    return m_wisconsin;
+}
+
+QLineEdit* CFireWizard::WisconsinPayeesEdit() {
+    EnsureControls();
+    return m_wisconsinPayees;
+}
+
+QListWidget* CFireWizard::ReportingStatesList() {
+    EnsureControls();
+    return m_reportingStates;
+}
+
+QTableView* CFireWizard::RecordList() {
+    EnsureControls();
+    return m_recordList;
+}
+
+QLineEdit* CFireWizard::PayerCountEdit() {
+    EnsureControls();
+    return m_payerCount;
+}
+
+QLineEdit* CFireWizard::RecipientCountEdit() {
+    EnsureControls();
+    return m_recipientCount;
+}
+
+QPushButton* CFireWizard::CreateButton() {
+    EnsureControls();
+    return m_create;
+}
+
+QPushButton* CFireWizard::ProceedButton() {
+    EnsureControls();
+    return m_proceed;
+}
+
+QPushButton* CFireWizard::SaveButton() {
+    EnsureControls();
+    return m_save;
+}
+const TransmitterControls& CFireWizard::Transmitter() {
+    EnsureControls();
+    return m_transmitter;
 }
 
 FireOptions CFireWizard::OptionsFromControls() {
@@ -352,7 +423,9 @@ void CFireWizard::OnProceedToTransmit() {
     HandOverToUploadProgram({t.tcc, t.ein, t.contactEmail, m_reviewedPath});
 }
 
-void CFireWizard::OnViewFiles() { platform::Ui().ShellOpen(platform::FireRootPath()); }
+void CFireWizard::OnViewFiles() {
+    platform::Ui().ShellOpen(platform::FireRootPath());
+}
 
 void CFireWizard::OnSaveCfsf() {
     if (!m_combinedFiling)

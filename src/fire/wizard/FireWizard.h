@@ -49,19 +49,19 @@ public:
 
     // Builds and fills the controls once; the window need not be shown.
     void EnsureControls();
-    const TransmitterControls& Transmitter() { EnsureControls(); return m_transmitter; }
-    QLineEdit* OutputPathEdit() { EnsureControls(); return m_outputPath; }
-    QComboBox* LastFilingCombo() { EnsureControls(); return m_lastFiling; }
-    QComboBox* CombinedFilingCombo() { EnsureControls(); return m_combinedFiling; }
-    QComboBox* WisconsinCombo() { EnsureControls(); return m_wisconsin; }
-    QLineEdit* WisconsinPayeesEdit() { EnsureControls(); return m_wisconsinPayees; }
-    QListWidget* ReportingStatesList() { EnsureControls(); return m_reportingStates; }
-    QTableView* RecordList() { EnsureControls(); return m_recordList; }
-    QLineEdit* PayerCountEdit() { EnsureControls(); return m_payerCount; }
-    QLineEdit* RecipientCountEdit() { EnsureControls(); return m_recipientCount; }
-    QPushButton* CreateButton() { EnsureControls(); return m_create; }
-    QPushButton* ProceedButton() { EnsureControls(); return m_proceed; }
-    QPushButton* SaveButton() { EnsureControls(); return m_save; }
+    const TransmitterControls& Transmitter();
+    QLineEdit* OutputPathEdit();
+    QComboBox* LastFilingCombo();
+    QComboBox* CombinedFilingCombo();
+    QComboBox* WisconsinCombo();
+    QLineEdit* WisconsinPayeesEdit();
+    QListWidget* ReportingStatesList();
+    QTableView* RecordList();
+    QLineEdit* PayerCountEdit();
+    QLineEdit* RecipientCountEdit();
+    QPushButton* CreateButton();
+    QPushButton* ProceedButton();
+    QPushButton* SaveButton();
     // The writer's options as the controls hold them now.
     FireOptions OptionsFromControls();
 

@@ -39,9 +39,13 @@ CFireWizardCore::CFireWizardCore(const FireWizardForm& form, QString countText)
     SetOutputPath(ProposeOutputPath());
 }
 
-QString CFireWizardCore::GetFormName() const { return QString::fromLatin1(m_form.formName); }
+QString CFireWizardCore::GetFormName() const {
+    return QString::fromLatin1(m_form.formName);
+}
 
-bool CFireWizardCore::CanWrite() const { return FindFireForm(m_form.formIndex) != nullptr; }
+bool CFireWizardCore::CanWrite() const {
+    return FindFireForm(m_form.formIndex) != nullptr;
+}
 
 QString CFireWizardCore::RecipientCountText() const {
     return QString::number(static_cast<int>(m_rows.size()));
@@ -56,18 +60,21 @@ int CFireWizardCore::CountWisconsinPayees() const {
     const int fields = g_formFieldCount[m_form.formIndex];
     int count = 0;
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
-        if (GetStoreCell(*store, r * fields + layout::f1099misc::kRecipientState) == kWisconsinIndex)
+        if (GetStoreCell(*store, r * fields + layout::f1099misc::kRecipientState) ==
+            kWisconsinIndex)
             ++count;
     return count;
 }
 
-void CFireWizardCore::FillReportingStates() { m_reportingStates = ReadStatesReportingList(); }
+void CFireWizardCore::FillReportingStates() {
+    m_reportingStates = ReadStatesReportingList();
+}
 
 QString CFireWizardCore::ProposeOutputPath() const {
     const std::string payer = GetFormStoreText(m_form.formIndex, m_form.PayerNameItem());
-    return platform::JoinPath(platform::FireRootPath(),
-                              MakeFireFileName(payer, GetFormName(),
-                                               static_cast<int>(m_rows.size())));
+    return platform::JoinPath(
+        platform::FireRootPath(),
+        MakeFireFileName(payer, GetFormName(), static_cast<int>(m_rows.size())));
 }
 
 void CFireWizardCore::SetOutputPath(const QString& path) {
@@ -89,10 +96,13 @@ FireOptions CFireWizardCore::BuildOptions() const {
     o.lastFiling = m_choices.lastFiling;
     o.fileType = m_choices.fileType;
     o.combinedFiling = m_form.combinedFiling ? m_choices.combinedFiling : 0;
-    o.transmitter = {t.ein,          t.tcc,     t.name,       t.nameContinuation,
-                     t.companyName,  t.companyContinuation,   t.address,
-                     t.city,         t.state,   t.zip,        t.contactName,
-                     t.contactPhone, t.contactEmail};
+    o.transmitter = {t.ein,         t.tcc,
+                     t.name,        t.nameContinuation,
+                     t.companyName, t.companyContinuation,
+                     t.address,     t.city,
+                     t.state,       t.zip,
+                     t.contactName, t.contactPhone,
+                     t.contactEmail};
     if (m_form.combinedFiling)
         o.reportingStates = m_reportingStates;
     o.recordCount = static_cast<int>(m_rows.size());

@@ -49,5 +49,6 @@ const FireWizardForm* FireWizardForms(int* count) {
 }
 
 QString PaymentYearChoice(int selection) {
-    return QString::number(2025 - (selection >= 0 && selection < kPaymentYearChoices ? selection : 0));
+    return QString::number(2025 -
+                           (selection >= 0 && selection < kPaymentYearChoices ? selection : 0));
 }

@@ -4,8 +4,8 @@
 
 namespace firewizard {
 
-#define PW_FIRE_WIZARD(name, formIndex)                                                        \
-    name::name(QWidget* parent, const QString& countText)                                      \
+#define PW_FIRE_WIZARD(name, formIndex)                                                            \
+    name::name(QWidget* parent, const QString& countText)                                          \
         : CFireWizard(*FindFireWizardForm(formIndex), parent, countText) {}
 
 PW_FIRE_WIZARD(CFire1097BTC, kForm1097BTC)

@@ -9,10 +9,10 @@
 // under the same names.
 namespace firewizard {
 
-#define PW_FIRE_WIZARD(name)                                                                   \
-    class name final : public CFireWizard {                                                    \
-    public:                                                                                    \
-        explicit name(QWidget* parent = nullptr, const QString& countText = QString());        \
+#define PW_FIRE_WIZARD(name)                                                                       \
+    class name final : public CFireWizard {                                                        \
+    public:                                                                                        \
+        explicit name(QWidget* parent = nullptr, const QString& countText = QString());            \
     };
 
 PW_FIRE_WIZARD(CFire1097BTC)

@@ -16,7 +16,9 @@ namespace {
 const std::string kDoNotFile = "----- DO NOT FILE -----";
 const std::string kCrLf = "\r\n";
 
-std::string Str(int value) { return platform::FormatInt(value); }
+std::string Str(int value) {
+    return platform::FormatInt(value);
+}
 
 // Notes end every line with one CR LF, whether the text came with LF or with CR LF.
 bool WriteNote(const QString& path, std::string text) {
@@ -121,7 +123,10 @@ std::vector<std::string> IncrementLines(const IncrementFields& shown, const char
     std::vector<std::string> lines = {
         "You have payer data that is incrementing by 1. This arises when you copy a formula",
         "in excel rather than data from one line to the next. Double check the original",
-        thirdLine, "", "First Record", "-------------"};
+        thirdLine,
+        "",
+        "First Record",
+        "-------------"};
     lines.insert(lines.end(), shown.first.begin(), shown.first.end());
     lines.insert(lines.end(), {"", "Second Record", "-------------"});
     lines.insert(lines.end(), shown.second.begin(), shown.second.end());
@@ -279,8 +284,8 @@ namespace {
 
 bool WriteCountNote(const QString& folder, const std::string& name, const std::string& text) {
     const QString file = platform::FromWin1252(name + ".txt");
-    const QString path = folder.isEmpty() ? GetProgramFilePath(file)
-                                          : platform::JoinPath(folder, file);
+    const QString path =
+        folder.isEmpty() ? GetProgramFilePath(file) : platform::JoinPath(folder, file);
     if (!WriteNote(path, text))
         return false;
     if (folder.isEmpty())
@@ -300,9 +305,9 @@ bool WritePayerCountNote(const QString& folder, int payers, const std::string& p
 
 bool WriteRecipientCountNote(const QString& folder, int recipients,
                              const std::string& recipientText) {
-    const std::string sentence =
-        recipients == 1 ? "   There is " + Str(recipients) + " recipient in total."
-                        : "   There are " + Str(recipients) + " recipients in total.";
+    const std::string sentence = recipients == 1
+                                     ? "   There is " + Str(recipients) + " recipient in total."
+                                     : "   There are " + Str(recipients) + " recipients in total.";
     return WriteCountNote(folder, Str(recipients) + "  Number of Recipients",
                           recipientText + "\n\n" + sentence + "\n\n");
 }
@@ -410,16 +415,20 @@ bool WriteShiftedRecordNotes(const QString& folder, const QString& firePath) {
     bool ok = true;
     if (!found.leftMargin.empty())
         ok = WriteShiftNote(folder, kLeftMargin, found.leftMargin.size(),
-                            EntryLines(found.leftMargin, "Row = ")) && ok;
+                            EntryLines(found.leftMargin, "Row = ")) &&
+             ok;
     if (!found.middle.empty())
         ok = WriteShiftNote(folder, kMiddle, found.middle.size(),
-                            EntryLines(found.middle, "Row = ")) && ok;
+                            EntryLines(found.middle, "Row = ")) &&
+             ok;
     if (!found.length.empty())
         ok = WriteShiftNote(folder, kLength, found.length.size(),
-                            EntryLines(found.length, "Row = ")) && ok;
+                            EntryLines(found.length, "Row = ")) &&
+             ok;
     if (!found.amounts.empty())
         ok = WriteShiftNote(folder, kAmounts, found.amounts.size(),
-                            EntryLines(found.amounts, "Record Sequence = ")) && ok;
+                            EntryLines(found.amounts, "Record Sequence = ")) &&
+             ok;
     return ok;
 }
 

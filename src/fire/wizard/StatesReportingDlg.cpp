@@ -32,22 +32,22 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& text) {
 
 const QStringList& CStatesReporting::ParticipatingStates() {
     static const QStringList kNames = {
-        QStringLiteral("Alabama"),        QStringLiteral("Arizona"),
-        QStringLiteral("Arkansas"),       QStringLiteral("California"),
-        QStringLiteral("Colorado"),       QStringLiteral("Connecticut"),
-        QStringLiteral("Delaware"),       QStringLiteral("District of Columbia"),
-        QStringLiteral("Georgia"),        QStringLiteral("Hawaii"),
-        QStringLiteral("Idaho"),          QStringLiteral("Indiana"),
-        QStringLiteral("Kansas"),         QStringLiteral("Louisiana"),
-        QStringLiteral("Maine"),          QStringLiteral("Maryland"),
-        QStringLiteral("Massachusetts"),  QStringLiteral("Michigan"),
-        QStringLiteral("Minnesota"),      QStringLiteral("Mississippi"),
-        QStringLiteral("Missouri"),       QStringLiteral("Montana"),
-        QStringLiteral("Nebraska"),       QStringLiteral("New Jersey"),
-        QStringLiteral("New Mexico"),     QStringLiteral("North Carolina"),
-        QStringLiteral("North Dakota"),   QStringLiteral("Ohio"),
-        QStringLiteral("Oklahoma"),       QStringLiteral("Pennsylvania"),
-        QStringLiteral("Rhode Island"),   QStringLiteral("South Carolina"),
+        QStringLiteral("Alabama"),       QStringLiteral("Arizona"),
+        QStringLiteral("Arkansas"),      QStringLiteral("California"),
+        QStringLiteral("Colorado"),      QStringLiteral("Connecticut"),
+        QStringLiteral("Delaware"),      QStringLiteral("District of Columbia"),
+        QStringLiteral("Georgia"),       QStringLiteral("Hawaii"),
+        QStringLiteral("Idaho"),         QStringLiteral("Indiana"),
+        QStringLiteral("Kansas"),        QStringLiteral("Louisiana"),
+        QStringLiteral("Maine"),         QStringLiteral("Maryland"),
+        QStringLiteral("Massachusetts"), QStringLiteral("Michigan"),
+        QStringLiteral("Minnesota"),     QStringLiteral("Mississippi"),
+        QStringLiteral("Missouri"),      QStringLiteral("Montana"),
+        QStringLiteral("Nebraska"),      QStringLiteral("New Jersey"),
+        QStringLiteral("New Mexico"),    QStringLiteral("North Carolina"),
+        QStringLiteral("North Dakota"),  QStringLiteral("Ohio"),
+        QStringLiteral("Oklahoma"),      QStringLiteral("Pennsylvania"),
+        QStringLiteral("Rhode Island"),  QStringLiteral("South Carolina"),
         QStringLiteral("Wisconsin")};
     return kNames;
 }
@@ -56,9 +56,10 @@ CStatesReporting::CStatesReporting(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("States Reporting"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        QStringLiteral("Through the Combined Federal/State Filing (CF/SF) Program, IRS/ECC-MTB will "
-                       "forward original and corrected information returns filed electronically to "
-                       "participating states for approved filers."),
+        QStringLiteral(
+            "Through the Combined Federal/State Filing (CF/SF) Program, IRS/ECC-MTB will "
+            "forward original and corrected information returns filed electronically to "
+            "participating states for approved filers."),
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -94,7 +95,8 @@ CStatesReporting::CStatesReporting(QWidget* parent) : QDialog(parent) {
     connect(m_removeAll, &QPushButton::clicked, this, &CStatesReporting::OnRemoveAll);
     connect(m_available, &QListWidget::itemDoubleClicked, this, &CStatesReporting::OnAdd);
     connect(m_chosen, &QListWidget::itemDoubleClicked, this, &CStatesReporting::OnRemove);
-    connect(m_available, &QListWidget::itemSelectionChanged, this, &CStatesReporting::UpdateButtons);
+    connect(m_available, &QListWidget::itemSelectionChanged, this,
+            &CStatesReporting::UpdateButtons);
     connect(m_chosen, &QListWidget::itemSelectionChanged, this, &CStatesReporting::UpdateButtons);
     FillStateLists();
 }
@@ -133,10 +135,18 @@ void CStatesReporting::Move(QListWidget* from, QListWidget* to, bool all) {
     UpdateButtons();
 }
 
-void CStatesReporting::OnAdd() { Move(m_available, m_chosen, false); }
-void CStatesReporting::OnAddAll() { Move(m_available, m_chosen, true); }
-void CStatesReporting::OnRemove() { Move(m_chosen, m_available, false); }
-void CStatesReporting::OnRemoveAll() { Move(m_chosen, m_available, true); }
+void CStatesReporting::OnAdd() {
+    Move(m_available, m_chosen, false);
+}
+void CStatesReporting::OnAddAll() {
+    Move(m_available, m_chosen, true);
+}
+void CStatesReporting::OnRemove() {
+    Move(m_chosen, m_available, false);
+}
+void CStatesReporting::OnRemoveAll() {
+    Move(m_chosen, m_available, true);
+}
 
 void CStatesReporting::UpdateButtons() {
     m_add->setEnabled(!m_available->selectedItems().isEmpty());
@@ -153,8 +163,9 @@ void CStatesReporting::accept() {
         names.push_back(platform::ToWin1252(m_chosen->item(i)->text()));
     }
     if (!WriteStatesReportingList(names)) {
-        platform::ShowError(QStringLiteral("The file \"states reporting.txt\" could not be written."),
-                            windowTitle());
+        platform::ShowError(
+            QStringLiteral("The file \"states reporting.txt\" could not be written."),
+            windowTitle());
         return;
     }
     QDialog::accept();

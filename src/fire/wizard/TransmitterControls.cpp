@@ -49,7 +49,9 @@ QComboBox* MakeCombo(QWidget* parent, int id, const QStringList& items) {
     return combo;
 }
 
-QStringList NoYes() { return {QStringLiteral("No"), QStringLiteral("Yes")}; }
+QStringList NoYes() {
+    return {QStringLiteral("No"), QStringLiteral("Yes")};
+}
 
 QLabel* MakeRequired(QWidget* parent, int id) {
     auto* label = new QLabel(QStringLiteral("(Required)"), parent);
@@ -74,7 +76,9 @@ void SetEditText(QLineEdit* edit, const std::string& text) {
     edit->setText(value);
 }
 
-std::string EditText(const QLineEdit* edit) { return platform::ToWin1252(edit->text()); }
+std::string EditText(const QLineEdit* edit) {
+    return platform::ToWin1252(edit->text());
+}
 
 void AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* control,
             QWidget* extra = nullptr) {
@@ -191,8 +195,8 @@ TransmitterData TransmitterControls::Values() const {
 }
 
 QList<QLineEdit*> TransmitterControls::WatchedEdits() const {
-    return {ein, tcc, name, companyName, address, city, zip, contactName, contactPhone,
-            contactEmail};
+    return {ein,  tcc, name,        companyName,  address,
+            city, zip, contactName, contactPhone, contactEmail};
 }
 
 void ShowTransmitterStatus(QAbstractButton* button, const QString& status, const QString& caption) {
@@ -203,14 +207,17 @@ void ShowTransmitterStatus(QAbstractButton* button, const QString& status, const
         return;
     button->setToolTip(complete ? QStringLiteral("Complete") : QStringLiteral("Incomplete"));
     button->setText(caption);
-    button->setIcon(QApplication::style()->standardIcon(
-        complete ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxWarning));
+    button->setIcon(QApplication::style()->standardIcon(complete ? QStyle::SP_DialogApplyButton
+                                                                 : QStyle::SP_MessageBoxWarning));
 }
 
-QString FireHelpPage(const QString& path) { return C1099Welcome::HelpPageAddress(path); }
+QString FireHelpPage(const QString& path) {
+    return C1099Welcome::HelpPageAddress(path);
+}
 
 void SetFireHelpLink(QLabel* link, const QString& text, const QString& path) {
-    link->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(FireHelpPage(path), text.toHtmlEscaped()));
+    link->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>").arg(FireHelpPage(path), text.toHtmlEscaped()));
     link->setTextFormat(Qt::RichText);
     link->setOpenExternalLinks(false);
     QObject::connect(link, &QLabel::linkActivated,

@@ -80,7 +80,9 @@ SettingsLineWriter TransmitterLines(const TransmitterData& d) {
 
 } // namespace
 
-std::string FormatTransmitterData(const TransmitterData& d) { return TransmitterLines(d).Text(); }
+std::string FormatTransmitterData(const TransmitterData& d) {
+    return TransmitterLines(d).Text();
+}
 
 bool SaveTransmitterData(const TransmitterData& d, QString* error) {
     return TransmitterLines(d).SaveProgramFile(kTransmitterFileName, error);
@@ -94,7 +96,9 @@ QString TransmitterStatusOf(const TransmitterData& d) {
     return complete ? kStatusComplete : kStatusIncomplete;
 }
 
-QString GetTransmitterDataStatus() { return TransmitterStatusOf(LoadTransmitterData()); }
+QString GetTransmitterDataStatus() {
+    return TransmitterStatusOf(LoadTransmitterData());
+}
 
 QString ListTransmitterProblems(const TransmitterData& d) {
     QString text;

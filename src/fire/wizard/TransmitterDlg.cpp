@@ -26,7 +26,9 @@ QPlainTextEdit* MakeProblemsEdit(QWidget* parent) {
 }
 
 // The edit shows CR LF line ends as plain line breaks.
-QString ForDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ForDisplay(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 } // namespace
 
@@ -68,7 +70,9 @@ CTransmitterDlg::CTransmitterDlg(QWidget* parent) : CBaseDialogEfile(parent) {
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void CTransmitterDlg::LoadData() { m_controls.Load(LoadTransmitterData()); }
+void CTransmitterDlg::LoadData() {
+    m_controls.Load(LoadTransmitterData());
+}
 
 void CTransmitterDlg::ShowProblems() {
     m_problems->setPlainText(ForDisplay(ListTransmitterProblems(m_controls.Values())));
@@ -98,7 +102,8 @@ CTransmitterIncompleteDlg::CTransmitterIncompleteDlg(QWidget* parent, const Tran
     : CBaseDialogEfile(parent), m_data(data) {
     setWindowTitle(QStringLiteral("Transmitter Record Information Incomplete"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("The below transmitter data is missing or incomplete:"), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("The below transmitter data is missing or incomplete:"), this));
     m_problems = MakeProblemsEdit(this);
     layout->addWidget(m_problems);
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
@@ -114,11 +119,10 @@ void CTransmitterIncompleteDlg::ListProblems() {
 }
 
 void InstallTransmitterHooks() {
-    C1099Welcome::SetTransmitterHooks(
-        {[] { return GetTransmitterDataStatus(); },
-         [](QWidget* parent) {
-             CTransmitterDlg dialog(parent);
-             RunFireDialog(dialog);
-             return true;
-         }});
+    C1099Welcome::SetTransmitterHooks({[] { return GetTransmitterDataStatus(); },
+                                       [](QWidget* parent) {
+                                           CTransmitterDlg dialog(parent);
+                                           RunFireDialog(dialog);
+                                           return true;
+                                       }});
 }

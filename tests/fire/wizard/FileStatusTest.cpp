@@ -11,8 +11,8 @@ TEST(FileStatusTest, CountsErrorAsWrittenOnly) {
 }
 
 TEST(FileStatusTest, StatusFollowsTheErrorCountsNotTheExtraText) {
-    FileStatusTexts t = MakeFileStatusTexts(0, 0, QString(), QString(),
-                                            QStringLiteral("----- DO NOT FILE -----"));
+    FileStatusTexts t =
+        MakeFileStatusTexts(0, 0, QString(), QString(), QStringLiteral("----- DO NOT FILE -----"));
     EXPECT_EQ(t.originals, QStringLiteral("0 - Number of Originals"));
     EXPECT_EQ(t.corrections, QStringLiteral("0 - Number of Corrections"));
     EXPECT_EQ(t.importErrors, QStringLiteral("0"));

@@ -64,8 +64,8 @@ RecordRow NecRecord(const std::string& payer, const std::string& payerTin,
 class FireWizardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"fire basics.txt", "settings.ini", "Quorral.exe",
-                                 "fire cfsf.txt", "states reporting.txt"})
+        for (const char* name : {"fire basics.txt", "settings.ini", "Quorral.exe", "fire cfsf.txt",
+                                 "states reporting.txt"})
             QFile::remove(GetProgramFilePath(QString::fromLatin1(name)));
         QDir(platform::FireRootPath()).removeRecursively();
         doc.OnNewDocument();
@@ -76,10 +76,10 @@ protected:
                 shownTexts << problems->toPlainText();
             return int(QDialog::Accepted);
         });
-        SetFireReviewRunner([this](QWidget*, int formIndex, const QString& path,
-                                   const std::vector<FireIssue>&) {
-            reviews << QStringLiteral("%1 %2").arg(formIndex).arg(path);
-        });
+        SetFireReviewRunner(
+            [this](QWidget*, int formIndex, const QString& path, const std::vector<FireIssue>&) {
+                reviews << QStringLiteral("%1 %2").arg(formIndex).arg(path);
+            });
     }
     void TearDown() override {
         SetFireDialogRunner({});
@@ -94,9 +94,12 @@ protected:
     static void WriteBasics(const QByteArray& bytes) {
         WriteAll(GetProgramFilePath(QStringLiteral("fire basics.txt")), bytes);
     }
-    static QByteArray Basics() { return ReadAll(GetProgramFilePath(QStringLiteral("fire basics.txt"))); }
+    static QByteArray Basics() {
+        return ReadAll(GetProgramFilePath(QStringLiteral("fire basics.txt")));
+    }
     QString FirePath(const QString& name) const {
-        return platform::JoinPath(platform::JoinPath(platform::FireRootPath(), QStringLiteral("1099-NEC")), name);
+        return platform::JoinPath(
+            platform::JoinPath(platform::FireRootPath(), QStringLiteral("1099-NEC")), name);
     }
 
     platform::ScopedRecordingUi ui;
@@ -197,7 +200,8 @@ TEST_F(FireWizardTest, CreateAndReviewChecksTheExtensionAndTheTransmitterData) {
     const QString out = FirePath(QStringLiteral("fire.txt"));
     wizard.OutputPathEdit()->setText(out);
     wizard.OnCreateAndReview();
-    EXPECT_EQ(shownDialogs, QStringList(QStringLiteral("Transmitter Record Information Incomplete")));
+    EXPECT_EQ(shownDialogs,
+              QStringList(QStringLiteral("Transmitter Record Information Incomplete")));
     ASSERT_EQ(shownTexts.size(), 1);
     EXPECT_TRUE(shownTexts[0].startsWith(QStringLiteral(
         "Transmitter TCC has a length of 0. TCC needs to be 5 characters in length.\n")));
@@ -210,9 +214,11 @@ TEST_F(FireWizardTest, CreateAndReviewChecksTheExtensionAndTheTransmitterData) {
 TEST_F(FireWizardTest, CreatesReviewsAndHandsTheFileOver) {
     WriteBasics(kCompleteBasics);
     WriteAll(GetProgramFilePath(QStringLiteral("Quorral.exe")), "stand-in");
-    WriteAll(GetProgramFilePath(QStringLiteral("settings.ini")),
-             "[data]\nuser=jo\npass=s3cret\npin=4321\ntcc=\ntin=\nemail=old@x\nfile=\ncompany=ACME\n");
-    StoreNec({NecRecord("ACME", "111111111", "ANNA LEE"), NecRecord("ACME", "111111111", "BO RAY")});
+    WriteAll(
+        GetProgramFilePath(QStringLiteral("settings.ini")),
+        "[data]\nuser=jo\npass=s3cret\npin=4321\ntcc=\ntin=\nemail=old@x\nfile=\ncompany=ACME\n");
+    StoreNec(
+        {NecRecord("ACME", "111111111", "ANNA LEE"), NecRecord("ACME", "111111111", "BO RAY")});
     firewizard::CFireNec wizard(nullptr, QStringLiteral("1"));
     const QString out = FirePath(QStringLiteral("run/fire.txt"));
     wizard.OutputPathEdit()->setText(out);
@@ -221,7 +227,8 @@ TEST_F(FireWizardTest, CreatesReviewsAndHandsTheFileOver) {
     const QByteArray file = ReadAll(out);
     ASSERT_EQ(file.size(), 6 * 752); // T, A, B, B, C, F
     EXPECT_EQ(file.left(5), QByteArray("T2025"));
-    testing_support::SaveArtifact(QStringLiteral("fire"), QStringLiteral("1099-NEC-wizard.txt"), out);
+    testing_support::SaveArtifact(QStringLiteral("fire"), QStringLiteral("1099-NEC-wizard.txt"),
+                                  out);
     EXPECT_EQ(reviews, QStringList(QStringLiteral("11 ") + out));
     EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
     EXPECT_EQ(wizard.GetPaymentYear(), QStringLiteral("2025"));
@@ -346,10 +353,14 @@ TEST_F(FireWizardTest, StatesReportingChoiceReachesTheWizardList) {
         EXPECT_EQ(states->AvailableList()->count(), 31);
         states->OnRemoveAll();
         states->AvailableList()->clearSelection();
-        states->AvailableList()->findItems(QStringLiteral("Wisconsin"), Qt::MatchExactly)[0]->setSelected(true);
+        states->AvailableList()
+            ->findItems(QStringLiteral("Wisconsin"), Qt::MatchExactly)[0]
+            ->setSelected(true);
         states->OnAdd();
         states->AvailableList()->clearSelection();
-        states->AvailableList()->findItems(QStringLiteral("Rhode Island"), Qt::MatchExactly)[0]->setSelected(true);
+        states->AvailableList()
+            ->findItems(QStringLiteral("Rhode Island"), Qt::MatchExactly)[0]
+            ->setSelected(true);
         states->OnAdd();
         states->accept();
         return int(QDialog::Accepted);
@@ -379,8 +390,8 @@ TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
 
     ASSERT_TRUE(WriteOriginalsCorrectionsNotes(records, folder));
     ASSERT_TRUE(WriteForeignPayeesNote({"LUC MOREAU"}, folder));
-    const FireOneStepResult fire =
-        WriteFireFileUnattended(kForm1099NEC, platform::JoinPath(folder, QStringLiteral("fire.txt")));
+    const FireOneStepResult fire = WriteFireFileUnattended(
+        kForm1099NEC, platform::JoinPath(folder, QStringLiteral("fire.txt")));
     ASSERT_TRUE(fire.written) << fire.message.toStdString();
     ASSERT_TRUE(WriteShiftedRecordNotes(folder, fire.path));
     const std::string year = fire.paymentYear.toStdString();

@@ -61,8 +61,8 @@ TEST(FolderNotesTest, CreatedOnNoteCarriesTheTimestamp) {
     const QString folder = NewTempFolder(QStringLiteral("created"));
     ASSERT_TRUE(WriteCreatedOnNote(folder));
     const QString stamp = QString::fromStdString(FormatTimestamp());
-    EXPECT_EQ(NoteNames(folder), QStringList(QStringLiteral("Created On ") + stamp +
-                                             QStringLiteral(".txt")));
+    EXPECT_EQ(NoteNames(folder),
+              QStringList(QStringLiteral("Created On ") + stamp + QStringLiteral(".txt")));
 }
 
 TEST(FolderNotesTest, CountNotesTakeTheSingularForOne) {
@@ -201,26 +201,26 @@ TEST(FolderNotesTest, ShiftedRecordsAreListedLastFirst) {
     const QString bad = folder + QStringLiteral("/bad.txt");
     WriteAll(bad, QByteArray::fromStdString(file));
     ASSERT_TRUE(WriteShiftedRecordNotes(notes, bad));
-    EXPECT_EQ(NoteNames(notes),
-              QStringList({QStringLiteral("x3----- DO NOT FILE -----3x.txt"),
-                           QStringLiteral("x4----- DO NOT FILE -----4x.txt"),
-                           QStringLiteral("x5----- DO NOT FILE -----5x.txt"),
-                           QStringLiteral("x6----- DO NOT FILE -----6x.txt")}));
+    EXPECT_EQ(NoteNames(notes), QStringList({QStringLiteral("x3----- DO NOT FILE -----3x.txt"),
+                                             QStringLiteral("x4----- DO NOT FILE -----4x.txt"),
+                                             QStringLiteral("x5----- DO NOT FILE -----5x.txt"),
+                                             QStringLiteral("x6----- DO NOT FILE -----6x.txt")}));
     EXPECT_TRUE(Note(notes, QStringLiteral("x3----- DO NOT FILE -----3x.txt"))
                     .endsWith(QByteArray("Number of instances of left margin shift error: 4\r\n" +
-                              QByteArray(51, '-') +
-                              "\r\n\r\nRow = 12\r\nRow = 9\r\nRow = 7\r\nRow = 3\r\n")));
+                                         QByteArray(51, '-') +
+                                         "\r\n\r\nRow = 12\r\nRow = 9\r\nRow = 7\r\nRow = 3\r\n")));
     // The shifted lines move their sequence numbers too; the empty line is line 13.
     EXPECT_TRUE(Note(notes, QStringLiteral("x4----- DO NOT FILE -----4x.txt"))
-                    .endsWith(QByteArray("Number of instances of middle column error: 5\r\n" +
-                              QByteArray(51, '-') +
-                              "\r\n\r\nRow = 13\r\nRow = 12\r\nRow = 9\r\nRow = 7\r\nRow = 3\r\n")));
-    EXPECT_TRUE(Note(notes, QStringLiteral("x5----- DO NOT FILE -----5x.txt"))
-                    .endsWith(QByteArray("error: 1\r\n" + QByteArray(46, '-') + "\r\n\r\nRow = 13\r\n")));
+                    .endsWith(QByteArray(
+                        "Number of instances of middle column error: 5\r\n" + QByteArray(51, '-') +
+                        "\r\n\r\nRow = 13\r\nRow = 12\r\nRow = 9\r\nRow = 7\r\nRow = 3\r\n")));
+    EXPECT_TRUE(
+        Note(notes, QStringLiteral("x5----- DO NOT FILE -----5x.txt"))
+            .endsWith(QByteArray("error: 1\r\n" + QByteArray(46, '-') + "\r\n\r\nRow = 13\r\n")));
     EXPECT_TRUE(Note(notes, QStringLiteral("x6----- DO NOT FILE -----6x.txt"))
                     .endsWith(QByteArray("error: 3\r\n" + QByteArray(70, '-') +
-                              "\r\n\r\nRecord Sequence = 00000005\r\nRecord Sequence = "
-                              "00000005\r\nRecord Sequence = 00000005\r\n")));
+                                         "\r\n\r\nRecord Sequence = 00000005\r\nRecord Sequence = "
+                                         "00000005\r\nRecord Sequence = 00000005\r\n")));
     EXPECT_EQ(
         CheckShiftedRecords(bad),
         "----- DO NOT FILE -----\r\nAt least one record is shifted from the left margin.  This "

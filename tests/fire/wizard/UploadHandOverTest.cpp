@@ -52,8 +52,9 @@ TEST_F(UploadHandOverTest, WritesTheNineLinesWithLfAndStartsTheProgram) {
 TEST_F(UploadHandOverTest, CarriesTheSignInValuesForwardByLinePosition) {
     InstallProgram();
     // Lines 5, 6 and 8 are replaced; a key other than the expected one stays in the value.
-    WriteAll(SettingsPath(), "[data]\r\nuser=jo\r\npass=s3cret\r\npin=4321\r\ntcc=OLD\r\ntin=OLD\r\n"
-                             "email=old@acme.example\r\nfile=old.txt\r\nname=ACME\r\n");
+    WriteAll(SettingsPath(),
+             "[data]\r\nuser=jo\r\npass=s3cret\r\npin=4321\r\ntcc=OLD\r\ntin=OLD\r\n"
+             "email=old@acme.example\r\nfile=old.txt\r\nname=ACME\r\n");
     UploadHandOverRequest request = Request();
     request.email.clear();
     EXPECT_EQ(HandOverToUploadProgram(request), HandOverOutcome::Started);
@@ -81,8 +82,8 @@ TEST_F(UploadHandOverTest, UnwritableSettingsStopTheStart) {
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->messages[0].text.startsWith(
         QStringLiteral("The file \"settings.ini\" could not be written (")));
-    EXPECT_TRUE(ui->messages[0].text.endsWith(
-        QStringLiteral("), so the upload program was not started.")));
+    EXPECT_TRUE(
+        ui->messages[0].text.endsWith(QStringLiteral("), so the upload program was not started.")));
     EXPECT_TRUE(ui->started.isEmpty());
 }
 
