@@ -42,8 +42,7 @@ void FillNecRecords(CPanelwrightDoc& doc) {
         table.push_back(std::move(row));
     }
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, table,
-                     g_formFieldCount[kForm1099NEC]);
+    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, table, g_formFieldCount[kForm1099NEC]);
 }
 
 PdfJob NecJob(const QString& path) {

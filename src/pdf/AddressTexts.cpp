@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Text(int formIndex, int element) { return GetFormStoreText(formIndex, element); }
+std::string Text(int formIndex, int element) {
+    return GetFormStoreText(formIndex, element);
+}
 
 std::string Trimmed(int formIndex, int element) {
     std::string text = Text(formIndex, element);
@@ -57,8 +59,7 @@ std::string FormatStreetLines(int formIndex, int street, int secondStreet) {
     return TwoLines(Trimmed(formIndex, street), Trimmed(formIndex, secondStreet));
 }
 
-std::string FormatCityStateZipCountry(int formIndex, int city, int state, int country,
-                                      int zip) {
+std::string FormatCityStateZipCountry(int formIndex, int city, int state, int country, int zip) {
     std::string line = Trimmed(formIndex, city) + ", " + Trimmed(formIndex, state) + "  " +
                        Trimmed(formIndex, zip);
     const std::string code = Trimmed(formIndex, country);
@@ -79,32 +80,31 @@ std::string FormatFullAddressBlock(int formIndex, int name, int nameContinuation
 std::string FormatFullAddressBlockAlternate(int formIndex, int name, int nameContinuation,
                                             int alternateName, int street, int secondStreet,
                                             int city, int state, int country, int zip) {
-    return FormatNameLinesOrAlternate(formIndex, name, nameContinuation, alternateName) +
-           "\r\n" + FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
+    return FormatNameLinesOrAlternate(formIndex, name, nameContinuation, alternateName) + "\r\n" +
+           FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
            FormatCityStateZipCountry(formIndex, city, state, country, zip);
 }
 
-std::string FormatAddressBlockWithCountry(int formIndex, int name, int nameContinuation,
-                                          int street, int secondStreet, int city, int state,
-                                          int country, int zip) {
+std::string FormatAddressBlockWithCountry(int formIndex, int name, int nameContinuation, int street,
+                                          int secondStreet, int city, int state, int country,
+                                          int zip) {
     return FormatNameLines(formIndex, name, nameContinuation) + "\r\n" +
            FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
            FormatCityStateZipCountry(formIndex, city, state, country, zip) +
            CountryLine(formIndex, country);
 }
 
-std::string FormatAddressBlockWithCountryAlternate(int formIndex, int name,
-                                                   int nameContinuation, int alternateName,
-                                                   int street, int secondStreet, int city,
-                                                   int state, int country, int zip) {
-    return FormatNameLinesOrAlternate(formIndex, name, nameContinuation, alternateName) +
-           "\r\n" + FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
+std::string FormatAddressBlockWithCountryAlternate(int formIndex, int name, int nameContinuation,
+                                                   int alternateName, int street, int secondStreet,
+                                                   int city, int state, int country, int zip) {
+    return FormatNameLinesOrAlternate(formIndex, name, nameContinuation, alternateName) + "\r\n" +
+           FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
            FormatCityStateZipCountry(formIndex, city, state, country, zip) +
            CountryLine(formIndex, country);
 }
 
-std::string FormatAddressBlockWithPhone(int formIndex, int name, int street, int city,
-                                        int state, int zip, int phone) {
+std::string FormatAddressBlockWithPhone(int formIndex, int name, int street, int city, int state,
+                                        int zip, int phone) {
     std::string block = Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
                         FormatCityStateZip(formIndex, city, state, zip) + "\r\n" +
                         Text(formIndex, phone);
@@ -112,8 +112,7 @@ std::string FormatAddressBlockWithPhone(int formIndex, int name, int street, int
     return block;
 }
 
-std::string FormatAddressBlock(int formIndex, int name, int street, int city, int state,
-                               int zip) {
+std::string FormatAddressBlock(int formIndex, int name, int street, int city, int state, int zip) {
     std::string block = Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
                         FormatCityStateZip(formIndex, city, state, zip);
     BarsToLineBreaks(block);
@@ -148,4 +147,6 @@ std::string FormatPayerTin(int formIndex, int tin) {
     return digits;
 }
 
-std::string FormatRecipientTin(int formIndex, int tin) { return MaskTin(Text(formIndex, tin)); }
+std::string FormatRecipientTin(int formIndex, int tin) {
+    return MaskTin(Text(formIndex, tin));
+}

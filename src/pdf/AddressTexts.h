@@ -18,19 +18,17 @@ std::string FormatFullAddressBlock(int formIndex, int name, int nameContinuation
 std::string FormatFullAddressBlockAlternate(int formIndex, int name, int nameContinuation,
                                             int alternateName, int street, int secondStreet,
                                             int city, int state, int country, int zip);
-std::string FormatAddressBlockWithCountry(int formIndex, int name, int nameContinuation,
-                                          int street, int secondStreet, int city, int state,
-                                          int country, int zip);
-std::string FormatAddressBlockWithCountryAlternate(int formIndex, int name,
-                                                   int nameContinuation, int alternateName,
-                                                   int street, int secondStreet, int city,
-                                                   int state, int country, int zip);
+std::string FormatAddressBlockWithCountry(int formIndex, int name, int nameContinuation, int street,
+                                          int secondStreet, int city, int state, int country,
+                                          int zip);
+std::string FormatAddressBlockWithCountryAlternate(int formIndex, int name, int nameContinuation,
+                                                   int alternateName, int street, int secondStreet,
+                                                   int city, int state, int country, int zip);
 
 // Blocks of the printed forms: the state is a stored state index; "|" breaks a line.
-std::string FormatAddressBlockWithPhone(int formIndex, int name, int street, int city,
-                                        int state, int zip, int phone);
-std::string FormatAddressBlock(int formIndex, int name, int street, int city, int state,
-                               int zip);
+std::string FormatAddressBlockWithPhone(int formIndex, int name, int street, int city, int state,
+                                        int zip, int phone);
+std::string FormatAddressBlock(int formIndex, int name, int street, int city, int state, int zip);
 // "city, ST  ZIP"; empty for a record with no city, no state and no ZIP.
 std::string FormatCityStateZip(int formIndex, int city, int state, int zip);
 

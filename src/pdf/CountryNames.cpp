@@ -316,9 +316,8 @@ bool IsValidCountryCode(std::string code) {
     const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
     while (!code.empty() && isSpace(static_cast<unsigned char>(code.back())))
         code.pop_back();
-    const auto firstKept = std::find_if_not(code.begin(), code.end(), [&](char c) {
-        return isSpace(static_cast<unsigned char>(c));
-    });
+    const auto firstKept = std::find_if_not(
+        code.begin(), code.end(), [&](char c) { return isSpace(static_cast<unsigned char>(c)); });
     code.erase(code.begin(), firstKept);
     if (code.size() != 2)
         return false;

@@ -15,10 +15,14 @@ void HaruErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void*) 
 
 const char* FontName(PdfFont font) {
     switch (font) {
-    case PdfFont::Helvetica: return "Helvetica";
-    case PdfFont::HelveticaBold: return "Helvetica-Bold";
-    case PdfFont::TimesRoman: return "Times-Roman";
-    case PdfFont::TimesItalic: return "Times-Italic";
+    case PdfFont::Helvetica:
+        return "Helvetica";
+    case PdfFont::HelveticaBold:
+        return "Helvetica-Bold";
+    case PdfFont::TimesRoman:
+        return "Times-Roman";
+    case PdfFont::TimesItalic:
+        return "Times-Italic";
     }
     return "Helvetica";
 }
@@ -131,8 +135,8 @@ private:
         return (ascent - descent) * size / 1000.0f;
     }
     void Rectangle(float top, float left, float bottom, float right) {
-        HPDF_Page_Rectangle(m_page, left * 72.0f, m_height - bottom * 72.0f,
-                            (right - left) * 72.0f, (bottom - top) * 72.0f);
+        HPDF_Page_Rectangle(m_page, left * 72.0f, m_height - bottom * 72.0f, (right - left) * 72.0f,
+                            (bottom - top) * 72.0f);
     }
 
     HPDF_Doc m_doc;
@@ -158,7 +162,9 @@ HaruDocument::~HaruDocument() {
         HPDF_Free(m_impl->doc);
 }
 
-bool HaruDocument::IsValid() const { return m_impl->doc != nullptr; }
+bool HaruDocument::IsValid() const {
+    return m_impl->doc != nullptr;
+}
 
 bool HaruDocument::CompressAll() {
     return HPDF_SetCompressionMode(m_impl->doc, HPDF_COMP_ALL) == HPDF_OK;
@@ -166,8 +172,8 @@ bool HaruDocument::CompressAll() {
 
 void HaruDocument::Encrypt(const std::string& ownerPassword, const std::string& userPassword) {
     HPDF_SetPassword(m_impl->doc, ownerPassword.c_str(), userPassword.c_str());
-    HPDF_SetPermission(m_impl->doc, HPDF_ENABLE_PRINT | HPDF_ENABLE_EDIT_ALL |
-                                        HPDF_ENABLE_COPY | HPDF_ENABLE_EDIT);
+    HPDF_SetPermission(m_impl->doc, HPDF_ENABLE_PRINT | HPDF_ENABLE_EDIT_ALL | HPDF_ENABLE_COPY |
+                                        HPDF_ENABLE_EDIT);
     HPDF_SetEncryptionMode(m_impl->doc, HPDF_ENCRYPT_R3, 16);
 }
 

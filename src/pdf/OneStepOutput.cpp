@@ -25,15 +25,14 @@ QString TrimmedEnd(QString text) {
 }
 
 bool WriteNote(const QString& path, const QString& text) {
-    return platform::WriteFileAtomic(
-        path, platform::JoinLinesCrLf({platform::ToWin1252(text)}));
+    return platform::WriteFileAtomic(path, platform::JoinLinesCrLf({platform::ToWin1252(text)}));
 }
 
 } // namespace
 
 QString ExcelFileTitle(const QString& path) {
-    const int at = static_cast<int>(std::max(path.lastIndexOf(QLatin1Char('/')),
-                                             path.lastIndexOf(platform::PathSeparator())));
+    const int at = static_cast<int>(
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(platform::PathSeparator())));
     QString title = path.mid(at + 1);
     for (const char* extension : {".xlsx", ".XLSX", ".xls", ".XLS"})
         title.remove(QLatin1String(extension));
@@ -53,8 +52,8 @@ QString MakeFormOutputFolder(const QString& formName, const QString& fileTitle,
 QString FormatOutputFileLine(const QString& payerFolder, const QString& fileTitle,
                              const QString& formName, const QString& countText,
                              const std::string& taxYear) {
-    const QString flags = formName == QLatin1String("1096") ? QStringLiteral("T, F")
-                                                            : QStringLiteral("T, T");
+    const QString flags =
+        formName == QLatin1String("1096") ? QStringLiteral("T, F") : QStringLiteral("T, T");
     const QString name = QStringLiteral("[%1] %2 (%3 records) [%4, %5].pdf")
                              .arg(fileTitle, formName, countText, TaxYearTag(taxYear), flags);
     return QStringLiteral("Output File=") + PrimaryFile(payerFolder, name);
@@ -62,8 +61,7 @@ QString FormatOutputFileLine(const QString& payerFolder, const QString& fileTitl
 
 QString OutputPathOfLine(const QString& outputFileLine) {
     const QString prefix = QStringLiteral("Output File=");
-    return outputFileLine.startsWith(prefix) ? outputFileLine.mid(prefix.size())
-                                             : outputFileLine;
+    return outputFileLine.startsWith(prefix) ? outputFileLine.mid(prefix.size()) : outputFileLine;
 }
 
 QString RecordCountText(const QString& duplexMode, int pageCount) {
@@ -127,23 +125,22 @@ QString MakeResultsFileName(const QString& formName, const QString& workbookPath
     const QString folder = MakeFormOutputFolder(formName, title, payerName);
     if (payerFolder)
         *payerFolder = folder;
-    return PrimaryFile(folder, QStringLiteral("[%1] %2 (%3 records) [%4].txt")
-                                   .arg(platform::SafeFileName(title), formName, countText,
-                                        TaxYearTag(taxYear)));
+    return PrimaryFile(
+        folder, QStringLiteral("[%1] %2 (%3 records) [%4].txt")
+                    .arg(platform::SafeFileName(title), formName, countText, TaxYearTag(taxYear)));
 }
 
 bool WriteCreatedOnNote(const QString& folder) {
     const QString stamp = platform::FromWin1252(FormatTimestamp());
-    return WriteNote(platform::JoinPath(folder, QStringLiteral("Created On ") + stamp +
-                                                    QStringLiteral(".txt")),
-                     stamp);
+    return WriteNote(
+        platform::JoinPath(folder, QStringLiteral("Created On ") + stamp + QStringLiteral(".txt")),
+        stamp);
 }
 
 bool WriteStepNote(const QString& folder, const QString& step) {
     const QString steps = platform::JoinPath(folder, QStringLiteral("Steps"));
-    return WriteNote(platform::JoinPath(steps, platform::SafeFileName(step) +
-                                                   QStringLiteral(".txt")),
-                     step);
+    return WriteNote(
+        platform::JoinPath(steps, platform::SafeFileName(step) + QStringLiteral(".txt")), step);
 }
 
 QString WriteReviewReport(const QString& folder, const QString& errorCountText,

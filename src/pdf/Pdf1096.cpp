@@ -197,12 +197,24 @@ constexpr float kBulletTops[] = {7.82f, 8.13f, 8.32f};
 
 } // namespace
 
-std::string Pdf1096ReadContactName() { return ReadFirstLine("1096 contact.txt"); }
-std::string Pdf1096ReadPhone() { return ReadFirstLine("1096 phone.txt"); }
-std::string Pdf1096ReadEmail() { return ReadFirstLine("1096 email.txt"); }
-std::string Pdf1096ReadFax() { return ReadFirstLine("1096 fax.txt"); }
-std::string Pdf1096ReadTitle() { return ReadFirstLine("1096 title.txt"); }
-std::string Pdf1096ReadDate() { return ReadFirstLine("1096 date.txt"); }
+std::string Pdf1096ReadContactName() {
+    return ReadFirstLine("1096 contact.txt");
+}
+std::string Pdf1096ReadPhone() {
+    return ReadFirstLine("1096 phone.txt");
+}
+std::string Pdf1096ReadEmail() {
+    return ReadFirstLine("1096 email.txt");
+}
+std::string Pdf1096ReadFax() {
+    return ReadFirstLine("1096 fax.txt");
+}
+std::string Pdf1096ReadTitle() {
+    return ReadFirstLine("1096 title.txt");
+}
+std::string Pdf1096ReadDate() {
+    return ReadFirstLine("1096 date.txt");
+}
 
 Pdf1096Offsets Read1096Offsets() {
     // The steps of the form-type marks and the totals line up with the face's boxes from a

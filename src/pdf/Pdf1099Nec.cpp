@@ -201,7 +201,7 @@ void Pdf1099NecFillRecord(PdfCanvas& page, int formIndex, double topOffset, doub
 }
 
 void Pdf1099NecDrawInstructions(PdfCanvas& page, float top, const std::string&) {
-    PdfDrawText(page, top + 0.05f, 0.35f, PdfFont::HelveticaBold, 12,
-                "Instructions for Recipient", kAlignLeft);
+    PdfDrawText(page, top + 0.05f, 0.35f, PdfFont::HelveticaBold, 12, "Instructions for Recipient",
+                kAlignLeft);
     DrawInstructionLines(page, top, 8, kInstructions);
 }

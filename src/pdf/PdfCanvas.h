@@ -18,8 +18,8 @@ public:
     virtual ~PdfCanvas();
     // One line of text whose font box starts at `top` (the baseline lies one full line height
     // lower).
-    virtual void DrawText(float top, float left, PdfFont font, double size,
-                          const std::string& text, int alignment) = 0;
+    virtual void DrawText(float top, float left, PdfFont font, double size, const std::string& text,
+                          int alignment) = 0;
     // Lines split at line feeds (carriage returns dropped, empty lines skipped), leading
     // 1.2 x size, the first line placed as DrawText places its line.
     virtual void DrawMultilineText(float top, float left, PdfFont font, double size,

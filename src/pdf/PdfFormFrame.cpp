@@ -26,7 +26,9 @@ constexpr PdfFormLayout kLayouts[] = {
 };
 // clang-format on
 
-int FieldsOf(const PdfFormLayout& layout) { return g_formFieldCount[layout.formIndex]; }
+int FieldsOf(const PdfFormLayout& layout) {
+    return g_formFieldCount[layout.formIndex];
+}
 
 } // namespace
 
@@ -59,18 +61,17 @@ void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std:
     const MailingOffsets at = ReadMailingOffsets(layout.mailingDefaultLeft);
     const int* p = layout.payerFields;
     const int* r = layout.recipientFields;
-    PdfDrawMultilineText(page, static_cast<float>(at.payerTop), static_cast<float>(at.payerLeft),
-                         PdfFont::TimesRoman, kMailingFontSize,
-                         BuildAddressBlockPdf(layout.formIndex, cell, p[0], p[1], p[2], p[3],
-                                              p[4]));
+    PdfDrawMultilineText(
+        page, static_cast<float>(at.payerTop), static_cast<float>(at.payerLeft),
+        PdfFont::TimesRoman, kMailingFontSize,
+        BuildAddressBlockPdf(layout.formIndex, cell, p[0], p[1], p[2], p[3], p[4]));
     PdfDrawText(page, static_cast<float>(at.recipientTop - 0.2),
                 static_cast<float>(at.recipientLeft), PdfFont::TimesItalic, kMailingFontSize,
                 "Return Service Requested", kAlignLeft);
-    PdfDrawMultilineText(page, static_cast<float>(at.recipientTop),
-                         static_cast<float>(at.recipientLeft), PdfFont::TimesRoman,
-                         kMailingFontSize,
-                         BuildAddressBlockPdf(layout.formIndex, cell, r[0], r[1], r[2], r[3],
-                                              r[4]));
+    PdfDrawMultilineText(
+        page, static_cast<float>(at.recipientTop), static_cast<float>(at.recipientLeft),
+        PdfFont::TimesRoman, kMailingFontSize,
+        BuildAddressBlockPdf(layout.formIndex, cell, r[0], r[1], r[2], r[3], r[4]));
 }
 
 double ReadOffsetValue(const std::string& line, double fallback) {

@@ -12,11 +12,13 @@
 namespace {
 
 int LastSeparator(const QString& path) {
-    return static_cast<int>(std::max(path.lastIndexOf(QLatin1Char('/')),
-                                     path.lastIndexOf(platform::PathSeparator())));
+    return static_cast<int>(
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(platform::PathSeparator())));
 }
 
-bool IsForm1096Job(const PdfJob& job) { return job.copy == "1096"; }
+bool IsForm1096Job(const PdfJob& job) {
+    return job.copy == "1096";
+}
 
 } // namespace
 
@@ -25,8 +27,7 @@ QString PdfGenerator::GetFolderPart(const QString& path) {
     return at < 0 ? QString() : path.left(at);
 }
 
-std::vector<PdfFilePlan> PlanPdfFiles(const QString& outputPath, int pageCount,
-                                      int pagesPerFile) {
+std::vector<PdfFilePlan> PlanPdfFiles(const QString& outputPath, int pageCount, int pagesPerFile) {
     std::vector<PdfFilePlan> plan;
     if (pageCount <= 0 || pagesPerFile <= 0)
         return plan;
@@ -60,7 +61,9 @@ void PdfGenerator::SetPrintTableSource(PrintTableRowSource source) {
     m_printTable = std::move(source);
 }
 
-QString PdfGenerator::FormNameText() const { return platform::FromWin1252(m_job.formName); }
+QString PdfGenerator::FormNameText() const {
+    return platform::FromWin1252(m_job.formName);
+}
 
 bool PdfGenerator::GeneratePdfFiles() {
     m_errorText.clear();
@@ -77,8 +80,8 @@ bool PdfGenerator::GeneratePdfFiles() {
                           .arg(FormNameText());
         return false;
     }
-    for (const PdfFilePlan& file : PlanPdfFiles(m_job.outputPath, m_job.pageCount,
-                                                m_pagesPerFile)) {
+    for (const PdfFilePlan& file :
+         PlanPdfFiles(m_job.outputPath, m_job.pageCount, m_pagesPerFile)) {
         if (!GeneratePdfRange(file.path, file.firstPage, file.lastPage)) {
             if (m_cancelled)
                 m_errorText = QStringLiteral("PDF generation was cancelled. %1 file(s) had been "
@@ -98,8 +101,8 @@ bool PdfGenerator::GeneratePdfRange(const QString& path, int first, int last) {
     m_detail.clear();
     HaruDocument document;
     if (!document.IsValid()) {
-        m_detail = QStringLiteral("There was an error generating the PDF document for ") +
-                   FormNameText();
+        m_detail =
+            QStringLiteral("There was an error generating the PDF document for ") + FormNameText();
         return false;
     }
     if (!document.CompressAll()) {
@@ -154,8 +157,7 @@ bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName) 
                                        platform::MessageIcon::Information);
         else
             platform::Ui().ShowMessage(generator.ErrorText(), QStringLiteral("Error"),
-                                       platform::MessageButtons::Ok,
-                                       platform::MessageIcon::Error);
+                                       platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return false;
     }
     if (dialogFormName != QLatin1String("1096"))

@@ -70,8 +70,8 @@ void FillRecordItems(PdfCanvas& page, int formIndex, double topOffset, double le
         case FillItem::AddressWithPhone:
             PdfDrawMultilineText(page, top, left, PdfFont::Helvetica, fontSize,
                                  FormatAddressBlockWithPhone(formIndex, cell + f[0], cell + f[1],
-                                                             cell + f[2], cell + f[3],
-                                                             cell + f[4], cell + f[5]));
+                                                             cell + f[2], cell + f[3], cell + f[4],
+                                                             cell + f[5]));
             break;
         }
     }

@@ -58,12 +58,12 @@ constexpr FaceItem FaceBold(float top, float left, const char* text, float size 
 
 struct FillItem {
     enum Kind {
-        Value,          // fields[0] as stored
-        Check,          // "X" when the integer value of fields[0] is not 0
-        Date,           // fields[0], YYYYMMDD shown as MM/DD/YYYY
-        PayerTin,       // fields[0], two digits, a dash and seven digits
-        RecipientTin,   // fields[0], masked
-        AddressBlock,   // fields: name, street, city, state, ZIP
+        Value,            // fields[0] as stored
+        Check,            // "X" when the integer value of fields[0] is not 0
+        Date,             // fields[0], YYYYMMDD shown as MM/DD/YYYY
+        PayerTin,         // fields[0], two digits, a dash and seven digits
+        RecipientTin,     // fields[0], masked
+        AddressBlock,     // fields: name, street, city, state, ZIP
         AddressWithPhone, // fields: name, street, city, state, ZIP, telephone
     };
     Kind kind;
@@ -77,7 +77,7 @@ void FillRecordItems(PdfCanvas& page, int formIndex, double topOffset, double le
                      double fontSize, int cell, std::span<const FillItem> items);
 
 struct InstructionLine {
-    float top;  // added to the instructions top
+    float top; // added to the instructions top
     float left;
     bool bold;
     const char* text;

@@ -89,9 +89,8 @@ bool EncryptPdfFile(const QString& path, const std::string& ownerPassword,
         QPDF pdf;
         pdf.processFile(QFile::encodeName(path).constData());
         QPDFWriter writer(pdf, QFile::encodeName(temporary).constData());
-        writer.setR3EncryptionParametersInsecure(userPassword.c_str(), ownerPassword.c_str(),
-                                                 true, true, true, true, true, true,
-                                                 qpdf_r3p_full);
+        writer.setR3EncryptionParametersInsecure(userPassword.c_str(), ownerPassword.c_str(), true,
+                                                 true, true, true, true, true, qpdf_r3p_full);
         writer.write();
     } catch (const std::exception& e) {
         QFile::remove(temporary);
@@ -119,8 +118,8 @@ bool PrintToPdf995(const QString& iniPath, int pageCount,
     } scrub{iniPath};
     if (!settings.read) {
         if (error)
-            *error = QStringLiteral("The PDF printer settings \"%1\" name no output file.")
-                         .arg(iniPath);
+            *error =
+                QStringLiteral("The PDF printer settings \"%1\" name no output file.").arg(iniPath);
         return false;
     }
     {
@@ -131,8 +130,8 @@ bool PrintToPdf995(const QString& iniPath, int pageCount,
         QPainter painter;
         if (!painter.begin(&writer)) {
             if (error)
-                *error = QStringLiteral("The PDF \"%1\" could not be created.")
-                             .arg(settings.outputPath);
+                *error =
+                    QStringLiteral("The PDF \"%1\" could not be created.").arg(settings.outputPath);
             return false;
         }
         for (int page = 0; page < pageCount; ++page) {

@@ -33,7 +33,9 @@ ProgressPDF::ProgressPDF(QWidget* parent, PdfJob job, const QString& formName)
     m_generator.SetSavingHandler([this] { ShowSavingDocument(); });
 }
 
-QString ProgressPDF::PageCounterText() const { return m_pageCounter->text(); }
+QString ProgressPDF::PageCounterText() const {
+    return m_pageCounter->text();
+}
 
 void ProgressPDF::ShowPageProgress(int page, int total) {
     m_pageCounter->setText(QStringLiteral("Printing page %1 of %2").arg(page).arg(total));

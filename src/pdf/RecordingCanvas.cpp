@@ -15,21 +15,18 @@ void RecordingCanvas::DrawTextRotated(float top, float left, PdfFont font, doubl
     m_calls.push_back({Kind::RotatedText, top, left, 0, 0, font, size, text, 0, 1});
 }
 
-void RecordingCanvas::DrawBox(float top, float left, float bottom, float right,
-                              float lineWidth) {
-    m_calls.push_back({Kind::Box, top, left, bottom, right, PdfFont::Helvetica, 0, {}, 0,
-                       lineWidth});
+void RecordingCanvas::DrawBox(float top, float left, float bottom, float right, float lineWidth) {
+    m_calls.push_back(
+        {Kind::Box, top, left, bottom, right, PdfFont::Helvetica, 0, {}, 0, lineWidth});
 }
 
 void RecordingCanvas::DrawShadedBox(float top, float left, float bottom, float right) {
-    m_calls.push_back({Kind::ShadedBox, top, left, bottom, right, PdfFont::Helvetica, 0, {}, 0,
-                       1});
+    m_calls.push_back({Kind::ShadedBox, top, left, bottom, right, PdfFont::Helvetica, 0, {}, 0, 1});
 }
 
-void RecordingCanvas::DrawLine(float top1, float left1, float top2, float left2,
-                               float lineWidth) {
-    m_calls.push_back({Kind::Line, top1, left1, top2, left2, PdfFont::Helvetica, 0, {}, 0,
-                       lineWidth});
+void RecordingCanvas::DrawLine(float top1, float left1, float top2, float left2, float lineWidth) {
+    m_calls.push_back(
+        {Kind::Line, top1, left1, top2, left2, PdfFont::Helvetica, 0, {}, 0, lineWidth});
 }
 
 std::vector<const RecordingCanvas::Call*> RecordingCanvas::Texts() const {

@@ -52,16 +52,16 @@ TEST(PdfFilePlan, NamesWithoutFolderOrWithUpperCaseExtension) {
     EXPECT_EQ(bare[0].path, QStringLiteral("copies_0.pdf"));
     EXPECT_EQ(bare[2].path, QStringLiteral("copies_2.pdf"));
     auto book = PlanPdfFiles(QStringLiteral("/o/[book.xlsx] 1099-NEC.pdf"), 3, 2);
-    EXPECT_EQ(book[1].path, platform::JoinPath(QStringLiteral("/o"),
-                                               QStringLiteral("[book] 1099-NEC_1.pdf")));
+    EXPECT_EQ(book[1].path,
+              platform::JoinPath(QStringLiteral("/o"), QStringLiteral("[book] 1099-NEC_1.pdf")));
     EXPECT_EQ(PdfGenerator::GetFolderPart(QStringLiteral("copies.pdf")), QString());
 }
 
 class GeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_doc.Store(kForm1099NEC, {NecRecord(1), NecRecord(2), NecRecord(3), NecRecord(4),
-                                   NecRecord(5)});
+        m_doc.Store(kForm1099NEC,
+                    {NecRecord(1), NecRecord(2), NecRecord(3), NecRecord(4), NecRecord(5)});
         m_folder = NewTempFolder(QStringLiteral("generator"));
     }
     PdfJob NecJob(const char* name, int pages) {
@@ -94,8 +94,7 @@ TEST_F(GeneratorTest, SplitRunWritesNumberedFiles) {
         EXPECT_EQ(pdf_test::QpdfCheck(path), 0);
     }
     // The second file starts with the third record.
-    EXPECT_NE(pdf_test::FindWord(ReadPdf(In(m_folder, "copies_1.pdf")), 0, "XXX-XX-6783"),
-              nullptr);
+    EXPECT_NE(pdf_test::FindWord(ReadPdf(In(m_folder, "copies_1.pdf")), 0, "XXX-XX-6783"), nullptr);
 }
 
 TEST_F(GeneratorTest, FailedFileStopsTheRun) {

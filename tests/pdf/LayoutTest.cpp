@@ -25,9 +25,7 @@ constexpr float kEps = 0.001f;
 
 class NecLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_doc.Store(kForm1099NEC, {NecRecord(1), NecRecord(2), NecRecord(3)});
-    }
+    void SetUp() override { m_doc.Store(kForm1099NEC, {NecRecord(1), NecRecord(2), NecRecord(3)}); }
     DocumentFixture m_doc;
 };
 
@@ -172,8 +170,8 @@ TEST(FormLayouts, OnlyFormsWithALayoutAreFound) {
 
 std::vector<std::string> Row(const std::string& tin,
                              const std::string& state = platform::FormatInt(GetStateIndex("IL"))) {
-    return {"Acme|Holdings", "1 Main", "Springfield", state, "62701", "555",
-            tin,             "3",      "10.00",       "1500.00"};
+    return {"Acme|Holdings", "1 Main", "Springfield", state,   "62701",
+            "555",           tin,      "3",           "10.00", "1500.00"};
 }
 
 TEST(Form1096Layout, PlacesFilerTotalsAndFormMark) {

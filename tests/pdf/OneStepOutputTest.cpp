@@ -40,8 +40,7 @@ TEST(OneStepOutput, ResultsFileNameAndPayerFolder) {
 TEST(OneStepOutput, PayerNamesFromRecordsAreMadeSafe) {
     QString folder;
     pdfout::MakeResultsFileName(QStringLiteral("1099-NEC"), QStringLiteral("book.xls"),
-                                QStringLiteral("../A/B Co"), QStringLiteral("1"), "2025",
-                                &folder);
+                                QStringLiteral("../A/B Co"), QStringLiteral("1"), "2025", &folder);
     EXPECT_EQ(QFileInfo(folder).dir().dirName(), QStringLiteral("1099-NEC"));
     EXPECT_FALSE(QFileInfo(folder).fileName().contains(QLatin1Char('/')));
 }
@@ -56,17 +55,19 @@ TEST(OneStepOutput, OutputFileLinesAndJob) {
     choices.entries = "1111111111";
     choices.leftOffset = 0.25;
     choices.topOffset1 = 0.2;
-    const auto names = pdfout::NameFormPdf(QStringLiteral("1099-NEC"),
-                                           QStringLiteral("book.xlsx"), QStringLiteral("ABC Co"),
-                                           QStringLiteral("duplex"), choices);
+    const auto names =
+        pdfout::NameFormPdf(QStringLiteral("1099-NEC"), QStringLiteral("book.xlsx"),
+                            QStringLiteral("ABC Co"), QStringLiteral("duplex"), choices);
     const QString primary = JoinPath(names.payerFolder, QStringLiteral("PRIMARY"));
-    EXPECT_EQ(names.outputFileLine,
-              QStringLiteral("Output File=") +
-                  JoinPath(primary, QStringLiteral("[book] 1099-NEC (5 records) [TY25, T, T].pdf")));
+    EXPECT_EQ(
+        names.outputFileLine,
+        QStringLiteral("Output File=") +
+            JoinPath(primary, QStringLiteral("[book] 1099-NEC (5 records) [TY25, T, T].pdf")));
     EXPECT_TRUE(QFileInfo(primary).isDir());
-    const auto summary = pdfout::Name1096Pdf(names.payerFolder, QStringLiteral("book.xlsx"),
-                                             choices);
-    EXPECT_TRUE(summary.outputPath.endsWith(QStringLiteral("[book] 1096 (10 records) [TY25, T, F].pdf")));
+    const auto summary =
+        pdfout::Name1096Pdf(names.payerFolder, QStringLiteral("book.xlsx"), choices);
+    EXPECT_TRUE(
+        summary.outputPath.endsWith(QStringLiteral("[book] 1096 (10 records) [TY25, T, F].pdf")));
 
     const PdfJob job = pdfout::BuildPdfJob(choices, names.outputPath);
     EXPECT_EQ(job.outputPath, names.outputPath);
@@ -104,21 +105,21 @@ TEST(PdfPrinterDriver, PrintsEncryptedWithTheJobsPasswordsAndForgetsThem) {
     const QString output = JoinPath(folder, QStringLiteral("printed.pdf"));
     const QString ini = JoinPath(folder, QStringLiteral("pdf995.ini"));
     EXPECT_EQ(Pdf995OwnerPassword(), QStringLiteral("740913058471936"));
-    const std::string conversion =
-        "Conversion Parameters=-sDEVICE=pdfwrite -q -sOwnerPassword=" +
-        Pdf995OwnerPassword().toStdString() + " -sUserPassword=6789 -dEncryptionR=3 "
-        "-dKeyLength=128 -dPermissions=-4";
+    const std::string conversion = "Conversion Parameters=-sDEVICE=pdfwrite -q -sOwnerPassword=" +
+                                   Pdf995OwnerPassword().toStdString() +
+                                   " -sUserPassword=6789 -dEncryptionR=3 "
+                                   "-dKeyLength=128 -dPermissions=-4";
     testing_support::WriteAll(
         ini, QByteArray("[Parameters]\r\nInstall=1\r\n") + QByteArray::fromStdString(conversion) +
                  "\r\nOutput File=" + output.toUtf8() + "\r\nAutolaunch=0\r\n");
     QString error;
-    ASSERT_TRUE(PrintToPdf995(ini, 2,
-                              [](QPainter& painter, int page) {
-                                  painter.setFont(QFont(QStringLiteral("Helvetica"), 12));
-                                  painter.drawText(QPointF(720, 720),
-                                                   QStringLiteral("Printed page %1").arg(page + 1));
-                              },
-                              &error))
+    ASSERT_TRUE(PrintToPdf995(
+        ini, 2,
+        [](QPainter& painter, int page) {
+            painter.setFont(QFont(QStringLiteral("Helvetica"), 12));
+            painter.drawText(QPointF(720, 720), QStringLiteral("Printed page %1").arg(page + 1));
+        },
+        &error))
         << error.toStdString();
     EXPECT_TRUE(pdf_test::ReadPdf(output).locked);
     const auto pdf = pdf_test::ReadPdf(output, "6789");
@@ -140,7 +141,8 @@ TEST(PdfPrinterDriver, SettingsWithoutOutputFileFail) {
                                  QStringLiteral("pdf995.ini"));
     testing_support::WriteAll(ini, "[Parameters]\r\n");
     QString error;
-    EXPECT_FALSE(PrintToPdf995(ini, 1, [](QPainter&, int) {}, &error));
+    EXPECT_FALSE(PrintToPdf995(
+        ini, 1, [](QPainter&, int) {}, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

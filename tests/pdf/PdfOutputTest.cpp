@@ -20,8 +20,7 @@ using pdf_test::ReadPdf;
 
 constexpr double kTolerance = 0.05; // inches
 
-void ExpectWordAt(const PdfPages& pdf, int page, const std::string& text, double top,
-                  double left) {
+void ExpectWordAt(const PdfPages& pdf, int page, const std::string& text, double top, double left) {
     const pdf_test::Word* word = FindWord(pdf, page, text);
     ASSERT_NE(word, nullptr) << "page " << page << ": " << text;
     EXPECT_NEAR(word->top, top, kTolerance) << text << " top";
@@ -50,14 +49,14 @@ protected:
     static void ExpectCopyOfRecord(const PdfPages& pdf, int page, int n) {
         const std::string k = std::to_string(n);
         const double top = 0.20, left = 0.25;
-        ExpectWordAt(pdf, page, k + "234.56", top + 1.44, left + 3.90);           // box 1
-        ExpectWordAt(pdf, page, "XXX-XX-678" + k, top + 1.44, left + 2.00);       // TIN
-        ExpectWordAt(pdf, page, "12-3456789", top + 1.44, left + 0.25);           // payer TIN
-        ExpectWordAt(pdf, page, "Recipient" + k, top + 1.90, left + 0.20);        // name
-        ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.92, left + 0.20);            // account
-        ExpectWordAt(pdf, page, k + "0.00", top + 2.43, left + 3.90);             // box 4
-        ExpectWordAt(pdf, page, "IL-77" + k, top + 2.77, left + 5.00);            // box 6
-        const pdf_test::Word* title = FindWord(pdf, page, "Compensation"); // right-aligned title
+        ExpectWordAt(pdf, page, k + "234.56", top + 1.44, left + 3.90);     // box 1
+        ExpectWordAt(pdf, page, "XXX-XX-678" + k, top + 1.44, left + 2.00); // TIN
+        ExpectWordAt(pdf, page, "12-3456789", top + 1.44, left + 0.25);     // payer TIN
+        ExpectWordAt(pdf, page, "Recipient" + k, top + 1.90, left + 0.20);  // name
+        ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.92, left + 0.20);      // account
+        ExpectWordAt(pdf, page, k + "0.00", top + 2.43, left + 3.90);       // box 4
+        ExpectWordAt(pdf, page, "IL-77" + k, top + 2.77, left + 5.00);      // box 6
+        const pdf_test::Word* title = FindWord(pdf, page, "Compensation");  // right-aligned title
         ASSERT_NE(title, nullptr);
         EXPECT_NEAR(title->top, 0.20 + 0.72, kTolerance);
         EXPECT_NEAR(title->right, 7.75, kTolerance);
@@ -108,10 +107,10 @@ TEST_F(PdfOutputTest, NecCopyBDuplexPutsMailingPagesFirst) {
 TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
     const std::string il = platform::FormatInt(GetStateIndex("IL"));
     const std::vector<std::vector<std::string>> table = {
-        {"Acme Tools LLC", "12 Main St", "Springfield", il, "62701", "217-555-0100",
-         "123456789", "17", "100.00", "3469.12"},
-        {"Birch Co", "9 Elm Rd", "Peoria", il, "61602", "309-555-0199", "987-65-4321", "1",
-         "0.00", "3234.56"},
+        {"Acme Tools LLC", "12 Main St", "Springfield", il, "62701", "217-555-0100", "123456789",
+         "17", "100.00", "3469.12"},
+        {"Birch Co", "9 Elm Rd", "Peoria", il, "61602", "309-555-0199", "987-65-4321", "1", "0.00",
+         "3234.56"},
     };
     PdfJob job;
     job.outputPath = platform::JoinPath(m_folder, QStringLiteral("1096.pdf"));

@@ -19,7 +19,9 @@ DocumentFixture::DocumentFixture() : m_previous(GetCurrentDocument()) {
     SetCurrentDocument(&m_doc);
 }
 
-DocumentFixture::~DocumentFixture() { SetCurrentDocument(m_previous); }
+DocumentFixture::~DocumentFixture() {
+    SetCurrentDocument(m_previous);
+}
 
 void DocumentFixture::Store(int formIndex, const RecordTable& table) {
     int index = 0;
@@ -72,8 +74,8 @@ PdfPages ReadPdf(const QString& path, const std::string& userPassword) {
         for (const poppler::text_box& box : page->text_list()) {
             const poppler::rectf r = box.bbox();
             const poppler::byte_array utf8 = box.text().to_utf8();
-            words.push_back({std::string(utf8.begin(), utf8.end()), r.left() / 72.0,
-                             r.top() / 72.0, r.right() / 72.0, r.bottom() / 72.0});
+            words.push_back({std::string(utf8.begin(), utf8.end()), r.left() / 72.0, r.top() / 72.0,
+                             r.right() / 72.0, r.bottom() / 72.0});
         }
         pdf.words.push_back(std::move(words));
     }

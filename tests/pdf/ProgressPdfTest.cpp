@@ -50,8 +50,8 @@ TEST(ProgressPdf, Form1096RunEndsSilently) {
     PdfJob job = Job(folder, 1);
     job.copy = "1096";
     const int result = RunProgressPdf(job, QStringLiteral("1096"), [](const std::string&, int) {
-        return std::vector<std::string>{"Acme", "1 Main", "Salem", "", "97301", "",
-                                        "123456789", "1", "0.00", "10.00"};
+        return std::vector<std::string>{"Acme", "1 Main",    "Salem", "",     "97301",
+                                        "",     "123456789", "1",     "0.00", "10.00"};
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(ui->messages.isEmpty());

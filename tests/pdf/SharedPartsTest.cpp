@@ -84,13 +84,13 @@ TEST_F(AddressTextsTest, BlocksWithCountries) {
     row[16] = "CA";
     row[25] = "M5V";
     SetRecord(row);
-    EXPECT_EQ(FormatAddressBlockWithCountry(kForm1099NEC, E(10), E(13), E(11), E(14), E(12),
-                                            E(15), E(16), E(25)),
+    EXPECT_EQ(FormatAddressBlockWithCountry(kForm1099NEC, E(10), E(13), E(11), E(14), E(12), E(15),
+                                            E(16), E(25)),
               "Jo Roe\r\n2 Elm\r\nSuite 4\r\nToronto, ON  M5V CA\r\nCanada");
     row[16] = "US";
     SetRecord(row);
-    EXPECT_EQ(FormatAddressBlockWithCountry(kForm1099NEC, E(10), E(13), E(11), E(14), E(12),
-                                            E(15), E(16), E(25)),
+    EXPECT_EQ(FormatAddressBlockWithCountry(kForm1099NEC, E(10), E(13), E(11), E(14), E(12), E(15),
+                                            E(16), E(25)),
               "Jo Roe\r\n2 Elm\r\nSuite 4\r\nToronto, ON  M5V US");
     row[17] = "Alt Name";
     SetRecord(row);
