@@ -183,7 +183,7 @@ void FrameWriter::PutFormField(FireRecordBuilder& r, const FireFieldSpec& spec, 
         break;
     }
     case FireFieldKind::Amount:
-        r.Amount(spec.first, spec.last, ParseAmountCents(value), spec.what, false);
+        r.Amount(spec.first, spec.last, ParseAmountCents(value), spec.what);
         break;
     }
 }
@@ -207,7 +207,7 @@ void FrameWriter::WriteB(int row) {
         const long long cents = ParseAmountCents(m_rows.Cell(row, amount.field));
         const int first = 55 + 12 * slot;
         const std::string what = std::string("payment amount ") + amount.code;
-        r.Amount(first, first + 11, cents, what.c_str(), amount.negativeAllowed);
+        r.Amount(first, first + 11, cents, what.c_str());
         m_payerTotals[static_cast<size_t>(slot)] += cents;
         if (statePosition >= 0)
             m_stateTotals[static_cast<size_t>(statePosition)][static_cast<size_t>(slot)] += cents;
@@ -241,7 +241,7 @@ void FrameWriter::PutTotals(FireRecordBuilder& r, const Totals& totals) {
     for (int slot = 0; slot < kFireAmountSlots; ++slot) {
         const int first = 16 + 18 * slot;
         if (m_usedSlots[static_cast<size_t>(slot)])
-            r.Amount(first, first + 17, totals[static_cast<size_t>(slot)], "control total", true);
+            r.Amount(first, first + 17, totals[static_cast<size_t>(slot)], "control total");
         else
             r.Number(first, first + 17, "", "control total");
     }

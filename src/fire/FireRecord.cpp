@@ -52,13 +52,9 @@ void FireRecordBuilder::Number(int first, int last, std::string_view digits, con
     Place(first, last, PadLeftWithZeros(text, width));
 }
 
-void FireRecordBuilder::Amount(int first, int last, long long cents, const char* what,
-                               bool negativeAllowed) {
+void FireRecordBuilder::Amount(int first, int last, long long cents, const char* what) {
     const int width = last - first + 1;
     std::string text = FormatCents(cents, width);
-    if (cents < 0 && !negativeAllowed)
-        Report(first, last, text,
-               std::string(what) + " is negative, which this form does not allow");
     if (static_cast<int>(text.size()) > width) {
         Report(first, last, text,
                std::string(what) + " does not fit in " + std::to_string(width) + " digits");

@@ -36,8 +36,9 @@ public:
               FireFit fit = FireFit::Exact);
     // Digits right-justified and zero-filled.
     void Number(int first, int last, std::string_view digits, const char* what);
-    // Cents zero-filled, the sign in the left-most position when negative.
-    void Amount(int first, int last, long long cents, const char* what, bool negativeAllowed);
+    // Cents zero-filled, the sign in the left-most position when negative. Whether the form
+    // allows a negative amount there is the review's to say: it reads the sign from the file.
+    void Amount(int first, int last, long long cents, const char* what);
     // Reports a value at these positions.
     void Report(int first, int last, std::string_view value, std::string problem);
 

@@ -1,5 +1,7 @@
 #include "fire/FireReview.h"
 
+#include "fire/FireFileWriter.h"
+#include "fire/FireForms.h"
 #include "fire/FireFormat.h"
 
 #include <QFile>
@@ -164,10 +166,36 @@ std::string FireReview::CheckBRecord(const std::string& line) {
                 ") in positions 12-20 is not nine digits. ** Error **\n";
         ++m_errors;
     }
+    text += CheckSigns(line, payee);
     if (line[286] != '1' && Slice(line, 488, 489) == "  ") {
         text += payee + "  State is missing. ** Error **\n";
         ++m_errors;
     }
+    return text;
+}
+
+std::string FireReview::CheckSigns(const std::string& line, const std::string& payee) {
+    const FireFormDescriptor* form = FindFireForm(m_formIndex);
+    if (!form)
+        return std::string();
+    std::string text;
+    auto check = [&](int first, int last, const std::string& what) {
+        const std::string field = Slice(line, first, last);
+        if (field.empty() || field[0] != '-')
+            return;
+        text += payee + "  " + what + " (positions " + std::to_string(first) + "-" +
+                std::to_string(last) + ") is negative (" + field +
+                "), which this form does not allow. ** Error **\n";
+        ++m_errors;
+    };
+    for (const FireAmountSpec& amount : form->amounts) {
+        const int first = 55 + 12 * FireAmountSlot(amount.code);
+        if (!amount.negativeAllowed)
+            check(first, first + 11, std::string("Payment amount ") + amount.code);
+    }
+    for (const FireFieldSpec& spec : form->formFields)
+        if (spec.kind == FireFieldKind::Amount)
+            check(spec.first, spec.last, std::string("The ") + spec.what);
     return text;
 }
 

@@ -29,6 +29,8 @@ private:
     std::string CheckTRecord(const std::string& line);
     std::string CheckARecord(const std::string& line);
     std::string CheckBRecord(const std::string& line);
+    // Negative amounts where the form of the review allows none.
+    std::string CheckSigns(const std::string& line, const std::string& payee);
     std::string CheckTotalsRecord(const std::string& line, char type);
     void AddIssues();
 

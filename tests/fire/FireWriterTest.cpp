@@ -240,17 +240,27 @@ TEST(FireWriter, LineBreakInPayerCityStaysInsideTheRecord) {
 }
 
 TEST(FireWriter, NegativeAmountCarriesItsSignAndCountsInTheTotals) {
+    RecordRow refund = Nec("123456789", "a", "3", "-10");
+    refund[f::kBox5Line1] = "-1.5";
     FireWriteResult result;
-    const std::vector<std::string> r = WriteNec(
-        {Nec("123456789", "a", "3", "-10"), Nec("123456789", "b", "3", "25.50")},
-        StandardOptions(QStringLiteral("negative.txt")), QStringLiteral("negative"), &result);
+    const std::vector<std::string> r = WriteNec({refund, Nec("123456789", "b", "3", "25.50")},
+                                                StandardOptions(QStringLiteral("negative.txt")),
+                                                QStringLiteral("negative"), &result);
     EXPECT_EQ(Field(r[2], 55, 66), "-00000001000");
+    EXPECT_EQ(Field(r[2], 723, 734), "-00000000150");
     EXPECT_EQ(Field(r[4], 16, 33), Right("1550", 18));
-    ASSERT_EQ(result.issues.size(), 1u);
-    EXPECT_EQ(result.issues[0].sequence, 3);
-    EXPECT_EQ(result.issues[0].first, 55);
-    EXPECT_EQ(result.issues[0].problem,
-              "payment amount 1 is negative, which this form does not allow");
+    EXPECT_TRUE(result.issues.empty());
+    // 1099-NEC takes no negative amount: the review says so.
+    FireReview review(kForm1099NEC, result.path, result.issues);
+    review.Run();
+    EXPECT_NE(review.GetReportText().find(
+                  "  Payee: a  Payment amount 1 (positions 55-66) is negative (-00000001000), "
+                  "which this form does not allow. ** Error **\n"
+                  "  Payee: a  The state income tax withheld (positions 723-734) is negative "
+                  "(-00000000150), which this form does not allow. ** Error **\n"),
+              std::string::npos)
+        << review.GetReportText();
+    EXPECT_EQ(review.GetErrorCount(), 2);
 }
 
 TEST(FireWriter, StatesWithoutAGuess) {
