@@ -1,5 +1,6 @@
 // Reading .xlsx books: the zip package through libzip, its parts through pugixml.
 #include "import/XlBookData.h"
+#include "import/XlsxScanner.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -90,21 +92,6 @@ std::string StringItemText(const pugi::xml_node& item) {
     }
     const std::string decoded = DecodeEscapes(text);
     return Utf8ToWin1252(decoded.data(), decoded.size());
-}
-
-// "AB12" to row 11, column 27.
-bool ParseCellReference(const char* ref, int& row, int& col) {
-    int c = 0;
-    const char* p = ref;
-    while ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z')) {
-        c = c * 26 + ((*p | 0x20) - 'a' + 1);
-        ++p;
-    }
-    if (c == 0 || *p < '0' || *p > '9')
-        return false;
-    col = c - 1;
-    row = std::atoi(p) - 1;
-    return row >= 0;
 }
 
 std::string JoinPartPath(const std::string& base, const std::string& target) {
@@ -199,29 +186,11 @@ public:
         std::vector<char> bytes;
         if (!ReadPart(m_parts[index], bytes))
             return false;
-        pugi::xml_document doc;
-        if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
-            return false;
-        const pugi::xml_node data = Child(Child(doc, "worksheet"), "sheetData");
-        int rowIndex = -1;
-        for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
-            if (!IsNamed(row, "row"))
-                continue;
-            const pugi::xml_attribute r = Attribute(row, "r");
-            rowIndex = r ? r.as_int() - 1 : rowIndex + 1;
-            int colIndex = -1;
-            for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
-                if (!IsNamed(c, "c"))
-                    continue;
-                int cellRow = rowIndex;
-                const pugi::xml_attribute ref = Attribute(c, "r");
-                if (!ref || !ParseCellReference(ref.value(), cellRow, colIndex))
-                    ++colIndex;
-                if (cellRow < 0 || colIndex < 0 || cellRow >= 1048576 || colIndex >= 16384)
-                    continue;
-                ReadCell(c, sheet, cellRow, colIndex);
-            }
-        }
+        // Shared strings keep their indexes; inline strings follow them.
+        sheet.strings = m_shared;
+        ScanWorksheet(bytes.data(), bytes.data() + bytes.size(), [this, &sheet](const ScannedCell& cell) {
+            StoreCell(cell, sheet);
+        });
         for (auto& cells : sheet.rows) {
             while (!cells.empty() && cells.back().type == CELLTYPE_EMPTY)
                 cells.pop_back();
@@ -230,42 +199,46 @@ public:
     }
 
 private:
-    void ReadCell(const pugi::xml_node& c, SheetData& sheet, int row, int col) {
-        const std::string type = Attribute(c, "t").value();
-        const int style = Attribute(c, "s").as_int(0);
-        const pugi::xml_node v = Child(c, "v");
+    void StoreCell(const ScannedCell& scanned, SheetData& sheet) {
+        if (scanned.row < 0 || scanned.col < 0 || scanned.row >= 1048576 || scanned.col >= 16384)
+            return;
+        const std::string_view type = scanned.type;
         CellData cell;
         if (type == "s") {
-            if (!v)
+            if (!scanned.hasValue)
                 return;
-            const unsigned index = v.text().as_uint();
+            unsigned long index = 0;
+            std::from_chars(scanned.value.data(), scanned.value.data() + scanned.value.size(), index);
             cell.type = CELLTYPE_STRING;
-            cell.text = static_cast<std::uint32_t>(sheet.strings.size());
-            sheet.strings.push_back(index < m_shared.size() ? m_shared[index] : std::string());
-        } else if (type == "inlineStr" || type == "str") {
-            cell.type = CELLTYPE_STRING;
-            cell.text = static_cast<std::uint32_t>(sheet.strings.size());
-            if (type == "inlineStr") {
-                sheet.strings.push_back(StringItemText(Child(c, "is")));
+            if (index < m_shared.size()) {
+                cell.text = static_cast<std::uint32_t>(index);
             } else {
-                const std::string decoded = DecodeEscapes(v.text().get());
-                sheet.strings.push_back(Utf8ToWin1252(decoded.data(), decoded.size()));
+                cell.text = static_cast<std::uint32_t>(sheet.strings.size());
+                sheet.strings.emplace_back();
             }
+        } else if (type == "inlineStr" || type == "str") {
+            const std::string decoded = DecodeEscapes(type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText);
+            cell.type = CELLTYPE_STRING;
+            cell.text = static_cast<std::uint32_t>(sheet.strings.size());
+            sheet.strings.push_back(Utf8ToWin1252(decoded.data(), decoded.size()));
         } else if (type == "b") {
             cell.type = CELLTYPE_BOOLEAN;
-            cell.number = v.text().as_int();
+            cell.number = scanned.value == "1" ? 1 : 0;
         } else if (type == "e") {
             cell.type = CELLTYPE_ERROR;
-        } else if (v) {
+        } else if (scanned.hasValue) {
             cell.type = CELLTYPE_NUMBER;
-            cell.number = v.text().as_double();
-            cell.date = style >= 0 && style < static_cast<int>(m_dateStyles.size()) && m_dateStyles[style];
-        } else if (Attribute(c, "s")) {
+            std::string_view text = scanned.value;
+            while (!text.empty() && (text.front() == ' ' || text.front() == '+'))
+                text.remove_prefix(1);
+            std::from_chars(text.data(), text.data() + text.size(), cell.number);
+            cell.date = scanned.style >= 0 && scanned.style < static_cast<int>(m_dateStyles.size()) && m_dateStyles[scanned.style];
+        } else if (scanned.hasStyle) {
             cell.type = CELLTYPE_BLANK;
         } else {
             return;
         }
-        sheet.Put(row, col) = cell;
+        sheet.Put(scanned.row, scanned.col) = cell;
     }
 
     void LoadShared() {

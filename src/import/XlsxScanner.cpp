@@ -1,0 +1,260 @@
+#include "import/XlsxScanner.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace xl::detail {
+
+namespace {
+
+void AppendUtf8(std::string& out, unsigned long code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+bool IsNameChar(char c) {
+    return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '>' && c != '/' && c != '=';
+}
+
+// One tag: its local name, whether it closes or is empty, and its attributes' raw text.
+struct Tag {
+    std::string_view name;
+    bool closing = false;
+    bool empty = false;
+    std::string_view attributes;
+};
+
+// Reads the tag starting at p (at '<'); returns the position after '>' or end.
+const char* ReadTag(const char* p, const char* end, Tag& tag) {
+    tag = Tag();
+    ++p;
+    if (p < end && (*p == '!' || *p == '?')) {
+        // comments, CDATA and processing instructions carry nothing we read
+        const char* close = p;
+        if (end - p >= 3 && std::strncmp(p, "!--", 3) == 0) {
+            while (close + 2 < end && !(close[0] == '-' && close[1] == '-' && close[2] == '>'))
+                ++close;
+            return close + 2 < end ? close + 3 : end;
+        }
+        while (close < end && *close != '>')
+            ++close;
+        return close < end ? close + 1 : end;
+    }
+    if (p < end && *p == '/') {
+        tag.closing = true;
+        ++p;
+    }
+    const char* nameStart = p;
+    while (p < end && IsNameChar(*p))
+        ++p;
+    std::string_view name(nameStart, static_cast<std::size_t>(p - nameStart));
+    const std::size_t colon = name.rfind(':');
+    tag.name = colon == std::string_view::npos ? name : name.substr(colon + 1);
+    const char* attrStart = p;
+    char quote = 0;
+    while (p < end) {
+        if (quote) {
+            if (*p == quote)
+                quote = 0;
+        } else if (*p == '"' || *p == '\'') {
+            quote = *p;
+        } else if (*p == '>') {
+            break;
+        }
+        ++p;
+    }
+    const char* attrEnd = p;
+    if (attrEnd > attrStart && attrEnd[-1] == '/') {
+        tag.empty = true;
+        --attrEnd;
+    }
+    tag.attributes = std::string_view(attrStart, static_cast<std::size_t>(attrEnd - attrStart));
+    return p < end ? p + 1 : end;
+}
+
+// The raw value of an attribute by local name; empty view and false when missing.
+bool Attribute(std::string_view attributes, std::string_view wanted, std::string_view& value) {
+    std::size_t i = 0;
+    while (i < attributes.size()) {
+        while (i < attributes.size() && (attributes[i] == ' ' || attributes[i] == '\t' || attributes[i] == '\r' || attributes[i] == '\n'))
+            ++i;
+        const std::size_t nameStart = i;
+        while (i < attributes.size() && attributes[i] != '=' && attributes[i] != ' ')
+            ++i;
+        std::string_view name = attributes.substr(nameStart, i - nameStart);
+        const std::size_t colon = name.rfind(':');
+        if (colon != std::string_view::npos)
+            name = name.substr(colon + 1);
+        while (i < attributes.size() && attributes[i] != '"' && attributes[i] != '\'')
+            ++i;
+        if (i >= attributes.size())
+            return false;
+        const char quote = attributes[i++];
+        const std::size_t valueStart = i;
+        while (i < attributes.size() && attributes[i] != quote)
+            ++i;
+        if (name == wanted) {
+            value = attributes.substr(valueStart, i - valueStart);
+            return true;
+        }
+        ++i;
+    }
+    return false;
+}
+
+bool ParseReference(std::string_view ref, int& row, int& col) {
+    std::size_t i = 0;
+    int c = 0;
+    while (i < ref.size() && ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z'))) {
+        c = c * 26 + ((ref[i] | 0x20) - 'a' + 1);
+        ++i;
+    }
+    if (c == 0 || i >= ref.size())
+        return false;
+    int r = 0;
+    for (; i < ref.size() && ref[i] >= '0' && ref[i] <= '9'; ++i)
+        r = r * 10 + (ref[i] - '0');
+    col = c - 1;
+    row = r - 1;
+    return true;
+}
+
+int ToInt(std::string_view text) {
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::string DecodeXmlText(std::string_view raw) {
+    if (raw.find('&') == std::string_view::npos)
+        return std::string(raw);
+    std::string out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '&') {
+            out.push_back(raw[i]);
+            continue;
+        }
+        const std::size_t semi = raw.find(';', i);
+        if (semi == std::string_view::npos) {
+            out.push_back('&');
+            continue;
+        }
+        const std::string_view entity = raw.substr(i + 1, semi - i - 1);
+        if (entity == "amp") out.push_back('&');
+        else if (entity == "lt") out.push_back('<');
+        else if (entity == "gt") out.push_back('>');
+        else if (entity == "quot") out.push_back('"');
+        else if (entity == "apos") out.push_back('\'');
+        else if (!entity.empty() && entity[0] == '#') {
+            const std::string digits(entity.substr(entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X') ? 2 : 1));
+            AppendUtf8(out, std::strtoul(digits.c_str(), nullptr, entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X') ? 16 : 10));
+        } else {
+            out.append(raw.substr(i, semi - i + 1));
+        }
+        i = semi;
+    }
+    return out;
+}
+
+void ScanWorksheet(const char* begin, const char* end, const std::function<void(const ScannedCell&)>& onCell) {
+    const char* p = begin;
+    Tag tag;
+    bool inData = false;
+    int rowIndex = -1;
+    int colIndex = -1;
+    while (p < end) {
+        const char* open = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+        if (!open)
+            break;
+        p = ReadTag(open, end, tag);
+        if (tag.name == "sheetData") {
+            inData = !tag.closing && !tag.empty;
+            if (tag.closing)
+                break;
+            continue;
+        }
+        if (!inData || tag.closing)
+            continue;
+        if (tag.name == "row") {
+            std::string_view r;
+            rowIndex = Attribute(tag.attributes, "r", r) ? ToInt(r) - 1 : rowIndex + 1;
+            colIndex = -1;
+            continue;
+        }
+        if (tag.name != "c")
+            continue;
+        ScannedCell cell;
+        cell.row = rowIndex;
+        std::string_view value;
+        if (!Attribute(tag.attributes, "r", value) || !ParseReference(value, cell.row, colIndex))
+            ++colIndex;
+        cell.col = colIndex;
+        if (Attribute(tag.attributes, "t", value))
+            cell.type = value;
+        if (Attribute(tag.attributes, "s", value)) {
+            cell.hasStyle = true;
+            cell.style = ToInt(value);
+        }
+        if (!tag.empty) {
+            // the cell's content up to its closing tag
+            bool inInline = false;
+            while (p < end) {
+                const char* inner = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+                if (!inner) {
+                    p = end;
+                    break;
+                }
+                p = ReadTag(inner, end, tag);
+                if (tag.closing && tag.name == "c")
+                    break;
+                if (tag.closing && tag.name == "is")
+                    inInline = false;
+                if (tag.closing || tag.empty)
+                    continue;
+                if (tag.name == "is") {
+                    inInline = true;
+                } else if (tag.name == "v" || (inInline && tag.name == "t")) {
+                    const char* close = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+                    if (!close)
+                        close = end;
+                    const std::string_view text(p, static_cast<std::size_t>(close - p));
+                    if (tag.name == "v") {
+                        cell.hasValue = true;
+                        cell.value = text;
+                    } else {
+                        cell.inlineText += DecodeXmlText(text);
+                    }
+                    p = close;
+                } else if (inInline && tag.name == "rPh") {
+                    // phonetic runs are no part of the text
+                    const std::string_view rest(p, static_cast<std::size_t>(end - p));
+                    const std::size_t close = rest.find("rPh>");
+                    p = close == std::string_view::npos ? end : p + close + 4;
+                }
+            }
+        }
+        onCell(cell);
+    }
+}
+
+} // namespace xl::detail
