@@ -1,0 +1,140 @@
+// Every importable form, from .xls and from .xlsx: each column of a full row lands in its
+// record field with the text its kind of column makes of the cell.
+#include "ImportFixtures.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsStates.h"
+#include "import/WorkbookImport.h"
+#include "import/XlColumns.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+using namespace import_test;
+
+namespace {
+
+struct ColumnCase {
+    FixtureCell cell;
+    std::string expected;
+};
+
+std::string Digits(const QDate& date) { return date.toString(QStringLiteral("yyyyMMdd")).toStdString(); }
+
+// A cell for the column that no other column of the row repeats, and what the record holds.
+ColumnCase CaseFor(const XlColumnSpec& spec) {
+    const int c = spec.column;
+    const std::string letters = XlColumnName(c);
+    const char* col = letters.c_str();
+    const std::string tag = std::to_string(c);
+    const QDate base(2024, 1, 1);
+    switch (spec.step) {
+    case XlFieldStep::BarsToCr: return {Text(1, col, "V" + tag + "|z"), "V" + tag + "\rz"};
+    case XlFieldStep::IntegerText: return {Text(1, col, "x"), "1"};
+    case XlFieldStep::WagerEntry: return {Number(1, col, 3), "2"};
+    case XlFieldStep::DateWonParts: return {Date(1, col, 45296), "01"};
+    case XlFieldStep::ImportAsDateOrAmount: return {Date(1, col, 45296 + c), base.addDays(4 + c).toString(QStringLiteral("M/d/yyyy")).toStdString()};
+    default: break;
+    }
+    switch (spec.reader) {
+    case XlReader::CheckBox: return {Text(1, col, c % 2 ? "yes" : "X"), "1"};
+    case XlReader::NameLines:
+    case XlReader::AddressLines: return {Text(1, col, " N" + tag + "|line "), "N" + tag + "\r\nline"};
+    case XlReader::MultiLine: return {Text(1, col, "M" + tag + "|x"), "M" + tag + "\r\nx"};
+    case XlReader::OwnText: return {Text(1, col, "City " + tag), "City " + tag};
+    case XlReader::State: return {Text(1, col, c < 10 ? " new york " : "tx"), std::to_string(GetStateIndex(c < 10 ? "NY" : "TX"))};
+    case XlReader::Zip: return {Number(1, col, 2100 + c), "0" + std::to_string(2100 + c)};
+    case XlReader::Text:
+    case XlReader::Integer: return {Number(1, col, 6175550000.0 + c), std::to_string(6175550000LL + c)};
+    case XlReader::Whole: return {Number(1, col, 987654321000.0 + c), std::to_string(987654321000LL + c)};
+    case XlReader::Code: return {Number(1, col, 100 + c), std::to_string(100 + c)};
+    case XlReader::MerchantCode: return {Number(1, col, 5400 + c), std::to_string(5400 + c)};
+    case XlReader::Decimal4:
+    case XlReader::Amount: return {Text(1, col, "$1,0" + tag + ".5"), "10" + tag + ".50"};
+    case XlReader::DateOrAmount: return {Date(1, col, 45296 + c), base.addDays(4 + c).toString(QStringLiteral("M/d/yyyy")).toStdString()};
+    case XlReader::Date: return {Date(1, col, 45296 + c), Digits(base.addDays(4 + c))};
+    case XlReader::Tin: return {Text(1, col, "12 34567" + std::string(c < 10 ? "0" : "") + tag), "12-34567" + std::string(c < 10 ? "0" : "") + tag};
+    case XlReader::DescriptionLines: return {Text(1, col, "D" + tag + "|y"), "D" + tag + "\r\ny"};
+    }
+    return {Text(1, col, ""), ""};
+}
+
+} // namespace
+
+TEST(EveryFormImport, FullRowFromBothFormats) {
+    for (const int form : GetImportableForms()) {
+        const XlFormLayout* layout = GetXlFormLayout(form);
+        ASSERT_TRUE(layout);
+        FixtureSheet sheet{GetFormName(form), {}};
+        RecordRow expected(layout->fieldCount);
+        for (const XlFixedField& fixed : layout->fixed)
+            expected[fixed.field] = fixed.text;
+        for (const XlColumnSpec& spec : layout->columns) {
+            sheet.cells.push_back(Text(0, XlColumnName(spec.column).c_str(), spec.caption));
+            const ColumnCase c = CaseFor(spec);
+            sheet.cells.push_back(c.cell);
+            expected[spec.field] = c.expected;
+            if (spec.tinTypeField >= 0)
+                expected[spec.tinTypeField] = "0"; // one dash: EIN
+            if (spec.step == XlFieldStep::DateWonParts) {
+                expected[spec.field + 1] = "05";
+                expected[spec.field + 2] = "2024";
+            }
+        }
+        for (const QString& extension : {QStringLiteral("xls"), QStringLiteral("xlsx")}) {
+            const QString name = QString::fromLatin1(GetFormName(form)) + QStringLiteral("-full-row.") + extension;
+            const QString path = FixturePath(name);
+            WriteFixture(path, {sheet});
+            testing_support::SaveArtifact(QStringLiteral("xls"), name, path);
+            const WorkbookImportResult result = ImportWorkbookRows(form, path, 0);
+            ASSERT_EQ(result.status, ImportStatus::Imported) << name.toStdString();
+            ASSERT_EQ(result.rows.size(), 1u) << name.toStdString();
+            const RecordRow& row = result.rows[0];
+            ASSERT_EQ(static_cast<int>(row.size()), g_formFieldCount[form]) << name.toStdString();
+            for (int f = 0; f < layout->fieldCount; ++f)
+                EXPECT_EQ(row[f], expected[f]) << name.toStdString() << " field " << f;
+        }
+    }
+}
+
+TEST(EveryFormImport, FieldsOfTheFormTables) {
+    // Where the record puts what, for rows read from one shared sheet: recipient state and ZIP
+    // code behind the boxes, TIN types behind those, and the forms' own exceptions.
+    FixtureSheet sheet{"Sheet1", {Text(0, "A", "Void")}};
+    for (int c = 0; c < 48; ++c)
+        sheet.cells.push_back(Text(1, XlColumnName(c).c_str(), "v" + XlColumnName(c)));
+    const QString path = FixturePath(QStringLiteral("letters.xlsx"));
+    WriteFixture(path, {sheet});
+    struct Case {
+        int form;
+        int field;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {kForm1097BTC, 33, "vO"}, {kForm1097BTC, 31, "vAH"}, {kForm1098, 28, "20240105"},
+        {kForm1098T, 28, "VK"},   {kForm1098T, 10, "vL"},    {kForm1098T, 15, ""},
+        {kForm1099A, 17, ""},     {kForm1099B, 14, "0"},     {kForm1099B, 50, "VAE"},
+        {kForm1099B, 47, "vO"},   {kForm1099DIV, 40, "vAB"}, {kForm1099DIV, 43, "vAJ"},
+        {kForm1099DIV, 37, "vAL"}, {kForm1099G, 33, "0"},    {kForm1099G, 31, "vAC"},
+        {kForm1099H, 13, "vP"},   {kForm1099INT, 39, "VQ"},  {kForm1099INT, 40, "vAD"},
+        {kForm1099K, 34, "VJ"},   {kForm1099K, 46, "VM"},    {kForm1099K, 9, "vN"},
+        {kForm1099K, 31, "vS"},   {kForm1099NEC, 28, "VR"},  {kForm1099NEC, 29, "vS"},
+        {kForm1099PATR, 30, "vAC"}, {kForm1099R, 46, "vH"},  {kForm1099R, 45, "VAG"},
+        {kForm1099R, 42, "vO"},   {kForm1099S, 21, "vO"},    {kForm1099SA, 20, "VW"},
+        {kFormW2G, 0, "VA"},      {kFormW2G, 23, "vV"},      {kFormW2G, 25, "vW"},
+        {kFormW2G, 34, "vAE"},    {kForm3921, 12, "vO"},     {kForm3921, 20, "vN"},
+        {kForm3922, 20, "vW"},    {kForm3922, 22, "vN"},     {kForm1099LTC, 27, "vAD"},
+    };
+    // 1098 box 11 is a date: this one sheet carries a date there
+    FixtureSheet dated = sheet;
+    dated.cells.push_back(Date(1, "AA", 45296));
+    const QString datedPath = FixturePath(QStringLiteral("letters-dated.xlsx"));
+    WriteFixture(datedPath, {dated});
+    for (const Case& c : cases) {
+        const WorkbookImportResult result = ImportWorkbookRows(c.form, c.form == kForm1098 ? datedPath : path, 0);
+        ASSERT_EQ(result.rows.size(), 1u) << GetFormName(c.form);
+        EXPECT_EQ(result.rows[0][c.field], c.expected) << GetFormName(c.form) << " field " << c.field;
+    }
+}
