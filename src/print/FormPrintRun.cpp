@@ -38,13 +38,13 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
             return false;
         PaperCopyRequest request;
         request.taxYear = c.taxYear;
-        request.copyCode = c.copy;
+        request.copyName = c.copy;
         request.withInstructions = c.withInstructions;
         request.duplex = c.duplex;
         request.onePerPage = c.onePerPage;
         request.maskTins = c.maskTin;
         request.fillOn = c.fillFlag;
-        request.selection = c.entries;
+        request.selectionMask = c.entries;
         request.pageIndex = pageIndex;
         request.leftOffset = c.leftOffset;
         request.topOffset1 = c.topOffset1;
@@ -62,13 +62,13 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
         return module->drawMailingPage(page, selection, record);
     PaperCopyRequest request;
     request.taxYear = c.taxYear;
-    request.copyCode = c.copy;
+    request.copyName = c.copy;
     request.withInstructions = c.withInstructions;
     request.duplex = c.duplex;
     request.onePerPage = c.onePerPage;
     request.maskTins = c.maskTin;
     request.fillOn = c.fillFlag;
-    request.selection = selection;
+    request.selectionMask = selection;
     request.pageIndex = record;
     request.leftOffset = c.leftOffset;
     request.topOffset1 = c.topOffset1;
@@ -107,9 +107,8 @@ bool PrintFormPages(QPrinter& printer, const PrintChoices& choices,
     if (!painter.begin(&printer))
         return false;
     const int resolution = printer.resolution();
-    const QRect area = printer.fullPage()
-                           ? printer.pageLayout().fullRectPixels(resolution)
-                           : printer.pageLayout().paintRectPixels(resolution);
+    const QRect area = printer.fullPage() ? printer.pageLayout().fullRectPixels(resolution)
+                                          : printer.pageLayout().paintRectPixels(resolution);
     for (int pageNumber = first; pageNumber <= last; ++pageNumber) {
         if (pageNumber > first)
             printer.newPage();

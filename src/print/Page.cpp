@@ -51,8 +51,7 @@ CPage::CPage(int left, int top, int right, int bottom, PrintContext* dc, int map
     // wider one.
     if (m_orientation != 2) {
         if (m_pageWidthInches > 8.0)
-            m_state.xOffset =
-                static_cast<int>(ToUnits(m_pageWidthInches - 8.0, kHorzRes) / 2.0);
+            m_state.xOffset = static_cast<int>(ToUnits(m_pageWidthInches - 8.0, kHorzRes) / 2.0);
     } else if (m_pageWidthInches > 10.9) {
         m_state.xOffset = static_cast<int>(ToUnits(m_pageWidthInches - 10.5, kHorzRes) / 2.0);
     }
@@ -148,8 +147,7 @@ double CPage::PrintPlainInches(double row, double column, int flags, int size,
     return ToInches(Print(rowUnits, columnUnits, flags, size, text), kVertRes);
 }
 
-double CPage::PrintInches(double row, double column, int flags, int size,
-                          const std::string& text) {
+double CPage::PrintInches(double row, double column, int flags, int size, const std::string& text) {
     if (HasMarkup(text))
         return PrintMarkup(row, column, flags, size, text);
     return PrintPlainInches(row, column, flags, size, text);
@@ -195,8 +193,7 @@ int CPage::PrintCallbackText(int row, int column, int flags, int size, void* dat
     return Print(row, column, flags, size, text);
 }
 
-double CPage::PrintCallbackTextInches(double row, double column, int flags, int size,
-                                      void* data) {
+double CPage::PrintCallbackTextInches(double row, double column, int flags, int size, void* data) {
     bool has = false;
     const std::string text = ProviderText(data, &has);
     if (!has)
@@ -253,8 +250,8 @@ double CPage::PrintInRegionInches(CPrintRegion* region, double row, double colum
     return RegionText(region, row, column, flags, size, text, true, true);
 }
 
-double CPage::PrintPlainInRegionInches(CPrintRegion* region, double row, double column,
-                                       int flags, int size, const std::string& text) {
+double CPage::PrintPlainInRegionInches(CPrintRegion* region, double row, double column, int flags,
+                                       int size, const std::string& text) {
     return RegionText(region, row, column, flags, size, text, true, false);
 }
 
@@ -327,9 +324,8 @@ void CPage::PrintInRectInRegion(CPrintRegion* region, int top, int left, int bot
         RectText(region, top, left, bottom, right, flags, size, text);
 }
 
-void CPage::PrintInRectInRegionInches(CPrintRegion* region, double top, double left,
-                                      double bottom, double right, int flags, int size,
-                                      const std::string& text) {
+void CPage::PrintInRectInRegionInches(CPrintRegion* region, double top, double left, double bottom,
+                                      double right, int flags, int size, const std::string& text) {
     int t = 0, l = 0, b = 0, r = 0;
     RectToUnits(top, left, bottom, right, t, l, b, r);
     if (region)
@@ -377,8 +373,7 @@ void CPage::PrintRotatedInRect(int top, int left, int bottom, int right, int fla
 }
 
 void CPage::PrintRotatedInRectInches(double top, double left, double bottom, double right,
-                                     int flags, int size, const std::string& text,
-                                     int escapement) {
+                                     int flags, int size, const std::string& text, int escapement) {
     int t = 0, l = 0, b = 0, r = 0;
     RectToUnits(top, left, bottom, right, t, l, b, r);
     SaveState();

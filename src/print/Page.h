@@ -50,13 +50,12 @@ public:
 
     // Check boxes (empty label: just the square).
     void CheckBoxInRegionInches(CPrintRegion* region, const std::string& label, int checked,
-                                double row, double column, int size, int labelFirst,
-                                int penWidth, int fill, int flags);
+                                double row, double column, int size, int labelFirst, int penWidth,
+                                int fill, int flags);
     void CheckBoxInRegion(CPrintRegion* region, const std::string& label, int checked, int row,
-                          int column, int size, int labelFirst, int penWidth, int fill,
-                          int flags);
-    void CheckBoxInches(const std::string& label, int checked, double row, double column,
-                        int size, int labelFirst, int penWidth, int fill, int flags);
+                          int column, int size, int labelFirst, int penWidth, int fill, int flags);
+    void CheckBoxInches(const std::string& label, int checked, double row, double column, int size,
+                        int labelFirst, int penWidth, int fill, int flags);
     void CheckBox(const std::string& label, int checked, int row, int column, int size,
                   int labelFirst, int penWidth, int fill, int flags);
 
@@ -64,8 +63,8 @@ public:
     CPrintRegion* CreateRegion(int top, int left, int bottom, int right, int fill);
     CPrintRegion* CreateRegionInches(double top, double left, double bottom, double right,
                                      int fill);
-    CPrintRegion* CreateSubRegion(CPrintRegion* parent, int top, int left, int bottom,
-                                  int right, int fill);
+    CPrintRegion* CreateSubRegion(CPrintRegion* parent, int top, int left, int bottom, int right,
+                                  int fill);
     CPrintRegion* CreateSubRegionInches(CPrintRegion* parent, double top, double left,
                                         double bottom, double right, int fill);
 
@@ -73,14 +72,14 @@ public:
     // other value stays current for later texts. Each returns the row below the text.
     void SetTextCallback(TextProvider provider) { m_textProvider = provider; }
     int PrintTextAt(const std::string& text, int column, int flags, int size);
-    double PrintInRegionInches(CPrintRegion* region, double row, double column, int flags,
-                               int size, const std::string& text);
+    double PrintInRegionInches(CPrintRegion* region, double row, double column, int flags, int size,
+                               const std::string& text);
     double PrintPlainInRegionInches(CPrintRegion* region, double row, double column, int flags,
                                     int size, const std::string& text);
     int PrintInRegion(CPrintRegion* region, int row, int column, int flags, int size,
                       const std::string& text);
-    double PrintCallbackInRegionInches(CPrintRegion* region, double row, double column,
-                                       int flags, int size, void* data);
+    double PrintCallbackInRegionInches(CPrintRegion* region, double row, double column, int flags,
+                                       int size, void* data);
     int PrintCallbackInRegion(CPrintRegion* region, int row, int column, int flags, int size,
                               void* data);
     double PrintCallbackDefaultInches(double row, double column, void* data);
@@ -101,14 +100,14 @@ public:
     void PrintCallbackInRectInRegionInches(CPrintRegion* region, double top, double left,
                                            double bottom, double right, int flags, int size,
                                            void* data);
-    void PrintCallbackInRectInRegion(CPrintRegion* region, int top, int left, int bottom,
-                                     int right, int flags, int size, void* data);
+    void PrintCallbackInRectInRegion(CPrintRegion* region, int top, int left, int bottom, int right,
+                                     int flags, int size, void* data);
     void PrintInRectInRegionInches(CPrintRegion* region, double top, double left, double bottom,
                                    double right, int flags, int size, const std::string& text);
     void PrintInRectInRegion(CPrintRegion* region, int top, int left, int bottom, int right,
                              int flags, int size, const std::string& text);
-    void PrintCallbackInRectInches(double top, double left, double bottom, double right,
-                                   int flags, int size, void* data);
+    void PrintCallbackInRectInches(double top, double left, double bottom, double right, int flags,
+                                   int size, void* data);
     void PrintCallbackInRect(int top, int left, int bottom, int right, int flags, int size,
                              void* data);
     void PrintInRectInches(double top, double left, double bottom, double right, int flags,
@@ -117,8 +116,8 @@ public:
                      const std::string& text);
     void PrintRotatedInRect(int top, int left, int bottom, int right, int flags, int size,
                             const std::string& text, int escapement);
-    void PrintRotatedInRectInches(double top, double left, double bottom, double right,
-                                  int flags, int size, const std::string& text, int escapement);
+    void PrintRotatedInRectInches(double top, double left, double bottom, double right, int flags,
+                                  int size, const std::string& text, int escapement);
 
     // Style and edges.
     double SetLineSpacing(double spacing);
@@ -145,17 +144,17 @@ public:
                                double right, int penWidth, int fill, int style);
     void DrawBoxInRegion(CPrintRegion* region, int top, int left, int bottom, int right,
                          int penWidth, int fill, int style);
-    void DrawBoxInches(double top, double left, double bottom, double right, int penWidth,
-                       int fill, int style);
+    void DrawBoxInches(double top, double left, double bottom, double right, int penWidth, int fill,
+                       int style);
     void DrawBox(int top, int left, int bottom, int right, int penWidth, int fill, int style);
 
     // Tables and bitmaps.
     void PrintTable(PrintTableDef& table);
     void PrintTableCell(PrintTableDef& table, int row, int column, int size, int flags,
                         const std::string& text);
-    void CheckBoxInTableCell(PrintTableDef& table, const std::string& label, int checked,
-                             int row, int column, int size, int labelFirst, int penWidth,
-                             int fill, int flags);
+    void CheckBoxInTableCell(PrintTableDef& table, const std::string& label, int checked, int row,
+                             int column, int size, int labelFirst, int penWidth, int fill,
+                             int flags);
     void PrintBitmapInches(double top, double left, double bottom, double right,
                            const QString& path);
     void PrintBitmap(int top, int left, int bottom, int right, const QString& path);
@@ -167,8 +166,8 @@ public:
 
     // Markup ("~n" new line, "~pNN" size, "~F[face]" face, "~B", "~I", "~U" toggles).
     double PrintMarkup(double row, double column, int flags, int size, const std::string& text);
-    double PrintMarkupInRegion(CPrintRegion* region, double row, double column, int flags,
-                               int size, const std::string& text);
+    double PrintMarkupInRegion(CPrintRegion* region, double row, double column, int flags, int size,
+                               const std::string& text);
     std::string WrapMarkupText(double row, double column, int flags, int size,
                                const std::string& text, CPrintRegion* region);
 

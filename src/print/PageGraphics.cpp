@@ -94,8 +94,8 @@ CPrintRegion* CPage::CreateRegionInches(double top, double left, double bottom, 
     return CreateRegion(t, l, b, r, fill);
 }
 
-CPrintRegion* CPage::CreateSubRegion(CPrintRegion* parent, int top, int left, int bottom,
-                                     int right, int fill) {
+CPrintRegion* CPage::CreateSubRegion(CPrintRegion* parent, int top, int left, int bottom, int right,
+                                     int fill) {
     if (!parent)
         return nullptr;
     // The bottom is measured from the parent's first usable row, like the top.
@@ -148,15 +148,14 @@ void CPage::DrawLineInRegion(CPrintRegion* region, int top, int left, int bottom
     EndRegionColors(region, saved);
 }
 
-void CPage::DrawLineInRegionInches(CPrintRegion* region, double top, double left,
-                                   double bottom, double right, int penWidth, int style) {
+void CPage::DrawLineInRegionInches(CPrintRegion* region, double top, double left, double bottom,
+                                   double right, int penWidth, int style) {
     int t = 0, l = 0, b = 0, r = 0;
     RectToUnits(top, left, bottom, right, t, l, b, r);
     DrawLineInRegion(region, t, l, b, r, penWidth, style);
 }
 
-void CPage::DrawBox(int top, int left, int bottom, int right, int penWidth, int fill,
-                    int style) {
+void CPage::DrawBox(int top, int left, int bottom, int right, int penWidth, int fill, int style) {
     SaveState();
     if (fill != text_flags::kKeep)
         m_state.fill = fill;
@@ -199,8 +198,7 @@ void CPage::DrawBoxInRegionInches(CPrintRegion* region, double top, double left,
 }
 
 void CPage::DrawCheckBox(CPrintRegion* region, const std::string& label, int checked, int row,
-                         int column, int size, int labelFirst, int penWidth, int fill,
-                         int flags) {
+                         int column, int size, int labelFirst, int penWidth, int fill, int flags) {
     const int width = ToUnits(size / 72.0, kHorzRes);
     const int height = ToUnits(size / 72.0, kVertRes);
     SaveState();
@@ -245,12 +243,11 @@ void CPage::CheckBoxInches(const std::string& label, int checked, double row, do
     DrawCheckBox(nullptr, label, checked, r, c, size, labelFirst, penWidth, fill, flags);
 }
 
-void CPage::CheckBoxInRegion(CPrintRegion* region, const std::string& label, int checked,
-                             int row, int column, int size, int labelFirst, int penWidth,
-                             int fill, int flags) {
+void CPage::CheckBoxInRegion(CPrintRegion* region, const std::string& label, int checked, int row,
+                             int column, int size, int labelFirst, int penWidth, int fill,
+                             int flags) {
     if (region)
-        DrawCheckBox(region, label, checked, row, column, size, labelFirst, penWidth, fill,
-                     flags);
+        DrawCheckBox(region, label, checked, row, column, size, labelFirst, penWidth, fill, flags);
 }
 
 void CPage::CheckBoxInRegionInches(CPrintRegion* region, const std::string& label, int checked,

@@ -203,8 +203,7 @@ double CPage::MarkupText(CPrintRegion* region, double row, double column, int fl
     return result;
 }
 
-double CPage::PrintMarkup(double row, double column, int flags, int size,
-                          const std::string& text) {
+double CPage::PrintMarkup(double row, double column, int flags, int size, const std::string& text) {
     return MarkupText(nullptr, row, column, flags, size, text);
 }
 

@@ -12,8 +12,8 @@
 namespace {
 
 bool NecDrawCopy(CPage* page, const PaperCopyRequest& r) {
-    return Print1099NecDrawCopy(page, r.taxYear, r.copyCode, r.withInstructions, r.duplex,
-                                r.onePerPage, r.maskTins, r.fillOn, r.selection, r.pageIndex,
+    return Print1099NecDrawCopy(page, r.taxYear, r.copyName, r.withInstructions, r.duplex,
+                                r.onePerPage, r.maskTins, r.fillOn, r.selectionMask, r.pageIndex,
                                 r.leftOffset, r.topOffset1, r.topOffset2, r.topOffset3);
 }
 
@@ -67,7 +67,7 @@ bool DrawPrintedCopy(CPage* page, const PaperCopyRequest& r, const PrintedCopyTr
         t.instructionsFromTop2 ? r.topOffset2 + t.instructionsTop : t.instructionsTop;
     if (r.withInstructions >= 1 || r.duplex == 1) {
         const bool duplex = r.withInstructions < 1;
-        const int cell = SelectedRecordCell(r.selection, 0, r.pageIndex, t.columns);
+        const int cell = SelectedRecordCell(r.selectionMask, 0, r.pageIndex, t.columns);
         t.drawFace(page, duplex ? t.duplexFaceTop : t.instructionsFaceTop, "B", r.taxYear);
         if (cell != -1) {
             const int mask = duplex && t.duplexForcesMask ? 1 : r.maskTins;
@@ -80,16 +80,16 @@ bool DrawPrintedCopy(CPage* page, const PaperCopyRequest& r, const PrintedCopyTr
     for (int slot = 0; slot < t.slotCount && slot < 3; ++slot) {
         if (slot == 1 && r.onePerPage == 1)
             break;
-        t.drawFace(page, t.slotFaceTops[slot], r.copyCode, r.taxYear);
+        t.drawFace(page, t.slotFaceTops[slot], r.copyName, r.taxYear);
         int cell = -1;
         if (r.onePerPage == 1)
-            cell = SelectedRecordCell(r.selection, 0, r.pageIndex, t.columns);
+            cell = SelectedRecordCell(r.selectionMask, 0, r.pageIndex, t.columns);
         else if (t.slotCount == 3)
-            cell = SelectedRecordCellThreeUp(r.selection, slot, r.pageIndex, t.columns);
+            cell = SelectedRecordCellThreeUp(r.selectionMask, slot, r.pageIndex, t.columns);
         else
-            cell = SelectedRecordCellTwoUp(r.selection, slot, r.pageIndex, t.columns);
+            cell = SelectedRecordCellTwoUp(r.selectionMask, slot, r.pageIndex, t.columns);
         if (cell != -1)
-            t.fillRecord(page, r.copyCode, r.maskTins, t.formIndex, tops[slot], r.leftOffset, 8,
+            t.fillRecord(page, r.copyName, r.maskTins, t.formIndex, tops[slot], r.leftOffset, 8,
                          cell);
     }
     return true;

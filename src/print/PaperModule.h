@@ -8,14 +8,14 @@ class CPage;
 // What the print routine hands a form's copy dispatcher for one printed page.
 struct PaperCopyRequest {
     std::string taxYear;
-    std::string copyCode; // "B", "C", "D", "1" or "2"
+    std::string copyName; // "B", "C", "D", "1" or "2"
     int withInstructions = 0;
     int duplex = 0;
     int onePerPage = 0;
     int maskTins = 1;
     int fillOn = 1;
-    std::string selection; // one character per record; "0" skips
-    int pageIndex = 0;     // the page from 0; in duplex runs the record pair
+    std::string selectionMask; // one character per record; "0" skips
+    int pageIndex = 0;         // the page from 0; in duplex runs the record pair
     double leftOffset = 0;
     double topOffset1 = 0;
     double topOffset2 = 0;
@@ -64,9 +64,9 @@ struct PrintedCopyTraits {
     std::array<double, 3> slotFaceTops;
     double instructionsFaceTop;
     double duplexFaceTop;
-    double instructionsTop;         // a row, or added to top 2 when instructionsFromTop2
+    double instructionsTop; // a row, or added to top 2 when instructionsFromTop2
     bool instructionsFromTop2;
-    bool duplexForcesMask;          // the duplex copy always shows masked TINs
+    bool duplexForcesMask; // the duplex copy always shows masked TINs
     void (*drawFace)(CPage* page, double faceTop, const std::string& copyCode,
                      const std::string& taxYear);
     void (*fillRecord)(CPage* page, const std::string& copyCode, int maskTins, int formIndex,

@@ -28,25 +28,25 @@ constexpr double kNone = -9;
 
 // The 35 boxes of box 6: two rows of 17 and one.
 const TypeBox kRow1[17] = {
-    {"W-2G", "32", 0.14, -0.09, -0.09},       {"1097-BTC", "50", 0.14, 0.33, 0.35},
-    {"1098", "81", 0.14, 0.78, 0.79},         {"1098-C", "78", 0.15, 1.20, 1.20},
-    {"1098-E", "84", 0.15, 1.63, 1.63},       {"1098-F", "03", 0.15, 2.05, 2.04},
-    {"1098-Q", "74", 0.15, 2.49, 2.49},       {"1098-T", "83", 0.14, 2.90, 2.90},
-    {"1099-A", "80", 0.14, 3.34, 3.35},       {"1099-B", "79", 0.14, 3.77, 3.77},
-    {"1099-C", "85", 0.15, 4.20, 4.22},       {"1099-CAP", "73", 0.14, 4.60, 4.60},
-    {"1099-DA", "7A", 0.15, 5.03, kNone},     {"1099-DIV", "91", 0.15, 5.47, 5.46},
-    {"1099-G", "86", 0.15, 5.90, 5.90},       {"1099-INT", "92", 0.15, 6.35, 6.35},
+    {"W-2G", "32", 0.14, -0.09, -0.09},   {"1097-BTC", "50", 0.14, 0.33, 0.35},
+    {"1098", "81", 0.14, 0.78, 0.79},     {"1098-C", "78", 0.15, 1.20, 1.20},
+    {"1098-E", "84", 0.15, 1.63, 1.63},   {"1098-F", "03", 0.15, 2.05, 2.04},
+    {"1098-Q", "74", 0.15, 2.49, 2.49},   {"1098-T", "83", 0.14, 2.90, 2.90},
+    {"1099-A", "80", 0.14, 3.34, 3.35},   {"1099-B", "79", 0.14, 3.77, 3.77},
+    {"1099-C", "85", 0.15, 4.20, 4.22},   {"1099-CAP", "73", 0.14, 4.60, 4.60},
+    {"1099-DA", "7A", 0.15, 5.03, kNone}, {"1099-DIV", "91", 0.15, 5.47, 5.46},
+    {"1099-G", "86", 0.15, 5.90, 5.90},   {"1099-INT", "92", 0.15, 6.35, 6.35},
     {"1099-K", "10", 0.15, 6.74, 6.74},
 };
 const TypeBox kRow2[17] = {
-    {"1099-LS", "16", 0.14, -0.09, -0.09},    {"1099-LTC", "93", 0.14, 0.33, 0.35},
-    {"1099-MISC", "95", 0.14, 0.78, 0.79},    {"1099-NEC", "71", 0.15, 1.20, 1.20},
-    {"1099-OID", "96", 0.15, 1.63, 1.63},     {"1099-PATR", "97", 0.15, 2.05, 2.04},
-    {"1099-Q", "31", 0.14, 2.49, 2.49},       {"1099-QA", "1A", 0.14, 2.90, 2.90},
-    {"1099-R", "98", 0.14, 3.34, 3.35},       {"1099-S", "75", 0.14, 3.77, 3.77},
-    {"1099-SA", "94", 0.15, 4.20, 4.22},      {"1099-SB", "43", 0.14, 4.60, 4.60},
-    {"3921", "25", 0.15, 5.03, 5.03},         {"3922", "26", 0.15, 5.47, 5.46},
-    {"5498", "28", 0.15, 5.90, 5.90},         {"5498-ESA", "72", 0.15, 6.35, 6.35},
+    {"1099-LS", "16", 0.14, -0.09, -0.09}, {"1099-LTC", "93", 0.14, 0.33, 0.35},
+    {"1099-MISC", "95", 0.14, 0.78, 0.79}, {"1099-NEC", "71", 0.15, 1.20, 1.20},
+    {"1099-OID", "96", 0.15, 1.63, 1.63},  {"1099-PATR", "97", 0.15, 2.05, 2.04},
+    {"1099-Q", "31", 0.14, 2.49, 2.49},    {"1099-QA", "1A", 0.14, 2.90, 2.90},
+    {"1099-R", "98", 0.14, 3.34, 3.35},    {"1099-S", "75", 0.14, 3.77, 3.77},
+    {"1099-SA", "94", 0.15, 4.20, 4.22},   {"1099-SB", "43", 0.14, 4.60, 4.60},
+    {"3921", "25", 0.15, 5.03, 5.03},      {"3922", "26", 0.15, 5.47, 5.46},
+    {"5498", "28", 0.15, 5.90, 5.90},      {"5498-ESA", "72", 0.15, 6.35, 6.35},
     {"5498-QA", "2A", 0.15, 6.74, 6.74},
 };
 const TypeBox kRow3 = {"5498-SA", "27", 0.14, -0.09, -0.09};
@@ -55,8 +55,7 @@ const double kColumnEdges[18] = {0.40, 0.83, 1.27, 1.70, 2.12, 2.55, 2.97, 3.40,
                                  4.25, 4.68, 5.11, 5.54, 5.97, 6.40, 6.83, 7.25, 7.70};
 
 std::string FirstLine(const char* name) {
-    return SettingsLineReader::OpenProgramFile(QString::fromLatin1(name)).ReadLine().substr(0,
-                                                                                           499);
+    return SettingsLineReader::OpenProgramFile(QString::fromLatin1(name)).ReadLine().substr(0, 499);
 }
 
 // The view stores a check box's state with the item; a text of its own counts too.
@@ -86,8 +85,7 @@ void FaceRegion(CPage* page, double t, double top, double bottom, double left, d
     if (border)
         region->DrawBorder(1);
     for (const RegionText& text : texts)
-        page->PrintInRegionInches(region, text.row, text.column, text.flags, text.size,
-                                  text.text);
+        page->PrintInRegionInches(region, text.row, text.column, text.flags, text.size, text.text);
 }
 
 const InstructionLine kLeftInstructions[] = {
@@ -132,8 +130,7 @@ void InstructionColumn(CPage* page, CPrintRegion* region, const InstructionLine 
     if (!region)
         return;
     for (const InstructionLine& line : lines)
-        page->PrintInRegionInches(region, line.row, line.column, line.bold ? 1 : 0, 8,
-                                  line.text);
+        page->PrintInRegionInches(region, line.row, line.column, line.bold ? 1 : 0, 8, line.text);
 }
 
 } // namespace
@@ -191,8 +188,7 @@ void Print1096DrawFace(CPage* page, double t, const std::string& taxYear) {
     FaceRegion(page, t, 0.88, 2.27, 0.40, 4.75, true, 0, {});
     FaceRegion(page, t, 2.27, 2.60, 0.40, 3.20, true, 0,
                {{0.02, 0.05, 7, 0, "Name of person to contact"}});
-    FaceRegion(page, t, 2.27, 2.60, 3.20, 5.27, true, 0,
-               {{0.02, 0.05, 7, 0, "Telephone number"}});
+    FaceRegion(page, t, 2.27, 2.60, 3.20, 5.27, true, 0, {{0.02, 0.05, 7, 0, "Telephone number"}});
     FaceRegion(page, t, 2.17, 2.60, 5.27, 7.70, false, 0,
                {{0, 0.30, 12, 1, "For Official Use Only"}});
     Print1096DrawCheckFrame(page, t + 2.41, 5.35);
@@ -253,9 +249,9 @@ void Print1096DrawFace(CPage* page, double t, const std::string& taxYear) {
                  "accompanying documents, and, to the best of my knowledge and belief, they are "
                  "true, correct,"},
                 {0.12, 0, 7, 0, "and complete."}});
-    FaceRegion(page, t, 6.21, 6.61, 0.40, 7.70, false, 0,
-               {{0.15, 0, 8, 1, "Signature"}, {0.15, 3.80, 8, 1, "Title"},
-                {0.15, 5.80, 8, 1, "Date"}});
+    FaceRegion(
+        page, t, 6.21, 6.61, 0.40, 7.70, false, 0,
+        {{0.15, 0, 8, 1, "Signature"}, {0.15, 3.80, 8, 1, "Title"}, {0.15, 5.80, 8, 1, "Date"}});
     page->DrawLineInches(t + 6.60, 0.40, t + 6.60, 7.70, 1, 0);
     FaceRegion(page, t, 6.90, 7.15, 0.40, 4.35, false, 0, {{0.05, 0, 12, 1, "Instructions"}});
     InstructionColumn(page, page->CreateRegionInches(t + 7.15, 0.40, t + 10.25, 4.30, 0),
@@ -263,11 +259,11 @@ void Print1096DrawFace(CPage* page, double t, const std::string& taxYear) {
     InstructionColumn(page, page->CreateRegionInches(t + 7.15, 4.30, t + 10.25, 8.10, 0),
                       kRightInstructions);
     page->DrawLineInches(t + 10.25, 0.40, t + 10.25, 7.80, 1, 0);
-    FaceRegion(page, t, 10.30, 10.60, 0.40, 7.70, false, 0,
-               {{0.02, 0, 8, 1,
-                 "For more information and the Privacy Act and Paperwork Reduction Act Notice,"},
-                {0.14, 0, 8, 1,
-                 "see the current General Instructions for Certain Information Returns."}});
+    FaceRegion(
+        page, t, 10.30, 10.60, 0.40, 7.70, false, 0,
+        {{0.02, 0, 8, 1,
+          "For more information and the Privacy Act and Paperwork Reduction Act Notice,"},
+         {0.14, 0, 8, 1, "see the current General Instructions for Certain Information Returns."}});
     FaceRegion(page, t, 10.30, 10.60, 5.25, 6.25, false, 0, {{0, 0, 9, 0, "Cat. No. 14400O"}});
     if (CPrintRegion* r = page->CreateRegionInches(t + 10.30, 6.75, t + 10.60, 7.80, 0)) {
         page->PrintInRegionInches(r, 0.03, 0, 0, 8, "Form");
@@ -307,9 +303,9 @@ bool Print1096DrawPage(CPage* page, const std::string& taxYear, double L, double
 }
 
 std::string Form1096FormName(const std::string& formCode) {
-    static const char* const shortCodes[] = {"A",   "B",    "C",  "CAP", "DIV", "G",    "H",
-                                             "INT", "K",    "LS", "LTC", "MISC", "NEC", "OID",
-                                             "PATR", "R",   "S",  "SA",  "SB"};
+    static const char* const shortCodes[] = {"A",    "B", "C",  "CAP", "DIV",  "G",   "H",
+                                             "INT",  "K", "LS", "LTC", "MISC", "NEC", "OID",
+                                             "PATR", "R", "S",  "SA",  "SB"};
     for (const char* code : shortCodes)
         if (formCode == code)
             return "1099-" + formCode;
@@ -317,7 +313,8 @@ std::string Form1096FormName(const std::string& formCode) {
 }
 
 Form1096Offsets Read1096Offsets() {
-    SettingsLineReader reader = SettingsLineReader::OpenProgramFile(QStringLiteral("1096 offset.txt"));
+    SettingsLineReader reader =
+        SettingsLineReader::OpenProgramFile(QStringLiteral("1096 offset.txt"));
     if (!reader.IsOpen())
         return {};
     Form1096Offsets read;
@@ -349,9 +346,7 @@ bool Print1096DrawPageForFormCode(CPage* page, const std::string& taxYear,
     const Form1096Offsets o = Read1096Offsets();
     const double L = o.left, F = o.filerTop, S = o.summaryTop, G = o.signatureTop;
     Print1096DrawFace(page, 0.35, taxYear);
-    auto element = [&](size_t index) {
-        return row.size() >= 10 ? row[index] : std::string();
-    };
+    auto element = [&](size_t index) { return row.size() >= 10 ? row[index] : std::string(); };
     Value(page, F + 0.10, L + 0.20, element(0));
     Value(page, F + 0.55, L + 0.20, element(1));
     const int entry = platform::CAtoi(element(3)) + 1;

@@ -8,13 +8,12 @@ class CPage;
 // Form 1096 on one paper page.
 
 // The Form 1096 view's page: every value from the view's store (form index 0).
-bool Print1096DrawPage(CPage* page, const std::string& taxYear, double leftOffset,
-                       double filerTop, double summaryTop, double signatureTop);
+bool Print1096DrawPage(CPage* page, const std::string& taxYear, double leftOffset, double filerTop,
+                       double summaryTop, double signatureTop);
 // One filer of another form: `row` is that filer's print-table row (ten texts; empty when the
 // table has no row for the page). The form code is the run's form name ("NEC", "1098-F").
 bool Print1096DrawPageForFormCode(CPage* page, const std::string& taxYear,
-                                  const std::string& formCode,
-                                  const std::vector<std::string>& row);
+                                  const std::string& formCode, const std::vector<std::string>& row);
 void Print1096DrawFace(CPage* page, double faceTop, const std::string& taxYear);
 void Print1096DrawCheckFrame(CPage* page, double row, double column);
 void Print1096DrawCheckLine(CPage* page, double row, double column);

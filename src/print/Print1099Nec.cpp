@@ -51,24 +51,23 @@ struct CopyText {
 
 const CopyText kCopy1[] = {
     {0.05, 65, 9, "Copy 1"}, {0.2, 65, 9, "For State Tax"}, {0.32, 65, 9, "Department"}};
-const CopyText kCopyB[] = {
-    {0.05, 65, 9, "Copy B"},
-    {0.2, 65, 9, "For Recipient"},
-    {0.36, 64, 7, "This is important tax"},
-    {0.46, 64, 7, "information and is being"},
-    {0.56, 64, 7, "furnished to the IRS. If you"},
-    {0.66, 64, 7, "are required to file a return,"},
-    {0.76, 64, 7, "a negligence penalty or other"},
-    {0.86, 64, 7, "sanction may be imposed on"},
-    {0.96, 64, 7, "you if this income is taxable"},
-    {1.06, 64, 7, "and the IRS determines that it"},
-    {1.16, 64, 7, "has not been reported."}};
+const CopyText kCopyB[] = {{0.05, 65, 9, "Copy B"},
+                           {0.2, 65, 9, "For Recipient"},
+                           {0.36, 64, 7, "This is important tax"},
+                           {0.46, 64, 7, "information and is being"},
+                           {0.56, 64, 7, "furnished to the IRS. If you"},
+                           {0.66, 64, 7, "are required to file a return,"},
+                           {0.76, 64, 7, "a negligence penalty or other"},
+                           {0.86, 64, 7, "sanction may be imposed on"},
+                           {0.96, 64, 7, "you if this income is taxable"},
+                           {1.06, 64, 7, "and the IRS determines that it"},
+                           {1.16, 64, 7, "has not been reported."}};
 const CopyText kCopy2[] = {{0.05, 65, 9, "Copy 2"},
                            {0.2, 65, 9, "To be filed with"},
                            {0.32, 65, 9, "recipient's state"},
                            {0.44, 65, 9, "income tax return,"},
                            {0.56, 65, 9, "when required."}};
-const CopyText kCopyC[] = {{0.05, 65, 9, "Copy C"},   {0.25, 65, 9, "For Payer"},
+const CopyText kCopyC[] = {{0.05, 65, 9, "Copy C"},         {0.25, 65, 9, "For Payer"},
                            {0.5, 64, 9, "For Privacy Act"}, {0.62, 64, 9, "and Paperwork"},
                            {0.74, 64, 9, "Reduction Act"},  {0.86, 64, 9, "Notice, see the"},
                            {0.98, 65, 9, nullptr},          {1.1, 65, 9, "Instructions for"},
@@ -172,34 +171,35 @@ std::string BarsToCr(const std::string& text) {
 
 } // namespace
 
-bool Print1099NecDrawCopy(CPage* page, const std::string& taxYear, const std::string& copyCode,
+bool Print1099NecDrawCopy(CPage* page, const std::string& taxYear, const std::string& copyName,
                           int withInstructions, int duplex, int onePerPage, int maskTins,
-                          int fillOn, const std::string& selection, int pageIndex,
-                          double leftOffset, double top1, double top2, double top3) {
+                          int fillOn, const std::string& selectionMask, int pageIndex,
+                          double leftOffset, double topOffset1, double topOffset2,
+                          double topOffset3) {
     PaperCopyRequest request;
     request.taxYear = taxYear;
-    request.copyCode = copyCode;
+    request.copyName = copyName;
     request.withInstructions = withInstructions;
     request.duplex = duplex;
     request.onePerPage = onePerPage;
     request.maskTins = maskTins;
     request.fillOn = fillOn;
-    request.selection = selection;
+    request.selectionMask = selectionMask;
     request.pageIndex = pageIndex;
     request.leftOffset = leftOffset;
-    request.topOffset1 = top1;
-    request.topOffset2 = top2;
-    request.topOffset3 = top3;
+    request.topOffset1 = topOffset1;
+    request.topOffset2 = topOffset2;
+    request.topOffset3 = topOffset3;
     return DrawPrintedCopy(page, request, kTraits);
 }
 
-bool Print1099NecDrawMailingPage(CPage* page, const std::string& selection, int pageIndex) {
+bool Print1099NecDrawMailingPage(CPage* page, const std::string& selectionMask, int pageIndex) {
     return DrawDuplexMailingPage(
         page, kForm1099NEC, kTraits.columns,
         {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip},
         {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
          f::kRecipientZip},
-        selection, pageIndex);
+        selectionMask, pageIndex);
 }
 
 void Print1099NecDrawFace(CPage* page, double y, const std::string& copyCode,
@@ -263,8 +263,8 @@ void Print1099NecDrawFace(CPage* page, double y, const std::string& copyCode,
         } else if (number == "4") {
             Text(page, r, 0.17, 0.05, 0, 10, "$");
             if (copyCode == "B")
-                page->DrawBoxInches(y + b.box.top, b.box.left, y + b.box.bottom, b.box.right, 3,
-                                    0, 0);
+                page->DrawBoxInches(y + b.box.top, b.box.left, y + b.box.bottom, b.box.right, 3, 0,
+                                    0);
         } else if (number == "5") {
             Text(page, r, 0.14, 0.05, 0, 9, "$");
             Text(page, r, 0.34, 0.05, 0, 9, "$");
@@ -297,9 +297,8 @@ void Print1099NecDrawFace(CPage* page, double y, const std::string& copyCode,
                           "Cat. No. 72590N", kWebLine);
 }
 
-void Print1099NecFillRecord(CPage* page, const std::string& copyCode, int maskTins,
-                            int formIndex, double dataTop, double dataLeft, int pointSize,
-                            int cell) {
+void Print1099NecFillRecord(CPage* page, const std::string& copyCode, int maskTins, int formIndex,
+                            double dataTop, double dataLeft, int pointSize, int cell) {
     const double y = dataTop + 0.1;
     const double x = dataLeft;
     auto text = [&](int field) { return GetFormStoreText(formIndex, cell + field); };
@@ -321,10 +320,10 @@ void Print1099NecFillRecord(CPage* page, const std::string& copyCode, int maskTi
     value(y + 1.25, x + 1.8,
           maskTins != 0 ? GetFormStoreMaskedTin(formIndex, cell + f::kRecipientTin)
                         : text(f::kRecipientTin));
-    const std::string recipientBlock = BarsToCr(
-        text(f::kRecipientName) + "\r\n" + text(f::kRecipientStreet) + "\r\n" +
-        PrintCityStateZip(formIndex, cell + f::kRecipientCity, cell + f::kRecipientState,
-                          cell + f::kRecipientZip));
+    const std::string recipientBlock =
+        BarsToCr(text(f::kRecipientName) + "\r\n" + text(f::kRecipientStreet) + "\r\n" +
+                 PrintCityStateZip(formIndex, cell + f::kRecipientCity, cell + f::kRecipientState,
+                                   cell + f::kRecipientZip));
     value(y + 1.73, x, recipientBlock);
     value(y + 2.75, x, text(f::kAccountNumber));
     value(y + 1.25, x + 3.7, text(f::kBox1));
@@ -347,6 +346,6 @@ void Print1099NecDrawInstructions(CPage* page, double top, const std::string& /*
         page->PrintInRegionInches(title, 0.05, 0.0, 1, 12, "Instructions for Recipient");
     PrintLines(page, page->CreateRegionInches(top + 0.25, 0.15, top + 3.75, 4.1, 0), kLeftColumn,
                8);
-    PrintLines(page, page->CreateRegionInches(top + 0.25, 4.1, top + 3.75, 7.85, 0),
-               kRightColumn, 8);
+    PrintLines(page, page->CreateRegionInches(top + 0.25, 4.1, top + 3.75, 7.85, 0), kRightColumn,
+               8);
 }

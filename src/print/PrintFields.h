@@ -20,7 +20,7 @@ constexpr int kSsn = 10;
 constexpr int kFormCount = 11;
 constexpr int kWithheld = 12;
 constexpr int kTotalReported = 13;
-constexpr int kFirstRowBoxes = 15; // 17 boxes
+constexpr int kFirstRowBoxes = 15;  // 17 boxes
 constexpr int kSecondRowBoxes = 32; // 17 boxes
 constexpr int kThirdRowBox = 49;
 } // namespace f1096

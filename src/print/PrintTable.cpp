@@ -22,9 +22,8 @@ CPrintTable::~CPrintTable() = default;
 
 int CPrintTable::GetRowHeight(int kind) const {
     const PrintContext* dc = m_page->GetDeviceContext();
-    const double scale = m_page->State().dc && dc->MapMode() == kMapModeText
-                             ? (dc ? dc->DpiY() : 72) / 72.0
-                             : 1.0;
+    const double scale =
+        m_page->State().dc && dc->MapMode() == kMapModeText ? (dc ? dc->DpiY() : 72) / 72.0 : 1.0;
     const int size = static_cast<int>(m_def->pointSize * scale);
     if (kind == 1)
         return m_def->linesPerRow * static_cast<int>(m_def->pointSize * scale * 1.5);
@@ -52,8 +51,7 @@ void CPrintTable::PrintAll() {
     const int columns = std::clamp(m_def->columns, 0, 25);
     if (m_def->equalWidths && columns > 0)
         for (int c = 0; c < columns; ++c)
-            m_def->columnDefs[c].width =
-                static_cast<int>(m_def->right - m_def->left) / columns;
+            m_def->columnDefs[c].width = static_cast<int>(m_def->right - m_def->left) / columns;
     PrintColumnHeaders();
     DrawBorder();
     for (int c = 0; c < columns; ++c)
@@ -71,8 +69,8 @@ void CPrintTable::PrintColumnHeaders() {
     const int top = static_cast<int>(m_def->top);
     const int left = static_cast<int>(m_def->left);
     const int right = static_cast<int>(m_def->right);
-    m_page->DrawBox(top, left, top + headerHeight * m_def->headerLines, right, m_def->penWidth,
-                    0, 0);
+    m_page->DrawBox(top, left, top + headerHeight * m_def->headerLines, right, m_def->penWidth, 0,
+                    0);
     const int columns = std::clamp(m_def->columns, 0, 25);
     double sum = 0;
     for (int c = 0; c < columns; ++c)
@@ -88,8 +86,8 @@ void CPrintTable::PrintColumnHeaders() {
         PrintState& state = m_page->MutableState();
         m_page->SaveState();
         state.fill = m_def->headerFill;
-        m_page->PrintInRect(top, x, top + headerHeight * m_def->headerLines, x + width, 2193,
-                            size, title);
+        m_page->PrintInRect(top, x, top + headerHeight * m_def->headerLines, x + width, 2193, size,
+                            title);
         m_page->RestoreState();
         x += width;
     }
@@ -118,8 +116,8 @@ void CPrintTable::DrawRowLines() {
         else
             draw = m_def->lineEvery == 0 || r % m_def->lineEvery == 0;
         if (draw)
-            m_page->DrawLine(y, static_cast<int>(m_def->left), y,
-                             static_cast<int>(m_def->right), m_def->penWidth, 0);
+            m_page->DrawLine(y, static_cast<int>(m_def->left), y, static_cast<int>(m_def->right),
+                             m_def->penWidth, 0);
     }
 }
 
@@ -173,8 +171,7 @@ void CPrintTable::PrintCell(const std::string& text, int row, int column, int si
         dc->SetTextColor(saved);
 }
 
-void CPrintTable::PrintCellFree(const std::string& text, int row, int column, int size,
-                                int flags) {
+void CPrintTable::PrintCellFree(const std::string& text, int row, int column, int size, int flags) {
     if (!m_def->freeCells)
         return;
     if (size < 1)
@@ -233,9 +230,9 @@ void CPage::PrintTableCell(PrintTableDef& def, int row, int column, int size, in
     RestoreState();
 }
 
-void CPage::CheckBoxInTableCell(PrintTableDef& def, const std::string& label, int checked,
-                                int row, int column, int size, int labelFirst, int penWidth,
-                                int fill, int flags) {
+void CPage::CheckBoxInTableCell(PrintTableDef& def, const std::string& label, int checked, int row,
+                                int column, int size, int labelFirst, int penWidth, int fill,
+                                int flags) {
     if (!def.table)
         return;
     int top = 0, left = 0, bottom = 0, right = 0;
@@ -252,8 +249,8 @@ void CPage::CheckBoxInTableCell(PrintTableDef& def, const std::string& label, in
         size = def.pointSize;
     if (def.rowLines == 1)
         size = std::min(size, def.pointSize);
-    CheckBox(label, checked, top + rowHeight / 4 - 1, left + 10, size, labelFirst, penWidth,
-             fill, flags | 0x800);
+    CheckBox(label, checked, top + rowHeight / 4 - 1, left + 10, size, labelFirst, penWidth, fill,
+             flags | 0x800);
 }
 
 void CPage::PrintBitmap(int top, int left, int bottom, int right, const QString& path) {

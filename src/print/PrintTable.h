@@ -22,8 +22,7 @@ public:
     virtual ~CPrintTable();
     virtual void PrintAll();
     virtual void PrintCell(const std::string& text, int row, int column, int size, int flags);
-    virtual void PrintCellFree(const std::string& text, int row, int column, int size,
-                               int flags);
+    virtual void PrintCellFree(const std::string& text, int row, int column, int size, int flags);
     virtual void PrintColumnHeaders();
     virtual void DrawBorder();
     virtual void DrawRowLines();

@@ -205,8 +205,7 @@ void DrawFooter(CPage* page, double top, double baseSize, const std::string& cop
                                   IntPart(baseSize + layout.revisionDelta), revision);
     if (copy == layout.keepCopy) {
         page->PrintInRegionInches(region, 0.05, layout.keepColumn, 0,
-                                  IntPart(baseSize + layout.keepDelta),
-                                  "(keep for your records)");
+                                  IntPart(baseSize + layout.keepDelta), "(keep for your records)");
         if (layout.webColumn >= 0)
             page->PrintInRegionInches(region, 0.05, layout.webColumn, 0, size, webLine);
     }
@@ -279,9 +278,8 @@ GenericMailingPositions ReadGenericMailingPositions() {
     GenericMailingPositions positions;
     SettingsLineReader reader =
         SettingsLineReader::OpenProgramFile(QStringLiteral("mailing addresses generic.txt"));
-    double* values[] = {&positions.payerLeft,     &positions.payerTop,
-                        &positions.tinLeft,       &positions.tinTop,
-                        &positions.recipientLeft, &positions.recipientTop};
+    double* values[] = {&positions.payerLeft, &positions.payerTop,      &positions.tinLeft,
+                        &positions.tinTop,    &positions.recipientLeft, &positions.recipientTop};
     for (double* value : values) {
         const double read = platform::CAtof(reader.ReadLine());
         if (read != 0.0)

@@ -17,5 +17,4 @@ UnattendedRule GetUnattendedRule(const std::string& printForm);
 // use letter paper. False, with the other choices unchanged, when the dialog was cancelled or
 // refused OK, when the form refuses unattended runs, or when the form has no dialog.
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
-                        const std::string& copyRequest, QWidget* viewParent,
-                        PrintChoices* choices);
+                        const std::string& copyRequest, QWidget* viewParent, PrintChoices* choices);

@@ -196,7 +196,6 @@ bool CPrint1096ContactInformationDlg::UpdateData(bool save) {
     info.fax = platform::ToWin1252(m_edits[3]->text());
     QString error;
     if (!SaveContactInformation(info, &error))
-        platform::ShowError(QStringLiteral("The contact information could not be saved: ") +
-                            error);
+        platform::ShowError(QStringLiteral("The contact information could not be saved: ") + error);
     return true;
 }

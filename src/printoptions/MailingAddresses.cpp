@@ -63,10 +63,9 @@ CMailingAddresses::CMailingAddresses(QWidget* parent) : CBaseDialog(parent) {
             QLineEdit*& edit = m_generic[row * 2 + k];
             edit = new QLineEdit(generic);
             SetControlId(edit, genericIds[row * 2 + k]);
-            genericGrid->addWidget(new QLabel(k == 0 ? QStringLiteral("left =")
-                                                     : QStringLiteral("top ="),
-                                              generic),
-                                   row, 1 + 2 * k);
+            genericGrid->addWidget(
+                new QLabel(k == 0 ? QStringLiteral("left =") : QStringLiteral("top ="), generic),
+                row, 1 + 2 * k);
             genericGrid->addWidget(edit, row, 2 + 2 * k);
         }
     }
@@ -91,10 +90,9 @@ CMailingAddresses::CMailingAddresses(QWidget* parent) : CBaseDialog(parent) {
             QLineEdit*& edit = m_duplex[row * 2 + k];
             edit = new QLineEdit(duplex);
             SetControlId(edit, duplexIds[row * 2 + k]);
-            duplexGrid->addWidget(new QLabel(k == 0 ? QStringLiteral("left =")
-                                                    : QStringLiteral("top ="),
-                                             duplex),
-                                  row, 1 + 2 * k);
+            duplexGrid->addWidget(
+                new QLabel(k == 0 ? QStringLiteral("left =") : QStringLiteral("top ="), duplex),
+                row, 1 + 2 * k);
             duplexGrid->addWidget(edit, row, 2 + 2 * k);
         }
     }

@@ -239,8 +239,7 @@ std::vector<std::string> ReadOffsetLines(const QString& name, int count, bool* e
     return lines;
 }
 
-bool WriteOffsetLines(const QString& name, const std::vector<std::string>& lines,
-                      QString* error) {
+bool WriteOffsetLines(const QString& name, const std::vector<std::string>& lines, QString* error) {
     SettingsLineWriter writer;
     for (const std::string& line : lines)
         writer.WriteLine(line);
@@ -337,18 +336,17 @@ bool SaveDuplexPositions(const std::vector<std::string>& texts, QString* error) 
 
 const std::vector<PrintNoticeEntry>& PrintNoticeEntries() {
     static const std::vector<PrintNoticeEntry> entries = {
-        {"1096", "1096"},         {"1097-BTC", "1097-BTC"}, {"1098", "1098"},
-        {"1098-E", "1098-E"},     {"1098-F", "1098-F"},     {"1098-T", "1098-T"},
-        {"1099-B", "B"},          {"1099-C", "C"},          {"1099-DIV", "DIV"},
-        {"1099-G", "G"},          {"1099-INT", "INT"},      {"1099-K", "K"},
-        {"1099-MISC", "MISC"},    {"1099-NEC", "NEC"},      {"1099-PATR", "PATR"},
-        {"1099-R", "R"},          {"1099-S", "S"},          {"1099-SA", "SA"},
-        {"3921", "3921"},         {"3922", "3922"},         {"W-2G", "W-2G"},
+        {"1096", "1096"},      {"1097-BTC", "1097-BTC"}, {"1098", "1098"},
+        {"1098-E", "1098-E"},  {"1098-F", "1098-F"},     {"1098-T", "1098-T"},
+        {"1099-B", "B"},       {"1099-C", "C"},          {"1099-DIV", "DIV"},
+        {"1099-G", "G"},       {"1099-INT", "INT"},      {"1099-K", "K"},
+        {"1099-MISC", "MISC"}, {"1099-NEC", "NEC"},      {"1099-PATR", "PATR"},
+        {"1099-R", "R"},       {"1099-S", "S"},          {"1099-SA", "SA"},
+        {"3921", "3921"},      {"3922", "3922"},         {"W-2G", "W-2G"},
     };
     return entries;
 }
 
 bool SaveNoticeChoice(bool dontShowAgain, QString* error) {
-    return WriteOffsetLines(QStringLiteral("save notice.txt"), {dontShowAgain ? "1" : "0"},
-                            error);
+    return WriteOffsetLines(QStringLiteral("save notice.txt"), {dontShowAgain ? "1" : "0"}, error);
 }

@@ -50,10 +50,9 @@ std::unique_ptr<QPrintPreviewDialog> CPrintService::CreatePreview(const PrintCho
     PreparePrinter(*m_printer, choices);
     m_printer->setFromTo(0, 0);
     auto preview = std::make_unique<QPrintPreviewDialog>(m_printer.get(), parent);
-    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested,
-                     [choices, rows](QPrinter* printer) {
-                         PrintFormPages(*printer, choices, rows);
-                     });
+    QObject::connect(
+        preview.get(), &QPrintPreviewDialog::paintRequested,
+        [choices, rows](QPrinter* printer) { PrintFormPages(*printer, choices, rows); });
     return preview;
 }
 

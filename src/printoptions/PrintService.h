@@ -28,9 +28,8 @@ public:
     bool Print(const PrintChoices& choices, const PrintTableRowSource& rows, QWidget* parent,
                bool showDialog = true);
     // A preview of the run's pages; the caller shows it (exec() or show()).
-    std::unique_ptr<QPrintPreviewDialog> CreatePreview(const PrintChoices& choices,
-                                                       const PrintTableRowSource& rows,
-                                                       QWidget* parent);
+    std::unique_ptr<QPrintPreviewDialog>
+    CreatePreview(const PrintChoices& choices, const PrintTableRowSource& rows, QWidget* parent);
     void Preview(const PrintChoices& choices, const PrintTableRowSource& rows, QWidget* parent);
     // The PDF-printer route: the run's pages into a PDF file, without touching the printer
     // choice; false with the reason when the file could not be written.

@@ -42,8 +42,8 @@ QLineEdit* Counter(int id, QWidget* parent) {
 }
 
 QLabel* HelpLink(const QString& text, const QString& path, int id, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(kHelpHost + path, text),
-                             parent);
+    auto* label =
+        new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(kHelpHost + path, text), parent);
     SetControlId(label, id);
     QObject::connect(label, &QLabel::linkActivated,
                      [](const QString& link) { platform::Ui().ShellOpen(link); });
@@ -180,11 +180,9 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
     counters->addWidget(m_totalPages);
     right->addLayout(counters);
     right->addWidget(HelpLink(QStringLiteral("How can I align the print to be perfect?"),
-                              QStringLiteral("/support/fire/how-to-align-print.htm"), 5365,
-                              this));
+                              QStringLiteral("/support/fire/how-to-align-print.htm"), 5365, this));
     right->addWidget(HelpLink(QStringLiteral("Can you print and mail on our behalf?"),
-                              QStringLiteral("/support/fire/efile-on-our-behalf.htm"), 5366,
-                              this));
+                              QStringLiteral("/support/fire/efile-on-our-behalf.htm"), 5366, this));
 
     auto* ok = Button(QStringLiteral("OK"), 1, this);
     auto* cancel = Button(QStringLiteral("Cancel"), 2, this);
@@ -207,8 +205,7 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
     connect(adjust1096, &QPushButton::clicked, this, &CPrintTableDlg::OnAdjustForm1096);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_copyList, &QListWidget::currentRowChanged, this,
-            [this](int) { UpdatePageCounts(); });
+    connect(m_copyList, &QListWidget::currentRowChanged, this, [this](int) { UpdatePageCounts(); });
     connect(m_entries, &QTableView::clicked, this,
             [this](const QModelIndex& index) { OnClickEntries(index.row(), index.column()); });
     connect(m_letter, &QCheckBox::clicked, this, [this] {

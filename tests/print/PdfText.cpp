@@ -37,8 +37,8 @@ std::vector<PdfWord> ReadPdfWords(const QString& path, int pageIndex) {
         return words;
     for (const poppler::text_box& box : page->text_list()) {
         const poppler::byte_array utf8 = box.text().to_utf8();
-        words.push_back({std::string(utf8.begin(), utf8.end()), box.bbox().x() / 72.0,
-                         box.bbox().y() / 72.0});
+        words.push_back(
+            {std::string(utf8.begin(), utf8.end()), box.bbox().x() / 72.0, box.bbox().y() / 72.0});
     }
     return words;
 }
@@ -64,8 +64,8 @@ std::string PdfPageText(const QString& path, int page) {
             return ::testing::AssertionSuccess();
         near << " (" << words[i].x << ", " << words[i].y << ")";
     }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not at (" << x << ", " << y
-                                         << "); found at:" << near.str();
+    return ::testing::AssertionFailure()
+           << "\"" << text << "\" not at (" << x << ", " << y << "); found at:" << near.str();
 }
 
 bool SavePagePng(const QString& pdf, int pageIndex, const QString& png) {

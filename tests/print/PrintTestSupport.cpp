@@ -49,8 +49,8 @@ QString RenderPage(const QString& name, const std::function<void(CPage*)>& draw)
     const QRect area = printer.pageLayout().fullRectPixels(resolution);
     {
         PrintContext dc(&painter, resolution, resolution, true);
-        CPage page(0, 0, area.width(), area.height(), &dc, kMapModeAnisotropic,
-                   "Times New Roman", 1000, 1000);
+        CPage page(0, 0, area.width(), area.height(), &dc, kMapModeAnisotropic, "Times New Roman",
+                   1000, 1000);
         page.SetRightEdge(0);
         page.SetBottomEdgeInches(11.0);
         draw(&page);

@@ -146,9 +146,9 @@ TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
     const PrintTableRowSource rows = [](const std::string& form, int row) {
         EXPECT_EQ(form, "NEC");
         EXPECT_EQ(row, 0);
-        return std::vector<std::string>{"Acme Widgets LLC", "100 Main St", "Springfield", "16",
-                                        "62701",            "",            "12-3456789",  "2",
-                                        "250.00",           "1500.00"};
+        return std::vector<std::string>{
+            "Acme Widgets LLC", "100 Main St", "Springfield", "16",     "62701", "",
+            "12-3456789",       "2",           "250.00",      "1500.00"};
     };
     const QString pdf = RenderRun(c, QStringLiteral("1096-for-nec"), rows);
     const auto words = ReadPdfWords(pdf, 0);
@@ -165,9 +165,9 @@ TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
 
 TEST_F(PrintedPages, Form1096ViewPageUsesTheViewItemsAndOffsets) {
     CViewData* store = m_doc.GetViewData(0);
-    const char* texts[] = {"Filer Co", "1 Way", "Austin", "TEXAS", "73301", "Kim", "555-0101",
-                           "kim@example.com", "555-0102", "98-7654321", "", "3", "10.00",
-                           "900.00"};
+    const char* texts[] = {"Filer Co", "1 Way",    "Austin",          "TEXAS",    "73301",
+                           "Kim",      "555-0101", "kim@example.com", "555-0102", "98-7654321",
+                           "",         "3",        "10.00",           "900.00"};
     for (int i = 0; i < 14; ++i)
         store->GetAt(i)->SetText(texts[i]);
     store->GetAt(15 + 13)->SetCheck(1); // 1099-DIV
@@ -212,20 +212,17 @@ TEST_F(PrintedPages, Form1096ViewMarksEveryCheckedBoxOnce) {
         marks += word.text == "X" ? 1 : 0;
     EXPECT_EQ(marks, 35);
     const double L = 0.70 + kCentring;
-    EXPECT_TRUE(HasTextAt(words, "X", L + 5.03, 2.75 + 1.43));  // 1099-DA
-    EXPECT_TRUE(HasTextAt(words, "X", L - 0.09, 2.75 + 2.75));  // 5498-SA
+    EXPECT_TRUE(HasTextAt(words, "X", L + 5.03, 2.75 + 1.43)); // 1099-DA
+    EXPECT_TRUE(HasTextAt(words, "X", L - 0.09, 2.75 + 2.75)); // 5498-SA
 }
 
 TEST_F(PrintedPages, GenericMailingPageShowsAddressesAndMaskedTins) {
-    print_test::StoreRecords(m_doc, kForm1099NEC,
-                             {NecRecord("Jane Roe", "123-45-6789", "1.00")});
+    print_test::StoreRecords(m_doc, kForm1099NEC, {NecRecord("Jane Roe", "123-45-6789", "1.00")});
     const GenericMailingFields fields = {2, 3, 4, 5, 6, 7, 8, -1, 9, -1, 10, 11, 12, 24, 25};
-    const QString pdf = print_test::RenderPage(QStringLiteral("1099-NEC-generic-mailing"),
-                                               [&](CPage* page) {
-                                                   PrintGenericMailingPage(page, kForm1099NEC,
-                                                                           fields, 2, 10, "Payer",
-                                                                           "Recipient");
-                                               });
+    const QString pdf =
+        print_test::RenderPage(QStringLiteral("1099-NEC-generic-mailing"), [&](CPage* page) {
+            PrintGenericMailingPage(page, kForm1099NEC, fields, 2, 10, "Payer", "Recipient");
+        });
     const auto words = ReadPdfWords(pdf, 0);
     const double x = 0.6 + kCentring;
     EXPECT_TRUE(HasTextAt(words, "Acme Widgets LLC", x, 0.6));

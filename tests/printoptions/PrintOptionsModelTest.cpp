@@ -55,13 +55,13 @@ TEST(PrintOptionsPages, EntriesAndPagesByCopyRow) {
         {&Btc(), 1, {1, 0, 1, 0, 1}, 0, "10101", 2, 0},
         {&Btc(), 3, {1, 0, 1, 0, 1}, 0, "1100110011", 6, 0},
         {&Btc(), 2, {1, 0, 1, 0, 1}, 0, "10101", 3, 0},
-        {&Btc(), 0, {1, 1, 1}, 2, "11", 0, 2},  // payer runs A, A, B
-        {&Btc(), 0, {}, 0, "1", 0, 1},           // no records: one Form 1096 page
-        {&Btc(), 1, {}, 0, "1", 1, 0},           // no records: one blank form
+        {&Btc(), 0, {1, 1, 1}, 2, "11", 0, 2}, // payer runs A, A, B
+        {&Btc(), 0, {}, 0, "1", 0, 1},         // no records: one Form 1096 page
+        {&Btc(), 1, {}, 0, "1", 1, 0},         // no records: one blank form
         {&Btc(), 3, {}, 0, "11", 2, 0},
         {&Nec(), 1, {1, 1, 1, 1}, 0, "1111", 2, 0},
         {&Nec(), 7, {0, 1, 0, 1, 0}, 0, "01010", 2, 0},
-        {&Btc(), 2, {0, 0, 0}, 0, "000", 0, 0},  // nothing checked prints nothing
+        {&Btc(), 2, {0, 0, 0}, 0, "000", 0, 0}, // nothing checked prints nothing
         {&Btc(), -1, {1, 1}, 0, "", 0, 0},
     };
     for (const Case& c : cases) {
