@@ -11,6 +11,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// The form names of the print routine's dispatch table (besides "1096").
+bool IsDispatchedForm(const std::string& name) {
+    static const char* const names[] = {"1097-BTC", "1098", "1098-C", "1098-E", "1098-F",
+                                        "1098-T",   "A",    "B",      "C",      "CAP",
+                                        "DIV",      "G",    "H",      "INT",    "K",
+                                        "LTC",      "MISC", "NEC",    "PATR",   "R",
+                                        "S",        "SA",   "W-2G",   "3921",   "3922"};
+    for (const char* candidate : names)
+        if (name == candidate)
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::string EverySecondCharacter(const std::string& entries) {
     std::string out;
     for (size_t i = 0; i < entries.size(); i += 2)
@@ -27,7 +44,7 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
                                      c.topOffset3);
         const PaperModule* module = FindPaperModule(c.printForm);
         if (c.copy == "1096") {
-            if (!module && c.printForm.empty())
+            if (!IsDispatchedForm(c.printForm))
                 return false;
             std::vector<std::string> row;
             if (rows)

@@ -254,6 +254,26 @@ TEST_F(PrintedPages, FootersAndHeadersFollowTheCopy) {
     EXPECT_EQ(text.find("CORRECTED"), text.rfind("CORRECTED")); // copy A has no header
 }
 
+TEST_F(PrintedPages, PagesOfFormsWithoutAModuleStayBlank) {
+    EXPECT_EQ(EverySecondCharacter("110011"), "101");
+    EXPECT_EQ(EverySecondCharacter(""), "");
+    print_test::RenderPage(QStringLiteral("dispatch"), [](CPage* page) {
+        PrintChoices c;
+        c.copy = "1096";
+        EXPECT_FALSE(DrawFormPage(page, c, 1, {}));
+        c.printForm = "XYZ";
+        EXPECT_FALSE(DrawFormPage(page, c, 1, {}));
+        c.printForm = "1098";
+        EXPECT_TRUE(DrawFormPage(page, c, 1, {})); // its Form 1096 page
+        c.copy = "B";
+        EXPECT_FALSE(DrawFormPage(page, c, 1, {}));
+        c.printForm = "NEC";
+        c.duplex = 1;
+        c.entries = "0011";
+        EXPECT_TRUE(DrawFormPage(page, c, 1, {}));
+    });
+}
+
 TEST(Form1096Parts, TinsOffsetsAndFormNames) {
     EXPECT_EQ(Format1096Tin("123-45-6789").line, 2);
     EXPECT_EQ(Format1096Tin("123-45-6789").text, "123-45-6789");
