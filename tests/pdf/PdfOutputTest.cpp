@@ -56,6 +56,11 @@ protected:
         ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.92, left + 0.20);      // account
         ExpectWordAt(pdf, page, k + "0.00", top + 2.43, left + 3.90);       // box 4
         ExpectWordAt(pdf, page, "IL-77" + k, top + 2.77, left + 5.00);      // box 6
+        ExpectWordAt(pdf, page, "Acme", top + 0.54, left + 0.20);           // payer block
+        ExpectWordAt(pdf, page, "0.00", top + 2.12, left + 3.90);           // box 3
+        ExpectWordAt(pdf, page, "5.0" + k, top + 2.77, left + 3.80);        // box 5
+        ExpectWordAt(pdf, page, k + "111.11", top + 2.77, left + 6.40);     // box 7
+        ExpectWordAt(pdf, page, "2025", 0.20 + 1.06, 5.63);                 // tax year
         const pdf_test::Word* title = FindWord(pdf, page, "Compensation");  // right-aligned title
         ASSERT_NE(title, nullptr);
         EXPECT_NEAR(title->top, 0.20 + 0.72, kTolerance);
