@@ -15,11 +15,10 @@ namespace {
 
 // The form names of the print routine's dispatch table (besides "1096").
 bool IsDispatchedForm(const std::string& name) {
-    static const char* const names[] = {"1097-BTC", "1098", "1098-C", "1098-E", "1098-F",
-                                        "1098-T",   "A",    "B",      "C",      "CAP",
-                                        "DIV",      "G",    "H",      "INT",    "K",
-                                        "LTC",      "MISC", "NEC",    "PATR",   "R",
-                                        "S",        "SA",   "W-2G",   "3921",   "3922"};
+    static const char* const names[] = {
+        "1097-BTC", "1098", "1098-C", "1098-E", "1098-F", "1098-T", "A",   "B",    "C",
+        "CAP",      "DIV",  "G",      "H",      "INT",    "K",      "LTC", "MISC", "NEC",
+        "PATR",     "R",    "S",      "SA",     "W-2G",   "3921",   "3922"};
     for (const char* candidate : names)
         if (name == candidate)
             return true;
@@ -96,8 +95,10 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
 }
 
 bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
-                   const PrintChoices& choices, int pageNumber, const PrintTableRowSource& rows) {
+                   const PrintChoices& choices, int pageNumber, const PrintTableRowSource& rows,
+                   int orientation) {
     PrintContext dc(&painter, dpiX, dpiY, true);
+    dc.SetOrientation(orientation);
     CPage page(0, 0, widthDots, heightDots, &dc, kMapModeAnisotropic, "Times New Roman", 1000,
                1000);
     page.SetRightEdge(0);
@@ -126,11 +127,12 @@ bool PrintFormPages(QPrinter& printer, const PrintChoices& choices,
     const int resolution = printer.resolution();
     const QRect area = printer.fullPage() ? printer.pageLayout().fullRectPixels(resolution)
                                           : printer.pageLayout().paintRectPixels(resolution);
+    const int orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
     for (int pageNumber = first; pageNumber <= last; ++pageNumber) {
         if (pageNumber > first)
             printer.newPage();
         PaintFormPage(painter, area.width(), area.height(), resolution, resolution, choices,
-                      pageNumber, rows);
+                      pageNumber, rows, orientation);
     }
     painter.end();
     return true;

@@ -45,9 +45,11 @@ bool DrawFormPage(CPage* page, const PrintChoices& choices, int pageNumber,
                   const PrintTableRowSource& rows);
 
 // Builds the page object over a painter whose origin is the printable area's top-left (device
-// dots of the given size and resolution) and draws page `pageNumber` on it.
+// dots of the given size and resolution; orientation 1 portrait, 2 landscape) and draws page
+// `pageNumber` on it.
 bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
-                   const PrintChoices& choices, int pageNumber, const PrintTableRowSource& rows);
+                   const PrintChoices& choices, int pageNumber, const PrintTableRowSource& rows,
+                   int orientation = 1);
 
 // Paper size (letter or legal) and portrait orientation of the run.
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices);
