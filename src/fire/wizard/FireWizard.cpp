@@ -5,6 +5,7 @@
 #include "fire/wizard/TransmitterDlg.h"
 #include "fire/wizard/UploadHandOver.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 
@@ -109,7 +110,7 @@ void CFireWizard::EnsureControls() {
     BuildControls();
     LoadControls();
     // The loaded values are saved once, as the file is rewritten whenever the wizard opens.
-    OnSaveTransmitter();
+    SaveTransmitterQuietly();
     UpdateCreateButton();
 }
 
@@ -358,17 +359,30 @@ FireWizardWriteResult CFireWizard::WriteFireFile() {
     return m_core.WriteFireFile();
 }
 
-bool CFireWizard::OnSaveTransmitter() {
+bool CFireWizard::SaveTransmitterQuietly() {
     if (!m_built)
         return true;
     StoreControls();
     return SaveTransmitterData(m_core.Choices().transmitter);
 }
 
+bool CFireWizard::OnSaveTransmitter() {
+    if (!m_built)
+        return true;
+    StoreControls();
+    QString error;
+    if (SaveTransmitterData(m_core.Choices().transmitter, &error))
+        return true;
+    platform::ShowError(
+        QStringLiteral("The transmitter information could not be saved: %1").arg(error),
+        windowTitle());
+    return false;
+}
+
 void CFireWizard::OnTransmitterEdited() {
     if (m_loading)
         return;
-    OnSaveTransmitter();
+    SaveTransmitterQuietly();
     UpdateCreateButton();
 }
 
@@ -424,7 +438,17 @@ void CFireWizard::OnProceedToTransmit() {
 }
 
 void CFireWizard::OnViewFiles() {
-    platform::Ui().ShellOpen(platform::FireRootPath());
+    const QString root = platform::FireRootPath();
+    platform::MakeFolderPath(root);
+    platform::Ui().ShellOpen(root);
+}
+
+void CFireWizard::CtlColor(QWidget* control, ControlKind kind) {
+    CtlColorFireFields(control, kind);
+}
+
+bool CFireWizard::EraseBackground(QPainter& painter) {
+    return PaintBackground(painter);
 }
 
 void CFireWizard::OnSaveCfsf() {

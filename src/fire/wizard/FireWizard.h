@@ -38,7 +38,7 @@ public:
     QString GetPaymentYear() const { return m_core.GetPaymentYear(); }
     bool HasControls() const { return m_built; }
 
-    // The command handlers.
+    // The command handlers. Save tells the user when the file could not be written.
     bool OnSaveTransmitter();
     void OnCreateAndReview();
     void OnProceedToTransmit();
@@ -69,12 +69,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The transmitter and output-path fields in their own colours, on white.
+    void CtlColor(QWidget* control, ControlKind kind) override;
+    bool EraseBackground(QPainter& painter) override;
 
 private:
     void BuildControls();
     void LoadControls();
     void StoreControls();
     void OnTransmitterEdited();
+    bool SaveTransmitterQuietly();
 
     CFireWizardCore m_core;
     bool m_built = false;

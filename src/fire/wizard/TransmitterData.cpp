@@ -4,8 +4,6 @@
 #include "app/FunctionsCommon.h"
 #include "platform/TextFile.h"
 
-#include <algorithm>
-
 namespace {
 
 std::string WithoutHyphens(const std::string& text) {

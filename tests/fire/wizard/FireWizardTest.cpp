@@ -424,3 +424,24 @@ TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
                              "you can't combine originals and corrections in the same file.\n\n"));
     EXPECT_EQ(status.StatusButton()->toolTip(), QStringLiteral("Complete"));
 }
+
+TEST_F(FireWizardTest, ViewFilesAndAFailedSave) {
+    firewizard::CFireSA wizard;
+    wizard.OnViewFiles();
+    EXPECT_EQ(ui->opened, QStringList(platform::FireRootPath()));
+    EXPECT_TRUE(QDir(platform::FireRootPath()).exists());
+
+    // Saved on opening; a save that cannot write is told (no half-written file).
+    wizard.EnsureControls();
+    const QString basics = GetProgramFilePath(QStringLiteral("fire basics.txt"));
+    ASSERT_TRUE(QFile::remove(basics));
+    ASSERT_TRUE(QDir().mkpath(basics));
+    EXPECT_FALSE(wizard.OnSaveTransmitter());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->messages[0].text.startsWith(
+        QStringLiteral("The transmitter information could not be saved: ")));
+    QDir(basics).removeRecursively();
+    // The 1099-SA wizard saves on closing like every other.
+    wizard.done(QDialog::Rejected);
+    EXPECT_TRUE(QFile::exists(basics));
+}
