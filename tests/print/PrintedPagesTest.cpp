@@ -274,6 +274,34 @@ TEST_F(PrintedPages, PagesOfFormsWithoutAModuleStayBlank) {
     });
 }
 
+TEST_F(PrintedPages, MarkupSegmentsFollowEachOtherOnACentredPage) {
+    const QString pdf = print_test::RenderPage(QStringLiteral("markup"), [](CPage* page) {
+        page->PrintInches(1.0, 1.0, 0, 10, "Alpha ~BBeta~B Gamma~nDelta");
+        CPrintRegion* region = page->CreateRegionInches(3.0, 1.0, 4.0, 5.0, 0);
+        page->PrintInRegionInches(region, 0.1, 0.1, 0, 10, "In ~Ubox~U 100% sure");
+    });
+    const auto words = ReadPdfWords(pdf, 0);
+    double alpha = -1, beta = -1, delta = -1, sure = -1;
+    for (const auto& word : words) {
+        if (word.text == "Alpha")
+            alpha = word.x;
+        if (word.text == "Beta")
+            beta = word.x;
+        if (word.text == "Delta")
+            delta = word.y;
+        if (word.text == "sure")
+            sure = word.x;
+    }
+    EXPECT_NEAR(alpha, 1.0 + kCentring, 0.05);
+    // The next segment starts just after the first: no second centring offset in between.
+    EXPECT_GT(beta, alpha + 0.2);
+    EXPECT_LT(beta, alpha + 0.6);
+    EXPECT_GT(delta, 1.1);
+    EXPECT_TRUE(HasTextAt(words, "In", 1.1 + kCentring, 3.1, 0.06));
+    EXPECT_LT(sure, 1.1 + kCentring + 1.5);
+    EXPECT_NE(print_test::PdfPageText(pdf, 0).find("100%"), std::string::npos);
+}
+
 TEST(Form1096Parts, TinsOffsetsAndFormNames) {
     EXPECT_EQ(Format1096Tin("123-45-6789").line, 2);
     EXPECT_EQ(Format1096Tin("123-45-6789").text, "123-45-6789");
