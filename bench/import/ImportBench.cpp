@@ -18,7 +18,8 @@ namespace {
 
 // 30 columns of a realistic 1099-NEC row, texts and numbers mixed as users type them.
 QString MakeWorkbook(const QString& extension, int rows) {
-    const QString path = QDir::tempPath() + QStringLiteral("/pw-import-bench-%1.%2").arg(rows).arg(extension);
+    const QString path =
+        QDir::tempPath() + QStringLiteral("/pw-import-bench-%1.%2").arg(rows).arg(extension);
     if (QFile::exists(path))
         return path;
     xl::BookPtr book(CreateWorkbookFor(path));
@@ -80,7 +81,11 @@ void ImportNec(benchmark::State& state, const QString& extension, int rows) {
 } // namespace
 
 // The .xlsx holds the full 119,999 records; an .xls sheet ends at 65,536 rows.
-BENCHMARK_CAPTURE(ImportNec, xlsx_119999, QStringLiteral("xlsx"), 119999)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(ImportNec, xls_65535, QStringLiteral("xls"), 65535)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(ImportNec, xlsx_119999, QStringLiteral("xlsx"), 119999)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ImportNec, xls_65535, QStringLiteral("xls"), 65535)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -26,7 +26,9 @@ void Put32(QByteArray& out, int at, std::uint32_t v) {
         out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-int SectorsFor(long long bytes) { return static_cast<int>((bytes + kSector - 1) / kSector); }
+int SectorsFor(long long bytes) {
+    return static_cast<int>((bytes + kSector - 1) / kSector);
+}
 
 void WriteDirEntry(QByteArray& dir, int at, const std::string& name, std::uint8_t type,
                    std::uint32_t child, std::uint32_t start, std::uint32_t size) {
@@ -47,10 +49,12 @@ void WriteDirEntry(QByteArray& dir, int at, const std::string& name, std::uint8_
 QByteArray WriteCompoundFile(const std::string& streamName, const QByteArray& stream) {
     const bool mini = stream.size() < kMiniCutoff;
     // Sector order: stream (or mini stream), mini FAT, directory, FAT, DIFAT.
-    const int miniSectors = mini ? (static_cast<int>(stream.size()) + kMiniSector - 1) / kMiniSector : 0;
+    const int miniSectors =
+        mini ? (static_cast<int>(stream.size()) + kMiniSector - 1) / kMiniSector : 0;
     const int dataSectors = mini ? SectorsFor(static_cast<long long>(miniSectors) * kMiniSector)
                                  : SectorsFor(stream.size());
-    const int miniFatSectors = mini && miniSectors > 0 ? (miniSectors * 4 + kSector - 1) / kSector : 0;
+    const int miniFatSectors =
+        mini && miniSectors > 0 ? (miniSectors * 4 + kSector - 1) / kSector : 0;
     const int dirSectors = 1;
     int fatSectors = 1;
     int difatSectors = 0;
@@ -72,7 +76,8 @@ QByteArray WriteCompoundFile(const std::string& streamName, const QByteArray& st
     std::vector<std::uint32_t> fat(static_cast<std::size_t>(fatSectors) * 128, kFreeSect);
     auto chain = [&fat](int first, int count) {
         for (int i = 0; i < count; ++i)
-            fat[first + i] = i + 1 < count ? static_cast<std::uint32_t>(first + i + 1) : kEndOfChain;
+            fat[first + i] =
+                i + 1 < count ? static_cast<std::uint32_t>(first + i + 1) : kEndOfChain;
     };
     chain(0, dataSectors);
     chain(firstMiniFat, miniFatSectors);
@@ -99,7 +104,8 @@ QByteArray WriteCompoundFile(const std::string& streamName, const QByteArray& st
     Put32(out, 68, difatSectors ? static_cast<std::uint32_t>(firstDifat) : kEndOfChain);
     Put32(out, 72, static_cast<std::uint32_t>(difatSectors));
     for (int i = 0; i < 109; ++i)
-        Put32(out, 76 + i * 4, i < fatSectors ? static_cast<std::uint32_t>(firstFat + i) : kFreeSect);
+        Put32(out, 76 + i * 4,
+              i < fatSectors ? static_cast<std::uint32_t>(firstFat + i) : kFreeSect);
 
     auto sectorAt = [](int sector) { return kSector * (1 + sector); };
     // stream data (the mini stream is the stream itself, packed in 64-byte mini sectors)
@@ -122,8 +128,8 @@ QByteArray WriteCompoundFile(const std::string& streamName, const QByteArray& st
     const std::uint32_t rootStart = mini && dataSectors ? 0u : kEndOfChain;
     const std::uint32_t rootSize = mini ? static_cast<std::uint32_t>(miniSectors * kMiniSector) : 0;
     WriteDirEntry(dir, 0, "Root Entry", 5, 1, rootStart, rootSize);
-    WriteDirEntry(dir, 128, streamName, 2, kNoStream,
-                  stream.isEmpty() ? kEndOfChain : 0u, static_cast<std::uint32_t>(stream.size()));
+    WriteDirEntry(dir, 128, streamName, 2, kNoStream, stream.isEmpty() ? kEndOfChain : 0u,
+                  static_cast<std::uint32_t>(stream.size()));
     out.replace(sectorAt(dirSector), kSector, dir);
     // FAT
     for (std::size_t i = 0; i < fat.size(); ++i)
@@ -133,9 +139,12 @@ QByteArray WriteCompoundFile(const std::string& streamName, const QByteArray& st
         const int base = sectorAt(firstDifat + d);
         for (int i = 0; i < 127; ++i) {
             const int fatIndex = 109 + d * 127 + i;
-            Put32(out, base + i * 4, fatIndex < fatSectors ? static_cast<std::uint32_t>(firstFat + fatIndex) : kFreeSect);
+            Put32(out, base + i * 4,
+                  fatIndex < fatSectors ? static_cast<std::uint32_t>(firstFat + fatIndex)
+                                        : kFreeSect);
         }
-        Put32(out, base + 127 * 4, d + 1 < difatSectors ? static_cast<std::uint32_t>(firstDifat + d + 1) : kEndOfChain);
+        Put32(out, base + 127 * 4,
+              d + 1 < difatSectors ? static_cast<std::uint32_t>(firstDifat + d + 1) : kEndOfChain);
     }
     return out;
 }

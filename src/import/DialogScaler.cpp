@@ -13,7 +13,8 @@ int MulDiv(int number, int numerator, int denominator) {
     long long quotient = product / denominator;
     const long long remainder = product % denominator;
     // halves round away from zero
-    if (2 * (remainder < 0 ? -remainder : remainder) >= (denominator < 0 ? -denominator : denominator))
+    if (2 * (remainder < 0 ? -remainder : remainder) >=
+        (denominator < 0 ? -denominator : denominator))
         quotient += ((product < 0) != (denominator < 0)) ? -1 : 1;
     if (quotient > INT_MAX || quotient < INT_MIN)
         return -1;

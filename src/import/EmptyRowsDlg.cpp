@@ -7,10 +7,12 @@
 #include <QVBoxLayout>
 
 CEmptyRowsDlg::CEmptyRowsDlg(QWidget* parent, const QString& text)
-    : CBaseDialog(parent), m_text(text), m_edit(new QPlainTextEdit(this)), m_ok(new QPushButton(QStringLiteral("OK"), this)) {
+    : CBaseDialog(parent), m_text(text), m_edit(new QPlainTextEdit(this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this)) {
     setWindowTitle(QStringLiteral("Empty Rows"));
     SetControlId(this, kDialogId);
-    auto* label = new QLabel(QStringLiteral("The following rows in excel were empty and not imported:"), this);
+    auto* label = new QLabel(
+        QStringLiteral("The following rows in excel were empty and not imported:"), this);
     SetControlId(label, -1);
     SetControlId(m_edit, kTextId);
     SetControlId(m_ok, 1);
@@ -31,4 +33,6 @@ CEmptyRowsDlg::CEmptyRowsDlg(QWidget* parent, const QString& text)
     resize(520, 420);
 }
 
-bool CEmptyRowsDlg::EraseBackground(QPainter& painter) { return PaintWhiteBackground(painter); }
+bool CEmptyRowsDlg::EraseBackground(QPainter& painter) {
+    return PaintWhiteBackground(painter);
+}

@@ -44,7 +44,9 @@ std::string SerialAsMdy(xl::Book* book, double serial) {
     return text;
 }
 
-bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 std::size_t LastSeparator(const std::string& path) {
     const std::size_t at = path.find_last_of("\\/");
@@ -73,9 +75,12 @@ WorkbookKind GetWorkbookKind(const QString& path) {
 
 xl::Book* CreateWorkbookFor(const QString& path) {
     switch (GetWorkbookKind(path)) {
-    case WorkbookKind::Binary: return xl::xlCreateBookA();
-    case WorkbookKind::Xml: return xl::xlCreateXMLBookA();
-    case WorkbookKind::None: break;
+    case WorkbookKind::Binary:
+        return xl::xlCreateBookA();
+    case WorkbookKind::Xml:
+        return xl::xlCreateXMLBookA();
+    case WorkbookKind::None:
+        break;
     }
     return nullptr;
 }
@@ -126,9 +131,12 @@ std::string XlReadCellText(xl::Book*, xl::Sheet* sheet, int row, int col) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER: return FormatWholeNumber(sheet->readNum(row, col));
-    case xl::CELLTYPE_STRING: return XlReadCellOwnText(sheet, row, col);
-    default: return std::string();
+    case xl::CELLTYPE_NUMBER:
+        return FormatWholeNumber(sheet->readNum(row, col));
+    case xl::CELLTYPE_STRING:
+        return XlReadCellOwnText(sheet, row, col);
+    default:
+        return std::string();
     }
 }
 
@@ -142,9 +150,12 @@ std::string ReadNumberAs(xl::Sheet* sheet, int row, int col, int decimals) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER: return platform::FormatFixed(sheet->readNum(row, col), decimals);
-    case xl::CELLTYPE_STRING: return XlReadCellOwnText(sheet, row, col);
-    default: return std::string();
+    case xl::CELLTYPE_NUMBER:
+        return platform::FormatFixed(sheet->readNum(row, col), decimals);
+    case xl::CELLTYPE_STRING:
+        return XlReadCellOwnText(sheet, row, col);
+    default:
+        return std::string();
     }
 }
 
@@ -230,9 +241,12 @@ std::string XlReadCellAmount(xl::Book*, xl::Sheet* sheet, int row, int col) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER: return platform::FormatFixed2(sheet->readNum(row, col));
-    case xl::CELLTYPE_STRING: return AmountFromText(XlReadCellOwnText(sheet, row, col));
-    default: return std::string();
+    case xl::CELLTYPE_NUMBER:
+        return platform::FormatFixed2(sheet->readNum(row, col));
+    case xl::CELLTYPE_STRING:
+        return AmountFromText(XlReadCellOwnText(sheet, row, col));
+    default:
+        return std::string();
     }
 }
 
@@ -244,8 +258,10 @@ std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, in
         if (sheet->isDate(row, col))
             return SerialAsMdy(book, sheet->readNum(row, col));
         return platform::FormatFixed2(sheet->readNum(row, col));
-    case xl::CELLTYPE_STRING: return XlReadCellOwnText(sheet, row, col);
-    default: return std::string();
+    case xl::CELLTYPE_STRING:
+        return XlReadCellOwnText(sheet, row, col);
+    default:
+        return std::string();
     }
 }
 
@@ -253,9 +269,12 @@ std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER: return FormatMdyAsYyyymmdd(SerialAsMdy(book, sheet->readNum(row, col)));
-    case xl::CELLTYPE_STRING: return FormatMdyAsYyyymmdd(XlReadCellOwnText(sheet, row, col));
-    default: return std::string();
+    case xl::CELLTYPE_NUMBER:
+        return FormatMdyAsYyyymmdd(SerialAsMdy(book, sheet->readNum(row, col)));
+    case xl::CELLTYPE_STRING:
+        return FormatMdyAsYyyymmdd(XlReadCellOwnText(sheet, row, col));
+    default:
+        return std::string();
     }
 }
 
@@ -272,8 +291,10 @@ std::string XlReadCellCode(xl::Book*, xl::Sheet* sheet, int row, int col) {
             text.pop_back();
         return text;
     }
-    case xl::CELLTYPE_STRING: return XlReadCellOwnText(sheet, row, col);
-    default: return std::string();
+    case xl::CELLTYPE_STRING:
+        return XlReadCellOwnText(sheet, row, col);
+    default:
+        return std::string();
     }
 }
 
@@ -281,12 +302,14 @@ std::string XlReadCellCheckBox(xl::Book*, xl::Sheet* sheet, int row, int col) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER: return FormatWholeNumber(sheet->readNum(row, col));
+    case xl::CELLTYPE_NUMBER:
+        return FormatWholeNumber(sheet->readNum(row, col));
     case xl::CELLTYPE_STRING: {
         const std::string text = Upper(XlReadCellOwnText(sheet, row, col));
         return text == "YES" || text == "X" ? std::string("1") : text;
     }
-    default: return std::string();
+    default:
+        return std::string();
     }
 }
 
@@ -347,18 +370,25 @@ std::string PadZipCode(std::string text) {
 
 std::string TinTypeCodeByDashes(std::string_view tin) {
     switch (CountDashes(tin)) {
-    case 0: return "4";
-    case 1: return "0";
-    case 2: return "1";
-    default: return "3";
+    case 0:
+        return "4";
+    case 1:
+        return "0";
+    case 2:
+        return "1";
+    default:
+        return "3";
     }
 }
 
 int TinTypeEntryByDashes(std::string_view tin) {
     switch (CountDashes(tin)) {
-    case 1: return 0;
-    case 2: return 1;
-    default: return 4;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    default:
+        return 4;
     }
 }
 
@@ -403,20 +433,61 @@ std::string StateNameToCode(const std::string& upperTrimmed) {
         const char* code;
     };
     static const Name kNames[] = {
-        {"ALABAMA", "AL"}, {"ALASKA", "AK"}, {"AMERICAN SAMOA", "AS"}, {"ARIZONA", "AZ"},
-        {"ARKANSAS", "AR"}, {"CALIFORNIA", "CA"}, {"COLORADO", "CO"}, {"CONNECTICUT", "CT"},
-        {"DELAWARE", "DE"}, {"DISTRICT OF COLUMBIA", "DC"}, {"FLORIDA", "FL"}, {"GEORGIA", "GA"},
-        {"GUAM", "GU"}, {"HAWAII", "HI"}, {"IDAHO", "ID"}, {"ILLINOIS", "IL"}, {"INDIANA", "IN"},
-        {"IOWA", "IA"}, {"KANSAS", "KS"}, {"KENTUCKY", "KY"}, {"LOUISIANA", "LA"}, {"MAINE", "ME"},
-        {"MARSHALL ISLANDS", "MH"}, {"MARYLAND", "MD"}, {"MASSACHUSETTS", "MA"},
-        {"MICHIGAN", "MI"}, {"MINNESOTA", "MN"}, {"MISSISSIPPI", "MS"}, {"MISSOURI", "MO"},
-        {"MONTANA", "MT"}, {"NEBRASKA", "NE"}, {"NEVADA", "NV"}, {"NEW HAMPSHIRE", "NH"},
-        {"NEW JERSEY", "NJ"}, {"NEW MEXICO", "NM"}, {"NEW YORK", "NY"}, {"NORTH CAROLINA", "NC"},
-        {"NORTH DAKOTA", "ND"}, {"OHIO", "OH"}, {"OKLAHOMA", "OK"}, {"OREGON", "OR"},
-        {"PENNSYLVANIA", "PA"}, {"PUERTO RICO", "PR"}, {"RHODE ISLAND", "RI"},
-        {"SOUTH CAROLINA", "SC"}, {"SOUTH DAKOTA", "SD"}, {"TENNESSEE", "TN"}, {"TEXAS", "TX"},
-        {"UTAH", "UT"}, {"VERMONT", "VT"}, {"VIRGINIA", "VA"}, {"WASHINGTON", "WA"},
-        {"WEST VIRGINIA", "WV"}, {"WISCONSIN", "WI"}, {"WYOMING", "WY"},
+        {"ALABAMA", "AL"},
+        {"ALASKA", "AK"},
+        {"AMERICAN SAMOA", "AS"},
+        {"ARIZONA", "AZ"},
+        {"ARKANSAS", "AR"},
+        {"CALIFORNIA", "CA"},
+        {"COLORADO", "CO"},
+        {"CONNECTICUT", "CT"},
+        {"DELAWARE", "DE"},
+        {"DISTRICT OF COLUMBIA", "DC"},
+        {"FLORIDA", "FL"},
+        {"GEORGIA", "GA"},
+        {"GUAM", "GU"},
+        {"HAWAII", "HI"},
+        {"IDAHO", "ID"},
+        {"ILLINOIS", "IL"},
+        {"INDIANA", "IN"},
+        {"IOWA", "IA"},
+        {"KANSAS", "KS"},
+        {"KENTUCKY", "KY"},
+        {"LOUISIANA", "LA"},
+        {"MAINE", "ME"},
+        {"MARSHALL ISLANDS", "MH"},
+        {"MARYLAND", "MD"},
+        {"MASSACHUSETTS", "MA"},
+        {"MICHIGAN", "MI"},
+        {"MINNESOTA", "MN"},
+        {"MISSISSIPPI", "MS"},
+        {"MISSOURI", "MO"},
+        {"MONTANA", "MT"},
+        {"NEBRASKA", "NE"},
+        {"NEVADA", "NV"},
+        {"NEW HAMPSHIRE", "NH"},
+        {"NEW JERSEY", "NJ"},
+        {"NEW MEXICO", "NM"},
+        {"NEW YORK", "NY"},
+        {"NORTH CAROLINA", "NC"},
+        {"NORTH DAKOTA", "ND"},
+        {"OHIO", "OH"},
+        {"OKLAHOMA", "OK"},
+        {"OREGON", "OR"},
+        {"PENNSYLVANIA", "PA"},
+        {"PUERTO RICO", "PR"},
+        {"RHODE ISLAND", "RI"},
+        {"SOUTH CAROLINA", "SC"},
+        {"SOUTH DAKOTA", "SD"},
+        {"TENNESSEE", "TN"},
+        {"TEXAS", "TX"},
+        {"UTAH", "UT"},
+        {"VERMONT", "VT"},
+        {"VIRGINIA", "VA"},
+        {"WASHINGTON", "WA"},
+        {"WEST VIRGINIA", "WV"},
+        {"WISCONSIN", "WI"},
+        {"WYOMING", "WY"},
     };
     for (const Name& entry : kNames) {
         if (upperTrimmed == entry.name)

@@ -64,14 +64,18 @@ const ImportDialogInfo kDialogs[] = {
 
 const QStringList kTinTypes = {QStringLiteral("EIN"), QStringLiteral("SSN"), QStringLiteral("ITIN"),
                                QStringLiteral("ATIN"), QStringLiteral("N/A")};
-const QStringList kWagerTypes = {QStringLiteral("Horse race track"), QStringLiteral("Dog race track"),
-                                 QStringLiteral("Jai-alai"), QStringLiteral("State-conducted lottery"),
-                                 QStringLiteral("Keno"), QStringLiteral("Bingo"), QStringLiteral("Slot machines"),
+const QStringList kWagerTypes = {QStringLiteral("Horse race track"),
+                                 QStringLiteral("Dog race track"),
+                                 QStringLiteral("Jai-alai"),
+                                 QStringLiteral("State-conducted lottery"),
+                                 QStringLiteral("Keno"),
+                                 QStringLiteral("Bingo"),
+                                 QStringLiteral("Slot machines"),
                                  QStringLiteral("Other")};
 
 bool IsMultiLine(XlReader reader) {
-    return reader == XlReader::NameLines || reader == XlReader::AddressLines || reader == XlReader::MultiLine ||
-           reader == XlReader::DescriptionLines;
+    return reader == XlReader::NameLines || reader == XlReader::AddressLines ||
+           reader == XlReader::MultiLine || reader == XlReader::DescriptionLines;
 }
 
 void SetControlText(QWidget* control, const std::string& text) {
@@ -125,25 +129,27 @@ const ImportDialogInfo* GetImportDialogInfo(int formIndex) {
 
 std::string GetForm8949CodeText(const std::string& code) {
     if (code == "A")
-        return "Short-term transaction for\r\nwhich the cost or other basis\r\nis being reported to the IRS.";
+        return "Short-term transaction for\r\nwhich the cost or other basis\r\nis being reported "
+               "to the IRS.";
     if (code == "B")
-        return "Short-term transaction for\r\nwhich the cost or other basis\r\nis not being reported to the IRS.";
+        return "Short-term transaction for\r\nwhich the cost or other basis\r\nis not being "
+               "reported to the IRS.";
     if (code == "D")
-        return "Long-term transaction for\r\nwhich the cost or other basis\r\nis being reported to the IRS.";
+        return "Long-term transaction for\r\nwhich the cost or other basis\r\nis being reported to "
+               "the IRS.";
     if (code == "E")
-        return "Long-term transaction for\r\nwhich the cost or other basis\r\nis not being reported to the IRS.";
+        return "Long-term transaction for\r\nwhich the cost or other basis\r\nis not being "
+               "reported to the IRS.";
     if (code == "X")
-        return "Transaction if you cannot\r\ndetermine whether the recipient\r\nshould check Box B or Box E on\r\n"
+        return "Transaction if you cannot\r\ndetermine whether the recipient\r\nshould check Box B "
+               "or Box E on\r\n"
                "Form 8949 because the holding\r\nperiod is unknown.";
     return code;
 }
 
 CImportPanel::CImportPanel(int formIndex, QWidget* parent)
-    : QWidget(parent),
-      m_layout(GetXlFormLayout(formIndex)),
-      m_info(GetImportDialogInfo(formIndex)),
-      m_pathEdit(new QLineEdit(this)),
-      m_sheetCombo(new QComboBox(this)),
+    : QWidget(parent), m_layout(GetXlFormLayout(formIndex)), m_info(GetImportDialogInfo(formIndex)),
+      m_pathEdit(new QLineEdit(this)), m_sheetCombo(new QComboBox(this)),
       m_browseButton(new QPushButton(QStringLiteral("Browse"), this)),
       m_testButton(new QPushButton(QStringLiteral("Test"), this)),
       m_importButton(new QPushButton(QStringLiteral("Import"), this)) {
@@ -159,15 +165,22 @@ CImportPanel::CImportPanel(int formIndex, QWidget* parent)
     auto* instructions = new QGroupBox(QStringLiteral("Instructions"), this);
     auto* grid = new QGridLayout(instructions);
     const bool here = m_info && m_info->hereInstruction;
-    grid->addWidget(new QLabel(here ? QStringLiteral("1.  Find the *.xls or *.xlsx file to import here:")
-                                    : QStringLiteral("1.  Find the *.xls or *.xlsx file to import:"), instructions), 0, 0, 1, 4);
+    grid->addWidget(
+        new QLabel(here ? QStringLiteral("1.  Find the *.xls or *.xlsx file to import here:")
+                        : QStringLiteral("1.  Find the *.xls or *.xlsx file to import:"),
+                   instructions),
+        0, 0, 1, 4);
     grid->addWidget(m_pathEdit, 1, 0, 1, 3);
     grid->addWidget(m_browseButton, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("2.  Test the alignment here:"), instructions), 2, 0);
     grid->addWidget(m_testButton, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Sheet name:"), instructions), 2, 2);
     grid->addWidget(m_sheetCombo, 2, 3);
-    grid->addWidget(new QLabel(QStringLiteral("3.  Click Import to read in each line of data into the software:"), instructions), 3, 0, 1, 2);
+    grid->addWidget(
+        new QLabel(
+            QStringLiteral("3.  Click Import to read in each line of data into the software:"),
+            instructions),
+        3, 0, 1, 2);
     grid->addWidget(m_importButton, 3, 2);
     if (formIndex == kForm3921) {
         m_box3Decimals = new QCheckBox(QStringLiteral("4-decimal points (Box 3)"), instructions);
@@ -226,7 +239,8 @@ void CImportPanel::BuildPreview(QWidget* area) {
         }
         SetControlId(control, spec.previewId);
         m_controls[spec.previewId] = control;
-        grid->addWidget(new QLabel(QString::fromStdString(XlColumnName(spec.column)), area), row, 0);
+        grid->addWidget(new QLabel(QString::fromStdString(XlColumnName(spec.column)), area), row,
+                        0);
         grid->addWidget(new QLabel(QString::fromStdString(spec.caption), area), row, 1);
         auto* cell = new QHBoxLayout;
         cell->addWidget(control, 1);
@@ -270,9 +284,13 @@ QWidget* CImportPanel::Control(int id) const {
     return found == m_controls.end() ? nullptr : found->second;
 }
 
-QString CImportPanel::Path() const { return m_pathEdit->text(); }
+QString CImportPanel::Path() const {
+    return m_pathEdit->text();
+}
 
-int CImportPanel::SheetIndex() const { return m_sheetCombo->currentIndex(); }
+int CImportPanel::SheetIndex() const {
+    return m_sheetCombo->currentIndex();
+}
 
 XlImportOptions CImportPanel::Options() const {
     XlImportOptions options;
@@ -283,7 +301,9 @@ XlImportOptions CImportPanel::Options() const {
     return options;
 }
 
-void CImportPanel::OnClickedBrowse() { BrowseForWorkbook(m_pathEdit, m_sheetCombo); }
+void CImportPanel::OnClickedBrowse() {
+    BrowseForWorkbook(m_pathEdit, m_sheetCombo);
+}
 
 void CImportPanel::ShowColumn(const XlColumnSpec& spec, const std::string& text) {
     QWidget* control = Control(spec.previewId);
@@ -345,8 +365,7 @@ void CImportPanel::dropEvent(QDropEvent* event) {
 
 namespace {
 
-template <typename Dialog>
-CImportPanel* SetUpImportDialog(Dialog* dialog, int formIndex) {
+template <typename Dialog> CImportPanel* SetUpImportDialog(Dialog* dialog, int formIndex) {
     auto* panel = new CImportPanel(formIndex, dialog);
     const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
     dialog->setWindowTitle(info ? QString::fromLatin1(info->caption) : QString());

@@ -136,10 +136,10 @@ private:
     int m_sheetIndex = -1;
 };
 
-#define PW_IMPORT_DIALOG(cls, form) \
-    class cls final : public CImportDialog { \
-    public: \
-        explicit cls(QWidget* parent = nullptr) : CImportDialog(form, parent) {} \
+#define PW_IMPORT_DIALOG(cls, form)                                                                \
+    class cls final : public CImportDialog {                                                       \
+    public:                                                                                        \
+        explicit cls(QWidget* parent = nullptr) : CImportDialog(form, parent) {}                   \
     };
 
 PW_IMPORT_DIALOG(CImport1097BTC, kForm1097BTC)

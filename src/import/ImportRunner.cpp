@@ -22,7 +22,9 @@ WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QSt
             total = t;
         });
     });
-    auto ready = [&future]() { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    auto ready = [&future]() {
+        return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
     if (!ready()) {
         QEventLoop loop;
         QTimer poll;
@@ -36,14 +38,15 @@ WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QSt
                 return;
             }
             if (!progress && elapsed.elapsed() >= kImportProgressDelayMs) {
-                progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing records..."),
-                                                             QStringLiteral("Cancel"), 0, 0, parent);
+                progress = std::make_unique<QProgressDialog>(
+                    QStringLiteral("Importing records..."), QStringLiteral("Cancel"), 0, 0, parent);
                 progress->setWindowTitle(ImportMessageCaption());
                 progress->setWindowModality(Qt::WindowModal);
                 progress->setAutoClose(false);
                 progress->setAutoReset(false);
                 progress->setMinimumDuration(0);
-                QObject::connect(progress.get(), &QProgressDialog::canceled, [&cancel]() { cancel = true; });
+                QObject::connect(progress.get(), &QProgressDialog::canceled,
+                                 [&cancel]() { cancel = true; });
                 progress->show();
             }
             if (progress && total > 0) {

@@ -11,32 +11,58 @@
 
 const ImportResultFields* GetImportResultFields(int formIndex) {
     switch (formIndex) {
-    case kForm1097BTC: return &kImportResultFields1097BTC;
-    case kForm1098: return &kImportResultFields1098;
-    case kForm1098C: return &kImportResultFields1098C;
-    case kForm1098E: return &kImportResultFields1098E;
-    case kForm1098F: return &kImportResultFields1098F;
-    case kForm1098T: return &kImportResultFields1098T;
-    case kForm1099A: return &kImportResultFields1099A;
-    case kForm1099B: return &kImportResultFields1099B;
-    case kForm1099C: return &kImportResultFields1099C;
-    case kForm1099CAP: return &kImportResultFields1099CAP;
-    case kForm1099DIV: return &kImportResultFields1099DIV;
-    case kForm1099G: return &kImportResultFields1099G;
-    case kForm1099H: return &kImportResultFields1099H;
-    case kForm1099INT: return &kImportResultFields1099INT;
-    case kForm1099K: return &kImportResultFields1099K;
-    case kForm1099LTC: return &kImportResultFields1099LTC;
-    case kForm1099MISC: return &kImportResultFields1099MISC;
-    case kForm1099NEC: return &kImportResultFields1099NEC;
-    case kForm1099PATR: return &kImportResultFields1099PATR;
-    case kForm1099R: return &kImportResultFields1099R;
-    case kForm1099S: return &kImportResultFields1099S;
-    case kForm1099SA: return &kImportResultFields1099SA;
-    case kFormW2G: return &kImportResultFieldsW2G;
-    case kForm3921: return &kImportResultFields3921;
-    case kForm3922: return &kImportResultFields3922;
-    default: return nullptr;
+    case kForm1097BTC:
+        return &kImportResultFields1097BTC;
+    case kForm1098:
+        return &kImportResultFields1098;
+    case kForm1098C:
+        return &kImportResultFields1098C;
+    case kForm1098E:
+        return &kImportResultFields1098E;
+    case kForm1098F:
+        return &kImportResultFields1098F;
+    case kForm1098T:
+        return &kImportResultFields1098T;
+    case kForm1099A:
+        return &kImportResultFields1099A;
+    case kForm1099B:
+        return &kImportResultFields1099B;
+    case kForm1099C:
+        return &kImportResultFields1099C;
+    case kForm1099CAP:
+        return &kImportResultFields1099CAP;
+    case kForm1099DIV:
+        return &kImportResultFields1099DIV;
+    case kForm1099G:
+        return &kImportResultFields1099G;
+    case kForm1099H:
+        return &kImportResultFields1099H;
+    case kForm1099INT:
+        return &kImportResultFields1099INT;
+    case kForm1099K:
+        return &kImportResultFields1099K;
+    case kForm1099LTC:
+        return &kImportResultFields1099LTC;
+    case kForm1099MISC:
+        return &kImportResultFields1099MISC;
+    case kForm1099NEC:
+        return &kImportResultFields1099NEC;
+    case kForm1099PATR:
+        return &kImportResultFields1099PATR;
+    case kForm1099R:
+        return &kImportResultFields1099R;
+    case kForm1099S:
+        return &kImportResultFields1099S;
+    case kForm1099SA:
+        return &kImportResultFields1099SA;
+    case kFormW2G:
+        return &kImportResultFieldsW2G;
+    case kForm3921:
+        return &kImportResultFields3921;
+    case kForm3922:
+        return &kImportResultFields3922;
+    default:
+        return nullptr;
     }
 }
 
@@ -64,9 +90,15 @@ WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int 
     }
     if (!book->load(path)) {
         switch (book->loadError()) {
-        case xl::LoadError::NotFound: result.status = ImportStatus::NotFound; break;
-        case xl::LoadError::Password: result.status = ImportStatus::PasswordProtected; break;
-        default: result.status = ImportStatus::Unreadable; break;
+        case xl::LoadError::NotFound:
+            result.status = ImportStatus::NotFound;
+            break;
+        case xl::LoadError::Password:
+            result.status = ImportStatus::PasswordProtected;
+            break;
+        default:
+            result.status = ImportStatus::Unreadable;
+            break;
         }
         return result;
     }
@@ -95,7 +127,8 @@ WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int 
         }
         ++result.rowsRead;
         if (layout->box1Column >= 0)
-            result.box1Total += platform::CAtof(XlReadCellAmount(book.get(), sheet, row, layout->box1Column));
+            result.box1Total +=
+                platform::CAtof(XlReadCellAmount(book.get(), sheet, row, layout->box1Column));
         if (XlIsSheetRowEmpty(*layout, sheet, row)) {
             char line[48];
             std::snprintf(line, sizeof line, "Row %i is empty.\r\n", row);
@@ -115,35 +148,51 @@ WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int 
     return result;
 }
 
-QString ImportMessageCaption() { return QStringLiteral("Import"); }
+QString ImportMessageCaption() {
+    return QStringLiteral("Import");
+}
 
-QString ImportFailureMessage(const WorkbookImportResult& result, const QString& path, int sheetIndex) {
+QString ImportFailureMessage(const WorkbookImportResult& result, const QString& path,
+                             int sheetIndex) {
     const QString sheet = platform::FromWin1252(result.sheetName);
     switch (result.status) {
     case ImportStatus::Imported:
-    case ImportStatus::Cancelled: return QString();
-    case ImportStatus::NoLayout: return QStringLiteral("This form has no spreadsheet import.");
+    case ImportStatus::Cancelled:
+        return QString();
+    case ImportStatus::NoLayout:
+        return QStringLiteral("This form has no spreadsheet import.");
     case ImportStatus::BadExtension:
-        return QStringLiteral("\"%1\" is not an .xls or .xlsx workbook. Nothing was imported.").arg(path);
+        return QStringLiteral("\"%1\" is not an .xls or .xlsx workbook. Nothing was imported.")
+            .arg(path);
     case ImportStatus::NotFound:
         return QStringLiteral("The workbook \"%1\" was not found. Nothing was imported.").arg(path);
     case ImportStatus::PasswordProtected:
-        return QStringLiteral("The workbook \"%1\" is protected by a password. Save it without a password and import it again. Nothing was imported.").arg(path);
+        return QStringLiteral("The workbook \"%1\" is protected by a password. Save it without a "
+                              "password and import it again. Nothing was imported.")
+            .arg(path);
     case ImportStatus::Unreadable:
-        return QStringLiteral("The workbook \"%1\" could not be read. It may be damaged or not a workbook. Nothing was imported.").arg(path);
+        return QStringLiteral("The workbook \"%1\" could not be read. It may be damaged or not a "
+                              "workbook. Nothing was imported.")
+            .arg(path);
     case ImportStatus::NoSheet:
         if (sheetIndex < 0)
             return QStringLiteral("No sheet was chosen. Nothing was imported.");
-        return QStringLiteral("The workbook \"%1\" has no sheet number %2. Nothing was imported.").arg(path).arg(sheetIndex + 1);
+        return QStringLiteral("The workbook \"%1\" has no sheet number %2. Nothing was imported.")
+            .arg(path)
+            .arg(sheetIndex + 1);
     case ImportStatus::EmptySheet:
-        return QStringLiteral("The sheet \"%1\" holds no records below its header row. Nothing was imported.").arg(sheet);
+        return QStringLiteral(
+                   "The sheet \"%1\" holds no records below its header row. Nothing was imported.")
+            .arg(sheet);
     }
     return QString();
 }
 
 namespace {
 
-std::string Trim(const std::string& text) { return TrimImportText(text); }
+std::string Trim(const std::string& text) {
+    return TrimImportText(text);
+}
 
 const std::string& Field(const RecordRow& row, int index) {
     static const std::string empty;
@@ -191,7 +240,8 @@ ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& tabl
         const std::string& payerTin = Field(row, fields->payerTin);
         if (payerTin != previousTin) {
             summary.payerList += Format("Record = %i, Payer Name = %s, Payer EIN = %s", record,
-                                        {Field(row, fields->payerName), payerTin}) + "\n";
+                                        {Field(row, fields->payerName), payerTin}) +
+                                 "\n";
             summary.payerFirstRows.push_back(static_cast<int>(i));
             ++summary.payerCount;
         }
@@ -200,21 +250,32 @@ ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& tabl
         std::string tin = Trim(Field(row, fields->recipientTin));
         const int digits = CountDigits(tin);
         if (digits != 9) {
-            tins += (digits > 0 ? Format("Record = %i, Recipient Name = %s, Recipient TIN = %s (Recipient TIN is invalid)", record, {name, tin})
-                                : Format("Record = %i, Recipient Name = %s (Recipient TIN is empty)", record, {name})) + "\n";
+            tins +=
+                (digits > 0 ? Format("Record = %i, Recipient Name = %s, Recipient TIN = %s "
+                                     "(Recipient TIN is invalid)",
+                                     record, {name, tin})
+                            : Format("Record = %i, Recipient Name = %s (Recipient TIN is empty)",
+                                     record, {name})) +
+                "\n";
             ++tinCount;
         }
         const int entry = StateEntryFromIndexText(Field(row, fields->recipientState));
         const std::string code = GetStateTableEntry(entry, kStateFieldAbbreviation);
         if (code == "FOREIGN") {
-            foreign += Format("Record = %i, Recipient Name = %s, Foreign Address = %s", record, {name, code}) + "\n";
+            foreign += Format("Record = %i, Recipient Name = %s, Foreign Address = %s", record,
+                              {name, code}) +
+                       "\n";
             ++foreignCount;
         } else if (!IsValidStateCode(code)) {
-            states += Format("Record = %i, Recipient Name = %s, State Code = %s (Invalid State Code)", record, {name, code}) + "\n";
+            states +=
+                Format("Record = %i, Recipient Name = %s, State Code = %s (Invalid State Code)",
+                       record, {name, code}) +
+                "\n";
             ++stateCount;
         }
     }
-    tins += Summary(tinCount, "   No recipient TIN's are invalid.", "   There is %i recipient TIN that is invalid.",
+    tins += Summary(tinCount, "   No recipient TIN's are invalid.",
+                    "   There is %i recipient TIN that is invalid.",
                     "   There are %i recipient TINs that are invalid.");
     states += Summary(stateCount, "   All recipient state codes are valid.",
                       "   There is %i recipient state code that is invalid.",

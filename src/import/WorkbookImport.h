@@ -15,7 +15,7 @@
 enum class ImportStatus {
     Imported,
     Cancelled,
-    NoLayout,          // the form has no import
+    NoLayout, // the form has no import
     BadExtension,
     NotFound,
     PasswordProtected,
@@ -27,11 +27,11 @@ enum class ImportStatus {
 struct WorkbookImportResult {
     ImportStatus status = ImportStatus::Imported;
     int formIndex = -1;
-    RecordTable rows;          // one per non-empty sheet row, in sheet order
-    std::string importErrors;  // "Row %i is empty." and CR LF per skipped row
+    RecordTable rows;         // one per non-empty sheet row, in sheet order
+    std::string importErrors; // "Row %i is empty." and CR LF per skipped row
     int emptyRowCount = 0;
-    int rowsRead = 0;          // data rows read, the skipped ones included
-    double box1Total = 0;      // 1099-NEC: box 1 over every row read
+    int rowsRead = 0;     // data rows read, the skipped ones included
+    double box1Total = 0; // 1099-NEC: box 1 over every row read
     std::string sheetName;
 
     bool Imported() const { return status == ImportStatus::Imported; }
@@ -51,7 +51,8 @@ WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int 
 
 // The message that tells the user why nothing was imported; empty after an import or a
 // cancel.
-QString ImportFailureMessage(const WorkbookImportResult& result, const QString& path, int sheetIndex);
+QString ImportFailureMessage(const WorkbookImportResult& result, const QString& path,
+                             int sheetIndex);
 // Caption of the import messages.
 QString ImportMessageCaption();
 

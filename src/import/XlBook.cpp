@@ -75,15 +75,30 @@ bool IsDateFormatCode(const std::string& code) {
             continue;
         }
         switch (c) {
-        case '"': quoted = true; break;
-        case '[': bracket = true; break;
+        case '"':
+            quoted = true;
+            break;
+        case '[':
+            bracket = true;
+            break;
         case '\\':
         case '_':
-        case '*': ++i; break;
-        case 'd': case 'D': case 'm': case 'M': case 'y': case 'Y':
-        case 'h': case 'H': case 's': case 'S':
+        case '*':
+            ++i;
+            break;
+        case 'd':
+        case 'D':
+        case 'm':
+        case 'M':
+        case 'y':
+        case 'Y':
+        case 'h':
+        case 'H':
+        case 's':
+        case 'S':
             return true;
-        default: break;
+        default:
+            break;
         }
     }
     return false;
@@ -262,12 +277,14 @@ public:
         m_source.reset();
         m_error = LoadError::None;
         m_message.clear();
-        m_source = m_binary ? OpenXls(path, m_error, m_message) : OpenXlsx(path, m_error, m_message);
+        m_source =
+            m_binary ? OpenXls(path, m_error, m_message) : OpenXlsx(path, m_error, m_message);
         if (!m_source)
             return false;
         const std::vector<std::string> names = m_source->SheetNames();
         for (std::size_t i = 0; i < names.size(); ++i)
-            m_sheets.push_back(std::make_unique<SheetImpl>(*this, static_cast<int>(i), names[i], false));
+            m_sheets.push_back(
+                std::make_unique<SheetImpl>(*this, static_cast<int>(i), names[i], false));
         return true;
     }
     int sheetCount() override { return static_cast<int>(m_sheets.size()); }
@@ -277,7 +294,8 @@ public:
         return m_sheets[index].get();
     }
     Sheet* addSheet(const char* name, Sheet*) override {
-        m_sheets.push_back(std::make_unique<SheetImpl>(*this, sheetCount(), name ? name : "", true));
+        m_sheets.push_back(
+            std::make_unique<SheetImpl>(*this, sheetCount(), name ? name : "", true));
         return m_sheets.back().get();
     }
     Font* addFont(Font*) override {
@@ -295,13 +313,20 @@ public:
         if (!UnpackSerial(value, m_source && m_source->Date1904(), y, m, d, fraction))
             return false;
         long long ms = std::llround(fraction * 86400000.0);
-        if (year) *year = y;
-        if (month) *month = m;
-        if (day) *day = d;
-        if (hour) *hour = static_cast<int>(ms / 3600000);
-        if (minute) *minute = static_cast<int>(ms / 60000 % 60);
-        if (second) *second = static_cast<int>(ms / 1000 % 60);
-        if (msec) *msec = static_cast<int>(ms % 1000);
+        if (year)
+            *year = y;
+        if (month)
+            *month = m;
+        if (day)
+            *day = d;
+        if (hour)
+            *hour = static_cast<int>(ms / 3600000);
+        if (minute)
+            *minute = static_cast<int>(ms / 60000 % 60);
+        if (second)
+            *second = static_cast<int>(ms / 1000 % 60);
+        if (msec)
+            *msec = static_cast<int>(ms % 1000);
         return true;
     }
     bool save(const QString& path) override {
@@ -362,7 +387,8 @@ bool SheetImpl::writeStr(int row, int col, const char* value, Format* format) {
     CellData& cell = data.Put(row, col);
     cell.type = CELLTYPE_STRING;
     cell.date = false;
-    cell.format = format ? static_cast<std::uint16_t>(static_cast<FormatImpl*>(format)->index() + 1) : 0;
+    cell.format =
+        format ? static_cast<std::uint16_t>(static_cast<FormatImpl*>(format)->index() + 1) : 0;
     cell.text = static_cast<std::uint32_t>(data.strings.size());
     data.strings.emplace_back(value ? value : "");
     return true;
@@ -386,7 +412,11 @@ bool SheetImpl::writeNum(int row, int col, double value, Format* format) {
 
 namespace xl {
 
-Book* xlCreateBookA() { return new detail::BookImpl(true); }
-Book* xlCreateXMLBookA() { return new detail::BookImpl(false); }
+Book* xlCreateBookA() {
+    return new detail::BookImpl(true);
+}
+Book* xlCreateXMLBookA() {
+    return new detail::BookImpl(false);
+}
 
 } // namespace xl

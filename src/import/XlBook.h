@@ -78,8 +78,7 @@ public:
     virtual Format* addFormat(Format* initFormat = nullptr) = 0;
     // Year, month and day of a date serial of this book; false when the serial is no date.
     virtual bool dateUnpack(double value, int* year, int* month, int* day, int* hour = nullptr,
-                            int* minute = nullptr, int* second = nullptr,
-                            int* msec = nullptr) = 0;
+                            int* minute = nullptr, int* second = nullptr, int* msec = nullptr) = 0;
     virtual bool save(const QString& path) = 0;
     virtual void release() = 0;
     virtual LoadError loadError() const = 0;

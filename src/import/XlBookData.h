@@ -76,8 +76,7 @@ public:
 };
 
 std::unique_ptr<SheetSource> OpenXls(const QString& path, LoadError& error, std::string& message);
-std::unique_ptr<SheetSource> OpenXlsx(const QString& path, LoadError& error,
-                                      std::string& message);
+std::unique_ptr<SheetSource> OpenXlsx(const QString& path, LoadError& error, std::string& message);
 
 // Writers: true when the whole file was written.
 bool SaveXls(const QString& path, const std::vector<const SheetData*>& sheets,

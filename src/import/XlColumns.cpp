@@ -45,8 +45,10 @@ XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,
         add(5, 5, XlReader::State, id[5], filer + "'s state");
         add(6, 6, XlReader::Zip, id[6], filer + "'s ZIP code");
         add(7, 7, XlReader::Text, id[7], filer + "'s telephone number");
-        add(8, 8, XlReader::Tin, id[8], filer + "'s TIN", common->filerTinType, common->filerTinCombo);
-        add(9, 9, XlReader::Tin, id[9], recipient + "'s TIN", common->recipientTinType, common->recipientTinCombo);
+        add(8, 8, XlReader::Tin, id[8], filer + "'s TIN", common->filerTinType,
+            common->filerTinCombo);
+        add(9, 9, XlReader::Tin, id[9], recipient + "'s TIN", common->recipientTinType,
+            common->recipientTinCombo);
         add(10, 10, XlReader::NameLines, id[10], recipient + "'s name");
         add(11, 11, XlReader::AddressLines, id[11], recipient + "'s street address");
         add(12, 12, XlReader::OwnText, id[12], recipient + "'s city");
@@ -57,8 +59,9 @@ XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,
         add(XlColumnIndex(row.column), row.field, row.reader, row.preview, row.caption,
             row.tinTypeField, row.tinTypeCombo, row.step);
     }
-    std::stable_sort(layout.columns.begin(), layout.columns.end(),
-                     [](const XlColumnSpec& a, const XlColumnSpec& b) { return a.column < b.column; });
+    std::stable_sort(
+        layout.columns.begin(), layout.columns.end(),
+        [](const XlColumnSpec& a, const XlColumnSpec& b) { return a.column < b.column; });
     return layout;
 }
 
@@ -72,13 +75,12 @@ struct LayoutRegistry {
 
     LayoutRegistry() {
         using namespace xl_layouts;
-        for (XlFormLayout layout : {Layout1097BTC(), Layout1098(), Layout1098C(), Layout1098E(),
-                                    Layout1098F(), Layout1098T(), Layout1099A(), Layout1099B(),
-                                    Layout1099C(), Layout1099CAP(), Layout1099DIV(), Layout1099G(),
-                                    Layout1099H(), Layout1099INT(), Layout1099K(), Layout1099LTC(),
-                                    Layout1099MISC(), Layout1099NEC(), Layout1099PATR(),
-                                    Layout1099R(), Layout1099S(), Layout1099SA(), LayoutW2G(),
-                                    Layout3921(), Layout3922()}) {
+        for (XlFormLayout layout :
+             {Layout1097BTC(), Layout1098(),     Layout1098C(),   Layout1098E(),    Layout1098F(),
+              Layout1098T(),   Layout1099A(),    Layout1099B(),   Layout1099C(),    Layout1099CAP(),
+              Layout1099DIV(), Layout1099G(),    Layout1099H(),   Layout1099INT(),  Layout1099K(),
+              Layout1099LTC(), Layout1099MISC(), Layout1099NEC(), Layout1099PATR(), Layout1099R(),
+              Layout1099S(),   Layout1099SA(),   LayoutW2G(),     Layout3921(),     Layout3922()}) {
             forms.push_back(layout.formIndex);
             layouts[layout.formIndex] = std::move(layout);
         }
@@ -92,10 +94,14 @@ const LayoutRegistry& Registry() {
 
 XlReader ImportReader(const XlColumnSpec& spec, const XlImportOptions& options) {
     switch (spec.step) {
-    case XlFieldStep::ImportAsDateOrAmount: return XlReader::DateOrAmount;
-    case XlFieldStep::Box3Decimals: return options.box3Decimals == 4 ? XlReader::Decimal4 : XlReader::Amount;
-    case XlFieldStep::Box4Decimals: return options.box4Decimals == 4 ? XlReader::Decimal4 : XlReader::Amount;
-    default: return spec.reader;
+    case XlFieldStep::ImportAsDateOrAmount:
+        return XlReader::DateOrAmount;
+    case XlFieldStep::Box3Decimals:
+        return options.box3Decimals == 4 ? XlReader::Decimal4 : XlReader::Amount;
+    case XlFieldStep::Box4Decimals:
+        return options.box4Decimals == 4 ? XlReader::Decimal4 : XlReader::Amount;
+    default:
+        return spec.reader;
     }
 }
 
@@ -108,7 +114,9 @@ const XlFormLayout* GetXlFormLayout(int formIndex) {
     return layout.formIndex == formIndex ? &layout : nullptr;
 }
 
-std::vector<int> GetImportableForms() { return Registry().forms; }
+std::vector<int> GetImportableForms() {
+    return Registry().forms;
+}
 
 std::string XlColumnName(int column) {
     std::string name;
@@ -131,35 +139,52 @@ int XlColumnIndex(const std::string& name) {
 
 std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col) {
     switch (reader) {
-    case XlReader::CheckBox: return XlReadCellCheckBox(book, sheet, row, col);
-    case XlReader::NameLines: return XlReadCellNameLines(sheet, row, col);
-    case XlReader::AddressLines: return XlReadCellAddressLines(sheet, row, col);
-    case XlReader::OwnText: return XlReadCellOwnText(sheet, row, col);
-    case XlReader::State: return XlReadCellState(sheet, row, col);
-    case XlReader::Zip: return XlReadCellZip(book, sheet, row, col);
-    case XlReader::Text: return XlReadCellText(book, sheet, row, col);
-    case XlReader::Integer: return XlReadCellInteger(book, sheet, row, col);
-    case XlReader::Whole: return XlReadCellWhole(book, sheet, row, col);
-    case XlReader::Decimal4: return XlReadCellDecimal4(book, sheet, row, col);
-    case XlReader::Amount: return XlReadCellAmount(book, sheet, row, col);
-    case XlReader::DateOrAmount: return XlReadCellDateOrAmount(book, sheet, row, col);
-    case XlReader::Date: return XlReadCellDate(book, sheet, row, col);
-    case XlReader::MultiLine: return XlReadCellMultiLine(book, sheet, row, col);
-    case XlReader::Tin: return XlReadCellTin(book, sheet, row, col);
-    case XlReader::Code: return XlReadCellCode(book, sheet, row, col);
+    case XlReader::CheckBox:
+        return XlReadCellCheckBox(book, sheet, row, col);
+    case XlReader::NameLines:
+        return XlReadCellNameLines(sheet, row, col);
+    case XlReader::AddressLines:
+        return XlReadCellAddressLines(sheet, row, col);
+    case XlReader::OwnText:
+        return XlReadCellOwnText(sheet, row, col);
+    case XlReader::State:
+        return XlReadCellState(sheet, row, col);
+    case XlReader::Zip:
+        return XlReadCellZip(book, sheet, row, col);
+    case XlReader::Text:
+        return XlReadCellText(book, sheet, row, col);
+    case XlReader::Integer:
+        return XlReadCellInteger(book, sheet, row, col);
+    case XlReader::Whole:
+        return XlReadCellWhole(book, sheet, row, col);
+    case XlReader::Decimal4:
+        return XlReadCellDecimal4(book, sheet, row, col);
+    case XlReader::Amount:
+        return XlReadCellAmount(book, sheet, row, col);
+    case XlReader::DateOrAmount:
+        return XlReadCellDateOrAmount(book, sheet, row, col);
+    case XlReader::Date:
+        return XlReadCellDate(book, sheet, row, col);
+    case XlReader::MultiLine:
+        return XlReadCellMultiLine(book, sheet, row, col);
+    case XlReader::Tin:
+        return XlReadCellTin(book, sheet, row, col);
+    case XlReader::Code:
+        return XlReadCellCode(book, sheet, row, col);
     case XlReader::MerchantCode: {
         std::string text = XlReadCellText(book, sheet, row, col);
         return text.empty() ? std::string("0000") : text;
     }
-    case XlReader::DescriptionLines: return BarsToLineBreaks(XlReadCellCode(book, sheet, row, col));
+    case XlReader::DescriptionLines:
+        return BarsToLineBreaks(XlReadCellCode(book, sheet, row, col));
     }
     return std::string();
 }
 
 std::string XlPreviewText(const XlColumnSpec& spec, xl::Book* book, xl::Sheet* sheet, int row,
                           const XlImportOptions& options) {
-    const XlReader reader = spec.step == XlFieldStep::ImportAsDateOrAmount ? spec.reader
-                                                                           : ImportReader(spec, options);
+    const XlReader reader =
+        spec.step == XlFieldStep::ImportAsDateOrAmount ? spec.reader : ImportReader(spec, options);
     return XlReadCell(reader, book, sheet, row, spec.column);
 }
 
@@ -176,9 +201,15 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         if (spec.tinTypeField >= 0)
             fields[spec.tinTypeField] = TinTypeCodeByDashes(value);
         switch (spec.step) {
-        case XlFieldStep::BarsToCr: std::replace(value.begin(), value.end(), '|', '\r'); break;
-        case XlFieldStep::IntegerText: value = platform::FormatInt(platform::CAtoi(value)); break;
-        case XlFieldStep::WagerEntry: value = platform::FormatInt(platform::CAtoi(value) - 1LL); break;
+        case XlFieldStep::BarsToCr:
+            std::replace(value.begin(), value.end(), '|', '\r');
+            break;
+        case XlFieldStep::IntegerText:
+            value = platform::FormatInt(platform::CAtoi(value));
+            break;
+        case XlFieldStep::WagerEntry:
+            value = platform::FormatInt(platform::CAtoi(value) - 1LL);
+            break;
         case XlFieldStep::DateWonParts: {
             const std::string digits = FormatMdyAsYyyymmdd(value);
             const bool whole = digits.size() == 8;
@@ -189,7 +220,8 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
             }
             continue;
         }
-        default: break;
+        default:
+            break;
         }
         if (spec.reader == XlReader::State)
             value = platform::FormatInt(GetStateIndex(value));
@@ -203,12 +235,14 @@ bool XlIsSheetRowEmpty(const XlFormLayout& layout, xl::Sheet* sheet, int row) {
         return true;
     for (const XlColumnSpec& spec : layout.columns) {
         switch (sheet->cellType(row, spec.column)) {
-        case xl::CELLTYPE_NUMBER: return false;
+        case xl::CELLTYPE_NUMBER:
+            return false;
         case xl::CELLTYPE_STRING:
             if (!CleanImportedText(XlReadCellOwnText(sheet, row, spec.column)).empty())
                 return false;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return true;
@@ -226,10 +260,14 @@ std::string CXlColumnMap::ReadColumn(xl::Book* book, xl::Sheet* sheet, int row, 
     return std::string();
 }
 
-std::string CXlColumns3921::ReadColumnR(xl::Book* book, xl::Sheet* sheet, int row, int decimals) const {
-    return decimals == 4 ? XlReadCellDecimal4(book, sheet, row, 17) : XlReadCellAmount(book, sheet, row, 17);
+std::string CXlColumns3921::ReadColumnR(xl::Book* book, xl::Sheet* sheet, int row,
+                                        int decimals) const {
+    return decimals == 4 ? XlReadCellDecimal4(book, sheet, row, 17)
+                         : XlReadCellAmount(book, sheet, row, 17);
 }
 
-std::string CXlColumns3921::ReadColumnS(xl::Book* book, xl::Sheet* sheet, int row, int decimals) const {
-    return decimals == 4 ? XlReadCellDecimal4(book, sheet, row, 18) : XlReadCellAmount(book, sheet, row, 18);
+std::string CXlColumns3921::ReadColumnS(xl::Book* book, xl::Sheet* sheet, int row,
+                                        int decimals) const {
+    return decimals == 4 ? XlReadCellDecimal4(book, sheet, row, 18)
+                         : XlReadCellAmount(book, sheet, row, 18);
 }

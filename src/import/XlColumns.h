@@ -15,8 +15,8 @@ enum class XlReader : unsigned char {
     CheckBox,
     NameLines,
     AddressLines,
-    OwnText,      // the cell's own text
-    State,        // the field stores the state-list index of the read code
+    OwnText, // the cell's own text
+    State,   // the field stores the state-list index of the read code
     Zip,
     Text,
     Integer,
@@ -27,28 +27,28 @@ enum class XlReader : unsigned char {
     Date,
     MultiLine,
     Tin,
-    Code,         // identifiers and codes: whole numbers stay whole
-    MerchantCode, // text, "0000" when empty
+    Code,             // identifiers and codes: whole numbers stay whole
+    MerchantCode,     // text, "0000" when empty
     DescriptionLines, // as Code, then "|" to CR LF
 };
 
 // What the import does with a column's text on its way into the record, besides the reader.
 enum class XlFieldStep : unsigned char {
     None,
-    BarsToCr,       // every "|" becomes a single CR
-    IntegerText,    // the text's integer value, "%i"
+    BarsToCr,             // every "|" becomes a single CR
+    IntegerText,          // the text's integer value, "%i"
     ImportAsDateOrAmount, // the import reads the column as date or amount, the preview as amount
-    Box3Decimals,   // 3921: 4 decimals when the Box 3 option is 4
-    Box4Decimals,   // 3921: the same with the Box 4 option
-    DateWonParts,   // W-2G: the date cut into month, day and year (fields f, f+1, f+2)
-    WagerEntry,     // W-2G: the type of wager as an entry number (the text's value minus 1)
+    Box3Decimals,         // 3921: 4 decimals when the Box 3 option is 4
+    Box4Decimals,         // 3921: the same with the Box 4 option
+    DateWonParts,         // W-2G: the date cut into month, day and year (fields f, f+1, f+2)
+    WagerEntry,           // W-2G: the type of wager as an entry number (the text's value minus 1)
 };
 
 struct XlColumnSpec {
-    int column = 0;       // A = 0
-    int field = -1;       // record field receiving the value, -1 for none
+    int column = 0; // A = 0
+    int field = -1; // record field receiving the value, -1 for none
     XlReader reader = XlReader::Text;
-    int previewId = 0;    // control of the import dialog showing the column
+    int previewId = 0; // control of the import dialog showing the column
     std::string caption;
     int tinTypeField = -1; // TIN columns: the field of the TIN type
     int tinTypeComboId = 0;
@@ -105,6 +105,8 @@ class CXlColumnMap {
 public:
     explicit CXlColumnMap(int formIndex);
     std::string ReadColumn(xl::Book* book, xl::Sheet* sheet, int row, int column) const;
+    const XlFormLayout* Layout() const { return m_layout; }
+// clang-format off
 #define PW_XL_COLUMN(name, index) \
     std::string ReadColumn##name(xl::Book* book, xl::Sheet* sheet, int row) const { \
         return ReadColumn(book, sheet, row, index); \
@@ -122,16 +124,16 @@ public:
     PW_XL_COLUMN(AO, 40) PW_XL_COLUMN(AP, 41) PW_XL_COLUMN(AQ, 42) PW_XL_COLUMN(AR, 43)
     PW_XL_COLUMN(AS, 44) PW_XL_COLUMN(AT, 45) PW_XL_COLUMN(AU, 46) PW_XL_COLUMN(AV, 47)
 #undef PW_XL_COLUMN
-    const XlFormLayout* Layout() const { return m_layout; }
 
 private:
     const XlFormLayout* m_layout;
 };
+// clang-format on
 
-#define PW_XL_COLUMNS_CLASS(cls, form) \
-    class cls : public CXlColumnMap { \
-    public: \
-        cls() : CXlColumnMap(form) {} \
+#define PW_XL_COLUMNS_CLASS(cls, form)                                                             \
+    class cls : public CXlColumnMap {                                                              \
+    public:                                                                                        \
+        cls() : CXlColumnMap(form) {}                                                              \
     };
 
 PW_XL_COLUMNS_CLASS(CXlColumns1097BTC, kForm1097BTC)

@@ -17,7 +17,9 @@ xl::Format* XlCreateHeaderFormat(xl::Book* book) {
     return format;
 }
 
-std::string XlBlankZero(const std::string& text) { return text == "0" ? std::string() : text; }
+std::string XlBlankZero(const std::string& text) {
+    return text == "0" ? std::string() : text;
+}
 
 std::string StateIndexToCode(const std::string& stateText) {
     return GetStateTableEntry(platform::CAtoi(stateText) + 1, kStateFieldAbbreviation);
@@ -65,9 +67,9 @@ bool RunSpreadsheetExport(const SpreadsheetExport& data) {
     QString error;
     const QString path = GetProgramFilePath(data.fileName);
     if (!WriteSpreadsheetExport(data, &error)) {
-        platform::Ui().ShowMessage(QStringLiteral("The export \"%1\" could not be written: %2.").arg(path, error),
-                                   QStringLiteral("Export"), platform::MessageButtons::Ok,
-                                   platform::MessageIcon::Error);
+        platform::Ui().ShowMessage(
+            QStringLiteral("The export \"%1\" could not be written: %2.").arg(path, error),
+            QStringLiteral("Export"), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return false;
     }
     platform::Ui().ShellOpen(path);

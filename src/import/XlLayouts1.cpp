@@ -5,6 +5,9 @@
 
 namespace xl_layouts {
 
+// One table row per sheet column.
+// clang-format off
+
 namespace {
 constexpr XlReader CB = XlReader::CheckBox, TX = XlReader::Text, AM = XlReader::Amount,
                    DA = XlReader::DateOrAmount, DT = XlReader::Date, WH = XlReader::Whole,
@@ -230,5 +233,7 @@ XlFormLayout Layout1099CAP() {
         {"U", 18, ML, 5753, "Box 5"},
     });
 }
+
+// clang-format on
 
 } // namespace xl_layouts

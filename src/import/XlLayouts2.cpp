@@ -6,6 +6,9 @@
 
 namespace xl_layouts {
 
+// One table row per sheet column.
+// clang-format off
+
 namespace {
 constexpr XlReader CB = XlReader::CheckBox, TX = XlReader::Text, AM = XlReader::Amount,
                    DA = XlReader::DateOrAmount, DT = XlReader::Date, IN = XlReader::Integer,
@@ -273,5 +276,7 @@ XlFormLayout Layout1099PATR() {
         {"AD", 31, CB, 3862, "Box 13 specified cooperative"},
     });
 }
+
+// clang-format on
 
 } // namespace xl_layouts

@@ -5,6 +5,9 @@
 
 namespace xl_layouts {
 
+// One table row per sheet column.
+// clang-format off
+
 namespace {
 constexpr XlReader CB = XlReader::CheckBox, TX = XlReader::Text, AM = XlReader::Amount,
                    DT = XlReader::Date, WH = XlReader::Whole, IN = XlReader::Integer,
@@ -184,5 +187,7 @@ XlFormLayout Layout3922() {
         {"W", 20, AM, 4769, "Box 8 exercise price as if exercised on box 1 date"},
     });
 }
+
+// clang-format on
 
 } // namespace xl_layouts

@@ -40,7 +40,9 @@ public:
             return names;
         for (unsigned int i = 0; i < count; ++i) {
             const char* name = nullptr;
-            if (freexl_get_worksheet_name(m_handle, static_cast<unsigned short>(i), &name) != FREEXL_OK || !name)
+            if (freexl_get_worksheet_name(m_handle, static_cast<unsigned short>(i), &name) !=
+                    FREEXL_OK ||
+                !name)
                 name = "";
             names.push_back(Utf8ToWin1252(name, std::strlen(name)));
         }
@@ -48,7 +50,8 @@ public:
     }
 
     bool LoadSheet(int index, SheetData& sheet) override {
-        if (freexl_select_active_worksheet(m_handle, static_cast<unsigned short>(index)) != FREEXL_OK)
+        if (freexl_select_active_worksheet(m_handle, static_cast<unsigned short>(index)) !=
+            FREEXL_OK)
             return false;
         unsigned int rows = 0;
         unsigned short cols = 0;
@@ -86,7 +89,8 @@ public:
                 case FREEXL_CELL_TIME:
                     cell.type = CELLTYPE_NUMBER;
                     cell.date = true;
-                    cell.number = SerialFromDateText(value.type, value.value.text_value ? value.value.text_value : "");
+                    cell.number = SerialFromDateText(
+                        value.type, value.value.text_value ? value.value.text_value : "");
                     break;
                 default:
                     continue;

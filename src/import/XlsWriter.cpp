@@ -94,14 +94,14 @@ QByteArray Bof(std::uint16_t kind) {
 
 QByteArray FontRecord(bool bold) {
     QByteArray d;
-    Records::U16(d, 200);           // 10 points
-    Records::U16(d, 0);             // attributes
-    Records::U16(d, 0x7FFF);        // automatic colour
+    Records::U16(d, 200);    // 10 points
+    Records::U16(d, 0);      // attributes
+    Records::U16(d, 0x7FFF); // automatic colour
     Records::U16(d, bold ? 700 : 400);
-    Records::U16(d, 0);             // escapement
-    Records::U8(d, 0);              // underline
-    Records::U8(d, 2);              // family: swiss
-    Records::U8(d, 0);              // character set
+    Records::U16(d, 0); // escapement
+    Records::U8(d, 0);  // underline
+    Records::U8(d, 2);  // family: swiss
+    Records::U8(d, 0);  // character set
     Records::U8(d, 0);
     d.append(ShortString("Arial"));
     return d;
@@ -184,14 +184,16 @@ bool SaveXls(const QString& path, const std::vector<const SheetData*>& sheets,
             const std::string& text = sheets[s]->strings[i];
             if (text.empty())
                 continue;
-            auto [it, added] = stringIndex.try_emplace(text, static_cast<std::uint32_t>(strings.size()));
+            auto [it, added] =
+                stringIndex.try_emplace(text, static_cast<std::uint32_t>(strings.size()));
             if (added)
                 strings.push_back(ToBiff(text.size() > 32767 ? text.substr(0, 32767) : text));
             ids[i] = it->second;
         }
         for (const auto& row : sheets[s]->rows) {
             for (const CellData& cell : row)
-                totalStrings += cell.type == CELLTYPE_STRING && !sheets[s]->strings[cell.text].empty();
+                totalStrings +=
+                    cell.type == CELLTYPE_STRING && !sheets[s]->strings[cell.text].empty();
         }
     }
 
@@ -222,7 +224,8 @@ bool SaveXls(const QString& path, const std::vector<const SheetData*>& sheets,
         book.Add(0x00E0, XfRecord(0, 0, true, nullptr));
     book.Add(0x00E0, XfRecord(0, 0, false, nullptr)); // 15: default cell format
     for (const FormatData& format : formats.formats)
-        book.Add(0x00E0, XfRecord(format.font >= 0 ? format.font + 5 : 0, format.numFormat, false, &format));
+        book.Add(0x00E0, XfRecord(format.font >= 0 ? format.font + 5 : 0, format.numFormat, false,
+                                  &format));
     {
         QByteArray d;
         Records::U16(d, 0x8000);
@@ -312,7 +315,8 @@ bool SaveXls(const QString& path, const std::vector<const SheetData*>& sheets,
 
     QString error;
     if (!platform::WriteFileAtomic(path, WriteCompoundFile("Workbook", book.Bytes()), &error)) {
-        message = error.isEmpty() ? std::string("the file could not be written") : platform::ToWin1252(error);
+        message = error.isEmpty() ? std::string("the file could not be written")
+                                  : platform::ToWin1252(error);
         return false;
     }
     return true;

@@ -123,7 +123,8 @@ std::string JoinPartPath(const std::string& base, const std::string& target) {
 
 std::string RelsPathOf(const std::string& part) {
     const std::size_t slash = part.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? part : part.substr(slash + 1);
     return folder + "_rels/" + name + ".rels";
 }
@@ -188,9 +189,8 @@ public:
             return false;
         // Shared strings keep their indexes; inline strings follow them.
         sheet.strings = m_shared;
-        ScanWorksheet(bytes.data(), bytes.data() + bytes.size(), [this, &sheet](const ScannedCell& cell) {
-            StoreCell(cell, sheet);
-        });
+        ScanWorksheet(bytes.data(), bytes.data() + bytes.size(),
+                      [this, &sheet](const ScannedCell& cell) { StoreCell(cell, sheet); });
         for (auto& cells : sheet.rows) {
             while (!cells.empty() && cells.back().type == CELLTYPE_EMPTY)
                 cells.pop_back();
@@ -208,7 +208,8 @@ private:
             if (!scanned.hasValue)
                 return;
             unsigned long index = 0;
-            std::from_chars(scanned.value.data(), scanned.value.data() + scanned.value.size(), index);
+            std::from_chars(scanned.value.data(), scanned.value.data() + scanned.value.size(),
+                            index);
             cell.type = CELLTYPE_STRING;
             if (index < m_shared.size()) {
                 cell.text = static_cast<std::uint32_t>(index);
@@ -217,7 +218,8 @@ private:
                 sheet.strings.emplace_back();
             }
         } else if (type == "inlineStr" || type == "str") {
-            const std::string decoded = DecodeEscapes(type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText);
+            const std::string decoded =
+                DecodeEscapes(type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText);
             cell.type = CELLTYPE_STRING;
             cell.text = static_cast<std::uint32_t>(sheet.strings.size());
             sheet.strings.push_back(Utf8ToWin1252(decoded.data(), decoded.size()));
@@ -232,7 +234,9 @@ private:
             while (!text.empty() && (text.front() == ' ' || text.front() == '+'))
                 text.remove_prefix(1);
             std::from_chars(text.data(), text.data() + text.size(), cell.number);
-            cell.date = scanned.style >= 0 && scanned.style < static_cast<int>(m_dateStyles.size()) && m_dateStyles[scanned.style];
+            cell.date = scanned.style >= 0 &&
+                        scanned.style < static_cast<int>(m_dateStyles.size()) &&
+                        m_dateStyles[scanned.style];
         } else if (scanned.hasStyle) {
             cell.type = CELLTYPE_BLANK;
         } else {
@@ -259,7 +263,8 @@ private:
         std::map<int, bool> custom;
         for (pugi::xml_node fmt : Child(root, "numFmts").children()) {
             if (IsNamed(fmt, "numFmt"))
-                custom[Attribute(fmt, "numFmtId").as_int()] = IsDateFormatCode(Attribute(fmt, "formatCode").value());
+                custom[Attribute(fmt, "numFmtId").as_int()] =
+                    IsDateFormatCode(Attribute(fmt, "formatCode").value());
         }
         for (pugi::xml_node xf : Child(root, "cellXfs").children()) {
             if (!IsNamed(xf, "xf"))
@@ -288,7 +293,8 @@ private:
         std::vector<char> bytes;
         if (!ReadPart(name, bytes))
             return false;
-        return static_cast<bool>(doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single));
+        return static_cast<bool>(doc.load_buffer(
+            bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single));
     }
 
     zip_t* m_archive;
@@ -312,7 +318,8 @@ bool IsEncryptedPackage(const QString& path) {
         return false;
     file.seek(0);
     const QByteArray all = file.readAll();
-    const QByteArray name = QByteArray::fromRawData("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32);
+    const QByteArray name =
+        QByteArray::fromRawData("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32);
     return all.contains(name);
 }
 

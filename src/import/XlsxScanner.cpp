@@ -89,7 +89,8 @@ const char* ReadTag(const char* p, const char* end, Tag& tag) {
 bool Attribute(std::string_view attributes, std::string_view wanted, std::string_view& value) {
     std::size_t i = 0;
     while (i < attributes.size()) {
-        while (i < attributes.size() && (attributes[i] == ' ' || attributes[i] == '\t' || attributes[i] == '\r' || attributes[i] == '\n'))
+        while (i < attributes.size() && (attributes[i] == ' ' || attributes[i] == '\t' ||
+                                         attributes[i] == '\r' || attributes[i] == '\n'))
             ++i;
         const std::size_t nameStart = i;
         while (i < attributes.size() && attributes[i] != '=' && attributes[i] != ' ')
@@ -118,7 +119,8 @@ bool Attribute(std::string_view attributes, std::string_view wanted, std::string
 bool ParseReference(std::string_view ref, int& row, int& col) {
     std::size_t i = 0;
     int c = 0;
-    while (i < ref.size() && ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z'))) {
+    while (i < ref.size() &&
+           ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z'))) {
         c = c * 26 + ((ref[i] | 0x20) - 'a' + 1);
         ++i;
     }
@@ -160,14 +162,23 @@ std::string DecodeXmlText(std::string_view raw) {
             continue;
         }
         const std::string_view entity = raw.substr(i + 1, semi - i - 1);
-        if (entity == "amp") out.push_back('&');
-        else if (entity == "lt") out.push_back('<');
-        else if (entity == "gt") out.push_back('>');
-        else if (entity == "quot") out.push_back('"');
-        else if (entity == "apos") out.push_back('\'');
+        if (entity == "amp")
+            out.push_back('&');
+        else if (entity == "lt")
+            out.push_back('<');
+        else if (entity == "gt")
+            out.push_back('>');
+        else if (entity == "quot")
+            out.push_back('"');
+        else if (entity == "apos")
+            out.push_back('\'');
         else if (!entity.empty() && entity[0] == '#') {
-            const std::string digits(entity.substr(entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X') ? 2 : 1));
-            AppendUtf8(out, std::strtoul(digits.c_str(), nullptr, entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X') ? 16 : 10));
+            const std::string digits(
+                entity.substr(entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X') ? 2 : 1));
+            AppendUtf8(out, std::strtoul(digits.c_str(), nullptr,
+                                         entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X')
+                                             ? 16
+                                             : 10));
         } else {
             out.append(raw.substr(i, semi - i + 1));
         }
@@ -176,14 +187,16 @@ std::string DecodeXmlText(std::string_view raw) {
     return out;
 }
 
-void ScanWorksheet(const char* begin, const char* end, const std::function<void(const ScannedCell&)>& onCell) {
+void ScanWorksheet(const char* begin, const char* end,
+                   const std::function<void(const ScannedCell&)>& onCell) {
     const char* p = begin;
     Tag tag;
     bool inData = false;
     int rowIndex = -1;
     int colIndex = -1;
     while (p < end) {
-        const char* open = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+        const char* open =
+            static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
         if (!open)
             break;
         p = ReadTag(open, end, tag);
@@ -219,7 +232,8 @@ void ScanWorksheet(const char* begin, const char* end, const std::function<void(
             // the cell's content up to its closing tag
             bool inInline = false;
             while (p < end) {
-                const char* inner = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+                const char* inner = static_cast<const char*>(
+                    std::memchr(p, '<', static_cast<std::size_t>(end - p)));
                 if (!inner) {
                     p = end;
                     break;
@@ -234,7 +248,8 @@ void ScanWorksheet(const char* begin, const char* end, const std::function<void(
                 if (tag.name == "is") {
                     inInline = true;
                 } else if (tag.name == "v" || (inInline && tag.name == "t")) {
-                    const char* close = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+                    const char* close = static_cast<const char*>(
+                        std::memchr(p, '<', static_cast<std::size_t>(end - p)));
                     if (!close)
                         close = end;
                     const std::string_view text(p, static_cast<std::size_t>(close - p));

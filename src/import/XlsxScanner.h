@@ -11,7 +11,7 @@ namespace xl::detail {
 struct ScannedCell {
     int row = -1;
     int col = -1;
-    std::string_view type;  // the t attribute
+    std::string_view type; // the t attribute
     int style = 0;
     bool hasStyle = false;
     bool hasValue = false;
@@ -19,7 +19,8 @@ struct ScannedCell {
     std::string inlineText; // decoded text of <is>
 };
 
-void ScanWorksheet(const char* begin, const char* end, const std::function<void(const ScannedCell&)>& onCell);
+void ScanWorksheet(const char* begin, const char* end,
+                   const std::function<void(const ScannedCell&)>& onCell);
 
 // Text with its character and entity references resolved (UTF-8).
 std::string DecodeXmlText(std::string_view raw);

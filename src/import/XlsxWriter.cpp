@@ -15,10 +15,14 @@ namespace {
 // The default palette entries our formats use.
 lxw_color_t PaletteColor(int index) {
     switch (index) {
-    case 41: return 0xCCFFFF; // light turquoise
-    case 8: return 0x000000;
-    case 9: return 0xFFFFFF;
-    default: return LXW_COLOR_WHITE;
+    case 41:
+        return 0xCCFFFF; // light turquoise
+    case 8:
+        return 0x000000;
+    case 9:
+        return 0xFFFFFF;
+    default:
+        return LXW_COLOR_WHITE;
     }
 }
 
@@ -41,7 +45,8 @@ bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
     std::vector<lxw_format*> cellFormats;
     for (const FormatData& data : formats.formats) {
         lxw_format* format = workbook_add_format(workbook);
-        if (data.font >= 0 && data.font < static_cast<int>(formats.fonts.size()) && formats.fonts[data.font].bold)
+        if (data.font >= 0 && data.font < static_cast<int>(formats.fonts.size()) &&
+            formats.fonts[data.font].bold)
             format_set_bold(format);
         if (data.borderBottom)
             format_set_bottom(format, static_cast<uint8_t>(data.borderBottom));
@@ -65,7 +70,8 @@ bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
             break;
         }
         for (const ColumnWidth& width : sheet->widths)
-            worksheet_set_column(worksheet, static_cast<lxw_col_t>(width.first), static_cast<lxw_col_t>(width.last), width.width, nullptr);
+            worksheet_set_column(worksheet, static_cast<lxw_col_t>(width.first),
+                                 static_cast<lxw_col_t>(width.last), width.width, nullptr);
         for (std::size_t r = 0; r < sheet->rows.size(); ++r) {
             const auto& cells = sheet->rows[r];
             for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -73,9 +79,11 @@ bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
                 lxw_format* format = cell.format ? cellFormats[cell.format - 1] : nullptr;
                 if (cell.type == CELLTYPE_STRING) {
                     const std::string text = Win1252ToUtf8(sheet->strings[cell.text]);
-                    worksheet_write_string(worksheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), text.c_str(), format);
+                    worksheet_write_string(worksheet, static_cast<lxw_row_t>(r),
+                                           static_cast<lxw_col_t>(c), text.c_str(), format);
                 } else if (cell.type == CELLTYPE_NUMBER) {
-                    worksheet_write_number(worksheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), cell.number, format);
+                    worksheet_write_number(worksheet, static_cast<lxw_row_t>(r),
+                                           static_cast<lxw_col_t>(c), cell.number, format);
                 }
             }
         }

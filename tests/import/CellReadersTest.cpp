@@ -14,9 +14,15 @@ struct Cell {
     double number = 0;
 };
 
-Cell T(std::string text) { return {Cell::Text, std::move(text), 0}; }
-Cell N(double value) { return {Cell::Number, std::string(), value}; }
-Cell D(double serial) { return {Cell::Date, std::string(), serial}; }
+Cell T(std::string text) {
+    return {Cell::Text, std::move(text), 0};
+}
+Cell N(double value) {
+    return {Cell::Number, std::string(), value};
+}
+Cell D(double serial) {
+    return {Cell::Date, std::string(), serial};
+}
 const Cell kEmpty{Cell::Empty, std::string(), 0};
 
 struct Case {
@@ -32,10 +38,17 @@ std::string ReadThrough(XlReader reader, const Cell& cell) {
     xl::Format* date = book->addFormat();
     date->setNumFormat(xl::NUMFORMAT_DATE);
     switch (cell.kind) {
-    case Cell::Empty: break;
-    case Cell::Text: sheet->writeStr(1, 2, cell.text.c_str()); break;
-    case Cell::Number: sheet->writeNum(1, 2, cell.number); break;
-    case Cell::Date: sheet->writeNum(1, 2, cell.number, date); break;
+    case Cell::Empty:
+        break;
+    case Cell::Text:
+        sheet->writeStr(1, 2, cell.text.c_str());
+        break;
+    case Cell::Number:
+        sheet->writeNum(1, 2, cell.number);
+        break;
+    case Cell::Date:
+        sheet->writeNum(1, 2, cell.number, date);
+        break;
     }
     return XlReadCell(reader, book.get(), sheet, 1, 2);
 }
@@ -129,7 +142,8 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadThrough(c.reader, c.cell), c.expected)
-            << "reader " << static_cast<int>(c.reader) << ", cell '" << c.cell.text << "' / " << c.cell.number;
+            << "reader " << static_cast<int>(c.reader) << ", cell '" << c.cell.text << "' / "
+            << c.cell.number;
     }
 }
 

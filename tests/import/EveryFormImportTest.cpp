@@ -21,7 +21,9 @@ struct ColumnCase {
     std::string expected;
 };
 
-std::string Digits(const QDate& date) { return date.toString(QStringLiteral("yyyyMMdd")).toStdString(); }
+std::string Digits(const QDate& date) {
+    return date.toString(QStringLiteral("yyyyMMdd")).toStdString();
+}
 
 // A cell for the column that no other column of the row repeats, and what the record holds.
 ColumnCase CaseFor(const XlColumnSpec& spec) {
@@ -31,32 +33,57 @@ ColumnCase CaseFor(const XlColumnSpec& spec) {
     const std::string tag = std::to_string(c);
     const QDate base(2024, 1, 1);
     switch (spec.step) {
-    case XlFieldStep::BarsToCr: return {Text(1, col, "V" + tag + "|z"), "V" + tag + "\rz"};
-    case XlFieldStep::IntegerText: return {Text(1, col, "x"), "1"};
-    case XlFieldStep::WagerEntry: return {Number(1, col, 3), "2"};
-    case XlFieldStep::DateWonParts: return {Date(1, col, 45296), "01"};
-    case XlFieldStep::ImportAsDateOrAmount: return {Date(1, col, 45296 + c), base.addDays(4 + c).toString(QStringLiteral("M/d/yyyy")).toStdString()};
-    default: break;
+    case XlFieldStep::BarsToCr:
+        return {Text(1, col, "V" + tag + "|z"), "V" + tag + "\rz"};
+    case XlFieldStep::IntegerText:
+        return {Text(1, col, "x"), "1"};
+    case XlFieldStep::WagerEntry:
+        return {Number(1, col, 3), "2"};
+    case XlFieldStep::DateWonParts:
+        return {Date(1, col, 45296), "01"};
+    case XlFieldStep::ImportAsDateOrAmount:
+        return {Date(1, col, 45296 + c),
+                base.addDays(4 + c).toString(QStringLiteral("M/d/yyyy")).toStdString()};
+    default:
+        break;
     }
     switch (spec.reader) {
-    case XlReader::CheckBox: return {Text(1, col, c % 2 ? "yes" : "X"), "1"};
+    case XlReader::CheckBox:
+        return {Text(1, col, c % 2 ? "yes" : "X"), "1"};
     case XlReader::NameLines:
-    case XlReader::AddressLines: return {Text(1, col, " N" + tag + "|line "), "N" + tag + "\r\nline"};
-    case XlReader::MultiLine: return {Text(1, col, "M" + tag + "|x"), "M" + tag + "\r\nx"};
-    case XlReader::OwnText: return {Text(1, col, "City " + tag), "City " + tag};
-    case XlReader::State: return {Text(1, col, c < 10 ? " new york " : "tx"), std::to_string(GetStateIndex(c < 10 ? "NY" : "TX"))};
-    case XlReader::Zip: return {Number(1, col, 2100 + c), "0" + std::to_string(2100 + c)};
+    case XlReader::AddressLines:
+        return {Text(1, col, " N" + tag + "|line "), "N" + tag + "\r\nline"};
+    case XlReader::MultiLine:
+        return {Text(1, col, "M" + tag + "|x"), "M" + tag + "\r\nx"};
+    case XlReader::OwnText:
+        return {Text(1, col, "City " + tag), "City " + tag};
+    case XlReader::State:
+        return {Text(1, col, c < 10 ? " new york " : "tx"),
+                std::to_string(GetStateIndex(c < 10 ? "NY" : "TX"))};
+    case XlReader::Zip:
+        return {Number(1, col, 2100 + c), "0" + std::to_string(2100 + c)};
     case XlReader::Text:
-    case XlReader::Integer: return {Number(1, col, 6175550000.0 + c), std::to_string(6175550000LL + c)};
-    case XlReader::Whole: return {Number(1, col, 987654321000.0 + c), std::to_string(987654321000LL + c)};
-    case XlReader::Code: return {Number(1, col, 100 + c), std::to_string(100 + c)};
-    case XlReader::MerchantCode: return {Number(1, col, 5400 + c), std::to_string(5400 + c)};
+    case XlReader::Integer:
+        return {Number(1, col, 6175550000.0 + c), std::to_string(6175550000LL + c)};
+    case XlReader::Whole:
+        return {Number(1, col, 987654321000.0 + c), std::to_string(987654321000LL + c)};
+    case XlReader::Code:
+        return {Number(1, col, 100 + c), std::to_string(100 + c)};
+    case XlReader::MerchantCode:
+        return {Number(1, col, 5400 + c), std::to_string(5400 + c)};
     case XlReader::Decimal4:
-    case XlReader::Amount: return {Text(1, col, "$1,0" + tag + ".5"), "10" + tag + ".50"};
-    case XlReader::DateOrAmount: return {Date(1, col, 45296 + c), base.addDays(4 + c).toString(QStringLiteral("M/d/yyyy")).toStdString()};
-    case XlReader::Date: return {Date(1, col, 45296 + c), Digits(base.addDays(4 + c))};
-    case XlReader::Tin: return {Text(1, col, "12 34567" + std::string(c < 10 ? "0" : "") + tag), "12-34567" + std::string(c < 10 ? "0" : "") + tag};
-    case XlReader::DescriptionLines: return {Text(1, col, "D" + tag + "|y"), "D" + tag + "\r\ny"};
+    case XlReader::Amount:
+        return {Text(1, col, "$1,0" + tag + ".5"), "10" + tag + ".50"};
+    case XlReader::DateOrAmount:
+        return {Date(1, col, 45296 + c),
+                base.addDays(4 + c).toString(QStringLiteral("M/d/yyyy")).toStdString()};
+    case XlReader::Date:
+        return {Date(1, col, 45296 + c), Digits(base.addDays(4 + c))};
+    case XlReader::Tin:
+        return {Text(1, col, "12 34567" + std::string(c < 10 ? "0" : "") + tag),
+                "12-34567" + std::string(c < 10 ? "0" : "") + tag};
+    case XlReader::DescriptionLines:
+        return {Text(1, col, "D" + tag + "|y"), "D" + tag + "\r\ny"};
     }
     return {Text(1, col, ""), ""};
 }
@@ -84,7 +111,8 @@ TEST(EveryFormImport, FullRowFromBothFormats) {
             }
         }
         for (const QString& extension : {QStringLiteral("xls"), QStringLiteral("xlsx")}) {
-            const QString name = QString::fromLatin1(GetFormName(form)) + QStringLiteral("-full-row.") + extension;
+            const QString name =
+                QString::fromLatin1(GetFormName(form)) + QStringLiteral("-full-row.") + extension;
             const QString path = FixturePath(name);
             WriteFixture(path, {sheet});
             testing_support::SaveArtifact(QStringLiteral("xls"), name, path);
@@ -113,19 +141,19 @@ TEST(EveryFormImport, FieldsOfTheFormTables) {
         std::string expected;
     };
     const Case cases[] = {
-        {kForm1097BTC, 33, "vO"}, {kForm1097BTC, 31, "vAH"}, {kForm1098, 28, "20240105"},
-        {kForm1098T, 28, "VK"},   {kForm1098T, 10, "vL"},    {kForm1098T, 15, ""},
-        {kForm1099A, 17, ""},     {kForm1099B, 14, "0"},     {kForm1099B, 50, "VAE"},
-        {kForm1099B, 47, "vO"},   {kForm1099DIV, 40, "vAB"}, {kForm1099DIV, 43, "vAJ"},
-        {kForm1099DIV, 37, "vAL"}, {kForm1099G, 33, "0"},    {kForm1099G, 31, "vAC"},
-        {kForm1099H, 13, "vP"},   {kForm1099INT, 39, "VQ"},  {kForm1099INT, 40, "vAD"},
-        {kForm1099K, 34, "VJ"},   {kForm1099K, 46, "VM"},    {kForm1099K, 9, "vN"},
-        {kForm1099K, 31, "vS"},   {kForm1099NEC, 28, "VR"},  {kForm1099NEC, 29, "vS"},
-        {kForm1099PATR, 30, "vAC"}, {kForm1099R, 46, "vH"},  {kForm1099R, 45, "VAG"},
-        {kForm1099R, 42, "vO"},   {kForm1099S, 21, "vO"},    {kForm1099SA, 20, "VW"},
-        {kFormW2G, 0, "VA"},      {kFormW2G, 23, "vV"},      {kFormW2G, 25, "vW"},
-        {kFormW2G, 34, "vAE"},    {kForm3921, 12, "vO"},     {kForm3921, 20, "vN"},
-        {kForm3922, 20, "vW"},    {kForm3922, 22, "vN"},     {kForm1099LTC, 27, "vAD"},
+        {kForm1097BTC, 33, "vO"},   {kForm1097BTC, 31, "vAH"}, {kForm1098, 28, "20240105"},
+        {kForm1098T, 28, "VK"},     {kForm1098T, 10, "vL"},    {kForm1098T, 15, ""},
+        {kForm1099A, 17, ""},       {kForm1099B, 14, "0"},     {kForm1099B, 50, "VAE"},
+        {kForm1099B, 47, "vO"},     {kForm1099DIV, 40, "vAB"}, {kForm1099DIV, 43, "vAJ"},
+        {kForm1099DIV, 37, "vAL"},  {kForm1099G, 33, "0"},     {kForm1099G, 31, "vAC"},
+        {kForm1099H, 13, "vP"},     {kForm1099INT, 39, "VQ"},  {kForm1099INT, 40, "vAD"},
+        {kForm1099K, 34, "VJ"},     {kForm1099K, 46, "VM"},    {kForm1099K, 9, "vN"},
+        {kForm1099K, 31, "vS"},     {kForm1099NEC, 28, "VR"},  {kForm1099NEC, 29, "vS"},
+        {kForm1099PATR, 30, "vAC"}, {kForm1099R, 46, "vH"},    {kForm1099R, 45, "VAG"},
+        {kForm1099R, 42, "vO"},     {kForm1099S, 21, "vO"},    {kForm1099SA, 20, "VW"},
+        {kFormW2G, 0, "VA"},        {kFormW2G, 23, "vV"},      {kFormW2G, 25, "vW"},
+        {kFormW2G, 34, "vAE"},      {kForm3921, 12, "vO"},     {kForm3921, 20, "vN"},
+        {kForm3922, 20, "vW"},      {kForm3922, 22, "vN"},     {kForm1099LTC, 27, "vAD"},
     };
     // 1098 box 11 is a date: this one sheet carries a date there
     FixtureSheet dated = sheet;
@@ -133,8 +161,10 @@ TEST(EveryFormImport, FieldsOfTheFormTables) {
     const QString datedPath = FixturePath(QStringLiteral("letters-dated.xlsx"));
     WriteFixture(datedPath, {dated});
     for (const Case& c : cases) {
-        const WorkbookImportResult result = ImportWorkbookRows(c.form, c.form == kForm1098 ? datedPath : path, 0);
+        const WorkbookImportResult result =
+            ImportWorkbookRows(c.form, c.form == kForm1098 ? datedPath : path, 0);
         ASSERT_EQ(result.rows.size(), 1u) << GetFormName(c.form);
-        EXPECT_EQ(result.rows[0][c.field], c.expected) << GetFormName(c.form) << " field " << c.field;
+        EXPECT_EQ(result.rows[0][c.field], c.expected)
+            << GetFormName(c.form) << " field " << c.field;
     }
 }

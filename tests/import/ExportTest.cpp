@@ -16,9 +16,12 @@ namespace {
 SpreadsheetExport NecExport() {
     SpreadsheetExport data;
     data.fileName = QStringLiteral("1099-NEC export.xls");
-    data.headers = {"Void", "Corrected", "Payer Name", "Payer Address", "Payer City", "Payer State"};
-    RecordRow first = {"0", "1", "Acme", "1 Main St", "Boston", "20", "02134", "", "", "", "", "", "", "-1", "0"};
-    RecordRow second = {"1", "0", "Beta", "2 Elm St", "Salem", "-1", "01970", "", "", "", "", "", "", "0", "12.00"};
+    data.headers = {"Void",          "Corrected",  "Payer Name",
+                    "Payer Address", "Payer City", "Payer State"};
+    RecordRow first = {"0", "1", "Acme", "1 Main St", "Boston", "20", "02134", "",
+                       "",  "",  "",     "",          "",       "-1", "0"};
+    RecordRow second = {"1", "0", "Beta", "2 Elm St", "Salem", "-1", "01970", "",
+                        "",  "",  "",     "",         "",      "0",  "12.00"};
     data.rows = {first, second};
     return data;
 }
@@ -30,7 +33,8 @@ TEST(SpreadsheetExport, WrittenBookReadsBackCellForCell) {
     ASSERT_TRUE(RunSpreadsheetExport(NecExport()));
     const QString path = GetProgramFilePath(QStringLiteral("1099-NEC export.xls"));
     ASSERT_EQ(ui->opened, QStringList{path});
-    testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("1099-NEC-export.xls"), path);
+    testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("1099-NEC-export.xls"),
+                                  path);
 
     // our reader
     xl::BookPtr book(OpenWorkbook(path));
@@ -45,7 +49,7 @@ TEST(SpreadsheetExport, WrittenBookReadsBackCellForCell) {
     EXPECT_STREQ(sheet->readStr(1, 1), "1");
     EXPECT_STREQ(sheet->readStr(1, 13), "  "); // no state
     EXPECT_STREQ(sheet->readStr(2, 13), "AL");
-    EXPECT_STREQ(sheet->readStr(1, 14), "0");  // not a mark column: stays 0
+    EXPECT_STREQ(sheet->readStr(1, 14), "0"); // not a mark column: stays 0
     EXPECT_STREQ(sheet->readStr(2, 14), "12.00");
 
     // FreeXL
@@ -84,7 +88,8 @@ TEST(SpreadsheetExport, FailedSaveIsReportedAndNothingOpens) {
     EXPECT_FALSE(RunSpreadsheetExport(data));
     EXPECT_TRUE(ui->opened.isEmpty());
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("The export \"%1\" could not be written: ").arg(path)))
+    EXPECT_TRUE(ui->messages[0].text.startsWith(
+        QStringLiteral("The export \"%1\" could not be written: ").arg(path)))
         << ui->messages[0].text.toStdString();
     EXPECT_EQ(ui->messages[0].caption, QStringLiteral("Export"));
 }

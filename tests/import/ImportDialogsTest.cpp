@@ -24,8 +24,9 @@ QString WriteNecWorkbook(const QString& name, bool withRecord) {
     FixtureSheet first{"Recipients", {Text(0, "A", "Void"), Text(0, "K", "Name")}};
     if (withRecord) {
         first.cells.insert(first.cells.end(),
-                           {Text(1, "B", "x"), Text(1, "K", "Jane|Doe"), Text(1, "N", " california "),
-                            Text(1, "J", "123-45-6789"), Text(1, "I", "12-3456789"), Number(1, "Q", 1500),
+                           {Text(1, "B", "x"), Text(1, "K", "Jane|Doe"),
+                            Text(1, "N", " california "), Text(1, "J", "123-45-6789"),
+                            Text(1, "I", "12-3456789"), Number(1, "Q", 1500),
                             Number(1, "O", 2134)});
     }
     const QString path = FixturePath(name);
@@ -137,16 +138,18 @@ TEST(ImportDialog, FormDifferences) {
     EXPECT_EQ(k.windowTitle(), QStringLiteral("1099-K Import"));
     CImportA a;
     EXPECT_EQ(a.windowTitle(), QStringLiteral("Import 1099-A"));
-    EXPECT_EQ(GetForm8949CodeText("X"),
-              "Transaction if you cannot\r\ndetermine whether the recipient\r\nshould check Box B or Box E on\r\n"
-              "Form 8949 because the holding\r\nperiod is unknown.");
+    EXPECT_EQ(GetForm8949CodeText("X"), "Transaction if you cannot\r\ndetermine whether the "
+                                        "recipient\r\nshould check Box B or Box E on\r\n"
+                                        "Form 8949 because the holding\r\nperiod is unknown.");
     EXPECT_EQ(GetForm8949CodeText("x"), "x");
 }
 
 TEST(EmptyRowsDialog, ShowsTheListAsGiven) {
-    CEmptyRowsDlg dialog(nullptr, QStringLiteral("Row 2 is empty.\r\nRow 3 is empty.\r\nRow 10 is empty.\r\n"));
+    CEmptyRowsDlg dialog(
+        nullptr, QStringLiteral("Row 2 is empty.\r\nRow 3 is empty.\r\nRow 10 is empty.\r\n"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Empty Rows"));
-    EXPECT_EQ(dialog.TextEdit()->toPlainText(), QStringLiteral("Row 2 is empty.\nRow 3 is empty.\nRow 10 is empty.\n"));
+    EXPECT_EQ(dialog.TextEdit()->toPlainText(),
+              QStringLiteral("Row 2 is empty.\nRow 3 is empty.\nRow 10 is empty.\n"));
     EXPECT_EQ(ControlId(dialog.TextEdit()), 5845);
     EXPECT_EQ(dialog.TextEdit()->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(dialog.TextEdit()->isReadOnly());
@@ -184,10 +187,13 @@ TEST(DialogScaler, ScalesChildrenAndFontByThePictureRatio) {
 
 TEST(ImportRunner, TellsWhyNothingWasImported) {
     platform::ScopedRecordingUi ui;
-    const WorkbookImportResult result = RunWorkbookImport(nullptr, kForm1099NEC, QStringLiteral("records.txt"), 0);
+    const WorkbookImportResult result =
+        RunWorkbookImport(nullptr, kForm1099NEC, QStringLiteral("records.txt"), 0);
     EXPECT_EQ(result.status, ImportStatus::BadExtension);
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->messages[0].text, QStringLiteral("\"records.txt\" is not an .xls or .xlsx workbook. Nothing was imported."));
+    EXPECT_EQ(
+        ui->messages[0].text,
+        QStringLiteral("\"records.txt\" is not an .xls or .xlsx workbook. Nothing was imported."));
     EXPECT_EQ(ui->messages[0].caption, QStringLiteral("Import"));
 
     const QString path = WriteNecWorkbook(QStringLiteral("runner.xlsx"), true);

@@ -30,9 +30,15 @@ void WriteFixture(const QString& path, const std::vector<FixtureSheet>& sheets) 
         ASSERT_TRUE(sheet);
         for (const FixtureCell& cell : fixture.cells) {
             switch (cell.kind) {
-            case FixtureCell::Text: ASSERT_TRUE(sheet->writeStr(cell.row, cell.col, cell.text.c_str())); break;
-            case FixtureCell::Number: ASSERT_TRUE(sheet->writeNum(cell.row, cell.col, cell.number)); break;
-            case FixtureCell::Date: ASSERT_TRUE(sheet->writeNum(cell.row, cell.col, cell.number, dateFormat)); break;
+            case FixtureCell::Text:
+                ASSERT_TRUE(sheet->writeStr(cell.row, cell.col, cell.text.c_str()));
+                break;
+            case FixtureCell::Number:
+                ASSERT_TRUE(sheet->writeNum(cell.row, cell.col, cell.number));
+                break;
+            case FixtureCell::Date:
+                ASSERT_TRUE(sheet->writeNum(cell.row, cell.col, cell.number, dateFormat));
+                break;
             }
         }
     }

@@ -18,18 +18,22 @@ using namespace import_test;
 
 namespace {
 
-std::string StateIndex(const char* code) { return std::to_string(GetStateIndex(code)); }
+std::string StateIndex(const char* code) {
+    return std::to_string(GetStateIndex(code));
+}
 
 const QStringList kExtensions = {QStringLiteral("xls"), QStringLiteral("xlsx")};
 
 // Writes the sheet as .xls and .xlsx and imports each.
-std::vector<WorkbookImportResult> ImportBoth(const QString& name, int form, const FixtureSheet& sheet,
+std::vector<WorkbookImportResult> ImportBoth(const QString& name, int form,
+                                             const FixtureSheet& sheet,
                                              const XlImportOptions& options = XlImportOptions()) {
     std::vector<WorkbookImportResult> results;
     for (const QString& extension : kExtensions) {
         const QString path = FixturePath(name + QStringLiteral(".") + extension);
         WriteFixture(path, {sheet});
-        testing_support::SaveArtifact(QStringLiteral("xls"), name + QStringLiteral(".") + extension, path);
+        testing_support::SaveArtifact(QStringLiteral("xls"), name + QStringLiteral(".") + extension,
+                                      path);
         results.push_back(ImportWorkbookRows(form, path, 0, options));
     }
     return results;
@@ -37,24 +41,46 @@ std::vector<WorkbookImportResult> ImportBoth(const QString& name, int form, cons
 
 FixtureSheet NecSheet() {
     FixtureSheet sheet{"1099-NEC", {}};
-    const char* headers[] = {"Void", "Corrected", "Payer Name", "Payer Address", "Payer City", "Payer State",
-                             "Payer Zip", "Payer Phone", "Payer TIN", "Recipient TIN", "Recipient Name",
-                             "Recipient Address", "Recipient City", "Recipient State", "Recipient Zip",
-                             "Account", "Box 1", "Box 2", "Box 3", "Box 4", "Box 5a", "Box 5b", "Box 6a",
-                             "Box 6b", "Box 7a", "Box 7b"};
+    const char* headers[] = {
+        "Void",           "Corrected",       "Payer Name",     "Payer Address",
+        "Payer City",     "Payer State",     "Payer Zip",      "Payer Phone",
+        "Payer TIN",      "Recipient TIN",   "Recipient Name", "Recipient Address",
+        "Recipient City", "Recipient State", "Recipient Zip",  "Account",
+        "Box 1",          "Box 2",           "Box 3",          "Box 4",
+        "Box 5a",         "Box 5b",          "Box 6a",         "Box 6b",
+        "Box 7a",         "Box 7b"};
     for (int c = 0; c < 26; ++c)
         sheet.cells.push_back(Text(0, XlColumnName(c).c_str(), headers[c]));
     const std::vector<FixtureCell> record = {
-        Text(1, "A", "x"), Number(1, "B", 0), Text(1, "C", "Acme Payroll|Dept 4"),
-        Text(1, "D", " 100 Main St "), Text(1, "E", "Boston"), Text(1, "F", "massachusetts"),
-        Number(1, "G", 2134), Number(1, "H", 6175551234.0), Text(1, "I", "12 3456789"),
-        Number(1, "J", 12345678), Text(1, "K", "Jane Q. Public"), Text(1, "L", "9 Elm St|Apt 2"),
-        Text(1, "M", "Springfield"), Text(1, "N", "IL"), Number(1, "O", 62704), Number(1, "P", 12345),
-        Text(1, "Q", "$1,500.00"), Text(1, "R", "X"), Number(1, "S", 250), Text(1, "T", "(12.00)"),
-        Number(1, "U", 50.5), Text(1, "W", "MA-123"), Number(1, "Y", 1500),
+        Text(1, "A", "x"),
+        Number(1, "B", 0),
+        Text(1, "C", "Acme Payroll|Dept 4"),
+        Text(1, "D", " 100 Main St "),
+        Text(1, "E", "Boston"),
+        Text(1, "F", "massachusetts"),
+        Number(1, "G", 2134),
+        Number(1, "H", 6175551234.0),
+        Text(1, "I", "12 3456789"),
+        Number(1, "J", 12345678),
+        Text(1, "K", "Jane Q. Public"),
+        Text(1, "L", "9 Elm St|Apt 2"),
+        Text(1, "M", "Springfield"),
+        Text(1, "N", "IL"),
+        Number(1, "O", 62704),
+        Number(1, "P", 12345),
+        Text(1, "Q", "$1,500.00"),
+        Text(1, "R", "X"),
+        Number(1, "S", 250),
+        Text(1, "T", "(12.00)"),
+        Number(1, "U", 50.5),
+        Text(1, "W", "MA-123"),
+        Number(1, "Y", 1500),
         // row 2 stays empty; row 3 holds only a number; row 4 only blanks and a non-breaking
         // space; row 5 only a column the form does not import; row 6 only a name
-        Number(3, "Q", 10), Text(4, "C", " \xA0 "), Text(5, "AA", "note"), Text(6, "K", "Solo"),
+        Number(3, "Q", 10),
+        Text(4, "C", " \xA0 "),
+        Text(5, "AA", "note"),
+        Text(6, "K", "Solo"),
     };
     sheet.cells.insert(sheet.cells.end(), record.begin(), record.end());
     return sheet;
@@ -63,13 +89,39 @@ FixtureSheet NecSheet() {
 } // namespace
 
 TEST(WorkbookImport, Form1099NecRowArrivesFieldForField) {
-    const RecordRow expected = {
-        "1", "0", "Acme Payroll\r\nDept 4", "100 Main St", "Boston", StateIndex("MA"), "02134",
-        "6175551234", "12-3456789", "012345678", "Jane Q. Public", "9 Elm St\r\nApt 2", "Springfield",
-        "12345", "0", "0", "1500.00", "-12.00", "50.50", "", "MA-123", "", "1500.00", "",
-        StateIndex("IL"), "62704", "0", "4", "1", "250.00"};
+    const RecordRow expected = {"1",
+                                "0",
+                                "Acme Payroll\r\nDept 4",
+                                "100 Main St",
+                                "Boston",
+                                StateIndex("MA"),
+                                "02134",
+                                "6175551234",
+                                "12-3456789",
+                                "012345678",
+                                "Jane Q. Public",
+                                "9 Elm St\r\nApt 2",
+                                "Springfield",
+                                "12345",
+                                "0",
+                                "0",
+                                "1500.00",
+                                "-12.00",
+                                "50.50",
+                                "",
+                                "MA-123",
+                                "",
+                                "1500.00",
+                                "",
+                                StateIndex("IL"),
+                                "62704",
+                                "0",
+                                "4",
+                                "1",
+                                "250.00"};
     ASSERT_EQ(static_cast<int>(expected.size()), g_formFieldCount[kForm1099NEC]);
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("1099-NEC-full-row"), kForm1099NEC, NecSheet())) {
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1099-NEC-full-row"), kForm1099NEC, NecSheet())) {
         ASSERT_EQ(result.status, ImportStatus::Imported);
         ASSERT_EQ(result.rows.size(), 3u);
         for (std::size_t f = 0; f < expected.size(); ++f)
@@ -92,46 +144,55 @@ TEST(WorkbookImport, Form1099NecRowArrivesFieldForField) {
 
 TEST(WorkbookImport, Box1NoticeOnlyWhenRowsWereReadAndAddUpToZero) {
     // the earlier layout: a check-box column at Q and box 1 in R
-    FixtureSheet earlier{"Sheet1", {Text(0, "A", "Void"), Text(1, "K", "Ann"), Text(1, "Q", "X"), Number(1, "R", 900),
-                                    Text(2, "K", "Bob"), Number(2, "R", 100)}};
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("1099-NEC-earlier-layout"), kForm1099NEC, earlier)) {
+    FixtureSheet earlier{"Sheet1",
+                         {Text(0, "A", "Void"), Text(1, "K", "Ann"), Text(1, "Q", "X"),
+                          Number(1, "R", 900), Text(2, "K", "Bob"), Number(2, "R", 100)}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1099-NEC-earlier-layout"), kForm1099NEC, earlier)) {
         ASSERT_EQ(result.status, ImportStatus::Imported);
         EXPECT_EQ(result.rows.size(), 2u);
         EXPECT_EQ(result.rows[0][28], "900"); // the check-box reader keeps the integer part
         EXPECT_TRUE(result.ShowBox1Notice());
     }
     FixtureSheet cent{"Sheet1", {Text(0, "A", "Void"), Text(1, "K", "Ann"), Number(1, "Q", 0.01)}};
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("1099-NEC-one-cent"), kForm1099NEC, cent))
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1099-NEC-one-cent"), kForm1099NEC, cent))
         EXPECT_FALSE(result.ShowBox1Notice());
     // an empty sheet is reported as such and shows no notice
     FixtureSheet headerOnly{"Empty", {Text(0, "A", "Void")}};
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("1099-NEC-header-only"), kForm1099NEC, headerOnly)) {
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1099-NEC-header-only"), kForm1099NEC, headerOnly)) {
         EXPECT_EQ(result.status, ImportStatus::EmptySheet);
         EXPECT_TRUE(result.rows.empty());
         EXPECT_FALSE(result.ShowBox1Notice());
         EXPECT_EQ(ImportFailureMessage(result, QStringLiteral("x.xls"), 0),
-                  QStringLiteral("The sheet \"Empty\" holds no records below its header row. Nothing was imported."));
+                  QStringLiteral("The sheet \"Empty\" holds no records below its header row. "
+                                 "Nothing was imported."));
     }
 }
 
 TEST(WorkbookImport, DatesAsSerialsAndTexts) {
-    FixtureSheet sheet{"1098", {Text(0, "A", "Void"), Text(1, "K", "Borrower"), Date(1, "S", 45296),
-                                Text(1, "AA", "1/2/2025"), Date(1, "Z", 45296), Number(1, "Y", 3),
-                                Text(1, "X", "12 Oak Lane|Springfield"), Number(1, "P", 123456789012.0)}};
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("1098-dates"), kForm1098, sheet)) {
+    FixtureSheet sheet{"1098",
+                       {Text(0, "A", "Void"), Text(1, "K", "Borrower"), Date(1, "S", 45296),
+                        Text(1, "AA", "1/2/2025"), Date(1, "Z", 45296), Number(1, "Y", 3),
+                        Text(1, "X", "12 Oak Lane|Springfield"), Number(1, "P", 123456789012.0)}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1098-dates"), kForm1098, sheet)) {
         ASSERT_EQ(result.rows.size(), 1u);
         const RecordRow& row = result.rows[0];
         ASSERT_EQ(static_cast<int>(row.size()), g_formFieldCount[kForm1098]);
-        EXPECT_EQ(row[16], "20240105");      // box 3, a date column
-        EXPECT_EQ(row[28], "20250102");      // box 11 typed as text
-        EXPECT_EQ(row[23], "1/5/2024");      // box 10, date or amount
-        EXPECT_EQ(row[22], "3");             // box 9 is a count, not an amount
+        EXPECT_EQ(row[16], "20240105"); // box 3, a date column
+        EXPECT_EQ(row[28], "20250102"); // box 11 typed as text
+        EXPECT_EQ(row[23], "1/5/2024"); // box 10, date or amount
+        EXPECT_EQ(row[22], "3");        // box 9 is a count, not an amount
         EXPECT_EQ(row[21], "12 Oak Lane\r\nSpringfield");
         EXPECT_EQ(row[13], "123456789012");
     }
-    FixtureSheet w2g{"W-2G", {Text(0, "A", "Corrected"), Text(1, "I", "Winner"), Date(1, "O", 45296), Number(1, "P", 3),
-                              Text(2, "I", "Other"), Text(2, "O", "2024-01-05")}};
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("W-2G-date-won"), kFormW2G, w2g)) {
+    FixtureSheet w2g{"W-2G",
+                     {Text(0, "A", "Corrected"), Text(1, "I", "Winner"), Date(1, "O", 45296),
+                      Number(1, "P", 3), Text(2, "I", "Other"), Text(2, "O", "2024-01-05")}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("W-2G-date-won"), kFormW2G, w2g)) {
         ASSERT_EQ(result.rows.size(), 2u);
         EXPECT_EQ(result.rows[0][14], "01");
         EXPECT_EQ(result.rows[0][15], "05");
@@ -144,20 +205,24 @@ TEST(WorkbookImport, DatesAsSerialsAndTexts) {
 }
 
 TEST(WorkbookImport, FormSpecificSteps) {
-    FixtureSheet sheet3921{"3921", {Text(0, "A", "Void"), Text(1, "J", "Employee"), Number(1, "R", 12.34567),
-                                    Number(1, "S", 12.34567)}};
+    FixtureSheet sheet3921{"3921",
+                           {Text(0, "A", "Void"), Text(1, "J", "Employee"),
+                            Number(1, "R", 12.34567), Number(1, "S", 12.34567)}};
     XlImportOptions options;
     options.box3Decimals = 4;
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("3921-decimals"), kForm3921, sheet3921, options)) {
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("3921-decimals"), kForm3921, sheet3921, options)) {
         ASSERT_EQ(result.rows.size(), 1u);
         EXPECT_EQ(result.rows[0][15], "12.3457");
         EXPECT_EQ(result.rows[0][16], "12.35");
     }
     // 1099-LTC reads its TINs, ZIP codes, telephone and states as the other forms do
-    FixtureSheet ltc{"LTC", {Text(0, "A", "Void"), Number(1, "G", 2134), Number(1, "H", 5551234567.0),
-                             Number(1, "I", 12345678), Text(1, "F", "new york"), Text(1, "K", "Holder"),
-                             Number(1, "Z", 2134), Number(1, "P", 12345)}};
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("1099-LTC-leading-zeros"), kForm1099LTC, ltc)) {
+    FixtureSheet ltc{"LTC",
+                     {Text(0, "A", "Void"), Number(1, "G", 2134), Number(1, "H", 5551234567.0),
+                      Number(1, "I", 12345678), Text(1, "F", "new york"), Text(1, "K", "Holder"),
+                      Number(1, "Z", 2134), Number(1, "P", 12345)}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1099-LTC-leading-zeros"), kForm1099LTC, ltc)) {
         ASSERT_EQ(result.rows.size(), 1u);
         const RecordRow& row = result.rows[0];
         EXPECT_EQ(row[6], "02134");
@@ -168,17 +233,23 @@ TEST(WorkbookImport, FormSpecificSteps) {
         EXPECT_EQ(row[23], "02134");
         EXPECT_EQ(row[13], "12345");
     }
-    FixtureSheet misc{"MISC", {Text(0, "A", "Void"), Text(1, "K", "A"), Text(1, "Q", "x"), Text(2, "K", "B"),
-                               Number(2, "Q", 2), Text(3, "K", "C"), Text(3, "Q", "no")}};
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("1099-MISC-fatca"), kForm1099MISC, misc)) {
+    FixtureSheet misc{"MISC",
+                      {Text(0, "A", "Void"), Text(1, "K", "A"), Text(1, "Q", "x"),
+                       Text(2, "K", "B"), Number(2, "Q", 2), Text(3, "K", "C"),
+                       Text(3, "Q", "no")}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1099-MISC-fatca"), kForm1099MISC, misc)) {
         ASSERT_EQ(result.rows.size(), 3u);
         EXPECT_EQ(result.rows[0][14], "1");
         EXPECT_EQ(result.rows[1][14], "2");
         EXPECT_EQ(result.rows[2][14], "0");
         EXPECT_EQ(result.rows[2][15], "0");
     }
-    FixtureSheet k{"K", {Text(0, "A", "Void"), Text(1, "O", "Payee"), Number(2, "Y", 742), Text(2, "O", "P2")}};
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("1099-K-mcc"), kForm1099K, k)) {
+    FixtureSheet k{
+        "K",
+        {Text(0, "A", "Void"), Text(1, "O", "Payee"), Number(2, "Y", 742), Text(2, "O", "P2")}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1099-K-mcc"), kForm1099K, k)) {
         ASSERT_EQ(result.rows.size(), 2u);
         EXPECT_EQ(result.rows[0][17], "0000");
         EXPECT_EQ(result.rows[1][17], "742");
@@ -186,7 +257,8 @@ TEST(WorkbookImport, FormSpecificSteps) {
         EXPECT_EQ(result.rows[0][44], "");
     }
     FixtureSheet c{"1098-C", {Text(0, "A", "Void"), Text(1, "U", "1FT|2B")}};
-    for (const WorkbookImportResult& result : ImportBoth(QStringLiteral("1098-C-vin"), kForm1098C, c))
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1098-C-vin"), kForm1098C, c))
         EXPECT_EQ(result.rows.at(0)[18], "1FT\r2B");
 }
 
@@ -208,10 +280,14 @@ TEST(WorkbookImport, FailuresImportNothingAndSayWhy) {
         {missing, 0, ImportStatus::NotFound,
          QStringLiteral("The workbook \"%1\" was not found. Nothing was imported.").arg(missing)},
         {corrupt, 0, ImportStatus::Unreadable,
-         QStringLiteral("The workbook \"%1\" could not be read. It may be damaged or not a workbook. Nothing was imported.").arg(corrupt)},
+         QStringLiteral("The workbook \"%1\" could not be read. It may be damaged or not a "
+                        "workbook. Nothing was imported.")
+             .arg(corrupt)},
         {good, 3, ImportStatus::NoSheet,
-         QStringLiteral("The workbook \"%1\" has no sheet number 4. Nothing was imported.").arg(good)},
-        {good, -1, ImportStatus::NoSheet, QStringLiteral("No sheet was chosen. Nothing was imported.")},
+         QStringLiteral("The workbook \"%1\" has no sheet number 4. Nothing was imported.")
+             .arg(good)},
+        {good, -1, ImportStatus::NoSheet,
+         QStringLiteral("No sheet was chosen. Nothing was imported.")},
     };
     for (const Case& c : cases) {
         const WorkbookImportResult result = ImportWorkbookRows(kForm1099NEC, c.path, c.sheet);
@@ -231,8 +307,8 @@ TEST(WorkbookImport, CancelledImportAddsNothing) {
     WriteFixture(path, {sheet});
     std::atomic<bool> cancel{false};
     int calls = 0;
-    const WorkbookImportResult result = ImportWorkbookRows(kForm1099NEC, path, 0, XlImportOptions(), &cancel,
-                                                           [&](int done, int total) {
+    const WorkbookImportResult result = ImportWorkbookRows(kForm1099NEC, path, 0, XlImportOptions(),
+                                                           &cancel, [&](int done, int total) {
                                                                ++calls;
                                                                EXPECT_LE(done, total);
                                                                cancel = true;
@@ -243,7 +319,8 @@ TEST(WorkbookImport, CancelledImportAddsNothing) {
     EXPECT_TRUE(result.importErrors.empty());
     EXPECT_EQ(ImportFailureMessage(result, path, 0), QString());
     cancel = false;
-    EXPECT_EQ(ImportWorkbookRows(kForm1099NEC, path, 0, XlImportOptions(), &cancel).rows.size(), 600u);
+    EXPECT_EQ(ImportWorkbookRows(kForm1099NEC, path, 0, XlImportOptions(), &cancel).rows.size(),
+              600u);
 }
 
 TEST(WorkbookImport, EveryLayoutFillsEachFieldOnce) {
@@ -258,7 +335,8 @@ TEST(WorkbookImport, EveryLayoutFillsEachFieldOnce) {
         std::vector<int> filled(layout->fieldCount, 0);
         std::set<int> columns;
         for (const XlColumnSpec& spec : layout->columns) {
-            EXPECT_TRUE(columns.insert(spec.column).second) << GetFormName(form) << " column " << spec.column;
+            EXPECT_TRUE(columns.insert(spec.column).second)
+                << GetFormName(form) << " column " << spec.column;
             ++filled.at(spec.field);
             if (spec.tinTypeField >= 0)
                 ++filled.at(spec.tinTypeField);
@@ -294,20 +372,22 @@ TEST(WorkbookImport, ImportResultsCountPayerRunsAndRecipientProblems) {
     const ImportResultsSummary summary = ComputeImportResults(kForm1099NEC, table);
     EXPECT_EQ(summary.payerCount, 3);
     EXPECT_EQ(summary.recordCount, 3);
-    EXPECT_EQ(summary.payerList,
-              "Record = 1, Payer Name = Payer, Payer EIN = 11-1111111\n"
-              "Record = 2, Payer Name = Payer, Payer EIN = 22-2222222\n"
-              "Record = 3, Payer Name = Payer, Payer EIN = 11-1111111\n");
-    EXPECT_EQ(summary.importResults,
-              "Record = 2, Recipient Name = Bob, Recipient TIN = 12345678 (Recipient TIN is invalid)\n"
-              "Record = 3, Recipient Name = Cy (Recipient TIN is empty)\n"
-              "   There are 2 recipient TINs that are invalid.\r\n\r\n"
-              "Record = 2, Recipient Name = Bob, State Code =    (Invalid State Code)\n"
-              "   There is 1 recipient state code that is invalid.\r\n\r\n"
-              "Record = 3, Recipient Name = Cy, Foreign Address = FOREIGN\n"
-              "   There is 1 recipient state code which is foreign.");
+    EXPECT_EQ(summary.payerList, "Record = 1, Payer Name = Payer, Payer EIN = 11-1111111\n"
+                                 "Record = 2, Payer Name = Payer, Payer EIN = 22-2222222\n"
+                                 "Record = 3, Payer Name = Payer, Payer EIN = 11-1111111\n");
+    EXPECT_EQ(
+        summary.importResults,
+        "Record = 2, Recipient Name = Bob, Recipient TIN = 12345678 (Recipient TIN is invalid)\n"
+        "Record = 3, Recipient Name = Cy (Recipient TIN is empty)\n"
+        "   There are 2 recipient TINs that are invalid.\r\n\r\n"
+        "Record = 2, Recipient Name = Bob, State Code =    (Invalid State Code)\n"
+        "   There is 1 recipient state code that is invalid.\r\n\r\n"
+        "Record = 3, Recipient Name = Cy, Foreign Address = FOREIGN\n"
+        "   There is 1 recipient state code which is foreign.");
     const ImportResultsSummary none = ComputeImportResults(kForm1099NEC, RecordTable());
     EXPECT_EQ(none.payerCount, 0);
-    EXPECT_EQ(none.importResults, "   No recipient TIN's are invalid.\r\n\r\n   All recipient state codes are valid.\r\n\r\n"
-                                  "   No recipient state codes are foreign.");
+    EXPECT_EQ(
+        none.importResults,
+        "   No recipient TIN's are invalid.\r\n\r\n   All recipient state codes are valid.\r\n\r\n"
+        "   No recipient state codes are foreign.");
 }

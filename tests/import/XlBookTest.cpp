@@ -17,9 +17,11 @@ namespace {
 
 std::vector<FixtureSheet> MixedSheets(int longStrings) {
     FixtureSheet first{"Payers", {}};
-    first.cells = {Text(0, "A", "Name"), Text(0, "B", "Amount"), Text(0, "C", "Date"),
-                   Text(1, "A", "Caf\xE9 \x80 Sales"), Number(1, "B", 1234.5), Date(1, "C", 45296),
-                   Text(2, "A", "Second|Line"), Number(2, "B", 9876543210.0), Number(2, "D", -7)};
+    first.cells = {Text(0, "A", "Name"),        Text(0, "B", "Amount"),
+                   Text(0, "C", "Date"),        Text(1, "A", "Caf\xE9 \x80 Sales"),
+                   Number(1, "B", 1234.5),      Date(1, "C", 45296),
+                   Text(2, "A", "Second|Line"), Number(2, "B", 9876543210.0),
+                   Number(2, "D", -7)};
     for (int i = 0; i < longStrings; ++i)
         first.cells.push_back(Text(3 + i, "A", "Recipient name number " + std::to_string(i)));
     FixtureSheet second{"Other sheet", {Text(0, "A", "only")}};
@@ -37,13 +39,20 @@ FreeXlCell ReadFreeXl(const void* handle, unsigned row, unsigned short col) {
     EXPECT_EQ(freexl_get_cell_value(handle, row, col, &value), FREEXL_OK);
     FreeXlCell cell{value.type, std::string(), 0};
     switch (value.type) {
-    case FREEXL_CELL_INT: cell.number = value.value.int_value; break;
-    case FREEXL_CELL_DOUBLE: cell.number = value.value.double_value; break;
+    case FREEXL_CELL_INT:
+        cell.number = value.value.int_value;
+        break;
+    case FREEXL_CELL_DOUBLE:
+        cell.number = value.value.double_value;
+        break;
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME: cell.text = value.value.text_value; break;
-    default: break;
+    case FREEXL_CELL_DATETIME:
+        cell.text = value.value.text_value;
+        break;
+    default:
+        break;
     }
     return cell;
 }
@@ -56,7 +65,8 @@ TEST(XlBook, BinaryBookIsReadCellForCellByFreeXl) {
     for (const int longStrings : {1200, 0}) {
         const QString path = FixturePath(QStringLiteral("mixed-%1.xls").arg(longStrings));
         WriteFixture(path, MixedSheets(longStrings));
-        testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("layer-mixed-%1.xls").arg(longStrings), path);
+        testing_support::SaveArtifact(QStringLiteral("xls"),
+                                      QStringLiteral("layer-mixed-%1.xls").arg(longStrings), path);
 
         const void* handle = nullptr;
         ASSERT_EQ(freexl_open(QFile::encodeName(path).constData(), &handle), FREEXL_OK);
@@ -133,8 +143,8 @@ TEST(XlBook, DateSerialsUnpackWithoutLocale) {
         double serial;
         int year, month, day;
     };
-    const Case cases[] = {{1, 1900, 1, 1},    {59, 1900, 2, 28},  {60, 1900, 2, 29},
-                          {61, 1900, 3, 1},   {45296, 2024, 1, 5}, {45659.75, 2025, 1, 2},
+    const Case cases[] = {{1, 1900, 1, 1},        {59, 1900, 2, 28},   {60, 1900, 2, 29},
+                          {61, 1900, 3, 1},       {45296, 2024, 1, 5}, {45659.75, 2025, 1, 2},
                           {2958465, 9999, 12, 31}};
     xl::BookPtr book(xl::xlCreateXMLBookA());
     for (const Case& c : cases) {
@@ -156,7 +166,8 @@ TEST(XlBook, FailedLoadsSayWhy) {
     testing_support::WriteAll(garbageXls, QByteArray("this is no workbook at all"));
     testing_support::WriteAll(garbageXlsx, QByteArray("PK\x03\x04 broken"));
     // an encrypted package: a compound file holding the encrypted zip
-    testing_support::WriteAll(locked, xl::detail::WriteCompoundFile("EncryptedPackage", QByteArray(5000, 'x')));
+    testing_support::WriteAll(
+        locked, xl::detail::WriteCompoundFile("EncryptedPackage", QByteArray(5000, 'x')));
     struct Case {
         QString path;
         xl::LoadError error;
