@@ -1,6 +1,8 @@
 #include "fire/wizard/FireWizards.h"
 
 #include "app/FormTables.h"
+#include "fire/wizard/FireDialogRunner.h"
+#include "platform/Ui.h"
 
 namespace firewizard {
 
@@ -43,4 +45,14 @@ std::unique_ptr<CFireWizard> CreateFireWizard(int formIndex, QWidget* parent,
     if (!form)
         return nullptr;
     return std::make_unique<CFireWizard>(*form, parent, countText);
+}
+
+bool RunFireWizard(int formIndex, QWidget* parent, const QString& countText) {
+    std::unique_ptr<CFireWizard> wizard = CreateFireWizard(formIndex, parent, countText);
+    if (!wizard) {
+        platform::ShowError(QStringLiteral("Error creating Dialog"));
+        return false;
+    }
+    RunFireDialog(*wizard);
+    return true;
 }

@@ -48,3 +48,7 @@ PW_FIRE_WIZARD(CFireSA)
 // caller shows "Error creating Dialog" and goes no further with that run.
 std::unique_ptr<CFireWizard> CreateFireWizard(int formIndex, QWidget* parent = nullptr,
                                               const QString& countText = QString());
+
+// "Proceed to Electronic Filing": runs the form's wizard modally with the view's payer count.
+// A form without a wizard shows "Error creating Dialog"; false then.
+bool RunFireWizard(int formIndex, QWidget* parent, const QString& countText);

@@ -445,3 +445,11 @@ TEST_F(FireWizardTest, ViewFilesAndAFailedSave) {
     wizard.done(QDialog::Rejected);
     EXPECT_TRUE(QFile::exists(basics));
 }
+
+TEST_F(FireWizardTest, RecordViewsRunTheWizardOfTheirForm) {
+    EXPECT_TRUE(RunFireWizard(kForm1099NEC, nullptr, QStringLiteral("3")));
+    EXPECT_EQ(shownDialogs, QStringList(QStringLiteral("1099-NEC FIRE Wizard")));
+    EXPECT_FALSE(RunFireWizard(kForm1099Q, nullptr, QString()));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("Error creating Dialog"));
+}
