@@ -170,7 +170,7 @@ TEST_F(GeneratorTest, EncryptedOnlyWithBothPasswords) {
     ASSERT_FALSE(opened.locked);
     EXPECT_NE(pdf_test::FindWord(opened, 0, "XXX-XX-6781"), nullptr);
     EXPECT_EQ(pdf_test::QpdfCheck(job.outputPath, "open-me"), 0);
-    pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("1099-NEC-encrypted"));
+    pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("1099-NEC-encrypted"), "open-me");
 
     PdfJob half = NecJob("half.pdf", 1);
     half.ownerPassword = "owner-secret";

@@ -127,7 +127,7 @@ TEST(PdfPrinterDriver, PrintsEncryptedWithTheJobsPasswordsAndForgetsThem) {
     EXPECT_EQ(pdf.pageCount, 2);
     EXPECT_NE(pdf_test::PageText(pdf, 1).find("Printed page 2"), std::string::npos);
     EXPECT_EQ(pdf_test::QpdfCheck(output, "6789"), 0);
-    pdf_test::SaveArtifacts(output, QStringLiteral("pdf-printer-encrypted"));
+    pdf_test::SaveArtifacts(output, QStringLiteral("pdf-printer-encrypted"), "6789");
 
     const QByteArray after = ReadAll(ini);
     EXPECT_FALSE(after.contains("740913058471936"));

@@ -110,15 +110,19 @@ int QpdfCheck(const QString& path, const std::string& password) {
     return qpdf.exitCode();
 }
 
-void SaveArtifacts(const QString& path, const QString& name) {
+void SaveArtifacts(const QString& path, const QString& name, const std::string& userPassword) {
     testing_support::SaveArtifact(QStringLiteral("pdf"), name + QStringLiteral(".pdf"), path);
     if (qEnvironmentVariable("PANELWRIGHT_TEST_ARTIFACTS").isEmpty())
         return;
     const QString pngBase = QFileInfo(path).absolutePath() + QStringLiteral("/") + name;
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                       QStringLiteral("1"), QStringLiteral("-singlefile"), path, pngBase});
+    QStringList arguments{QStringLiteral("-png"), QStringLiteral("-r"),
+                          QStringLiteral("100"),  QStringLiteral("-f"),
+                          QStringLiteral("1"),    QStringLiteral("-l"),
+                          QStringLiteral("1"),    QStringLiteral("-singlefile")};
+    if (!userPassword.empty())
+        arguments << QStringLiteral("-upw") << QString::fromStdString(userPassword);
+    arguments << path << pngBase;
+    QProcess::execute(QStringLiteral("pdftoppm"), arguments);
     testing_support::SaveArtifact(QStringLiteral("pdf"), name + QStringLiteral(".png"),
                                   pngBase + QStringLiteral(".png"));
 }

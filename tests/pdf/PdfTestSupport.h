@@ -51,6 +51,7 @@ std::string PageText(const PdfPages& pdf, int page);
 // Exit code of `qpdf --check`.
 int QpdfCheck(const QString& path, const std::string& password = std::string());
 // Copies the PDF and a PNG of its first page to the artifacts area as pdf/<name>.pdf and .png.
-void SaveArtifacts(const QString& path, const QString& name);
+void SaveArtifacts(const QString& path, const QString& name,
+                   const std::string& userPassword = std::string());
 
 } // namespace pdf_test
