@@ -5,6 +5,7 @@
 #include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
 #include "import/FunctionsImport.h"
+#include "import/ImportRunner.h"
 #include "platform/Numbers.h"
 #include "platform/Win1252.h"
 
@@ -404,5 +405,60 @@ bool CImportA::UpdateData(bool save) {
         m_path = m_panel->Path();
         m_sheetIndex = m_panel->SheetIndex();
     }
+    return true;
+}
+
+void SelectTinTypeByDashes(QComboBox* combo, const std::string& tin) {
+    if (combo)
+        combo->setCurrentIndex(TinTypeEntryByDashes(tin));
+}
+
+namespace {
+
+std::string WindowText(const QWidget* edit) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(edit))
+        return line->text().toStdString();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(edit))
+        return plain->toPlainText().toStdString();
+    return std::string();
+}
+
+} // namespace
+
+std::string GetWindowFileExtension(const QWidget* edit) {
+    return GetFileExtensionNoDot(WindowText(edit));
+}
+
+std::string GetWindowFileName(const QWidget* edit) {
+    return GetFileNameFromPath(WindowText(edit));
+}
+
+std::string GetWindowFolder(const QWidget* edit) {
+    return GetFolderFromPath(WindowText(edit));
+}
+
+bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result) {
+    QString path;
+    int sheetIndex = -1;
+    XlImportOptions options;
+    if (formIndex == kForm1099A) {
+        CImportA dialog(parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        path = dialog.GetWorkbookPath();
+        sheetIndex = dialog.GetSheetIndex();
+    } else {
+        if (!GetImportDialogInfo(formIndex))
+            return false;
+        CImportDialog dialog(formIndex, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        path = dialog.GetWorkbookPath();
+        sheetIndex = dialog.GetSheetIndex();
+        options = dialog.GetImportOptions();
+    }
+    if (path.isEmpty())
+        return false;
+    result = RunWorkbookImport(parent, formIndex, path, sheetIndex, options);
     return true;
 }

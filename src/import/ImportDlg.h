@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseDialog.h"
+#include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
 
 #include <QString>
@@ -170,3 +171,16 @@ PW_IMPORT_DIALOG(CImport3922, kForm3922)
 
 // The five lines of a Form 8949 check-box code, joined by CR LF; other texts unchanged.
 std::string GetForm8949CodeText(const std::string& code);
+
+// Selects the TIN-type entry of a TIN: EIN for one dash, SSN for two, N/A otherwise.
+void SelectTinTypeByDashes(QComboBox* combo, const std::string& tin);
+
+// The path helpers on the text of an edit.
+std::string GetWindowFileExtension(const QWidget* edit);
+std::string GetWindowFileName(const QWidget* edit);
+std::string GetWindowFolder(const QWidget* edit);
+
+// A record view's Import command up to the rows: runs the form's import dialog and, when it
+// ends with Import and a path, the import (RunWorkbookImport). False when the user closed
+// the dialog or left the path empty; then the result is untouched.
+bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result);

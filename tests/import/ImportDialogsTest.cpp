@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace import_test;
 
@@ -201,4 +203,44 @@ TEST(ImportRunner, TellsWhyNothingWasImported) {
     EXPECT_EQ(imported.status, ImportStatus::Imported);
     EXPECT_EQ(imported.rows.size(), 1u);
     EXPECT_EQ(ui->messages.size(), 1);
+}
+
+TEST(ImportDialog, ImportCommandRunsTheDialogThenTheImport) {
+    const QString path = WriteNecWorkbook(QStringLiteral("command.xls"), true);
+    // Fill in the dialog once it is up, then press Import.
+    QTimer::singleShot(0, [path]() {
+        auto* dialog = qobject_cast<CImportDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->Panel()->PathEdit()->setText(path);
+        FillSheetNameCombo(dialog->Panel()->PathEdit(), dialog->Panel()->SheetCombo());
+        dialog->Panel()->ImportButton()->click();
+    });
+    WorkbookImportResult result;
+    ASSERT_TRUE(RunImportCommand(nullptr, kForm1099NEC, result));
+    EXPECT_EQ(result.status, ImportStatus::Imported);
+    EXPECT_EQ(result.rows.size(), 1u);
+
+    // closing the dialog imports nothing
+    QTimer::singleShot(0, []() {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            qobject_cast<QDialog*>(dialog)->reject();
+    });
+    WorkbookImportResult untouched;
+    EXPECT_FALSE(RunImportCommand(nullptr, kForm1099NEC, untouched));
+    EXPECT_TRUE(untouched.rows.empty());
+    EXPECT_FALSE(RunImportCommand(nullptr, kForm1099Q, untouched));
+}
+
+TEST(ImportDialog, WindowPathHelpersAndTinTypes) {
+    QLineEdit edit(QStringLiteral("C:\\FIRE\\1099-NEC\\fire.txt"));
+    EXPECT_EQ(GetWindowFolder(&edit), "C:\\FIRE\\1099-NEC");
+    EXPECT_EQ(GetWindowFileName(&edit), "fire.txt");
+    EXPECT_EQ(GetWindowFileExtension(&edit), "txt");
+    QComboBox combo;
+    combo.addItems({QStringLiteral("EIN"), QStringLiteral("SSN"), QStringLiteral("ITIN"),
+                    QStringLiteral("ATIN"), QStringLiteral("N/A")});
+    SelectTinTypeByDashes(&combo, "1-2-3-4");
+    EXPECT_EQ(combo.currentText(), QStringLiteral("N/A"));
+    SelectTinTypeByDashes(&combo, "12-3456789");
+    EXPECT_EQ(combo.currentText(), QStringLiteral("EIN"));
 }
