@@ -201,33 +201,24 @@ void C1096::OnUpdate(int hint) {
         LoadFromDocument();
 }
 
-void C1096::LoadFromDocument() {
-    const CViewData* store = GetViewData(kForm1096);
-    if (!store)
-        return;
-    int index = 0;
-    for (QWidget* control : m_items) {
-        if (control == m_stateCombo)
-            LoadComboBox(*store, index, m_stateCombo);
-        else if (auto* box = qobject_cast<QCheckBox*>(control))
-            LoadCheckBox(*store, index, box);
-        else
-            LoadEditText(*store, index, control);
-    }
-}
+void C1096::LoadFromDocument() { TransferItems(false); }
 
-void C1096::StoreInDocument() {
-    CViewData* store = GetViewData(kForm1096);
-    if (!store)
+void C1096::StoreInDocument() { TransferItems(true); }
+
+// One item per control, in store order; a missing store is left alone.
+void C1096::TransferItems(bool store) {
+    CViewData* data = GetViewData(kForm1096);
+    if (!data)
         return;
     int index = 0;
     for (QWidget* control : m_items) {
+        auto* box = qobject_cast<QCheckBox*>(control);
         if (control == m_stateCombo)
-            StoreComboBox(*store, index, m_stateCombo);
-        else if (auto* box = qobject_cast<QCheckBox*>(control))
-            StoreCheckBox(*store, index, box);
+            store ? StoreComboBox(*data, index, m_stateCombo) : LoadComboBox(*data, index, m_stateCombo);
+        else if (box)
+            store ? StoreCheckBox(*data, index, box) : LoadCheckBox(*data, index, box);
         else
-            StoreEditText(*store, index, control);
+            store ? StoreEditText(*data, index, control) : LoadEditText(*data, index, control);
     }
 }
 

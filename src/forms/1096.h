@@ -55,6 +55,7 @@ public:
 
 private:
     void CreateControls();
+    void TransferItems(bool store);
     void SaveOneLine(int editId, const char* fileName);
     void MarkModified();
 

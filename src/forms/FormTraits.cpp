@@ -34,7 +34,35 @@ constexpr AmountCheck k1099NecAmounts[] = {
     {f1099nec::kBox5Line2, "Box 5"}, {f1099nec::kBox7Line1, "Box 7"},
     {f1099nec::kBox7Line2, "Box 7"},
 };
-constexpr int k1099NecBlankDefaults[] = {f1099nec::kBox2};
+
+// The 1099-NEC export has no Box 3 column.
+constexpr ExportColumn k1099NecExport[] = {
+    {"Void", f1099nec::kVoid},
+    {"Corrected", f1099nec::kCorrected},
+    {"Payer name", f1099nec::kPayerName},
+    {"Address", f1099nec::kPayerStreet},
+    {"City", f1099nec::kPayerCity},
+    {"State", f1099nec::kPayerState},
+    {"ZIP", f1099nec::kPayerZip},
+    {"Phone", f1099nec::kPayerPhone},
+    {"Payer TIN", f1099nec::kPayerTin},
+    {"Recipient TIN", f1099nec::kRecipientTin},
+    {"Recipient Name", f1099nec::kRecipientName},
+    {"Address", f1099nec::kRecipientStreet},
+    {"City", f1099nec::kRecipientCity},
+    {"State", f1099nec::kRecipientState},
+    {"ZIP", f1099nec::kRecipientZip},
+    {"Acct No", f1099nec::kAccountNumber},
+    {"Box 1 NEC", f1099nec::kBox1},
+    {"Box 2 Direct Sales", f1099nec::kBox2},
+    {"Box 4 Withholding", f1099nec::kBox4},
+    {"Box 5_1", f1099nec::kBox5Line1},
+    {"Box 5_2", f1099nec::kBox5Line2},
+    {"Box 6_1", f1099nec::kBox6Line1},
+    {"Box 6_2", f1099nec::kBox6Line2},
+    {"Box 7_1", f1099nec::kBox7Line1},
+    {"Box 7_2", f1099nec::kBox7Line2},
+};
 
 // In view-number order.
 const std::array<RecordViewTraits, 7> kTraits = {{
@@ -46,12 +74,9 @@ const std::array<RecordViewTraits, 7> kTraits = {{
      .helpPath = "/software/1097btc.htm",
      .payerCountText = "Number of Issuers",
      .recipientCountText = "Number of Recipients",
-     .payerPlaceholder = "Issuer Name",
-     .recipientPlaceholder = "Recipient Name",
      .payerWord = "Payer",
      .partyWord = "Recipient",
      .amountChecks = k1097BtcAmounts,
-     .blankDefaultFields = {},
      .recordListId = 5010,
      .payerCountEditId = 4803,
      .recordCountEditId = 4804,
@@ -70,12 +95,9 @@ const std::array<RecordViewTraits, 7> kTraits = {{
      .helpPath = "/software/1098.htm",
      .payerCountText = "Number of Lenders",
      .recipientCountText = "Number of Borrowers",
-     .payerPlaceholder = "Recipient Name",
-     .recipientPlaceholder = "Borrower Name",
      .payerWord = "Lender",
      .partyWord = "Borrower",
      .amountChecks = k1098Amounts,
-     .blankDefaultFields = {},
      .recordListId = 3426,
      .payerCountEditId = 5334,
      .recordCountEditId = 5335,
@@ -94,12 +116,9 @@ const std::array<RecordViewTraits, 7> kTraits = {{
      .helpPath = "/software/1098c.htm",
      .payerCountText = "Number of Donees",
      .recipientCountText = "Number of Donors",
-     .payerPlaceholder = "Donee Name",
-     .recipientPlaceholder = "Donor Name",
      .payerWord = "Payer",
      .partyWord = "Donor",
      .amountChecks = {},
-     .blankDefaultFields = {},
      .recordListId = 5190,
      .payerCountEditId = 5335,
      .recordCountEditId = 5336,
@@ -118,12 +137,9 @@ const std::array<RecordViewTraits, 7> kTraits = {{
      .helpPath = "/software/1098e.htm",
      .payerCountText = "Number of Lenders",
      .recipientCountText = "Number of Borrowers",
-     .payerPlaceholder = "Recipient Name",
-     .recipientPlaceholder = "Borrower Name",
      .payerWord = "Lender",
      .partyWord = "Recipient",
      .amountChecks = k1098EAmounts,
-     .blankDefaultFields = {},
      .recordListId = 3452,
      .payerCountEditId = 5336,
      .recordCountEditId = 5337,
@@ -142,12 +158,9 @@ const std::array<RecordViewTraits, 7> kTraits = {{
      .helpPath = "/software/1098f.htm",
      .payerCountText = "Number of Filers",
      .recipientCountText = "Number of Payers",
-     .payerPlaceholder = "Recipient Name",
-     .recipientPlaceholder = "Borrower Name",
      .payerWord = "Filer",
      .partyWord = "Recipient",
      .amountChecks = k1098FAmounts,
-     .blankDefaultFields = {},
      .recordListId = 5516,
      .payerCountEditId = 5517,
      .recordCountEditId = 5518,
@@ -166,12 +179,9 @@ const std::array<RecordViewTraits, 7> kTraits = {{
      .helpPath = "/software/1098t.htm",
      .payerCountText = "Number of Filers",
      .recipientCountText = "Number of Students",
-     .payerPlaceholder = "Filer Name",
-     .recipientPlaceholder = "Student Name",
      .payerWord = "Payer",
      .partyWord = "Student",
      .amountChecks = k1098TAmounts,
-     .blankDefaultFields = {},
      .recordListId = 3453,
      .payerCountEditId = 5337,
      .recordCountEditId = 5338,
@@ -190,12 +200,9 @@ const std::array<RecordViewTraits, 7> kTraits = {{
      .helpPath = "/software/1099nec.htm",
      .payerCountText = "Number of Payers",
      .recipientCountText = "Number of Recipients",
-     .payerPlaceholder = "Payer Name",
-     .recipientPlaceholder = "Recipient Name",
      .payerWord = "Payer",
      .partyWord = "Recipient",
      .amountChecks = k1099NecAmounts,
-     .blankDefaultFields = k1099NecBlankDefaults,
      .recordListId = 5599,
      .payerCountEditId = 5591,
      .recordCountEditId = 5592,
@@ -205,7 +212,9 @@ const std::array<RecordViewTraits, 7> kTraits = {{
      .askOnEmptyRecipientName = true,
      .tinMatchEmptyTableNotice = false,
      .box1ImportNotice = true,
-     .hasExport = true},
+     .hasExport = true,
+     .exportFile = "1099-NEC export.xls",
+     .exportColumns = k1099NecExport},
 }};
 
 } // namespace
@@ -226,26 +235,7 @@ const layout::RecordRoles& GetRoles(const RecordViewTraits& traits) {
 int GetFieldCount(const RecordViewTraits& traits) { return g_formFieldCount[traits.formIndex]; }
 
 RecordRow MakeDefaultRecord(const RecordViewTraits& traits) {
-    const layout::FormLayout& form = *layout::GetFormLayout(traits.formIndex);
-    RecordRow row(static_cast<size_t>(GetFieldCount(traits)));
-    for (const layout::FieldControl& field : form.fields) {
-        if (field.field < 0 || field.field >= static_cast<int>(row.size()))
-            continue;
-        std::string& cell = row[static_cast<size_t>(field.field)];
-        switch (field.kind) {
-        case layout::ControlKind::CheckBox:
-        case layout::ControlKind::TinTypeCombo:
-        case layout::ControlKind::None: cell = "0"; break;
-        case layout::ControlKind::StateCombo:
-        case layout::ControlKind::ListCombo: cell = "-1"; break;
-        case layout::ControlKind::Edit: break;
-        }
-    }
-    for (int field : traits.blankDefaultFields)
-        row[static_cast<size_t>(field)].clear();
-    row[static_cast<size_t>(form.roles.payerName)] = traits.payerPlaceholder;
-    row[static_cast<size_t>(form.roles.recipientName)] = traits.recipientPlaceholder;
-    return row;
+    return layout::NewRecord(traits.formIndex);
 }
 
 std::string GetListColumnSpec(const RecordViewTraits& traits) {
@@ -257,4 +247,12 @@ const std::string& CellAt(const RecordRow& row, int field) {
     if (field < 0 || field >= static_cast<int>(row.size()))
         return kEmpty;
     return row[static_cast<size_t>(field)];
+}
+
+std::string TrimText(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }

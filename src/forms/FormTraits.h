@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace layout {
 struct RecordRoles;
@@ -19,6 +20,12 @@ struct AmountCheck {
     const char* label;
 };
 
+// A column of the spreadsheet export: its header and the field it shows.
+struct ExportColumn {
+    const char* header;
+    int field;
+};
+
 struct RecordViewTraits {
     int formIndex;
     int viewNumber;
@@ -28,16 +35,10 @@ struct RecordViewTraits {
     const char* helpPath; // "/software/1099nec.htm"
     const char* payerCountText;
     const char* recipientCountText;
-    // Fields 2 and 10 of a new record.
-    const char* payerPlaceholder;
-    const char* recipientPlaceholder;
     // The words of the payer and count summaries: "Record = 1, Lender Name = …".
     const char* payerWord;
     const char* partyWord;
     std::span<const AmountCheck> amountChecks;
-    // Fields a new record leaves empty although their control is a check box (1099-NEC Box 2
-    // is stored the way the import reads it: empty until marked).
-    std::span<const int> blankDefaultFields;
     // Control ids of the view's template, kept on the widgets.
     int recordListId;
     int payerCountEditId;
@@ -50,6 +51,9 @@ struct RecordViewTraits {
     bool tinMatchEmptyTableNotice; // TIN matching on an empty table says so
     bool box1ImportNotice;         // 1099-NEC: an import whose Box 1 adds up to 0 shows a notice
     bool hasExport;                // the Export button (1098, 1099-NEC)
+    // The export book beside the program and its columns; none where the export is not built.
+    const char* exportFile = nullptr;
+    std::span<const ExportColumn> exportColumns = {};
 };
 
 // The row of a form index; null for a form without a record view here.
@@ -61,11 +65,12 @@ std::span<const RecordViewTraits> AllRecordViewTraits();
 const layout::RecordRoles& GetRoles(const RecordViewTraits& traits);
 // Fields per record of the form.
 int GetFieldCount(const RecordViewTraits& traits);
-// A new record: "0" in check boxes and TIN types, "-1" in states, the two placeholder names,
-// empty texts elsewhere.
+// A new record: the form's new-record cells of the shared record layout.
 RecordRow MakeDefaultRecord(const RecordViewTraits& traits);
 // "C1,0;C2,0;Payer's Name,230;…".
 std::string GetListColumnSpec(const RecordViewTraits& traits);
 
 // A cell of a row; the empty text outside it (a row loaded from a shorter store).
 const std::string& CellAt(const RecordRow& row, int field);
+// The text without white space at either end.
+std::string TrimText(std::string_view text);

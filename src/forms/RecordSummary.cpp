@@ -15,14 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
-
-std::string Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
 
 std::string Lower(std::string text) {
     for (char& c : text)
@@ -45,7 +37,7 @@ std::string CountLine(int count, const std::string& none, const std::string& one
 int CheckCode(std::string& report, int recordIndex, const std::string& payeeName,
               const std::string& code, std::initializer_list<std::string_view> valid,
               const std::string& problem) {
-    const std::string trimmed = Trim(code);
+    const std::string trimmed = TrimText(code);
     for (const std::string_view value : valid)
         if (trimmed == value)
             return 0;
@@ -84,7 +76,7 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTab
         previousTin = payerTin;
 
         const std::string& name = CellAt(row, roles.recipientName);
-        const std::string tin = Trim(CellAt(row, roles.recipientTin));
+        const std::string tin = TrimText(CellAt(row, roles.recipientTin));
         const int digits = CountDigits(tin);
         if (digits != 9) {
             if (digits == 0)

@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 int g_recordLimitForTesting = 0;
@@ -109,6 +111,8 @@ void CRecordView::CreateControls() {
         connect(button, &QPushButton::clicked, this, b.handler);
         left->addWidget(button);
     }
+    // The Copy B PDF run is not built yet.
+    GetControl(kCopyBPdfId)->setEnabled(false);
     left->addStretch();
     grid->addLayout(left, 1, 0);
 
@@ -134,6 +138,7 @@ void CRecordView::CreateControls() {
         QPushButton* exportButton = MakeButton(kExportId, QStringLiteral("Export"));
         StyleListButton(exportButton, QStringLiteral("Export"));
         connect(exportButton, &QPushButton::clicked, this, &CRecordView::OnExport);
+        exportButton->setEnabled(!m_traits.exportColumns.empty());
         right->addWidget(exportButton);
     }
     QPushButton* fire = MakeButton(kElectronicFilingId, QStringLiteral("Proceed to Electronic Filing"));

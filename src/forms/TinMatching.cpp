@@ -17,15 +17,7 @@
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr const char* kEnd = "\r\n";
-
-std::string Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
 
 std::string Number(long long value) { return platform::FormatInt(value); }
 
@@ -88,7 +80,7 @@ void CleanNames(std::string& report, TinMatchLists& lists) {
         ShrinkBlanks(name, "    ");
         ShrinkBlanks(name, "   ");
         ShrinkBlanks(name, "  ");
-        name = Trim(name);
+        name = TrimText(name);
     }
     report += kEnd;
 }
@@ -177,12 +169,12 @@ TinMatchLists BuildTinMatchLists(const RecordViewTraits& traits, const RecordTab
     const layout::RecordRoles& roles = GetRoles(traits);
     TinMatchLists lists;
     for (const RecordRow& row : table) {
-        std::string tin = Trim(CellAt(row, roles.recipientTin));
+        std::string tin = TrimText(CellAt(row, roles.recipientTin));
         lists.types.push_back(TinMatchTypeByDashes(tin));
         tin.erase(std::remove_if(tin.begin(), tin.end(), [](char c) { return c == '-' || c == ' '; }),
                   tin.end());
         lists.tins.push_back(tin);
-        lists.names.push_back(Trim(CellAt(row, roles.recipientName)));
+        lists.names.push_back(TrimText(CellAt(row, roles.recipientName)));
     }
     return lists;
 }

@@ -1,0 +1,169 @@
+// The record-view buttons that hand the records on: the count notes, the import, the
+// electronic-filing wizard and the export.
+#include "FormsTestSupport.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/ViewData.h"
+#include "entry/NoticeDialogs.h"
+#include "fire/wizard/FireWizard.h"
+#include "forms/FormTraits.h"
+#include "forms/FormViews.h"
+#include "import/ImportDlg.h"
+#include "import/XlBook.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using forms_test::DocumentFixture;
+
+namespace {
+
+RecordRow NecRecord(const std::string& payerTin, const std::string& name) {
+    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(kForm1099NEC));
+    row[2] = "ACME";
+    row[8] = payerTin;
+    row[9] = "234-56-7890";
+    row[10] = name;
+    row[24] = "16";
+    return row;
+}
+
+TEST(CommandsTest, CountButtonsWriteTheNotesOfTheLastSummary) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    view->AppendRecords({NecRecord("11-1111111", "JO"), NecRecord("22-2222222", "AL")});
+    view->UpdateRecordSummary();
+    static_cast<QPushButton*>(view->GetControl(CRecordView::kPayerCountId))->click();
+    static_cast<QPushButton*>(view->GetControl(CRecordView::kRecipientCountId))->click();
+    const QString payers = GetProgramFilePath(QStringLiteral("2  Number of Payers.txt"));
+    const QString recipients = GetProgramFilePath(QStringLiteral("2  Number of Recipients.txt"));
+    EXPECT_TRUE(testing_support::ReadAll(payers).startsWith(
+        "Record = 1, Payer Name = ACME, Payer EIN = 11-1111111\r\n"
+        "Record = 2, Payer Name = ACME, Payer EIN = 22-2222222\r\n"));
+    EXPECT_TRUE(QFile::exists(recipients));
+    EXPECT_EQ(fixture.Ui().opened, (QStringList{payers, recipients}));
+}
+
+TEST(CommandsTest, ElectronicFilingStoresTheRecordsAndOpensTheFormsWizard) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(17));
+    view->AppendRecords({MakeDefaultRecord(view->Traits())});
+    int wizards = 0;
+    forms::ScopedDialogRunner runner([&](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<CFireWizard*>(&dialog), nullptr);
+        // The wizard reads the store, which already holds the view's record.
+        const CViewData* store = fixture.Doc().GetViewData(kForm1098T);
+        EXPECT_EQ(store->GetAt(0)->GetText(), "1");
+        EXPECT_EQ(store->GetAt(2 + 10)->GetText(), "Student Name");
+        ++wizards;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    static_cast<QPushButton*>(view->GetControl(CRecordView::kElectronicFilingId))->click();
+    EXPECT_EQ(wizards, 1);
+}
+
+// A 1099-NEC sheet: a header row and the given Box 1 amounts (column Q), one row each, with a
+// blank row between the first and the second.
+QString WriteNecSheet(const QString& name, const std::vector<double>& box1) {
+    xl::BookPtr book(xl::xlCreateXMLBookA());
+    xl::Sheet* sheet = book->addSheet("Sheet1");
+    sheet->writeStr(0, 0, "Void");
+    int row = 1;
+    for (size_t i = 0; i < box1.size(); ++i, ++row) {
+        if (i == 1)
+            ++row;
+        const std::string recipient = "R" + std::to_string(i + 1);
+        sheet->writeStr(row, 2, "ACME");
+        sheet->writeStr(row, 8, "12-3456780");
+        sheet->writeStr(row, 10, recipient.c_str());
+        sheet->writeNum(row, 16, box1[i]);
+    }
+    const QString path = testing_support::NewTempFolder(QStringLiteral("sheets")) + QLatin1Char('/') + name;
+    EXPECT_TRUE(book->save(path));
+    return path;
+}
+
+// Chooses the workbook in the import dialog and presses Import; notices are counted.
+class ImportRunner {
+public:
+    explicit ImportRunner(const QString& path)
+        : m_runner([this, path](QDialog& dialog) {
+              if (auto* import = dynamic_cast<CImportDialog*>(&dialog)) {
+                  import->Panel()->PathEdit()->setText(path);
+                  FillSheetNameCombo(import->Panel()->PathEdit(), import->Panel()->SheetCombo());
+                  import->Panel()->ImportButton()->click();
+                  return import->result();
+              }
+              if (dynamic_cast<CHelp1099NEC*>(&dialog))
+                  ++notices;
+              return static_cast<int>(QDialog::Accepted);
+          }) {}
+    int notices = 0;
+
+private:
+    forms::ScopedDialogRunner m_runner;
+};
+
+TEST(CommandsTest, ImportAppendsTheRowsAndShowsTheReportInTheResults) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    view->AppendRecords({NecRecord("11-1111111", "FIRST")});
+    fixture.Doc().SetModifiedFlag(false);
+    ImportRunner runner(WriteNecSheet(QStringLiteral("nec.xlsx"), {100, 250.5}));
+    static_cast<QPushButton*>(view->GetControl(CRecordView::kImportId))->click();
+
+    ASSERT_EQ(view->GetRecords().size(), 3u);
+    EXPECT_EQ(view->GetRecords()[1][10], "R1");
+    EXPECT_EQ(view->GetRecords()[2][16], "250.50");
+    EXPECT_EQ(runner.notices, 0);
+    EXPECT_TRUE(fixture.Doc().IsModified());
+    EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5592))->text(), QStringLiteral("3"));
+    const QString results =
+        static_cast<QPlainTextEdit*>(view->GetControl(view->Traits().importResultsEditId))->toPlainText();
+    EXPECT_TRUE(results.startsWith(QStringLiteral(
+        "Record = 1, Payer name = ACME, Payer EIN = 11-1111111  EIN is not possible. Error.\n"
+        "Record = 1, Payer name = ACME  Record is missing street address.\n")))
+        << results.toStdString();
+}
+
+TEST(CommandsTest, Necs1099ImportWhoseBox1AddsUpToZeroShowsTheNotice) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    ImportRunner runner(WriteNecSheet(QStringLiteral("zero.xlsx"), {0, 0}));
+    view->OnImport();
+    EXPECT_EQ(view->GetRecords().size(), 2u);
+    EXPECT_EQ(runner.notices, 1);
+}
+
+TEST(CommandsTest, NecExportWritesTheBookAndOpensIt) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    view->AppendRecords({NecRecord("11-1111111", "JO")});
+    auto* exportButton = static_cast<QPushButton*>(view->GetControl(CRecordView::kExportId));
+    ASSERT_NE(exportButton, nullptr);
+    exportButton->click();
+    const QString path = GetProgramFilePath(QStringLiteral("1099-NEC export.xls"));
+    xl::BookPtr book(xl::xlCreateBookA());
+    ASSERT_TRUE(book->load(path));
+    xl::Sheet* sheet = book->getSheet(0);
+    EXPECT_STREQ(sheet->readStr(0, 17), "Box 2 Direct Sales");
+    EXPECT_STREQ(sheet->readStr(1, 10), "JO");
+    EXPECT_STREQ(sheet->readStr(1, 13), "IL");
+    EXPECT_EQ(fixture.Ui().opened, QStringList{path});
+    testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("1099-NEC-export.xls"), path);
+
+    // The 1098 view's Export waits for its own column map.
+    auto* view1098 = static_cast<CRecordView*>(fixture.AddView(13));
+    EXPECT_FALSE(view1098->GetControl(CRecordView::kExportId)->isEnabled());
+    EXPECT_EQ(static_cast<CRecordView*>(fixture.AddView(14))->GetControl(CRecordView::kExportId), nullptr);
+}
+
+} // namespace
