@@ -148,6 +148,6 @@ bool CFireWriterCore::WriteFireFile() {
     return m_result.ok;
 }
 
-CFireNec::CFireNec() : CFireWriterCore(FireNecForm()) {}
-CFire1097BTC::CFire1097BTC() : CFireWriterCore(Fire1097BtcForm()) {}
-CFire1098T::CFire1098T() : CFireWriterCore(Fire1098TForm()) {}
+CFireNecWriter::CFireNecWriter() : CFireWriterCore(FireNecForm()) {}
+CFire1097BTCWriter::CFire1097BTCWriter() : CFireWriterCore(Fire1097BtcForm()) {}
+CFire1098TWriter::CFire1098TWriter() : CFireWriterCore(Fire1098TForm()) {}

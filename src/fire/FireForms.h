@@ -53,17 +53,17 @@ private:
     FireWriteResult m_result;
 };
 
-class CFireNec final : public CFireWriterCore {
+class CFireNecWriter final : public CFireWriterCore {
 public:
-    CFireNec();
+    CFireNecWriter();
 };
 
-class CFire1097BTC final : public CFireWriterCore {
+class CFire1097BTCWriter final : public CFireWriterCore {
 public:
-    CFire1097BTC();
+    CFire1097BTCWriter();
 };
 
-class CFire1098T final : public CFireWriterCore {
+class CFire1098TWriter final : public CFireWriterCore {
 public:
-    CFire1098T();
+    CFire1098TWriter();
 };

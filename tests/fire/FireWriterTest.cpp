@@ -285,7 +285,7 @@ TEST(FireWriter, StatesWithoutAGuess) {
 TEST(FireWriter, DefaultPathCreatesItsFolder) {
     FireDocument doc;
     doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1")});
-    CFireNec wizard;
+    CFireNecWriter wizard;
     wizard.Options() = StandardOptions(QString());
     wizard.SetOutputPath(QString());
     const QString expected = testing_support::FireRoot() + QStringLiteral("/1099-NEC/fire.txt");
@@ -303,7 +303,7 @@ TEST(FireWriter, ProposedPathNamesPayerFormCountAndDate) {
     RecordRow row = Nec("123456789", "a", "3", "1");
     row[f::kPayerName] = "Acme/Widgets Inc";
     doc.SetRecords(kForm1099NEC, {row, row});
-    CFireNec wizard;
+    CFireNecWriter wizard;
     EXPECT_EQ(wizard.ProposeOutputPath(),
               testing_support::FireRoot() +
                   QStringLiteral("/1099-NEC/Acme Wid 1099-NEC (2 records) 02-03-26.txt"));
@@ -317,7 +317,7 @@ TEST(FireWriter, WriteFailureIsReportedAndKeepsTheOldFile) {
     const QString blocker =
         testing_support::NewTempFolder(QStringLiteral("blocked")) + QStringLiteral("/not-a-folder");
     testing_support::WriteAll(blocker, "old");
-    CFireNec wizard;
+    CFireNecWriter wizard;
     wizard.Options() = StandardOptions(QString());
     wizard.SetOutputPath(blocker + QStringLiteral("/fire.txt"));
     EXPECT_FALSE(wizard.WriteFireFile());

@@ -4,7 +4,6 @@
 #include "fire/wizard/FireDialogRunner.h"
 #include "platform/Ui.h"
 
-namespace firewizard {
 
 #define PW_FIRE_WIZARD(name, formIndex)                                                            \
     name::name(QWidget* parent, const QString& countText)                                          \
@@ -37,7 +36,6 @@ PW_FIRE_WIZARD(CFireSA, kForm1099SA)
 
 #undef PW_FIRE_WIZARD
 
-} // namespace firewizard
 
 std::unique_ptr<CFireWizard> CreateFireWizard(int formIndex, QWidget* parent,
                                               const QString& countText) {

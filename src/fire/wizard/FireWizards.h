@@ -5,9 +5,6 @@
 #include <memory>
 
 // The FIRE wizard of each form: the one wizard over that form's table row.
-// The names live in a namespace of their own while the writer core keeps its own classes
-// under the same names.
-namespace firewizard {
 
 #define PW_FIRE_WIZARD(name)                                                                       \
     class name final : public CFireWizard {                                                        \
@@ -41,8 +38,6 @@ PW_FIRE_WIZARD(CFireLTC)
 PW_FIRE_WIZARD(CFireSA)
 
 #undef PW_FIRE_WIZARD
-
-} // namespace firewizard
 
 // The wizard of a form index; null when the form is not filed electronically, and then the
 // caller shows "Error creating Dialog" and goes no further with that run.

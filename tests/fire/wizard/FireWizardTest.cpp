@@ -116,7 +116,7 @@ TEST_F(FireWizardTest, OpensWithTheSavedDataTheRecordsAndTheCounts) {
     WriteBasics(kCompleteBasics);
     StoreNec({NecRecord("  ACME WIDGETS CORP", "11-1111111", "ANNA LEE"),
               NecRecord("ACME WIDGETS CORP", "11-1111111", "BO RAY")});
-    firewizard::CFireNec wizard(nullptr, QStringLiteral("1"));
+    CFireNec wizard(nullptr, QStringLiteral("1"));
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("1099-NEC FIRE Wizard"));
     EXPECT_EQ(wizard.Transmitter().ein->text(), QStringLiteral("123456789"));
     EXPECT_EQ(wizard.Transmitter().paymentYear->currentText(), QStringLiteral("2025"));
@@ -144,7 +144,7 @@ TEST_F(FireWizardTest, OpensWithTheSavedDataTheRecordsAndTheCounts) {
 
 TEST_F(FireWizardTest, TypingSavesAtOnceAndTheButtonFollows) {
     WriteBasics(kCompleteBasics);
-    firewizard::CFireNec wizard;
+    CFireNec wizard;
     wizard.Transmitter().tcc->setText(QStringLiteral("AB12"));
     EXPECT_TRUE(Basics().contains("\r\nAB12\r\n1\r\n"));
     EXPECT_EQ(wizard.CreateButton()->text(), QStringLiteral("Incomplete Transmitter Information"));
@@ -160,7 +160,7 @@ TEST_F(FireWizardTest, TypingSavesAtOnceAndTheButtonFollows) {
 
 TEST_F(FireWizardTest, OptionsStructComesFromTheControls) {
     WriteBasics(kCompleteBasics);
-    firewizard::CFireNec wizard;
+    CFireNec wizard;
     wizard.Transmitter().priorYear->setCurrentIndex(1);
     wizard.Transmitter().fileType->setCurrentIndex(2);
     wizard.Transmitter().foreignEntity->setCurrentIndex(1);
@@ -186,7 +186,7 @@ TEST_F(FireWizardTest, OptionsStructComesFromTheControls) {
 
 TEST_F(FireWizardTest, CreateAndReviewChecksTheExtensionAndTheTransmitterData) {
     StoreNec({NecRecord("ACME", "111111111", "ANNA LEE")});
-    firewizard::CFireNec wizard;
+    CFireNec wizard;
     for (const char* path : {"/tmp/out/fire.TXT", "/tmp/out/fire", ""}) {
         wizard.OutputPathEdit()->setText(QString::fromLatin1(path));
         wizard.OnCreateAndReview();
@@ -219,7 +219,7 @@ TEST_F(FireWizardTest, CreatesReviewsAndHandsTheFileOver) {
         "[data]\nuser=jo\npass=s3cret\npin=4321\ntcc=\ntin=\nemail=old@x\nfile=\ncompany=ACME\n");
     StoreNec(
         {NecRecord("ACME", "111111111", "ANNA LEE"), NecRecord("ACME", "111111111", "BO RAY")});
-    firewizard::CFireNec wizard(nullptr, QStringLiteral("1"));
+    CFireNec wizard(nullptr, QStringLiteral("1"));
     const QString out = FirePath(QStringLiteral("run/fire.txt"));
     wizard.OutputPathEdit()->setText(out);
     wizard.OnCreateAndReview();
@@ -247,7 +247,7 @@ TEST_F(FireWizardTest, CreatesReviewsAndHandsTheFileOver) {
 TEST_F(FireWizardTest, UnattendedRunWritesWithoutAWindow) {
     WriteBasics(kCompleteBasics);
     StoreNec({NecRecord("ACME", "111111111", "ANNA LEE")});
-    firewizard::CFireNec wizard;
+    CFireNec wizard;
     const QString out = platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("run")),
                                            QStringLiteral("fire.txt"));
     wizard.SetOutputPath(out);
@@ -267,7 +267,7 @@ TEST_F(FireWizardTest, UnattendedRunWritesWithoutAWindow) {
 
 TEST_F(FireWizardTest, UnattendedRunWithIncompleteDataWritesNothingAndSaysWhy) {
     WriteBasics("0\r\n\r\n123456789\r\n");
-    firewizard::CFireNec wizard;
+    CFireNec wizard;
     const QString out = platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("bad")),
                                            QStringLiteral("fire.txt"));
     wizard.SetOutputPath(out);
@@ -293,14 +293,14 @@ TEST_F(FireWizardTest, TheSameWizardServesEveryFormThroughItsTable) {
     }
     EXPECT_FALSE(CreateFireWizard(kForm1096));
 
-    firewizard::CFire1098T t1098;
+    CFire1098T t1098;
     EXPECT_EQ(t1098.windowTitle(), QStringLiteral("1098-T FIRE Wizard"));
     EXPECT_EQ(t1098.OutputPathEdit()->property("controlId").toInt(), 5800);
     EXPECT_EQ(t1098.RecordList()->model()->headerData(2, Qt::Horizontal).toString(),
               QStringLiteral("Student's Name"));
     EXPECT_EQ(t1098.CombinedFilingCombo(), nullptr);
 
-    firewizard::CFireW2G w2g;
+    CFireW2G w2g;
     EXPECT_TRUE(w2g.Core().GetOutputPath().startsWith(
         platform::JoinPath(platform::FireRootPath(), QStringLiteral("1099-W2G"))));
     EXPECT_EQ(w2g.CreateButton()->property("controlId").toInt(), 5849);
@@ -311,11 +311,11 @@ TEST_F(FireWizardTest, NecAndMiscRestoreTheCombinedFilingAnswerAndListReportingS
     WriteAll(GetProgramFilePath(QStringLiteral("fire cfsf.txt")), "1\r\n");
     WriteAll(GetProgramFilePath(QStringLiteral("states reporting.txt")),
              "2\r\nWisconsin\r\nAlabama\r\n");
-    firewizard::CFireNec nec;
+    CFireNec nec;
     EXPECT_EQ(nec.CombinedFilingCombo()->currentIndex(), 1);
     ASSERT_EQ(nec.ReportingStatesList()->count(), 2);
     EXPECT_EQ(nec.ReportingStatesList()->item(0)->text(), QStringLiteral("Wisconsin"));
-    firewizard::CFireB b;
+    CFireB b;
     EXPECT_EQ(b.CombinedFilingCombo()->currentIndex(), 0);
     b.CombinedFilingCombo()->setCurrentIndex(0);
     b.OnSaveCfsf();
@@ -326,7 +326,7 @@ TEST_F(FireWizardTest, CreateAndReviewOpensTheReviewOfTheWrittenFile) {
     SetFireReviewRunner({});
     WriteBasics(kCompleteBasics);
     StoreNec({NecRecord("ACME", "111111111", "ANNA LEE")});
-    firewizard::CFireNec wizard;
+    CFireNec wizard;
     wizard.OutputPathEdit()->setText(FirePath(QStringLiteral("fire.txt")));
     wizard.OnCreateAndReview();
     EXPECT_EQ(shownDialogs, QStringList(QStringLiteral("FIRE Review")));
@@ -365,7 +365,7 @@ TEST_F(FireWizardTest, StatesReportingChoiceReachesTheWizardList) {
         states->accept();
         return int(QDialog::Accepted);
     });
-    firewizard::CFireInt wizard;
+    CFireInt wizard;
     ASSERT_EQ(wizard.ReportingStatesList()->count(), 2);
     wizard.OnStatesReporting();
     EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("states reporting.txt"))),
@@ -426,7 +426,7 @@ TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
 }
 
 TEST_F(FireWizardTest, ViewFilesAndAFailedSave) {
-    firewizard::CFireSA wizard;
+    CFireSA wizard;
     wizard.OnViewFiles();
     EXPECT_EQ(ui->opened, QStringList(platform::FireRootPath()));
     EXPECT_TRUE(QDir(platform::FireRootPath()).exists());
