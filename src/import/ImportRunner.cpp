@@ -12,7 +12,8 @@
 #include <memory>
 
 WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QString& path,
-                                       int sheetIndex, const XlImportOptions& options) {
+                                       int sheetIndex, const XlImportOptions& options,
+                                       int progressDelayMs) {
     std::atomic<bool> cancel{false};
     std::atomic<int> done{0};
     std::atomic<int> total{0};
@@ -26,38 +27,48 @@ WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QSt
         return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
     if (!ready()) {
+        // First the window only paints; after the delay a progress dialog takes the input.
         QEventLoop loop;
         QTimer poll;
         QElapsedTimer elapsed;
         std::unique_ptr<QProgressDialog> progress;
         elapsed.start();
-        poll.setInterval(50);
+        poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
-            if (ready()) {
+            if (ready() || (!progress && elapsed.elapsed() >= progressDelayMs)) {
                 loop.quit();
                 return;
             }
-            if (!progress && elapsed.elapsed() >= kImportProgressDelayMs) {
-                progress = std::make_unique<QProgressDialog>(
-                    QStringLiteral("Importing records..."), QStringLiteral("Cancel"), 0, 0, parent);
-                progress->setWindowTitle(ImportMessageCaption());
-                progress->setWindowModality(Qt::WindowModal);
-                progress->setAutoClose(false);
-                progress->setAutoReset(false);
-                progress->setMinimumDuration(0);
-                QObject::connect(progress.get(), &QProgressDialog::canceled,
-                                 [&cancel]() { cancel = true; });
-                progress->show();
-            }
+            if (progress && progress->wasCanceled())
+                cancel = true;
             if (progress && total > 0) {
                 progress->setMaximum(total);
                 progress->setValue(done);
             }
         });
         poll.start();
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!ready()) {
+            progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing records..."),
+                                                         QStringLiteral("Cancel"), 0, 0, parent);
+            progress->setWindowTitle(ImportMessageCaption());
+            progress->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+            progress->setAutoClose(false);
+            progress->setAutoReset(false);
+            progress->setMinimumDuration(0);
+            QObject::connect(progress.get(), &QProgressDialog::canceled,
+                             [&cancel]() { cancel = true; });
+            progress->show();
+            loop.exec();
+        }
     }
     WorkbookImportResult result = future.get();
+    if (cancel && result.status != ImportStatus::Cancelled) {
+        // Cancel pressed while the last rows were read: the import still adds nothing.
+        result = WorkbookImportResult();
+        result.formIndex = formIndex;
+        result.status = ImportStatus::Cancelled;
+    }
     const QString message = ImportFailureMessage(result, path, sheetIndex);
     if (!message.isEmpty())
         platform::Ui().ShowMessage(message, ImportMessageCaption(), platform::MessageButtons::Ok,

@@ -9,9 +9,10 @@ class QWidget;
 // import hands back no rows. Why nothing was imported is told to the user here; the caller
 // appends the rows of a successful import to its table and shows its own notices (the
 // empty-rows list, the 1099-NEC box 1 notice).
-WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QString& path,
-                                       int sheetIndex,
-                                       const XlImportOptions& options = XlImportOptions());
-
 // How long an import runs before the progress dialog shows, in milliseconds.
 constexpr int kImportProgressDelayMs = 1000;
+
+WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QString& path,
+                                       int sheetIndex,
+                                       const XlImportOptions& options = XlImportOptions(),
+                                       int progressDelayMs = kImportProgressDelayMs);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -243,4 +244,31 @@ TEST(ImportDialog, WindowPathHelpersAndTinTypes) {
     EXPECT_EQ(combo.currentText(), QStringLiteral("N/A"));
     SelectTinTypeByDashes(&combo, "12-3456789");
     EXPECT_EQ(combo.currentText(), QStringLiteral("EIN"));
+}
+
+TEST(ImportRunner, CancelInTheProgressDialogAddsNothing) {
+    FixtureSheet sheet{"Many", {Text(0, "A", "Void")}};
+    for (int r = 1; r <= 30000; ++r) {
+        sheet.cells.push_back(Text(r, "K", "Recipient " + std::to_string(r)));
+        sheet.cells.push_back(Number(r, "Q", r));
+    }
+    const QString path = FixturePath(QStringLiteral("many.xlsx"));
+    WriteFixture(path, {sheet});
+    platform::ScopedRecordingUi ui;
+    // Press Cancel as soon as the progress dialog is up.
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&watcher]() {
+        if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            if (auto* cancel = progress->findChild<QPushButton*>()) {
+                cancel->click();
+                watcher.stop();
+            }
+        }
+    });
+    watcher.start(5);
+    const WorkbookImportResult result =
+        RunWorkbookImport(nullptr, kForm1099NEC, path, 0, XlImportOptions(), 0);
+    EXPECT_EQ(result.status, ImportStatus::Cancelled);
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_TRUE(ui->messages.isEmpty());
 }
