@@ -2,6 +2,7 @@
 
 #include "app/EditBoxText.h"
 #include "app/FunctionsCommon.h"
+#include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
 #include "platform/Numbers.h"
 #include "print/Page.h"
@@ -102,28 +103,40 @@ std::string PrintCityStateZip(int formIndex, int cityItem, int stateItem, int zi
     return FormatCityLine(1, city, entry, zip);
 }
 
+namespace {
+
+// The newest tax year the lists offer is the clock's year; the print years run one ahead.
+int NewestTaxYear() { return CurrentLocalDateTime().date().year(); }
+
+// A four-digit year, or 0.
+int YearOf(const std::string& text) {
+    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
+            return std::isdigit(c) != 0;
+        }))
+        return 0;
+    return platform::CAtoi(text);
+}
+
+} // namespace
+
 std::string PrintYearFromIndex(int index) {
-    static const char* const years[] = {"2026", "2025", "2024", "2023", "2022", "2021", "2020"};
-    return index >= 0 && index < 7 ? years[index] : "2026";
+    const int newest = NewestTaxYear() + 1;
+    return std::to_string(index >= 0 && index < 7 ? newest - index : newest);
 }
 
 std::string TaxYearFromIndex(int index) {
-    static const char* const years[] = {"2025", "2024", "2023", "2022", "2021", "2020", "2019"};
-    return index >= 0 && index < 7 ? years[index] : "2025";
+    const int newest = NewestTaxYear();
+    return std::to_string(index >= 0 && index < 7 ? newest - index : newest);
 }
 
 std::string PreviousTaxYear(const std::string& year) {
-    for (int y = 2020; y <= 2025; ++y)
-        if (year == std::to_string(y))
-            return std::to_string(y - 1);
-    return "2024";
+    const int y = YearOf(year);
+    return std::to_string(y > 0 ? y - 1 : NewestTaxYear() - 1);
 }
 
 std::string NextTaxYear(const std::string& year) {
-    for (int y = 2020; y <= 2025; ++y)
-        if (year == std::to_string(y))
-            return std::to_string(y + 1);
-    return "2026";
+    const int y = YearOf(year);
+    return std::to_string(y > 0 ? y + 1 : NewestTaxYear() + 1);
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "app/FunctionsDate.h"
 #include "print/SharedFormParts.h"
 
 #include "PrintTestSupport.h"
@@ -23,16 +24,27 @@ TEST(RecordSelection, MasksPickTheNthSelectedRecord) {
 }
 
 TEST(YearLists, IndexesAndNeighbours) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
     EXPECT_EQ(PrintYearFromIndex(0), "2026");
     EXPECT_EQ(PrintYearFromIndex(7), "2026");
     EXPECT_EQ(TaxYearFromIndex(1), "2024");
     EXPECT_EQ(TaxYearFromIndex(7), "2025");
     EXPECT_EQ(TaxYearFromIndex(-1), "2025");
     EXPECT_EQ(PreviousTaxYear("2025"), "2024");
-    EXPECT_EQ(PreviousTaxYear("2019"), "2024");
+    EXPECT_EQ(PreviousTaxYear("2019"), "2018");
     EXPECT_EQ(PreviousTaxYear(""), "2024");
     EXPECT_EQ(NextTaxYear("2020"), "2021");
-    EXPECT_EQ(NextTaxYear("2026"), "2026");
+    EXPECT_EQ(NextTaxYear("2026"), "2027");
+}
+
+TEST(YearLists, FollowTheClockPast2025) {
+    const ScopedDateClock clock(QDateTime(QDate(2031, 1, 15), QTime(9, 0)));
+    EXPECT_EQ(TaxYearFromIndex(0), "2031");
+    EXPECT_EQ(TaxYearFromIndex(6), "2025");
+    EXPECT_EQ(PrintYearFromIndex(0), "2032");
+    EXPECT_EQ(PreviousTaxYear("2031"), "2030");
+    EXPECT_EQ(PreviousTaxYear("x"), "2030");
+    EXPECT_EQ(NextTaxYear("2031"), "2032");
 }
 
 TEST(AddressBlocks, BarsBreakNamesAndForeignShowsNoState) {

@@ -1,3 +1,4 @@
+#include "app/FunctionsDate.h"
 #include "printoptions/ChoosePrintOptions.h"
 #include "printoptions/Form1096Dialogs.h"
 #include "printoptions/MailingAddresses.h"
@@ -49,6 +50,8 @@ protected:
     }
 
     CPanelwrightDoc m_doc;
+    // The year lists follow the clock; these tests read them in September 2025.
+    ScopedDateClock m_clock{QDateTime(QDate(2025, 9, 11), QTime(10, 0))};
 };
 
 TEST_F(PrintOptionsDialogs, CopyRowsPreselectAndCountersFollowTheChecks) {

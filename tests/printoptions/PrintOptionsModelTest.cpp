@@ -1,3 +1,4 @@
+#include "app/FunctionsDate.h"
 #include "printoptions/PrintOptionsModel.h"
 
 #include "../support/TestSupport.h"
@@ -73,6 +74,7 @@ TEST(PrintOptionsPages, EntriesAndPagesByCopyRow) {
 }
 
 TEST(PrintOptionsResultsTest, OkResultsByRow) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
     PrintOptionsInput input;
     input.row = 7;
     input.records = Records({0, 1, 0, 1, 0});
