@@ -14,8 +14,6 @@
 
 #include <algorithm>
 
-namespace paper {
-
 CPrintTable::CPrintTable(CPage* page, PrintTableDef* def) : m_page(page), m_def(def) {}
 
 CPrintTable::~CPrintTable() = default;
@@ -193,7 +191,6 @@ void CPrintTable::PrintBitmapInCell(const QString& path, int row, int column) {
     m_page->PrintBitmap(top + 2, left + 2, bottom - 2, right - 2, path);
 }
 
-} // namespace paper
 
 void CPage::PrintTable(PrintTableDef& def) {
     if (def.noHeader == 1)
@@ -208,7 +205,7 @@ void CPage::PrintTable(PrintTableDef& def) {
     }
     if (def.right > m_state.right)
         return;
-    def.table = std::make_unique<paper::CPrintTable>(this, &def);
+    def.table = std::make_unique<CPrintTable>(this, &def);
     const PrintState saved = m_state;
     def.table->PrintAll();
     // The caller gets the bottom back in its units; the table keeps the rest in units for its

@@ -11,10 +11,6 @@ class QPrinter;
 struct PrintState;
 struct PrintTableDef;
 
-// The page framework's table lives in its own namespace: the form-view framework has a
-// print-table class of the same name.
-namespace paper {
-
 // Draws a ruled table from its definition on a page.
 class CPrintTable {
 public:
@@ -40,8 +36,6 @@ private:
     CPage* m_page;
     PrintTableDef* m_def;
 };
-
-} // namespace paper
 
 struct PrintTableColumn {
     double width = 0;
@@ -74,7 +68,7 @@ struct PrintTableDef {
     double right = 0;
     double bottom = 0;
     std::array<PrintTableColumn, 25> columnDefs;
-    std::unique_ptr<paper::CPrintTable> table;
+    std::unique_ptr<CPrintTable> table;
     std::array<int, 40> lineRows = MakeLineRows();
 
     static std::array<int, 40> MakeLineRows() {
