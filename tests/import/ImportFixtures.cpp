@@ -1,5 +1,6 @@
 #include "ImportFixtures.h"
 
+#include "import/CompoundFile.h"
 #include "import/FunctionsImport.h"
 #include "import/XlColumns.h"
 #include "support/TestSupport.h"
@@ -43,6 +44,26 @@ void WriteFixture(const QString& path, const std::vector<FixtureSheet>& sheets) 
         }
     }
     ASSERT_TRUE(book->save(path)) << book->errorMessage();
+}
+
+namespace {
+
+void AddRecord(QByteArray& stream, int type, const QByteArray& data) {
+    stream.append(static_cast<char>(type & 0xFF));
+    stream.append(static_cast<char>(type >> 8));
+    stream.append(static_cast<char>(data.size() & 0xFF));
+    stream.append(static_cast<char>(data.size() >> 8));
+    stream.append(data);
+}
+
+} // namespace
+
+void WritePasswordProtectedXls(const QString& path) {
+    QByteArray stream;
+    AddRecord(stream, 0x0809, QByteArray::fromHex("00060500bb0dcc070000000006000000"));
+    AddRecord(stream, 0x002F, QByteArray::fromHex("000001000100") + QByteArray(48, 'x'));
+    AddRecord(stream, 0x000A, QByteArray());
+    testing_support::WriteAll(path, xl::detail::WriteCompoundFile("Workbook", stream));
 }
 
 QString FixturePath(const QString& name) {

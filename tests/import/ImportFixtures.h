@@ -31,6 +31,9 @@ FixtureCell Date(int row, const char* column, double serial);
 // Writes the sheets with the writer of the path's extension; fails the test on error.
 void WriteFixture(const QString& path, const std::vector<FixtureSheet>& sheets);
 
+// A binary workbook whose globals announce a password (a FILEPASS record).
+void WritePasswordProtectedXls(const QString& path);
+
 // A temporary path of the test process with that file name.
 QString FixturePath(const QString& name);
 

@@ -274,6 +274,8 @@ TEST(WorkbookImport, FailuresImportNothingAndSayWhy) {
         QString message;
     };
     const QString missing = FixturePath(QStringLiteral("missing.xls"));
+    const QString locked = FixturePath(QStringLiteral("locked.xls"));
+    WritePasswordProtectedXls(locked);
     const Case cases[] = {
         {QStringLiteral("records.csv"), 0, ImportStatus::BadExtension,
          QStringLiteral("\"records.csv\" is not an .xls or .xlsx workbook. Nothing was imported.")},
@@ -283,6 +285,11 @@ TEST(WorkbookImport, FailuresImportNothingAndSayWhy) {
          QStringLiteral("The workbook \"%1\" could not be read. It may be damaged or not a "
                         "workbook. Nothing was imported.")
              .arg(corrupt)},
+        {locked, 0, ImportStatus::PasswordProtected,
+         QStringLiteral(
+             "The workbook \"%1\" is protected by a password. Save it without a password "
+             "and import it again. Nothing was imported.")
+             .arg(locked)},
         {good, 3, ImportStatus::NoSheet,
          QStringLiteral("The workbook \"%1\" has no sheet number 4. Nothing was imported.")
              .arg(good)},

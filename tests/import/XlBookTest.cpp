@@ -163,6 +163,8 @@ TEST(XlBook, FailedLoadsSayWhy) {
     const QString garbageXls = FixturePath(QStringLiteral("garbage.xls"));
     const QString garbageXlsx = FixturePath(QStringLiteral("garbage.xlsx"));
     const QString locked = FixturePath(QStringLiteral("locked.xlsx"));
+    const QString lockedXls = FixturePath(QStringLiteral("locked.xls"));
+    WritePasswordProtectedXls(lockedXls);
     testing_support::WriteAll(garbageXls, QByteArray("this is no workbook at all"));
     testing_support::WriteAll(garbageXlsx, QByteArray("PK\x03\x04 broken"));
     // an encrypted package: a compound file holding the encrypted zip
@@ -175,6 +177,7 @@ TEST(XlBook, FailedLoadsSayWhy) {
     const Case cases[] = {{garbageXls, xl::LoadError::Unreadable},
                           {garbageXlsx, xl::LoadError::Unreadable},
                           {locked, xl::LoadError::Password},
+                          {lockedXls, xl::LoadError::Password},
                           {FixturePath(QStringLiteral("missing.xlsx")), xl::LoadError::NotFound}};
     for (const Case& c : cases) {
         xl::BookPtr book(CreateWorkbookFor(c.path));
