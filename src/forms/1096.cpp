@@ -5,6 +5,7 @@
 #include "app/EditBoxText.h"
 #include "app/FormTables.h"
 #include "app/ViewData.h"
+#include "forms/FormPrint.h"
 #include "forms/ModalRunner.h"
 #include "formview/FunctionsListCtrl.h"
 #include "platform/Numbers.h"
@@ -199,6 +200,30 @@ void C1096::OnUpdate(int hint) {
         StoreInDocument();
     else
         LoadFromDocument();
+}
+
+bool C1096::OnCommand(int id) {
+    if (!forms::IsPrintCommand(id))
+        return CFormOptions::OnCommand(id);
+    forms::IsPreviewCommand(id) ? OnFilePrintPreview() : OnFilePrint();
+    return true;
+}
+
+bool C1096::IsCommandEnabled(int id, bool* handled) const {
+    if (!forms::IsPrintCommand(id))
+        return CFormOptions::IsCommandEnabled(id, handled);
+    *handled = true;
+    return true;
+}
+
+void C1096::OnFilePrint() {
+    StoreInDocument();
+    forms::PrintFormPages(this, "1096", false);
+}
+
+void C1096::OnFilePrintPreview() {
+    StoreInDocument();
+    forms::PrintFormPages(this, "1096", true);
 }
 
 void C1096::LoadFromDocument() { TransferItems(false); }

@@ -36,6 +36,8 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(int hint) override;
+    bool OnCommand(int id) override;
+    bool IsCommandEnabled(int id, bool* handled) const override;
 
     void LoadFromDocument();
     void StoreInDocument();
@@ -49,6 +51,9 @@ public:
     void OnSaveFax();
     void OnSaveTitle();
     void OnSaveDate();
+    // The printed Form 1096 shows what the view shows: the view is stored first.
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
     // A control by its id: the edits, the state list, the check boxes and the Save buttons.
     QWidget* GetControl(int id) const;

@@ -111,8 +111,7 @@ void CRecordView::CreateControls() {
         connect(button, &QPushButton::clicked, this, b.handler);
         left->addWidget(button);
     }
-    // The Copy B PDF run is not built yet.
-    GetControl(kCopyBPdfId)->setEnabled(false);
+
     left->addStretch();
     grid->addLayout(left, 1, 0);
 

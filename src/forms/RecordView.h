@@ -84,6 +84,10 @@ public:
     void OnExport();
     void OnFilePrint();
     void OnFilePrintPreview();
+    // The recipient-copy PDF of the records, its print options chosen unattended for the
+    // layout ("simplex" or "duplex"); the PDF's path, or empty when none was made.
+    QString MakeFormPdf(const QString& workbookPath, const QString& payerName,
+                        const QString& duplexMode);
 
     // Checks.
     void UpdateRecordSummary();

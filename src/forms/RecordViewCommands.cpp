@@ -1,5 +1,6 @@
 // The commands of the record view that hand its records to other parts of the program: TIN
-// matching, help, the count notes, the import, the electronic file, the export and printing.
+// matching, help, the count notes, the import, the electronic file, the Copy B PDF, the export
+// and printing.
 #include "forms/RecordView.h"
 
 #include "entry/NoticeDialogs.h"
@@ -7,18 +8,23 @@
 #include "fire/wizard/FireWizards.h"
 #include "fire/wizard/FolderNotes.h"
 #include "forms/FormTraits.h"
+#include "forms/FormPrint.h"
 #include "forms/ModalRunner.h"
+#include "forms/SimplexOrDuplexDlg.h"
 #include "forms/TinMatchingDlg.h"
 #include "formview/CommandIds.h"
-#include "formview/FunctionsListCtrl.h"
 #include "formview/PrintTable.h"
 #include "import/ImportDlg.h"
 #include "import/ImportRunner.h"
 #include "import/XlExport.h"
+#include "pdf/OneStepOutput.h"
+#include "pdf/ProgressPDF.h"
+#include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/Win1252.h"
 #include "printoptions/ChoosePrintOptions.h"
-#include "printoptions/PrintService.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,23 +40,20 @@ void ShowPlain(const QString& text) {
 } // namespace
 
 bool CRecordView::OnCommand(int id) {
-    switch (id) {
-    case cmd::kTinMatching: OnTinMatching(); return true;
-    case cmd::kFilePrint:
-    case cmd::kFilePrintDirect: OnFilePrint(); return true;
-    case cmd::kFilePrintPreview: OnFilePrintPreview(); return true;
-    default: return CFormOptions::OnCommand(id);
-    }
+    if (id == cmd::kTinMatching)
+        OnTinMatching();
+    else if (forms::IsPrintCommand(id))
+        forms::IsPreviewCommand(id) ? OnFilePrintPreview() : OnFilePrint();
+    else
+        return CFormOptions::OnCommand(id);
+    return true;
 }
 
 bool CRecordView::IsCommandEnabled(int id, bool* handled) const {
-    switch (id) {
-    case cmd::kTinMatching:
-    case cmd::kFilePrint:
-    case cmd::kFilePrintDirect:
-    case cmd::kFilePrintPreview: *handled = true; return true;
-    default: return CFormOptions::IsCommandEnabled(id, handled);
-    }
+    if (id != cmd::kTinMatching && !forms::IsPrintCommand(id))
+        return CFormOptions::IsCommandEnabled(id, handled);
+    *handled = true;
+    return true;
 }
 
 void CRecordView::OnTinMatching() {
@@ -128,20 +131,76 @@ void CRecordView::OnElectronicFiling() {
     forms::RunModal(*wizard);
 }
 
-// The Copy B PDF waits for the simplex-or-duplex question and the PDF run of the form-view
-// base; its button stays disabled until then.
-void CRecordView::OnCopyBPdf() {}
+namespace {
+
+pdfout::PrintChoices PdfChoices(const PrintChoices& c) {
+    pdfout::PrintChoices pdf;
+    pdf.duplex = c.duplex;
+    pdf.pageCount = c.pageCount;
+    pdf.maskTin = c.maskTin;
+    pdf.printForm = c.printForm;
+    pdf.taxYear = c.taxYear;
+    pdf.copy = c.copy;
+    pdf.withInstructions = c.withInstructions;
+    pdf.onePerPage = c.onePerPage;
+    pdf.fillFlag = c.fillFlag;
+    pdf.entries = c.entries;
+    pdf.leftOffset = c.leftOffset;
+    pdf.topOffset1 = c.topOffset1;
+    pdf.topOffset2 = c.topOffset2;
+    pdf.topOffset3 = c.topOffset3;
+    return pdf;
+}
+
+} // namespace
+
+QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& payerName,
+                                 const QString& duplexMode) {
+    PrintChoices choices;
+    if (!ChoosePrintOptions(m_traits.formCode, true, duplexMode.toStdString(), this, &choices))
+        return QString();
+    const pdfout::PrintChoices pdf = PdfChoices(choices);
+    const QString formName = QString::fromLatin1(m_traits.formName);
+    const pdfout::FormPdfNames names =
+        pdfout::NameFormPdf(formName, workbookPath, payerName, duplexMode, pdf);
+    if (RunProgressPdf(pdfout::BuildPdfJob(pdf, names.outputPath), formName, &GetPrintTableRow) !=
+        QDialog::Accepted)
+        return QString();
+    return names.outputPath;
+}
+
+void CRecordView::OnCopyBPdf() {
+    if (m_records.empty()) {
+        platform::Ui().ShowMessage(QStringLiteral("There are no records. Add or import records "
+                                                  "first, then generate a PDF of those records."),
+                                   QString(), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Error);
+        return;
+    }
+    StoreInDocument();
+    const QString formName = QString::fromLatin1(m_traits.formName);
+    // "sample" stands in for a workbook: the PDF is named after it.
+    const QString sample = platform::JoinPath(
+        platform::JoinPath(platform::FireRootPath(), formName), QStringLiteral("sample"));
+    const std::string& payer = CellAt(m_records.front(), GetRoles(m_traits).payerName);
+    const QString payerName = platform::FromWin1252(TrimText(payer.substr(0, 20)));
+
+    CSimplexOrDuplexDlg question(this);
+    if (forms::RunModal(question) != QDialog::Accepted)
+        return;
+    QFile::remove(sample);
+    const QString pdf = MakeFormPdf(sample, payerName, question.GetChoice());
+    // The viewer runs on its own; the window does not wait for it.
+    if (!pdf.isEmpty())
+        platform::Ui().ShellOpen(pdf);
+}
 
 void CRecordView::OnFilePrint() {
     StoreInDocument();
-    PrintChoices choices;
-    if (ChoosePrintOptions(m_traits.formCode, false, std::string(), this, &choices))
-        CPrintService::Instance().Print(choices, &GetPrintTableRow, this);
+    forms::PrintFormPages(this, m_traits.formCode, false);
 }
 
 void CRecordView::OnFilePrintPreview() {
     StoreInDocument();
-    PrintChoices choices;
-    if (ChoosePrintOptions(m_traits.formCode, false, std::string(), this, &choices))
-        CPrintService::Instance().Preview(choices, &GetPrintTableRow, this);
+    forms::PrintFormPages(this, m_traits.formCode, true);
 }

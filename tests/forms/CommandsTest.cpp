@@ -9,6 +9,7 @@
 #include "fire/wizard/FireWizard.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
+#include "forms/SimplexOrDuplexDlg.h"
 #include "import/ImportDlg.h"
 #include "import/XlBook.h"
 #include "support/TestSupport.h"
@@ -164,6 +165,65 @@ TEST(CommandsTest, NecExportWritesTheBookAndOpensIt) {
     auto* view1098 = static_cast<CRecordView*>(fixture.AddView(13));
     EXPECT_FALSE(view1098->GetControl(CRecordView::kExportId)->isEnabled());
     EXPECT_EQ(static_cast<CRecordView*>(fixture.AddView(14))->GetControl(CRecordView::kExportId), nullptr);
+}
+
+TEST(CommandsTest, CopyBPdfWithoutRecordsSaysSoAndAsksNothing) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(16));
+    int dialogs = 0;
+    forms::ScopedDialogRunner runner([&](QDialog&) { return ++dialogs, 0; });
+    static_cast<QPushButton*>(view->GetControl(CRecordView::kCopyBPdfId))->click();
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(fixture.Ui().messages.size(), 1);
+    EXPECT_EQ(fixture.Ui().messages[0].text,
+              QStringLiteral("There are no records. Add or import records first, then generate "
+                             "a PDF of those records."));
+    EXPECT_EQ(fixture.Ui().messages[0].icon, platform::MessageIcon::Error);
+}
+
+TEST(CommandsTest, CopyBPdfCancelledLeavesTheSampleFile) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    view->AppendRecords({NecRecord("12-3456780", "JO")});
+    const QString sample = testing_support::FireRoot() + QStringLiteral("/1099-NEC/sample");
+    testing_support::WriteAll(sample, "old");
+    forms::ScopedDialogRunner runner([](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<CSimplexOrDuplexDlg*>(&dialog), nullptr);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    view->OnCopyBPdf();
+    EXPECT_TRUE(QFile::exists(sample));
+    EXPECT_TRUE(fixture.Ui().opened.isEmpty());
+}
+
+// The PDF is made from the stored records, named after "sample" and the payer name cut to 20
+// characters and made safe, and opened without waiting for the viewer.
+TEST(CommandsTest, CopyBPdfOfThe1099NecRecordsIsMadeAndOpened) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    RecordRow record = NecRecord("12-3456780", "JO");
+    record[2] = "ACME/WIDGETS: PARTS AND SUPPLY";
+    view->AppendRecords({record});
+    const QString sample = testing_support::FireRoot() + QStringLiteral("/1099-NEC/sample");
+    testing_support::WriteAll(sample, "old");
+    forms::ScopedDialogRunner runner([](QDialog& dialog) {
+        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
+            question->SimplexButton()->click();
+            return question->result();
+        }
+        return dialog.exec();
+    });
+    view->OnCopyBPdf();
+    EXPECT_FALSE(QFile::exists(sample));
+    ASSERT_EQ(fixture.Ui().opened.size(), 1) << fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
+    const QString pdf = fixture.Ui().opened[0];
+    EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.startsWith(testing_support::FireRoot() + QStringLiteral("/1099-NEC/[sample] ACME")))
+        << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("WIDGETS/"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("SUPPLY"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.endsWith(QStringLiteral(".pdf")));
+    testing_support::SaveArtifact(QStringLiteral("pdf"), QStringLiteral("1099-NEC-copy-b.pdf"), pdf);
 }
 
 } // namespace

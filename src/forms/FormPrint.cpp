@@ -1,0 +1,26 @@
+#include "forms/FormPrint.h"
+
+#include "formview/CommandIds.h"
+#include "formview/PrintTable.h"
+#include "printoptions/ChoosePrintOptions.h"
+#include "printoptions/PrintService.h"
+
+namespace forms {
+
+void PrintFormPages(QWidget* view, const std::string& printForm, bool preview) {
+    PrintChoices choices;
+    if (!ChoosePrintOptions(printForm, false, std::string(), view, &choices))
+        return;
+    if (preview)
+        CPrintService::Instance().Preview(choices, &GetPrintTableRow, view);
+    else
+        CPrintService::Instance().Print(choices, &GetPrintTableRow, view);
+}
+
+bool IsPrintCommand(int id) {
+    return id == cmd::kFilePrint || id == cmd::kFilePrintDirect || IsPreviewCommand(id);
+}
+
+bool IsPreviewCommand(int id) { return id == cmd::kFilePrintPreview; }
+
+} // namespace forms
