@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -226,6 +227,17 @@ private:
         } else if (type == "b") {
             cell.type = CELLTYPE_BOOLEAN;
             cell.number = scanned.value == "1" ? 1 : 0;
+        } else if (type == "d") {
+            // an ISO 8601 date cell
+            int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+            const std::string text(scanned.value);
+            if (std::sscanf(text.c_str(), "%d-%d-%d", &year, &month, &day) != 3)
+                return;
+            std::sscanf(text.c_str(), "%*d-%*d-%*dT%d:%d:%d", &hour, &minute, &second);
+            cell.type = CELLTYPE_NUMBER;
+            cell.date = true;
+            cell.number =
+                SerialFromDate(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
         } else if (type == "e") {
             cell.type = CELLTYPE_ERROR;
         } else if (scanned.hasValue) {

@@ -63,7 +63,7 @@ QString WriteHandMadeXlsx(const QString& name, bool date1904) {
         R"(<x:row><x:c t="inlineStr"><x:is><x:t>12 Oak &lt;Lane&gt;_x000D_</x:t></x:is></x:c><x:c><x:v>1500.5</x:v></x:c>)"
         R"(<x:c s="1"><x:v>45296</x:v></x:c><x:c s="2"><x:v>7</x:v></x:c><x:c t="b"><x:v>1</x:v></x:c>)"
         R"(<x:c t="str"><x:f>A1</x:f><x:v>Caf&#233;</x:v></x:c><x:c t="e"><x:v>#N/A</x:v></x:c><x:c s="1"/></x:row>)"
-        R"(<x:row r="5"><x:c r="C5"><x:v>-2.5E3</x:v></x:c></x:row>)"
+        R"(<x:row r="5"><x:c r="C5"><x:v>-2.5E3</x:v></x:c><x:c r="D5" t="d"><x:v>2024-01-05T12:00:00</x:v></x:c></x:row>)"
         R"(</x:sheetData></x:worksheet>)");
     EXPECT_EQ(zip_close(archive), 0);
     return path;
@@ -90,6 +90,8 @@ TEST(XlsxReader, ReadsWhatOtherWritersWrite) {
     EXPECT_EQ(sheet->cellType(1, 6), xl::CELLTYPE_ERROR);
     EXPECT_EQ(sheet->cellType(1, 7), xl::CELLTYPE_BLANK);
     EXPECT_EQ(sheet->readNum(4, 2), -2500);
+    EXPECT_TRUE(sheet->isDate(4, 3));
+    EXPECT_EQ(sheet->readNum(4, 3), 45296.5);
     EXPECT_EQ(XlReadCellDate(book.get(), sheet, 1, 2), "20240105");
     // Boolean, error and blank cells give the empty text in every reader
     for (int col = 4; col <= 7; ++col) {
