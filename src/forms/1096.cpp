@@ -58,17 +58,17 @@ struct CheckPlace {
 
 // Items 15 to 49: box 6, the type of form being filed, row by row.
 constexpr CheckPlace kFormTypes[35] = {
-    {2851, 26, 328, "W-2G"},      {2852, 65, 328, "1097-BTC"},  {2853, 104, 328, "1098"},
-    {2854, 141, 328, "1098-C"},   {1032, 179, 328, "1098-E"},   {1033, 218, 328, "1098-F"},
-    {1034, 256, 328, "1098-Q"},   {1058, 294, 328, "1098-T"},   {1035, 333, 328, "1099-A"},
-    {1036, 372, 328, "1099-B"},   {1037, 411, 328, "1099-C"},   {1038, 448, 328, "1099-CAP"},
-    {1039, 486, 328, "1099-DA"},  {1060, 524, 328, "1099-DIV"}, {1040, 563, 328, "1099-G"},
-    {1041, 601, 328, "1099-INT"}, {1042, 641, 328, "1099-K"},   {1043, 26, 378, "1099-LS"},
+    {2851, 26, 328, "W-2G"},      {2852, 65, 328, "1097-BTC"},   {2853, 104, 328, "1098"},
+    {2854, 141, 328, "1098-C"},   {1032, 179, 328, "1098-E"},    {1033, 218, 328, "1098-F"},
+    {1034, 256, 328, "1098-Q"},   {1058, 294, 328, "1098-T"},    {1035, 333, 328, "1099-A"},
+    {1036, 372, 328, "1099-B"},   {1037, 411, 328, "1099-C"},    {1038, 448, 328, "1099-CAP"},
+    {1039, 486, 328, "1099-DA"},  {1060, 524, 328, "1099-DIV"},  {1040, 563, 328, "1099-G"},
+    {1041, 601, 328, "1099-INT"}, {1042, 641, 328, "1099-K"},    {1043, 26, 378, "1099-LS"},
     {1044, 65, 378, "1099-LTC"},  {1045, 104, 378, "1099-MISC"}, {1046, 141, 378, "1099-NEC"},
     {1047, 179, 378, "1099-OID"}, {1048, 217, 378, "1099-PATR"}, {1052, 256, 378, "1099-Q"},
-    {1059, 294, 378, "1099-QA"},  {1053, 333, 378, "1099-R"},   {1049, 372, 378, "1099-S"},
-    {1050, 411, 378, "1099-SA"},  {1051, 448, 378, "1099-SB"},  {1054, 486, 378, "3921"},
-    {1061, 524, 378, "3922"},     {1055, 563, 378, "5498"},     {1056, 602, 378, "5498-ESA"},
+    {1059, 294, 378, "1099-QA"},  {1053, 333, 378, "1099-R"},    {1049, 372, 378, "1099-S"},
+    {1050, 411, 378, "1099-SA"},  {1051, 448, 378, "1099-SB"},   {1054, 486, 378, "3921"},
+    {1061, 524, 378, "3922"},     {1055, 563, 378, "5498"},      {1056, 602, 378, "5498-ESA"},
     {1057, 641, 378, "5498-QA"},  {1062, 26, 427, "5498-SA"},
 };
 
@@ -101,11 +101,15 @@ void AddCaption(QWidget* parent, const QString& text, int x, int y) {
     label->move(qRound(x * kScaleX), qRound(y * kScaleY));
 }
 
-QString EditText(const QWidget* control) { return formview::ControlText(control); }
+QString EditText(const QWidget* control) {
+    return formview::ControlText(control);
+}
 
 } // namespace
 
-C1096::C1096(QWidget* parent) : CFormOptions(kViewNumber, parent) { CreateControls(); }
+C1096::C1096(QWidget* parent) : CFormOptions(kViewNumber, parent) {
+    CreateControls();
+}
 
 C1096::~C1096() = default;
 
@@ -119,8 +123,10 @@ void C1096::CreateControls() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    AddCaption(face, QStringLiteral("Form 1096  Annual Summary and Transmittal of U.S. Information Returns"),
-               30, 60);
+    AddCaption(
+        face,
+        QStringLiteral("Form 1096  Annual Summary and Transmittal of U.S. Information Returns"), 30,
+        60);
     for (size_t item = 0; item < std::size(kEdits); ++item) {
         const EditPlace& e = kEdits[item];
         AddCaption(face, QString::fromLatin1(e.caption), e.x, e.y - 9);
@@ -146,8 +152,11 @@ void C1096::CreateControls() {
     box5Mark->hide();
     box5Mark->setEnabled(false);
     m_items[14] = box5Mark;
-    AddCaption(face, QStringLiteral("6 Enter an \"X\" in only one box below to indicate the type of form being filed."),
-               26, 310);
+    AddCaption(
+        face,
+        QStringLiteral(
+            "6 Enter an \"X\" in only one box below to indicate the type of form being filed."),
+        26, 310);
     for (size_t i = 0; i < std::size(kFormTypes); ++i) {
         const CheckPlace& c = kFormTypes[i];
         auto* box = new QCheckBox(QString::fromLatin1(c.formType), face);
@@ -166,9 +175,12 @@ void C1096::CreateControls() {
         int x, y;
         void (C1096::*handler)();
     } kSaveButtons[] = {
-        {kSaveFilerId, 293, 94, &C1096::OnSaveFiler},   {kSaveContactId, 229, 202, &C1096::OnSaveContact},
-        {kSavePhoneId, 416, 202, &C1096::OnSavePhone},  {kSaveEmailId, 229, 230, &C1096::OnSaveEmail},
-        {kSaveFaxId, 416, 230, &C1096::OnSaveFax},      {kSaveTitleId, 524, 492, &C1096::OnSaveTitle},
+        {kSaveFilerId, 293, 94, &C1096::OnSaveFiler},
+        {kSaveContactId, 229, 202, &C1096::OnSaveContact},
+        {kSavePhoneId, 416, 202, &C1096::OnSavePhone},
+        {kSaveEmailId, 229, 230, &C1096::OnSaveEmail},
+        {kSaveFaxId, 416, 230, &C1096::OnSaveFax},
+        {kSaveTitleId, 524, 492, &C1096::OnSaveTitle},
         {kSaveDateId, 634, 492, &C1096::OnSaveDate},
     };
     for (const auto& s : kSaveButtons) {
@@ -180,7 +192,9 @@ void C1096::CreateControls() {
     }
 }
 
-QWidget* C1096::GetControl(int id) const { return forms::FindControl(this, id); }
+QWidget* C1096::GetControl(int id) const {
+    return forms::FindControl(this, id);
+}
 
 void C1096::MarkModified() {
     if (CPanelwrightDoc* doc = GetCurrentDocument())
@@ -226,9 +240,13 @@ void C1096::OnFilePrintPreview() {
     forms::PrintFormPages(this, "1096", true);
 }
 
-void C1096::LoadFromDocument() { TransferItems(false); }
+void C1096::LoadFromDocument() {
+    TransferItems(false);
+}
 
-void C1096::StoreInDocument() { TransferItems(true); }
+void C1096::StoreInDocument() {
+    TransferItems(true);
+}
 
 // One item per control, in store order; a missing store is left alone.
 void C1096::TransferItems(bool store) {
@@ -239,7 +257,8 @@ void C1096::TransferItems(bool store) {
     for (QWidget* control : m_items) {
         auto* box = qobject_cast<QCheckBox*>(control);
         if (control == m_stateCombo)
-            store ? StoreComboBox(*data, index, m_stateCombo) : LoadComboBox(*data, index, m_stateCombo);
+            store ? StoreComboBox(*data, index, m_stateCombo)
+                  : LoadComboBox(*data, index, m_stateCombo);
         else if (box)
             store ? StoreCheckBox(*data, index, box) : LoadCheckBox(*data, index, box);
         else
@@ -248,7 +267,8 @@ void C1096::TransferItems(bool store) {
 }
 
 void C1096::LoadFieldFiles() {
-    SettingsLineReader filer = SettingsLineReader::OpenProgramFile(QStringLiteral("1096 filer.txt"));
+    SettingsLineReader filer =
+        SettingsLineReader::OpenProgramFile(QStringLiteral("1096 filer.txt"));
     const QString name = filer.ReadText();
     const QString street = filer.ReadText();
     const QString city = filer.ReadText();
@@ -258,12 +278,13 @@ void C1096::LoadFieldFiles() {
     formview::SetControlText(m_items[1], street);
     formview::SetControlText(m_items[2], city);
     // A state line that is no number selects no state (never the first entry).
-    const std::string_view digits = state.starts_with('-') ? std::string_view(state).substr(1)
-                                                           : std::string_view(state);
+    const std::string_view digits =
+        state.starts_with('-') ? std::string_view(state).substr(1) : std::string_view(state);
     const bool isNumber =
         !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
     const int position = isNumber ? platform::CAtoi(state) : -1;
-    m_stateCombo->setCurrentIndex(position >= 0 && position < m_stateCombo->count() ? position : -1);
+    m_stateCombo->setCurrentIndex(position >= 0 && position < m_stateCombo->count() ? position
+                                                                                    : -1);
     formview::SetControlText(m_items[4], zip);
     if (name.isEmpty() && street.isEmpty() && city.isEmpty() && zip.isEmpty())
         m_stateCombo->setEditText(QString());
@@ -277,7 +298,8 @@ void C1096::LoadFieldFiles() {
         {m_items[7], "1096 email.txt"},   {m_items[8], "1096 fax.txt"},
     };
     for (const auto& f : kOneLineFiles) {
-        SettingsLineReader reader = SettingsLineReader::OpenProgramFile(QString::fromLatin1(f.file));
+        SettingsLineReader reader =
+            SettingsLineReader::OpenProgramFile(QString::fromLatin1(f.file));
         formview::SetControlText(f.control, reader.ReadText());
     }
 }
@@ -295,10 +317,9 @@ namespace {
 void SaveLines(const SettingsLineWriter& writer, const char* fileName) {
     QString error;
     if (!writer.SaveProgramFile(QString::fromLatin1(fileName), &error))
-        platform::Ui().ShowMessage(QStringLiteral("Unable to save \"%1\": %2")
-                                       .arg(QString::fromLatin1(fileName), error),
-                                   QString(), platform::MessageButtons::Ok,
-                                   platform::MessageIcon::Error);
+        platform::Ui().ShowMessage(
+            QStringLiteral("Unable to save \"%1\": %2").arg(QString::fromLatin1(fileName), error),
+            QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 } // namespace
@@ -319,9 +340,21 @@ void C1096::OnSaveFiler() {
     SaveLines(writer, "1096 filer.txt");
 }
 
-void C1096::OnSaveContact() { SaveOneLine(2847, "1096 contact.txt"); }
-void C1096::OnSavePhone() { SaveOneLine(2848, "1096 phone.txt"); }
-void C1096::OnSaveEmail() { SaveOneLine(2643, "1096 email.txt"); }
-void C1096::OnSaveFax() { SaveOneLine(2644, "1096 fax.txt"); }
-void C1096::OnSaveTitle() { SaveOneLine(kTitleEditId, "1096 title.txt"); }
-void C1096::OnSaveDate() { SaveOneLine(kDateEditId, "1096 date.txt"); }
+void C1096::OnSaveContact() {
+    SaveOneLine(2847, "1096 contact.txt");
+}
+void C1096::OnSavePhone() {
+    SaveOneLine(2848, "1096 phone.txt");
+}
+void C1096::OnSaveEmail() {
+    SaveOneLine(2643, "1096 email.txt");
+}
+void C1096::OnSaveFax() {
+    SaveOneLine(2644, "1096 fax.txt");
+}
+void C1096::OnSaveTitle() {
+    SaveOneLine(kTitleEditId, "1096 title.txt");
+}
+void C1096::OnSaveDate() {
+    SaveOneLine(kDateEditId, "1096 date.txt");
+}

@@ -21,6 +21,8 @@ bool IsPrintCommand(int id) {
     return id == cmd::kFilePrint || id == cmd::kFilePrintDirect || IsPreviewCommand(id);
 }
 
-bool IsPreviewCommand(int id) { return id == cmd::kFilePrintPreview; }
+bool IsPreviewCommand(int id) {
+    return id == cmd::kFilePrintPreview;
+}
 
 } // namespace forms

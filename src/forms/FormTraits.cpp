@@ -24,8 +24,10 @@ constexpr AmountCheck k1098EAmounts[] = {{f1098e::kBox1, "Box 1"}};
 constexpr AmountCheck k1098FAmounts[] = {{f1098f::kBox1, "Box 1"}};
 // Box 10 (field 23) is not checked.
 constexpr AmountCheck k1098TAmounts[] = {
-    {f1098t::kBox1, "Box 1"}, {f1098t::kBox4, "Box 4"},
-    {f1098t::kBox5, "Box 5"}, {f1098t::kBox6, "Box 6"},
+    {f1098t::kBox1, "Box 1"},
+    {f1098t::kBox4, "Box 4"},
+    {f1098t::kBox5, "Box 5"},
+    {f1098t::kBox6, "Box 6"},
 };
 // The two state-number lines of Box 6 are not amounts.
 constexpr AmountCheck k1099NecAmounts[] = {
@@ -226,13 +228,17 @@ const RecordViewTraits* GetRecordViewTraits(int formIndex) {
     return nullptr;
 }
 
-std::span<const RecordViewTraits> AllRecordViewTraits() { return kTraits; }
+std::span<const RecordViewTraits> AllRecordViewTraits() {
+    return kTraits;
+}
 
 const layout::RecordRoles& GetRoles(const RecordViewTraits& traits) {
     return layout::GetFormLayout(traits.formIndex)->roles;
 }
 
-int GetFieldCount(const RecordViewTraits& traits) { return g_formFieldCount[traits.formIndex]; }
+int GetFieldCount(const RecordViewTraits& traits) {
+    return g_formFieldCount[traits.formIndex];
+}
 
 RecordRow MakeDefaultRecord(const RecordViewTraits& traits) {
     return layout::NewRecord(traits.formIndex);

@@ -20,16 +20,17 @@ PW_RECORD_VIEW_CONSTRUCTOR(C1099NEC, kForm1099NEC)
 
 namespace {
 
-template <class View> CFormOptions* Create(QWidget* parent) { return new View(parent); }
+template <class View> CFormOptions* Create(QWidget* parent) {
+    return new View(parent);
+}
 
 const struct {
     int formIndex;
     CFormOptions* (*create)(QWidget* parent);
 } kViews[] = {
-    {kForm1096, &Create<C1096>},         {kForm1097BTC, &Create<C1097BTC>},
-    {kForm1098, &Create<C1098>},         {kForm1098C, &Create<C1098C>},
-    {kForm1098E, &Create<C1098E>},       {kForm1098F, &Create<C1098F>},
-    {kForm1098T, &Create<C1098T>},       {kForm1099NEC, &Create<C1099NEC>},
+    {kForm1096, &Create<C1096>},   {kForm1097BTC, &Create<C1097BTC>}, {kForm1098, &Create<C1098>},
+    {kForm1098C, &Create<C1098C>}, {kForm1098E, &Create<C1098E>},     {kForm1098F, &Create<C1098F>},
+    {kForm1098T, &Create<C1098T>}, {kForm1099NEC, &Create<C1099NEC>},
 };
 
 } // namespace
@@ -43,4 +44,6 @@ CFormOptions* CreateFormView(int viewNumber, QWidget* parent) {
     return new CFormPlaceholderView(viewNumber, parent);
 }
 
-void InstallFormViews() { CMainFrame::SetFormViewFactory(&CreateFormView); }
+void InstallFormViews() {
+    CMainFrame::SetFormViewFactory(&CreateFormView);
+}

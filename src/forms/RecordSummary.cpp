@@ -15,7 +15,6 @@
 
 namespace {
 
-
 std::string Lower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z')
@@ -23,7 +22,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Number(long long value) { return platform::FormatInt(value); }
+std::string Number(long long value) {
+    return platform::FormatInt(value);
+}
 
 // A section's closing line: none, one or several findings.
 std::string CountLine(int count, const std::string& none, const std::string& one,
@@ -102,10 +103,10 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTab
         }
     }
 
-    tinSection += CountLine(tinCount, "   No " + party_lc + " TIN's are invalid.",
-                            "   There is 1 " + party_lc + " TIN that is invalid.",
-                            "   There are " + Number(tinCount) + " " + party_lc +
-                                " TINs that are invalid.");
+    tinSection +=
+        CountLine(tinCount, "   No " + party_lc + " TIN's are invalid.",
+                  "   There is 1 " + party_lc + " TIN that is invalid.",
+                  "   There are " + Number(tinCount) + " " + party_lc + " TINs that are invalid.");
     stateSection += CountLine(stateCount, "   All " + party_lc + " state codes are valid.",
                               "   There is 1 " + party_lc + " state code that is invalid.",
                               "   There are " + Number(stateCount) + " " + party_lc +
@@ -126,8 +127,9 @@ int CheckBox2aCode(std::string& report, int recordIndex, const std::string& paye
 
 int CheckBox3BondType(std::string& report, int recordIndex, const std::string& payeeName,
                       const std::string& code) {
-    return CheckCode(report, recordIndex, payeeName, code, {"101", "199"},
-                     "Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error.");
+    return CheckCode(
+        report, recordIndex, payeeName, code, {"101", "199"},
+        "Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error.");
 }
 
 PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const RecordTable& table) {
@@ -185,8 +187,8 @@ PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
     if (!platform::WriteFileAtomic(path, bytes))
         return report;
     if (!folder.isEmpty()) {
-        const QString copy = platform::JoinPath(
-            folder, PotentialErrorsCaption(report.count) + QStringLiteral(" (Import Errors).txt"));
+        const QString copy = platform::JoinPath(folder, PotentialErrorsCaption(report.count) +
+                                                            QStringLiteral(" (Import Errors).txt"));
         platform::WriteFileAtomic(copy, bytes);
     }
     QByteArray written;

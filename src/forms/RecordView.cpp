@@ -61,7 +61,9 @@ CRecordView::CRecordView(const RecordViewTraits& traits, QWidget* parent)
 
 CRecordView::~CRecordView() = default;
 
-int CRecordView::GetFieldCount() const { return ::GetFieldCount(m_traits); }
+int CRecordView::GetFieldCount() const {
+    return ::GetFieldCount(m_traits);
+}
 
 QPushButton* CRecordView::MakeButton(int id, const QString& caption) {
     auto* button = new QPushButton(caption, this);
@@ -140,7 +142,8 @@ void CRecordView::CreateControls() {
         exportButton->setEnabled(!m_traits.exportColumns.empty());
         right->addWidget(exportButton);
     }
-    QPushButton* fire = MakeButton(kElectronicFilingId, QStringLiteral("Proceed to Electronic Filing"));
+    QPushButton* fire =
+        MakeButton(kElectronicFilingId, QStringLiteral("Proceed to Electronic Filing"));
     StyleListButton(fire, QStringLiteral("FIRE"));
     connect(fire, &QPushButton::clicked, this, &CRecordView::OnElectronicFiling);
     right->addWidget(fire);
@@ -199,7 +202,9 @@ void CRecordView::SetupRecordList() {
     SetListColumns(m_recordList, QString::fromLatin1(GetListColumnSpec(m_traits)));
 }
 
-QWidget* CRecordView::GetControl(int id) const { return forms::FindControl(this, id); }
+QWidget* CRecordView::GetControl(int id) const {
+    return forms::FindControl(this, id);
+}
 
 void CRecordView::OnInitialUpdate() {
     CFormOptions::OnInitialUpdate();
@@ -265,7 +270,9 @@ int CRecordView::GetRecordLimit() const {
     return g_recordLimitForTesting > 0 ? std::min(limit, g_recordLimitForTesting) : limit;
 }
 
-void CRecordView::SetRecordLimitForTesting(int limit) { g_recordLimitForTesting = limit; }
+void CRecordView::SetRecordLimitForTesting(int limit) {
+    g_recordLimitForTesting = limit;
+}
 
 void CRecordView::ShowRecordLimitMessage(int refused) const {
     const QString limit = QLocale(QLocale::English).toString(GetRecordLimit());
@@ -288,8 +295,7 @@ bool CRecordView::AppendDefaultRecord() {
         return false;
     }
     RecordRow row = MakeDefaultRecord(m_traits);
-    if (m_traits.askOnEmptyRecipientName &&
-        CellAt(row, GetRoles(m_traits).recipientName).empty() &&
+    if (m_traits.askOnEmptyRecipientName && CellAt(row, GetRoles(m_traits).recipientName).empty() &&
         platform::Ui().ShowMessage(QStringLiteral("The recipient name is empty. Do you still want "
                                                   "to add this item to the list?"),
                                    QStringLiteral("Add Item"), platform::MessageButtons::YesNo,
@@ -363,9 +369,13 @@ void CRecordView::OnAddRecord() {
     EditLastRecord();
 }
 
-void CRecordView::OnEditRecord() { EditSelectedRecord(); }
+void CRecordView::OnEditRecord() {
+    EditSelectedRecord();
+}
 
-void CRecordView::OnDblClkRecordList() { EditSelectedRecord(); }
+void CRecordView::OnDblClkRecordList() {
+    EditSelectedRecord();
+}
 
 void CRecordView::OnDeleteRecord() {
     const size_t before = m_records.size();
@@ -410,9 +420,13 @@ QString CRecordView::WritePotentialErrorsReport(const QString& folder) {
     return platform::FromWin1252(report.text);
 }
 
-void CRecordView::OnCheckRecords() { WritePotentialErrorsReport(QString()); }
+void CRecordView::OnCheckRecords() {
+    WritePotentialErrorsReport(QString());
+}
 
-void CRecordView::OnPotentialErrors() { platform::Ui().ShellOpen(PotentialErrorsPath(m_traits)); }
+void CRecordView::OnPotentialErrors() {
+    platform::Ui().ShellOpen(PotentialErrorsPath(m_traits));
+}
 
 void CRecordView::ShowImportErrors(const QString& text) {
     m_importResultsEdit->setPlainText(text.isEmpty() ? QStringLiteral("No potential import errors.")

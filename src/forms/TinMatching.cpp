@@ -19,7 +19,9 @@ namespace {
 
 constexpr const char* kEnd = "\r\n";
 
-std::string Number(long long value) { return platform::FormatInt(value); }
+std::string Number(long long value) {
+    return platform::FormatInt(value);
+}
 
 // Finds the payees one check drops: the report line of a line number, or nothing.
 using Finder = std::function<std::optional<std::string>(size_t line)>;
@@ -53,8 +55,8 @@ bool IsObviouslyWrong(const std::string& tin) {
 }
 
 bool IsNameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == ' ';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == ' ';
 }
 
 void ShrinkBlanks(std::string& name, const std::string& run) {
@@ -97,58 +99,82 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
 
     heading("1. TIN LENGTH.");
     heading("   1-1. Verify TIN is not empty.");
-    RunCheck(report, lists, [&](size_t i) -> std::optional<std::string> {
-        if (!tins[i].empty())
-            return std::nullopt;
-        return "Line " + at(i) + " - TIN Empty. Record deleted. Name is " + names[i] + ".";
-    }, "No empty TINs were found in this list.");
+    RunCheck(
+        report, lists,
+        [&](size_t i) -> std::optional<std::string> {
+            if (!tins[i].empty())
+                return std::nullopt;
+            return "Line " + at(i) + " - TIN Empty. Record deleted. Name is " + names[i] + ".";
+        },
+        "No empty TINs were found in this list.");
     heading("   1-2. Verify TIN length is not less than 9 digits.");
-    RunCheck(report, lists, [&](size_t i) -> std::optional<std::string> {
-        if (tins[i].empty() || tins[i].size() >= 9)
-            return std::nullopt;
-        return "Line " + at(i) + " - TIN length is " + Number(static_cast<long long>(tins[i].size())) +
-               " (too short). Needs to be 9 digits in length. Name is " + names[i] + ".";
-    }, "No TINs less than 9 digits were found in remaining list.");
+    RunCheck(
+        report, lists,
+        [&](size_t i) -> std::optional<std::string> {
+            if (tins[i].empty() || tins[i].size() >= 9)
+                return std::nullopt;
+            return "Line " + at(i) + " - TIN length is " +
+                   Number(static_cast<long long>(tins[i].size())) +
+                   " (too short). Needs to be 9 digits in length. Name is " + names[i] + ".";
+        },
+        "No TINs less than 9 digits were found in remaining list.");
     heading("   1-3. Verify TIN length is not more than 9 digits.");
-    RunCheck(report, lists, [&](size_t i) -> std::optional<std::string> {
-        if (tins[i].size() <= 9)
-            return std::nullopt;
-        return "Line " + at(i) + " - TIN length is " + Number(static_cast<long long>(tins[i].size())) +
-               " (too long). Needs to be 9 digits in length. Name is " + names[i] + ".";
-    }, "No TINs more than 9 digits were found in remaining list.");
+    RunCheck(
+        report, lists,
+        [&](size_t i) -> std::optional<std::string> {
+            if (tins[i].size() <= 9)
+                return std::nullopt;
+            return "Line " + at(i) + " - TIN length is " +
+                   Number(static_cast<long long>(tins[i].size())) +
+                   " (too long). Needs to be 9 digits in length. Name is " + names[i] + ".";
+        },
+        "No TINs more than 9 digits were found in remaining list.");
 
     heading("2. TIN Contents.");
     heading("   2-1. Verify TIN is numeric.");
-    RunCheck(report, lists, [&](size_t i) -> std::optional<std::string> {
-        if (tins[i].find_first_not_of("0123456789") == std::string::npos)
-            return std::nullopt;
-        return "Line " + at(i) + " - TIN (" + tins[i] + ") contains non-numeric characters. Record deleted.";
-    }, "No TINs with non-numeric characters were found in remaining list.");
+    RunCheck(
+        report, lists,
+        [&](size_t i) -> std::optional<std::string> {
+            if (tins[i].find_first_not_of("0123456789") == std::string::npos)
+                return std::nullopt;
+            return "Line " + at(i) + " - TIN (" + tins[i] +
+                   ") contains non-numeric characters. Record deleted.";
+        },
+        "No TINs with non-numeric characters were found in remaining list.");
     heading("   2-2. Verify TIN is not 000000000 or 123456789 or other obvious incorrect values.");
-    RunCheck(report, lists, [&](size_t i) -> std::optional<std::string> {
-        if (!IsObviouslyWrong(tins[i]))
-            return std::nullopt;
-        return "Line " + at(i) + " - TIN cant be " + tins[i] + ". Record deleted. Name is " +
-               names[i] + ".";
-    }, "No obviously incorrect TINs were found in remaining list.");
+    RunCheck(
+        report, lists,
+        [&](size_t i) -> std::optional<std::string> {
+            if (!IsObviouslyWrong(tins[i]))
+                return std::nullopt;
+            return "Line " + at(i) + " - TIN cant be " + tins[i] + ". Record deleted. Name is " +
+                   names[i] + ".";
+        },
+        "No obviously incorrect TINs were found in remaining list.");
 
     heading("3. REMOVE DUPLICATE TINS.");
-    RunCheck(report, lists, [&](size_t j) -> std::optional<std::string> {
-        for (size_t i = 0; i < j; ++i)
-            if (tins[i] == tins[j])
-                return "Line " + at(i) + " (Name is " + names[i] +
-                       ") - Identical TIN shows up again on Line " + at(j) + " (Name is " +
-                       names[j] + "). Line " + at(j) + " is removed.";
-        return std::nullopt;
-    }, "No duplicate TINs were found in this list.");
+    RunCheck(
+        report, lists,
+        [&](size_t j) -> std::optional<std::string> {
+            for (size_t i = 0; i < j; ++i)
+                if (tins[i] == tins[j])
+                    return "Line " + at(i) + " (Name is " + names[i] +
+                           ") - Identical TIN shows up again on Line " + at(j) + " (Name is " +
+                           names[j] + "). Line " + at(j) + " is removed.";
+            return std::nullopt;
+        },
+        "No duplicate TINs were found in this list.");
 
     heading("4. VERIFY TIN TYPE IS A 1 OR 2 OR 3.");
-    RunCheck(report, lists, [&](size_t i) -> std::optional<std::string> {
-        const std::string& type = lists.types[i];
-        if (type == "1" || type == "2" || type == "3")
-            return std::nullopt;
-        return "Line " + at(i) + " - Type is " + type + ", which is incorrect.";
-    }, "All TIN types look fine.");
+    RunCheck(
+        report, lists,
+        [&](size_t i) -> std::optional<std::string> {
+            const std::string& type = lists.types[i];
+            if (type == "1" || type == "2" || type == "3")
+                return std::nullopt;
+            return "Line " + at(i) + " - Type is " + type + ", which is incorrect.";
+        },
+        "All TIN types look fine.");
 
     heading("5. REMOVE FOREIGN CHARACTERS FROM NAME. UPDATE NAME.");
     CleanNames(report, lists);
@@ -159,9 +185,12 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
 
 std::string TinMatchTypeByDashes(std::string_view tin) {
     switch (CountDashes(tin)) {
-    case 1: return "1";
-    case 2: return "2";
-    default: return "3";
+    case 1:
+        return "1";
+    case 2:
+        return "2";
+    default:
+        return "3";
     }
 }
 
@@ -171,8 +200,9 @@ TinMatchLists BuildTinMatchLists(const RecordViewTraits& traits, const RecordTab
     for (const RecordRow& row : table) {
         std::string tin = TrimText(CellAt(row, roles.recipientTin));
         lists.types.push_back(TinMatchTypeByDashes(tin));
-        tin.erase(std::remove_if(tin.begin(), tin.end(), [](char c) { return c == '-' || c == ' '; }),
-                  tin.end());
+        tin.erase(
+            std::remove_if(tin.begin(), tin.end(), [](char c) { return c == '-' || c == ' '; }),
+            tin.end());
         lists.tins.push_back(tin);
         lists.names.push_back(TrimText(CellAt(row, roles.recipientName)));
     }
@@ -184,8 +214,9 @@ QString TinMatchOutputPath(const QString& formName, const std::string& filerName
     const QString filer = platform::FromWin1252(filerName.substr(0, 8));
     const QString name = formName + QLatin1Char(' ') + filer + QLatin1Char(' ') +
                          QString::fromStdString(FormatTodayDash(today)) + QStringLiteral(".txt");
-    return platform::JoinPath(platform::JoinPath(platform::FireRootPath(), QStringLiteral("TIN_Match")),
-                              platform::SafeFileName(name));
+    return platform::JoinPath(
+        platform::JoinPath(platform::FireRootPath(), QStringLiteral("TIN_Match")),
+        platform::SafeFileName(name));
 }
 
 TinMatchResult GenerateTinMatchFiles(const QString& outputPath, TinMatchLists& lists,
@@ -201,12 +232,15 @@ TinMatchResult GenerateTinMatchFiles(const QString& outputPath, TinMatchLists& l
         file += lists.types[i] + ";" + lists.tins[i] + ";" + lists.names[i] + ";" + kEnd;
 
     report += kEnd;
-    report += std::string("All of the errors listed above have been corrected.  The new file") + kEnd;
+    report +=
+        std::string("All of the errors listed above have been corrected.  The new file") + kEnd;
     report += std::string("is all set to upload.") + kEnd;
     report += kEnd;
     report += "Total rows: " + Number(static_cast<long long>(lists.tins.size())) + kEnd;
     report += kEnd;
-    report += std::string("For help with TIN matching visit https://www.osrand.example/support/index.htm") + kEnd;
+    report += std::string(
+                  "For help with TIN matching visit https://www.osrand.example/support/index.htm") +
+              kEnd;
 
     QString error;
     result.reportWritten =

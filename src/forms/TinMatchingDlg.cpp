@@ -16,7 +16,8 @@ CTinMatchingDlg::CTinMatchingDlg(QWidget* parent, const QString& formName,
     setWindowTitle(QStringLiteral("TIN Match Ready"));
     auto* layout = new QVBoxLayout(this);
     for (const char* text :
-         {"TIN Matching is part of a suite of Internet based pre-filing e-services that validates a TIN",
+         {"TIN Matching is part of a suite of Internet based pre-filing e-services that validates "
+          "a TIN",
           "and name combination prior to submission of the information return.", "",
           "Here you can generate a file that is ready for TIN matching.  The file will look like:",
           "TIN TYPE; TIN; NAME;", "where 1 = EIN, 2 = SSN, 3 = Unknown for TIN TYPE.", "",
@@ -41,7 +42,9 @@ void CTinMatchingDlg::BuildOutputPath() {
     m_pathEdit->setText(TinMatchOutputPath(m_formName, m_filerName, m_today));
 }
 
-QString CTinMatchingDlg::GetOutputPath() const { return m_pathEdit->text(); }
+QString CTinMatchingDlg::GetOutputPath() const {
+    return m_pathEdit->text();
+}
 
 void CTinMatchingDlg::OnGenerate() {
     const TinMatchResult result = GenerateTinMatchFiles(GetOutputPath(), m_lists, m_today);

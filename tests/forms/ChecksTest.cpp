@@ -23,14 +23,18 @@ using forms_test::DocumentFixture;
 
 namespace {
 
-const RecordViewTraits& Traits(int formIndex) { return *GetRecordViewTraits(formIndex); }
+const RecordViewTraits& Traits(int formIndex) {
+    return *GetRecordViewTraits(formIndex);
+}
 
 // A record of the form with a complete payer and recipient, valid TINs and no amounts.
 RecordRow GoodRecord(int formIndex, const std::string& payerTin = "12-3456780") {
     const RecordViewTraits& traits = Traits(formIndex);
     RecordRow row = MakeDefaultRecord(traits);
     const auto& r = GetRoles(traits);
-    auto set = [&row](int field, const std::string& text) { row[static_cast<size_t>(field)] = text; };
+    auto set = [&row](int field, const std::string& text) {
+        row[static_cast<size_t>(field)] = text;
+    };
     set(r.payerName, "ACME");
     set(r.payerStreet, "1 MAIN ST");
     set(r.payerCity, "SPRINGFIELD");
@@ -56,27 +60,35 @@ TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
     faulty[20] = "IL 1234X"; // Box 6 is no amount
     faulty[12] = "";         // recipient city
     faulty[24] = "-1";       // recipient state
-    view->AppendRecords({MakeDefaultRecord(Traits(kForm1099NEC)), faulty,
-                         GoodRecord(kForm1099NEC)});
+    view->AppendRecords(
+        {MakeDefaultRecord(Traits(kForm1099NEC)), faulty, GoodRecord(kForm1099NEC)});
     const QString text = view->WritePotentialErrorsReport(QString());
 
     const std::vector<std::string> expected = {
-        "Record = 1, Payer name = Payer Name  Incorrect number of digits for taxpayer identification number. Length is 0. Warning.",
-        "Record = 1, Payee name = Recipient Name  Incorrect number of digits for taxpayer identification number. Length is 0. Warning.",
+        "Record = 1, Payer name = Payer Name  Incorrect number of digits for taxpayer "
+        "identification number. Length is 0. Warning.",
+        "Record = 1, Payee name = Recipient Name  Incorrect number of digits for taxpayer "
+        "identification number. Length is 0. Warning.",
         "Record = 1, Payer name = Payer Name  Record is missing street address.",
         "Record = 1, Payer name = Payer Name  Record is missing city name.",
         "Record = 1, Payer name = Payer Name  Record is missing state.",
         "Record = 1, Payer name = Payer Name  Record is missing zip code.",
-        "Record = 1, Payer name = Payer Name  Record is missing the street address, city and zip code.",
+        "Record = 1, Payer name = Payer Name  Record is missing the street address, city and zip "
+        "code.",
         "Record = 1, Payee name = Recipient Name  Record is missing street address.",
         "Record = 1, Payee name = Recipient Name  Record is missing city name.",
         "Record = 1, Payee name = Recipient Name  Record is missing state.",
         "Record = 1, Payee name = Recipient Name  Record is missing zip code.",
-        "Record = 1, Payee name = Recipient Name  Record is missing the street address, city and zip code.",
-        "Record = 2, Payer name = ACME  Incorrect number of digits for taxpayer identification number. Length is 8. Error.",
-        "Record = 2, Payee name = JO  Taxpayer identification number contains an alpha character or space. Error.",
-        "Record = 2, Payee name = JO, Box 1 = 1,200.00  Record contains non-numeric characters in the payment amount fields.",
-        "Record = 2, Payee name = JO, Box 4 = 10.125  Money amount has more then 2 decimal places. Error.",
+        "Record = 1, Payee name = Recipient Name  Record is missing the street address, city and "
+        "zip code.",
+        "Record = 2, Payer name = ACME  Incorrect number of digits for taxpayer identification "
+        "number. Length is 8. Error.",
+        "Record = 2, Payee name = JO  Taxpayer identification number contains an alpha character "
+        "or space. Error.",
+        "Record = 2, Payee name = JO, Box 1 = 1,200.00  Record contains non-numeric characters in "
+        "the payment amount fields.",
+        "Record = 2, Payee name = JO, Box 4 = 10.125  Money amount has more then 2 decimal places. "
+        "Error.",
         "Record = 2, Payee name = JO  Record is missing city name.",
         "Record = 2, Payee name = JO  Record is missing state.",
     };
@@ -90,8 +102,9 @@ TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
     EXPECT_EQ(button->text(), QStringLiteral("18  Potential Errors"));
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(button->isHidden());
-    testing_support::SaveArtifact(QStringLiteral("report"), QStringLiteral("1099-NEC-faulty.txt"),
-                                  GetProgramFilePath(QStringLiteral("1099-NEC potential errors.txt")));
+    testing_support::SaveArtifact(
+        QStringLiteral("report"), QStringLiteral("1099-NEC-faulty.txt"),
+        GetProgramFilePath(QStringLiteral("1099-NEC potential errors.txt")));
 }
 
 // Each form checks its own boxes: the 1098-T view leaves Box 10 alone, the 1098-C view checks
@@ -106,22 +119,36 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
     const Case cases[] = {
         {kForm1098T,
          {{14, "abc"}, {19, "x"}, {23, "x"}},
-         {"Record = 1, Payee name = JO, Box 1 = abc  Record contains non-numeric characters in the payment amount fields.",
-          "Record = 1, Payee name = JO, Box 6 = x  Record contains non-numeric characters in the payment amount fields."}, 2},
+         {"Record = 1, Payee name = JO, Box 1 = abc  Record contains non-numeric characters in the "
+          "payment amount fields.",
+          "Record = 1, Payee name = JO, Box 6 = x  Record contains non-numeric characters in the "
+          "payment amount fields."},
+         2},
         {kForm1098C, {{21, "abc"}, {27, "1.234"}}, {}, 0},
-        {kForm1098, {{15, "1.234"}, {23, "x"}},
-         {"Record = 1, Payee name = JO, Box 2 = 1.234  Money amount has more then 2 decimal places. Error."}, 1},
-        {kForm1098E, {{14, "$5"}},
-         {"Record = 1, Payee name = JO, Box 1 = $5  Record contains non-numeric characters in the payment amount fields."}, 1},
+        {kForm1098,
+         {{15, "1.234"}, {23, "x"}},
+         {"Record = 1, Payee name = JO, Box 2 = 1.234  Money amount has more then 2 decimal "
+          "places. Error."},
+         1},
+        {kForm1098E,
+         {{14, "$5"}},
+         {"Record = 1, Payee name = JO, Box 1 = $5  Record contains non-numeric characters in the "
+          "payment amount fields."},
+         1},
         {kForm1098F, {{13, "-12.50"}, {14, "x"}}, {}, 0},
         {kForm1097BTC,
          {{15, "100.00"}, {19, "40.00"}, {30, "50.00"}, {16, " C "}, {18, "19"}},
-         {"Record = 1, Payee name = JO, Box 1 = 100.00, Sum of monthly transactions = 90.00, diff = 10.00",
+         {"Record = 1, Payee name = JO, Box 1 = 100.00, Sum of monthly transactions = 90.00, diff "
+          "= 10.00",
           "The total in Box 1 does not match the sum of the monthly transactions. Error.",
-          "Record = 1, Payee name = JO, Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error."}, 2},
+          "Record = 1, Payee name = JO, Box 3 bond type is incorrect or missing.  Valid codes are "
+          "101 or 199. Error."},
+         2},
         {kForm1097BTC,
          {{15, "0"}, {16, "c"}, {18, "199"}},
-         {"Record = 1, Payee name = JO, Box 2a code is incorrect or missing.  Valid codes are A, C or O. Error."}, 1},
+         {"Record = 1, Payee name = JO, Box 2a code is incorrect or missing.  Valid codes are A, C "
+          "or O. Error."},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(GetFormName(c.form));
@@ -147,7 +174,8 @@ TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithP
     view->AppendRecords({MakeDefaultRecord(Traits(kForm1098T))});
     const QString text = view->WritePotentialErrorsReport(folder);
     EXPECT_EQ(CrLfLines(text.toStdString()).size(), 12u);
-    EXPECT_EQ(testing_support::ReadAll(folder + QStringLiteral("/12  Potential Errors (Import Errors).txt")),
+    EXPECT_EQ(testing_support::ReadAll(folder +
+                                       QStringLiteral("/12  Potential Errors (Import Errors).txt")),
               testing_support::ReadAll(report));
 
     view->ClearRecords();
@@ -164,7 +192,8 @@ TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithP
 TEST(RecordSummaryTest, PayerRunsRecipientTinsAndStatesInTheFormsWords) {
     RecordTable table;
     const std::vector<std::string> payerTins = {"", "A", "A", "B", "A"};
-    const std::vector<std::string> recipientTins = {"123-45-6789", "1234-5678", "N/A", " 123456789 ", ""};
+    const std::vector<std::string> recipientTins = {"123-45-6789", "1234-5678", "N/A",
+                                                    " 123456789 ", ""};
     const std::vector<std::string> states = {"-1", "75", "74", "66", ""};
     for (size_t i = 0; i < payerTins.size(); ++i) {
         RecordRow row = GoodRecord(kForm1098, payerTins[i]);

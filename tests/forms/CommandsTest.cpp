@@ -87,7 +87,8 @@ QString WriteNecSheet(const QString& name, const std::vector<double>& box1) {
         sheet->writeStr(row, 10, recipient.c_str());
         sheet->writeNum(row, 16, box1[i]);
     }
-    const QString path = testing_support::NewTempFolder(QStringLiteral("sheets")) + QLatin1Char('/') + name;
+    const QString path =
+        testing_support::NewTempFolder(QStringLiteral("sheets")) + QLatin1Char('/') + name;
     EXPECT_TRUE(book->save(path));
     return path;
 }
@@ -128,7 +129,8 @@ TEST(CommandsTest, ImportAppendsTheRowsAndShowsTheReportInTheResults) {
     EXPECT_TRUE(fixture.Doc().IsModified());
     EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5592))->text(), QStringLiteral("3"));
     const QString results =
-        static_cast<QPlainTextEdit*>(view->GetControl(view->Traits().importResultsEditId))->toPlainText();
+        static_cast<QPlainTextEdit*>(view->GetControl(view->Traits().importResultsEditId))
+            ->toPlainText();
     EXPECT_TRUE(results.startsWith(QStringLiteral(
         "Record = 1, Payer name = ACME, Payer EIN = 11-1111111  EIN is not possible. Error.\n"
         "Record = 1, Payer name = ACME  Record is missing street address.\n")))
@@ -159,12 +161,14 @@ TEST(CommandsTest, NecExportWritesTheBookAndOpensIt) {
     EXPECT_STREQ(sheet->readStr(1, 10), "JO");
     EXPECT_STREQ(sheet->readStr(1, 13), "IL");
     EXPECT_EQ(fixture.Ui().opened, QStringList{path});
-    testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("1099-NEC-export.xls"), path);
+    testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("1099-NEC-export.xls"),
+                                  path);
 
     // The 1098 view's Export waits for its own column map.
     auto* view1098 = static_cast<CRecordView*>(fixture.AddView(13));
     EXPECT_FALSE(view1098->GetControl(CRecordView::kExportId)->isEnabled());
-    EXPECT_EQ(static_cast<CRecordView*>(fixture.AddView(14))->GetControl(CRecordView::kExportId), nullptr);
+    EXPECT_EQ(static_cast<CRecordView*>(fixture.AddView(14))->GetControl(CRecordView::kExportId),
+              nullptr);
 }
 
 TEST(CommandsTest, CopyBPdfWithoutRecordsSaysSoAndAsksNothing) {
@@ -215,15 +219,18 @@ TEST(CommandsTest, CopyBPdfOfThe1099NecRecordsIsMadeAndOpened) {
     });
     view->OnCopyBPdf();
     EXPECT_FALSE(QFile::exists(sample));
-    ASSERT_EQ(fixture.Ui().opened.size(), 1) << fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(fixture.Ui().opened.size(), 1)
+        << fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
     const QString pdf = fixture.Ui().opened[0];
     EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
-    EXPECT_TRUE(pdf.startsWith(testing_support::FireRoot() + QStringLiteral("/1099-NEC/[sample] ACME")))
+    EXPECT_TRUE(
+        pdf.startsWith(testing_support::FireRoot() + QStringLiteral("/1099-NEC/[sample] ACME")))
         << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("WIDGETS/"))) << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("SUPPLY"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.endsWith(QStringLiteral(".pdf")));
-    testing_support::SaveArtifact(QStringLiteral("pdf"), QStringLiteral("1099-NEC-copy-b.pdf"), pdf);
+    testing_support::SaveArtifact(QStringLiteral("pdf"), QStringLiteral("1099-NEC-copy-b.pdf"),
+                                  pdf);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ using forms_test::DocumentFixture;
 namespace {
 
 // Edits of items 0-2 and 4-13, in store order.
-const int kEditIds[] = {2842, 2843, 2844, 2846, 2847, 2848, 2643, 2644,
-                        5500, 5501, 5502, 5503, 5504};
+const int kEditIds[] = {2842, 2843, 2844, 2846, 2847, 2848, 2643,
+                        2644, 5500, 5501, 5502, 5503, 5504};
 const int kEditItems[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
 class Form1096Test : public ::testing::Test {
@@ -30,11 +30,15 @@ protected:
         g_formViewNeedsSetup[kForm1096] = firstOfRun ? 1 : 0;
         return static_cast<C1096*>(m_fixture.AddView(C1096::kViewNumber));
     }
-    static QLineEdit* Edit(C1096* view, int id) { return qobject_cast<QLineEdit*>(view->GetControl(id)); }
+    static QLineEdit* Edit(C1096* view, int id) {
+        return qobject_cast<QLineEdit*>(view->GetControl(id));
+    }
     static QComboBox* State(C1096* view) {
         return qobject_cast<QComboBox*>(view->GetControl(C1096::kStateComboId));
     }
-    static QCheckBox* Check(C1096* view, int id) { return qobject_cast<QCheckBox*>(view->GetControl(id)); }
+    static QCheckBox* Check(C1096* view, int id) {
+        return qobject_cast<QCheckBox*>(view->GetControl(id));
+    }
 
     DocumentFixture m_fixture;
 };
@@ -55,12 +59,12 @@ TEST_F(Form1096Test, FiftyItemsGoIntoStoreZeroAndComeBackFromAFile) {
     C1096* view = AddView(false);
     for (size_t i = 0; i < std::size(kEditIds); ++i)
         Edit(view, kEditIds[i])->setText(QStringLiteral("V%1").arg(kEditItems[i]));
-    State(view)->setCurrentIndex(16); // ILLINOIS
+    State(view)->setCurrentIndex(16);    // ILLINOIS
     Check(view, 2852)->setChecked(true); // 1097-BTC, item 16
     Check(view, 1062)->setChecked(true); // 5498-SA, item 49
 
-    const QString path = testing_support::NewTempFolder(QStringLiteral("ten")) +
-                         QStringLiteral("/1096.ten");
+    const QString path =
+        testing_support::NewTempFolder(QStringLiteral("ten")) + QStringLiteral("/1096.ten");
     QString error;
     ASSERT_TRUE(m_fixture.Doc().SaveDocument(path, &error)) << error.toStdString();
     const CViewData& store = *m_fixture.Doc().GetViewData(kForm1096);

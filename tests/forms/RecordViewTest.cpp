@@ -38,23 +38,74 @@ struct FormCase {
 };
 
 const FormCase kCases[] = {
-    {kForm1097BTC, 12, 36, {0, 1, 13, 14, 34, 35}, {5, 32}, "Issuer Name", "Recipient Name",
-     "Issuer's Name", "Recipient's Name"},
-    {kForm1098, 13, 29, {0, 1, 20, 26, 27}, {5, 24}, "Recipient Name", "Borrower Name",
-     "Lender's Name", "Borrower's Name"},
-    {kForm1098C, 14, 35, {0, 1, 19, 22, 23, 25, 26, 28, 30, 33, 34}, {5, 31}, "Donee Name",
-     "Donor Name", "Donee's Name", "Donor's Name"},
-    {kForm1098E, 15, 20, {0, 1, 15, 18, 19}, {5, 16}, "Recipient Name", "Borrower Name",
-     "Lender's Name", "Borrower's Name"},
-    {kForm1098F, 16, 26, {0, 1, 24, 25}, {5, 22}, "Recipient Name", "Borrower Name",
-     "Filer's Name", "Recipient's Name"},
-    {kForm1098T, 17, 29, {0, 1, 16, 20, 21, 22, 26, 27, 28}, {5, 24}, "Filer Name", "Student Name",
-     "Filer's Name", "Student's Name"},
-    {kForm1099NEC, 29, 30, {0, 1, 14, 15, 26, 27}, {5, 24}, "Payer Name", "Recipient Name",
-     "Payer's Name", "Recipient's Name"},
+    {kForm1097BTC,
+     12,
+     36,
+     {0, 1, 13, 14, 34, 35},
+     {5, 32},
+     "Issuer Name",
+     "Recipient Name",
+     "Issuer's Name",
+     "Recipient's Name"},
+    {kForm1098,
+     13,
+     29,
+     {0, 1, 20, 26, 27},
+     {5, 24},
+     "Recipient Name",
+     "Borrower Name",
+     "Lender's Name",
+     "Borrower's Name"},
+    {kForm1098C,
+     14,
+     35,
+     {0, 1, 19, 22, 23, 25, 26, 28, 30, 33, 34},
+     {5, 31},
+     "Donee Name",
+     "Donor Name",
+     "Donee's Name",
+     "Donor's Name"},
+    {kForm1098E,
+     15,
+     20,
+     {0, 1, 15, 18, 19},
+     {5, 16},
+     "Recipient Name",
+     "Borrower Name",
+     "Lender's Name",
+     "Borrower's Name"},
+    {kForm1098F,
+     16,
+     26,
+     {0, 1, 24, 25},
+     {5, 22},
+     "Recipient Name",
+     "Borrower Name",
+     "Filer's Name",
+     "Recipient's Name"},
+    {kForm1098T,
+     17,
+     29,
+     {0, 1, 16, 20, 21, 22, 26, 27, 28},
+     {5, 24},
+     "Filer Name",
+     "Student Name",
+     "Filer's Name",
+     "Student's Name"},
+    {kForm1099NEC,
+     29,
+     30,
+     {0, 1, 14, 15, 26, 27},
+     {5, 24},
+     "Payer Name",
+     "Recipient Name",
+     "Payer's Name",
+     "Recipient's Name"},
 };
 
-void PrintTo(const FormCase& c, std::ostream* os) { *os << GetFormName(c.formIndex); }
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << GetFormName(c.formIndex);
+}
 
 RecordRow ExpectedDefault(const FormCase& c) {
     RecordRow row(static_cast<size_t>(c.fields));
@@ -199,15 +250,14 @@ TEST_P(RecordViewTest, SaveThenOpenGivesBackEveryRecord) {
     view->ClearRecords();
     EXPECT_EQ(view->AppendRecords(expected), 3);
 
-    const QString path = testing_support::NewTempFolder(QStringLiteral("ten")) +
-                         QStringLiteral("/records.ten");
+    const QString path =
+        testing_support::NewTempFolder(QStringLiteral("ten")) + QStringLiteral("/records.ten");
     QString error;
     ASSERT_TRUE(m_fixture.Doc().SaveDocument(path, &error)) << error.toStdString();
     EXPECT_FALSE(m_fixture.Doc().IsModified());
-    testing_support::SaveArtifact(QStringLiteral("ten"),
-                                  QString::fromLatin1(GetFormName(c.formIndex)) +
-                                      QStringLiteral("-records.ten"),
-                                  path);
+    testing_support::SaveArtifact(
+        QStringLiteral("ten"),
+        QString::fromLatin1(GetFormName(c.formIndex)) + QStringLiteral("-records.ten"), path);
 
     m_fixture.Doc().NewDocument();
     EXPECT_TRUE(view->GetRecords().empty());

@@ -30,14 +30,16 @@ RecordRow Payee(int formIndex, const std::string& tin, const std::string& name) 
 
 TEST(TinMatchingTest, ListsGiveEveryRecordATypeAlsoWithThreeDashes) {
     const RecordTable table = {
-        Payee(kForm1098T, "12-3456780", " Alpha "), Payee(kForm1098T, "234-56-7890", "B"),
-        Payee(kForm1098T, " 345 67 8901 ", "C"),   Payee(kForm1098T, "3-45-67-8901", "D"),
+        Payee(kForm1098T, "12-3456780", " Alpha "),
+        Payee(kForm1098T, "234-56-7890", "B"),
+        Payee(kForm1098T, " 345 67 8901 ", "C"),
+        Payee(kForm1098T, "3-45-67-8901", "D"),
         Payee(kForm1098T, "", "E"),
     };
     const TinMatchLists lists = BuildTinMatchLists(*GetRecordViewTraits(kForm1098T), table);
     EXPECT_EQ(lists.types, (std::vector<std::string>{"1", "2", "3", "3", "3"}));
-    EXPECT_EQ(lists.tins, (std::vector<std::string>{"123456780", "234567890", "345678901",
-                                                    "345678901", ""}));
+    EXPECT_EQ(lists.tins,
+              (std::vector<std::string>{"123456780", "234567890", "345678901", "345678901", ""}));
     EXPECT_EQ(lists.names, (std::vector<std::string>{"Alpha", "B", "C", "D", "E"}));
 }
 
@@ -79,24 +81,28 @@ TEST_F(TinMatchingViewTest, WritesTheFileAndTheReportUnderTheFireRoot) {
 
     const QString folder = testing_support::FireRoot() + QStringLiteral("/TIN_Match");
     EXPECT_EQ(m_path, folder + QStringLiteral("/1099-NEC NORTHWIN 03-14-25.txt"));
-    EXPECT_EQ(testing_support::ReadAll(m_path),
-              QByteArray("1;123456780;Alpha Sons;\r\n"
-                         "2;234567890;Beta Co;\r\n"
-                         "3;345678901;Three Dash;\r\n"));
+    EXPECT_EQ(testing_support::ReadAll(m_path), QByteArray("1;123456780;Alpha Sons;\r\n"
+                                                           "2;234567890;Beta Co;\r\n"
+                                                           "3;345678901;Three Dash;\r\n"));
     const std::string expected =
         "Today's Date: 03/14/25\r\n"
-        "File being reviewed: " + m_path.toStdString() + "\r\n\r\n"
+        "File being reviewed: " +
+        m_path.toStdString() +
+        "\r\n\r\n"
         "1. TIN LENGTH.\r\n\r\n"
         "   1-1. Verify TIN is not empty.\r\n\r\n"
         "Line 2 - TIN Empty. Record deleted. Name is Empty Tin.\r\n\r\n"
         "   1-2. Verify TIN length is not less than 9 digits.\r\n\r\n"
-        "Line 2 - TIN length is 4 (too short). Needs to be 9 digits in length. Name is Short.\r\n\r\n"
+        "Line 2 - TIN length is 4 (too short). Needs to be 9 digits in length. Name is "
+        "Short.\r\n\r\n"
         "   1-3. Verify TIN length is not more than 9 digits.\r\n\r\n"
-        "Line 2 - TIN length is 10 (too long). Needs to be 9 digits in length. Name is Long.\r\n\r\n"
+        "Line 2 - TIN length is 10 (too long). Needs to be 9 digits in length. Name is "
+        "Long.\r\n\r\n"
         "2. TIN Contents.\r\n\r\n"
         "   2-1. Verify TIN is numeric.\r\n\r\n"
         "Line 2 - TIN (12345678A) contains non-numeric characters. Record deleted.\r\n\r\n"
-        "   2-2. Verify TIN is not 000000000 or 123456789 or other obvious incorrect values.\r\n\r\n"
+        "   2-2. Verify TIN is not 000000000 or 123456789 or other obvious incorrect "
+        "values.\r\n\r\n"
         "Line 2 - TIN cant be 111111111. Record deleted. Name is Ones.\r\n\r\n"
         "3. REMOVE DUPLICATE TINS.\r\n\r\n"
         "Line 1 (Name is Beta   Co) - Identical TIN shows up again on Line 2 (Name is Dup). "
@@ -113,14 +119,16 @@ TEST_F(TinMatchingViewTest, WritesTheFileAndTheReportUnderTheFireRoot) {
         "\r\n"
         "Total rows: 3\r\n"
         "\r\n";
-    const QByteArray report = testing_support::ReadAll(folder + QStringLiteral("/Potential Errors.txt"));
+    const QByteArray report =
+        testing_support::ReadAll(folder + QStringLiteral("/Potential Errors.txt"));
     EXPECT_TRUE(report.startsWith(QByteArray::fromStdString(expected))) << report.toStdString();
     EXPECT_TRUE(report.endsWith("\r\n"));
     EXPECT_EQ(report.count('\n'), report.count("\r\n"));
     // The dialog says so when it has written the files, and the view once more on OK.
     EXPECT_EQ(m_fixture.MessageTexts(),
               (QStringList{QStringLiteral("File is ready."), QStringLiteral("File is ready.")}));
-    testing_support::SaveArtifact(QStringLiteral("report"), QStringLiteral("1099-NEC-tin-match.txt"), m_path);
+    testing_support::SaveArtifact(QStringLiteral("report"),
+                                  QStringLiteral("1099-NEC-tin-match.txt"), m_path);
 }
 
 TEST_F(TinMatchingViewTest, NoFileReadyWhenTheFolderCannotBeMade) {
@@ -131,7 +139,8 @@ TEST_F(TinMatchingViewTest, NoFileReadyWhenTheFolderCannotBeMade) {
     m_view->OnTinMatching();
     const QStringList texts = m_fixture.MessageTexts();
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The TIN matching file could not be written"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The TIN matching file could not be written")))
+        << texts[0].toStdString();
 }
 
 TEST(TinMatchingEmptyTableTest, Only1097BtcSaysTheTableIsEmpty) {
@@ -149,12 +158,14 @@ TEST(TinMatchingEmptyTableTest, Only1097BtcSaysTheTableIsEmpty) {
 // A filer name that cannot stand in a file name is made safe; the date stays as it is.
 TEST(TinMatchingEmptyTableTest, FilerNameIsMadeSafeForTheFileName) {
     ScopedDateClock clock(QDateTime(QDate(2025, 3, 14), QTime(10, 30)));
-    const QString path = TinMatchOutputPath(QStringLiteral("1098-T"), "../A/B\\C", QDate(2025, 3, 14));
+    const QString path =
+        TinMatchOutputPath(QStringLiteral("1098-T"), "../A/B\\C", QDate(2025, 3, 14));
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     EXPECT_FALSE(name.contains(QLatin1Char('\\')));
     EXPECT_TRUE(name.startsWith(QStringLiteral("1098-T "))) << name.toStdString();
     EXPECT_TRUE(name.endsWith(QStringLiteral(" 03-14-25.txt"))) << name.toStdString();
-    EXPECT_EQ(QFileInfo(path).absolutePath(), testing_support::FireRoot() + QStringLiteral("/TIN_Match"));
+    EXPECT_EQ(QFileInfo(path).absolutePath(),
+              testing_support::FireRoot() + QStringLiteral("/TIN_Match"));
 }
 
 } // namespace
