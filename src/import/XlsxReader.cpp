@@ -236,8 +236,8 @@ private:
             std::sscanf(text.c_str(), "%*d-%*d-%*dT%d:%d:%d", &hour, &minute, &second);
             cell.type = CELLTYPE_NUMBER;
             cell.date = true;
-            cell.number =
-                SerialFromDate(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
+            cell.number = SerialFromDate(year, month, day) - (m_date1904 ? 1462 : 0) +
+                          (hour * 3600 + minute * 60 + second) / 86400.0;
         } else if (type == "e") {
             cell.type = CELLTYPE_ERROR;
         } else if (scanned.hasValue) {

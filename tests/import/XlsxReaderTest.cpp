@@ -111,4 +111,5 @@ TEST(XlsxReader, Date1904Books) {
     // 45296 days after 1 January 1904
     EXPECT_EQ(XlReadCellDate(book.get(), sheet, 1, 2), "20280106");
     EXPECT_EQ(XlReadCellDateOrAmount(book.get(), sheet, 1, 2), "1/6/2028");
+    EXPECT_EQ(XlReadCellDate(book.get(), sheet, 4, 3), "20240105"); // an ISO date stays itself
 }
