@@ -1,5 +1,7 @@
 #include "app/AppIcon.h"
 #include "app/Panelwright.h"
+#include "fire/wizard/TransmitterDlg.h"
+#include "forms/FormViews.h"
 #include "platform/QtUi.h"
 
 #include <QApplication>
@@ -13,6 +15,10 @@ int main(int argc, char** argv) {
 
     platform::QtUi ui;
     platform::SetUi(&ui);
+
+    // The layers above the core plug their views and dialogs into the frame and the welcome view.
+    InstallFormViews();
+    InstallTransmitterHooks();
 
     CPanelwrightApp app;
     if (!app.InitInstance(QApplication::arguments()))

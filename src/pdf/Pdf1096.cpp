@@ -216,7 +216,7 @@ std::string Pdf1096ReadDate() {
     return ReadFirstLine("1096 date.txt");
 }
 
-Pdf1096Offsets Read1096Offsets() {
+Pdf1096Offsets ReadPdf1096Offsets() {
     // The steps of the form-type marks and the totals line up with the face's boxes from a
     // data left of 0.65 in; a smaller fallback would mark the neighbouring form's box.
     const Pdf1096Offsets fallback{0.65, 1.45, 2.75, 5.95};
@@ -240,7 +240,7 @@ Pdf1096Offsets Read1096Offsets() {
     return offsets;
 }
 
-std::string Format1096Tin(const std::string& tin, bool* socialSecurityBox) {
+std::string FormatPdf1096Tin(const std::string& tin, bool* socialSecurityBox) {
     const int dashes = CountDashes(tin);
     *socialSecurityBox = dashes >= 2;
     if (*socialSecurityBox)
@@ -257,7 +257,7 @@ std::string Format1096Tin(const std::string& tin, bool* socialSecurityBox) {
 
 bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::string& formName,
                      int row, const PrintTableRowSource& rows) {
-    const Pdf1096Offsets at = Read1096Offsets();
+    const Pdf1096Offsets at = ReadPdf1096Offsets();
     const auto left = static_cast<float>(at.left);
     const auto contactTop = static_cast<float>(at.contactTop);
     Pdf1096DrawFace(page, kFaceTop, taxYear);
@@ -284,7 +284,7 @@ bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::str
     data(contactTop + 0.33f, left + 2.85f, Pdf1096ReadFax());
 
     bool socialSecurityBox = false;
-    const std::string tin = Format1096Tin(values[kPayerTin], &socialSecurityBox);
+    const std::string tin = FormatPdf1096Tin(values[kPayerTin], &socialSecurityBox);
     data(contactTop + 0.66f, left + (socialSecurityBox ? 1.45f : 0.05f), tin);
     data(contactTop + 0.66f, left + 3.10f, values[kRecordCount]);
     data(contactTop + 0.66f, left + 4.05f, values[kFederalWithheld]);

@@ -30,11 +30,11 @@ struct Pdf1096Offsets {
     double contactTop;
     double signatureTop;
 };
-Pdf1096Offsets Read1096Offsets();
+Pdf1096Offsets ReadPdf1096Offsets();
 
 // The filer's TIN as box 1 (employer number, two digits, a dash, seven digits) or box 2
 // (social security number, as stored) shows it; an empty TIN stays empty.
-std::string Format1096Tin(const std::string& tin, bool* socialSecurityBox);
+std::string FormatPdf1096Tin(const std::string& tin, bool* socialSecurityBox);
 
 void Pdf1096DrawFace(PdfCanvas& page, float top, const std::string& taxYear);
 void Pdf1096DrawCornerMark(PdfCanvas& page, float top, float left);

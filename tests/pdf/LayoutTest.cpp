@@ -200,13 +200,13 @@ TEST(Form1096Layout, PlacesFilerTotalsAndFormMark) {
 
 TEST(Form1096Layout, TinsAsStoredAndNoInventedState) {
     bool ssn = false;
-    EXPECT_EQ(Format1096Tin("123456789", &ssn), "12-3456789");
+    EXPECT_EQ(FormatPdf1096Tin("123456789", &ssn), "12-3456789");
     EXPECT_FALSE(ssn);
-    EXPECT_EQ(Format1096Tin("1234-56789", &ssn), "12-3456789");
-    EXPECT_EQ(Format1096Tin("123-45-6789", &ssn), "123-45-6789");
+    EXPECT_EQ(FormatPdf1096Tin("1234-56789", &ssn), "12-3456789");
+    EXPECT_EQ(FormatPdf1096Tin("123-45-6789", &ssn), "123-45-6789");
     EXPECT_TRUE(ssn);
-    EXPECT_EQ(Format1096Tin("1234567", &ssn), "1234567");
-    EXPECT_EQ(Format1096Tin("", &ssn), "");
+    EXPECT_EQ(FormatPdf1096Tin("1234567", &ssn), "1234567");
+    EXPECT_EQ(FormatPdf1096Tin("", &ssn), "");
 
     RecordingCanvas past;
     Pdf1096DrawPage(past, "2025", "NEC", 5,
@@ -231,16 +231,16 @@ TEST(Form1096Layout, UnknownFormGetsNoMark) {
 TEST(Form1096Layout, OffsetsFileRules) {
     const QString path = GetProgramFilePath(QStringLiteral("1096 offset.txt"));
     testing_support::WriteAll(path, "0\r\n0\r\n0\r\n9\r\n");
-    Pdf1096Offsets zeros = Read1096Offsets();
+    Pdf1096Offsets zeros = ReadPdf1096Offsets();
     EXPECT_EQ(zeros.left, 0.65);
     EXPECT_EQ(zeros.signatureTop, 5.95);
     testing_support::WriteAll(path, "0.7\r\n");
-    Pdf1096Offsets one = Read1096Offsets();
+    Pdf1096Offsets one = ReadPdf1096Offsets();
     EXPECT_EQ(one.left, 0.7);
     EXPECT_EQ(one.filerTop, 0);
     EXPECT_EQ(one.contactTop, 0);
     QFile::remove(path);
-    EXPECT_EQ(Read1096Offsets().contactTop, 2.75);
+    EXPECT_EQ(ReadPdf1096Offsets().contactTop, 2.75);
 }
 
 TEST(Form1096Layout, ContactFilesGiveTheirFirstLine) {
