@@ -6,10 +6,12 @@
 #include "app/FunctionsCommon.h"
 #include "app/ViewData.h"
 #include "entry/NoticeDialogs.h"
+#include "entry/RecordPopup.h"
 #include "fire/wizard/FireWizard.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/SimplexOrDuplexDlg.h"
+#include "formview/FunctionsListCtrl.h"
 #include "import/ImportDlg.h"
 #include "import/XlBook.h"
 #include "support/TestSupport.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,27 @@ RecordRow NecRecord(const std::string& payerTin, const std::string& name) {
     row[10] = name;
     row[24] = "16";
     return row;
+}
+
+// OK in the popup writes the row back and marks the document changed; the list and the counts
+// follow.
+TEST(CommandsTest, EditedRecordIsWrittenBackAndMarksTheDocument) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    view->AppendRecords({NecRecord("", "JO")});
+    fixture.Doc().SetModifiedFlag(false);
+    forms::ScopedDialogRunner runner([](QDialog& dialog) {
+        auto& popup = dynamic_cast<CRecordPopup&>(dialog);
+        formview::SetControlText(popup.FieldWidget(8), QStringLiteral("12-3456780"));
+        popup.OnClickedOk();
+        return popup.result();
+    });
+    SetSelectionMark(view->GetRecordList(), 0);
+    view->OnEditRecord();
+    EXPECT_EQ(view->GetRecords()[0][8], "12-3456780");
+    EXPECT_TRUE(fixture.Doc().IsModified());
+    EXPECT_EQ(view->GetPayerCount(), 1);
+    EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5591))->text(), QStringLiteral("1"));
 }
 
 TEST(CommandsTest, CountButtonsWriteTheNotesOfTheLastSummary) {
