@@ -440,6 +440,12 @@ CFormPlaceholderView::CFormPlaceholderView(int viewNumber, QWidget* parent)
     font.setPointSize(font.pointSize() + 4);
     title->setFont(font);
     layout->addWidget(title);
+    auto* note = new QLabel(QStringLiteral("This version of the program does not show or edit the "
+                                           "records of this form yet. Records of this form in an "
+                                           "opened document are kept and saved unchanged."),
+                            this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
     layout->addStretch();
 }
 
