@@ -99,6 +99,7 @@ void AddCaption(QWidget* parent, const QString& text, int x, int y) {
     font.setPointSize(7);
     label->setFont(font);
     label->move(qRound(x * kScaleX), qRound(y * kScaleY));
+    label->adjustSize();
 }
 
 QString EditText(const QWidget* control) {
@@ -159,7 +160,9 @@ void C1096::CreateControls() {
         26, 310);
     for (size_t i = 0; i < std::size(kFormTypes); ++i) {
         const CheckPlace& c = kFormTypes[i];
-        auto* box = new QCheckBox(QString::fromLatin1(c.formType), face);
+        AddCaption(face, QString::fromLatin1(c.formType), c.x, c.y - 9);
+        auto* box = new QCheckBox(face);
+        box->setToolTip(QString::fromLatin1(c.formType));
         box->move(qRound(c.x * kScaleX), qRound(c.y * kScaleY));
         SetControlId(box, c.id);
         connect(box, &QCheckBox::clicked, this, &C1096::MarkModified);
