@@ -3,68 +3,11 @@
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsStates.h"
 #include "import/FunctionsImport.h"
-#include "import/ImportFieldIndexes.h"
+#include "entry/RecordLayout.h"
 #include "platform/Numbers.h"
 #include "platform/Win1252.h"
 
 #include <cstdio>
-
-const ImportResultFields* GetImportResultFields(int formIndex) {
-    switch (formIndex) {
-    case kForm1097BTC:
-        return &kImportResultFields1097BTC;
-    case kForm1098:
-        return &kImportResultFields1098;
-    case kForm1098C:
-        return &kImportResultFields1098C;
-    case kForm1098E:
-        return &kImportResultFields1098E;
-    case kForm1098F:
-        return &kImportResultFields1098F;
-    case kForm1098T:
-        return &kImportResultFields1098T;
-    case kForm1099A:
-        return &kImportResultFields1099A;
-    case kForm1099B:
-        return &kImportResultFields1099B;
-    case kForm1099C:
-        return &kImportResultFields1099C;
-    case kForm1099CAP:
-        return &kImportResultFields1099CAP;
-    case kForm1099DIV:
-        return &kImportResultFields1099DIV;
-    case kForm1099G:
-        return &kImportResultFields1099G;
-    case kForm1099H:
-        return &kImportResultFields1099H;
-    case kForm1099INT:
-        return &kImportResultFields1099INT;
-    case kForm1099K:
-        return &kImportResultFields1099K;
-    case kForm1099LTC:
-        return &kImportResultFields1099LTC;
-    case kForm1099MISC:
-        return &kImportResultFields1099MISC;
-    case kForm1099NEC:
-        return &kImportResultFields1099NEC;
-    case kForm1099PATR:
-        return &kImportResultFields1099PATR;
-    case kForm1099R:
-        return &kImportResultFields1099R;
-    case kForm1099S:
-        return &kImportResultFields1099S;
-    case kForm1099SA:
-        return &kImportResultFields1099SA;
-    case kFormW2G:
-        return &kImportResultFieldsW2G;
-    case kForm3921:
-        return &kImportResultFields3921;
-    case kForm3922:
-        return &kImportResultFields3922;
-    default:
-        return nullptr;
-    }
-}
 
 bool WorkbookImportResult::ShowBox1Notice() const {
     const XlFormLayout* layout = GetXlFormLayout(formIndex);
@@ -227,10 +170,11 @@ std::string Summary(int count, const char* none, const char* one, const char* ma
 
 ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& table) {
     ImportResultsSummary summary;
-    const ImportResultFields* fields = GetImportResultFields(formIndex);
+    const layout::FormLayout* form = layout::GetFormLayout(formIndex);
     summary.recordCount = static_cast<int>(table.size());
-    if (!fields)
+    if (!form)
         return summary;
+    const layout::RecordRoles* fields = &form->roles;
     std::string tins, states, foreign;
     int tinCount = 0, stateCount = 0, foreignCount = 0;
     std::string previousTin;

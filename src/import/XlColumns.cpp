@@ -3,6 +3,7 @@
 #include "app/FormTables.h"
 #include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
+#include "entry/RecordLayout.h"
 #include "import/FunctionsImport.h"
 #include "import/XlLayoutTables.h"
 #include "platform/Numbers.h"
@@ -34,26 +35,28 @@ XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,
         layout.columns.push_back(std::move(spec));
     };
     if (common) {
+        const layout::RecordRoles& roles = layout::GetFormLayout(formIndex)->roles;
         const std::string filer = common->filer;
         const std::string recipient = common->recipient;
         const int* id = common->ids;
-        add(0, 0, XlReader::CheckBox, id[0], "Void");
-        add(1, 1, XlReader::CheckBox, id[1], "Corrected");
-        add(2, 2, XlReader::NameLines, id[2], filer + "'s name");
-        add(3, 3, XlReader::AddressLines, id[3], filer + "'s street address");
-        add(4, 4, XlReader::OwnText, id[4], filer + "'s city");
-        add(5, 5, XlReader::State, id[5], filer + "'s state");
-        add(6, 6, XlReader::Zip, id[6], filer + "'s ZIP code");
-        add(7, 7, XlReader::Text, id[7], filer + "'s telephone number");
-        add(8, 8, XlReader::Tin, id[8], filer + "'s TIN", common->filerTinType,
+        add(0, roles.voidMark, XlReader::CheckBox, id[0], "Void");
+        add(1, roles.corrected, XlReader::CheckBox, id[1], "Corrected");
+        add(2, roles.payerName, XlReader::NameLines, id[2], filer + "'s name");
+        add(3, roles.payerStreet, XlReader::AddressLines, id[3], filer + "'s street address");
+        add(4, roles.payerCity, XlReader::OwnText, id[4], filer + "'s city");
+        add(5, roles.payerState, XlReader::State, id[5], filer + "'s state");
+        add(6, roles.payerZip, XlReader::Zip, id[6], filer + "'s ZIP code");
+        add(7, roles.payerPhone, XlReader::Text, id[7], filer + "'s telephone number");
+        add(8, roles.payerTin, XlReader::Tin, id[8], filer + "'s TIN", roles.payerTinType,
             common->filerTinCombo);
-        add(9, 9, XlReader::Tin, id[9], recipient + "'s TIN", common->recipientTinType,
-            common->recipientTinCombo);
-        add(10, 10, XlReader::NameLines, id[10], recipient + "'s name");
-        add(11, 11, XlReader::AddressLines, id[11], recipient + "'s street address");
-        add(12, 12, XlReader::OwnText, id[12], recipient + "'s city");
-        add(13, common->recipientState, XlReader::State, id[13], recipient + "'s state");
-        add(14, common->recipientZip, XlReader::Zip, id[14], recipient + "'s ZIP code");
+        add(9, roles.recipientTin, XlReader::Tin, id[9], recipient + "'s TIN",
+            roles.recipientTinType, common->recipientTinCombo);
+        add(10, roles.recipientName, XlReader::NameLines, id[10], recipient + "'s name");
+        add(11, roles.recipientStreet, XlReader::AddressLines, id[11],
+            recipient + "'s street address");
+        add(12, roles.recipientCity, XlReader::OwnText, id[12], recipient + "'s city");
+        add(13, roles.recipientState, XlReader::State, id[13], recipient + "'s state");
+        add(14, roles.recipientZip, XlReader::Zip, id[14], recipient + "'s ZIP code");
     }
     for (const Row& row : rows) {
         add(XlColumnIndex(row.column), row.field, row.reader, row.preview, row.caption,

@@ -20,17 +20,14 @@ struct Row {
 };
 
 // The fifteen common columns A to O: void, corrected, the filer's block, the two TINs and the
-// recipient's block. ids holds the fifteen preview controls in column order.
+// recipient's block, placed at the fields of the form's record roles. ids holds the fifteen
+// preview controls in column order.
 struct CommonBlock {
     const char* filer;
     const char* recipient;
     int ids[15];
-    int filerTinType;
     int filerTinCombo;
-    int recipientTinType;
     int recipientTinCombo;
-    int recipientState;
-    int recipientZip;
 };
 
 XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,

@@ -3,7 +3,7 @@
 
 #include "app/FormTables.h"
 #include "app/FunctionsStates.h"
-#include "import/ImportFieldIndexes.h"
+#include "entry/RecordLayout.h"
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
 #include "support/TestSupport.h"
@@ -127,7 +127,7 @@ TEST(WorkbookImport, Form1099NecRowArrivesFieldForField) {
         for (std::size_t f = 0; f < expected.size(); ++f)
             EXPECT_EQ(result.rows[0][f], expected[f]) << "field " << f;
         // a row of numbers only is a record: its state is no code and its TINs have no type
-        EXPECT_EQ(result.rows[1][k1099NecBox1Field], "10.00");
+        EXPECT_EQ(result.rows[1][layout::f1099nec::kBox1], "10.00");
         EXPECT_EQ(result.rows[1][5], "-2");
         EXPECT_EQ(result.rows[1][24], "-2");
         EXPECT_EQ(result.rows[1][26], "4");
@@ -397,4 +397,42 @@ TEST(WorkbookImport, ImportResultsCountPayerRunsAndRecipientProblems) {
         none.importResults,
         "   No recipient TIN's are invalid.\r\n\r\n   All recipient state codes are valid.\r\n\r\n"
         "   No recipient state codes are foreign.");
+}
+
+TEST(WorkbookImport, LayoutsAgreeWithTheRecordRoles) {
+    for (const int form : GetImportableForms()) {
+        const XlFormLayout* sheet = GetXlFormLayout(form);
+        const layout::FormLayout* record = layout::GetFormLayout(form);
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(sheet->fieldCount, record->FieldCount()) << GetFormName(form);
+        const layout::RecordRoles& roles = record->roles;
+        auto readerOf = [sheet](int field) {
+            for (const XlColumnSpec& spec : sheet->columns) {
+                if (spec.field == field)
+                    return static_cast<int>(spec.reader);
+            }
+            return -1;
+        };
+        auto tinTypeOf = [sheet](int field) {
+            for (const XlColumnSpec& spec : sheet->columns) {
+                if (spec.field == field)
+                    return spec.tinTypeField;
+            }
+            return -2;
+        };
+        const std::string name = GetFormName(form);
+        if (roles.voidMark != layout::kNoField) {
+            EXPECT_EQ(readerOf(roles.voidMark), static_cast<int>(XlReader::CheckBox)) << name;
+        }
+        EXPECT_EQ(readerOf(roles.corrected), static_cast<int>(XlReader::CheckBox)) << name;
+        EXPECT_EQ(readerOf(roles.payerName), static_cast<int>(XlReader::NameLines)) << name;
+        EXPECT_EQ(readerOf(roles.recipientName), static_cast<int>(XlReader::NameLines)) << name;
+        EXPECT_EQ(readerOf(roles.payerState), static_cast<int>(XlReader::State)) << name;
+        EXPECT_EQ(readerOf(roles.recipientState), static_cast<int>(XlReader::State)) << name;
+        EXPECT_EQ(readerOf(roles.payerZip), static_cast<int>(XlReader::Zip)) << name;
+        EXPECT_EQ(readerOf(roles.recipientZip), static_cast<int>(XlReader::Zip)) << name;
+        EXPECT_EQ(tinTypeOf(roles.payerTin), roles.payerTinType) << name;
+        EXPECT_EQ(tinTypeOf(roles.recipientTin), roles.recipientTinType) << name;
+    }
 }
