@@ -61,6 +61,17 @@ TEST(CommandsTest, EditedRecordIsWrittenBackAndMarksTheDocument) {
     EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5591))->text(), QStringLiteral("1"));
 }
 
+TEST(CommandsTest, HelpOpensTheFormsPage) {
+    DocumentFixture fixture;
+    for (int viewNumber : {12, 29}) {
+        auto* view = static_cast<CRecordView*>(fixture.AddView(viewNumber));
+        static_cast<QPushButton*>(view->GetControl(CRecordView::kHelpId))->click();
+    }
+    ASSERT_EQ(fixture.Ui().opened.size(), 2);
+    EXPECT_TRUE(fixture.Ui().opened[0].endsWith(QStringLiteral("/software/1097btc.htm")));
+    EXPECT_TRUE(fixture.Ui().opened[1].endsWith(QStringLiteral("/software/1099nec.htm")));
+}
+
 TEST(CommandsTest, CountButtonsWriteTheNotesOfTheLastSummary) {
     DocumentFixture fixture;
     auto* view = static_cast<CRecordView*>(fixture.AddView(29));
