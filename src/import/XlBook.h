@@ -56,7 +56,8 @@ public:
     virtual CellType cellType(int row, int col) = 0;
     // 0 for a cell that holds no number.
     virtual double readNum(int row, int col) = 0;
-    // The text of a text cell; null for every other cell. Valid until the book is released.
+    // The text of a text cell; null for every other cell. Valid until the sheet is written
+    // to or the book is released.
     virtual const char* readStr(int row, int col) = 0;
     virtual bool isDate(int row, int col) = 0;
     // False when the cell lies outside what the book's format can hold.
