@@ -8,6 +8,7 @@
 #include "platform/Win1252.h"
 
 #include <cstdio>
+#include <exception>
 
 bool WorkbookImportResult::ShowBox1Notice() const {
     const XlFormLayout* layout = GetXlFormLayout(formIndex);
@@ -15,10 +16,12 @@ bool WorkbookImportResult::ShowBox1Notice() const {
            box1Total == 0.0;
 }
 
-WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int sheetIndex,
-                                        const XlImportOptions& options,
-                                        const std::atomic<bool>* cancel,
-                                        const ImportProgressFn& progress) {
+namespace {
+
+WorkbookImportResult ReadWorkbookRows(int formIndex, const QString& path, int sheetIndex,
+                                      const XlImportOptions& options,
+                                      const std::atomic<bool>* cancel,
+                                      const ImportProgressFn& progress) {
     WorkbookImportResult result;
     result.formIndex = formIndex;
     const XlFormLayout* layout = GetXlFormLayout(formIndex);
@@ -89,6 +92,23 @@ WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int 
         result.status = ImportStatus::Cancelled;
     }
     return result;
+}
+
+} // namespace
+
+WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int sheetIndex,
+                                        const XlImportOptions& options,
+                                        const std::atomic<bool>* cancel,
+                                        const ImportProgressFn& progress) {
+    try {
+        return ReadWorkbookRows(formIndex, path, sheetIndex, options, cancel, progress);
+    } catch (const std::exception&) {
+        // a workbook too large for memory, or one that no reader could make sense of
+        WorkbookImportResult result;
+        result.formIndex = formIndex;
+        result.status = ImportStatus::Unreadable;
+        return result;
+    }
 }
 
 QString ImportMessageCaption() {
