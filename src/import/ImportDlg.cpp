@@ -240,9 +240,13 @@ void CImportPanel::BuildPreview(QWidget* area) {
         }
         SetControlId(control, spec.previewId);
         m_controls[spec.previewId] = control;
-        grid->addWidget(new QLabel(QString::fromStdString(XlColumnName(spec.column)), area), row,
-                        0);
-        grid->addWidget(new QLabel(QString::fromStdString(spec.caption), area), row, 1);
+        // the void mark is read but not offered
+        const bool offered = spec.column != 0 || m_layout->formIndex == kFormW2G;
+        if (offered) {
+            grid->addWidget(new QLabel(QString::fromStdString(XlColumnName(spec.column)), area),
+                            row, 0);
+            grid->addWidget(new QLabel(QString::fromStdString(spec.caption), area), row, 1);
+        }
         auto* cell = new QHBoxLayout;
         cell->addWidget(control, 1);
         if (spec.step == XlFieldStep::DateWonParts) {
@@ -270,8 +274,7 @@ void CImportPanel::BuildPreview(QWidget* area) {
             filerTin = false;
         }
         grid->addLayout(cell, row, 2);
-        if (spec.column == 0 && m_layout->formIndex != kFormW2G) {
-            // the void mark is read but not offered
+        if (!offered) {
             control->setVisible(false);
             control->setEnabled(false);
         }
