@@ -3,13 +3,20 @@
 #include "app/FormTables.h"
 #include "app/MainFrm.h"
 #include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+#include "entry/RecordLayout.h"
 #include "forms/1096.h"
 #include "forms/FormViews.h"
 #include "forms/ModalRunner.h"
 #include "formview/CommandIds.h"
 #include "platform/Ui.h"
+#include "printoptions/PrintTableDlg.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -50,3 +57,55 @@ TEST(MainFrameViewsTest, InstalledFactoryCreatesTheFormViews) {
 }
 
 } // namespace
+
+// Print Preview on the 1099-NEC view: the print options come up for the view on screen, and
+// the preview shows as many pages as they counted.
+TEST(MainFrameViewsTest, PrintPreviewOfTheNecViewShowsItsPages) {
+    platform::ScopedRecordingUi ui;
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    SetCurrentDocument(&doc);
+    RecordTable table;
+    for (int i = 0; i < 3; ++i) {
+        RecordRow row = layout::NewRecord(kForm1099NEC);
+        row[layout::f1099nec::kPayerTin] = i < 2 ? "11-1111111" : "22-2222222";
+        row[layout::f1099nec::kRecipientName] = "Recipient " + std::to_string(i + 1);
+        row[layout::f1099nec::kBox1] = "100.00";
+        table.push_back(row);
+    }
+    int index = 0;
+    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, table, g_formFieldCount[kForm1099NEC]);
+    InstallFormViews();
+    {
+        CMainFrame frame(doc);
+        ASSERT_TRUE(frame.Create());
+        doc.InitialUpdateAllViews();
+        frame.SwitchToView(29);
+
+        int counted = -1;
+        int previewed = -1;
+        QTimer watcher;
+        watcher.setInterval(20);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* options = qobject_cast<CPrintTableDlg*>(modal)) {
+                counted = options->TotalPagesText().toInt();
+                options->accept();
+            } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
+                    pages->updatePreview();
+                    previewed = pages->pageCount();
+                }
+                preview->reject();
+            }
+        });
+        watcher.start();
+        ASSERT_TRUE(frame.IsCommandEnabled(cmd::kFilePrintPreview));
+        frame.OnCommand(cmd::kFilePrintPreview);
+        watcher.stop();
+        EXPECT_GT(counted, 0);
+        EXPECT_EQ(previewed, counted);
+    }
+    CMainFrame::SetFormViewFactory(nullptr);
+    SetCurrentDocument(nullptr);
+}

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     if (!temp.isValid())
         return 2;
     const QString root = temp.path();
-    for (const char* sub : {"home", "fire", "config", "data", "tmp"})
+    for (const char* sub : {"home", "fire", "config", "data", "tmp", "runtime"})
         QDir(root).mkpath(QString::fromLatin1(sub));
     // Each process gets fresh folders even when the runner set the variables, so tests that
     // run side by side never share files.
@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     qputenv("PANELWRIGHT_FIRE_ROOT", QFile::encodeName(root + QStringLiteral("/fire")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
     qputenv("PANELWRIGHT_TEST_TMP", QFile::encodeName(root + QStringLiteral("/tmp")));
     SetIfUnset("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
     qputenv("LC_ALL", "C");
