@@ -6,7 +6,7 @@
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
 #include "app/ViewData.h"
-#include "fire/FireFields.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireStates.h"
 #include "fire/wizard/FileStatusDlg.h"
 #include "fire/wizard/FireDialogRunner.h"
@@ -41,7 +41,7 @@ const QByteArray kCompleteBasics =
 
 RecordRow NecRecord(const std::string& payer, const std::string& payerTin,
                     const std::string& recipient) {
-    namespace f = fire_fields;
+    namespace f = layout::f1099nec;
     RecordRow row(static_cast<size_t>(g_formFieldCount[kForm1099NEC]));
     row[f::kPayerName] = payer;
     row[f::kPayerStreet] = "1 MAIN ST";
@@ -50,14 +50,14 @@ RecordRow NecRecord(const std::string& payer, const std::string& payerTin,
     row[f::kPayerZip] = "62701";
     row[f::kPayerPhone] = "5555550100";
     row[f::kPayerTin] = payerTin;
-    row[f::kPayeeTin] = "987654321";
-    row[f::kPayeeName] = recipient;
-    row[f::kPayeeStreet] = "2 OAK AVE";
-    row[f::kPayeeCity] = "DECATUR";
-    row[f::nec::kBox1Compensation] = "1,000.50";
-    row[f::nec::kPayeeState] = "12";
-    row[f::nec::kPayeeZip] = "62521";
-    row[f::nec::kPayeeTinType] = "1";
+    row[f::kRecipientTin] = "987654321";
+    row[f::kRecipientName] = recipient;
+    row[f::kRecipientStreet] = "2 OAK AVE";
+    row[f::kRecipientCity] = "DECATUR";
+    row[f::kBox1] = "1,000.50";
+    row[f::kRecipientState] = "12";
+    row[f::kRecipientZip] = "62521";
+    row[f::kRecipientTinType] = "1";
     return row;
 }
 
@@ -383,8 +383,8 @@ TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
     WriteBasics(basics);
     RecordTable records = {NecRecord("ACME", "111111111", "ANNA LEE"),
                            NecRecord("ACME", "111111111", "LUC MOREAU")};
-    records[1][fire_fields::kCorrected] = "1";
-    records[1][fire_fields::nec::kPayeeState] = "75"; // FOREIGN
+    records[1][layout::f1099nec::kCorrected] = "1";
+    records[1][layout::f1099nec::kRecipientState] = "75"; // FOREIGN
     StoreNec(records);
     const QString folder = testing_support::NewTempFolder(QStringLiteral("onestep"));
 
