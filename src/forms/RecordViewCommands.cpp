@@ -85,12 +85,10 @@ void CRecordView::OnNumberOfRecipients() {
 }
 
 void CRecordView::OnImport() {
-    CImportDialog dialog(m_traits.formIndex, this);
-    if (forms::RunModal(dialog) == QDialog::Accepted && !dialog.GetWorkbookPath().isEmpty()) {
-        // Why nothing was read is told by the import itself.
-        const WorkbookImportResult result =
-            RunWorkbookImport(this, m_traits.formIndex, dialog.GetWorkbookPath(),
-                              dialog.GetSheetIndex(), dialog.GetImportOptions());
+    // The form's own import dialog (1099-A's on the import base) through the modal seam; why
+    // nothing was read is told by the import itself.
+    WorkbookImportResult result;
+    if (RunImportCommand(this, m_traits.formIndex, result, forms::RunModal)) {
         if (result.Imported()) {
             AppendRecords(result.rows);
             if (m_traits.box1ImportNotice && result.ShowBox1Notice()) {
@@ -131,40 +129,16 @@ void CRecordView::OnElectronicFiling() {
     forms::RunModal(*wizard);
 }
 
-namespace {
-
-pdfout::PrintChoices PdfChoices(const PrintChoices& c) {
-    pdfout::PrintChoices pdf;
-    pdf.duplex = c.duplex;
-    pdf.pageCount = c.pageCount;
-    pdf.maskTin = c.maskTin;
-    pdf.printForm = c.printForm;
-    pdf.taxYear = c.taxYear;
-    pdf.copy = c.copy;
-    pdf.withInstructions = c.withInstructions;
-    pdf.onePerPage = c.onePerPage;
-    pdf.fillFlag = c.fillFlag;
-    pdf.entries = c.entries;
-    pdf.leftOffset = c.leftOffset;
-    pdf.topOffset1 = c.topOffset1;
-    pdf.topOffset2 = c.topOffset2;
-    pdf.topOffset3 = c.topOffset3;
-    return pdf;
-}
-
-} // namespace
-
 QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& payerName,
                                  const QString& duplexMode) {
     PrintChoices choices;
     if (!ChoosePrintOptions(m_traits.formCode, true, duplexMode.toStdString(), this, &choices))
         return QString();
-    const pdfout::PrintChoices pdf = PdfChoices(choices);
     const QString formName = QString::fromLatin1(m_traits.formName);
     const pdfout::FormPdfNames names =
-        pdfout::NameFormPdf(formName, workbookPath, payerName, duplexMode, pdf);
-    if (RunProgressPdf(pdfout::BuildPdfJob(pdf, names.outputPath), formName, &GetPrintTableRow) !=
-        QDialog::Accepted)
+        pdfout::NameFormPdf(formName, workbookPath, payerName, duplexMode, choices);
+    if (RunProgressPdf(pdfout::BuildPdfJob(choices, names.outputPath), formName,
+                       &GetPrintTableRow) != QDialog::Accepted)
         return QString();
     return names.outputPath;
 }

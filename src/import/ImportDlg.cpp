@@ -98,11 +98,28 @@ void SetWorkbookChooser(WorkbookChooser chooser) {
     }
 }
 
-void BrowseForWorkbook(QLineEdit* pathEdit, QComboBox* sheetCombo) {
+namespace {
+
+void BrowseThenFill(QLineEdit* pathEdit, QComboBox* sheetCombo,
+                    void (*fill)(QLineEdit*, QComboBox*)) {
     const QString path = Chooser()(pathEdit ? pathEdit->window() : nullptr);
     if (path.isEmpty() || !pathEdit)
         return;
     pathEdit->setText(path);
+    fill(pathEdit, sheetCombo);
+}
+
+} // namespace
+
+void BrowseForWorkbook(QLineEdit* pathEdit, QComboBox* sheetCombo) {
+    BrowseThenFill(pathEdit, sheetCombo, &FillSheetNameCombo);
+}
+
+void BrowseForWorkbookTwin(QLineEdit* pathEdit, QComboBox* sheetCombo) {
+    BrowseThenFill(pathEdit, sheetCombo, &FillSheetNameComboTwin);
+}
+
+void FillSheetNameComboTwin(QLineEdit* pathEdit, QComboBox* sheetCombo) {
     FillSheetNameCombo(pathEdit, sheetCombo);
 }
 
@@ -440,13 +457,22 @@ std::string GetWindowFolder(const QWidget* edit) {
     return GetFolderFromPath(WindowText(edit));
 }
 
-bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result) {
+namespace {
+
+int RunImportDialog(QDialog& dialog, const ImportDialogRunner& runDialog) {
+    return runDialog ? runDialog(dialog) : dialog.exec();
+}
+
+} // namespace
+
+bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result,
+                      const ImportDialogRunner& runDialog) {
     QString path;
     int sheetIndex = -1;
     XlImportOptions options;
     if (formIndex == kForm1099A) {
         CImportA dialog(parent);
-        if (dialog.exec() != QDialog::Accepted)
+        if (RunImportDialog(dialog, runDialog) != QDialog::Accepted)
             return false;
         path = dialog.GetWorkbookPath();
         sheetIndex = dialog.GetSheetIndex();
@@ -454,7 +480,7 @@ bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& resu
         if (!GetImportDialogInfo(formIndex))
             return false;
         CImportDialog dialog(formIndex, parent);
-        if (dialog.exec() != QDialog::Accepted)
+        if (RunImportDialog(dialog, runDialog) != QDialog::Accepted)
             return false;
         path = dialog.GetWorkbookPath();
         sheetIndex = dialog.GetSheetIndex();

@@ -11,6 +11,7 @@
 #include <map>
 
 class QCheckBox;
+class QDialog;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,9 @@ void SetWorkbookChooser(WorkbookChooser chooser);
 void BrowseForWorkbook(QLineEdit* pathEdit, QComboBox* sheetCombo);
 // Lists the sheets of the workbook in the edit, replacing the list, and selects the first.
 void FillSheetNameCombo(QLineEdit* pathEdit, QComboBox* sheetCombo);
+// The same pair once more, the first calling the second.
+void BrowseForWorkbookTwin(QLineEdit* pathEdit, QComboBox* sheetCombo);
+void FillSheetNameComboTwin(QLineEdit* pathEdit, QComboBox* sheetCombo);
 
 // What sets one form's import dialog apart from the others.
 struct ImportDialogInfo {
@@ -180,7 +184,12 @@ std::string GetWindowFileExtension(const QWidget* edit);
 std::string GetWindowFileName(const QWidget* edit);
 std::string GetWindowFolder(const QWidget* edit);
 
-// A record view's Import command up to the rows: runs the form's import dialog and, when it
-// ends with Import and a path, the import (RunWorkbookImport). False when the user closed
-// the dialog or left the path empty; then the result is untouched.
-bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result);
+// Runs a dialog and returns its result code; the record views pass their modal seam.
+using ImportDialogRunner = std::function<int(QDialog& dialog)>;
+
+// A record view's Import command up to the rows: runs the form's import dialog (through
+// runDialog when given, else its own modal loop; 1099-A's on its own base) and, when it ends
+// with Import and a path, the import (RunWorkbookImport). False when the user closed the
+// dialog, left the path empty or the form has no import; then the result is untouched.
+bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result,
+                      const ImportDialogRunner& runDialog = ImportDialogRunner());

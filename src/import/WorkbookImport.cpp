@@ -188,7 +188,78 @@ std::string Summary(int count, const char* none, const char* one, const char* ma
 
 } // namespace
 
+namespace {
+
+// clang-format off
+constexpr ImportResultsWording kPayerRecipientWording{
+    "Record = %i, Payer Name = %s, Payer EIN = %s",
+    "Record = %i, Recipient Name = %s (Recipient TIN is empty)",
+    "Record = %i, Recipient Name = %s, Recipient TIN = %s (Recipient TIN is invalid)",
+    "Record = %i, Recipient Name = %s, State Code = %s (Invalid State Code)",
+    "Record = %i, Recipient Name = %s, Foreign Address = %s",
+    {"   No recipient TIN's are invalid.", "   There is %i recipient TIN that is invalid.",
+     "   There are %i recipient TINs that are invalid."},
+    {"   All recipient state codes are valid.", "   There is %i recipient state code that is invalid.",
+     "   There are %i recipient state codes that are invalid."},
+    {"   No recipient state codes are foreign.", "   There is %i recipient state code which is foreign.",
+     "   There are %i recipient state codes which are foreign."},
+};
+
+constexpr ImportResultsWording kLenderBorrowerWording{
+    "Record = %i, Lender Name = %s, Lender EIN = %s",
+    "Record = %i, Borrower Name = %s (Borrower TIN is empty)",
+    "Record = %i, Borrower Name = %s, Borrower TIN = %s (Borrower TIN is invalid)",
+    "Record = %i, Borrower Name = %s, State Code = %s (Invalid State Code)",
+    "Record = %i, Borrower Name = %s, Foreign Address = %s",
+    {"   No borrower TIN's are invalid.", "   There is %i borrower TIN that is invalid.",
+     "   There are %i borrower TINs that are invalid."},
+    {"   All borrower state codes are valid.", "   There is %i borrower state code that is invalid.",
+     "   There are %i borrower state codes that are invalid."},
+    {"   No borrower state codes are foreign.", "   There is %i borrower state code which is foreign.",
+     "   There are %i borrower state codes which are foreign."},
+};
+
+// 1099-C names the debtor in its lines but only in the first summary.
+constexpr ImportResultsWording kCreditorDebtorWording{
+    "Record = %i, Creditor Name = %s, Creditor EIN = %s",
+    "Record = %i, Debtor Name = %s (Debtor TIN is empty)",
+    "Record = %i, Debtor Name = %s, DebtorTIN = %s (Debtor TIN is invalid)",
+    "Record = %i, Debtor Name = %s, State Code = %s (Invalid State Code)",
+    "Record = %i, Debtor Name = %s, Foreign Address = %s",
+    {"   No debtor TIN's are invalid.", "   There is %i recipient TIN that is invalid.",
+     "   There are %i recipient TINs that are invalid."},
+    {"   All recipient state codes are valid.", "   There is %i recipient state code that is invalid.",
+     "   There are %i recipient state codes that are invalid."},
+    {"   No recipient state codes are foreign.", "   There is %i recipient state code which is foreign.",
+     "   There are %i recipient state codes which are foreign."},
+};
+// clang-format on
+
+struct FormWording {
+    int formIndex;
+    const ImportResultsWording* wording;
+};
+constexpr FormWording kFormWordings[] = {
+    {kForm1099A, &kLenderBorrowerWording},
+    {kForm1099C, &kCreditorDebtorWording},
+};
+
+std::string Summary(int count, const char* const (&texts)[3]) {
+    return Summary(count, texts[0], texts[1], texts[2]);
+}
+
+} // namespace
+
+const ImportResultsWording& GetImportResultsWording(int formIndex) {
+    for (const FormWording& entry : kFormWordings) {
+        if (entry.formIndex == formIndex)
+            return *entry.wording;
+    }
+    return kPayerRecipientWording;
+}
+
 ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& table) {
+    const ImportResultsWording& words = GetImportResultsWording(formIndex);
     ImportResultsSummary summary;
     const layout::FormLayout* form = layout::GetFormLayout(formIndex);
     summary.recordCount = static_cast<int>(table.size());
@@ -203,9 +274,8 @@ ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& tabl
         const int record = static_cast<int>(i) + 1;
         const std::string& payerTin = Field(row, fields->payerTin);
         if (payerTin != previousTin) {
-            summary.payerList += Format("Record = %i, Payer Name = %s, Payer EIN = %s", record,
-                                        {Field(row, fields->payerName), payerTin}) +
-                                 "\n";
+            summary.payerList +=
+                Format(words.payerLine, record, {Field(row, fields->payerName), payerTin}) + "\n";
             summary.payerFirstRows.push_back(static_cast<int>(i));
             ++summary.payerCount;
         }
@@ -214,39 +284,24 @@ ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& tabl
         std::string tin = Trim(Field(row, fields->recipientTin));
         const int digits = CountDigits(tin);
         if (digits != 9) {
-            tins +=
-                (digits > 0 ? Format("Record = %i, Recipient Name = %s, Recipient TIN = %s "
-                                     "(Recipient TIN is invalid)",
-                                     record, {name, tin})
-                            : Format("Record = %i, Recipient Name = %s (Recipient TIN is empty)",
-                                     record, {name})) +
-                "\n";
+            tins += (digits > 0 ? Format(words.tinInvalid, record, {name, tin})
+                                : Format(words.tinEmpty, record, {name})) +
+                    "\n";
             ++tinCount;
         }
         const int entry = StateEntryFromIndexText(Field(row, fields->recipientState));
         const std::string code = GetStateTableEntry(entry, kStateFieldAbbreviation);
         if (code == "FOREIGN") {
-            foreign += Format("Record = %i, Recipient Name = %s, Foreign Address = %s", record,
-                              {name, code}) +
-                       "\n";
+            foreign += Format(words.foreignLine, record, {name, code}) + "\n";
             ++foreignCount;
         } else if (!IsValidStateCode(code)) {
-            states +=
-                Format("Record = %i, Recipient Name = %s, State Code = %s (Invalid State Code)",
-                       record, {name, code}) +
-                "\n";
+            states += Format(words.stateLine, record, {name, code}) + "\n";
             ++stateCount;
         }
     }
-    tins += Summary(tinCount, "   No recipient TIN's are invalid.",
-                    "   There is %i recipient TIN that is invalid.",
-                    "   There are %i recipient TINs that are invalid.");
-    states += Summary(stateCount, "   All recipient state codes are valid.",
-                      "   There is %i recipient state code that is invalid.",
-                      "   There are %i recipient state codes that are invalid.");
-    foreign += Summary(foreignCount, "   No recipient state codes are foreign.",
-                       "   There is %i recipient state code which is foreign.",
-                       "   There are %i recipient state codes which are foreign.");
+    tins += Summary(tinCount, words.tinSummary);
+    states += Summary(stateCount, words.stateSummary);
+    foreign += Summary(foreignCount, words.foreignSummary);
     summary.importResults = tins + "\r\n\r\n" + states + "\r\n\r\n" + foreign;
     return summary;
 }

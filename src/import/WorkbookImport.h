@@ -66,3 +66,17 @@ struct ImportResultsSummary {
     std::vector<int> payerFirstRows;
 };
 ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& table);
+
+// The lines and summaries of the import results. Most forms name a payer and a recipient;
+// 1099-A names the lender and the borrower, 1099-C the creditor and the debtor.
+struct ImportResultsWording {
+    const char* payerLine;     // record, payer name, payer TIN
+    const char* tinEmpty;      // record, recipient name
+    const char* tinInvalid;    // record, recipient name, TIN
+    const char* stateLine;     // record, recipient name, state code
+    const char* foreignLine;   // record, recipient name, state code
+    const char* tinSummary[3]; // none, one, more
+    const char* stateSummary[3];
+    const char* foreignSummary[3];
+};
+const ImportResultsWording& GetImportResultsWording(int formIndex);

@@ -274,3 +274,33 @@ std::string CXlColumns3921::ReadColumnS(xl::Book* book, xl::Sheet* sheet, int ro
     return decimals == 4 ? XlReadCellDecimal4(book, sheet, row, 18)
                          : XlReadCellAmount(book, sheet, row, 18);
 }
+
+namespace {
+
+constexpr XlReader kCommonColumnReaders[kXlCommonColumnCount] = {
+    XlReader::CheckBox, XlReader::CheckBox, XlReader::NameLines,    XlReader::AddressLines,
+    XlReader::OwnText,  XlReader::State,    XlReader::Zip,          XlReader::Text,
+    XlReader::Tin,      XlReader::Tin,      XlReader::NameLines,    XlReader::AddressLines,
+    XlReader::OwnText,  XlReader::State,    XlReader::Zip,          XlReader::Whole,
+    XlReader::CheckBox, XlReader::Amount,   XlReader::DateOrAmount, XlReader::Date,
+};
+constexpr int kCommonRecipientTinColumn = 9;
+
+} // namespace
+
+bool XlCommonColumnReader(int column, XlReader* reader) {
+    if (column < 0 || column >= kXlCommonColumnCount)
+        return false;
+    if (reader)
+        *reader = kCommonColumnReaders[column];
+    return true;
+}
+
+std::string XlReadCommonColumn(int column, xl::Book* book, xl::Sheet* sheet, int row, int mode) {
+    XlReader reader;
+    if (!XlCommonColumnReader(column, &reader))
+        return std::string();
+    if (column == kCommonRecipientTinColumn && mode != 0 && mode != 1)
+        return std::string();
+    return XlReadCell(reader, book, sheet, row, column);
+}

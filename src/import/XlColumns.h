@@ -130,6 +130,33 @@ private:
 };
 // clang-format on
 
+// The common layout of columns A to T read without any form: A, B void and corrected marks;
+// C to H the filer's block; I the filer's TIN; J the recipient's TIN, read only in modes 0
+// and 1; K to O the recipient's block; P whole number, Q mark, R amount, S date or amount,
+// T date. Any other column reads as the empty text.
+constexpr int kXlCommonColumnCount = 20;
+// The reader of a common column, or false for a column outside A to T.
+bool XlCommonColumnReader(int column, XlReader* reader);
+std::string XlReadCommonColumn(int column, xl::Book* book, xl::Sheet* sheet, int row, int mode = 0);
+
+// clang-format off
+#define PW_XL_COMMON_COLUMN(name, index) \
+    inline std::string XlReadCommonColumn##name(xl::Book* book, xl::Sheet* sheet, int row) { \
+        return XlReadCommonColumn(index, book, sheet, row); \
+    }
+PW_XL_COMMON_COLUMN(A, 0) PW_XL_COMMON_COLUMN(B, 1) PW_XL_COMMON_COLUMN(C, 2)
+PW_XL_COMMON_COLUMN(D, 3) PW_XL_COMMON_COLUMN(E, 4) PW_XL_COMMON_COLUMN(F, 5)
+PW_XL_COMMON_COLUMN(G, 6) PW_XL_COMMON_COLUMN(H, 7) PW_XL_COMMON_COLUMN(I, 8)
+PW_XL_COMMON_COLUMN(K, 10) PW_XL_COMMON_COLUMN(L, 11) PW_XL_COMMON_COLUMN(M, 12)
+PW_XL_COMMON_COLUMN(N, 13) PW_XL_COMMON_COLUMN(O, 14) PW_XL_COMMON_COLUMN(P, 15)
+PW_XL_COMMON_COLUMN(Q, 16) PW_XL_COMMON_COLUMN(R, 17) PW_XL_COMMON_COLUMN(S, 18)
+PW_XL_COMMON_COLUMN(T, 19)
+#undef PW_XL_COMMON_COLUMN
+inline std::string XlReadCommonColumnJ(xl::Book* book, xl::Sheet* sheet, int row, int mode) {
+    return XlReadCommonColumn(9, book, sheet, row, mode);
+}
+// clang-format on
+
 #define PW_XL_COLUMNS_CLASS(cls, form)                                                             \
     class cls : public CXlColumnMap {                                                              \
     public:                                                                                        \

@@ -186,3 +186,39 @@ TEST(CellReaders, ColumnNames) {
     EXPECT_EQ(XlColumnIndex("AV"), 47);
     EXPECT_EQ(XlColumnIndex("a"), -1);
 }
+
+TEST(CellReaders, CommonLayoutColumnsAToT) {
+    // One row across A to T, each cell read by its column's common reader.
+    xl::BookPtr book(xl::xlCreateBookA());
+    xl::Sheet* sheet = book->addSheet("Sheet1");
+    xl::Format* date = book->addFormat();
+    date->setNumFormat(xl::NUMFORMAT_DATE);
+    const char* texts[] = {"x",          "yes",   " Ann|Lee ", "1 Main|Apt 2", "Boston",
+                           " new york ", nullptr, nullptr,     "12 3456789",   "123 45 6789",
+                           "Bob|Co",     "2 Elm", "Tempe",     "AZ",           "501",
+                           nullptr,      "No",    "(12.00)",   nullptr,        "1/5/2024"};
+    for (int c = 0; c < kXlCommonColumnCount; ++c) {
+        if (texts[c])
+            sheet->writeStr(1, c, texts[c]);
+    }
+    sheet->writeNum(1, 6, 2134);
+    sheet->writeNum(1, 7, 6175550123.0);
+    sheet->writeNum(1, 15, 987654321012.0);
+    sheet->writeNum(1, 18, 45296, date);
+    xl::Book* b = book.get();
+    const std::string expected[] = {"1",          "1",           "Ann\r\nLee", "1 Main\r\nApt 2",
+                                    "Boston",     "NY",          "02134",      "6175550123",
+                                    "12-3456789", "123-45-6789", "Bob\r\nCo",  "2 Elm",
+                                    "Tempe",      "AZ",          "00501",      "987654321012",
+                                    "NO",         "-12.00",      "1/5/2024",   "20240105"};
+    for (int c = 0; c < kXlCommonColumnCount; ++c)
+        EXPECT_EQ(XlReadCommonColumn(c, b, sheet, 1), expected[c]) << XlColumnName(c);
+    EXPECT_EQ(XlReadCommonColumnC(b, sheet, 1), "Ann\r\nLee");
+    EXPECT_EQ(XlReadCommonColumnT(b, sheet, 1), "20240105");
+    // J only in modes 0 and 1; nothing beyond T
+    EXPECT_EQ(XlReadCommonColumnJ(b, sheet, 1, 1), "123-45-6789");
+    EXPECT_EQ(XlReadCommonColumnJ(b, sheet, 1, 2), "");
+    EXPECT_EQ(XlReadCommonColumn(9, b, sheet, 1, -1), "");
+    sheet->writeStr(1, 20, "beyond");
+    EXPECT_EQ(XlReadCommonColumn(20, b, sheet, 1), "");
+}

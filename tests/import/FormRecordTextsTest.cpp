@@ -24,9 +24,15 @@ struct FormCase {
     std::map<int, std::string> expected; // every other field holds the empty text
 };
 
-FixtureCell T(const char* column, std::string text) { return Text(1, column, std::move(text)); }
-FixtureCell N(const char* column, double value) { return Number(1, column, value); }
-FixtureCell D(const char* column, double serial) { return Date(1, column, serial); }
+FixtureCell T(const char* column, std::string text) {
+    return Text(1, column, std::move(text));
+}
+FixtureCell N(const char* column, double value) {
+    return Number(1, column, value);
+}
+FixtureCell D(const char* column, double serial) {
+    return Date(1, column, serial);
+}
 
 constexpr double kJan5th2024 = 45296; // date serial of 5 January 2024
 

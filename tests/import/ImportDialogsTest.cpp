@@ -117,6 +117,21 @@ TEST(ImportDialog, BrowseListsTheChosenWorkbooksSheets) {
     dialog.Panel()->PathEdit()->setText(QStringLiteral("kept"));
     dialog.Panel()->BrowseButton()->click();
     EXPECT_EQ(dialog.Panel()->PathEdit()->text(), QStringLiteral("kept"));
+
+    // the twin pair behaves the same
+    QLineEdit edit;
+    QComboBox sheets;
+    BrowseForWorkbookTwin(&edit, &sheets);
+    EXPECT_TRUE(edit.text().isEmpty());
+    SetWorkbookChooser([path](QWidget*) { return path; });
+    BrowseForWorkbookTwin(&edit, &sheets);
+    EXPECT_EQ(edit.text(), path);
+    ASSERT_EQ(sheets.count(), 2);
+    EXPECT_EQ(sheets.itemText(1), QStringLiteral("Second"));
+    EXPECT_EQ(sheets.currentIndex(), 0);
+    edit.setText(path + QStringLiteral(".txt"));
+    FillSheetNameComboTwin(&edit, &sheets);
+    EXPECT_EQ(sheets.count(), 2); // another extension leaves the list as it was
     SetWorkbookChooser(nullptr);
 }
 
@@ -230,6 +245,38 @@ TEST(ImportDialog, ImportCommandRunsTheDialogThenTheImport) {
     EXPECT_FALSE(RunImportCommand(nullptr, kForm1099NEC, untouched));
     EXPECT_TRUE(untouched.rows.empty());
     EXPECT_FALSE(RunImportCommand(nullptr, kForm1099Q, untouched));
+}
+
+TEST(ImportDialog, ImportCommandRunsItsDialogThroughTheCallersRunner) {
+    // 1099-A's rows: lender block, borrower TIN and name, account number
+    FixtureSheet sheet{"Sheet1",
+                       {Text(0, "A", "Void"), Text(1, "C", "Lender"), Text(1, "J", "012 34 5678"),
+                        Text(1, "K", "Borrower"), Number(1, "P", 9876543210.0)}};
+    const QString path = FixturePath(QStringLiteral("runner-a.xlsx"));
+    WriteFixture(path, {sheet});
+    QStringList ran;
+    const ImportDialogRunner runner = [&](QDialog& dialog) {
+        ran << dialog.windowTitle();
+        auto* a = dynamic_cast<CImportA*>(&dialog);
+        if (!a)
+            return static_cast<int>(QDialog::Rejected);
+        EXPECT_TRUE(dynamic_cast<CBaseDialogImport*>(&dialog));
+        a->Panel()->PathEdit()->setText(path);
+        FillSheetNameCombo(a->Panel()->PathEdit(), a->Panel()->SheetCombo());
+        a->Panel()->ImportButton()->click();
+        return a->result();
+    };
+    WorkbookImportResult result;
+    ASSERT_TRUE(RunImportCommand(nullptr, kForm1099A, result, runner));
+    ASSERT_EQ(result.rows.size(), 1u);
+    EXPECT_EQ(result.rows[0][9], "012-34-5678");
+    EXPECT_EQ(result.rows[0][13], "9876543210");
+    EXPECT_EQ(result.rows[0][23], "1");
+
+    WorkbookImportResult untouched;
+    EXPECT_FALSE(RunImportCommand(nullptr, kForm1099C, untouched, runner));
+    EXPECT_TRUE(untouched.rows.empty());
+    EXPECT_EQ(ran, QStringList({QStringLiteral("Import 1099-A"), QStringLiteral("Import 1099-C")}));
 }
 
 TEST(ImportDialog, WindowPathHelpersAndTinTypes) {

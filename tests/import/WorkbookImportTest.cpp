@@ -399,6 +399,64 @@ TEST(WorkbookImport, ImportResultsCountPayerRunsAndRecipientProblems) {
         "   No recipient state codes are foreign.");
 }
 
+TEST(WorkbookImport, ImportResultsNameTheFormsParties) {
+    // The same three records in 1099-A (borrower state field 20) and 1099-C (debtor state 21).
+    struct Case {
+        int form;
+        int fieldCount;
+        int stateField;
+        std::string payerList;
+        std::string results;
+        std::string noneTins;
+    };
+    const Case cases[] = {
+        {kForm1099A, 24, 20,
+         "Record = 1, Lender Name = Bank, Lender EIN = 11-1111111\n"
+         "Record = 3, Lender Name = Bank, Lender EIN = 22-2222222\n",
+         "Record = 2, Borrower Name = Bob, Borrower TIN = 12345678 (Borrower TIN is invalid)\n"
+         "Record = 3, Borrower Name = Cy (Borrower TIN is empty)\n"
+         "   There are 2 borrower TINs that are invalid.\r\n\r\n"
+         "Record = 2, Borrower Name = Bob, State Code =    (Invalid State Code)\n"
+         "   There is 1 borrower state code that is invalid.\r\n\r\n"
+         "Record = 3, Borrower Name = Cy, Foreign Address = FOREIGN\n"
+         "   There is 1 borrower state code which is foreign.",
+         "   No borrower TIN's are invalid.\r\n\r\n   All borrower state codes are valid.\r\n\r\n"
+         "   No borrower state codes are foreign."},
+        {kForm1099C, 25, 21,
+         "Record = 1, Creditor Name = Bank, Creditor EIN = 11-1111111\n"
+         "Record = 3, Creditor Name = Bank, Creditor EIN = 22-2222222\n",
+         "Record = 2, Debtor Name = Bob, DebtorTIN = 12345678 (Debtor TIN is invalid)\n"
+         "Record = 3, Debtor Name = Cy (Debtor TIN is empty)\n"
+         "   There are 2 recipient TINs that are invalid.\r\n\r\n"
+         "Record = 2, Debtor Name = Bob, State Code =    (Invalid State Code)\n"
+         "   There is 1 recipient state code that is invalid.\r\n\r\n"
+         "Record = 3, Debtor Name = Cy, Foreign Address = FOREIGN\n"
+         "   There is 1 recipient state code which is foreign.",
+         "   No debtor TIN's are invalid.\r\n\r\n   All recipient state codes are valid.\r\n\r\n"
+         "   No recipient state codes are foreign."},
+    };
+    for (const Case& c : cases) {
+        auto record = [&c](const char* payerTin, const char* name, const char* tin,
+                           const char* state) {
+            RecordRow row(c.fieldCount);
+            row[2] = "Bank";
+            row[8] = payerTin;
+            row[10] = name;
+            row[9] = tin;
+            row[c.stateField] = state;
+            return row;
+        };
+        const RecordTable table = {record("11-1111111", "Ann", "123-45-6789", "0"),
+                                   record("11-1111111", "Bob", "12345678", "-1"),
+                                   record("22-2222222", "Cy", "", "75")};
+        const ImportResultsSummary summary = ComputeImportResults(c.form, table);
+        EXPECT_EQ(summary.payerCount, 2) << GetFormName(c.form);
+        EXPECT_EQ(summary.payerList, c.payerList);
+        EXPECT_EQ(summary.importResults, c.results);
+        EXPECT_EQ(ComputeImportResults(c.form, RecordTable()).importResults, c.noneTins);
+    }
+}
+
 TEST(WorkbookImport, LayoutsAgreeWithTheRecordRoles) {
     for (const int form : GetImportableForms()) {
         const XlFormLayout* sheet = GetXlFormLayout(form);
