@@ -58,7 +58,9 @@ public:
 private:
     void Emit(const FireRecordBuilder& record);
     void WriteT(int payees);
-    void WriteA(int row, const std::string& payerTin);
+    void WriteA(int row, const std::string& payerTin, bool filesStates);
+    bool CodesAState(int row) const;
+    bool RunCodesAState(int row, int rows, const std::string& payerTin) const;
     void WriteB(int row);
     void WriteC();
     void WriteK(int position);
@@ -129,17 +131,36 @@ void FrameWriter::WriteT(int payees) {
     Emit(r);
 }
 
-void FrameWriter::WriteA(int row, const std::string& payerTin) {
+// Whether the row's B record carries a combined federal/state code.
+bool FrameWriter::CodesAState(int row) const {
+    if (!m_combined)
+        return false;
+    const int position = GetCfsfPositionFromIndexText(m_rows.Cell(row, m_roles.recipientState));
+    return position >= 0 && IsReporting(position);
+}
+
+// A payer marked for combined filing must have coded B records and K records; a payer run
+// without a payee in a reporting state is filed federally only.
+bool FrameWriter::RunCodesAState(int row, int rows, const std::string& payerTin) const {
+    for (; row < rows && NormalizeTin(m_rows.Cell(row, m_roles.payerTin)) == payerTin; ++row)
+        if (CodesAState(row))
+            return true;
+    return false;
+}
+
+void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates) {
     const layout::RecordRoles& f = m_roles;
     FireRecordBuilder r('A', m_sequence, &m_result.issues);
     r.Text(2, 5, m_year, "payment year");
-    r.Text(6, 6,
-           m_form.combinedFiling ? SelectByComboIndex(m_options.combinedFiling, " ", "1") : " ",
-           "combined federal/state filing indicator");
+    r.Text(6, 6, filesStates ? "1" : " ", "combined federal/state filing indicator");
     r.Text(12, 20, payerTin, "payer TIN");
     r.Text(25, 25, SelectByComboIndex(m_options.lastFiling, " ", "1"), "last filing indicator");
     r.Text(26, 27, GetFireTypeOfReturn(m_form.typeOfReturnKey), "type of return");
     r.Text(28, 45, FireAmountCodes(m_form), "amount codes");
+    // A payer with a foreign address is marked as such, or its province and postal code would
+    // be read as a wrong US state and ZIP code.
+    r.Text(52, 52, GetForeignIndicatorFromIndexText(m_rows.Cell(row, f.payerState)),
+           "foreign entity indicator");
     r.Text(53, 132, RemoveLineBreaks(m_rows.Cell(row, f.payerName)), "payer name", FireFit::Cut);
     r.Text(133, 133, "0", "transfer agent indicator");
     r.Text(134, 173, RemoveLineBreaks(m_rows.Cell(row, f.payerStreet)), "payer address",
@@ -227,7 +248,7 @@ void FrameWriter::WriteB(int row) {
     r.Text(490, 498, RemoveHyphens(m_rows.Cell(row, f.recipientZip)), "payee ZIP code");
     for (const FireFieldSpec& spec : m_form.formFields)
         PutFormField(r, spec, row);
-    if (m_combined && statePosition >= 0 && IsReporting(statePosition))
+    if (CodesAState(row))
         r.Text(747, 748, GetStateTableEntry(GetCfsfStateEntry(statePosition), kStateFieldCode),
                "combined federal/state code");
     if (statePosition >= 0)
@@ -284,7 +305,7 @@ void FrameWriter::Run() {
         const std::string payerTin = NormalizeTin(m_rows.Cell(row, f.payerTin));
         if (payerTin != previousTin) {
             ++m_result.payers;
-            WriteA(row, payerTin);
+            WriteA(row, payerTin, RunCodesAState(row, rows, payerTin));
         }
         WriteB(row);
         const bool last = row + 1 == rows;

@@ -165,3 +165,42 @@ TEST(FireGolden, NecFileOfTwoPayersAndThreePayeesMatchesTheFixture) {
 }
 
 } // namespace
+
+namespace {
+
+// The independent check itself must see a broken file: one change of the fixture each.
+TEST(FireGolden, IndependentCheckFindsEachBrokenRule) {
+    const QByteArray golden = testing_support::ReadAll(FixturePath("nec_golden.txt"));
+    ASSERT_EQ(golden.size(), 11 * 752);
+    struct Case {
+        int record;
+        int position;
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {2, 6, " ", "combined-filing codes under a payer not coded for it"},
+        {3, 747, "  ", "record 6 counts 00000001 payees, expected 0"},
+        {3, 66, "1", "record 5 total slot 0"},
+        {3, 507, "9", "record 3 has sequence number"},
+        {5, 9, "3", "record 5 counts 00000003 payees"},
+        {10, 747, "55", "B records coded 04 have no K record"},
+        {11, 9, "3", "counts 00000003 A records"},
+        {11, 57, "4", "counts 00000004 payees"},
+        {1, 303, "4", "T record counts 4 payees"},
+        {6, 1, "C", "is not T (A B… C K…)… F"},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = golden;
+        bytes.replace((c.record - 1) * 752 + c.position - 1, qstrlen(c.text), c.text);
+        const std::vector<std::string> problems = CheckPublication1220(bytes);
+        std::string all;
+        for (const std::string& p : problems)
+            all += p + "\n";
+        EXPECT_NE(all.find(c.problem), std::string::npos)
+            << "record " << c.record << " position " << c.position << ":\n"
+            << all;
+    }
+}
+
+} // namespace

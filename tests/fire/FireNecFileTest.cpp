@@ -190,7 +190,8 @@ TEST_F(FireNecFile, SmallDocumentWithCombinedFiling) {
     EXPECT_TRUE(RecordIs(
         r[5], TotalsRecord("K", 2, "135010", "10000", "1050", 6,
                            {{508, 746, Blanks(239)}, {747, 748, "04"}, {749, 750, Blanks(2)}})));
-    EXPECT_TRUE(RecordIs(r[6], PayerRecord("1", "555555555", "Bluebird Cafe", "1 Main St", "Austin",
+    // Its only payee is in Ontario: nothing of this payer goes to a state, so it is not marked.
+    EXPECT_TRUE(RecordIs(r[6], PayerRecord(" ", "555555555", "Bluebird Cafe", "1 Main St", "Austin",
                                            "TX", "78701", "", 7)));
     // Ontario: foreign, its letters kept, no combined-filing code; TIN and TIN type unknown.
     EXPECT_TRUE(FieldsAre(r[7], {{6, 6, " "},
@@ -223,6 +224,51 @@ TEST_F(FireNecFile, WithoutCombinedFilingNoKRecordsAndNoCodes) {
     EXPECT_EQ(Field(r[1], 6, 6), " ");
     EXPECT_EQ(Field(r[2], 747, 748), "  ");
     EXPECT_EQ(Field(r[3], 747, 748), "  ");
+}
+
+// A payer marked for combined filing must have coded B records and K records, and a payer with
+// a foreign address carries the foreign entity mark, or its province reads as a US state.
+TEST(FireNecPayer, CombinedFilingAndForeignMarksOfTheARecord) {
+    struct Case {
+        const char* payerState;
+        const char* payeeState;
+        int combined;
+        const char* a6;
+        const char* a52;
+        const char* types;
+    };
+    // State indexes: 3 Arizona (reporting), 6 Colorado (not reporting), 66 Ontario,
+    // 71 AE (military, domestic), 75 FOREIGN.
+    const Case cases[] = {
+        {"6", "3", 1, "1", " ", "TABCKF"}, {"6", "6", 1, " ", " ", "TABCF"},
+        {"6", "66", 1, " ", " ", "TABCF"}, {"6", "3", 0, " ", " ", "TABCF"},
+        {"66", "3", 1, "1", "1", "TABCKF"}, {"75", "6", 0, " ", "1", "TABCF"},
+        {"71", "6", 0, " ", " ", "TABCF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("payer state ") + c.payerState + ", payee state " + c.payeeState +
+                     ", combined " + std::to_string(c.combined));
+        FireDocument doc;
+        doc.SetRecords(kForm1099NEC, {Row(kForm1099NEC, {{f::kPayerTin, "841234567"},
+                                                          {f::kPayerName, "Maple Leaf Supply"},
+                                                          {f::kPayerState, c.payerState},
+                                                          {f::kRecipientTin, "123456789"},
+                                                          {f::kRecipientState, c.payeeState},
+                                                          {f::kBox1, "10"}})});
+        FireOptions options = StandardOptions(QStringLiteral("nec-a-marks.txt"));
+        options.combinedFiling = c.combined;
+        options.reportingStates = {"Arizona"};
+        const FireWriteResult result = WriteFireFileNec(options);
+        ASSERT_TRUE(result.ok);
+        const std::vector<std::string> r = ReadRecords(result.path);
+        std::string types;
+        for (const std::string& record : r)
+            types += record[0];
+        EXPECT_EQ(types, c.types);
+        EXPECT_TRUE(FieldsAre(r[1], {{6, 6, c.a6}, {52, 52, c.a52}}));
+        EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
+                  std::vector<std::string>());
+    }
 }
 
 TEST_F(FireNecFile, TwoStepCorrectionFileTurnsGIntoC) {

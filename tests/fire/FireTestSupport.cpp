@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <map>
 
 namespace fire_test {
@@ -101,6 +102,8 @@ long long Number(const std::string& field) {
 }
 
 struct Payer {
+    bool combined = false; // A position 6
+    std::vector<std::string> kCodes;
     long long count = 0;
     std::vector<long long> totals = std::vector<long long>(18, 0);
     std::map<std::string, std::pair<long long, std::vector<long long>>> states;
@@ -149,6 +152,21 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
     long long bCount = 0;
     long long tPayees = -1;
     Payer payer;
+    // Combined filing: a payer coded in A position 6 has coded B records and K records for
+    // them, and a coded B record or a K record belongs to a coded payer.
+    const auto endPayer = [&](const std::string& where) {
+        if (aCount == 0)
+            return;
+        if (payer.combined && payer.kCodes.empty())
+            problems.push_back(where + ": payer coded for combined filing has no K record");
+        for (const auto& [code, state] : payer.states)
+            if (code != "  " && std::find(payer.kCodes.begin(), payer.kCodes.end(), code) ==
+                                    payer.kCodes.end())
+                problems.push_back(where + ": B records coded " + code + " have no K record");
+        if (!payer.combined && (!payer.kCodes.empty() || payer.states.size() > 1 ||
+                                (payer.states.size() == 1 && !payer.states.count("  "))))
+            problems.push_back(where + ": combined-filing codes under a payer not coded for it");
+    };
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& r = lines[i];
         const std::string where = "record " + std::to_string(i + 1);
@@ -163,8 +181,10 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
             tPayees = Number(Field(r, 296, 303));
             break;
         case 'A':
+            endPayer(where);
             ++aCount;
             payer = Payer{};
+            payer.combined = r[5] == '1';
             break;
         case 'B': {
             ++bCount;
@@ -194,6 +214,7 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
                                                      : found->second.second;
                 if (code == "  ")
                     problems.push_back(where + " is a K record without a state code");
+                payer.kCodes.push_back(code);
             }
             if (Number(Field(r, 2, 9)) != count)
                 problems.push_back(where + " counts " + Field(r, 2, 9) + " payees, expected " +
@@ -208,6 +229,7 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
             break;
         }
         case 'F':
+            endPayer(where);
             if (Number(Field(r, 2, 9)) != aCount)
                 problems.push_back(where + " counts " + Field(r, 2, 9) + " A records");
             if (Number(Field(r, 50, 57)) != bCount)
