@@ -1,33 +1,16 @@
 #pragma once
 
 #include "pdf/PdfJob.h"
+#include "print/PrintChoices.h"
 
 #include <QString>
 
 #include <string>
 
 // The output helpers of a form view's PDF, review and one-step runs, without the view: the
-// view passes in what its print choices hold and calls the generator or the printer route.
+// view passes in its print choices and calls the generator or the printer route.
 
 namespace pdfout {
-
-// The print choices a PDF job is made from (what the print options left in the view).
-struct PrintChoices {
-    int duplex = 0;
-    int pageCount = 0;
-    int maskTin = 0;
-    std::string printForm; // short form name
-    std::string taxYear;
-    std::string copy;
-    int withInstructions = 0;
-    int onePerPage = 0;
-    int fillFlag = 0;
-    std::string entries;
-    double leftOffset = 0;
-    double topOffset1 = 0;
-    double topOffset2 = 0;
-    double topOffset3 = 0;
-};
 
 // The file-name part of a path with ".xlsx", ".XLSX", ".xls" and ".XLS" removed.
 QString ExcelFileTitle(const QString& path);

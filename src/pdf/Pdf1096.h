@@ -1,15 +1,9 @@
 #pragma once
 
 #include "pdf/PdfCanvas.h"
+#include "print/PrintChoices.h"
 
-#include <functional>
 #include <string>
-#include <vector>
-
-// A row of a form's payer-group print table (ten texts, see print_table in
-// PrintTableColumns.h), or an empty row past the last group.
-using PrintTableRowSource =
-    std::function<std::vector<std::string>(const std::string& formName, int row)>;
 
 // One Form 1096 for the row-th payer group of the form that the job names.
 bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::string& formName,

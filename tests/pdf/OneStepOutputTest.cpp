@@ -46,7 +46,7 @@ TEST(OneStepOutput, PayerNamesFromRecordsAreMadeSafe) {
 }
 
 TEST(OneStepOutput, OutputFileLinesAndJob) {
-    pdfout::PrintChoices choices;
+    PrintChoices choices;
     choices.duplex = 1;
     choices.pageCount = 10;
     choices.printForm = "NEC";

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What a form view's print options hold for one print or PDF run (copied from the
+// print-options dialog's results).
+struct PrintChoices {
+    std::string printForm; // the run's form name: "1096", "1098", "NEC", "W-2G" ...
+    std::string copy;      // "1096", "B", "C", "D", "1" or "2"
+    std::string entries;   // one character per record; two per record in duplex runs
+    std::string taxYear;
+    int withInstructions = 0;
+    int duplex = 0;
+    int onePerPage = 0;
+    int maskTin = 1;
+    int fillFlag = 1;
+    int legalPaper = 0;
+    int pageCount = 0;
+    double topOffset1 = 0;
+    double topOffset2 = 0;
+    double topOffset3 = 0;
+    double leftOffset = 0;
+    std::array<double, 6> extraOffsets{};
+};
+
+// The print-table row (ten texts) of a form name and row number, for the Form 1096 pages of
+// another form; empty past the last payer group. The form view passes its print-table
+// function.
+using PrintTableRowSource =
+    std::function<std::vector<std::string>(const std::string& formName, int row)>;
