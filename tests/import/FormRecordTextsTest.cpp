@@ -17,11 +17,23 @@ using namespace import_test;
 
 namespace {
 
+// The fields of the fifteen block columns A to O and of the two TIN types.
+struct Block {
+    int fields[15];
+    int filerTinType;
+    int recipientTinType;
+};
+
 struct FormCase {
     int form;
     int fieldCount;
-    std::vector<FixtureCell> cells;
+    std::vector<FixtureCell> cells;      // of sheet row 1
     std::map<int, std::string> expected; // every other field holds the empty text
+    // Forms with the common block A to O get a second row in its other spelling.
+    bool hasBlock = false;
+    Block block{};
+    int variant = 0;
+    bool plainNames = false;
 };
 
 FixtureCell T(const char* column, std::string text) {
@@ -40,13 +52,6 @@ constexpr double kJan5th2024 = 45296; // date serial of 5 January 2024
 const char* const kCalifornia = "5";
 const char* const kArizona = "3";
 
-// The fields of the fifteen block columns A to O and of the two TIN types.
-struct Block {
-    int fields[15];
-    int filerTinType;
-    int recipientTinType;
-};
-
 Block Standard(int recipientState, int recipientZip, int filerTinType, int recipientTinType) {
     return {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, recipientState, recipientZip},
             filerTinType,
@@ -57,6 +62,10 @@ Block Standard(int recipientState, int recipientZip, int filerTinType, int recip
 // that numbers and texts both reach every kind of block column. Forms whose names and
 // addresses are read as typed get plain names.
 void AddBlock(FormCase& c, const Block& block, int variant, bool plainNames = false) {
+    c.hasBlock = true;
+    c.block = block;
+    c.variant = variant;
+    c.plainNames = plainNames;
     const char* letters[15] = {"A", "B", "C", "D", "E", "F", "G", "H",
                                "I", "J", "K", "L", "M", "N", "O"};
     auto put = [&](int i, FixtureCell cell, std::string expected) {
@@ -452,6 +461,27 @@ std::vector<FormCase> Cases() {
     return cases;
 }
 
+// The same record in sheet row 2, its block columns in the other spelling.
+FormCase SecondRow(const FormCase& first) {
+    FormCase second = first;
+    second.cells.clear();
+    for (FixtureCell cell : first.cells) {
+        if (cell.col >= 15) {
+            cell.row = 2;
+            second.cells.push_back(cell);
+        }
+    }
+    for (const int field : first.block.fields)
+        second.expected.erase(field);
+    second.expected.erase(first.block.filerTinType);
+    second.expected.erase(first.block.recipientTinType);
+    const std::size_t own = second.cells.size();
+    AddBlock(second, first.block, 1 - first.variant, first.plainNames);
+    for (std::size_t i = own; i < second.cells.size(); ++i)
+        second.cells[i].row = 2;
+    return second;
+}
+
 } // namespace
 
 TEST(FormRecordTexts, EveryFormFromXlsAndXlsx) {
@@ -463,8 +493,12 @@ TEST(FormRecordTexts, EveryFormFromXlsAndXlsx) {
     EXPECT_EQ(covered, std::set<int>(importable.begin(), importable.end()));
 
     for (const FormCase& c : cases) {
+        std::vector<FormCase> rows = {c};
+        if (c.hasBlock)
+            rows.push_back(SecondRow(c));
         FixtureSheet sheet{"Records", {Text(0, "A", "Header")}};
-        sheet.cells.insert(sheet.cells.end(), c.cells.begin(), c.cells.end());
+        for (const FormCase& row : rows)
+            sheet.cells.insert(sheet.cells.end(), row.cells.begin(), row.cells.end());
         for (const QString& extension : {QStringLiteral("xls"), QStringLiteral("xlsx")}) {
             const QString name =
                 QString::fromLatin1(GetFormName(c.form)) + QStringLiteral("-records.") + extension;
@@ -473,13 +507,15 @@ TEST(FormRecordTexts, EveryFormFromXlsAndXlsx) {
             const std::string label = name.toStdString();
             const WorkbookImportResult result = ImportWorkbookRows(c.form, path, 0);
             ASSERT_EQ(result.status, ImportStatus::Imported) << label;
-            ASSERT_EQ(result.rows.size(), 1u) << label;
-            const RecordRow& row = result.rows[0];
-            ASSERT_EQ(static_cast<int>(row.size()), c.fieldCount) << label;
-            for (int f = 0; f < c.fieldCount; ++f) {
-                const auto it = c.expected.find(f);
-                EXPECT_EQ(row[f], it == c.expected.end() ? std::string() : it->second)
-                    << label << " field " << f;
+            ASSERT_EQ(result.rows.size(), rows.size()) << label;
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                const RecordRow& row = result.rows[r];
+                ASSERT_EQ(static_cast<int>(row.size()), c.fieldCount) << label;
+                for (int f = 0; f < c.fieldCount; ++f) {
+                    const auto it = rows[r].expected.find(f);
+                    EXPECT_EQ(row[f], it == rows[r].expected.end() ? std::string() : it->second)
+                        << label << " row " << r + 1 << " field " << f;
+                }
             }
         }
     }
