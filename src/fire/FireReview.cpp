@@ -134,7 +134,8 @@ std::string FireReview::CheckARecord(const std::string& line) {
                 "** Error **\n";
         ++m_errors;
     }
-    if (Slice(line, 214, 215) == "  ") {
+    // A foreign address (position 52) may leave the state blank.
+    if (Slice(line, 214, 215) == "  " && line[51] != '1') {
         text += "  Payer state is missing. ** Error **\n";
         ++m_errors;
     }

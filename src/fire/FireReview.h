@@ -72,6 +72,7 @@ private:
     std::vector<std::string> m_problems;
     char m_previous = 0;
     int m_payerNumber = 0;
+    bool m_payerCombined = false; // A position 6
     int m_aCount = 0;
     int m_bTotal = 0;
     int m_bCount = 0;

@@ -3,6 +3,7 @@
 #include "fire/FireFileWriter.h"
 #include "fire/FireFormat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -76,6 +77,12 @@ FireStructureCheck::StateTally& FireStructureCheck::Tally(const std::string& cod
 }
 
 void FireStructureCheck::EndPayer() {
+    const bool anyK = std::any_of(m_states.begin(), m_states.end(),
+                                  [](const StateTally& tally) { return tally.reported; });
+    if (m_payerCombined && !anyK)
+        Problem(Format("  Payer %i is coded for combined federal/state filing (A record position "
+                       "6) but has no K record. ** Error **",
+                       m_payerNumber));
     for (const StateTally& tally : m_states)
         if (!tally.reported && tally.count > 0)
             Problem(Format("  Payer %i: %i B records carry the combined federal/state code %s "
@@ -138,6 +145,7 @@ void FireStructureCheck::AddLine(int lineNumber, const std::string& line) {
             EndPayer();
         ++m_aCount;
         ++m_payerNumber;
+        m_payerCombined = line[5] == '1';
         m_bCount = 0;
         std::fill(std::begin(m_sums), std::end(m_sums), 0);
         break;
@@ -148,6 +156,11 @@ void FireStructureCheck::AddLine(int lineNumber, const std::string& line) {
         StateTally* tally = code != "  " ? &Tally(code) : nullptr;
         if (tally)
             ++tally->count;
+        if (tally && !m_payerCombined)
+            Problem(Format("  Record %i: the B record carries the combined federal/state code %s "
+                           "but its payer is not coded for combined filing (A record position "
+                           "6). ** Error **",
+                           lineNumber, code.c_str()));
         for (int slot = 0; slot < kFireAmountSlots; ++slot) {
             const int first = 55 + 12 * slot;
             const std::string field = Slice(line, first, first + 11);
@@ -180,6 +193,10 @@ void FireStructureCheck::AddLine(int lineNumber, const std::string& line) {
                            "** Error **",
                            lineNumber, code.c_str()));
         tally.reported = true;
+        if (!m_payerCombined)
+            Problem(Format("  Record %i: a K record under a payer that is not coded for combined "
+                           "filing (A record position 6). ** Error **",
+                           lineNumber));
         if (!ParseCount(Slice(line, 2, 9), &number) || number != tally.count)
             Problem(Format("  Record %i: the K record of the code %s counts \"%s\" payees but "
                            "the payer has %i B records with that code. ** Error **",

@@ -70,17 +70,18 @@ struct PayeeData {
     const char* box5;
 };
 
-const PayerData kDesertRose{"86-1234567", "Desert Rose Landscaping", "77 Saguaro Ln\r\nUnit 4",
-                            "Tempe", "3", "85281", "480-555-0123"};
-const PayerData kCopperMill{"456789012", "Copper Mill Co", "3 Mill Rd", "Bisbee", "3",
-                            "85603", "(520) 555-0188"};
+const PayerData kDesertRose{
+    "86-1234567",  "Desert Rose Landscaping", "77 Saguaro Ln\r\nUnit 4", "Tempe", "3", "85281",
+    "480-555-0123"};
+const PayerData kCopperMill{"456789012", "Copper Mill Co", "3 Mill Rd",     "Bisbee",
+                            "3",         "85603",          "(520) 555-0188"};
 
 // State indexes: 3 Arizona, 6 Colorado. TIN types: 0 EIN, 1 SSN, 2 ITIN.
 const PayeeData kPayees[] = {
     {&kDesertRose, "0", "1", "123-45-6789", "R-100", "Alma Ortiz", "5 Cactus Rd", "Mesa", "3",
      "85201-4455", "$2,400.00", "1", "", "240", "36.5"},
-    {&kDesertRose, "1", "0", "98-7654321", "", "Blue Sky Hauling LLC", "900 Rail St", "Denver",
-     "6", "80202", "1,000.55", "0", "", "", ""},
+    {&kDesertRose, "1", "0", "98-7654321", "", "Blue Sky Hauling LLC", "900 Rail St", "Denver", "6",
+     "80202", "1,000.55", "0", "", "", ""},
     {&kCopperMill, "0", "2", "555 66 7777", "", "Chen Wu", "12 Ridge Ave", "Tucson", "3", "85701",
      "500", "0", "1234.5", "50.25", ""},
 };

@@ -240,8 +240,8 @@ TEST(FireNecPayer, CombinedFilingAndForeignMarksOfTheARecord) {
     // State indexes: 3 Arizona (reporting), 6 Colorado (not reporting), 66 Ontario,
     // 71 AE (military, domestic), 75 FOREIGN.
     const Case cases[] = {
-        {"6", "3", 1, "1", " ", "TABCKF"}, {"6", "6", 1, " ", " ", "TABCF"},
-        {"6", "66", 1, " ", " ", "TABCF"}, {"6", "3", 0, " ", " ", "TABCF"},
+        {"6", "3", 1, "1", " ", "TABCKF"},  {"6", "6", 1, " ", " ", "TABCF"},
+        {"6", "66", 1, " ", " ", "TABCF"},  {"6", "3", 0, " ", " ", "TABCF"},
         {"66", "3", 1, "1", "1", "TABCKF"}, {"75", "6", 0, " ", "1", "TABCF"},
         {"71", "6", 0, " ", " ", "TABCF"},
     };
@@ -250,11 +250,11 @@ TEST(FireNecPayer, CombinedFilingAndForeignMarksOfTheARecord) {
                      ", combined " + std::to_string(c.combined));
         FireDocument doc;
         doc.SetRecords(kForm1099NEC, {Row(kForm1099NEC, {{f::kPayerTin, "841234567"},
-                                                          {f::kPayerName, "Maple Leaf Supply"},
-                                                          {f::kPayerState, c.payerState},
-                                                          {f::kRecipientTin, "123456789"},
-                                                          {f::kRecipientState, c.payeeState},
-                                                          {f::kBox1, "10"}})});
+                                                         {f::kPayerName, "Maple Leaf Supply"},
+                                                         {f::kPayerState, c.payerState},
+                                                         {f::kRecipientTin, "123456789"},
+                                                         {f::kRecipientState, c.payeeState},
+                                                         {f::kBox1, "10"}})});
         FireOptions options = StandardOptions(QStringLiteral("nec-a-marks.txt"));
         options.combinedFiling = c.combined;
         options.reportingStates = {"Arizona"};

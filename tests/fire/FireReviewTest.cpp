@@ -180,6 +180,47 @@ TEST_F(FireReviewTest, KRecordsAndTheTPayeeCountAreChecked) {
         << report;
 }
 
+TEST_F(FireReviewTest, CombinedFilingCodingOfPayersIsChecked) {
+    m_doc.SetRecords(kForm1099NEC, {Nec("841234567", "Ann", "111223333")});
+    FireOptions options = StandardOptions(QStringLiteral("review-cfsf.txt"));
+    options.combinedFiling = 1;
+    options.reportingStates = {"Arizona"};
+    const FireWriteResult result = WriteFireFileNec(options);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(Review(result.path).find("** Error **"), std::string::npos);
+    Patch(result.path, 2, 6, " "); // A record not coded, its B and K records are
+    std::string report = Review(result.path);
+    EXPECT_NE(report.find("  Record 3: the B record carries the combined federal/state code 04 "
+                          "but its payer is not coded for combined filing (A record position 6). "
+                          "** Error **\n"
+                          "  Record 5: a K record under a payer that is not coded for combined "
+                          "filing (A record position 6). ** Error **\n"),
+              std::string::npos)
+        << report;
+
+    const QString path =
+        Write({Nec("841234567", "Ann", "111223333")}, QStringLiteral("review-cfsf-plain"));
+    Patch(path, 2, 6, "1"); // coded, but no K record follows
+    report = Review(path);
+    EXPECT_NE(report.find("  Payer 1 is coded for combined federal/state filing (A record "
+                          "position 6) but has no K record. ** Error **\n"),
+              std::string::npos)
+        << report;
+}
+
+TEST_F(FireReviewTest, PayerStateMayBeBlankOnlyForAForeignPayer) {
+    RecordRow foreign = Nec("841234567", "Ann", "111223333");
+    foreign[f::kPayerState] = "75"; // FOREIGN
+    RecordRow missing = Nec("222222222", "Bo", "222334444");
+    missing[f::kPayerState] = "";
+    const std::string report = Review(Write({foreign, missing}, QStringLiteral("review-state")));
+    EXPECT_EQ(report.find("(84-1234567)."), std::string::npos) << report;
+    EXPECT_NE(report.find("(22-2222222).  Type of return is 1099-NEC.\n"
+                          "  Payer state is missing. ** Error **\n"),
+              std::string::npos)
+        << report;
+}
+
 TEST_F(FireReviewTest, ReadsEveryLineToTheEnd) {
     const QString path =
         Write({Nec("841234567", "Ann", "111223333")}, QStringLiteral("review-lines"));

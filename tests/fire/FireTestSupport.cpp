@@ -160,8 +160,8 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
         if (payer.combined && payer.kCodes.empty())
             problems.push_back(where + ": payer coded for combined filing has no K record");
         for (const auto& [code, state] : payer.states)
-            if (code != "  " && std::find(payer.kCodes.begin(), payer.kCodes.end(), code) ==
-                                    payer.kCodes.end())
+            if (code != "  " &&
+                std::find(payer.kCodes.begin(), payer.kCodes.end(), code) == payer.kCodes.end())
                 problems.push_back(where + ": B records coded " + code + " have no K record");
         if (!payer.combined && (!payer.kCodes.empty() || payer.states.size() > 1 ||
                                 (payer.states.size() == 1 && !payer.states.count("  "))))
