@@ -26,6 +26,14 @@ struct TypeBox {
 
 constexpr double kNone = -9;
 
+// The title and the date go on the signature line, beside their captions: the signature top
+// of the print options (5.95 by default) lies on the bold mailing notice above it.
+constexpr double kSignatureLineBelowTop = 0.76;
+// Rows of the "X" in box 6 below the summary top; the third row's box sits as low on both pages.
+constexpr double kFirstRowMark = 1.43;
+constexpr double kSecondRowMark = 2.08;
+constexpr double kThirdRowMark = 2.75;
+
 // The 35 boxes of box 6: two rows of 17 and one.
 const TypeBox kRow1[17] = {
     {"W-2G", "32", 0.14, -0.09, -0.09},   {"1097-BTC", "50", 0.14, 0.33, 0.35},
@@ -291,14 +299,14 @@ bool Print1096DrawPage(CPage* page, const std::string& taxYear, double L, double
     Value(page, S + 0.68, L + 5.40, item(f::kTotalReported));
     for (int k = 0; k < 17; ++k) {
         if (ItemChecked(f::kFirstRowBoxes + k))
-            Value(page, S + 1.43, L + kRow1[k].viewColumn, "X");
+            Value(page, S + kFirstRowMark, L + kRow1[k].viewColumn, "X");
         if (ItemChecked(f::kSecondRowBoxes + k))
-            Value(page, S + 2.08, L + kRow2[k].viewColumn, "X");
+            Value(page, S + kSecondRowMark, L + kRow2[k].viewColumn, "X");
     }
     if (ItemChecked(f::kThirdRowBox))
-        Value(page, S + 2.75, L + kRow3.viewColumn, "X");
-    Value(page, G + 0.05, L + 3.95, Read1096TitleFile());
-    Value(page, G + 0.05, L + 6.00, Read1096DateFile());
+        Value(page, S + kThirdRowMark, L + kRow3.viewColumn, "X");
+    Value(page, G + kSignatureLineBelowTop + 0.05, L + 3.95, Read1096TitleFile());
+    Value(page, G + kSignatureLineBelowTop + 0.05, L + 6.00, Read1096DateFile());
     return true;
 }
 
@@ -364,13 +372,13 @@ bool Print1096DrawPageForFormCode(CPage* page, const std::string& taxYear,
     Value(page, S + 0.67, L + 5.50, element(9));
     for (const TypeBox& box : kRow1)
         if (formName == box.name && box.formCodeColumn > kNone)
-            Value(page, S + 1.43, L + box.formCodeColumn, "X");
+            Value(page, S + kFirstRowMark, L + box.formCodeColumn, "X");
     for (const TypeBox& box : kRow2)
         if (formName == box.name)
-            Value(page, S + 2.08, L + box.formCodeColumn, "X");
+            Value(page, S + kSecondRowMark, L + box.formCodeColumn, "X");
     if (formName == kRow3.name)
-        Value(page, S + 2.48, L + kRow3.formCodeColumn, "X");
-    Value(page, G, L + 4.35, Read1096TitleFile());
-    Value(page, G, L + 6.05, Read1096DateFile());
+        Value(page, S + kThirdRowMark, L + kRow3.formCodeColumn, "X");
+    Value(page, G + kSignatureLineBelowTop, L + 4.35, Read1096TitleFile());
+    Value(page, G + kSignatureLineBelowTop, L + 6.05, Read1096DateFile());
     return true;
 }

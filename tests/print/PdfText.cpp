@@ -37,8 +37,9 @@ std::vector<PdfWord> ReadPdfWords(const QString& path, int pageIndex) {
         return words;
     for (const poppler::text_box& box : page->text_list()) {
         const poppler::byte_array utf8 = box.text().to_utf8();
-        words.push_back(
-            {std::string(utf8.begin(), utf8.end()), box.bbox().x() / 72.0, box.bbox().y() / 72.0});
+        const poppler::rectf r = box.bbox();
+        words.push_back({std::string(utf8.begin(), utf8.end()), r.x() / 72.0, r.y() / 72.0,
+                         r.right() / 72.0, r.bottom() / 72.0});
     }
     return words;
 }
@@ -66,6 +67,34 @@ std::string PdfPageText(const QString& path, int page) {
     }
     return ::testing::AssertionFailure()
            << "\"" << text << "\" not at (" << x << ", " << y << "); found at:" << near.str();
+}
+
+::testing::AssertionResult SitsInBox(const std::vector<PdfWord>& words, const std::string& text,
+                                     double top, double left, double bottom, double right) {
+    // The descent takes about a fifth of a word's box; a smaller share would put the estimated
+    // baseline lower, so the check never passes a value that sits on the rule.
+    constexpr double kDescentShare = 0.2;
+    // Positions land on the page's grid of 1000 rows over 11 in, rules and texts alike.
+    constexpr double kGrid = 0.011;
+    std::ostringstream found;
+    for (size_t i = 0; i < words.size(); ++i) {
+        std::string joined = words[i].text;
+        size_t last = i;
+        while (joined.size() < text.size() && last + 1 < words.size())
+            joined += " " + words[++last].text;
+        if (joined != text)
+            continue;
+        const PdfWord& first = words[i];
+        const double baseline = first.bottom - kDescentShare * (first.bottom - first.y);
+        if (first.x >= left - kGrid && words[last].right <= right + kGrid &&
+            first.y >= top - kGrid && baseline <= bottom + kGrid)
+            return ::testing::AssertionSuccess();
+        found << " [left " << first.x << ", top " << first.y << ", right " << words[last].right
+              << ", baseline " << baseline << "]";
+    }
+    return ::testing::AssertionFailure() << "\"" << text << "\" not inside (top " << top
+                                         << ", left " << left << ", bottom " << bottom
+                                         << ", right " << right << "); found:" << found.str();
 }
 
 bool SavePagePng(const QString& pdf, int pageIndex, const QString& png) {

@@ -135,8 +135,13 @@ TEST_F(PrintedPages, NecDuplexPairsMailingPagesWithCopies) {
 
 TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
     print_test::StoreRecords(m_doc, kForm1099NEC, {NecRecord("Jane Roe", "1", "1.00")});
-    testing_support::WriteAll(GetProgramFilePath(QStringLiteral("1096 contact.txt")),
-                              "Pat Filer\r\n");
+    const std::pair<const char*, const char*> contact[] = {
+        {"1096 contact.txt", "Pat Filer"},   {"1096 phone.txt", "217-555-0199"},
+        {"1096 email.txt", "pat@acme.test"}, {"1096 fax.txt", "217-555-0198"},
+        {"1096 title.txt", "Treasurer"},     {"1096 date.txt", "01/30/2026"}};
+    for (const auto& [file, text] : contact)
+        testing_support::WriteAll(GetProgramFilePath(QString::fromLatin1(file)),
+                                  QByteArray(text) + "\r\n");
     PrintChoices c;
     c.printForm = "NEC";
     c.copy = "1096";
@@ -150,9 +155,10 @@ TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
             "Acme Widgets LLC", "100 Main St", "Springfield", "16",     "62701", "",
             "12-3456789",       "2",           "250.00",      "1500.00"};
     };
+    // No "1096 offset.txt": the print options' defaults.
     const QString pdf = RenderRun(c, QStringLiteral("1096-for-nec"), rows);
     const auto words = ReadPdfWords(pdf, 0);
-    const double L = 0.30 + kCentring;
+    const double L = 0.70 + kCentring;
     EXPECT_TRUE(HasTextAt(words, "Acme Widgets LLC", L + 0.20, 1.45 + 0.10));
     EXPECT_TRUE(HasTextAt(words, "Springfield,", L + 0.20, 1.45 + 1.00));
     EXPECT_TRUE(HasTextAt(words, "Pat Filer", L, 2.75));
@@ -161,6 +167,43 @@ TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
     EXPECT_TRUE(HasTextAt(words, "250.00", L + 4.10, 2.75 + 0.67));
     EXPECT_TRUE(HasTextAt(words, "1500.00", L + 5.50, 2.75 + 0.67));
     EXPECT_TRUE(HasTextAt(words, "X", L + 1.20, 2.75 + 2.08));
+    EXPECT_TRUE(HasTextAt(words, "Treasurer", L + 4.35, 5.95 + 0.76));
+
+    // Every value inside its box of the face (face top 0.35; rows of the face below it, page
+    // columns moved by the centring).
+    struct Boxed {
+        const char* text;
+        double top, left, bottom, right;
+    };
+    const Boxed boxes[] = {
+        {"Acme Widgets LLC", 0.88, 0.40, 2.27, 4.75},
+        {"Springfield, IL 62701", 0.88, 0.40, 2.27, 4.75},
+        {"Pat Filer", 2.27, 0.40, 2.60, 3.20},
+        {"217-555-0199", 2.27, 3.20, 2.60, 5.27},
+        {"pat@acme.test", 2.60, 0.40, 2.92, 3.20},
+        {"217-555-0198", 2.60, 3.20, 2.92, 5.27},
+        {"12-3456789", 2.92, 0.40, 3.25, 1.80},
+        {"2", 2.92, 3.20, 3.25, 4.35},
+        {"250.00", 2.92, 4.35, 3.25, 5.75},
+        {"1500.00", 2.92, 5.75, 3.25, 7.70},
+        // The 12-point check box of "1099-NEC": row 0.40 and column 0.15 of its box.
+        {"X", 4.08 + 0.40, 1.70 + 0.15, 4.08 + 0.40 + 12 / 72.0, 1.70 + 0.15 + 12 / 72.0},
+        // The signature line: the title between its caption and "Date", the date after "Date".
+        {"Treasurer", 6.21, 4.20, 6.60, 6.20},
+        {"01/30/2026", 6.21, 6.20, 6.60, 7.70},
+    };
+    for (const Boxed& b : boxes)
+        EXPECT_TRUE(print_test::SitsInBox(words, b.text, 0.35 + b.top, kCentring + b.left,
+                                          0.35 + b.bottom, kCentring + b.right));
+}
+
+TEST_F(PrintedPages, Form1096MarkOfTheThirdRowSitsInItsBox) {
+    const QString pdf = print_test::RenderPage(QStringLiteral("1096-5498-sa"), [](CPage* page) {
+        Print1096DrawPageForFormCode(page, "2025", "5498-SA", {});
+    });
+    const double box = 0.35 + 4.73 + 0.40;
+    EXPECT_TRUE(print_test::SitsInBox(ReadPdfWords(pdf, 0), "X", box, kCentring + 0.40 + 0.14,
+                                      box + 12 / 72.0, kCentring + 0.40 + 0.14 + 12 / 72.0));
 }
 
 TEST_F(PrintedPages, Form1096ViewPageUsesTheViewItemsAndOffsets) {
@@ -313,7 +356,7 @@ TEST(Form1096Parts, TinsOffsetsAndFormNames) {
     EXPECT_EQ(Form1096FormName("W-2G"), "W-2G");
 
     const QString path = GetProgramFilePath(QStringLiteral("1096 offset.txt"));
-    EXPECT_DOUBLE_EQ(Read1096Offsets().left, 0.30);
+    EXPECT_DOUBLE_EQ(Read1096Offsets().left, 0.70);
     testing_support::WriteAll(path, "0\r\n0\r\n0\r\n9\r\n");
     EXPECT_DOUBLE_EQ(Read1096Offsets().signatureTop, 5.95);
     testing_support::WriteAll(path, "0.5\r\n");
