@@ -1,7 +1,11 @@
-// Exports as another spreadsheet program sees them: LibreOffice, headless, turns one .xls and
-// one .xlsx written by the layer into CSV without error, cell for cell.
+// Books and another spreadsheet program: LibreOffice, headless, turns one .xls and one .xlsx
+// export written by the layer into CSV without error, cell for cell; and books that it writes
+// import as the books of our own writers do.
+#include "ImportFixtures.h"
+
 #include "app/FunctionsCommon.h"
 #include "import/FunctionsImport.h"
+#include "import/WorkbookImport.h"
 #include "import/XlExport.h"
 #include "support/TestSupport.h"
 
@@ -50,14 +54,15 @@ QString WriteXlsxExport(const SpreadsheetExport& data) {
     return path;
 }
 
-// Converts the books to CSV in one run with a private profile; true when soffice ended well.
-bool ConvertToCsv(const QString& soffice, const QStringList& books, const QString& folder) {
+// Converts the books in one run with a private profile; true when soffice ended well.
+bool Convert(const QString& soffice, const QString& target, const QStringList& books,
+             const QString& folder) {
     QProcess process;
     const QString profile =
         QUrl::fromLocalFile(folder + QStringLiteral("/lo-profile")).toString(QUrl::FullyEncoded);
     process.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=") + profile,
                                        QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                       QStringLiteral("csv"), QStringLiteral("--outdir"), folder} +
+                                       target, QStringLiteral("--outdir"), folder} +
                                books);
     if (!process.waitForFinished(300000)) {
         process.kill();
@@ -83,7 +88,7 @@ TEST(LibreOfficeExport, XlsAndXlsxOpenAndConvertCellForCell) {
     const QString xlsx = WriteXlsxExport(SmallExport(QStringLiteral("lo export x.xlsx")));
     ASSERT_FALSE(xlsx.isEmpty());
     const QStringList books = {GetProgramFilePath(xls.fileName), xlsx};
-    ASSERT_TRUE(ConvertToCsv(soffice, books, folder));
+    ASSERT_TRUE(Convert(soffice, QStringLiteral("csv"), books, folder));
 
     const QString expected = QStringLiteral("Void,Corrected,Payer Name,Payer Address,Payer City,"
                                             "Payer State\n"
@@ -96,5 +101,49 @@ TEST(LibreOfficeExport, XlsAndXlsxOpenAndConvertCellForCell) {
         QString csv = QString::fromLatin1(testing_support::ReadAll(csvPath));
         csv.remove(QLatin1Char('\r'));
         EXPECT_EQ(csv, expected) << book.toStdString();
+    }
+}
+
+TEST(LibreOfficeExport, BooksItWritesImportAsOurOwn) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    using namespace import_test;
+    // 1099-B: names with bars, state name, numeric TIN and ZIP, dates as serial and as text,
+    // amounts as text and number, marks; row 2 is left empty
+    const FixtureSheet sheet{
+        "1099-B",
+        {Text(0, "A", "Void"), Text(1, "B", "x"), Text(1, "C", " Broker|Ops "),
+         Text(1, "F", "california"), Number(1, "G", 2134), Number(1, "I", 12345678),
+         Text(1, "J", "012 34 5678"), Text(1, "K", "Jane|Doe"), Text(1, "N", "AZ"),
+         Number(1, "O", 501), Number(1, "P", 9876543210.0), Text(1, "S", "X"), Date(1, "U", 45296),
+         Text(1, "V", "1/5/2024"), Text(1, "W", "$1,234.5"), Number(1, "X", 1500.25),
+         Text(1, "AE", "yes"), Number(1, "AG", 1), Text(3, "K", "Second")}};
+    const QString ownXlsx = FixturePath(QStringLiteral("lo-in-a.xlsx"));
+    const QString ownXls = FixturePath(QStringLiteral("lo-in-b.xls"));
+    WriteFixture(ownXlsx, {sheet});
+    WriteFixture(ownXls, {sheet});
+    const WorkbookImportResult own = ImportWorkbookRows(kForm1099B, ownXlsx, 0);
+    ASSERT_EQ(own.rows.size(), 2u);
+    EXPECT_EQ(own.importErrors, "Row 2 is empty.\r\n");
+    EXPECT_EQ(own.rows[0][19], "20240105");
+    EXPECT_EQ(own.rows[0][8], "012345678");
+    EXPECT_EQ(own.rows[0][13], "9876543210");
+
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("libreoffice-books"));
+    ASSERT_TRUE(Convert(soffice, QStringLiteral("xls:MS Excel 97"), {ownXlsx}, folder));
+    ASSERT_TRUE(Convert(soffice, QStringLiteral("xlsx:Calc MS Excel 2007 XML"), {ownXls}, folder));
+    for (const QString& name : {QStringLiteral("lo-in-a.xls"), QStringLiteral("lo-in-b.xlsx")}) {
+        const QString path = folder + QLatin1Char('/') + name;
+        const WorkbookImportResult theirs = ImportWorkbookRows(kForm1099B, path, 0);
+        ASSERT_EQ(theirs.status, ImportStatus::Imported) << name.toStdString();
+        EXPECT_EQ(theirs.sheetName, "1099-B");
+        EXPECT_EQ(theirs.importErrors, own.importErrors);
+        ASSERT_EQ(theirs.rows.size(), own.rows.size());
+        for (std::size_t r = 0; r < own.rows.size(); ++r) {
+            for (std::size_t f = 0; f < own.rows[r].size(); ++f)
+                EXPECT_EQ(theirs.rows[r][f], own.rows[r][f])
+                    << name.toStdString() << " row " << r << " field " << f;
+        }
     }
 }
