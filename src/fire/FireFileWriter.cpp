@@ -196,6 +196,13 @@ void FrameWriter::PutFormField(FireRecordBuilder& r, const FireFieldSpec& spec, 
     case FireFieldKind::TextCut:
         r.Text(spec.first, spec.last, RemoveLineBreaks(value), spec.what, FireFit::Cut);
         break;
+    case FireFieldKind::TextCutRight: {
+        const int width = spec.last - spec.first + 1;
+        std::string text = TruncateToWidth(RemoveLineBreaks(value), width);
+        text.erase(text.find_last_not_of(' ') + 1); // trailing blanks would defeat the alignment
+        r.Text(spec.first, spec.last, PadLeftWithBlanks(text, width), spec.what, FireFit::Cut);
+        break;
+    }
     case FireFieldKind::Date: {
         const std::string date = FormatFireDate(value);
         if (date.empty() && !value.empty())

@@ -48,13 +48,14 @@ struct FireOptions {
 
 // What a form fills into B positions 544-746, as data.
 enum class FireFieldKind {
-    Literal,  // the literal text
-    YesNo,    // "1" for yes, y or 1, else a blank
-    Mark,     // "1" when the field's integer value is not 0, else a blank
-    TwoMarks, // "1" when field is marked, "2" when field2 is (field2 wins), else a blank
-    TextCut,  // the text, line breaks made blanks, cut to the width
-    Date,     // YYYYMMDD of a stored date, blank when empty
-    Amount,   // cents zero-filled, not totalled
+    Literal,      // the literal text
+    YesNo,        // "1" for yes, y or 1, else a blank
+    Mark,         // "1" when the field's integer value is not 0, else a blank
+    TwoMarks,     // "1" when field is marked, "2" when field2 is (field2 wins), else a blank
+    TextCut,      // the text, line breaks made blanks, cut to the width
+    TextCutRight, // the same, right-justified in blanks
+    Date,         // YYYYMMDD of a stored date, blank when empty
+    Amount,       // cents zero-filled, not totalled
 };
 
 struct FireFieldSpec {

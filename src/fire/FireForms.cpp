@@ -59,7 +59,8 @@ const FireFormDescriptor& Fire1097BtcForm() {
             {547, 547, K::TwoMarks, f::kIssuerOfBond, f::kIssuerDistributingCredit, "",
              "issuer indicator"},
             {556, 556, K::TextCut, f::kBox2a, -1, "", "code"},
-            {560, 598, K::TextCut, f::kBox2b, -1, "", "unique identifier"},
+            // Publication 1220 has the unique identifier right-justified.
+            {560, 598, K::TextCutRight, f::kBox2b, -1, "", "unique identifier"},
             {599, 601, K::TextCut, f::kBox3, -1, "", "bond type"},
         },
     };

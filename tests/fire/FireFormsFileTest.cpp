@@ -39,6 +39,37 @@ std::string Types(const std::vector<std::string>& records) {
     return types;
 }
 
+// The unique identifier stands at the right of 560-598, cut to its first 39 characters.
+TEST(Fire1097BtcFile, UniqueIdentifierIsRightJustified) {
+    namespace b = layout::f1097btc;
+    const std::string long45 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi";
+    const struct {
+        std::string stored;
+        std::string field;
+    } cases[] = {
+        {"912828XY1", Blanks(30) + "912828XY1"},
+        {"912828XY1  ", Blanks(30) + "912828XY1"},
+        {"", Blanks(39)},
+        {"AB\r\nCD", Blanks(34) + "AB CD"},
+        {long45, long45.substr(0, 39)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FireDocument doc;
+        doc.SetRecords(kForm1097BTC, {Row(kForm1097BTC, {{b::kPayerTin, "123456780"},
+                                                         {b::kRecipientTin, "987654321"},
+                                                         {b::kIssuerOfBond, "1"},
+                                                         {b::kBox2b, c.stored}})});
+        const FireWriteResult result =
+            WriteFireFile1097Btc(StandardOptions(QStringLiteral("btc-identifier.txt")));
+        ASSERT_TRUE(result.ok);
+        const std::vector<std::string> r = ReadRecords(result.path);
+        ASSERT_EQ(Types(r), "TABCF");
+        EXPECT_TRUE(
+            FieldsAre(r[2], {{557, 559, Blanks(3)}, {560, 598, c.field}, {599, 601, "   "}}));
+    }
+}
+
 TEST(Fire1097BtcFile, SmallDocument) {
     namespace b = layout::f1097btc;
     FireDocument doc;
@@ -133,7 +164,7 @@ TEST(Fire1097BtcFile, SmallDocument) {
                      {548, 555, Blanks(8)},
                      {556, 556, "C"},
                      {557, 559, Blanks(3)},
-                     {560, 598, Left("912828XY1", 39)},
+                     {560, 598, Blanks(30) + "912828XY1"}, // right-justified
                      {599, 601, "101"},
                      {602, 750, Blanks(149)}}})));
     // Lower-case "c" is a correction; both issuer marks give "2"; a foreign payee.
