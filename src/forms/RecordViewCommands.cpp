@@ -138,7 +138,7 @@ QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& pay
     const pdfout::FormPdfNames names =
         pdfout::NameFormPdf(formName, workbookPath, payerName, duplexMode, choices);
     if (RunProgressPdf(pdfout::BuildPdfJob(choices, names.outputPath), formName,
-                       &GetPrintTableRow) != QDialog::Accepted)
+                       &GetPrintTableRow, forms::RunModal) != QDialog::Accepted)
         return QString();
     return names.outputPath;
 }

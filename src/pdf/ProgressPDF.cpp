@@ -64,8 +64,9 @@ void ProgressPDF::OnStartGenerating() {
         reject();
 }
 
-int RunProgressPdf(const PdfJob& job, const QString& formName, PrintTableRowSource rows) {
+int RunProgressPdf(const PdfJob& job, const QString& formName, PrintTableRowSource rows,
+                   const ProgressPdfRunner& runModal) {
     ProgressPDF dialog(nullptr, job, formName);
     dialog.Generator().SetPrintTableSource(std::move(rows));
-    return dialog.exec();
+    return runModal ? runModal(dialog) : dialog.exec();
 }

@@ -3,6 +3,8 @@
 #include "app/BaseDialog.h"
 #include "pdf/PdfGenerator.h"
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -38,8 +40,13 @@ private:
     bool m_cancelRequested = false;
 };
 
+// Runs a modal window and returns its result code; a caller with a modal seam of its own (a
+// test answering in place of the user) passes it, else the window's own modal loop runs.
+using ProgressPdfRunner = std::function<int(QDialog& dialog)>;
+
 // Runs a job in the generator window, modally and without a parent, as the form views and
 // the one-step run do. Form 1096 jobs take their payer groups from `rows`. Returns the
 // window's result (Accepted when every file was written).
 int RunProgressPdf(const PdfJob& job, const QString& formName,
-                   PrintTableRowSource rows = PrintTableRowSource());
+                   PrintTableRowSource rows = PrintTableRowSource(),
+                   const ProgressPdfRunner& runModal = ProgressPdfRunner());

@@ -59,6 +59,23 @@ TEST(ProgressPdf, Form1096RunEndsSilently) {
     EXPECT_NE(pdf_test::FindWord(pdf, 0, "12-3456789"), nullptr);
 }
 
+// The caller's runner gets the window in place of its modal loop, and its answer is the result.
+TEST(ProgressPdf, CallersRunnerAnswersInPlaceOfTheWindow) {
+    platform::ScopedRecordingUi ui;
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("runner"));
+    const PdfJob job = Job(folder, 1);
+    const ProgressPDF* shown = nullptr;
+    const int result = RunProgressPdf(job, QStringLiteral("1099-NEC"), PrintTableRowSource(),
+                                      [&](QDialog& dialog) {
+                                          shown = dynamic_cast<ProgressPDF*>(&dialog);
+                                          return int(QDialog::Rejected);
+                                      });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_NE(shown, nullptr);
+    EXPECT_FALSE(QFileInfo::exists(job.outputPath));
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
 TEST(ProgressPdf, FailureEndsRejected) {
     platform::ScopedRecordingUi ui;
     ProgressPDF dialog(nullptr, PdfJob(), QStringLiteral("1096"));
