@@ -63,6 +63,7 @@ TEST(Fire1097BtcFile, UniqueIdentifierIsRightJustified) {
         const FireWriteResult result =
             WriteFireFile1097Btc(StandardOptions(QStringLiteral("btc-identifier.txt")));
         ASSERT_TRUE(result.ok);
+        KeepArtifact(QStringLiteral("1097-BTC-identifier-%1.txt").arg(&c - cases), result.path);
         const std::vector<std::string> r = ReadRecords(result.path);
         ASSERT_EQ(Types(r), "TABCF");
         EXPECT_TRUE(

@@ -260,6 +260,7 @@ TEST(FireNecPayer, CombinedFilingAndForeignMarksOfTheARecord) {
         options.reportingStates = {"Arizona"};
         const FireWriteResult result = WriteFireFileNec(options);
         ASSERT_TRUE(result.ok);
+        KeepArtifact(QStringLiteral("1099-NEC-a-marks-%1.txt").arg(&c - cases), result.path);
         const std::vector<std::string> r = ReadRecords(result.path);
         std::string types;
         for (const std::string& record : r)
