@@ -146,12 +146,15 @@ void PrintLines(CPage* page, CPrintRegion* region, const InstructionLine (&lines
                                   line.text);
 }
 
+// Each face sits 0.03 in above the default data top of its slot (0.23, 3.64 and 7.06), as the
+// duplex face does: the fill starts its values 0.1 in below the data top, so from a face 0.1 in
+// higher the values fall on the bottom rules of their boxes.
 const PrintedCopyTraits kTraits = {
     kForm1099NEC,
     30,
     3,
-    {0.1, 3.5, 6.95},
-    0.1,
+    {0.2, 3.61, 7.03},
+    0.2,
     0.2,
     4.25,
     false,

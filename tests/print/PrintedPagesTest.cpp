@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +133,124 @@ TEST_F(PrintedPages, NecDuplexPairsMailingPagesWithCopies) {
     EXPECT_TRUE(HasTextAt(secondMailing, "Doe Jr", 0.8 + kCentring, 2.1 + 0.17, 0.08));
     const auto secondCopy = ReadPdfWords(pdf, 3);
     EXPECT_TRUE(HasTextAt(secondCopy, "3.00", 0.30 + kCentring + 3.7, 0.33 + 1.25));
+}
+
+// A 1099-NEC record with a value in every printed box.
+std::vector<std::string> FullNecRecord(const std::string& recipient) {
+    auto record = NecRecord(recipient, "123-45-6789", "1234.56");
+    record[0] = "1";
+    record[1] = "1";
+    record[18] = "5.01";
+    record[19] = "6.02";
+    record[20] = "IL-771";
+    record[21] = "WI-882";
+    record[22] = "1111.11";
+    record[23] = "2222.22";
+    record[28] = "1";
+    record[29] = "75.00";
+    return record;
+}
+
+// Where each 1099-NEC face lies: its top, from the "PAYER'S TIN" caption 0.02 in below the top
+// of its box (1.22 in below the face top).
+std::vector<double> NecFaceTops(const std::vector<print_test::PdfWord>& words) {
+    std::vector<double> tops;
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i].text == "PAYER'S" && words[i + 1].text == "TIN")
+            tops.push_back(words[i].y - 1.24);
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
+
+// Every value of FullNecRecord inside its box of the face at faceTop, as the face was drawn.
+void ExpectNecValuesInTheirBoxes(const std::vector<print_test::PdfWord>& words, double faceTop,
+                                 const std::string& copy) {
+    // Rows of the face below its top, page columns. The two lines of boxes 5 to 7 are split by
+    // the dashes of the 6-point rule at 0.27, which sit 0.07 lower.
+    struct Boxed {
+        const char* text;
+        double top, left, bottom, right;
+    };
+    const double split = 2.55 + 0.27 + 0.07;
+    const Boxed boxes[] = {
+        {"Acme Widgets LLC", 0.22, 0.25, 1.22, 3.65},
+        {"217-555-0100", 0.22, 0.25, 1.22, 3.65},
+        {"12-3456789", 1.22, 0.25, 1.55, 1.95},
+        {"XXX-XX-6789", 1.22, 1.95, 1.55, 3.65},
+        {"Jane Roe", 1.55, 0.25, 2.71, 3.65},
+        {"Peoria, IL 61602", 1.55, 0.25, 2.71, 3.65},
+        {"ACCT-7", 2.71, 0.25, 3.06, 3.65},
+        {"1234.56", 1.22, 3.65, 1.55, 6.25},
+        {"75.00", 1.88, 3.65, 2.21, 6.25},
+        {"150.00", 2.21, 3.65, 2.55, 6.25},
+        {"5.01", 2.55, 3.65, split, 4.95},
+        {"6.02", split, 3.65, 3.06, 4.95},
+        {"IL-771", 2.55, 4.95, split, 6.25},
+        {"WI-882", split, 4.95, 3.06, 6.25},
+        {"1111.11", 2.55, 6.25, split, 7.55},
+        {"2222.22", split, 6.25, 3.06, 7.55},
+    };
+    for (const Boxed& b : boxes)
+        EXPECT_TRUE(print_test::SitsInBox(words, b.text, faceTop + b.top, kCentring + b.left,
+                                          faceTop + b.bottom, kCentring + b.right))
+            << "face at " << faceTop;
+    // The marks in their check boxes: box 2 (9 points at 0.1, 2.42 of the box), CORRECTED and,
+    // on Copy C, VOID (10 points at 0.05 of the top line, columns 2.68 and 1.88 from 0.22).
+    std::vector<print_test::PdfWord> marks;
+    for (const auto& word : words)
+        if (word.text == "X" && word.y > faceTop - 0.1 && word.y < faceTop + 3.06)
+            marks.push_back(word);
+    struct Square {
+        double top, left, side;
+    };
+    std::vector<Square> squares = {{1.55 + 0.1, 3.65 + 2.42, 9 / 72.0},
+                                   {0.05, 0.22 + 2.68, 10 / 72.0}};
+    if (copy == "C")
+        squares.push_back({0.05, 0.22 + 1.88, 10 / 72.0});
+    ASSERT_EQ(marks.size(), squares.size()) << "face at " << faceTop;
+    for (const Square& q : squares) {
+        bool found = false;
+        for (const auto& mark : marks)
+            found = found || print_test::SitsInBox({mark}, "X", faceTop + q.top,
+                                                   kCentring + q.left, faceTop + q.top + q.side,
+                                                   kCentring + q.left + q.side);
+        EXPECT_TRUE(found) << "no X in the square at (" << q.top << ", " << q.left
+                           << ") of the face at " << faceTop;
+    }
+}
+
+TEST_F(PrintedPages, NecValuesSitInsideTheirBoxesInEveryLayout) {
+    print_test::StoreRecords(m_doc, kForm1099NEC,
+                             {FullNecRecord("Jane Roe"), FullNecRecord("Jane Roe"),
+                              FullNecRecord("Jane Roe")});
+    struct Layout {
+        const char* name;
+        const char* copy;
+        int withInstructions, duplex, onePerPage, page;
+        std::vector<double> faceTops;
+    };
+    const Layout layouts[] = {
+        {"1099-NEC-boxes-three-per-page", "B", 0, 0, 0, 0, {0.2, 3.61, 7.03}},
+        {"1099-NEC-boxes-copy-c", "C", 0, 0, 0, 0, {0.2, 3.61, 7.03}},
+        {"1099-NEC-boxes-instructions", "B", 1, 0, 1, 0, {0.2}},
+        {"1099-NEC-boxes-duplex", "B", 0, 1, 1, 1, {0.2}},
+    };
+    for (const Layout& layout : layouts) {
+        PrintChoices c = NecChoices(layout.duplex ? "111111" : "111");
+        c.copy = layout.copy;
+        c.withInstructions = layout.withInstructions;
+        c.duplex = layout.duplex;
+        c.onePerPage = layout.onePerPage;
+        c.pageCount = layout.page + 1;
+        const QString pdf = RenderRun(c, QString::fromLatin1(layout.name));
+        const auto words = ReadPdfWords(pdf, layout.page);
+        const std::vector<double> tops = NecFaceTops(words);
+        ASSERT_EQ(tops.size(), layout.faceTops.size()) << layout.name;
+        for (size_t slot = 0; slot < tops.size(); ++slot) {
+            EXPECT_NEAR(tops[slot], layout.faceTops[slot], 0.02) << layout.name;
+            ExpectNecValuesInTheirBoxes(words, tops[slot], layout.copy);
+        }
+    }
 }
 
 TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
