@@ -25,6 +25,26 @@ bool IsDispatchedForm(const std::string& name) {
     return false;
 }
 
+// What a paper module needs of the run to draw the copies of one page.
+PaperCopyRequest CopyRequest(const PrintChoices& c, const std::string& selection, int pageIndex) {
+    PaperCopyRequest request;
+    request.taxYear = c.taxYear;
+    request.copyName = c.copy;
+    request.withInstructions = c.withInstructions;
+    request.duplex = c.duplex;
+    request.onePerPage = c.onePerPage;
+    request.maskTins = c.maskTin;
+    request.fillOn = c.fillFlag;
+    request.selectionMask = selection;
+    request.pageIndex = pageIndex;
+    request.leftOffset = c.leftOffset;
+    request.topOffset1 = c.topOffset1;
+    request.topOffset2 = c.topOffset2;
+    request.topOffset3 = c.topOffset3;
+    request.extraOffsets = c.extraOffsets;
+    return request;
+}
+
 } // namespace
 
 std::string EverySecondCharacter(const std::string& entries) {
@@ -52,22 +72,7 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
         }
         if (!module)
             return false;
-        PaperCopyRequest request;
-        request.taxYear = c.taxYear;
-        request.copyName = c.copy;
-        request.withInstructions = c.withInstructions;
-        request.duplex = c.duplex;
-        request.onePerPage = c.onePerPage;
-        request.maskTins = c.maskTin;
-        request.fillOn = c.fillFlag;
-        request.selectionMask = c.entries;
-        request.pageIndex = pageIndex;
-        request.leftOffset = c.leftOffset;
-        request.topOffset1 = c.topOffset1;
-        request.topOffset2 = c.topOffset2;
-        request.topOffset3 = c.topOffset3;
-        request.extraOffsets = c.extraOffsets;
-        return module->drawCopy(page, request);
+        return module->drawCopy(page, CopyRequest(c, c.entries, pageIndex));
     }
     const PaperModule* module = FindPaperModule(c.printForm);
     if (!module)
@@ -76,22 +81,7 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
     const std::string selection = EverySecondCharacter(c.entries);
     if (pageNumber % 2 == 1)
         return module->drawMailingPage(page, selection, record);
-    PaperCopyRequest request;
-    request.taxYear = c.taxYear;
-    request.copyName = c.copy;
-    request.withInstructions = c.withInstructions;
-    request.duplex = c.duplex;
-    request.onePerPage = c.onePerPage;
-    request.maskTins = c.maskTin;
-    request.fillOn = c.fillFlag;
-    request.selectionMask = selection;
-    request.pageIndex = record;
-    request.leftOffset = c.leftOffset;
-    request.topOffset1 = c.topOffset1;
-    request.topOffset2 = c.topOffset2;
-    request.topOffset3 = c.topOffset3;
-    request.extraOffsets = c.extraOffsets;
-    return module->drawCopy(page, request);
+    return module->drawCopy(page, CopyRequest(c, selection, record));
 }
 
 bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,

@@ -209,6 +209,14 @@ double CPage::PrintCallbackDefaultInches(double row, double column, void* data) 
     return PrintCallbackTextInches(row, column, text_flags::kKeep, 0, data);
 }
 
+void CPage::OffsetIntoRegion(const CPrintRegion* region, int& top, int& left, int& bottom,
+                             int& right) {
+    top = std::min(top + region->firstRow, region->bottom);
+    bottom = std::min(bottom + region->firstRow, region->bottom);
+    left = std::min(left + region->firstColumn, region->right);
+    right = std::min(right + region->firstColumn, region->right);
+}
+
 void CPage::BeginRegionColors(const CPrintRegion* region, QColor* saved) {
     *saved = m_state.dc ? m_state.dc->TextColor() : QColor(Qt::black);
     if (region && region->fill > 2 && m_state.dc)
@@ -280,12 +288,8 @@ int CPage::PrintCallbackInRegion(CPrintRegion* region, int row, int column, int 
 
 void CPage::RectText(CPrintRegion* region, int top, int left, int bottom, int right, int flags,
                      int size, const std::string& text) {
-    if (region) {
-        top = std::min(top + region->firstRow, region->bottom);
-        bottom = std::min(bottom + region->firstRow, region->bottom);
-        left = std::min(left + region->firstColumn, region->right);
-        right = std::min(right + region->firstColumn, region->right);
-    }
+    if (region)
+        OffsetIntoRegion(region, top, left, bottom, right);
     if (left > m_state.right || top > m_state.bottom)
         return;
     SaveState();

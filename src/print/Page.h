@@ -198,6 +198,10 @@ private:
                       const std::string& text, bool inches, bool markup);
     void RectText(CPrintRegion* region, int top, int left, int bottom, int right, int flags,
                   int size, const std::string& text);
+    // A rectangle relative to the region moved onto the page, cut at the region's bottom and
+    // right.
+    static void OffsetIntoRegion(const CPrintRegion* region, int& top, int& left, int& bottom,
+                                 int& right);
     void BeginRegionColors(const CPrintRegion* region, QColor* saved);
     void EndRegionColors(const CPrintRegion* region, const QColor& saved);
     void DrawCheckBox(CPrintRegion* region, const std::string& label, int checked, int row,

@@ -138,10 +138,7 @@ void CPage::DrawLineInRegion(CPrintRegion* region, int top, int left, int bottom
                              int penWidth, int style) {
     if (!region)
         return;
-    top = std::min(top + region->firstRow, region->bottom);
-    bottom = std::min(bottom + region->firstRow, region->bottom);
-    left = std::min(left + region->firstColumn, region->right);
-    right = std::min(right + region->firstColumn, region->right);
+    OffsetIntoRegion(region, top, left, bottom, right);
     QColor saved;
     BeginRegionColors(region, &saved);
     DrawLine(top, left, bottom, right, penWidth, style);
@@ -180,10 +177,7 @@ void CPage::DrawBoxInRegion(CPrintRegion* region, int top, int left, int bottom,
                             int penWidth, int fill, int style) {
     if (!region)
         return;
-    top = std::min(top + region->firstRow, region->bottom);
-    bottom = std::min(bottom + region->firstRow, region->bottom);
-    left = std::min(left + region->firstColumn, region->right);
-    right = std::min(right + region->firstColumn, region->right);
+    OffsetIntoRegion(region, top, left, bottom, right);
     QColor saved;
     BeginRegionColors(region, &saved);
     DrawBox(top, left, bottom, right, penWidth, fill, style);
