@@ -24,11 +24,6 @@ std::string Trimmed(int formIndex, int element) {
     return text.substr(first, last - first);
 }
 
-void BarsToLineBreaks(std::string& text) {
-    for (size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at + 2))
-        text.replace(at, 1, "\r\n");
-}
-
 std::string TwoLines(const std::string& first, const std::string& second) {
     return second.empty() ? first : first + "\r\n" + second;
 }
@@ -105,18 +100,16 @@ std::string FormatAddressBlockWithCountryAlternate(int formIndex, int name, int 
 
 std::string FormatAddressBlockWithPhone(int formIndex, int name, int street, int city, int state,
                                         int zip, int phone) {
-    std::string block = Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
-                        FormatCityStateZip(formIndex, city, state, zip) + "\r\n" +
-                        Text(formIndex, phone);
-    BarsToLineBreaks(block);
-    return block;
+    return ReplaceBars(Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
+                           FormatCityStateZip(formIndex, city, state, zip) + "\r\n" +
+                           Text(formIndex, phone),
+                       "\r\n");
 }
 
 std::string FormatAddressBlock(int formIndex, int name, int street, int city, int state, int zip) {
-    std::string block = Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
-                        FormatCityStateZip(formIndex, city, state, zip);
-    BarsToLineBreaks(block);
-    return block;
+    return ReplaceBars(Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
+                           FormatCityStateZip(formIndex, city, state, zip),
+                       "\r\n");
 }
 
 std::string FormatCityStateZip(int formIndex, int city, int state, int zip) {

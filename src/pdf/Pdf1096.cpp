@@ -17,14 +17,6 @@ using enum PdfFont;
 constexpr double kDataSize = 8;
 constexpr float kFaceTop = 0.35f;
 
-std::string ReadFirstLine(const char* fileName) {
-    SettingsLineReader reader = SettingsLineReader::OpenProgramFile(QString::fromLatin1(fileName));
-    std::string line = reader.ReadLine();
-    if (line.size() > 499)
-        line.resize(499);
-    return line;
-}
-
 // One box of the form-type table (box 6).
 struct FormTypeBox {
     const char* formName; // compared with the job's form name
@@ -198,22 +190,22 @@ constexpr float kBulletTops[] = {7.82f, 8.13f, 8.32f};
 } // namespace
 
 std::string Pdf1096ReadContactName() {
-    return ReadFirstLine("1096 contact.txt");
+    return ReadProgramFileFirstLine("1096 contact.txt");
 }
 std::string Pdf1096ReadPhone() {
-    return ReadFirstLine("1096 phone.txt");
+    return ReadProgramFileFirstLine("1096 phone.txt");
 }
 std::string Pdf1096ReadEmail() {
-    return ReadFirstLine("1096 email.txt");
+    return ReadProgramFileFirstLine("1096 email.txt");
 }
 std::string Pdf1096ReadFax() {
-    return ReadFirstLine("1096 fax.txt");
+    return ReadProgramFileFirstLine("1096 fax.txt");
 }
 std::string Pdf1096ReadTitle() {
-    return ReadFirstLine("1096 title.txt");
+    return ReadProgramFileFirstLine("1096 title.txt");
 }
 std::string Pdf1096ReadDate() {
-    return ReadFirstLine("1096 date.txt");
+    return ReadProgramFileFirstLine("1096 date.txt");
 }
 
 Pdf1096Offsets ReadPdf1096Offsets() {

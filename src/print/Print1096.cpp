@@ -62,10 +62,6 @@ const TypeBox kRow3 = {"5498-SA", "27", 0.14, -0.09, -0.09};
 const double kColumnEdges[18] = {0.40, 0.83, 1.27, 1.70, 2.12, 2.55, 2.97, 3.40, 3.83,
                                  4.25, 4.68, 5.11, 5.54, 5.97, 6.40, 6.83, 7.25, 7.70};
 
-std::string FirstLine(const char* name) {
-    return SettingsLineReader::OpenProgramFile(QString::fromLatin1(name)).ReadLine().substr(0, 499);
-}
-
 // The view stores a check box's state with the item; a text of its own counts too.
 bool ItemChecked(int item) {
     if (const CViewData* store = GetFormViewData(0))
@@ -144,22 +140,22 @@ void InstructionColumn(CPage* page, CPrintRegion* region, const InstructionLine 
 } // namespace
 
 std::string Read1096ContactFile() {
-    return FirstLine("1096 contact.txt");
+    return ReadProgramFileFirstLine("1096 contact.txt");
 }
 std::string Read1096PhoneFile() {
-    return FirstLine("1096 phone.txt");
+    return ReadProgramFileFirstLine("1096 phone.txt");
 }
 std::string Read1096EmailFile() {
-    return FirstLine("1096 email.txt");
+    return ReadProgramFileFirstLine("1096 email.txt");
 }
 std::string Read1096FaxFile() {
-    return FirstLine("1096 fax.txt");
+    return ReadProgramFileFirstLine("1096 fax.txt");
 }
 std::string Read1096TitleFile() {
-    return FirstLine("1096 title.txt");
+    return ReadProgramFileFirstLine("1096 title.txt");
 }
 std::string Read1096DateFile() {
-    return FirstLine("1096 date.txt");
+    return ReadProgramFileFirstLine("1096 date.txt");
 }
 
 void Print1096DrawCheckFrame(CPage* page, double row, double column) {

@@ -39,17 +39,6 @@ int CellOfNth(const std::string& mask, int n, int columns) {
     return position == -1 ? -1 : position * columns + 2;
 }
 
-std::string BarsTo(std::string text, const char* replacement) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '|')
-            out += replacement;
-        else
-            out += c;
-    }
-    return out;
-}
-
 int IntPart(double size) {
     return static_cast<int>(size);
 }
@@ -68,17 +57,34 @@ int SelectedRecordCellThreeUp(const std::string& mask, int slot, int page, int c
     return CellOfNth(mask, slot + 3 * page, columns);
 }
 
+std::string ReplaceBars(const std::string& text, const char* replacement) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '|')
+            out += replacement;
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string ReadProgramFileFirstLine(const char* fileName) {
+    return SettingsLineReader::OpenProgramFile(QString::fromLatin1(fileName))
+        .ReadLine()
+        .substr(0, 499);
+}
+
 std::string BuildAddressBlockPdf(int formIndex, int base, int nameField, int streetField,
                                  int cityField, int stateField, int zipField) {
-    return BarsTo(GetFormStoreText(formIndex, base + nameField), "\r\n") + "\r\n" +
-           BarsTo(GetFormStoreText(formIndex, base + streetField), "\r\n") + "\r\n" +
+    return ReplaceBars(GetFormStoreText(formIndex, base + nameField), "\r\n") + "\r\n" +
+           ReplaceBars(GetFormStoreText(formIndex, base + streetField), "\r\n") + "\r\n" +
            FormatCityLineFromStoreEx(1, formIndex, base, cityField, stateField, zipField);
 }
 
 std::string BuildAddressBlockPrint(int formIndex, int base, int nameField, int streetField,
                                    int cityField, int stateField, int zipField) {
-    return BarsTo(GetFormStoreText(formIndex, base + nameField), "\r") + "\r\n" +
-           BarsTo(GetFormStoreText(formIndex, base + streetField), "\r") + "\r\n" +
+    return ReplaceBars(GetFormStoreText(formIndex, base + nameField), "\r") + "\r\n" +
+           ReplaceBars(GetFormStoreText(formIndex, base + streetField), "\r") + "\r\n" +
            FormatCityLineFromStoreEx(1, formIndex, base, cityField, stateField, zipField);
 }
 
@@ -90,7 +96,7 @@ std::string JoinCityStateZip(const std::string& city, const std::string& state,
 std::string BuildAddressBlockFromTexts(const std::string& name, const std::string& street,
                                        const std::string& city, const std::string& state,
                                        const std::string& zip) {
-    return BarsTo(name, "\r") + "\r\n" + BarsTo(street, "\r") + "\r\n" +
+    return ReplaceBars(name, "\r") + "\r\n" + ReplaceBars(street, "\r") + "\r\n" +
            JoinCityStateZip(city, state, zip);
 }
 
@@ -106,13 +112,14 @@ std::string PrintCityStateZip(int formIndex, int cityItem, int stateItem, int zi
 namespace {
 
 // The newest tax year the lists offer is the clock's year; the print years run one ahead.
-int NewestTaxYear() { return CurrentLocalDateTime().date().year(); }
+int NewestTaxYear() {
+    return CurrentLocalDateTime().date().year();
+}
 
 // A four-digit year, or 0.
 int YearOf(const std::string& text) {
-    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
-            return std::isdigit(c) != 0;
-        }))
+    if (text.size() != 4 || !std::all_of(text.begin(), text.end(),
+                                         [](unsigned char c) { return std::isdigit(c) != 0; }))
         return 0;
     return platform::CAtoi(text);
 }

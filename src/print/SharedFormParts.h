@@ -28,6 +28,12 @@ std::string BuildAddressBlockFromTexts(const std::string& name, const std::strin
 // nothing, and a record without an address gives the empty text.
 std::string PrintCityStateZip(int formIndex, int cityItem, int stateItem, int zipItem);
 
+// The text with every "|" (a line break kept in a record field) replaced.
+std::string ReplaceBars(const std::string& text, const char* replacement);
+// The first line of a settings file beside the program, at most 499 characters; empty when the
+// file is missing.
+std::string ReadProgramFileFirstLine(const char* fileName);
+
 // Year lists, indexed from the newest year.
 std::string PrintYearFromIndex(int index);
 std::string TaxYearFromIndex(int index);
