@@ -247,6 +247,8 @@ TEST_F(FireWizardTest, CreatesReviewsAndHandsTheFileOver) {
 TEST_F(FireWizardTest, UnattendedRunWritesWithoutAWindow) {
     WriteBasics(kCompleteBasics);
     StoreNec({NecRecord("ACME", "111111111", "ANNA LEE")});
+    // The payee is in Georgia, a reporting state, so the payer files K records.
+    ASSERT_TRUE(WriteStatesReportingList({"GEORGIA"}));
     CFireNec wizard;
     const QString out = platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("run")),
                                            QStringLiteral("fire.txt"));
