@@ -94,3 +94,12 @@ bool DrawPrintedCopy(CPage* page, const PaperCopyRequest& r, const PrintedCopyTr
     }
     return true;
 }
+
+void PrintInstructionLines(CPage* page, CPrintRegion* region,
+                           std::span<const InstructionLine> lines, int size) {
+    if (!region)
+        return;
+    for (const InstructionLine& line : lines)
+        page->PrintInRegionInches(region, line.row, line.column, line.bold ? 1 : 0, size,
+                                  line.text);
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 class CPage;
+class CPrintRegion;
 
 // What the print routine hands a form's copy dispatcher for one printed page.
 struct PaperCopyRequest {
@@ -82,3 +84,6 @@ struct InstructionLine {
     int bold;
     const char* text;
 };
+// Prints a column of instruction lines in its region (nothing when the region is null).
+void PrintInstructionLines(CPage* page, CPrintRegion* region,
+                           std::span<const InstructionLine> lines, int size);

@@ -129,14 +129,6 @@ const InstructionLine kRightInstructions[] = {
     {0.88, 0.0, 0, "See the General Instructions for Certain Information Returns."},
 };
 
-template <size_t N>
-void InstructionColumn(CPage* page, CPrintRegion* region, const InstructionLine (&lines)[N]) {
-    if (!region)
-        return;
-    for (const InstructionLine& line : lines)
-        page->PrintInRegionInches(region, line.row, line.column, line.bold ? 1 : 0, 8, line.text);
-}
-
 } // namespace
 
 std::string Read1096ContactFile() {
@@ -258,10 +250,10 @@ void Print1096DrawFace(CPage* page, double t, const std::string& taxYear) {
         {{0.15, 0, 8, 1, "Signature"}, {0.15, 3.80, 8, 1, "Title"}, {0.15, 5.80, 8, 1, "Date"}});
     page->DrawLineInches(t + 6.60, 0.40, t + 6.60, 7.70, 1, 0);
     FaceRegion(page, t, 6.90, 7.15, 0.40, 4.35, false, 0, {{0.05, 0, 12, 1, "Instructions"}});
-    InstructionColumn(page, page->CreateRegionInches(t + 7.15, 0.40, t + 10.25, 4.30, 0),
-                      kLeftInstructions);
-    InstructionColumn(page, page->CreateRegionInches(t + 7.15, 4.30, t + 10.25, 8.10, 0),
-                      kRightInstructions);
+    PrintInstructionLines(page, page->CreateRegionInches(t + 7.15, 0.40, t + 10.25, 4.30, 0),
+                          kLeftInstructions, 8);
+    PrintInstructionLines(page, page->CreateRegionInches(t + 7.15, 4.30, t + 10.25, 8.10, 0),
+                          kRightInstructions, 8);
     page->DrawLineInches(t + 10.25, 0.40, t + 10.25, 7.80, 1, 0);
     FaceRegion(
         page, t, 10.30, 10.60, 0.40, 7.70, false, 0,

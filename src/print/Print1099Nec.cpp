@@ -137,15 +137,6 @@ const InstructionLine kRightColumn[] = {
     {1.84, 0.45, 0, "State income tax withheld reporting boxes."},
 };
 
-template <size_t N>
-void PrintLines(CPage* page, CPrintRegion* region, const InstructionLine (&lines)[N], int size) {
-    if (!region)
-        return;
-    for (const InstructionLine& line : lines)
-        page->PrintInRegionInches(region, line.row, line.column, line.bold ? 1 : 0, size,
-                                  line.text);
-}
-
 // Each face sits 0.03 in above the default data top of its slot (0.23, 3.64 and 7.06), as the
 // duplex face does: the fill starts its values 0.1 in below the data top, so from a face 0.1 in
 // higher the values fall on the bottom rules of their boxes.
@@ -347,8 +338,8 @@ void Print1099NecDrawInstructions(CPage* page, double top, const std::string& /*
     CPrintRegion* title = page->CreateRegionInches(top, 0.15, top + 0.25, 4.1, 0);
     if (title)
         page->PrintInRegionInches(title, 0.05, 0.0, 1, 12, "Instructions for Recipient");
-    PrintLines(page, page->CreateRegionInches(top + 0.25, 0.15, top + 3.75, 4.1, 0), kLeftColumn,
-               8);
-    PrintLines(page, page->CreateRegionInches(top + 0.25, 4.1, top + 3.75, 7.85, 0), kRightColumn,
-               8);
+    PrintInstructionLines(page, page->CreateRegionInches(top + 0.25, 0.15, top + 3.75, 4.1, 0),
+                          kLeftColumn, 8);
+    PrintInstructionLines(page, page->CreateRegionInches(top + 0.25, 4.1, top + 3.75, 7.85, 0),
+                          kRightColumn, 8);
 }
