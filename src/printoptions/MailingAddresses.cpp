@@ -27,6 +27,25 @@ QPushButton* Button(const QString& text, int id, QWidget* parent) {
     return button;
 }
 
+// One grid row per block: its label, then a "left =" and a "top =" edit (ids and edits two a
+// row, in that order).
+template <size_t Rows>
+void AddOffsetRows(QGroupBox* group, QGridLayout* grid, const char* const (&rows)[Rows],
+                   const int (&ids)[Rows * 2], QLineEdit* (&edits)[Rows * 2]) {
+    for (int row = 0; row < static_cast<int>(Rows); ++row) {
+        grid->addWidget(new QLabel(LabelText(rows[row]), group), row, 0);
+        for (int k = 0; k < 2; ++k) {
+            QLineEdit*& edit = edits[row * 2 + k];
+            edit = new QLineEdit(group);
+            SetControlId(edit, ids[row * 2 + k]);
+            grid->addWidget(
+                new QLabel(k == 0 ? QStringLiteral("left =") : QStringLiteral("top ="), group), row,
+                1 + 2 * k);
+            grid->addWidget(edit, row, 2 + 2 * k);
+        }
+    }
+}
+
 void Put(QLineEdit* const* edits, const std::vector<std::string>& texts) {
     for (size_t i = 0; i < texts.size(); ++i)
         edits[i]->setText(platform::FromWin1252(texts[i]));
@@ -57,18 +76,7 @@ CMailingAddresses::CMailingAddresses(QWidget* parent) : CBaseDialog(parent) {
     const char* genericRows[3] = {kAddressLabel, "TIN's",
                                   "Payee Name\r\nAddress\r\nCity, State  ZIP"};
     const int genericIds[6] = {5456, 5457, 5460, 5461, 1005, 1006};
-    for (int row = 0; row < 3; ++row) {
-        genericGrid->addWidget(new QLabel(LabelText(genericRows[row]), generic), row, 0);
-        for (int k = 0; k < 2; ++k) {
-            QLineEdit*& edit = m_generic[row * 2 + k];
-            edit = new QLineEdit(generic);
-            SetControlId(edit, genericIds[row * 2 + k]);
-            genericGrid->addWidget(
-                new QLabel(k == 0 ? QStringLiteral("left =") : QStringLiteral("top ="), generic),
-                row, 1 + 2 * k);
-            genericGrid->addWidget(edit, row, 2 + 2 * k);
-        }
-    }
+    AddOffsetRows(generic, genericGrid, genericRows, genericIds, m_generic);
     genericGrid->addWidget(
         new QLabel(QStringLiteral("Here the mailing addresses and masked TINs are printed on the "
                                   "front side along with the form itself."),
@@ -84,18 +92,7 @@ CMailingAddresses::CMailingAddresses(QWidget* parent) : CBaseDialog(parent) {
     auto* duplexGrid = new QGridLayout(duplex);
     const int duplexIds[4] = {5452, 5453, 1003, 1004};
     const char* duplexRows[2] = {kAddressLabel, "Payee Name\r\nAddress\r\nCity, State  ZIP"};
-    for (int row = 0; row < 2; ++row) {
-        duplexGrid->addWidget(new QLabel(LabelText(duplexRows[row]), duplex), row, 0);
-        for (int k = 0; k < 2; ++k) {
-            QLineEdit*& edit = m_duplex[row * 2 + k];
-            edit = new QLineEdit(duplex);
-            SetControlId(edit, duplexIds[row * 2 + k]);
-            duplexGrid->addWidget(
-                new QLabel(k == 0 ? QStringLiteral("left =") : QStringLiteral("top ="), duplex),
-                row, 1 + 2 * k);
-            duplexGrid->addWidget(edit, row, 2 + 2 * k);
-        }
-    }
+    AddOffsetRows(duplex, duplexGrid, duplexRows, duplexIds, m_duplex);
     duplexGrid->addWidget(
         new QLabel(QStringLiteral("Here the mailing addresses are printed on the back side of the "
                                   "sheet of paper.  Adjust the position of the payer and payee "
