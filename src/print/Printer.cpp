@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -210,6 +211,36 @@ void StoreMeasured(PrintState& state, const QRectF& measured, const QFont& font)
     }
 }
 
+// Word wrapping as DrawText does it: lines break at blanks only, and a word wider than the line
+// stays whole (Qt would also break after a hyphen, splitting "1099-MISC" in its narrow box).
+// Returns the text with its line breaks and the flags without Qt's own wrapping.
+QString BreakAtBlanks(const QString& text, const QFontMetricsF& fm, double width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        bool first = true;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString candidate = first ? word : line + QLatin1Char(' ') + word;
+            if (!first && !line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+                lines.append(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+            first = false;
+        }
+        lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void WrapAtBlanks(QString& text, int& qtFlags, const QFontMetricsF& fm, double width) {
+    if (!(qtFlags & Qt::TextWordWrap))
+        return;
+    text = BreakAtBlanks(text, fm, width);
+    qtFlags &= ~Qt::TextWordWrap;
+}
+
 // What fits on one line of the given width, in characters.
 int FitCount(const QString& text, const QFontMetricsF& fm, double width) {
     double used = 0;
@@ -241,9 +272,12 @@ int CPrinter::MeasureText(PrintState& state, double spacing) {
     // Measuring with an open bottom (a title band, a markup line).
     if (rect.height() <= 0)
         rect.setHeight(1e6);
+    QString laidOut = text;
+    int qtFlags = QtTextFlags(state.flags);
+    WrapAtBlanks(laidOut, qtFlags, fm, rect.width());
     painter->save();
     painter->setFont(font);
-    QRectF measured = painter->boundingRect(rect, QtTextFlags(state.flags), text);
+    QRectF measured = painter->boundingRect(rect, qtFlags, laidOut);
     painter->restore();
     if (text.isEmpty())
         measured = QRectF(rect.topLeft(), QSizeF(0, fm.height()));
@@ -259,14 +293,17 @@ int CPrinter::DrawText(PrintState& state, double spacing) {
         return 2 * state.pointSize;
     }
     const bool singleLine = state.flags & text_flags::kSingleLine;
-    const QString text = DrawableText(state.text, singleLine);
+    QString text = DrawableText(state.text, singleLine);
     QRectF rect = DeviceTextRect(state, true);
     const QFont font = MakePrintFont(state);
-    const int qtFlags = QtTextFlags(state.flags);
+    int qtFlags = QtTextFlags(state.flags);
+    const bool computeRect = state.right == 0 && state.bottom == 0;
+    WrapAtBlanks(text, qtFlags, QFontMetricsF(font, painter->device()),
+                 computeRect ? 1e6 : rect.width());
 
     painter->save();
     painter->setFont(font);
-    if (state.right == 0 && state.bottom == 0)
+    if (computeRect)
         rect = painter->boundingRect(QRectF(rect.topLeft(), QSizeF(1e6, 1e6)), qtFlags, text);
     QColor textColor = state.dc->TextColor();
     if (state.flags & text_flags::kBox) {

@@ -107,6 +107,15 @@ TEST(Page, WrappedTextReturnsTheBottomOfItsLastLine) {
     EXPECT_GT(twoLines - 3.0, 2 * (oneLine - 1.0) - 0.02);
 }
 
+TEST(Page, WrappedLinesBreakAtBlanksOnly) {
+    PageFixture page(8.0, 11.0);
+    const double line = page.page.PrintInches(1.0, 1.0, 0, 6, "1099-PATR") - 1.0;
+    // A box narrower than the form name: the name stays whole, as on one line; a blank breaks.
+    page.page.SetRightEdgeInches(1.3);
+    EXPECT_NEAR(page.page.PrintInches(2.0, 1.0, 0, 6, "1099-PATR") - 2.0, line, 0.02);
+    EXPECT_NEAR(page.page.PrintInches(3.0, 1.0, 0, 6, "Form 1099-PATR") - 3.0, 2 * line, 0.03);
+}
+
 TEST(Page, MarkupChangesStyleAndBreaksLines) {
     PageFixture page(8.0, 11.0);
     const double plain = page.page.PrintInches(1.0, 1.0, 0, 10, "Plain");
