@@ -110,12 +110,12 @@ const CodeListSpec kMerchantSpec = {
     {}};
 
 const CodeListSpec& MerchantSpec() {
-    static const CodeListSpec spec = [] {
+    static const CodeListSpec def = [] {
         CodeListSpec s = kMerchantSpec;
         s.rows = MerchantCodeRows();
         return s;
     }();
-    return spec;
+    return def;
 }
 
 int Scaled(int units, double factor) {
@@ -167,26 +167,26 @@ int CMultiLineListBox::RemoveItem(int position) {
     return count();
 }
 
-CCodeListDialog::CCodeListDialog(const CodeListSpec& spec, QWidget* parent)
-    : QDialog(parent), m_spec(spec) {
-    setWindowTitle(QString::fromUtf8(spec.caption));
+CCodeListDialog::CCodeListDialog(const CodeListSpec& def, QWidget* parent)
+    : QDialog(parent), m_spec(def) {
+    setWindowTitle(QString::fromUtf8(def.caption));
     UseDialogUnitFont(this);
-    setFixedSize(Scaled(spec.width, 1.5), Scaled(spec.height, 1.625));
-    auto* prompt = new QLabel(QString::fromUtf8(spec.prompt), this);
-    PlaceInDialogUnits(prompt, spec.promptRect[0], spec.promptRect[1], spec.promptRect[2],
-                       spec.promptRect[3]);
+    setFixedSize(Scaled(def.width, 1.5), Scaled(def.height, 1.625));
+    auto* prompt = new QLabel(QString::fromUtf8(def.prompt), this);
+    PlaceInDialogUnits(prompt, def.promptRect[0], def.promptRect[1], def.promptRect[2],
+                       def.promptRect[3]);
     FitLabel(prompt);
     m_list = new CMultiLineListBox(this);
-    SetControlId(m_list, spec.listId);
-    PlaceInDialogUnits(m_list, spec.listRect[0], spec.listRect[1], spec.listRect[2],
-                       spec.listRect[3]);
+    SetControlId(m_list, def.listId);
+    PlaceInDialogUnits(m_list, def.listRect[0], def.listRect[1], def.listRect[2],
+                       def.listRect[3]);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setDefault(true);
-    PlaceInDialogUnits(m_ok, spec.okRect[0], spec.okRect[1], spec.okRect[2], spec.okRect[3]);
+    PlaceInDialogUnits(m_ok, def.okRect[0], def.okRect[1], def.okRect[2], def.okRect[3]);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     int position = 0;
-    for (const CodeListRow& row : spec.rows)
+    for (const CodeListRow& row : def.rows)
         m_list->AddItem(QString::fromUtf8(row.line), 0, position++);
 }
 

@@ -58,7 +58,7 @@ public:
     void accept() override;
 
 protected:
-    CCodeListDialog(const CodeListSpec& spec, QWidget* parent);
+    CCodeListDialog(const CodeListSpec& def, QWidget* parent);
 
     const CodeListSpec& Spec() const { return m_spec; }
     void SetCode(const QString& code) { m_code = code; }

@@ -152,18 +152,18 @@ std::string ListColumnSpec(int formIndex) {
     const FormLayout* form = LayoutAt(formIndex);
     if (!form)
         return {};
-    std::string spec;
+    std::string def;
     for (int field = 0; field < form->FieldCount(); ++field) {
         if (field > 0)
-            spec += ';';
+            def += ';';
         if (field == form->payerTitleField)
-            spec += std::string(form->payerTitle) + ',' + std::to_string(form->titleWidth);
+            def += std::string(form->payerTitle) + ',' + std::to_string(form->titleWidth);
         else if (field == form->recipientTitleField)
-            spec += std::string(form->recipientTitle) + ',' + std::to_string(form->titleWidth);
+            def += std::string(form->recipientTitle) + ',' + std::to_string(form->titleWidth);
         else
-            spec += 'C' + std::to_string(field + 1) + ",0";
+            def += 'C' + std::to_string(field + 1) + ",0";
     }
-    return spec;
+    return def;
 }
 
 } // namespace layout

@@ -124,7 +124,7 @@ std::span<const char* const> TinTypeNames();
 // placeholder names. Empty without a layout.
 std::vector<std::string> NewRecord(int formIndex);
 
-// The record list's column spec "C1,0;C2,0;Payer's Name,230;…" of a form; empty without a
+// The record list's column list "C1,0;C2,0;Payer's Name,230;…" of a form; empty without a
 // layout.
 std::string ListColumnSpec(int formIndex);
 

@@ -27,7 +27,7 @@ using Kind = layout::ControlKind;
 using layout::FieldControl;
 
 struct CRecordPopup::Field {
-    const FieldControl* spec = nullptr;
+    const FieldControl* def = nullptr;
     QWidget* widget = nullptr;
     // What the cell held and what its control showed after loading: an edit left as it was
     // gives its cell back byte for byte.
@@ -77,24 +77,24 @@ std::string TextToCell(QString text, bool multiLine) {
     return platform::ToWin1252(text);
 }
 
-QWidget* MakeEdit(const FieldControl& spec) {
-    if (spec.style & layout::kMultiLine) {
+QWidget* MakeEdit(const FieldControl& def) {
+    if (def.style & layout::kMultiLine) {
         auto* edit = new QPlainTextEdit;
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
-        edit->setVerticalScrollBarPolicy((spec.style & layout::kVScroll) ? Qt::ScrollBarAlwaysOn
+        edit->setVerticalScrollBarPolicy((def.style & layout::kVScroll) ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Tall enough for the lines its box holds on the form.
-        edit->setFixedHeight(std::max(36, spec.rect.height * 13 / 8 + 8));
+        edit->setFixedHeight(std::max(36, def.rect.height * 13 / 8 + 8));
         return edit;
     }
     auto* edit = new QLineEdit;
-    if (spec.style & layout::kRightAligned)
+    if (def.style & layout::kRightAligned)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (spec.style & layout::kCentred)
+    if (def.style & layout::kCentred)
         edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    if (spec.style & layout::kUpperCase) {
+    if (def.style & layout::kUpperCase) {
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
             const int cursor = edit->cursorPosition();
             edit->setText(text.toUpper());
@@ -104,21 +104,21 @@ QWidget* MakeEdit(const FieldControl& spec) {
     return edit;
 }
 
-QWidget* MakeControl(const FieldControl& spec) {
-    switch (spec.kind) {
+QWidget* MakeControl(const FieldControl& def) {
+    switch (def.kind) {
     case Kind::CheckBox:
         return new QCheckBox;
     case Kind::Edit:
-        return MakeEdit(spec);
+        return MakeEdit(def);
     case Kind::StateCombo:
     case Kind::TinTypeCombo:
     case Kind::ListCombo: {
         // A pick-only list: a typed entry could not be stored, so none can be typed.
         auto* combo = new QComboBox;
         combo->setEditable(false);
-        if (spec.kind == Kind::StateCombo)
+        if (def.kind == Kind::StateCombo)
             FillStateCombo(combo);
-        const auto items = spec.kind == Kind::TinTypeCombo ? layout::TinTypeNames() : spec.entries;
+        const auto items = def.kind == Kind::TinTypeCombo ? layout::TinTypeNames() : def.entries;
         for (const char* item : items)
             combo->addItem(QString::fromUtf8(item));
         return combo;
@@ -179,18 +179,18 @@ void CRecordPopup::BuildControls() {
     m_fields.resize(m_layout->fields.size());
     for (size_t i = 0; i < m_fields.size(); ++i) {
         Field& field = m_fields[i];
-        field.spec = &m_layout->fields[i];
-        field.widget = MakeControl(*field.spec);
+        field.def = &m_layout->fields[i];
+        field.widget = MakeControl(*field.def);
         if (!field.widget)
             continue;
         field.widget->setParent(this);
-        SetControlId(field.widget, field.spec->controlId);
-        field.widget->setToolTip(QString::fromUtf8(field.spec->caption));
-        if (field.spec->hidden) {
+        SetControlId(field.widget, field.def->controlId);
+        field.widget->setToolTip(QString::fromUtf8(field.def->caption));
+        if (field.def->hidden) {
             field.widget->setVisible(false);
             field.widget->setEnabled(false);
         }
-        if (field.spec->style & layout::kEnterIsOk)
+        if (field.def->style & layout::kEnterIsOk)
             field.widget->installEventFilter(this);
     }
     LinkExclusiveChecks();
@@ -236,9 +236,9 @@ void CRecordPopup::BuildFace() {
     constexpr int kRightHalf = 300;
     std::vector<std::pair<FaceOrder, const Field*>> order;
     for (const Field& field : m_fields) {
-        if (!field.widget || field.spec->hidden)
+        if (!field.widget || field.def->hidden)
             continue;
-        const auto& r = field.spec->rect;
+        const auto& r = field.def->rect;
         order.push_back({{r.x >= kRightHalf ? 1 : 0, r.y, r.x}, &field});
     }
     std::stable_sort(order.begin(), order.end(),
@@ -267,7 +267,7 @@ void CRecordPopup::BuildFace() {
             lineY = where.y;
         }
         // Wide boxes (names, addresses, descriptions) take both columns.
-        const int span = field->spec->rect.width >= 180 ? 2 : 1;
+        const int span = field->def->rect.width >= 180 ? 2 : 1;
         if (column > 0 && (where.y - lineY > kSameLine || column + span > kColumns)) {
             ++row;
             column = 0;
@@ -280,7 +280,7 @@ void CRecordPopup::BuildFace() {
         auto* inner = new QVBoxLayout(box);
         inner->setContentsMargins(4, 2, 4, 4);
         inner->setSpacing(2);
-        auto* caption = new QLabel(QString::fromUtf8(field->spec->caption));
+        auto* caption = new QLabel(QString::fromUtf8(field->def->caption));
         caption->setWordWrap(true);
         QFont small = caption->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -317,7 +317,7 @@ void CRecordPopup::RowToControls() {
         return;
     m_loading = true;
     for (Field& field : m_fields) {
-        const auto index = static_cast<size_t>(field.spec->field);
+        const auto index = static_cast<size_t>(field.def->field);
         field.loadedCell = index < row->size() ? (*row)[index] : std::string();
         QWidget* w = field.widget;
         if (auto* check = qobject_cast<QCheckBox*>(w)) {
@@ -344,7 +344,7 @@ void CRecordPopup::ControlsToRow() {
     if (row->size() < m_fields.size())
         row->resize(m_fields.size());
     for (const Field& field : m_fields) {
-        std::string& cell = (*row)[static_cast<size_t>(field.spec->field)];
+        std::string& cell = (*row)[static_cast<size_t>(field.def->field)];
         QWidget* w = field.widget;
         if (auto* check = qobject_cast<QCheckBox*>(w)) {
             cell = platform::FormatInt(check->isChecked() ? 1 : 0);

@@ -66,7 +66,7 @@ private:
     void WriteK(int position);
     void WriteF(int payees);
     void PutTotals(FireRecordBuilder& record, const Totals& totals);
-    void PutFormField(FireRecordBuilder& record, const FireFieldSpec& spec, int row);
+    void PutFormField(FireRecordBuilder& record, const FireFieldSpec& def, int row);
     bool IsReporting(int position) const;
 
     const FireFormDescriptor& m_form;
@@ -172,46 +172,46 @@ void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates)
     Emit(r);
 }
 
-void FrameWriter::PutFormField(FireRecordBuilder& r, const FireFieldSpec& spec, int row) {
-    const std::string& value = m_rows.Cell(row, spec.field);
-    switch (spec.kind) {
+void FrameWriter::PutFormField(FireRecordBuilder& r, const FireFieldSpec& def, int row) {
+    const std::string& value = m_rows.Cell(row, def.field);
+    switch (def.kind) {
     case FireFieldKind::Literal:
-        r.Text(spec.first, spec.last, spec.literal, spec.what);
+        r.Text(def.first, def.last, def.literal, def.what);
         break;
     case FireFieldKind::YesNo:
-        r.Text(spec.first, spec.last, GetYesNoIndicator(value), spec.what);
+        r.Text(def.first, def.last, GetYesNoIndicator(value), def.what);
         break;
     case FireFieldKind::Mark:
-        r.Text(spec.first, spec.last, GetMarkIndicator(value), spec.what);
+        r.Text(def.first, def.last, GetMarkIndicator(value), def.what);
         break;
     case FireFieldKind::TwoMarks: {
         std::string indicator = " ";
         if (GetMarkIndicator(value) == "1")
             indicator = "1";
-        if (GetMarkIndicator(m_rows.Cell(row, spec.field2)) == "1")
+        if (GetMarkIndicator(m_rows.Cell(row, def.field2)) == "1")
             indicator = "2";
-        r.Text(spec.first, spec.last, indicator, spec.what);
+        r.Text(def.first, def.last, indicator, def.what);
         break;
     }
     case FireFieldKind::TextCut:
-        r.Text(spec.first, spec.last, RemoveLineBreaks(value), spec.what, FireFit::Cut);
+        r.Text(def.first, def.last, RemoveLineBreaks(value), def.what, FireFit::Cut);
         break;
     case FireFieldKind::TextCutRight: {
-        const int width = spec.last - spec.first + 1;
+        const int width = def.last - def.first + 1;
         std::string text = TruncateToWidth(RemoveLineBreaks(value), width);
         text.erase(text.find_last_not_of(' ') + 1); // trailing blanks would defeat the alignment
-        r.Text(spec.first, spec.last, PadLeftWithBlanks(text, width), spec.what, FireFit::Cut);
+        r.Text(def.first, def.last, PadLeftWithBlanks(text, width), def.what, FireFit::Cut);
         break;
     }
     case FireFieldKind::Date: {
         const std::string date = FormatFireDate(value);
         if (date.empty() && !value.empty())
-            r.Report(spec.first, spec.last, value, std::string(spec.what) + " is not a date");
-        r.Text(spec.first, spec.last, date, spec.what);
+            r.Report(def.first, def.last, value, std::string(def.what) + " is not a date");
+        r.Text(def.first, def.last, date, def.what);
         break;
     }
     case FireFieldKind::Amount:
-        r.Amount(spec.first, spec.last, ParseAmountCents(value), spec.what);
+        r.Amount(def.first, def.last, ParseAmountCents(value), def.what);
         break;
     }
 }
@@ -253,8 +253,8 @@ void FrameWriter::WriteB(int row) {
     r.Text(448, 487, RemoveLineBreaks(m_rows.Cell(row, f.recipientCity)), "payee city");
     r.Text(488, 489, GetStateAbbrevFromIndexText(state), "payee state");
     r.Text(490, 498, RemoveHyphens(m_rows.Cell(row, f.recipientZip)), "payee ZIP code");
-    for (const FireFieldSpec& spec : m_form.formFields)
-        PutFormField(r, spec, row);
+    for (const FireFieldSpec& def : m_form.formFields)
+        PutFormField(r, def, row);
     if (CodesAState(row))
         r.Text(747, 748, GetStateTableEntry(GetCfsfStateEntry(statePosition), kStateFieldCode),
                "combined federal/state code");

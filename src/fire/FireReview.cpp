@@ -194,9 +194,9 @@ std::string FireReview::CheckSigns(const std::string& line, const std::string& p
         if (!amount.negativeAllowed)
             check(first, first + 11, std::string("Payment amount ") + amount.code);
     }
-    for (const FireFieldSpec& spec : form->formFields)
-        if (spec.kind == FireFieldKind::Amount)
-            check(spec.first, spec.last, std::string("The ") + spec.what);
+    for (const FireFieldSpec& def : form->formFields)
+        if (def.kind == FireFieldKind::Amount)
+            check(def.first, def.last, std::string("The ") + def.what);
     return text;
 }
 

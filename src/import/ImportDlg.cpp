@@ -231,21 +231,21 @@ void CImportPanel::BuildPreview(QWidget* area) {
         return;
     int row = 0;
     bool filerTin = true;
-    for (const XlColumnSpec& spec : m_layout->columns) {
+    for (const XlColumnSpec& def : m_layout->columns) {
         QWidget* control = nullptr;
-        if (spec.reader == XlReader::CheckBox) {
+        if (def.reader == XlReader::CheckBox) {
             control = new QCheckBox(area);
-        } else if (spec.reader == XlReader::State) {
+        } else if (def.reader == XlReader::State) {
             auto* combo = new QComboBox(area);
             FillStateCombo(combo);
             combo->setCurrentIndex(-1);
             control = combo;
-        } else if (spec.step == XlFieldStep::WagerEntry) {
+        } else if (def.step == XlFieldStep::WagerEntry) {
             auto* combo = new QComboBox(area);
             combo->addItems(kWagerTypes);
             combo->setCurrentIndex(-1);
             control = combo;
-        } else if (IsMultiLine(spec.reader)) {
+        } else if (IsMultiLine(def.reader)) {
             auto* edit = new QPlainTextEdit(area);
             edit->setReadOnly(true);
             edit->setMaximumHeight(48);
@@ -255,33 +255,33 @@ void CImportPanel::BuildPreview(QWidget* area) {
             edit->setReadOnly(true);
             control = edit;
         }
-        SetControlId(control, spec.previewId);
-        m_controls[spec.previewId] = control;
+        SetControlId(control, def.previewId);
+        m_controls[def.previewId] = control;
         // the void mark is read but not offered
-        const bool offered = spec.column != 0 || m_layout->formIndex == kFormW2G;
+        const bool offered = def.column != 0 || m_layout->formIndex == kFormW2G;
         if (offered) {
-            grid->addWidget(new QLabel(QString::fromStdString(XlColumnName(spec.column)), area),
+            grid->addWidget(new QLabel(QString::fromStdString(XlColumnName(def.column)), area),
                             row, 0);
-            grid->addWidget(new QLabel(QString::fromStdString(spec.caption), area), row, 1);
+            grid->addWidget(new QLabel(QString::fromStdString(def.caption), area), row, 1);
         }
         auto* cell = new QHBoxLayout;
         cell->addWidget(control, 1);
-        if (spec.step == XlFieldStep::DateWonParts) {
+        if (def.step == XlFieldStep::DateWonParts) {
             // month, day and year of the date won
             for (int part = 1; part <= 2; ++part) {
                 auto* edit = new QLineEdit(area);
                 edit->setReadOnly(true);
-                SetControlId(edit, spec.previewId + part);
-                m_controls[spec.previewId + part] = edit;
+                SetControlId(edit, def.previewId + part);
+                m_controls[def.previewId + part] = edit;
                 cell->addWidget(edit, 1);
             }
         }
-        if (spec.tinTypeComboId) {
+        if (def.tinTypeComboId) {
             auto* combo = new QComboBox(area);
             combo->addItems(kTinTypes);
             combo->setCurrentIndex(-1);
-            SetControlId(combo, spec.tinTypeComboId);
-            m_controls[spec.tinTypeComboId] = combo;
+            SetControlId(combo, def.tinTypeComboId);
+            m_controls[def.tinTypeComboId] = combo;
             cell->addWidget(combo);
             // the filer's TIN type is set but not shown, except on the stock-option forms
             if (filerTin && !(m_info && m_info->filerTinTypeShown)) {
@@ -326,34 +326,34 @@ void CImportPanel::OnClickedBrowse() {
     BrowseForWorkbook(m_pathEdit, m_sheetCombo);
 }
 
-void CImportPanel::ShowColumn(const XlColumnSpec& spec, const std::string& text) {
-    QWidget* control = Control(spec.previewId);
+void CImportPanel::ShowColumn(const XlColumnSpec& def, const std::string& text) {
+    QWidget* control = Control(def.previewId);
     if (auto* check = qobject_cast<QCheckBox*>(control)) {
-        if (m_layout->formIndex == kForm1098T && spec.column == XlColumnIndex("K")) {
+        if (m_layout->formIndex == kForm1098T && def.column == XlColumnIndex("K")) {
             if (text == "1")
                 check->setChecked(true);
         } else {
             check->setChecked(platform::CAtoi(text) != 0);
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (spec.step == XlFieldStep::WagerEntry) {
+        if (def.step == XlFieldStep::WagerEntry) {
             const int entry = platform::CAtoi(text) - 1;
             combo->setCurrentIndex(entry >= 0 && entry < combo->count() ? entry : -1);
         } else {
             const int index = GetStateIndex(text);
             combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
         }
-    } else if (spec.step == XlFieldStep::DateWonParts) {
+    } else if (def.step == XlFieldStep::DateWonParts) {
         const std::string digits = FormatMdyAsYyyymmdd(text);
         const bool whole = digits.size() == 8;
         SetControlText(control, whole ? digits.substr(4, 2) : std::string());
-        SetControlText(Control(spec.previewId + 1), whole ? digits.substr(6, 2) : std::string());
-        SetControlText(Control(spec.previewId + 2), whole ? digits.substr(0, 4) : std::string());
+        SetControlText(Control(def.previewId + 1), whole ? digits.substr(6, 2) : std::string());
+        SetControlText(Control(def.previewId + 2), whole ? digits.substr(0, 4) : std::string());
     } else {
         SetControlText(control, text);
     }
-    if (spec.tinTypeComboId && m_layout->formIndex != kFormW2G) {
-        if (auto* types = qobject_cast<QComboBox*>(Control(spec.tinTypeComboId)))
+    if (def.tinTypeComboId && m_layout->formIndex != kFormW2G) {
+        if (auto* types = qobject_cast<QComboBox*>(Control(def.tinTypeComboId)))
             types->setCurrentIndex(TinTypeEntryByDashes(text));
     }
 }
@@ -366,8 +366,8 @@ void CImportPanel::OnClickedTestAlignment() {
     if (!sheet)
         return;
     const XlImportOptions options = Options();
-    for (const XlColumnSpec& spec : m_layout->columns)
-        ShowColumn(spec, XlPreviewText(spec, book.get(), sheet, 1, options));
+    for (const XlColumnSpec& def : m_layout->columns)
+        ShowColumn(def, XlPreviewText(def, book.get(), sheet, 1, options));
 }
 
 void CImportPanel::dragEnterEvent(QDragEnterEvent* event) {

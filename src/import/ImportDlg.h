@@ -81,7 +81,7 @@ protected:
 
 private:
     void BuildPreview(QWidget* area);
-    void ShowColumn(const XlColumnSpec& spec, const std::string& text);
+    void ShowColumn(const XlColumnSpec& def, const std::string& text);
 
     const XlFormLayout* m_layout;
     const ImportDialogInfo* m_info;

@@ -23,16 +23,16 @@ XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,
     layout.fixed.assign(fixed.begin(), fixed.end());
     auto add = [&layout](int column, int field, XlReader reader, int preview, std::string caption,
                          int tinType = -1, int tinCombo = 0, XlFieldStep step = XlFieldStep::None) {
-        XlColumnSpec spec;
-        spec.column = column;
-        spec.field = field;
-        spec.reader = reader;
-        spec.previewId = preview;
-        spec.caption = std::move(caption);
-        spec.tinTypeField = tinType;
-        spec.tinTypeComboId = tinCombo;
-        spec.step = step;
-        layout.columns.push_back(std::move(spec));
+        XlColumnSpec def;
+        def.column = column;
+        def.field = field;
+        def.reader = reader;
+        def.previewId = preview;
+        def.caption = std::move(caption);
+        def.tinTypeField = tinType;
+        def.tinTypeComboId = tinCombo;
+        def.step = step;
+        layout.columns.push_back(std::move(def));
     };
     if (common) {
         const layout::RecordRoles& roles = layout::GetFormLayout(formIndex)->roles;
@@ -95,8 +95,8 @@ const LayoutRegistry& Registry() {
     return registry;
 }
 
-XlReader ImportReader(const XlColumnSpec& spec, const XlImportOptions& options) {
-    switch (spec.step) {
+XlReader ImportReader(const XlColumnSpec& def, const XlImportOptions& options) {
+    switch (def.step) {
     case XlFieldStep::ImportAsDateOrAmount:
         return XlReader::DateOrAmount;
     case XlFieldStep::Box3Decimals:
@@ -104,7 +104,7 @@ XlReader ImportReader(const XlColumnSpec& spec, const XlImportOptions& options) 
     case XlFieldStep::Box4Decimals:
         return options.box4Decimals == 4 ? XlReader::Decimal4 : XlReader::Amount;
     default:
-        return spec.reader;
+        return def.reader;
     }
 }
 
@@ -184,11 +184,11 @@ std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int ro
     return std::string();
 }
 
-std::string XlPreviewText(const XlColumnSpec& spec, xl::Book* book, xl::Sheet* sheet, int row,
+std::string XlPreviewText(const XlColumnSpec& def, xl::Book* book, xl::Sheet* sheet, int row,
                           const XlImportOptions& options) {
     const XlReader reader =
-        spec.step == XlFieldStep::ImportAsDateOrAmount ? spec.reader : ImportReader(spec, options);
-    return XlReadCell(reader, book, sheet, row, spec.column);
+        def.step == XlFieldStep::ImportAsDateOrAmount ? def.reader : ImportReader(def, options);
+    return XlReadCell(reader, book, sheet, row, def.column);
 }
 
 std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
@@ -197,13 +197,13 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
     std::vector<std::string> fields(layout.fieldCount);
     for (const XlFixedField& fixed : layout.fixed)
         fields[fixed.field] = fixed.text;
-    for (const XlColumnSpec& spec : layout.columns) {
-        if (spec.field < 0 || spec.field >= layout.fieldCount)
+    for (const XlColumnSpec& def : layout.columns) {
+        if (def.field < 0 || def.field >= layout.fieldCount)
             continue;
-        std::string value = XlReadCell(ImportReader(spec, options), book, sheet, row, spec.column);
-        if (spec.tinTypeField >= 0)
-            fields[spec.tinTypeField] = TinTypeCodeByDashes(value);
-        switch (spec.step) {
+        std::string value = XlReadCell(ImportReader(def, options), book, sheet, row, def.column);
+        if (def.tinTypeField >= 0)
+            fields[def.tinTypeField] = TinTypeCodeByDashes(value);
+        switch (def.step) {
         case XlFieldStep::BarsToCr:
             std::replace(value.begin(), value.end(), '|', '\r');
             break;
@@ -216,19 +216,19 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         case XlFieldStep::DateWonParts: {
             const std::string digits = FormatMdyAsYyyymmdd(value);
             const bool whole = digits.size() == 8;
-            fields[spec.field] = whole ? digits.substr(4, 2) : std::string();
-            if (spec.field + 2 < layout.fieldCount) {
-                fields[spec.field + 1] = whole ? digits.substr(6, 2) : std::string();
-                fields[spec.field + 2] = whole ? digits.substr(0, 4) : std::string();
+            fields[def.field] = whole ? digits.substr(4, 2) : std::string();
+            if (def.field + 2 < layout.fieldCount) {
+                fields[def.field + 1] = whole ? digits.substr(6, 2) : std::string();
+                fields[def.field + 2] = whole ? digits.substr(0, 4) : std::string();
             }
             continue;
         }
         default:
             break;
         }
-        if (spec.reader == XlReader::State)
+        if (def.reader == XlReader::State)
             value = platform::FormatInt(GetStateIndex(value));
-        fields[spec.field] = std::move(value);
+        fields[def.field] = std::move(value);
     }
     return fields;
 }
@@ -236,12 +236,12 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
 bool XlIsSheetRowEmpty(const XlFormLayout& layout, xl::Sheet* sheet, int row) {
     if (!sheet)
         return true;
-    for (const XlColumnSpec& spec : layout.columns) {
-        switch (sheet->cellType(row, spec.column)) {
+    for (const XlColumnSpec& def : layout.columns) {
+        switch (sheet->cellType(row, def.column)) {
         case xl::CELLTYPE_NUMBER:
             return false;
         case xl::CELLTYPE_STRING:
-            if (!CleanImportedText(XlReadCellOwnText(sheet, row, spec.column)).empty())
+            if (!CleanImportedText(XlReadCellOwnText(sheet, row, def.column)).empty())
                 return false;
             break;
         default:
@@ -256,9 +256,9 @@ CXlColumnMap::CXlColumnMap(int formIndex) : m_layout(GetXlFormLayout(formIndex))
 std::string CXlColumnMap::ReadColumn(xl::Book* book, xl::Sheet* sheet, int row, int column) const {
     if (!m_layout)
         return std::string();
-    for (const XlColumnSpec& spec : m_layout->columns) {
-        if (spec.column == column)
-            return XlPreviewText(spec, book, sheet, row, XlImportOptions());
+    for (const XlColumnSpec& def : m_layout->columns) {
+        if (def.column == column)
+            return XlPreviewText(def, book, sheet, row, XlImportOptions());
     }
     return std::string();
 }

@@ -88,7 +88,7 @@ struct XlImportOptions {
 };
 
 // What the preview shows for a column (the column map's reader, without the import's steps).
-std::string XlPreviewText(const XlColumnSpec& spec, xl::Book* book, xl::Sheet* sheet, int row,
+std::string XlPreviewText(const XlColumnSpec& def, xl::Book* book, xl::Sheet* sheet, int row,
                           const XlImportOptions& options);
 
 // One record row of the form built from a sheet row, in field order.

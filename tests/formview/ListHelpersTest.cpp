@@ -34,7 +34,7 @@ QStringList Headers(const QTableView* list) {
 
 TEST(SetListColumns, ParsesTheSpecification) {
     const struct {
-        const char* spec;
+        const char* def;
         std::initializer_list<const char*> headers;
         QList<int> widths;
     } cases[] = {
@@ -47,12 +47,12 @@ TEST(SetListColumns, ParsesTheSpecification) {
     };
     for (const auto& c : cases) {
         QTableWidget list;
-        EXPECT_TRUE(SetListColumns(&list, QString::fromLatin1(c.spec))) << c.spec;
-        EXPECT_EQ(Headers(&list), L(c.headers)) << c.spec;
+        EXPECT_TRUE(SetListColumns(&list, QString::fromLatin1(c.def))) << c.def;
+        EXPECT_EQ(Headers(&list), L(c.headers)) << c.def;
         for (int i = 0; i < c.widths.size(); ++i) {
-            EXPECT_EQ(list.isColumnHidden(i), c.widths[i] == 0) << c.spec << i;
+            EXPECT_EQ(list.isColumnHidden(i), c.widths[i] == 0) << c.def << i;
             if (c.widths[i] > 0) {
-                EXPECT_EQ(list.columnWidth(i), c.widths[i]) << c.spec << i;
+                EXPECT_EQ(list.columnWidth(i), c.widths[i]) << c.def << i;
             }
         }
     }

@@ -26,13 +26,13 @@ std::string Digits(const QDate& date) {
 }
 
 // A cell for the column that no other column of the row repeats, and what the record holds.
-ColumnCase CaseFor(const XlColumnSpec& spec) {
-    const int c = spec.column;
+ColumnCase CaseFor(const XlColumnSpec& def) {
+    const int c = def.column;
     const std::string letters = XlColumnName(c);
     const char* col = letters.c_str();
     const std::string tag = std::to_string(c);
     const QDate base(2024, 1, 1);
-    switch (spec.step) {
+    switch (def.step) {
     case XlFieldStep::BarsToCr:
         return {Text(1, col, "V" + tag + "|z"), "V" + tag + "\rz"};
     case XlFieldStep::IntegerText:
@@ -47,7 +47,7 @@ ColumnCase CaseFor(const XlColumnSpec& spec) {
     default:
         break;
     }
-    switch (spec.reader) {
+    switch (def.reader) {
     case XlReader::CheckBox:
         return {Text(1, col, c % 2 ? "yes" : "X"), "1"};
     case XlReader::NameLines:
@@ -98,16 +98,16 @@ TEST(EveryFormImport, FullRowFromBothFormats) {
         RecordRow expected(layout->fieldCount);
         for (const XlFixedField& fixed : layout->fixed)
             expected[fixed.field] = fixed.text;
-        for (const XlColumnSpec& spec : layout->columns) {
-            sheet.cells.push_back(Text(0, XlColumnName(spec.column).c_str(), spec.caption));
-            const ColumnCase c = CaseFor(spec);
+        for (const XlColumnSpec& def : layout->columns) {
+            sheet.cells.push_back(Text(0, XlColumnName(def.column).c_str(), def.caption));
+            const ColumnCase c = CaseFor(def);
             sheet.cells.push_back(c.cell);
-            expected[spec.field] = c.expected;
-            if (spec.tinTypeField >= 0)
-                expected[spec.tinTypeField] = "0"; // one dash: EIN
-            if (spec.step == XlFieldStep::DateWonParts) {
-                expected[spec.field + 1] = "05";
-                expected[spec.field + 2] = "2024";
+            expected[def.field] = c.expected;
+            if (def.tinTypeField >= 0)
+                expected[def.tinTypeField] = "0"; // one dash: EIN
+            if (def.step == XlFieldStep::DateWonParts) {
+                expected[def.field + 1] = "05";
+                expected[def.field + 2] = "2024";
             }
         }
         for (const QString& extension : {QStringLiteral("xls"), QStringLiteral("xlsx")}) {

@@ -341,15 +341,15 @@ TEST(WorkbookImport, EveryLayoutFillsEachFieldOnce) {
         EXPECT_EQ(layout->fieldCount, g_formFieldCount[form]) << GetFormName(form);
         std::vector<int> filled(layout->fieldCount, 0);
         std::set<int> columns;
-        for (const XlColumnSpec& spec : layout->columns) {
-            EXPECT_TRUE(columns.insert(spec.column).second)
-                << GetFormName(form) << " column " << spec.column;
-            ++filled.at(spec.field);
-            if (spec.tinTypeField >= 0)
-                ++filled.at(spec.tinTypeField);
-            if (spec.step == XlFieldStep::DateWonParts) {
-                ++filled.at(spec.field + 1);
-                ++filled.at(spec.field + 2);
+        for (const XlColumnSpec& def : layout->columns) {
+            EXPECT_TRUE(columns.insert(def.column).second)
+                << GetFormName(form) << " column " << def.column;
+            ++filled.at(def.field);
+            if (def.tinTypeField >= 0)
+                ++filled.at(def.tinTypeField);
+            if (def.step == XlFieldStep::DateWonParts) {
+                ++filled.at(def.field + 1);
+                ++filled.at(def.field + 2);
             }
         }
         for (const XlFixedField& fixed : layout->fixed)
@@ -466,16 +466,16 @@ TEST(WorkbookImport, LayoutsAgreeWithTheRecordRoles) {
         EXPECT_EQ(sheet->fieldCount, record->FieldCount()) << GetFormName(form);
         const layout::RecordRoles& roles = record->roles;
         auto readerOf = [sheet](int field) {
-            for (const XlColumnSpec& spec : sheet->columns) {
-                if (spec.field == field)
-                    return static_cast<int>(spec.reader);
+            for (const XlColumnSpec& def : sheet->columns) {
+                if (def.field == field)
+                    return static_cast<int>(def.reader);
             }
             return -1;
         };
         auto tinTypeOf = [sheet](int field) {
-            for (const XlColumnSpec& spec : sheet->columns) {
-                if (spec.field == field)
-                    return spec.tinTypeField;
+            for (const XlColumnSpec& def : sheet->columns) {
+                if (def.field == field)
+                    return def.tinTypeField;
             }
             return -2;
         };
