@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FormTables.h"
+#include "entry/RecordFieldsHead.h"
 
 // Field indexes of the records of Forms 1097-BTC, 1098, 1098-C, 1098-E, 1098-F and 1098-T, one name
 // per field. The record-layout table (RecordLayout.h) is built from these names.
@@ -10,19 +11,7 @@ namespace layout {
 namespace f1097btc {
 inline constexpr int kFormIndex = kForm1097BTC;
 inline constexpr int kFieldCount = 36;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kIssuerOfBond = 13;
 inline constexpr int kIssuerDistributingCredit = 14;
 inline constexpr int kBox1 = 15;
@@ -51,19 +40,7 @@ inline constexpr int kRecipientTinType = 35;
 namespace f1098 {
 inline constexpr int kFormIndex = kForm1098;
 inline constexpr int kFieldCount = 29;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;
@@ -85,19 +62,7 @@ inline constexpr int kBox11 = 28;
 namespace f1098c {
 inline constexpr int kFormIndex = kForm1098C;
 inline constexpr int kFieldCount = 35;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kBox1 = 13;
 inline constexpr int kBox2a = 14;
 inline constexpr int kBox2b = 15;
@@ -125,19 +90,7 @@ inline constexpr int kRecipientTinType = 34;
 namespace f1098e {
 inline constexpr int kFormIndex = kForm1098E;
 inline constexpr int kFieldCount = 20;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;
@@ -150,19 +103,7 @@ inline constexpr int kRecipientTinType = 19;
 namespace f1098f {
 inline constexpr int kFormIndex = kForm1098F;
 inline constexpr int kFieldCount = 26;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kBox1 = 13;
 inline constexpr int kBox2 = 14;
 inline constexpr int kBox3 = 15;
@@ -181,19 +122,7 @@ inline constexpr int kRecipientTinType = 25;
 namespace f1098t {
 inline constexpr int kFormIndex = kForm1098T;
 inline constexpr int kFieldCount = 29;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;

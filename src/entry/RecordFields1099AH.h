@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FormTables.h"
+#include "entry/RecordFieldsHead.h"
 
 // Field indexes of the records of Forms 1099-A to 1099-H, one name per field.
 // The record-layout table (RecordLayout.h) is built from these names.
@@ -10,19 +11,7 @@ namespace layout {
 namespace f1099a {
 inline constexpr int kFormIndex = kForm1099A;
 inline constexpr int kFieldCount = 24;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;
@@ -39,19 +28,7 @@ inline constexpr int kRecipientTinType = 23;
 namespace f1099b {
 inline constexpr int kFormIndex = kForm1099B;
 inline constexpr int kFieldCount = 51;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kSecondTinNotice = 14;
 inline constexpr int kCusip = 15;
@@ -95,19 +72,7 @@ inline constexpr int kBox3Qof = 50;
 namespace f1099c {
 inline constexpr int kFormIndex = kForm1099C;
 inline constexpr int kFieldCount = 25;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;
@@ -125,19 +90,7 @@ inline constexpr int kRecipientTinType = 24;
 namespace f1099cap {
 inline constexpr int kFormIndex = kForm1099CAP;
 inline constexpr int kFieldCount = 23;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;
@@ -153,19 +106,7 @@ inline constexpr int kRecipientTinType = 22;
 namespace f1099div {
 inline constexpr int kFormIndex = kForm1099DIV;
 inline constexpr int kFieldCount = 44;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kSecondTinNotice = 14;
 inline constexpr int kBox1a = 15;
@@ -202,19 +143,7 @@ inline constexpr int kBox13 = 43;
 namespace f1099g {
 inline constexpr int kFormIndex = kForm1099G;
 inline constexpr int kFieldCount = 34;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;
@@ -241,19 +170,7 @@ inline constexpr int kSecondTinNotice = 33;
 namespace f1099h {
 inline constexpr int kFormIndex = kForm1099H;
 inline constexpr int kFieldCount = 31;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kBox1 = 13;
 inline constexpr int kBox2 = 14;
 inline constexpr int kBox3 = 15;

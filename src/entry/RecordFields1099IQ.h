@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FormTables.h"
+#include "entry/RecordFieldsHead.h"
 
 // Field indexes of the records of Forms 1099-INT to 1099-Q, one name per field.
 // The record-layout table (RecordLayout.h) is built from these names.
@@ -10,19 +11,7 @@ namespace layout {
 namespace f1099int {
 inline constexpr int kFormIndex = kForm1099INT;
 inline constexpr int kFieldCount = 41;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kSecondTinNotice = 14;
 inline constexpr int kPayerRtn = 15;
@@ -56,19 +45,7 @@ inline constexpr int kBox12 = 40;
 namespace f1099k {
 inline constexpr int kFormIndex = kForm1099K;
 inline constexpr int kFieldCount = 48;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kPseLine1 = 13;
 inline constexpr int kPseLine2 = 14;
 inline constexpr int kAccountNumber = 15;
@@ -109,19 +86,7 @@ inline constexpr int kBox1b = 47;
 namespace f1099ltc {
 inline constexpr int kFormIndex = kForm1099LTC;
 inline constexpr int kFieldCount = 32;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;
@@ -146,19 +111,7 @@ inline constexpr int kRecipientTinType = 31;
 namespace f1099misc {
 inline constexpr int kFormIndex = kForm1099MISC;
 inline constexpr int kFieldCount = 40;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox13 = 14;
 inline constexpr int kSecondTinNotice = 15;
@@ -191,19 +144,7 @@ inline constexpr int kRecipientTinType = 39;
 namespace f1099nec {
 inline constexpr int kFormIndex = kForm1099NEC;
 inline constexpr int kFieldCount = 30;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kSecondTinNotice = 14;
 inline constexpr int kSpareCheck = 15;
@@ -226,19 +167,7 @@ inline constexpr int kBox3 = 29;
 namespace f1099patr {
 inline constexpr int kFormIndex = kForm1099PATR;
 inline constexpr int kFieldCount = 32;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kSecondTinNotice = 14;
 inline constexpr int kBox1 = 15;
@@ -263,19 +192,7 @@ inline constexpr int kBox13 = 31;
 namespace f1099q {
 inline constexpr int kFormIndex = kForm1099Q;
 inline constexpr int kFieldCount = 27;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FormTables.h"
+#include "entry/RecordFieldsHead.h"
 
 // Field indexes of the records of Forms 1099-R, 1099-S, 1099-SA, W-2G, 3921 and 3922, one name per
 // field. The record-layout table (RecordLayout.h) is built from these names.
@@ -63,19 +64,7 @@ inline constexpr int kBox13 = 47;
 namespace f1099s {
 inline constexpr int kFormIndex = kForm1099S;
 inline constexpr int kFieldCount = 24;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;
@@ -92,19 +81,7 @@ inline constexpr int kRecipientTinType = 23;
 namespace f1099sa {
 inline constexpr int kFormIndex = kForm1099SA;
 inline constexpr int kFieldCount = 25;
-inline constexpr int kVoid = 0;
-inline constexpr int kCorrected = 1;
-inline constexpr int kPayerName = 2;
-inline constexpr int kPayerStreet = 3;
-inline constexpr int kPayerCity = 4;
-inline constexpr int kPayerState = 5;
-inline constexpr int kPayerZip = 6;
-inline constexpr int kPayerPhone = 7;
-inline constexpr int kPayerTin = 8;
-inline constexpr int kRecipientTin = 9;
-inline constexpr int kRecipientName = 10;
-inline constexpr int kRecipientStreet = 11;
-inline constexpr int kRecipientCity = 12;
+using namespace record_head;
 inline constexpr int kAccountNumber = 13;
 inline constexpr int kBox1 = 14;
 inline constexpr int kBox2 = 15;
