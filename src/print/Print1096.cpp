@@ -193,8 +193,9 @@ void Print1096DrawFace(CPage* page, double t, const std::string& taxYear) {
         Print1096DrawCheckFrame(page, t + 2.41, column);
     FaceRegion(page, t, 2.60, 2.92, 0.40, 3.20, true, 0, {{0.02, 0.05, 7, 0, "Email address"}});
     FaceRegion(page, t, 2.60, 2.92, 3.20, 5.27, true, 0, {{0.02, 0.05, 7, 0, "Fax number"}});
+    // At 7 points the caption is wider than its box and its last word wraps onto the TIN.
     FaceRegion(page, t, 2.92, 3.25, 0.40, 1.80, true, 0,
-               {{0.02, 0.03, 7, 1, "1"}, {0.02, 0.10, 7, 0, "Employer identification number"}});
+               {{0.02, 0.03, 7, 1, "1"}, {0.02, 0.10, 6, 0, "Employer identification number"}});
     FaceRegion(page, t, 2.92, 3.25, 1.80, 3.20, true, 0,
                {{0.02, 0.05, 7, 1, "2"}, {0.02, 0.14, 7, 0, "Social security number"}});
     FaceRegion(page, t, 2.92, 3.25, 3.20, 4.35, true, 0,

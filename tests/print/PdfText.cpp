@@ -7,6 +7,7 @@
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -84,12 +85,19 @@ std::string PdfPageText(const QString& path, int page) {
             joined += " " + words[++last].text;
         if (joined != text)
             continue;
-        const PdfWord& first = words[i];
-        const double baseline = first.bottom - kDescentShare * (first.bottom - first.y);
-        if (first.x >= left - kGrid && words[last].right <= right + kGrid &&
-            first.y >= top - kGrid && baseline <= bottom + kGrid)
+        // Every word of the run: a wrapped run leaves the box at its last line.
+        double runLeft = words[i].x, runTop = words[i].y, runRight = 0, baseline = 0;
+        for (size_t k = i; k <= last; ++k) {
+            const PdfWord& w = words[k];
+            runLeft = std::min(runLeft, w.x);
+            runTop = std::min(runTop, w.y);
+            runRight = std::max(runRight, w.right);
+            baseline = std::max(baseline, w.bottom - kDescentShare * (w.bottom - w.y));
+        }
+        if (runLeft >= left - kGrid && runRight <= right + kGrid && runTop >= top - kGrid &&
+            baseline <= bottom + kGrid)
             return ::testing::AssertionSuccess();
-        found << " [left " << first.x << ", top " << first.y << ", right " << words[last].right
+        found << " [left " << runLeft << ", top " << runTop << ", right " << runRight
               << ", baseline " << baseline << "]";
     }
     return ::testing::AssertionFailure() << "\"" << text << "\" not inside (top " << top

@@ -315,6 +315,12 @@ TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
     for (const Boxed& b : boxes)
         EXPECT_TRUE(print_test::SitsInBox(words, b.text, 0.35 + b.top, kCentring + b.left,
                                           0.35 + b.bottom, kCentring + b.right));
+    // The captions above the values keep to their first line.
+    EXPECT_TRUE(print_test::SitsInBox(words, "Employer identification number", 0.35 + 2.92,
+                                      kCentring + 0.40, 0.35 + 2.92 + 0.15, kCentring + 1.80));
+    const std::string text = print_test::PdfPageText(pdf, 0);
+    for (const char* name : {"1099-MISC", "1099-PATR", "1097-BTC"})
+        EXPECT_NE(text.find(std::string(" ") + name + " "), std::string::npos) << name;
 }
 
 TEST_F(PrintedPages, Form1096MarkOfTheThirdRowSitsInItsBox) {
