@@ -1,8 +1,6 @@
 #include "print/PaperModule.h"
 
-#include "app/EditBoxText.h"
 #include "app/FormTables.h"
-#include "platform/Numbers.h"
 #include "print/Page.h"
 #include "print/Print1099Nec.h"
 #include "print/SharedFormParts.h"
@@ -32,15 +30,9 @@ const PaperModule* FindPaperModule(const std::string& printForm) {
 
 DuplexMailingPositions ReadDuplexMailingPositions() {
     DuplexMailingPositions positions;
-    SettingsLineReader reader =
-        SettingsLineReader::OpenProgramFile(QStringLiteral("mailing addresses duplex.txt"));
-    double* values[] = {&positions.payerLeft, &positions.payerTop, &positions.recipientLeft,
-                        &positions.recipientTop};
-    for (double* value : values) {
-        const double read = platform::CAtof(reader.ReadLine());
-        if (read != 0.0)
-            *value = read;
-    }
+    double* const values[] = {&positions.payerLeft, &positions.payerTop, &positions.recipientLeft,
+                              &positions.recipientTop};
+    ReadNonZeroPositions("mailing addresses duplex.txt", values);
     return positions;
 }
 

@@ -294,17 +294,21 @@ std::string SetHelveticaNeueFont(CPage* page, double* rightEdge) {
     return page->SetFont(kFormFace);
 }
 
-GenericMailingPositions ReadGenericMailingPositions() {
-    GenericMailingPositions positions;
-    SettingsLineReader reader =
-        SettingsLineReader::OpenProgramFile(QStringLiteral("mailing addresses generic.txt"));
-    double* values[] = {&positions.payerLeft, &positions.payerTop,      &positions.tinLeft,
-                        &positions.tinTop,    &positions.recipientLeft, &positions.recipientTop};
+void ReadNonZeroPositions(const char* fileName, std::span<double* const> values) {
+    SettingsLineReader reader = SettingsLineReader::OpenProgramFile(QString::fromLatin1(fileName));
     for (double* value : values) {
         const double read = platform::CAtof(reader.ReadLine());
         if (read != 0.0)
             *value = read;
     }
+}
+
+GenericMailingPositions ReadGenericMailingPositions() {
+    GenericMailingPositions positions;
+    double* const values[] = {&positions.payerLeft,     &positions.payerTop,
+                              &positions.tinLeft,       &positions.tinTop,
+                              &positions.recipientLeft, &positions.recipientTop};
+    ReadNonZeroPositions("mailing addresses generic.txt", values);
     return positions;
 }
 

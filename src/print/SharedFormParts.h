@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 class CPage;
@@ -33,6 +34,10 @@ std::string ReplaceBars(const std::string& text, const char* replacement);
 // The first line of a settings file beside the program, at most 499 characters; empty when the
 // file is missing.
 std::string ReadProgramFileFirstLine(const char* fileName);
+
+// Reads a settings file beside the program, one value a line, into `values` in order; a line
+// that reads as 0 or as no number keeps the value already there (the default).
+void ReadNonZeroPositions(const char* fileName, std::span<double* const> values);
 
 // Year lists, indexed from the newest year.
 std::string PrintYearFromIndex(int index);
