@@ -262,10 +262,8 @@ bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::str
     const std::string state = PdfStateAbbreviation(values[kState]);
     if (!values[kCity].empty() || !state.empty() || !values[kZip].empty())
         filer += JoinCityStateZip(values[kCity], state, values[kZip]);
-    for (size_t i = filer.find('|'); i != std::string::npos; i = filer.find('|', i + 2))
-        filer.replace(i, 1, "\r\n");
     PdfDrawMultilineText(page, static_cast<float>(at.filerTop + 0.10), left + 0.20f, Helvetica,
-                         kDataSize, filer);
+                         kDataSize, ReplaceBars(filer, "\r\n"));
 
     auto data = [&](float top, float x, const std::string& text) {
         PdfDrawText(page, top, x, Helvetica, kDataSize, text, kAlignLeft);

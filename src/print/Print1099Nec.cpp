@@ -155,14 +155,6 @@ const PrintedCopyTraits kTraits = {
     &Print1099NecDrawInstructions,
 };
 
-std::string BarsToCr(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c == '|')
-            c = '\r';
-    return out;
-}
-
 } // namespace
 
 bool Print1099NecDrawCopy(CPage* page, const std::string& taxYear, const std::string& copyName,
@@ -305,9 +297,11 @@ void Print1099NecFillRecord(CPage* page, const std::string& copyCode, int maskTi
         value(y - 0.07, x + 2.65, "X");
 
     const std::string payerBlock =
-        BarsToCr(text(f::kPayerName)) + "\r\n" + BarsToCr(text(f::kPayerStreet)) + "\r\n" +
-        BarsToCr(PrintCityStateZip(formIndex, cell + f::kPayerCity, cell + f::kPayerState,
-                                   cell + f::kPayerZip)) +
+        ReplaceBars(text(f::kPayerName), "\r") + "\r\n" + ReplaceBars(text(f::kPayerStreet), "\r") +
+        "\r\n" +
+        ReplaceBars(PrintCityStateZip(formIndex, cell + f::kPayerCity, cell + f::kPayerState,
+                                      cell + f::kPayerZip),
+                    "\r") +
         "\r\n" + text(f::kPayerPhone);
     value(y + 0.4, x, payerBlock);
     value(y + 1.25, x + 0.05, text(f::kPayerTin));
@@ -315,9 +309,10 @@ void Print1099NecFillRecord(CPage* page, const std::string& copyCode, int maskTi
           maskTins != 0 ? GetFormStoreMaskedTin(formIndex, cell + f::kRecipientTin)
                         : text(f::kRecipientTin));
     const std::string recipientBlock =
-        BarsToCr(text(f::kRecipientName) + "\r\n" + text(f::kRecipientStreet) + "\r\n" +
-                 PrintCityStateZip(formIndex, cell + f::kRecipientCity, cell + f::kRecipientState,
-                                   cell + f::kRecipientZip));
+        ReplaceBars(text(f::kRecipientName) + "\r\n" + text(f::kRecipientStreet) + "\r\n" +
+                        PrintCityStateZip(formIndex, cell + f::kRecipientCity,
+                                          cell + f::kRecipientState, cell + f::kRecipientZip),
+                    "\r");
     value(y + 1.73, x, recipientBlock);
     value(y + 2.75, x, text(f::kAccountNumber));
     value(y + 1.25, x + 3.7, text(f::kBox1));
