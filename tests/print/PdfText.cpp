@@ -100,9 +100,9 @@ std::string PdfPageText(const QString& path, int page) {
         found << " [left " << runLeft << ", top " << runTop << ", right " << runRight
               << ", baseline " << baseline << "]";
     }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not inside (top " << top
-                                         << ", left " << left << ", bottom " << bottom
-                                         << ", right " << right << "); found:" << found.str();
+    return ::testing::AssertionFailure()
+           << "\"" << text << "\" not inside (top " << top << ", left " << left << ", bottom "
+           << bottom << ", right " << right << "); found:" << found.str();
 }
 
 bool SavePagePng(const QString& pdf, int pageIndex, const QString& png) {

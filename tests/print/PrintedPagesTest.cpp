@@ -211,18 +211,18 @@ void ExpectNecValuesInTheirBoxes(const std::vector<print_test::PdfWord>& words, 
     for (const Square& q : squares) {
         bool found = false;
         for (const auto& mark : marks)
-            found = found || print_test::SitsInBox({mark}, "X", faceTop + q.top,
-                                                   kCentring + q.left, faceTop + q.top + q.side,
-                                                   kCentring + q.left + q.side);
+            found = found ||
+                    print_test::SitsInBox({mark}, "X", faceTop + q.top, kCentring + q.left,
+                                          faceTop + q.top + q.side, kCentring + q.left + q.side);
         EXPECT_TRUE(found) << "no X in the square at (" << q.top << ", " << q.left
                            << ") of the face at " << faceTop;
     }
 }
 
 TEST_F(PrintedPages, NecValuesSitInsideTheirBoxesInEveryLayout) {
-    print_test::StoreRecords(m_doc, kForm1099NEC,
-                             {FullNecRecord("Jane Roe"), FullNecRecord("Jane Roe"),
-                              FullNecRecord("Jane Roe")});
+    print_test::StoreRecords(
+        m_doc, kForm1099NEC,
+        {FullNecRecord("Jane Roe"), FullNecRecord("Jane Roe"), FullNecRecord("Jane Roe")});
     struct Layout {
         const char* name;
         const char* copy;
@@ -360,6 +360,18 @@ TEST_F(PrintedPages, Form1096ViewPageUsesTheViewItemsAndOffsets) {
     for (const auto& word : words)
         marks += word.text == "X" ? 1 : 0;
     EXPECT_EQ(marks, 1);
+    // From the print options' defaults the view's values land in their boxes too.
+    using print_test::SitsInBox;
+    const double t = 0.35, dx = kCentring;
+    EXPECT_TRUE(SitsInBox(words, "Kim", t + 2.27, dx + 0.40, t + 2.60, dx + 3.20));
+    EXPECT_TRUE(SitsInBox(words, "555-0101", t + 2.27, dx + 3.20, t + 2.60, dx + 5.27));
+    EXPECT_TRUE(SitsInBox(words, "kim@example.com", t + 2.60, dx + 0.40, t + 2.92, dx + 3.20));
+    EXPECT_TRUE(SitsInBox(words, "98-7654321", t + 2.92, dx + 0.40, t + 3.25, dx + 1.80));
+    EXPECT_TRUE(SitsInBox(words, "3", t + 2.92, dx + 3.20, t + 3.25, dx + 4.35));
+    EXPECT_TRUE(SitsInBox(words, "900.00", t + 2.92, dx + 5.75, t + 3.25, dx + 7.70));
+    // The 12-point check box of "1099-DIV".
+    EXPECT_TRUE(SitsInBox(words, "X", t + 3.43 + 0.40, dx + 5.97 + 0.15,
+                          t + 3.43 + 0.40 + 12 / 72.0, dx + 5.97 + 0.15 + 12 / 72.0));
 }
 
 TEST_F(PrintedPages, Form1096ViewMarksEveryCheckedBoxOnce) {
