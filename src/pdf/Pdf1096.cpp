@@ -16,6 +16,10 @@ using enum PdfFont;
 
 constexpr double kDataSize = 8;
 constexpr float kFaceTop = 0.35f;
+// The title and the date go on the signature line, beside their captions: the signature top
+// of the offsets (5.95 by default) lies on the bold mailing notice above it. The paper page
+// prints them as low.
+constexpr float kSignatureLineBelowTop = 0.76f;
 
 // One box of the form-type table (box 6).
 struct FormTypeBox {
@@ -284,7 +288,7 @@ bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::str
         if (formName == box.formName)
             data(contactTop + kRowMarkStep[box.row], left + box.markStep, "X");
 
-    const auto signatureTop = static_cast<float>(at.signatureTop);
+    const auto signatureTop = static_cast<float>(at.signatureTop) + kSignatureLineBelowTop;
     data(signatureTop, left + 4.35f, Pdf1096ReadTitle());
     data(signatureTop, left + 6.05f, Pdf1096ReadDate());
     return true;

@@ -4,6 +4,7 @@
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
 #include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
 #include "app/FunctionsStates.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -148,6 +149,33 @@ TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
     EXPECT_NE(text.find("Future developments. For the latest information about developments"),
               std::string::npos);
     EXPECT_NE(text.find("(2025)"), std::string::npos);
+}
+
+TEST_F(PdfOutputTest, Form1096TitleAndDateOnTheSignatureLine) {
+    testing_support::WriteAll(GetProgramFilePath(QStringLiteral("1096 title.txt")),
+                              "Treasurer\r\n");
+    testing_support::WriteAll(GetProgramFilePath(QStringLiteral("1096 date.txt")),
+                              "01/15/2026\r\n");
+    PdfJob job;
+    job.outputPath = platform::JoinPath(m_folder, QStringLiteral("1096-signed.pdf"));
+    job.formName = "NEC";
+    job.copy = "1096";
+    job.taxYear = "2025";
+    job.pageCount = 1;
+    PdfGenerator generator(job);
+    generator.SetPrintTableSource([](const std::string&, int) {
+        return std::vector<std::string>{"Acme", "1 Main",    "Springfield", "",     "62701",
+                                        "",     "123456789", "1",           "0.00", "10.00"};
+    });
+    ASSERT_TRUE(generator.GeneratePdfFiles());
+    pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("1096-signed"));
+    const PdfPages pdf = ReadPdf(job.outputPath);
+    // Between the jurat's last line and the signature rule; the title between its caption and the
+    // date's, the date right of its caption.
+    const double top = 0.35 + 6.12, rule = 0.35 + 6.52;
+    EXPECT_TRUE(pdf_test::SitsInBox(pdf, 0, "Treasurer", top, 4.20, rule, 6.20));
+    EXPECT_TRUE(pdf_test::SitsInBox(pdf, 0, "01/15/2026", top, 6.20, rule, 7.90));
+    EXPECT_TRUE(pdf_test::SitsInBox(pdf, 0, "Title", top, 4.20, rule, 6.20));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,11 @@ struct PdfPages {
 PdfPages ReadPdf(const QString& path, const std::string& userPassword = std::string());
 // The first word equal to `text` on a page, or null.
 const Word* FindWord(const PdfPages& pdf, int page, const std::string& text);
+// True when the text (one word or a run of words) lies inside the rectangle, in inches: its box
+// within the left and right edges, its top at or below the top edge and its baseline at or above
+// the bottom edge (the descent may hang over a rule).
+::testing::AssertionResult SitsInBox(const PdfPages& pdf, int page, const std::string& text,
+                                     double top, double left, double bottom, double right);
 // All words of a page joined with blanks, in reading order.
 std::string PageText(const PdfPages& pdf, int page);
 // Exit code of `qpdf --check`.
