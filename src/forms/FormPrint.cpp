@@ -2,6 +2,7 @@
 
 #include "formview/CommandIds.h"
 #include "formview/PrintTable.h"
+#include "forms/ModalRunner.h"
 #include "printoptions/ChoosePrintOptions.h"
 #include "printoptions/PrintService.h"
 
@@ -9,7 +10,7 @@ namespace forms {
 
 void PrintFormPages(QWidget* view, const std::string& printForm, bool preview) {
     PrintChoices choices;
-    if (!ChoosePrintOptions(printForm, false, std::string(), view, &choices))
+    if (!ChoosePrintOptions(printForm, false, std::string(), view, &choices, forms::RunModal))
         return;
     if (preview)
         CPrintService::Instance().Preview(choices, &GetPrintTableRow, view);

@@ -2,25 +2,9 @@
 
 #include "app/BaseDialog.h"
 
-#include <QDialog>
+#include <QWidget>
 
 namespace forms {
-
-namespace {
-DialogRunner g_runner;
-}
-
-int RunModal(QDialog& dialog) {
-    return g_runner ? g_runner(dialog) : dialog.exec();
-}
-
-ScopedDialogRunner::ScopedDialogRunner(DialogRunner runner) : m_previous(std::move(g_runner)) {
-    g_runner = std::move(runner);
-}
-
-ScopedDialogRunner::~ScopedDialogRunner() {
-    g_runner = std::move(m_previous);
-}
 
 QWidget* FindControl(const QWidget* parent, int id) {
     if (!parent)

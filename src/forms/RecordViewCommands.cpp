@@ -132,13 +132,14 @@ void CRecordView::OnElectronicFiling() {
 QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& payerName,
                                  const QString& duplexMode) {
     PrintChoices choices;
-    if (!ChoosePrintOptions(m_traits.formCode, true, duplexMode.toStdString(), this, &choices))
+    if (!ChoosePrintOptions(m_traits.formCode, true, duplexMode.toStdString(), this, &choices,
+                            forms::RunModal))
         return QString();
     const QString formName = QString::fromLatin1(m_traits.formName);
     const pdfout::FormPdfNames names =
         pdfout::NameFormPdf(formName, workbookPath, payerName, duplexMode, choices);
-    if (RunProgressPdf(pdfout::BuildPdfJob(choices, names.outputPath), formName,
-                       &GetPrintTableRow, forms::RunModal) != QDialog::Accepted)
+    if (RunProgressPdf(pdfout::BuildPdfJob(choices, names.outputPath), formName, &GetPrintTableRow,
+                       forms::RunModal) != QDialog::Accepted)
         return QString();
     return names.outputPath;
 }

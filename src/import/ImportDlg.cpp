@@ -260,8 +260,8 @@ void CImportPanel::BuildPreview(QWidget* area) {
         // the void mark is read but not offered
         const bool offered = def.column != 0 || m_layout->formIndex == kFormW2G;
         if (offered) {
-            grid->addWidget(new QLabel(QString::fromStdString(XlColumnName(def.column)), area),
-                            row, 0);
+            grid->addWidget(new QLabel(QString::fromStdString(XlColumnName(def.column)), area), row,
+                            0);
             grid->addWidget(new QLabel(QString::fromStdString(def.caption), area), row, 1);
         }
         auto* cell = new QHBoxLayout;
@@ -457,14 +457,6 @@ std::string GetWindowFolder(const QWidget* edit) {
     return GetFolderFromPath(WindowText(edit));
 }
 
-namespace {
-
-int RunImportDialog(QDialog& dialog, const ImportDialogRunner& runDialog) {
-    return runDialog ? runDialog(dialog) : dialog.exec();
-}
-
-} // namespace
-
 bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result,
                       const ImportDialogRunner& runDialog) {
     QString path;
@@ -472,7 +464,7 @@ bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& resu
     XlImportOptions options;
     if (formIndex == kForm1099A) {
         CImportA dialog(parent);
-        if (RunImportDialog(dialog, runDialog) != QDialog::Accepted)
+        if (RunDialog(dialog, runDialog) != QDialog::Accepted)
             return false;
         path = dialog.GetWorkbookPath();
         sheetIndex = dialog.GetSheetIndex();
@@ -480,7 +472,7 @@ bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& resu
         if (!GetImportDialogInfo(formIndex))
             return false;
         CImportDialog dialog(formIndex, parent);
-        if (RunImportDialog(dialog, runDialog) != QDialog::Accepted)
+        if (RunDialog(dialog, runDialog) != QDialog::Accepted)
             return false;
         path = dialog.GetWorkbookPath();
         sheetIndex = dialog.GetSheetIndex();

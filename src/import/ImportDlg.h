@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseDialog.h"
+#include "app/DialogRunner.h"
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
 
@@ -185,7 +186,7 @@ std::string GetWindowFileName(const QWidget* edit);
 std::string GetWindowFolder(const QWidget* edit);
 
 // Runs a dialog and returns its result code; the record views pass their modal seam.
-using ImportDialogRunner = std::function<int(QDialog& dialog)>;
+using ImportDialogRunner = DialogRunner;
 
 // A record view's Import command up to the rows: runs the form's import dialog (through
 // runDialog when given, else its own modal loop; 1099-A's on its own base) and, when it ends

@@ -68,5 +68,5 @@ int RunProgressPdf(const PdfJob& job, const QString& formName, PrintTableRowSour
                    const ProgressPdfRunner& runModal) {
     ProgressPDF dialog(nullptr, job, formName);
     dialog.Generator().SetPrintTableSource(std::move(rows));
-    return runModal ? runModal(dialog) : dialog.exec();
+    return RunDialog(dialog, runModal);
 }

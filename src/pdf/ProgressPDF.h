@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseDialog.h"
+#include "app/DialogRunner.h"
 #include "pdf/PdfGenerator.h"
 
 #include <functional>
@@ -42,7 +43,7 @@ private:
 
 // Runs a modal window and returns its result code; a caller with a modal seam of its own (a
 // test answering in place of the user) passes it, else the window's own modal loop runs.
-using ProgressPdfRunner = std::function<int(QDialog& dialog)>;
+using ProgressPdfRunner = DialogRunner;
 
 // Runs a job in the generator window, modally and without a parent, as the form views and
 // the one-step run do. Form 1096 jobs take their payer groups from `rows`. Returns the

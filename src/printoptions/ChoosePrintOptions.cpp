@@ -37,8 +37,8 @@ UnattendedRule GetUnattendedRule(const std::string& printForm) {
 }
 
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
-                        const std::string& copyRequest, QWidget* viewParent,
-                        PrintChoices* choices) {
+                        const std::string& copyRequest, QWidget* viewParent, PrintChoices* choices,
+                        const DialogRunner& runModal) {
     choices->printForm = printForm;
     const UnattendedRule rule = GetUnattendedRule(printForm);
     if (unattended && rule == UnattendedRule::Refused)
@@ -48,7 +48,7 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
 
     if (printForm == "1096") {
         CPrintTable1096Dlg dialog(nullptr);
-        if (dialog.exec() != QDialog::Accepted)
+        if (RunDialog(dialog, runModal) != QDialog::Accepted)
             return false;
         choices->pageCount = 1;
         choices->copy = "1096";
@@ -72,12 +72,12 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
     if (!unattended) {
         const QString code = printForm == "A" ? QStringLiteral("A") : QStringLiteral("B");
         CPrintTableDlg dialog(*form, nullptr, code);
-        if (dialog.exec() != QDialog::Accepted)
+        if (RunDialog(dialog, runModal) != QDialog::Accepted)
             return false;
         CopyResults(dialog, *form, choices);
         if (choices->copy == "1096") {
             CPrint1096ContactInformationDlg contact(nullptr);
-            contact.exec();
+            RunDialog(contact, runModal);
         }
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DialogRunner.h"
 #include "print/FormPrintRun.h"
 
 #include <string>
@@ -12,9 +13,11 @@ UnattendedRule GetUnattendedRule(const std::string& printForm);
 
 // Runs the print-options dialog of the run's form name ("1096", "NEC", …) and copies its results
 // into `choices` (the form name is set in any case). Interactive runs show the dialog modally
-// (after a "1096" copy also the Form 1096 contact dialog); unattended runs press OK at once on
+// (after a "1096" copy also the Form 1096 contact dialog) through `runModal` when given, else in
+// their own modal loop; unattended runs press OK at once on
 // the row that `copyRequest` preselects ("simplex", "duplex", "1096"; anything else is "B") and
 // use letter paper. False, with the other choices unchanged, when the dialog was cancelled or
 // refused OK, when the form refuses unattended runs, or when the form has no dialog.
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
-                        const std::string& copyRequest, QWidget* viewParent, PrintChoices* choices);
+                        const std::string& copyRequest, QWidget* viewParent, PrintChoices* choices,
+                        const DialogRunner& runModal = DialogRunner());

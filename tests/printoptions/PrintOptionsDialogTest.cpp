@@ -217,6 +217,24 @@ TEST_F(PrintOptionsDialogs, UnattendedRunsCopyTheResultsIntoTheChoices) {
     EXPECT_EQ(GetUnattendedRule("CAP"), UnattendedRule::RunsInteractively);
 }
 
+// Interactive runs hand their dialogs to the caller's runner, as the record views do with theirs.
+TEST_F(PrintOptionsDialogs, InteractiveRunsGoThroughTheGivenRunner) {
+    StoreNec({"11", "22"});
+    std::vector<std::string> shown;
+    const DialogRunner answer = [&](QDialog& dialog) {
+        shown.push_back(dialog.metaObject()->className());
+        auto* options = qobject_cast<CPrintTableDlg*>(&dialog);
+        return options && options->RunUnattended() ? int(QDialog::Accepted)
+                                                   : int(QDialog::Rejected);
+    };
+    PrintChoices choices;
+    ASSERT_TRUE(ChoosePrintOptions("NEC", false, std::string(), nullptr, &choices, answer));
+    EXPECT_EQ(choices.copy, "B");
+    EXPECT_EQ(choices.pageCount, 2);
+    EXPECT_FALSE(ChoosePrintOptions("1096", false, std::string(), nullptr, &choices, answer));
+    EXPECT_EQ(shown, (std::vector<std::string>{"CPrintTableDlg", "CPrintTable1096Dlg"}));
+}
+
 } // namespace
 
 #include "printoptions/PrintOptionsWidgets.h"

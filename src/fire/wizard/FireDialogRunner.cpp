@@ -41,7 +41,7 @@ void SetFireDialogRunner(FireDialogRunner runner) {
 }
 
 int RunFireDialog(QDialog& dialog) {
-    return g_dialogRunner ? g_dialogRunner(dialog) : dialog.exec();
+    return RunDialog(dialog, g_dialogRunner);
 }
 
 void SetFireReviewRunner(FireReviewRunner runner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DialogRunner.h"
 #include "fire/FireRecord.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ class QWidget;
 
 // Every modal dialog the FIRE wizards open goes through here, so a test can look at the
 // dialog instead of waiting for a user.
-using FireDialogRunner = std::function<int(QDialog& dialog)>;
+using FireDialogRunner = DialogRunner;
 // Installs a runner; an empty one restores exec().
 void SetFireDialogRunner(FireDialogRunner runner);
 int RunFireDialog(QDialog& dialog);

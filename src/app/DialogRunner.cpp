@@ -1,0 +1,23 @@
+#include "app/DialogRunner.h"
+
+#include <QDialog>
+
+namespace {
+DialogRunner g_runner;
+}
+
+int RunDialog(QDialog& dialog, const DialogRunner& runner) {
+    return runner ? runner(dialog) : dialog.exec();
+}
+
+int RunModal(QDialog& dialog) {
+    return RunDialog(dialog, g_runner);
+}
+
+ScopedDialogRunner::ScopedDialogRunner(DialogRunner runner) : m_previous(std::move(g_runner)) {
+    g_runner = std::move(runner);
+}
+
+ScopedDialogRunner::~ScopedDialogRunner() {
+    g_runner = std::move(m_previous);
+}
