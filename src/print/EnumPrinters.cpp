@@ -3,9 +3,13 @@
 #include "platform/Profile.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+// Developer diagnostics; enable with QT_LOGGING_RULES="panelwright.printers.debug=true".
+Q_LOGGING_CATEGORY(lcPrinters, "panelwright.printers", QtInfoMsg)
 
 namespace {
 
@@ -67,7 +71,7 @@ QString CEnumPrinters::GetPrinterPort(int index) const {
 
 void CEnumPrinters::EnumeratePrinters() {
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-    qDebug().noquote() << QStringLiteral("Found %1 printers").arg(printers.size());
+    qCDebug(lcPrinters).noquote() << QStringLiteral("Found %1 printers").arg(printers.size());
     int number = 0;
     for (const QPrinterInfo& info : printers) {
         m_names.append(info.printerName());
@@ -76,7 +80,7 @@ void CEnumPrinters::EnumeratePrinters() {
         m_ports.append(info.printerName());
         ++m_count;
         ++number;
-        qDebug().noquote() << QStringLiteral("%1 %2 %3 %4 %5")
+        qCDebug(lcPrinters).noquote() << QStringLiteral("%1 %2 %3 %4 %5")
                                   .arg(number)
                                   .arg(m_names.last(), m_shareNames.last(), m_locations.last(),
                                        m_ports.last());
@@ -140,28 +144,28 @@ bool CEnumPrinters::RestorePrinterSettings(PrinterChoice& choice) {
 }
 
 void CEnumPrinters::DumpPrinterHandles(const PrinterChoice& choice) const {
-    qDebug().noquote() << QStringLiteral(
+    qCDebug(lcPrinters).noquote() << QStringLiteral(
         "===================Dumping Print Object handles==============");
     if (!choice.valid) {
-        qDebug().noquote() << QStringLiteral("hDevMode             : INVALID_HANDLE_VALUE");
-        qDebug().noquote() << QStringLiteral("hDevNames            : INVALID_HANDLE_VALUE");
+        qCDebug(lcPrinters).noquote() << QStringLiteral("hDevMode             : INVALID_HANDLE_VALUE");
+        qCDebug(lcPrinters).noquote() << QStringLiteral("hDevNames            : INVALID_HANDLE_VALUE");
     } else {
         // The offsets are those of the settings block the choice stands for.
         const qsizetype driverLength = choice.driverName.size();
         const qsizetype deviceLength = choice.printerName.size();
-        qDebug().noquote() << QStringLiteral("------hDevMode---------------------------");
-        qDebug().noquote() << QStringLiteral("dmDeviceName         : %1").arg(choice.printerName);
-        qDebug().noquote() << QStringLiteral("dmOrientation        : %1").arg(choice.orientation);
-        qDebug().noquote() << QStringLiteral("------hDevNames--------------------------");
-        qDebug().noquote() << QStringLiteral("wDriverOffset        : 8");
-        qDebug().noquote() << QStringLiteral("wDeviceOffset        : %1").arg(driverLength + 9);
-        qDebug().noquote()
+        qCDebug(lcPrinters).noquote() << QStringLiteral("------hDevMode---------------------------");
+        qCDebug(lcPrinters).noquote() << QStringLiteral("dmDeviceName         : %1").arg(choice.printerName);
+        qCDebug(lcPrinters).noquote() << QStringLiteral("dmOrientation        : %1").arg(choice.orientation);
+        qCDebug(lcPrinters).noquote() << QStringLiteral("------hDevNames--------------------------");
+        qCDebug(lcPrinters).noquote() << QStringLiteral("wDriverOffset        : 8");
+        qCDebug(lcPrinters).noquote() << QStringLiteral("wDeviceOffset        : %1").arg(driverLength + 9);
+        qCDebug(lcPrinters).noquote()
             << QStringLiteral("wOutputOffset        : %1").arg(driverLength + deviceLength + 10);
-        qDebug().noquote() << QStringLiteral("wDefault             : 0");
-        qDebug().noquote() << QStringLiteral("Driver               : %1").arg(choice.driverName);
-        qDebug().noquote() << QStringLiteral("Device               : %1").arg(choice.printerName);
-        qDebug().noquote() << QStringLiteral("Output               : %1").arg(choice.portName);
+        qCDebug(lcPrinters).noquote() << QStringLiteral("wDefault             : 0");
+        qCDebug(lcPrinters).noquote() << QStringLiteral("Driver               : %1").arg(choice.driverName);
+        qCDebug(lcPrinters).noquote() << QStringLiteral("Device               : %1").arg(choice.printerName);
+        qCDebug(lcPrinters).noquote() << QStringLiteral("Output               : %1").arg(choice.portName);
     }
-    qDebug().noquote() << QStringLiteral(
+    qCDebug(lcPrinters).noquote() << QStringLiteral(
         "===================Dump Complete=============================");
 }
