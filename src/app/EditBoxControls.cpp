@@ -1,5 +1,6 @@
 #include "app/EditBoxControls.h"
 
+#include "app/BaseDialog.h"
 #include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
 #include "platform/Numbers.h"
@@ -221,6 +222,15 @@ void StyleHoverIconButton(QPushButton* button, const QString& toolTip, const QIc
     StyleHoverButton(button, toolTip);
     if (button)
         button->setIcon(icon);
+}
+
+QLineEdit* MakeCountEdit(QWidget* parent, int id) {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setMaximumWidth(60);
+    SetControlId(edit, id);
+    return edit;
 }
 
 void NormaliseCheckBox(QCheckBox* checkBox) {

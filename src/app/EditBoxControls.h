@@ -10,6 +10,7 @@ class QComboBox;
 class QDateEdit;
 class QIcon;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -65,6 +66,9 @@ void StyleGreyTitleStatic(QLabel* label, const QString& text);
 // A tool tip, and a background a little lighter than the button face while hovered.
 void StyleHoverButton(QPushButton* button, const QString& toolTip);
 void StyleHoverIconButton(QPushButton* button, const QString& toolTip, const QIcon& icon);
+// A read-only, centred count box of the control id (the record views' and print options'
+// counters).
+QLineEdit* MakeCountEdit(QWidget* parent, int id);
 // Checked for any non-zero state (partly checked included), unchecked otherwise; null allowed.
 void NormaliseCheckBox(QCheckBox* checkBox);
 

@@ -23,7 +23,9 @@ QString GetProgramFilePathNumbered(const QString& prefix, int number, const QStr
     return GetProgramFilePath(prefix + QString::number(number) + suffix);
 }
 
-bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+bool FileExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
 
 long long GetFileLength(const QString& path) {
     QFile file(path);
@@ -38,7 +40,9 @@ void DeleteTextFilesIn(const QString& folder) {
         QFile::remove(dir.filePath(name));
 }
 
-bool CreateDirectoryPath(const QString& path) { return platform::MakeFolderPath(path); }
+bool CreateDirectoryPath(const QString& path) {
+    return platform::MakeFolderPath(path);
+}
 
 int CountDashes(std::string_view text) {
     int n = 0;
@@ -52,6 +56,14 @@ int CountDigits(std::string_view text) {
     for (const char c : text)
         n += c >= '0' && c <= '9';
     return n;
+}
+
+std::string TrimText(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
 std::string FormatTwoDigits(int value) {

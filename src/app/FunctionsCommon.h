@@ -26,6 +26,8 @@ int CountDashes(std::string_view text);
 int CountDigits(std::string_view text);
 std::string FormatTwoDigits(int value);
 int CountTextLines(std::string_view text);
+// The text without white space (blank, tab, CR, LF, VT, FF) at either end.
+std::string TrimText(std::string_view text);
 // A TIN masked for recipient copies: only the last four digits show.
 std::string MaskTin(std::string_view tin);
 

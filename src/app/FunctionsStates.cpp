@@ -107,15 +107,6 @@ const StateEntry* EntryAt(int entry) {
     return &kStates[static_cast<size_t>(entry - 1)];
 }
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string Upper(std::string_view text) {
     std::string out(text);
     for (char& c : out)
@@ -174,7 +165,7 @@ int StateEntryFromIndexText(const std::string& text) {
 }
 
 int GetStateIndex(std::string_view text) {
-    const std::string_view wanted = Trim(text);
+    const std::string wanted = TrimText(text);
     for (int entry = 1; entry <= kStateEntryCount; ++entry)
         if (!IsSeparator(entry) && wanted == EntryAt(entry)->abbreviation)
             return entry - 1;
@@ -251,7 +242,7 @@ std::string CanadianProvinceFlagByIndex(int entry) {
 }
 
 bool IsValidStateCode(std::string_view text) {
-    const std::string code = Upper(Trim(text));
+    const std::string code = Upper(TrimText(text));
     if (code.size() != 2)
         return false;
     for (int entry = 1; entry <= kLastUsEntry; ++entry) {

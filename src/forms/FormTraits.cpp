@@ -254,11 +254,3 @@ const std::string& CellAt(const RecordRow& row, int field) {
         return kEmpty;
     return row[static_cast<size_t>(field)];
 }
-
-std::string TrimText(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}

@@ -4,7 +4,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace layout {
 struct RecordRoles;
@@ -72,5 +71,3 @@ std::string GetListColumnSpec(const RecordViewTraits& traits);
 
 // A cell of a row; the empty text outside it (a row loaded from a shorter store).
 const std::string& CellAt(const RecordRow& row, int field);
-// The text without white space at either end.
-std::string TrimText(std::string_view text);

@@ -41,15 +41,6 @@ QLabel* MakeSunkenStatic(QWidget* parent, int id) {
     return label;
 }
 
-QLineEdit* MakeCountEdit(QWidget* parent, int id) {
-    auto* edit = new QLineEdit(parent);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setMaximumWidth(60);
-    SetControlId(edit, id);
-    return edit;
-}
-
 } // namespace
 
 CRecordView::CRecordView(const RecordViewTraits& traits, QWidget* parent)

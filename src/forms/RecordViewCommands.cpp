@@ -3,6 +3,7 @@
 // and printing.
 #include "forms/RecordView.h"
 
+#include "app/FunctionsCommon.h"
 #include "entry/NoticeDialogs.h"
 #include "entry/RecordLayout.h"
 #include "fire/wizard/FireWizards.h"

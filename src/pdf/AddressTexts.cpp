@@ -5,8 +5,6 @@
 #include "app/FunctionsStates.h"
 #include "print/SharedFormParts.h"
 
-#include <cctype>
-
 namespace {
 
 std::string Text(int formIndex, int element) {
@@ -14,14 +12,7 @@ std::string Text(int formIndex, int element) {
 }
 
 std::string Trimmed(int formIndex, int element) {
-    std::string text = Text(formIndex, element);
-    size_t first = 0;
-    while (first < text.size() && std::isspace(static_cast<unsigned char>(text[first])))
-        ++first;
-    size_t last = text.size();
-    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1])))
-        --last;
-    return text.substr(first, last - first);
+    return TrimText(Text(formIndex, element));
 }
 
 std::string TwoLines(const std::string& first, const std::string& second) {

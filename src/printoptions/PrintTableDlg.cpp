@@ -32,15 +32,6 @@ QPushButton* Button(const QString& text, int id, QWidget* parent) {
     return button;
 }
 
-QLineEdit* Counter(int id, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setMaximumWidth(60);
-    SetControlId(edit, id);
-    return edit;
-}
-
 QLabel* HelpLink(const QString& text, const QString& path, int id, QWidget* parent) {
     auto* label =
         new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(kHelpHost + path, text), parent);
@@ -167,9 +158,9 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
     selectButtons->addWidget(unselectAll);
     right->addLayout(selectButtons);
     auto* counters = new QHBoxLayout;
-    m_formPages = Counter(5099, this);
-    m_pages1096 = Counter(2947, this);
-    m_totalPages = Counter(2943, this);
+    m_formPages = MakeCountEdit(this, 5099);
+    m_pages1096 = MakeCountEdit(this, 2947);
+    m_totalPages = MakeCountEdit(this, 2943);
     counters->addWidget(new QLabel(formName + QStringLiteral(" Forms"), this));
     counters->addWidget(m_formPages);
     counters->addWidget(new QLabel(QStringLiteral("+"), this));

@@ -70,6 +70,11 @@ TEST(FunctionsCommon, SmallTextHelpers) {
     EXPECT_EQ(CountDashes("123-45-6789"), 2);
     EXPECT_EQ(CountDashes("12-3456789"), 1);
     EXPECT_EQ(CountDigits("12-34 5a"), 5);
+    EXPECT_EQ(TrimText(" \t Acme  Tools\r\n"), "Acme  Tools");
+    EXPECT_EQ(TrimText("\v\f \r\n"), "");
+    EXPECT_EQ(TrimText(""), "");
+    const std::string codePage = std::string("\xA0") + "Caf\xE9\xA0"; // no-break spaces stay
+    EXPECT_EQ(TrimText(codePage), codePage);
 }
 
 TEST(FunctionsCommon, MaskTinShowsOnlyTheLastFourDigits) {
