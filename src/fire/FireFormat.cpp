@@ -34,16 +34,6 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-std::string Trim(std::string_view text) {
-    size_t b = 0;
-    size_t e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b])))
-        ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1])))
-        --e;
-    return std::string(text.substr(b, e - b));
-}
-
 struct TypeOfReturn {
     const char* key;
     const char* code;
@@ -198,7 +188,7 @@ std::string GetTinTypeCode(const std::string& text) {
 }
 
 std::string GetCorrectedReturnIndicator(const std::string& text) {
-    const std::string upper = Upper(Trim(text));
+    const std::string upper = Upper(TrimText(text));
     const int value = platform::CAtoi(text);
     if (value == 2 || upper == "C")
         return "C";
@@ -212,7 +202,7 @@ std::string AdjustCorrectionIndicator(const std::string& indicator, int fileType
 }
 
 std::string GetYesNoIndicator(const std::string& text) {
-    const std::string upper = Upper(Trim(text));
+    const std::string upper = Upper(TrimText(text));
     if (upper == "YES" || upper == "Y" || platform::CAtoi(text) == 1)
         return "1";
     return " ";
@@ -270,7 +260,7 @@ std::string FormatFireAmount(double dollars, int width) {
 }
 
 std::string FormatFireDate(const std::string& text) {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = TrimText(text);
     if (trimmed.size() == 8 &&
         std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return trimmed;
@@ -283,7 +273,7 @@ std::string FormatFireDate(const std::string& text) {
 QString MakeFireFileName(const std::string& payerName, const QString& formName, int recordCount) {
     const QString date = QString::fromLatin1(FormatTodayDash());
     const QString count = QString::number(recordCount);
-    const std::string payer = Trim(payerName).substr(0, 8);
+    const std::string payer = TrimText(payerName).substr(0, 8);
     QString file;
     if (payer.empty())
         file = formName % QStringLiteral(" (") % count % QStringLiteral(" records) ") % date %

@@ -1,5 +1,6 @@
 #include "pdf/CountryNames.h"
 
+#include "app/FunctionsCommon.h"
 #include "platform/Win1252.h"
 
 #include <QString>
@@ -313,12 +314,7 @@ std::string GetCountryName(std::string code) {
 }
 
 bool IsValidCountryCode(std::string code) {
-    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!code.empty() && isSpace(static_cast<unsigned char>(code.back())))
-        code.pop_back();
-    const auto firstKept = std::find_if_not(
-        code.begin(), code.end(), [&](char c) { return isSpace(static_cast<unsigned char>(c)); });
-    code.erase(code.begin(), firstKept);
+    code = TrimText(code);
     if (code.size() != 2)
         return false;
     for (char& c : code)
