@@ -1,5 +1,7 @@
 #include "fire/wizard/FileStatusDlg.h"
 
+#include "app/EditBoxControls.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -30,14 +32,6 @@ QPlainTextEdit* MakeTextEdit(QWidget* parent, int id) {
     SetControlId(edit, id);
     edit->setReadOnly(true);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return edit;
-}
-
-QLineEdit* MakeCountEdit(QWidget* parent, int id) {
-    auto* edit = new QLineEdit(parent);
-    SetControlId(edit, id);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignCenter);
     return edit;
 }
 

@@ -1,5 +1,6 @@
 #include "fire/wizard/FireWizard.h"
 
+#include "app/EditBoxControls.h"
 #include "fire/FireStates.h"
 #include "fire/wizard/FireDialogRunner.h"
 #include "fire/wizard/TransmitterDlg.h"
@@ -79,14 +80,6 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& text) {
     SetControlId(button, id);
     button->setAutoDefault(false);
     return button;
-}
-
-QLineEdit* MakeCountEdit(QWidget* parent, int id) {
-    auto* edit = new QLineEdit(parent);
-    SetControlId(edit, id);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignCenter);
-    return edit;
 }
 
 } // namespace
