@@ -22,17 +22,24 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-} // namespace
-
-int CAtoi(std::string_view text) {
+// Skips leading white space and one sign, as the C conversions do; the index of what follows.
+size_t SkipSpaceAndSign(std::string_view text, bool* negative) {
     size_t i = 0;
     while (i < text.size() && IsSpace(text[i]))
         ++i;
-    bool negative = false;
+    *negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        *negative = text[i] == '-';
         ++i;
     }
+    return i;
+}
+
+} // namespace
+
+int CAtoi(std::string_view text) {
+    bool negative = false;
+    size_t i = SkipSpaceAndSign(text, &negative);
     long long value = 0;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
         value = value * 10 + (text[i] - '0');
@@ -50,14 +57,8 @@ int CAtoi(std::string_view text) {
 }
 
 double CAtof(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && IsSpace(text[i]))
-        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    size_t i = SkipSpaceAndSign(text, &negative);
     // from_chars accepts no sign of its own in front of the digits we already skipped.
     double value = 0.0;
     const char* first = text.data() + i;
