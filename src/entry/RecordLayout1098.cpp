@@ -1,4 +1,4 @@
-#include "entry/RecordLayout.h"
+#include "entry/RecordLayoutTable.h"
 
 // The popup field maps of Forms 1097-BTC, 1098, 1098-C, 1098-E, 1098-F and 1098-T, in field order.
 
@@ -6,13 +6,9 @@ namespace layout {
 
 namespace {
 
+using namespace table;
+
 // clang-format off
-constexpr auto CheckBox = ControlKind::CheckBox;
-constexpr auto Edit = ControlKind::Edit;
-constexpr auto StateCombo = ControlKind::StateCombo;
-constexpr auto TinTypeCombo = ControlKind::TinTypeCombo;
-constexpr bool kShown = false;
-constexpr bool kHidden = true;
 
 // 1097-BTC
 const FieldControl kFields1097BTC[] = {
@@ -224,27 +220,7 @@ extern const FormLayout kLayout1097BTC = {
     .payerTitleField = f1097btc::kPayerName, .payerTitle = "Issuer's Name",
     .recipientTitleField = f1097btc::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1097btc::kVoid,
-        .corrected = f1097btc::kCorrected,
-        .payerName = f1097btc::kPayerName,
-        .payerStreet = f1097btc::kPayerStreet,
-        .payerCity = f1097btc::kPayerCity,
-        .payerState = f1097btc::kPayerState,
-        .payerZip = f1097btc::kPayerZip,
-        .payerPhone = f1097btc::kPayerPhone,
-        .payerTin = f1097btc::kPayerTin,
-        .recipientTin = f1097btc::kRecipientTin,
-        .recipientName = f1097btc::kRecipientName,
-        .recipientStreet = f1097btc::kRecipientStreet,
-        .recipientCity = f1097btc::kRecipientCity,
-        .recipientState = f1097btc::kRecipientState,
-        .recipientZip = f1097btc::kRecipientZip,
-        .accountNumber = kNoField,
-        .payerTinType = f1097btc::kPayerTinType,
-        .recipientTinType = f1097btc::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1097btc, kNoField, kNoField),
     .fields = kFields1097BTC,
 };
 
@@ -257,27 +233,7 @@ extern const FormLayout kLayout1098 = {
     .payerTitleField = f1098::kPayerName, .payerTitle = "Lender's Name",
     .recipientTitleField = f1098::kRecipientName, .recipientTitle = "Borrower's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1098::kVoid,
-        .corrected = f1098::kCorrected,
-        .payerName = f1098::kPayerName,
-        .payerStreet = f1098::kPayerStreet,
-        .payerCity = f1098::kPayerCity,
-        .payerState = f1098::kPayerState,
-        .payerZip = f1098::kPayerZip,
-        .payerPhone = f1098::kPayerPhone,
-        .payerTin = f1098::kPayerTin,
-        .recipientTin = f1098::kRecipientTin,
-        .recipientName = f1098::kRecipientName,
-        .recipientStreet = f1098::kRecipientStreet,
-        .recipientCity = f1098::kRecipientCity,
-        .recipientState = f1098::kRecipientState,
-        .recipientZip = f1098::kRecipientZip,
-        .accountNumber = f1098::kAccountNumber,
-        .payerTinType = f1098::kPayerTinType,
-        .recipientTinType = f1098::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1098, f1098::kAccountNumber, kNoField),
     .fields = kFields1098,
 };
 
@@ -290,27 +246,7 @@ extern const FormLayout kLayout1098C = {
     .payerTitleField = f1098c::kPayerName, .payerTitle = "Donee's Name",
     .recipientTitleField = f1098c::kRecipientName, .recipientTitle = "Donor's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1098c::kVoid,
-        .corrected = f1098c::kCorrected,
-        .payerName = f1098c::kPayerName,
-        .payerStreet = f1098c::kPayerStreet,
-        .payerCity = f1098c::kPayerCity,
-        .payerState = f1098c::kPayerState,
-        .payerZip = f1098c::kPayerZip,
-        .payerPhone = f1098c::kPayerPhone,
-        .payerTin = f1098c::kPayerTin,
-        .recipientTin = f1098c::kRecipientTin,
-        .recipientName = f1098c::kRecipientName,
-        .recipientStreet = f1098c::kRecipientStreet,
-        .recipientCity = f1098c::kRecipientCity,
-        .recipientState = f1098c::kRecipientState,
-        .recipientZip = f1098c::kRecipientZip,
-        .accountNumber = kNoField,
-        .payerTinType = f1098c::kPayerTinType,
-        .recipientTinType = f1098c::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1098c, kNoField, kNoField),
     .fields = kFields1098C,
 };
 
@@ -323,27 +259,7 @@ extern const FormLayout kLayout1098E = {
     .payerTitleField = f1098e::kPayerName, .payerTitle = "Lender's Name",
     .recipientTitleField = f1098e::kRecipientName, .recipientTitle = "Borrower's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1098e::kVoid,
-        .corrected = f1098e::kCorrected,
-        .payerName = f1098e::kPayerName,
-        .payerStreet = f1098e::kPayerStreet,
-        .payerCity = f1098e::kPayerCity,
-        .payerState = f1098e::kPayerState,
-        .payerZip = f1098e::kPayerZip,
-        .payerPhone = f1098e::kPayerPhone,
-        .payerTin = f1098e::kPayerTin,
-        .recipientTin = f1098e::kRecipientTin,
-        .recipientName = f1098e::kRecipientName,
-        .recipientStreet = f1098e::kRecipientStreet,
-        .recipientCity = f1098e::kRecipientCity,
-        .recipientState = f1098e::kRecipientState,
-        .recipientZip = f1098e::kRecipientZip,
-        .accountNumber = f1098e::kAccountNumber,
-        .payerTinType = f1098e::kPayerTinType,
-        .recipientTinType = f1098e::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1098e, f1098e::kAccountNumber, kNoField),
     .fields = kFields1098E,
 };
 
@@ -356,27 +272,7 @@ extern const FormLayout kLayout1098F = {
     .payerTitleField = f1098f::kPayerName, .payerTitle = "Filer's Name",
     .recipientTitleField = f1098f::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1098f::kVoid,
-        .corrected = f1098f::kCorrected,
-        .payerName = f1098f::kPayerName,
-        .payerStreet = f1098f::kPayerStreet,
-        .payerCity = f1098f::kPayerCity,
-        .payerState = f1098f::kPayerState,
-        .payerZip = f1098f::kPayerZip,
-        .payerPhone = f1098f::kPayerPhone,
-        .payerTin = f1098f::kPayerTin,
-        .recipientTin = f1098f::kRecipientTin,
-        .recipientName = f1098f::kRecipientName,
-        .recipientStreet = f1098f::kRecipientStreet,
-        .recipientCity = f1098f::kRecipientCity,
-        .recipientState = f1098f::kRecipientState,
-        .recipientZip = f1098f::kRecipientZip,
-        .accountNumber = kNoField,
-        .payerTinType = f1098f::kPayerTinType,
-        .recipientTinType = f1098f::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1098f, kNoField, kNoField),
     .fields = kFields1098F,
 };
 
@@ -389,27 +285,7 @@ extern const FormLayout kLayout1098T = {
     .payerTitleField = f1098t::kPayerName, .payerTitle = "Filer's Name",
     .recipientTitleField = f1098t::kRecipientName, .recipientTitle = "Student's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1098t::kVoid,
-        .corrected = f1098t::kCorrected,
-        .payerName = f1098t::kPayerName,
-        .payerStreet = f1098t::kPayerStreet,
-        .payerCity = f1098t::kPayerCity,
-        .payerState = f1098t::kPayerState,
-        .payerZip = f1098t::kPayerZip,
-        .payerPhone = f1098t::kPayerPhone,
-        .payerTin = f1098t::kPayerTin,
-        .recipientTin = f1098t::kRecipientTin,
-        .recipientName = f1098t::kRecipientName,
-        .recipientStreet = f1098t::kRecipientStreet,
-        .recipientCity = f1098t::kRecipientCity,
-        .recipientState = f1098t::kRecipientState,
-        .recipientZip = f1098t::kRecipientZip,
-        .accountNumber = f1098t::kAccountNumber,
-        .payerTinType = f1098t::kPayerTinType,
-        .recipientTinType = f1098t::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1098t, f1098t::kAccountNumber, kNoField),
     .fields = kFields1098T,
 };
 

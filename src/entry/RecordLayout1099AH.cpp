@@ -1,4 +1,4 @@
-#include "entry/RecordLayout.h"
+#include "entry/RecordLayoutTable.h"
 
 // The popup field maps of Forms 1099-A to 1099-H, in field order.
 
@@ -6,13 +6,9 @@ namespace layout {
 
 namespace {
 
+using namespace table;
+
 // clang-format off
-constexpr auto CheckBox = ControlKind::CheckBox;
-constexpr auto Edit = ControlKind::Edit;
-constexpr auto StateCombo = ControlKind::StateCombo;
-constexpr auto TinTypeCombo = ControlKind::TinTypeCombo;
-constexpr bool kShown = false;
-constexpr bool kHidden = true;
 
 // 1099-A
 const FieldControl kFields1099A[] = {
@@ -285,27 +281,7 @@ extern const FormLayout kLayout1099A = {
     .payerTitleField = f1099a::kPayerName, .payerTitle = "Lender's Name",
     .recipientTitleField = f1099a::kRecipientName, .recipientTitle = "Borrower's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099a::kVoid,
-        .corrected = f1099a::kCorrected,
-        .payerName = f1099a::kPayerName,
-        .payerStreet = f1099a::kPayerStreet,
-        .payerCity = f1099a::kPayerCity,
-        .payerState = f1099a::kPayerState,
-        .payerZip = f1099a::kPayerZip,
-        .payerPhone = f1099a::kPayerPhone,
-        .payerTin = f1099a::kPayerTin,
-        .recipientTin = f1099a::kRecipientTin,
-        .recipientName = f1099a::kRecipientName,
-        .recipientStreet = f1099a::kRecipientStreet,
-        .recipientCity = f1099a::kRecipientCity,
-        .recipientState = f1099a::kRecipientState,
-        .recipientZip = f1099a::kRecipientZip,
-        .accountNumber = f1099a::kAccountNumber,
-        .payerTinType = f1099a::kPayerTinType,
-        .recipientTinType = f1099a::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099a, f1099a::kAccountNumber, kNoField),
     .fields = kFields1099A,
 };
 
@@ -318,27 +294,7 @@ extern const FormLayout kLayout1099B = {
     .payerTitleField = f1099b::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099b::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099b::kVoid,
-        .corrected = f1099b::kCorrected,
-        .payerName = f1099b::kPayerName,
-        .payerStreet = f1099b::kPayerStreet,
-        .payerCity = f1099b::kPayerCity,
-        .payerState = f1099b::kPayerState,
-        .payerZip = f1099b::kPayerZip,
-        .payerPhone = f1099b::kPayerPhone,
-        .payerTin = f1099b::kPayerTin,
-        .recipientTin = f1099b::kRecipientTin,
-        .recipientName = f1099b::kRecipientName,
-        .recipientStreet = f1099b::kRecipientStreet,
-        .recipientCity = f1099b::kRecipientCity,
-        .recipientState = f1099b::kRecipientState,
-        .recipientZip = f1099b::kRecipientZip,
-        .accountNumber = f1099b::kAccountNumber,
-        .payerTinType = f1099b::kPayerTinType,
-        .recipientTinType = f1099b::kRecipientTinType,
-        .secondTinNotice = f1099b::kSecondTinNotice,
-    },
+    .roles = PW_RECORD_ROLES(f1099b, f1099b::kAccountNumber, f1099b::kSecondTinNotice),
     .fields = kFields1099B,
 };
 
@@ -351,27 +307,7 @@ extern const FormLayout kLayout1099C = {
     .payerTitleField = f1099c::kPayerName, .payerTitle = "Creditor's Name",
     .recipientTitleField = f1099c::kRecipientName, .recipientTitle = "Debtor's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099c::kVoid,
-        .corrected = f1099c::kCorrected,
-        .payerName = f1099c::kPayerName,
-        .payerStreet = f1099c::kPayerStreet,
-        .payerCity = f1099c::kPayerCity,
-        .payerState = f1099c::kPayerState,
-        .payerZip = f1099c::kPayerZip,
-        .payerPhone = f1099c::kPayerPhone,
-        .payerTin = f1099c::kPayerTin,
-        .recipientTin = f1099c::kRecipientTin,
-        .recipientName = f1099c::kRecipientName,
-        .recipientStreet = f1099c::kRecipientStreet,
-        .recipientCity = f1099c::kRecipientCity,
-        .recipientState = f1099c::kRecipientState,
-        .recipientZip = f1099c::kRecipientZip,
-        .accountNumber = f1099c::kAccountNumber,
-        .payerTinType = f1099c::kPayerTinType,
-        .recipientTinType = f1099c::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099c, f1099c::kAccountNumber, kNoField),
     .fields = kFields1099C,
 };
 
@@ -384,27 +320,7 @@ extern const FormLayout kLayout1099CAP = {
     .payerTitleField = f1099cap::kPayerName, .payerTitle = "Corporation's Name",
     .recipientTitleField = f1099cap::kRecipientName, .recipientTitle = "Shareholder's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099cap::kVoid,
-        .corrected = f1099cap::kCorrected,
-        .payerName = f1099cap::kPayerName,
-        .payerStreet = f1099cap::kPayerStreet,
-        .payerCity = f1099cap::kPayerCity,
-        .payerState = f1099cap::kPayerState,
-        .payerZip = f1099cap::kPayerZip,
-        .payerPhone = f1099cap::kPayerPhone,
-        .payerTin = f1099cap::kPayerTin,
-        .recipientTin = f1099cap::kRecipientTin,
-        .recipientName = f1099cap::kRecipientName,
-        .recipientStreet = f1099cap::kRecipientStreet,
-        .recipientCity = f1099cap::kRecipientCity,
-        .recipientState = f1099cap::kRecipientState,
-        .recipientZip = f1099cap::kRecipientZip,
-        .accountNumber = f1099cap::kAccountNumber,
-        .payerTinType = f1099cap::kPayerTinType,
-        .recipientTinType = f1099cap::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099cap, f1099cap::kAccountNumber, kNoField),
     .fields = kFields1099CAP,
 };
 
@@ -417,27 +333,7 @@ extern const FormLayout kLayout1099DIV = {
     .payerTitleField = f1099div::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099div::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099div::kVoid,
-        .corrected = f1099div::kCorrected,
-        .payerName = f1099div::kPayerName,
-        .payerStreet = f1099div::kPayerStreet,
-        .payerCity = f1099div::kPayerCity,
-        .payerState = f1099div::kPayerState,
-        .payerZip = f1099div::kPayerZip,
-        .payerPhone = f1099div::kPayerPhone,
-        .payerTin = f1099div::kPayerTin,
-        .recipientTin = f1099div::kRecipientTin,
-        .recipientName = f1099div::kRecipientName,
-        .recipientStreet = f1099div::kRecipientStreet,
-        .recipientCity = f1099div::kRecipientCity,
-        .recipientState = f1099div::kRecipientState,
-        .recipientZip = f1099div::kRecipientZip,
-        .accountNumber = f1099div::kAccountNumber,
-        .payerTinType = f1099div::kPayerTinType,
-        .recipientTinType = f1099div::kRecipientTinType,
-        .secondTinNotice = f1099div::kSecondTinNotice,
-    },
+    .roles = PW_RECORD_ROLES(f1099div, f1099div::kAccountNumber, f1099div::kSecondTinNotice),
     .fields = kFields1099DIV,
 };
 
@@ -450,27 +346,7 @@ extern const FormLayout kLayout1099G = {
     .payerTitleField = f1099g::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099g::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099g::kVoid,
-        .corrected = f1099g::kCorrected,
-        .payerName = f1099g::kPayerName,
-        .payerStreet = f1099g::kPayerStreet,
-        .payerCity = f1099g::kPayerCity,
-        .payerState = f1099g::kPayerState,
-        .payerZip = f1099g::kPayerZip,
-        .payerPhone = f1099g::kPayerPhone,
-        .payerTin = f1099g::kPayerTin,
-        .recipientTin = f1099g::kRecipientTin,
-        .recipientName = f1099g::kRecipientName,
-        .recipientStreet = f1099g::kRecipientStreet,
-        .recipientCity = f1099g::kRecipientCity,
-        .recipientState = f1099g::kRecipientState,
-        .recipientZip = f1099g::kRecipientZip,
-        .accountNumber = f1099g::kAccountNumber,
-        .payerTinType = f1099g::kPayerTinType,
-        .recipientTinType = f1099g::kRecipientTinType,
-        .secondTinNotice = f1099g::kSecondTinNotice,
-    },
+    .roles = PW_RECORD_ROLES(f1099g, f1099g::kAccountNumber, f1099g::kSecondTinNotice),
     .fields = kFields1099G,
 };
 
@@ -483,27 +359,7 @@ extern const FormLayout kLayout1099H = {
     .payerTitleField = f1099h::kPayerName, .payerTitle = "Issuer's Name",
     .recipientTitleField = f1099h::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099h::kVoid,
-        .corrected = f1099h::kCorrected,
-        .payerName = f1099h::kPayerName,
-        .payerStreet = f1099h::kPayerStreet,
-        .payerCity = f1099h::kPayerCity,
-        .payerState = f1099h::kPayerState,
-        .payerZip = f1099h::kPayerZip,
-        .payerPhone = f1099h::kPayerPhone,
-        .payerTin = f1099h::kPayerTin,
-        .recipientTin = f1099h::kRecipientTin,
-        .recipientName = f1099h::kRecipientName,
-        .recipientStreet = f1099h::kRecipientStreet,
-        .recipientCity = f1099h::kRecipientCity,
-        .recipientState = f1099h::kRecipientState,
-        .recipientZip = f1099h::kRecipientZip,
-        .accountNumber = kNoField,
-        .payerTinType = f1099h::kPayerTinType,
-        .recipientTinType = f1099h::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099h, kNoField, kNoField),
     .fields = kFields1099H,
 };
 

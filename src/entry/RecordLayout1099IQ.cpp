@@ -1,4 +1,4 @@
-#include "entry/RecordLayout.h"
+#include "entry/RecordLayoutTable.h"
 
 // The popup field maps of Forms 1099-INT to 1099-Q, in field order.
 
@@ -6,14 +6,9 @@ namespace layout {
 
 namespace {
 
+using namespace table;
+
 // clang-format off
-constexpr auto CheckBox = ControlKind::CheckBox;
-constexpr auto Edit = ControlKind::Edit;
-constexpr auto StateCombo = ControlKind::StateCombo;
-constexpr auto TinTypeCombo = ControlKind::TinTypeCombo;
-constexpr auto NoControl = ControlKind::None;
-constexpr bool kShown = false;
-constexpr bool kHidden = true;
 
 // 1099-INT
 const FieldControl kFields1099INT[] = {
@@ -304,27 +299,7 @@ extern const FormLayout kLayout1099INT = {
     .payerTitleField = f1099int::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099int::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099int::kVoid,
-        .corrected = f1099int::kCorrected,
-        .payerName = f1099int::kPayerName,
-        .payerStreet = f1099int::kPayerStreet,
-        .payerCity = f1099int::kPayerCity,
-        .payerState = f1099int::kPayerState,
-        .payerZip = f1099int::kPayerZip,
-        .payerPhone = f1099int::kPayerPhone,
-        .payerTin = f1099int::kPayerTin,
-        .recipientTin = f1099int::kRecipientTin,
-        .recipientName = f1099int::kRecipientName,
-        .recipientStreet = f1099int::kRecipientStreet,
-        .recipientCity = f1099int::kRecipientCity,
-        .recipientState = f1099int::kRecipientState,
-        .recipientZip = f1099int::kRecipientZip,
-        .accountNumber = f1099int::kAccountNumber,
-        .payerTinType = f1099int::kPayerTinType,
-        .recipientTinType = f1099int::kRecipientTinType,
-        .secondTinNotice = f1099int::kSecondTinNotice,
-    },
+    .roles = PW_RECORD_ROLES(f1099int, f1099int::kAccountNumber, f1099int::kSecondTinNotice),
     .fields = kFields1099INT,
 };
 
@@ -337,27 +312,7 @@ extern const FormLayout kLayout1099K = {
     .payerTitleField = f1099k::kPayerName, .payerTitle = "Filer's Name",
     .recipientTitleField = f1099k::kRecipientName, .recipientTitle = "Payee's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099k::kVoid,
-        .corrected = f1099k::kCorrected,
-        .payerName = f1099k::kPayerName,
-        .payerStreet = f1099k::kPayerStreet,
-        .payerCity = f1099k::kPayerCity,
-        .payerState = f1099k::kPayerState,
-        .payerZip = f1099k::kPayerZip,
-        .payerPhone = f1099k::kPayerPhone,
-        .payerTin = f1099k::kPayerTin,
-        .recipientTin = f1099k::kRecipientTin,
-        .recipientName = f1099k::kRecipientName,
-        .recipientStreet = f1099k::kRecipientStreet,
-        .recipientCity = f1099k::kRecipientCity,
-        .recipientState = f1099k::kRecipientState,
-        .recipientZip = f1099k::kRecipientZip,
-        .accountNumber = f1099k::kAccountNumber,
-        .payerTinType = f1099k::kPayerTinType,
-        .recipientTinType = f1099k::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099k, f1099k::kAccountNumber, kNoField),
     .fields = kFields1099K,
 };
 
@@ -370,27 +325,7 @@ extern const FormLayout kLayout1099LTC = {
     .payerTitleField = f1099ltc::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099ltc::kRecipientName, .recipientTitle = "Policyholder's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099ltc::kVoid,
-        .corrected = f1099ltc::kCorrected,
-        .payerName = f1099ltc::kPayerName,
-        .payerStreet = f1099ltc::kPayerStreet,
-        .payerCity = f1099ltc::kPayerCity,
-        .payerState = f1099ltc::kPayerState,
-        .payerZip = f1099ltc::kPayerZip,
-        .payerPhone = f1099ltc::kPayerPhone,
-        .payerTin = f1099ltc::kPayerTin,
-        .recipientTin = f1099ltc::kRecipientTin,
-        .recipientName = f1099ltc::kRecipientName,
-        .recipientStreet = f1099ltc::kRecipientStreet,
-        .recipientCity = f1099ltc::kRecipientCity,
-        .recipientState = f1099ltc::kRecipientState,
-        .recipientZip = f1099ltc::kRecipientZip,
-        .accountNumber = f1099ltc::kAccountNumber,
-        .payerTinType = f1099ltc::kPayerTinType,
-        .recipientTinType = f1099ltc::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099ltc, f1099ltc::kAccountNumber, kNoField),
     .fields = kFields1099LTC,
 };
 
@@ -403,27 +338,7 @@ extern const FormLayout kLayout1099MISC = {
     .payerTitleField = f1099misc::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099misc::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099misc::kVoid,
-        .corrected = f1099misc::kCorrected,
-        .payerName = f1099misc::kPayerName,
-        .payerStreet = f1099misc::kPayerStreet,
-        .payerCity = f1099misc::kPayerCity,
-        .payerState = f1099misc::kPayerState,
-        .payerZip = f1099misc::kPayerZip,
-        .payerPhone = f1099misc::kPayerPhone,
-        .payerTin = f1099misc::kPayerTin,
-        .recipientTin = f1099misc::kRecipientTin,
-        .recipientName = f1099misc::kRecipientName,
-        .recipientStreet = f1099misc::kRecipientStreet,
-        .recipientCity = f1099misc::kRecipientCity,
-        .recipientState = f1099misc::kRecipientState,
-        .recipientZip = f1099misc::kRecipientZip,
-        .accountNumber = f1099misc::kAccountNumber,
-        .payerTinType = f1099misc::kPayerTinType,
-        .recipientTinType = f1099misc::kRecipientTinType,
-        .secondTinNotice = f1099misc::kSecondTinNotice,
-    },
+    .roles = PW_RECORD_ROLES(f1099misc, f1099misc::kAccountNumber, f1099misc::kSecondTinNotice),
     .fields = kFields1099MISC,
 };
 
@@ -436,27 +351,7 @@ extern const FormLayout kLayout1099NEC = {
     .payerTitleField = f1099nec::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099nec::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099nec::kVoid,
-        .corrected = f1099nec::kCorrected,
-        .payerName = f1099nec::kPayerName,
-        .payerStreet = f1099nec::kPayerStreet,
-        .payerCity = f1099nec::kPayerCity,
-        .payerState = f1099nec::kPayerState,
-        .payerZip = f1099nec::kPayerZip,
-        .payerPhone = f1099nec::kPayerPhone,
-        .payerTin = f1099nec::kPayerTin,
-        .recipientTin = f1099nec::kRecipientTin,
-        .recipientName = f1099nec::kRecipientName,
-        .recipientStreet = f1099nec::kRecipientStreet,
-        .recipientCity = f1099nec::kRecipientCity,
-        .recipientState = f1099nec::kRecipientState,
-        .recipientZip = f1099nec::kRecipientZip,
-        .accountNumber = f1099nec::kAccountNumber,
-        .payerTinType = f1099nec::kPayerTinType,
-        .recipientTinType = f1099nec::kRecipientTinType,
-        .secondTinNotice = f1099nec::kSecondTinNotice,
-    },
+    .roles = PW_RECORD_ROLES(f1099nec, f1099nec::kAccountNumber, f1099nec::kSecondTinNotice),
     .fields = kFields1099NEC,
 };
 
@@ -469,27 +364,7 @@ extern const FormLayout kLayout1099PATR = {
     .payerTitleField = f1099patr::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099patr::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099patr::kVoid,
-        .corrected = f1099patr::kCorrected,
-        .payerName = f1099patr::kPayerName,
-        .payerStreet = f1099patr::kPayerStreet,
-        .payerCity = f1099patr::kPayerCity,
-        .payerState = f1099patr::kPayerState,
-        .payerZip = f1099patr::kPayerZip,
-        .payerPhone = f1099patr::kPayerPhone,
-        .payerTin = f1099patr::kPayerTin,
-        .recipientTin = f1099patr::kRecipientTin,
-        .recipientName = f1099patr::kRecipientName,
-        .recipientStreet = f1099patr::kRecipientStreet,
-        .recipientCity = f1099patr::kRecipientCity,
-        .recipientState = f1099patr::kRecipientState,
-        .recipientZip = f1099patr::kRecipientZip,
-        .accountNumber = f1099patr::kAccountNumber,
-        .payerTinType = f1099patr::kPayerTinType,
-        .recipientTinType = f1099patr::kRecipientTinType,
-        .secondTinNotice = f1099patr::kSecondTinNotice,
-    },
+    .roles = PW_RECORD_ROLES(f1099patr, f1099patr::kAccountNumber, f1099patr::kSecondTinNotice),
     .fields = kFields1099PATR,
 };
 
@@ -502,27 +377,7 @@ extern const FormLayout kLayout1099Q = {
     .payerTitleField = f1099q::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099q::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099q::kVoid,
-        .corrected = f1099q::kCorrected,
-        .payerName = f1099q::kPayerName,
-        .payerStreet = f1099q::kPayerStreet,
-        .payerCity = f1099q::kPayerCity,
-        .payerState = f1099q::kPayerState,
-        .payerZip = f1099q::kPayerZip,
-        .payerPhone = f1099q::kPayerPhone,
-        .payerTin = f1099q::kPayerTin,
-        .recipientTin = f1099q::kRecipientTin,
-        .recipientName = f1099q::kRecipientName,
-        .recipientStreet = f1099q::kRecipientStreet,
-        .recipientCity = f1099q::kRecipientCity,
-        .recipientState = f1099q::kRecipientState,
-        .recipientZip = f1099q::kRecipientZip,
-        .accountNumber = f1099q::kAccountNumber,
-        .payerTinType = f1099q::kPayerTinType,
-        .recipientTinType = f1099q::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099q, f1099q::kAccountNumber, kNoField),
     .fields = kFields1099Q,
 };
 

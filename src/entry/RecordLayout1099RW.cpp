@@ -1,4 +1,4 @@
-#include "entry/RecordLayout.h"
+#include "entry/RecordLayoutTable.h"
 
 // The popup field maps of Forms 1099-R, 1099-S, 1099-SA, W-2G, 3921 and 3922, in field order.
 
@@ -6,17 +6,12 @@ namespace layout {
 
 namespace {
 
+using namespace table;
+
 // clang-format off
-constexpr auto CheckBox = ControlKind::CheckBox;
-constexpr auto Edit = ControlKind::Edit;
-constexpr auto StateCombo = ControlKind::StateCombo;
-constexpr auto TinTypeCombo = ControlKind::TinTypeCombo;
-constexpr auto ListCombo = ControlKind::ListCombo;
 
 constexpr const char* kWagerTypes[] = {"Horse race track", "Dog race track", "Jai-alai",
     "State-conducted lottery", "Keno", "Bingo", "Slot machines", "Poker", "Other"};
-constexpr bool kShown = false;
-constexpr bool kHidden = true;
 
 // 1099-R
 const FieldControl kFields1099R[] = {
@@ -233,27 +228,7 @@ extern const FormLayout kLayout1099R = {
     .payerTitleField = f1099r::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099r::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099r::kVoid,
-        .corrected = f1099r::kCorrected,
-        .payerName = f1099r::kPayerName,
-        .payerStreet = f1099r::kPayerStreet,
-        .payerCity = f1099r::kPayerCity,
-        .payerState = f1099r::kPayerState,
-        .payerZip = f1099r::kPayerZip,
-        .payerPhone = f1099r::kPayerPhone,
-        .payerTin = f1099r::kPayerTin,
-        .recipientTin = f1099r::kRecipientTin,
-        .recipientName = f1099r::kRecipientName,
-        .recipientStreet = f1099r::kRecipientStreet,
-        .recipientCity = f1099r::kRecipientCity,
-        .recipientState = f1099r::kRecipientState,
-        .recipientZip = f1099r::kRecipientZip,
-        .accountNumber = f1099r::kAccountNumber,
-        .payerTinType = f1099r::kPayerTinType,
-        .recipientTinType = f1099r::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099r, f1099r::kAccountNumber, kNoField),
     .fields = kFields1099R,
 };
 
@@ -266,27 +241,7 @@ extern const FormLayout kLayout1099S = {
     .payerTitleField = f1099s::kPayerName, .payerTitle = "Filer's Name",
     .recipientTitleField = f1099s::kRecipientName, .recipientTitle = "Transferor's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099s::kVoid,
-        .corrected = f1099s::kCorrected,
-        .payerName = f1099s::kPayerName,
-        .payerStreet = f1099s::kPayerStreet,
-        .payerCity = f1099s::kPayerCity,
-        .payerState = f1099s::kPayerState,
-        .payerZip = f1099s::kPayerZip,
-        .payerPhone = f1099s::kPayerPhone,
-        .payerTin = f1099s::kPayerTin,
-        .recipientTin = f1099s::kRecipientTin,
-        .recipientName = f1099s::kRecipientName,
-        .recipientStreet = f1099s::kRecipientStreet,
-        .recipientCity = f1099s::kRecipientCity,
-        .recipientState = f1099s::kRecipientState,
-        .recipientZip = f1099s::kRecipientZip,
-        .accountNumber = f1099s::kAccountNumber,
-        .payerTinType = f1099s::kPayerTinType,
-        .recipientTinType = f1099s::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099s, f1099s::kAccountNumber, kNoField),
     .fields = kFields1099S,
 };
 
@@ -299,27 +254,7 @@ extern const FormLayout kLayout1099SA = {
     .payerTitleField = f1099sa::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099sa::kRecipientName, .recipientTitle = "Recipient's Name",
     .titleWidth = 230,
-    .roles = {
-        .voidMark = f1099sa::kVoid,
-        .corrected = f1099sa::kCorrected,
-        .payerName = f1099sa::kPayerName,
-        .payerStreet = f1099sa::kPayerStreet,
-        .payerCity = f1099sa::kPayerCity,
-        .payerState = f1099sa::kPayerState,
-        .payerZip = f1099sa::kPayerZip,
-        .payerPhone = f1099sa::kPayerPhone,
-        .payerTin = f1099sa::kPayerTin,
-        .recipientTin = f1099sa::kRecipientTin,
-        .recipientName = f1099sa::kRecipientName,
-        .recipientStreet = f1099sa::kRecipientStreet,
-        .recipientCity = f1099sa::kRecipientCity,
-        .recipientState = f1099sa::kRecipientState,
-        .recipientZip = f1099sa::kRecipientZip,
-        .accountNumber = f1099sa::kAccountNumber,
-        .payerTinType = f1099sa::kPayerTinType,
-        .recipientTinType = f1099sa::kRecipientTinType,
-        .secondTinNotice = kNoField,
-    },
+    .roles = PW_RECORD_ROLES(f1099sa, f1099sa::kAccountNumber, kNoField),
     .fields = kFields1099SA,
 };
 
