@@ -1,0 +1,124 @@
+// A 1099-NEC record view holding the most records a document keeps (119,999): loading them
+// from the document with the record summary, storing them back, and the potential-errors check.
+// The records are complete, so the check finds nothing to report; a table full of faults
+// spends its time writing and reading back its report.
+#include "app/FormTables.h"
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+#include "entry/RecordLayout.h"
+#include "forms/FormTraits.h"
+#include "forms/FormViews.h"
+#include "forms/RecordSummary.h"
+#include "formview/FormOptions.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRecords = 119999;
+
+RecordTable FullNecTable() {
+    namespace f = layout::f1099nec;
+    RecordTable table;
+    table.reserve(kRecords);
+    for (int r = 0; r < kRecords; ++r) {
+        RecordRow row = layout::NewRecord(kForm1099NEC);
+        row[f::kPayerName] = "Payer " + std::to_string(r / 1000);
+        row[f::kPayerTin] = "12-34" + std::to_string(10000 + r / 1000);
+        row[f::kPayerStreet] = "100 Market St";
+        row[f::kPayerCity] = "Chicago";
+        row[f::kPayerState] = "16";
+        row[f::kPayerZip] = "60601";
+        row[f::kRecipientName] = "Recipient " + std::to_string(r);
+        row[f::kRecipientTin] = std::to_string(100000000 + r);
+        row[f::kRecipientStreet] = "1 Main St";
+        row[f::kRecipientCity] = "Springfield";
+        row[f::kRecipientState] = "12";
+        row[f::kRecipientZip] = "62701";
+        row[f::kBox1] = "1234.56";
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+void BM_LoadNecViewFromDocument(benchmark::State& state) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    SetCurrentDocument(&doc);
+    int index = 0;
+    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, FullNecTable(),
+                     g_formFieldCount[kForm1099NEC]);
+    std::unique_ptr<CFormOptions> view(CreateFormView(29, nullptr));
+    doc.AddView(view.get());
+    for (auto _ : state)
+        view->OnInitialUpdate(); // loads the table and rebuilds the summary
+    doc.RemoveView(view.get());
+    SetCurrentDocument(nullptr);
+}
+BENCHMARK(BM_LoadNecViewFromDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StoreNecViewIntoDocument(benchmark::State& state) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    SetCurrentDocument(&doc);
+    int index = 0;
+    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, FullNecTable(),
+                     g_formFieldCount[kForm1099NEC]);
+    std::unique_ptr<CFormOptions> view(CreateFormView(29, nullptr));
+    doc.AddView(view.get());
+    view->OnInitialUpdate();
+    for (auto _ : state)
+        view->OnUpdate(kHintStoreTables);
+    doc.RemoveView(view.get());
+    SetCurrentDocument(nullptr);
+}
+BENCHMARK(BM_StoreNecViewIntoDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CheckNecPotentialErrors(benchmark::State& state) {
+    const RecordTable table = FullNecTable();
+    const RecordViewTraits& traits = *GetRecordViewTraits(kForm1099NEC);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckPotentialErrors(traits, table));
+}
+BENCHMARK(BM_CheckNecPotentialErrors)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BuildNecRecordSummary(benchmark::State& state) {
+    const RecordTable table = FullNecTable();
+    const RecordViewTraits& traits = *GetRecordViewTraits(kForm1099NEC);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildRecordSummary(traits, table));
+}
+BENCHMARK(BM_BuildNecRecordSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadNecTableFromStore(benchmark::State& state) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    int index = 0;
+    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, FullNecTable(),
+                     g_formFieldCount[kForm1099NEC]);
+    for (auto _ : state) {
+        RecordTable table;
+        int at = 0;
+        LoadRecordTable(*doc.GetViewData(kForm1099NEC), at, table);
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+BENCHMARK(BM_LoadNecTableFromStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("PANELWRIGHT_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
