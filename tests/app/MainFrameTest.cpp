@@ -152,6 +152,25 @@ TEST_F(FrameTest, UnsavedChangesAreOfferedBeforeNew) {
     EXPECT_EQ(ui->messages.size(), 2);
 }
 
+TEST_F(FrameTest, UnsavedChangesAreOfferedBeforeExitAndOpen) {
+    frame->show();
+    doc.SetModifiedFlag();
+    ui->QueueReply(platform::MessageReply::Cancel);
+    frame->OnCommand(cmd::kAppExit);
+    EXPECT_TRUE(frame->isVisible()); // cancelled: the window stays
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("Save changes to Tallyrex?"));
+
+    ui->QueueReply(platform::MessageReply::Cancel);
+    EXPECT_FALSE(frame->OnFileOpen(QStringLiteral("/nonexistent/other.ten")));
+    EXPECT_EQ(ui->messages.size(), 2);
+    EXPECT_TRUE(doc.IsModified());
+
+    ui->QueueReply(platform::MessageReply::No);
+    frame->OnCommand(cmd::kAppExit);
+    EXPECT_FALSE(frame->isVisible());
+}
+
 TEST_F(FrameTest, PlaceholderViewsKeepRecordsAndReloadAfterAFailedOpen) {
     // A document with two 1099-NEC records passes through unchanged.
     CPanelwrightDoc source;
