@@ -25,3 +25,24 @@ QIcon AppIcon() {
     }
     return icon;
 }
+
+QIcon PrintIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal u = size / 16.0;
+        painter.setPen(QPen(QColor(60, 60, 60), u));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(4 * u, 1 * u, 8 * u, 5 * u)); // paper in
+        painter.setBrush(QColor(150, 150, 150));
+        painter.drawRoundedRect(QRectF(1 * u, 6 * u, 14 * u, 6 * u), u, u); // body
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(4 * u, 10 * u, 8 * u, 5 * u)); // paper out
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}

@@ -137,10 +137,11 @@ void CMainFrame::CreateMenus() {
     const std::pair<int, QStyle::StandardPixmap> images[] = {
         {cmd::kFileNew, QStyle::SP_FileIcon},          {cmd::kFileOpen, QStyle::SP_DialogOpenButton},
         {cmd::kFileSave, QStyle::SP_DialogSaveButton}, {cmd::kEditCopy, QStyle::SP_FileLinkIcon},
-        {cmd::kEditPaste, QStyle::SP_DialogApplyButton}, {cmd::kFilePrint, QStyle::SP_FileIcon},
+        {cmd::kEditPaste, QStyle::SP_DialogApplyButton},
         {cmd::kAppAbout, QStyle::SP_MessageBoxInformation}};
     for (const auto& [id, pixmap] : images)
         FindAction(id)->setIcon(style()->standardIcon(pixmap));
+    FindAction(cmd::kFilePrint)->setIcon(PrintIcon());
 
     for (QMenu* menu : {file, edit, forms, help})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
@@ -162,7 +163,7 @@ void CMainFrame::CreateToolbars() {
     output->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The menu's actions carry the routed print commands; the toolbar shows them with
     // captions of its own.
-    auto* print = new QAction(style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Print"), this);
+    auto* print = new QAction(PrintIcon(), QStringLiteral("Print"), this);
     auto* preview = new QAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                 QStringLiteral("Preview"), this);
     print->setData(cmd::kFilePrint);
