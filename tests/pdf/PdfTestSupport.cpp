@@ -1,4 +1,5 @@
 #include "PdfTestSupport.h"
+#include "support/WordBoxes.h"
 
 #include "../support/TestSupport.h"
 #include "app/FormTables.h"
@@ -98,38 +99,10 @@ const Word* FindWord(const PdfPages& pdf, int page, const std::string& text) {
                                      double top, double left, double bottom, double right) {
     if (page < 0 || page >= static_cast<int>(pdf.words.size()))
         return ::testing::AssertionFailure() << "no page " << page;
-    // The descent takes about a fifth of a word's box; a smaller share would put the estimated
-    // baseline lower, so the check never passes a value that sits on the rule.
-    constexpr double kDescentShare = 0.2;
-    // Positions land on the page's grid of 1000 rows over 11 in, rules and texts alike.
-    constexpr double kGrid = 0.011;
-    const std::vector<Word>& words = pdf.words[static_cast<size_t>(page)];
-    std::ostringstream found;
-    for (size_t i = 0; i < words.size(); ++i) {
-        std::string joined = words[i].text;
-        size_t last = i;
-        while (joined.size() < text.size() && last + 1 < words.size())
-            joined += " " + words[++last].text;
-        if (joined != text)
-            continue;
-        double runLeft = words[i].left, runTop = words[i].top, runRight = 0, baseline = 0;
-        for (size_t k = i; k <= last; ++k) {
-            const Word& w = words[k];
-            runLeft = std::min(runLeft, w.left);
-            runTop = std::min(runTop, w.top);
-            runRight = std::max(runRight, w.right);
-            baseline = std::max(baseline, w.bottom - kDescentShare * (w.bottom - w.top));
-        }
-        if (runLeft >= left - kGrid && runRight <= right + kGrid && runTop >= top - kGrid &&
-            baseline <= bottom + kGrid)
-            return ::testing::AssertionSuccess();
-        found << " [left " << runLeft << ", top " << runTop << ", right " << runRight
-              << ", baseline " << baseline << "]";
-    }
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" not inside [top " << top << ", left " << left << ", bottom "
-           << bottom << ", right " << right << "];"
-           << (found.str().empty() ? " not found" : found.str());
+    std::vector<testing_support::WordBox> boxes;
+    for (const Word& w : pdf.words[static_cast<size_t>(page)])
+        boxes.push_back({w.text, w.left, w.top, w.right, w.bottom});
+    return testing_support::TextRunSitsInBox(boxes, text, top, left, bottom, right);
 }
 
 std::string PageText(const PdfPages& pdf, int page) {

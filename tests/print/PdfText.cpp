@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PdfText.h"
+#include "support/WordBoxes.h"
 
 #include <poppler-document.h>
 #include <poppler-image.h>
@@ -72,37 +73,10 @@ std::string PdfPageText(const QString& path, int page) {
 
 ::testing::AssertionResult SitsInBox(const std::vector<PdfWord>& words, const std::string& text,
                                      double top, double left, double bottom, double right) {
-    // The descent takes about a fifth of a word's box; a smaller share would put the estimated
-    // baseline lower, so the check never passes a value that sits on the rule.
-    constexpr double kDescentShare = 0.2;
-    // Positions land on the page's grid of 1000 rows over 11 in, rules and texts alike.
-    constexpr double kGrid = 0.011;
-    std::ostringstream found;
-    for (size_t i = 0; i < words.size(); ++i) {
-        std::string joined = words[i].text;
-        size_t last = i;
-        while (joined.size() < text.size() && last + 1 < words.size())
-            joined += " " + words[++last].text;
-        if (joined != text)
-            continue;
-        // Every word of the run: a wrapped run leaves the box at its last line.
-        double runLeft = words[i].x, runTop = words[i].y, runRight = 0, baseline = 0;
-        for (size_t k = i; k <= last; ++k) {
-            const PdfWord& w = words[k];
-            runLeft = std::min(runLeft, w.x);
-            runTop = std::min(runTop, w.y);
-            runRight = std::max(runRight, w.right);
-            baseline = std::max(baseline, w.bottom - kDescentShare * (w.bottom - w.y));
-        }
-        if (runLeft >= left - kGrid && runRight <= right + kGrid && runTop >= top - kGrid &&
-            baseline <= bottom + kGrid)
-            return ::testing::AssertionSuccess();
-        found << " [left " << runLeft << ", top " << runTop << ", right " << runRight
-              << ", baseline " << baseline << "]";
-    }
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" not inside (top " << top << ", left " << left << ", bottom "
-           << bottom << ", right " << right << "); found:" << found.str();
+    std::vector<testing_support::WordBox> boxes;
+    for (const PdfWord& w : words)
+        boxes.push_back({w.text, w.x, w.y, w.right, w.bottom});
+    return testing_support::TextRunSitsInBox(boxes, text, top, left, bottom, right);
 }
 
 bool SavePagePng(const QString& pdf, int pageIndex, const QString& png) {
