@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 
@@ -156,6 +157,7 @@ const FormDefinition& Form1098CDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .face = &Face1098C,
     };
     return kDefinition;
 }

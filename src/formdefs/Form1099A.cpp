@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
@@ -138,6 +139,7 @@ const FormDefinition& Form1099ADefinition() {
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::RunsInteractively,
         .interactiveCopy = "A",
+        .face = &Face1099A,
     };
     return kDefinition;
 }

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
@@ -157,6 +158,7 @@ const FormDefinition& Form1099DivDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .face = &Face1099Div,
     };
     return kDefinition;
 }

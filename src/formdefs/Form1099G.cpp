@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
@@ -144,6 +145,7 @@ const FormDefinition& Form1099GDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::Refused,
+        .face = &Face1099G,
     };
     return kDefinition;
 }

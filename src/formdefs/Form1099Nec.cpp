@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 
@@ -160,6 +161,17 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Each face sits 0.03 in above the default data top of its slot (0.23, 3.64 and 7.06), as the
+// duplex face does: the fill starts its values 0.1 in below the data top, so from a face 0.1 in
+// higher the values fall on the bottom rules of their boxes.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.61, 7.03},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.2,
+    .instructionsTop = 4.25,
+};
+
 } // namespace
 
 const FormDefinition& Form1099NecDefinition() {
@@ -170,6 +182,8 @@ const FormDefinition& Form1099NecDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .face = &Face1099Nec,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

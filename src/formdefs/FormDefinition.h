@@ -3,11 +3,14 @@
 #include "formdefs/FireDescriptor.h"
 #include "formdefs/FormInfo.h"
 #include "formdefs/ImportDef.h"
+#include "formdefs/PaperCopyLayout.h"
 #include "formdefs/PrintOptionsDef.h"
 #include "formdefs/ViewTraits.h"
 
 #include <span>
 #include <string_view>
+
+struct FormFace;
 
 // Everything that differs per form, in one place. Each form has one file in src/formdefs/
 // (Form1099Nec.cpp …) that fills this struct, and one line in FormList.h. A member that is null
@@ -41,7 +44,11 @@ struct FormDefinition {
     // test); empty when they agree.
     const char* amountsNote = "";
 
-    // Face and fill of the paper and PDF copies: added with the face engine.
+    // The face of the form's copies (boxes, captions, fill, instructions), drawn alike by the
+    // PDF copy and the printed copy; null where the form has none yet.
+    const FormFace& (*face)() = nullptr;
+    // The printed copies' places on a sheet; null where the form has no printed copy yet.
+    const PaperCopyLayout* paper = nullptr;
 };
 
 // Every form's definition, in form-index order.
