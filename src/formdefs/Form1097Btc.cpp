@@ -5,6 +5,12 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.0f,
+    .fillLeftAdjust = 0.11f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1097BTC,
     .longName = "1097-BTC",
@@ -151,6 +157,7 @@ const FormDefinition& Form1097BtcDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1097Btc,
     };
     return kDefinition;

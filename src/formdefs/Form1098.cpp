@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.4f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1098,
     .longName = "1098",
@@ -143,6 +148,7 @@ const FormDefinition& Form1098Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1098,
     };
     return kDefinition;

@@ -8,6 +8,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 7.6f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1098C,
     .longName = "1098-C",
@@ -157,6 +162,7 @@ const FormDefinition& Form1098CDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1098C,
     };
     return kDefinition;

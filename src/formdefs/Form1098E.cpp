@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 4.7f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1098E,
     .longName = "1098-E",
@@ -134,6 +139,7 @@ const FormDefinition& Form1098EDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1098E,
     };
     return kDefinition;

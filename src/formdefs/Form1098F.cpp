@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 4.3f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1098F,
     .longName = "1098-F",
@@ -138,6 +143,7 @@ const FormDefinition& Form1098FDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1098F,
     };
     return kDefinition;

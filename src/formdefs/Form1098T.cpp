@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.3f,
+    .instructionsTop = 5.0f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1098T,
     .longName = "1098-T",
@@ -151,6 +156,7 @@ const FormDefinition& Form1098TDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1098T,
     };
     return kDefinition;

@@ -6,6 +6,12 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.0f,
+    .fillLeftAdjust = 0.11f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099A,
     .longName = "1099-A",
@@ -139,6 +145,7 @@ const FormDefinition& Form1099ADefinition() {
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::RunsInteractively,
         .interactiveCopy = "A",
+        .pdf = &kPdf,
         .face = &Face1099A,
     };
     return kDefinition;

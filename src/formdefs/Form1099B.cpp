@@ -8,6 +8,12 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.5f,
+    .fillLeftAdjust = 0.11f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099B,
     .longName = "1099-B",
@@ -229,6 +235,7 @@ const FormDefinition& Form1099BDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099B,
     };
     return kDefinition;

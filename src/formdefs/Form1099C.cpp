@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.0f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099C,
     .longName = "1099-C",
@@ -148,6 +153,7 @@ const FormDefinition& Form1099CDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099C,
     };
     return kDefinition;

@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.21f,
+    .instructionsTop = 5.35f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099DIV,
     .longName = "1099-DIV",
@@ -158,6 +163,7 @@ const FormDefinition& Form1099DivDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099Div,
     };
     return kDefinition;

@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.21f,
+    .instructionsTop = 5.25f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099G,
     .longName = "1099-G",
@@ -145,6 +150,7 @@ const FormDefinition& Form1099GDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::Refused,
+        .pdf = &kPdf,
         .face = &Face1099G,
     };
     return kDefinition;

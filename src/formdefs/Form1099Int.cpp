@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 5.2f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099INT,
     .longName = "1099-INT",
@@ -166,6 +171,7 @@ const FormDefinition& Form1099IntDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099Int,
     };
     return kDefinition;

@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.4f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099K,
     .longName = "1099-K",
@@ -178,6 +183,7 @@ const FormDefinition& Form1099KDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099K,
     };
     return kDefinition;

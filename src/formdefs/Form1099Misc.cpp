@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.35f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099MISC,
     .longName = "1099-MISC",
@@ -208,6 +213,7 @@ const FormDefinition& Form1099MiscDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099Misc,
     };
     return kDefinition;

@@ -5,6 +5,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.25f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099NEC,
     .longName = "1099-NEC",
@@ -182,6 +187,7 @@ const FormDefinition& Form1099NecDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099Nec,
         .paper = &kPaper,
     };

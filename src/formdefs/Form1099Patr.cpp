@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.3f,
+    .instructionsTop = 5.25f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099PATR,
     .longName = "1099-PATR",
@@ -150,6 +155,7 @@ const FormDefinition& Form1099PatrDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099Patr,
     };
     return kDefinition;

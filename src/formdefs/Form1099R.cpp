@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.21f,
+    .instructionsTop = 5.3f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099R,
     .longName = "1099-R",
@@ -170,6 +175,7 @@ const FormDefinition& Form1099RDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099R,
     };
     return kDefinition;

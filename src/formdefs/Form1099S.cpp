@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.75f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099S,
     .longName = "1099-S",
@@ -129,6 +134,7 @@ const FormDefinition& Form1099SDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099S,
     };
     return kDefinition;

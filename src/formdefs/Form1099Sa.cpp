@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.0f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F1099SA,
     .longName = "1099-SA",
@@ -118,6 +123,7 @@ const FormDefinition& Form1099SaDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face1099Sa,
     };
     return kDefinition;

@@ -6,6 +6,13 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.25f,
+    .copyAwareFill = true,
+    .mailingDefaultLeft = 0.8f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F3921,
     .longName = "3921",
@@ -123,6 +130,7 @@ const FormDefinition& Form3921Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face3921,
     };
     return kDefinition;

@@ -6,6 +6,13 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.25f,
+    .copyAwareFill = true,
+    .mailingDefaultLeft = 0.8f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::F3922,
     .longName = "3922",
@@ -121,6 +128,7 @@ const FormDefinition& Form3922Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &Face3922,
     };
     return kDefinition;

@@ -4,6 +4,7 @@
 #include "formdefs/FormInfo.h"
 #include "formdefs/ImportDef.h"
 #include "formdefs/PaperCopyLayout.h"
+#include "formdefs/PdfCopyLayout.h"
 #include "formdefs/PrintOptionsDef.h"
 #include "formdefs/ViewTraits.h"
 
@@ -44,6 +45,8 @@ struct FormDefinition {
     // test); empty when they agree.
     const char* amountsNote = "";
 
+    // The PDF copy's places on its page; null where the form has no PDF copy yet.
+    const PdfCopyLayout* pdf = nullptr;
     // The face of the form's copies (boxes, captions, fill, instructions), drawn alike by the
     // PDF copy and the printed copy; null where the form has none yet.
     const FormFace& (*face)() = nullptr;

@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 5.25f,
+};
+
 constexpr FormInfo kInfo{
     .id = FormId::W2G,
     .longName = "W-2G",
@@ -138,6 +143,7 @@ const FormDefinition& FormW2GDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
         .face = &FaceW2g,
     };
     return kDefinition;
