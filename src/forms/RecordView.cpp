@@ -11,6 +11,7 @@
 #include "forms/ModalRunner.h"
 #include "forms/RecordSummary.h"
 #include "formview/FunctionsListCtrl.h"
+#include "formview/PrintTable.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 
@@ -44,7 +45,8 @@ QLabel* MakeSunkenStatic(QWidget* parent, int id) {
 } // namespace
 
 CRecordView::CRecordView(const RecordViewTraits& traits, QWidget* parent)
-    : CFormOptions(traits.viewNumber, parent), m_traits(traits) {
+    : CFormOptions(traits.viewNumber, parent), m_traits(traits),
+      m_records(::GetFieldCount(traits), GetFormCellCapacity(traits.formIndex)) {
     CreateControls();
     SetupRecordList();
     UpdateRecordSummary();
@@ -245,11 +247,11 @@ QString CRecordView::CheckCanStore() const {
 }
 
 void CRecordView::LoadFromDocument() {
+    // The records stay in the document's store; the view reads and writes them there.
     if (CViewData* store = GetViewData(m_traits.formIndex)) {
         {
             std::lock_guard<RecordLock> guard(m_recordLock);
-            int index = 0;
-            LoadRecords(*store, index, m_records, GetFieldCount());
+            m_records.Bind(store);
         }
         RefreshList(static_cast<int>(m_records.size()));
     }
@@ -262,9 +264,14 @@ void CRecordView::StoreInDocument() {
     CViewData* store = GetViewData(m_traits.formIndex);
     if (!store)
         return;
+    // A view made before the document still holds its records in a store of its own.
     std::lock_guard<RecordLock> guard(m_recordLock);
-    int index = 0;
-    StoreRecords(*store, index, m_records, GetFieldCount());
+    if (!m_records.IsIn(store)) {
+        int index = 0;
+        StoreRecords(*store, index, m_records.ToTable(), GetFieldCount());
+        m_records.Bind(store);
+    }
+    InvalidatePrintTables();
 }
 
 void CRecordView::RefreshList(int count) {
@@ -316,7 +323,7 @@ bool CRecordView::AppendDefaultRecord() {
     const int count = m_listModel->GetItemCount();
     {
         std::lock_guard<RecordLock> guard(m_recordLock);
-        m_records.push_back(std::move(row));
+        m_records.Append(row);
     }
     RefreshList(count + 1);
     MarkModified();
@@ -330,8 +337,8 @@ int CRecordView::AppendRecords(RecordTable rows) {
     if (!rows.empty()) {
         {
             std::lock_guard<RecordLock> guard(m_recordLock);
-            for (RecordRow& row : rows)
-                m_records.push_back(std::move(row));
+            for (const RecordRow& row : rows)
+                m_records.Append(row);
         }
         RefreshList(static_cast<int>(m_records.size()));
         MarkModified();
@@ -343,34 +350,40 @@ int CRecordView::AppendRecords(RecordTable rows) {
 
 void CRecordView::EditSelectedRecord() {
     const int mark = GetSelectionMark(m_recordList);
-    if (mark >= 0 && mark < m_listModel->GetItemCount()) {
-        if (auto popup = CreateRecordPopup(m_traits.formIndex, this, mark, &m_records)) {
-            if (forms::RunModal(*popup) == QDialog::Accepted)
-                MarkModified();
-            m_listModel->Invalidate();
-        }
-    }
+    if (mark >= 0 && mark < m_listModel->GetItemCount() && EditRecord(mark))
+        MarkModified();
     RefreshSummaries();
+}
+
+bool CRecordView::EditRecord(int row) {
+    // The popup edits a copy of the one record; an accepted edit is written back.
+    RecordTable one{m_records.Row(row)};
+    auto popup = CreateRecordPopup(m_traits.formIndex, this, 0, &one);
+    if (!popup)
+        return false;
+    const bool accepted = forms::RunModal(*popup) == QDialog::Accepted;
+    if (accepted) {
+        std::lock_guard<RecordLock> guard(m_recordLock);
+        m_records.SetRow(row, one.front());
+    }
+    m_listModel->Invalidate();
+    return accepted;
 }
 
 bool CRecordView::EditLastRecord() {
     const int count = m_listModel->GetItemCount();
     if (count <= 0)
         return false;
-    bool accepted = false;
-    if (auto popup = CreateRecordPopup(m_traits.formIndex, this, count - 1, &m_records)) {
-        accepted = forms::RunModal(*popup) == QDialog::Accepted;
-        if (accepted)
-            MarkModified();
-        m_listModel->Invalidate();
-    }
+    const bool accepted = EditRecord(count - 1);
+    if (accepted)
+        MarkModified();
     return accepted;
 }
 
 void CRecordView::ClearRecords() {
     {
         std::lock_guard<RecordLock> guard(m_recordLock);
-        m_records.clear();
+        m_records.Clear();
     }
     RefreshList(0);
     UpdateRecordSummary();
@@ -385,7 +398,7 @@ void CRecordView::OnAddRecord() {
         // A cancelled Add leaves no record behind.
         {
             std::lock_guard<RecordLock> guard(m_recordLock);
-            m_records.pop_back();
+            m_records.Erase(m_records.RowCount() - 1);
         }
         RefreshList(static_cast<int>(m_records.size()));
         if (!wasModified)
@@ -403,10 +416,18 @@ void CRecordView::OnDblClkRecordList() {
 }
 
 void CRecordView::OnDeleteRecord() {
-    const size_t before = m_records.size();
-    DeleteSelectedRecord(m_recordList, m_records, m_recordLock);
-    if (m_records.size() != before)
+    const int mark = GetSelectionMark(m_recordList);
+    const int count = m_listModel->GetItemCount();
+    if (mark >= 0 && mark < count) {
+        {
+            std::lock_guard<RecordLock> guard(m_recordLock);
+            m_records.Erase(mark);
+        }
+        // The list keeps its items and reads every cell again.
+        m_listModel->SetItemCount(count - 1);
+        m_listModel->Invalidate();
         MarkModified();
+    }
     RefreshSummaries();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecordTable.h"
+#include "app/ViewRecords.h"
 #include "formview/FormOptions.h"
 #include "formview/RecordListModel.h"
 
@@ -117,7 +118,7 @@ public:
     void ShowImportErrors(const QString& text);
 
     // What the view holds, for its neighbours and tests.
-    const RecordTable& GetRecords() const { return m_records; }
+    const ViewRecords& GetRecords() const { return m_records; }
     QTableView* GetRecordList() const { return m_recordList; }
     // A control of the view's template by its id; null when the view has none.
     QWidget* GetControl(int id) const;
@@ -142,6 +143,8 @@ private:
     void OnKeyDownRecordList(int key);
     void OnDblClkRecordList();
     void RefreshList(int count);
+    // Edits one record in a popup; true when it was accepted.
+    bool EditRecord(int row);
     void MarkModified();
     void ShowRecordLimitMessage(int refused) const;
     void ImportFirstDroppedFile(const QStringList& paths);
@@ -150,7 +153,7 @@ private:
 
     const RecordViewTraits& m_traits;
 
-    RecordTable m_records;
+    ViewRecords m_records;
     mutable RecordLock m_recordLock;
     CRecordListModel* m_listModel = nullptr;
     QTableView* m_recordList = nullptr;

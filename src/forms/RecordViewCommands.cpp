@@ -177,7 +177,7 @@ void CRecordView::OnCopyBPdf() {
     // "sample" stands in for a workbook: the PDF is named after it.
     const QString sample = platform::JoinPath(
         platform::JoinPath(platform::FireRootPath(), formName), QStringLiteral("sample"));
-    const std::string& payer = CellAt(m_records.front(), GetRoles(m_traits).payerName);
+    const std::string payer = m_records.Cell(0, GetRoles(m_traits).payerName);
     const QString payerName = platform::FromWin1252(TrimText(payer.substr(0, 20)));
 
     CSimplexOrDuplexDlg question(this);
