@@ -113,7 +113,8 @@ bool ParseDib(const QByteArray& bytes, DibLayout* out, QString* error,
     if (sizeImage != 0 && sizeImage < d.imageBytes)
         return Fail(error, "image size smaller than the rows");
     d.bitsOffset = fileBitsOffset >= 0 ? fileBitsOffset : tableEnd;
-    if (d.bitsOffset < tableEnd || d.bitsOffset + d.imageBytes > size)
+    if (d.bitsOffset < tableEnd || d.bitsOffset + d.imageBytes > size ||
+        d.bitsOffset + std::int64_t(sizeImage) > size)
         return Fail(error, "pixel rows outside the file");
     *out = std::move(d);
     return true;
