@@ -22,23 +22,28 @@ QColor HotFrame::IdleColour(const QWidget& widget) const {
 
 void HotFrame::Paint(QWidget& widget) const {
     QPainter painter(&widget);
-    const QRect outer = widget.rect().adjusted(0, 0, -1, -1);
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    // One ring: the outline of the pixels from (left, top) to (right, bottom), both inclusive.
+    const auto ring = [&painter](int inset, const QRect& area, const QColor& topLeft,
+                                 const QColor& bottomRight) {
+        const int l = area.left() + inset, t = area.top() + inset;
+        const int r = area.right() - inset, b = area.bottom() - inset;
+        painter.setPen(topLeft);
+        painter.drawLine(l, t, r, t);
+        painter.drawLine(l, t, l, b);
+        painter.setPen(bottomRight);
+        painter.drawLine(l, b, r, b);
+        painter.drawLine(r, t, r, b);
+    };
+    const QRect area = widget.rect();
     if (!IsHot(widget)) {
-        painter.setPen(IdleColour(widget));
-        painter.drawRect(outer);
-        painter.drawRect(inner);
+        const QColor idleColour = IdleColour(widget);
+        ring(0, area, idleColour, idleColour);
+        ring(1, area, idleColour, idleColour);
         return;
     }
-    painter.setPen(kHotLine);
-    painter.drawRect(inner);
     const QPalette& palette = widget.palette();
-    painter.setPen(palette.color(QPalette::Dark));
-    painter.drawLine(outer.topLeft(), outer.topRight());
-    painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(palette.color(QPalette::Light));
-    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-    painter.drawLine(outer.topRight(), outer.bottomRight());
+    ring(1, area, kHotLine, kHotLine);
+    ring(0, area, palette.color(QPalette::Dark), palette.color(QPalette::Light));
 }
 
 bool HotFrame::Track(const QEvent& event) {
