@@ -225,7 +225,13 @@ TEST(MultiListBox, EntriesAreNumberedStripedAndLinedAndShareTheTallestHeight) {
     list.ClearEntries(); // the rows stay and draw blank
     EXPECT_EQ(list.count(), 11);
     EXPECT_TRUE(list.EntryAt(3).isEmpty());
-    list.viewport()->grab();
+    image = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect blank = list.visualItemRect(list.item(3)).intersected(image.rect());
+    int dark = 0;
+    for (int y = blank.top(); y < blank.bottom(); ++y)
+        for (int x = blank.left() + 45; x < blank.right(); ++x)
+            dark += QColor(image.pixel(x, y)).lightness() < 80;
+    EXPECT_EQ(dark, 0); // no text left in a row whose entry is gone
     list.ResetEntries();
     EXPECT_EQ(list.count(), 0);
 }

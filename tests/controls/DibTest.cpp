@@ -156,6 +156,27 @@ TEST(Dib, CraftedHeadersAreRefused) {
     EXPECT_FALSE(ParseDib(Make({8, 4, 2, false, true}).left(12 + 3 * 256 + 7), &layout, nullptr));
 }
 
+TEST(Dib, DIBitmapDrawsWholeStretchedOrAPartOfItself) {
+    const QString folder = NewTempFolder(QStringLiteral("dib-draw"));
+    WriteAll(folder + QStringLiteral("/p.bmp"), Make({24, 6, 4, true}));
+    CDIBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadFromFile(folder + QStringLiteral("/p.bmp")));
+    QImage canvas(40, 40, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    EXPECT_EQ(bitmap.Draw(painter, 1, 1), 4);
+    EXPECT_EQ(bitmap.DrawToDevice(painter, QRect(20, 20, 10, 10), QRect(2, 1, 3, 2)), 4);
+    EXPECT_EQ(bitmap.DrawStretched(painter, 0, 30, 12, 8), 4);
+    painter.end();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(canvas.pixel(1 + x, 1 + y), Expected(24, x, y));
+    EXPECT_EQ(canvas.pixel(20, 20), Expected(24, 2, 1));
+    EXPECT_EQ(canvas.pixel(22, 21), Expected(24, 4, 2));
+    EXPECT_EQ(canvas.pixel(23, 20), qRgb(255, 255, 255)); // only the source's 3 x 2 pixels
+    EXPECT_EQ(canvas.pixel(11, 37), Expected(24, 5, 3));
+}
+
 TEST(Dib, DIBitmapRefusesCoreHeadersAndBareBitmaps) {
     const QString folder = NewTempFolder(QStringLiteral("dib-core"));
     CDIBitmap bitmap;
