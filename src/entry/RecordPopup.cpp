@@ -1,5 +1,6 @@
 #include "entry/RecordPopup.h"
 
+#include "controls/HotEdit.h"
 #include "app/EditBoxControls.h"
 #include "entry/RecordLayout.h"
 #include "platform/Numbers.h"
@@ -81,7 +82,7 @@ std::string TextToCell(QString text, bool multiLine) {
 
 QWidget* MakeEdit(const FieldControl& def) {
     if (def.style & layout::kMultiLine) {
-        auto* edit = new QPlainTextEdit;
+        auto* edit = new CHotMultiEdit;
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
         edit->setVerticalScrollBarPolicy((def.style & layout::kVScroll) ? Qt::ScrollBarAlwaysOn
@@ -91,7 +92,7 @@ QWidget* MakeEdit(const FieldControl& def) {
         edit->setFixedHeight(std::max(36, def.rect.height * 13 / 8 + 8));
         return edit;
     }
-    auto* edit = new QLineEdit;
+    auto* edit = new CHotEdit;
     if (def.style & layout::kRightAligned)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (def.style & layout::kCentred)

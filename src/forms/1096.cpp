@@ -1,5 +1,6 @@
 #include "forms/1096.h"
 
+#include "controls/HotEdit.h"
 #include "app/BaseDialog.h"
 #include "app/EditBoxControls.h"
 #include "app/EditBoxText.h"
@@ -79,7 +80,7 @@ QRect Place(int x, int y, int w, int h) {
 
 // Typed letters become capitals.
 QLineEdit* MakeUpperCaseEdit(QWidget* parent, int id, const QRect& rect) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new CHotEdit(parent);
     edit->setGeometry(rect);
     SetControlId(edit, id);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {

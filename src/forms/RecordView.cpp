@@ -1,6 +1,8 @@
 #include "forms/RecordView.h"
 
 #include "app/BaseDialog.h"
+#include "controls/ColoredListCtrl.h"
+#include "controls/HotEdit.h"
 #include "app/EditBoxControls.h"
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
@@ -115,7 +117,7 @@ void CRecordView::CreateControls() {
     grid->addLayout(left, 1, 0);
 
     m_listModel = new CRecordListModel(m_records, m_recordLock, this);
-    m_recordList = new QTableView(this);
+    m_recordList = new CColoredListCtrl(this);
     m_recordList->setModel(m_listModel);
     m_recordList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_recordList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -203,7 +205,7 @@ void CRecordView::CreateControls() {
     captionFont.setBold(true);
     caption->setFont(captionFont);
     grid->addWidget(caption, 3, 0, 1, 2);
-    m_importResultsEdit = new QPlainTextEdit(this);
+    m_importResultsEdit = new CHotMultiEdit(this);
     m_importResultsEdit->setReadOnly(true);
     SetControlId(m_importResultsEdit, m_traits.importResultsEditId);
     grid->addWidget(m_importResultsEdit, 4, 0, 1, 4);

@@ -1,5 +1,6 @@
 #include "import/ImportDlg.h"
 
+#include "controls/HotEdit.h"
 #include "app/EditBoxControls.h"
 #include "app/FormTables.h"
 #include "app/FunctionsDate.h"
@@ -136,7 +137,7 @@ std::string GetForm8949CodeText(const std::string& code) {
 
 CImportPanel::CImportPanel(int formIndex, QWidget* parent)
     : QWidget(parent), m_layout(GetXlFormLayout(formIndex)), m_info(GetImportDialogInfo(formIndex)),
-      m_pathEdit(new QLineEdit(this)), m_sheetCombo(new QComboBox(this)),
+      m_pathEdit(new CHotEditGrey(this)), m_sheetCombo(new QComboBox(this)),
       m_browseButton(new QPushButton(QStringLiteral("Browse"), this)),
       m_testButton(new QPushButton(QStringLiteral("Test"), this)),
       m_importButton(new QPushButton(QStringLiteral("Import"), this)) {
@@ -215,12 +216,12 @@ void CImportPanel::BuildPreview(QWidget* area) {
             combo->setCurrentIndex(-1);
             control = combo;
         } else if (IsMultiLine(def.reader)) {
-            auto* edit = new QPlainTextEdit(area);
+            auto* edit = new CHotMultiEdit(area);
             edit->setReadOnly(true);
             edit->setMaximumHeight(48);
             control = edit;
         } else {
-            auto* edit = new QLineEdit(area);
+            auto* edit = new CHotEdit(area);
             edit->setReadOnly(true);
             control = edit;
         }
@@ -238,7 +239,7 @@ void CImportPanel::BuildPreview(QWidget* area) {
         if (def.step == XlFieldStep::DateWonParts) {
             // month, day and year of the date won
             for (int part = 1; part <= 2; ++part) {
-                auto* edit = new QLineEdit(area);
+                auto* edit = new CHotEdit(area);
                 edit->setReadOnly(true);
                 SetControlId(edit, def.previewId + part);
                 m_controls[def.previewId + part] = edit;
