@@ -3,6 +3,7 @@
 #include "app/RecordTable.h"
 #include "formview/FormOptions.h"
 #include "formview/RecordListModel.h"
+#include "import/WorkbookImport.h"
 
 #include <QStringList>
 
@@ -35,6 +36,7 @@ public:
         kHelpId = 1903,
         kImportId = 3639,
         kExportId = 3640,
+        kDateHelpId = 3633,
         kElectronicFilingId = 2572,
         kCheckId = 4634,
         kPotentialErrorsId = 4633,
@@ -88,6 +90,8 @@ public:
     void OnNumberOfRecipients();
     void OnImport();
     void OnExport();
+    // The date-format notice of the views that import dates as typed.
+    void OnDateHelp();
     void OnFilePrint();
     void OnFilePrintPreview();
     // The recipient-copy PDF of the records, its print options chosen unattended for the
@@ -97,6 +101,8 @@ public:
 
     // Dropped workbooks, by the form's drop policy. The paths are those of the drop, in order.
     void OnDropFiles(const QStringList& paths);
+    // A dropped workbook's first sheet, read with the import choices last saved for the form.
+    WorkbookImportResult ImportDroppedWorkbook(const QString& path);
     // "Working On:" lists the files still queued; "Completed:" gains one line per file.
     void ShowWorkingOnList(const QStringList& queued);
     void AddCompletedFile(const QString& line);
@@ -147,6 +153,9 @@ private:
     void ImportFirstDroppedFile(const QStringList& paths);
     void RunOneStepFiles(const QStringList& paths);
     void ShowStateMandatesNotice();
+    // The Add question on a record without a recipient name; true when it is kept.
+    bool KeepDespiteEmptyRecipientName(const RecordRow& row) const;
+    void ShowEmptyRowsNotice(const WorkbookImportResult& result);
 
     const RecordViewTraits& m_traits;
 

@@ -95,7 +95,7 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     const QString refusal = QStringLiteral("Form %1 is not setup for drag and drop.")
                                 .arg(QLatin1String(m_traits.formName));
     ShowWorkingOnList({first});
-    const WorkbookImportResult result = RunWorkbookImport(this, m_traits.formIndex, first, 0);
+    const WorkbookImportResult result = ImportDroppedWorkbook(first);
     const bool imported = result.Imported();
     if (imported)
         AppendRecords(result.rows);
