@@ -79,7 +79,8 @@ constexpr RecordViewTraits kView{
     .hasExport = false,
     .emptyRecipientQuestion =
         "The employee name is empty. Do you still want to add this item to the list?",
-    .emptyRowsNotice = true};
+    .emptyRowsNotice = true,
+    .payerCountCaption = "Number of Issuers"};
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3921;

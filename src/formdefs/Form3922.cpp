@@ -82,7 +82,8 @@ constexpr RecordViewTraits kView{
     .payerLineFormat = "Index = %i, Payer Name = %s, Employer EIN = %s",
     .payerLineZeroBased = true,
     .emptyRowsNotice = true,
-    .copyBSides = "duplex"};
+    .copyBSides = "duplex",
+    .payerCountCaption = "Number of Issuers"};
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3922;

@@ -110,4 +110,6 @@ struct RecordViewTraits {
     bool emptyRowsNotice = false;    // a manual import lists the sheet rows it skipped
     const char* copyBSides = nullptr; // Copy B always in this layout, without the question
     bool dateHelp = false;            // a "?" beside Import explains the date format
+    // The payer-count button's caption where it differs from its tooltip (payerCountText).
+    const char* payerCountCaption = nullptr;
 };

@@ -183,8 +183,10 @@ void CRecordView::CreateControls() {
     auto* counts = new QHBoxLayout;
     m_payerCountEdit = MakeCountEdit(this, m_traits.payerCountEditId);
     m_recordCountEdit = MakeCountEdit(this, m_traits.recordCountEditId);
-    QPushButton* payers = MakeButton(kPayerCountId, QString::fromLatin1(m_traits.payerCountText));
-    StyleListButton(payers, payers->text());
+    QPushButton* payers = MakeButton(
+        kPayerCountId, QString::fromLatin1(m_traits.payerCountCaption ? m_traits.payerCountCaption
+                                                                      : m_traits.payerCountText));
+    StyleListButton(payers, QString::fromLatin1(m_traits.payerCountText));
     connect(payers, &QPushButton::clicked, this, &CRecordView::OnNumberOfPayers);
     counts->addWidget(m_payerCountEdit);
     counts->addWidget(payers);

@@ -101,6 +101,14 @@ public:
 
     // Dropped workbooks, by the form's drop policy. The paths are those of the drop, in order.
     void OnDropFiles(const QStringList& paths);
+    // One queued file of a drop: its name without folders, full path and extension (with the
+    // dot; empty when the name has none).
+    struct DroppedFile {
+        QString name;
+        QString path;
+        QString extension;
+    };
+    static std::vector<DroppedFile> GetDroppedFiles(const QStringList& paths);
     // A dropped workbook's first sheet, read with the import choices last saved for the form.
     WorkbookImportResult ImportDroppedWorkbook(const QString& path);
     // "Working On:" lists the files still queued; "Completed:" gains one line per file.

@@ -314,8 +314,12 @@ TEST_P(FormViewsIITest, IdentityAndTheNewRecord) {
     EXPECT_STREQ(t.formCode, c.formCode);
     EXPECT_EQ(View()->GetFormIndex(), c.formIndex);
     EXPECT_NE(Control(c.listId), nullptr);
-    EXPECT_EQ(static_cast<QPushButton*>(Control(CRecordView::kPayerCountId))->text(),
-              QLatin1String(c.payerCount));
+    auto* payers = static_cast<QPushButton*>(Control(CRecordView::kPayerCountId));
+    EXPECT_EQ(payers->toolTip(), QLatin1String(c.payerCount));
+    // The stock forms' button reads "Number of Issuers" over its own tooltip.
+    const bool stock = c.formIndex == kForm3921 || c.formIndex == kForm3922;
+    EXPECT_EQ(payers->text(),
+              stock ? QStringLiteral("Number of Issuers") : QLatin1String(c.payerCount));
     EXPECT_EQ(static_cast<QPushButton*>(Control(CRecordView::kRecipientCountId))->text(),
               QLatin1String(c.recipientCount));
     EXPECT_EQ(Control(CRecordView::kExportId) != nullptr, c.formIndex == kForm1099S);
@@ -522,6 +526,14 @@ TEST(FormViewsIIDropsTest, SaKeepsTheFirstFileAndTheOthersReachTheOneStepHook) {
                                                    "other dropped file was not.")});
     EXPECT_EQ(sa->GetCompletedText(), first + QStringLiteral("\n") + second +
                                           QStringLiteral(" - not processed: ") + refusal);
+
+    const auto queue = CRecordView::GetDroppedFiles(
+        {QStringLiteral("/in/a.b/first.xlsx"), QStringLiteral("/in/a.b/noext")});
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].name, QStringLiteral("first.xlsx"));
+    EXPECT_EQ(queue[0].path, QStringLiteral("/in/a.b/first.xlsx"));
+    EXPECT_EQ(queue[0].extension, QStringLiteral(".xlsx"));
+    EXPECT_EQ(queue[1].extension, QString());
 
     // The other forms hand each file to the one-step run; 3921 reads its prices with the
     // decimals last chosen in its import dialog, 2 when none was.
