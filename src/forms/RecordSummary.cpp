@@ -79,6 +79,24 @@ void ReadRow(const FormRecords& records, int index, RecordRow& row) {
         row[static_cast<size_t>(field)] = records.Cell(index, field);
 }
 
+// A payer line pattern with "%i", "%s", "%s" in turn; the values are put in as they are, so
+// a "%" in a payer name stays text.
+std::string FillPayerLine(const char* pattern, const std::string& record, const std::string& name,
+                          const std::string& tin) {
+    const std::string* values[] = {&record, &name, &tin};
+    std::string line;
+    size_t next = 0;
+    for (const char* p = pattern; *p; ++p) {
+        if (p[0] == '%' && (p[1] == 'i' || p[1] == 's') && next < 3) {
+            line += *values[next++];
+            ++p;
+        } else {
+            line += *p;
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table) {
@@ -115,8 +133,16 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const std::string& payerName = CellAt(row, roles.payerName);
         const std::string& payerTin = CellAt(row, roles.payerTin);
         if (payerTin != previousTin) {
-            summary.payerSummary += "Record = " + number + ", " + payer + " Name = " + payerName +
-                                    ", " + payer + " EIN = " + payerTin + "\n";
+            if (traits.payerLineFormat)
+                summary.payerSummary +=
+                    FillPayerLine(traits.payerLineFormat,
+                                  traits.payerLineZeroBased ? Number(static_cast<long long>(i))
+                                                            : number,
+                                  payerName, payerTin) +
+                    "\n";
+            else
+                summary.payerSummary += "Record = " + number + ", " + payer + " Name = " +
+                                        payerName + ", " + payer + " EIN = " + payerTin + "\n";
             summary.payerRunRows.push_back(static_cast<int>(i));
             summary.payerRunNames.push_back(payerName);
             summary.payerRunTins.push_back(payerTin);

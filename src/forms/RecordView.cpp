@@ -134,7 +134,17 @@ void CRecordView::CreateControls() {
         QPushButton* import = MakeButton(kImportId, QStringLiteral("Import"));
         StyleListButton(import, QStringLiteral("Import"));
         connect(import, &QPushButton::clicked, this, &CRecordView::OnImport);
-        right->addWidget(import);
+        if (m_traits.dateHelp) {
+            QPushButton* dateHelp = MakeButton(kDateHelpId, QStringLiteral("?"));
+            dateHelp->setToolTip(QStringLiteral("Help with date format"));
+            connect(dateHelp, &QPushButton::clicked, this, &CRecordView::OnDateHelp);
+            auto* row = new QHBoxLayout;
+            row->addWidget(import, 1);
+            row->addWidget(dateHelp);
+            right->addLayout(row);
+        } else {
+            right->addWidget(import);
+        }
     }
     if (m_traits.hasExport) {
         QPushButton* exportButton = MakeButton(kExportId, QStringLiteral("Export"));
@@ -177,8 +187,10 @@ void CRecordView::CreateControls() {
     auto* counts = new QHBoxLayout;
     m_payerCountEdit = MakeCountEdit(this, m_traits.payerCountEditId);
     m_recordCountEdit = MakeCountEdit(this, m_traits.recordCountEditId);
-    QPushButton* payers = MakeButton(kPayerCountId, QString::fromLatin1(m_traits.payerCountText));
-    StyleListButton(payers, payers->text());
+    QPushButton* payers = MakeButton(
+        kPayerCountId, QString::fromLatin1(m_traits.payerCountCaption ? m_traits.payerCountCaption
+                                                                      : m_traits.payerCountText));
+    StyleListButton(payers, QString::fromLatin1(m_traits.payerCountText));
     connect(payers, &QPushButton::clicked, this, &CRecordView::OnNumberOfPayers);
     counts->addWidget(m_payerCountEdit);
     counts->addWidget(payers);
@@ -316,11 +328,7 @@ bool CRecordView::AppendDefaultRecord() {
         return false;
     }
     RecordRow row = MakeDefaultRecord(m_traits);
-    if (m_traits.askOnEmptyRecipientName && CellAt(row, GetRoles(m_traits).recipientName).empty() &&
-        platform::Ui().ShowMessage(QStringLiteral("The recipient name is empty. Do you still want "
-                                                  "to add this item to the list?"),
-                                   QStringLiteral("Add Item"), platform::MessageButtons::YesNo,
-                                   platform::MessageIcon::Question) != platform::MessageReply::Yes)
+    if (!KeepDespiteEmptyRecipientName(row))
         return false;
     const int count = m_listModel->GetItemCount();
     {
@@ -330,6 +338,20 @@ bool CRecordView::AppendDefaultRecord() {
     RefreshList(count + 1);
     MarkModified();
     return true;
+}
+
+bool CRecordView::KeepDespiteEmptyRecipientName(const RecordRow& row) const {
+    if (!m_traits.askOnEmptyRecipientName || !CellAt(row, GetRoles(m_traits).recipientName).empty())
+        return true;
+    const QString question =
+        m_traits.emptyRecipientQuestion
+            ? QString::fromLatin1(m_traits.emptyRecipientQuestion)
+            : QStringLiteral("The recipient name is empty. Do you still want to add this item to "
+                             "the list?");
+    return platform::Ui().ShowMessage(question, QStringLiteral("Add Item"),
+                                      platform::MessageButtons::YesNo,
+                                      platform::MessageIcon::Question) ==
+           platform::MessageReply::Yes;
 }
 
 int CRecordView::AppendRecords(RecordTable rows) {
@@ -396,7 +418,8 @@ void CRecordView::OnAddRecord() {
     if (!AppendDefaultRecord())
         return;
     SetSelectionMark(m_recordList, m_listModel->GetItemCount() - 1);
-    if (!EditLastRecord()) {
+    // The name is asked about once the popup has filled the record, where it can be empty.
+    if (!EditLastRecord() || !KeepDespiteEmptyRecipientName(m_records.back())) {
         // A cancelled Add leaves no record behind.
         {
             std::lock_guard<RecordLock> guard(m_recordLock);

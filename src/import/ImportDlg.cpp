@@ -9,6 +9,7 @@
 #include "import/FunctionsImport.h"
 #include "import/ImportRunner.h"
 #include "platform/Numbers.h"
+#include "platform/Profile.h"
 #include "platform/Win1252.h"
 
 #include <QCheckBox>
@@ -429,6 +430,41 @@ std::string GetWindowFolder(const QWidget* edit) {
     return GetFolderFromPath(WindowText(edit));
 }
 
+namespace {
+
+QString ImportProfileGroup(int formIndex) {
+    return platform::profile_keys::kImportSection + QLatin1Char('/') +
+           QString::number(formIndex);
+}
+
+int Decimals(int value) {
+    return value == 4 ? 4 : 2;
+}
+
+} // namespace
+
+XlImportOptions SavedImportOptions(int formIndex) {
+    XlImportOptions options;
+    const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
+    if (!info || !info->perShareDecimals)
+        return options;
+    auto profile = platform::OpenProfile();
+    profile->beginGroup(ImportProfileGroup(formIndex));
+    options.box3Decimals = Decimals(profile->value(platform::profile_keys::kBox3Decimals, 2).toInt());
+    options.box4Decimals = Decimals(profile->value(platform::profile_keys::kBox4Decimals, 2).toInt());
+    return options;
+}
+
+void SaveImportOptions(int formIndex, const XlImportOptions& options) {
+    const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
+    if (!info || !info->perShareDecimals)
+        return;
+    auto profile = platform::OpenProfile();
+    profile->beginGroup(ImportProfileGroup(formIndex));
+    profile->setValue(platform::profile_keys::kBox3Decimals, Decimals(options.box3Decimals));
+    profile->setValue(platform::profile_keys::kBox4Decimals, Decimals(options.box4Decimals));
+}
+
 bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result,
                       const ImportDialogRunner& runDialog) {
     QString path;
@@ -450,6 +486,7 @@ bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& resu
         path = dialog.GetWorkbookPath();
         sheetIndex = dialog.GetSheetIndex();
         options = dialog.GetImportOptions();
+        SaveImportOptions(formIndex, options);
     }
     if (path.isEmpty())
         return false;
