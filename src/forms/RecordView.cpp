@@ -419,7 +419,7 @@ void CRecordView::OnAddRecord() {
         return;
     SetSelectionMark(m_recordList, m_listModel->GetItemCount() - 1);
     // The name is asked about once the popup has filled the record, where it can be empty.
-    if (!EditLastRecord() || !KeepDespiteEmptyRecipientName(m_records.back())) {
+    if (!EditLastRecord() || !KeepDespiteEmptyRecipientName(m_records.Row(m_records.RowCount() - 1))) {
         // A cancelled Add leaves no record behind.
         {
             std::lock_guard<RecordLock> guard(m_recordLock);
