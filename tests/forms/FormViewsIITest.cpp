@@ -92,10 +92,10 @@ std::string PayerLines(const char* name) {
 }
 
 Cells W2gDefaults() {
-    const char* cells[] = {"0",  "Payer Name", "", "", "-1", "", "", "", "Winner Name",
-                           "",   "",           "-1", "", "", "", "", "",  "0",
-                           "",   "",           "", "", "", "", "0", "", "", "", "", "",
-                           "1",  "",           "", "", ""};
+    const char* cells[] = {"0", "Payer Name", "",   "",  "-1", "", "",  "", "Winner Name",
+                           "",  "",           "-1", "",  "",   "", "",  "", "0",
+                           "",  "",           "",   "",  "",   "", "0", "", "",
+                           "",  "",           "",   "1", "",   "", "",  ""};
     Cells all;
     for (int f = 0; f < 35; ++f)
         all.emplace_back(f, cells[f]);
@@ -149,7 +149,9 @@ const ViewCase kCases[] = {
      "Number of Payers",
      "Number of Recipients",
      {{2, "Payer Name"}, {10, "Recipient Name"}, {18, "0"}, {21, "-1"}, {24, "0"}},
-     {{false, {{{"N", "ARIZONA"}, {"U", "X"}, {"Q", "#5"}}}, {{{21, "3"}, {18, "1"}, {14, "5.00"}}},
+     {{false,
+       {{{"N", "ARIZONA"}, {"U", "X"}, {"Q", "#5"}}},
+       {{{21, "3"}, {18, "1"}, {14, "5.00"}}},
        ""}},
      {{14, "abc"}},
      {},
@@ -187,10 +189,7 @@ const ViewCase kCases[] = {
      "Number of Transferors",
      "Number of Recipients",
      {{2, "Transferor Name"}, {9, "Transferee Name"}, {19, "-1"}, {21, "0"}},
-     {{true,
-       {{{"R", "#12.5"}, {"S", "$1,234.5"}}},
-       {{{15, "12.5000"}, {16, "1234.5000"}}},
-       ""},
+     {{true, {{{"R", "#12.5"}, {"S", "$1,234.5"}}}, {{{15, "12.5000"}, {16, "1234.5000"}}}, ""},
       {false, {{{"R", "#12.5"}, {"S", "$1,234.5"}}}, {{{15, "12.50"}, {16, "1234.50"}}}, ""}},
      {{15, "12.5000"}},
      {DecimalsLine("Transferee Name", "Box 3", "12.5000")},
@@ -341,8 +340,7 @@ TEST_P(FormViewsIITest, WorkbookRowsLandInExactCells) {
     const ViewCase& c = GetParam();
     for (const ImportPass& pass : c.imports) {
         View()->ClearRecords();
-        const QString path =
-            WriteTypedSheet(QStringLiteral("rows.xlsx"), c.formIndex, pass.rows);
+        const QString path = WriteTypedSheet(QStringLiteral("rows.xlsx"), c.formIndex, pass.rows);
         ImportAnswers answers(path, pass.fourDecimals);
         View()->OnImport();
         ASSERT_EQ(View()->GetRecords().size(), pass.imported.size());
@@ -425,6 +423,24 @@ TEST_P(FormViewsIITest, PrintPreviewAndCopyB) {
         else
             EXPECT_FALSE(dialogs.isEmpty()) << "the print options open";
     }
+    // With the options chosen, a copy without a paper layout is refused before any page.
+    for (int command : {cmd::kFilePrint, cmd::kFilePrintPreview}) {
+        forms::ScopedDialogRunner runner([&](QDialog& dialog) {
+            dialogs << QString::fromLatin1(dialog.metaObject()->className());
+            return static_cast<int>(dialogs.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
+        });
+        m_fixture.Ui().messages.clear();
+        dialogs.clear();
+        View()->OnCommand(command);
+        if (!printRefusal.isEmpty())
+            continue;
+        ASSERT_EQ(m_fixture.MessageTexts().size(), 1)
+            << dialogs.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(m_fixture.MessageTexts()[0].startsWith(
+            QStringLiteral("Form %1 has no printed copy for \"").arg(QLatin1String(t.formName))))
+            << m_fixture.MessageTexts()[0].toStdString();
+        EXPECT_EQ(dialogs.size(), 1) << "no printer dialog and no preview";
+    }
     m_fixture.Ui().messages.clear();
     dialogs.clear();
     bool asked = false;
@@ -446,8 +462,8 @@ TEST_P(FormViewsIITest, PrintPreviewAndCopyB) {
     ASSERT_EQ(m_fixture.Ui().opened.size(), 1)
         << m_fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
     const QString pdf = m_fixture.Ui().opened[0];
-    EXPECT_TRUE(pdf.startsWith(QDir(testing_support::FireRoot()).filePath(
-        QString::fromLatin1(t.formName))))
+    EXPECT_TRUE(
+        pdf.startsWith(QDir(testing_support::FireRoot()).filePath(QString::fromLatin1(t.formName))))
         << pdf.toStdString();
     const pdf_test::PdfPages pages = pdf_test::ReadPdf(pdf);
     ASSERT_TRUE(pages.opened);
@@ -457,9 +473,8 @@ TEST_P(FormViewsIITest, PrintPreviewAndCopyB) {
     EXPECT_TRUE(found) << "the recipient is on a page";
     // Duplex puts a mailing page before the form page.
     EXPECT_EQ(pages.pageCount, t.copyBSides ? 2 : 1);
-    testing_support::SaveArtifact(QStringLiteral("pdf"),
-                                  QString::fromLatin1(t.formName) + QStringLiteral("-copyb.pdf"),
-                                  pdf);
+    testing_support::SaveArtifact(
+        QStringLiteral("pdf"), QString::fromLatin1(t.formName) + QStringLiteral("-copyb.pdf"), pdf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormViewsIITest, ::testing::ValuesIn(kCases),
@@ -648,17 +663,17 @@ TEST(Export1099STest, TwoRecordsReadBackWithCodesAndBlankMarks) {
     static_cast<QPushButton*>(view->GetControl(CRecordView::kExportId))->click();
     const QString path = GetProgramFilePath(QStringLiteral("1099-S export.xls"));
     ASSERT_EQ(fixture.Ui().opened, QStringList{path});
-    testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("1099-S-export.xls"),
-                                  path);
+    testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("1099-S-export.xls"), path);
 
     xl::BookPtr book(xl::xlCreateBookA());
     ASSERT_TRUE(book->load(path));
     xl::Sheet* sheet = book->getSheet(0);
     EXPECT_STREQ(sheet->name(), "Sheet1");
-    const char* headers[] = {"Void", "Corrected", "Filer name", "Address", "City", "State",
-                             "ZIP", "Phone", "Filer TIN", "Transferor TIN", "Transferor Name",
-                             "Address", "City", "State", "ZIP", "Acct No", "Box 1", "Box 2",
-                             "Box 3", "Box 4", "Box 5", "Box 6"};
+    const char* headers[] = {
+        "Void",  "Corrected", "Filer name",     "Address",         "City",    "State", "ZIP",
+        "Phone", "Filer TIN", "Transferor TIN", "Transferor Name", "Address", "City",  "State",
+        "ZIP",   "Acct No",   "Box 1",          "Box 2",           "Box 3",   "Box 4", "Box 5",
+        "Box 6"};
     for (int c = 0; c < 22; ++c)
         EXPECT_STREQ(sheet->readStr(0, c), headers[c]) << c;
     EXPECT_EQ(sheet->cellType(0, 22), xl::CELLTYPE_EMPTY);
