@@ -348,10 +348,9 @@ bool CRecordView::KeepDespiteEmptyRecipientName(const RecordRow& row) const {
             ? QString::fromLatin1(m_traits.emptyRecipientQuestion)
             : QStringLiteral("The recipient name is empty. Do you still want to add this item to "
                              "the list?");
-    return platform::Ui().ShowMessage(question, QStringLiteral("Add Item"),
-                                      platform::MessageButtons::YesNo,
-                                      platform::MessageIcon::Question) ==
-           platform::MessageReply::Yes;
+    return platform::Ui().ShowMessage(
+               question, QStringLiteral("Add Item"), platform::MessageButtons::YesNo,
+               platform::MessageIcon::Question) == platform::MessageReply::Yes;
 }
 
 int CRecordView::AppendRecords(RecordTable rows) {

@@ -433,8 +433,7 @@ std::string GetWindowFolder(const QWidget* edit) {
 namespace {
 
 QString ImportProfileGroup(int formIndex) {
-    return platform::profile_keys::kImportSection + QLatin1Char('/') +
-           QString::number(formIndex);
+    return platform::profile_keys::kImportSection + QLatin1Char('/') + QString::number(formIndex);
 }
 
 int Decimals(int value) {
@@ -450,8 +449,10 @@ XlImportOptions SavedImportOptions(int formIndex) {
         return options;
     auto profile = platform::OpenProfile();
     profile->beginGroup(ImportProfileGroup(formIndex));
-    options.box3Decimals = Decimals(profile->value(platform::profile_keys::kBox3Decimals, 2).toInt());
-    options.box4Decimals = Decimals(profile->value(platform::profile_keys::kBox4Decimals, 2).toInt());
+    options.box3Decimals =
+        Decimals(profile->value(platform::profile_keys::kBox3Decimals, 2).toInt());
+    options.box4Decimals =
+        Decimals(profile->value(platform::profile_keys::kBox4Decimals, 2).toInt());
     return options;
 }
 
