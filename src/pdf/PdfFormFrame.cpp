@@ -103,6 +103,10 @@ int FieldsOf(const PdfFormLayout& layout) {
 
 } // namespace
 
+std::span<const PdfFormLayout> PdfFormLayouts() {
+    return kLayouts;
+}
+
 const PdfFormLayout* FindPdfFormLayout(const std::string& jobFormName) {
     for (const PdfFormLayout& layout : kLayouts)
         if (jobFormName == layout.jobFormName)

@@ -23,6 +23,10 @@ const PaperModule kModules[] = {
 
 } // namespace
 
+std::span<const PaperModule> PaperModules() {
+    return kModules;
+}
+
 const PaperModule* FindPaperModule(const std::string& printForm) {
     for (const PaperModule& module : kModules)
         if (printForm == module.printForm)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 class CPage;
@@ -37,6 +38,8 @@ struct PaperModule {
 
 // The module of a run's form name; null when no paper module exists for it.
 const PaperModule* FindPaperModule(const std::string& printForm);
+// Every paper module.
+std::span<const PaperModule> PaperModules();
 
 // Positions of the duplex mailing page ("mailing addresses duplex.txt"); a line that reads as 0
 // or no number keeps its default.
