@@ -152,9 +152,8 @@ std::optional<FaceRect> BoxOfFill(const FormFace& face, FaceMedia media, const s
 
 void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words,
                               const FormFace& face, FaceMedia media, const std::string& copy,
-                              const FormRecords& records, int row, double faceTop,
-                              double faceLeft, double fillTop, double fillLeft,
-                              const std::string& what) {
+                              const FormRecords& records, int row, double faceTop, double faceLeft,
+                              double fillTop, double fillLeft, const std::string& what) {
     FillOptions masked;
     FillOptions plain;
     plain.maskTins = false;
@@ -175,15 +174,17 @@ void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words
                           << " lies in no box of the face";
             continue;
         }
-        const double top = faceTop + box->top + kMargin;
-        const double left = faceLeft + box->left + kMargin;
-        const double bottom = faceTop + box->bottom - kMargin;
-        const double right = faceLeft + box->right - kMargin;
+        // A mark fills its square: it keeps inside the square's rules.
+        const double m = item.style == FillItem::Check ? 0.0 : kMargin;
+        const double top = faceTop + box->top + m;
+        const double left = faceLeft + box->left + m;
+        const double bottom = faceTop + box->bottom - m;
+        const double right = faceLeft + box->right - m;
         for (size_t i = 0; i < lines.size(); ++i) {
             const ::testing::AssertionResult in =
                 testing_support::TextRunSitsInBox(words, lines[i], top, left, bottom, right);
-            if (in || (i < other.size() && testing_support::TextRunSitsInBox(
-                                               words, other[i], top, left, bottom, right)))
+            if (in || (i < other.size() && testing_support::TextRunSitsInBox(words, other[i], top,
+                                                                             left, bottom, right)))
                 continue;
             ADD_FAILURE() << what << ", field " << item.fields[0] << ": " << in.message();
         }

@@ -19,8 +19,8 @@ namespace face_test {
 std::vector<double> DefaultOffsets(int formIndex);
 
 // A record of the form with a plausible value in every field: names and streets of office
-// length, an amount in every amount box, a short code in other edits, every mark set, dates and several-line texts where the face
-// reads them so. `n` varies the recipient's name.
+// length, an amount in every amount box, a short code in other edits, every mark set, dates
+// and several-line texts where the face reads them so. `n` varies the recipient's name.
 RecordRow TypicalRecord(int formIndex, const FormFace& face, int n);
 
 // The box on the face, in the face's coordinates, that a fill item's value belongs in: the box
@@ -31,12 +31,12 @@ std::optional<FaceRect> BoxOfFill(const FormFace& face, FaceMedia media, const s
                                   const FillItem& item, double fillTop, double fillLeft);
 
 // Every value of record `row` that the copy shows on this output inside its box, one point clear
-// of its rules. `faceTop`/`faceLeft` place the face on the page, `fillTop`/`fillLeft` the data
-// offsets (page coordinates, inches); `what` names the copy in failures.
+// of its rules (a mark inside its square). `faceTop`/`faceLeft` place the face on the page,
+// `fillTop`/`fillLeft` the data offsets (page coordinates, inches); `what` names the copy in
+// failures.
 void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words,
                               const FormFace& face, FaceMedia media, const std::string& copy,
-                              const FormRecords& records, int row, double faceTop,
-                              double faceLeft, double fillTop, double fillLeft,
-                              const std::string& what);
+                              const FormRecords& records, int row, double faceTop, double faceLeft,
+                              double fillTop, double fillLeft, const std::string& what);
 
 } // namespace face_test
