@@ -23,9 +23,12 @@ std::vector<testing_support::WordBox> WordsOf(const pdf_test::PdfPages& pdf, int
     return words;
 }
 
-TEST(DefaultOffsets, EveryPdfLayoutPutsEachValueInsideItsBox) {
+class DefaultOffsets : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(DefaultOffsets, PdfLayoutPutsEachValueInsideItsBox) {
     const QString folder = testing_support::NewTempFolder(QStringLiteral("default-offsets"));
-    for (const PdfFormLayout& layout : PdfFormLayouts()) {
+    {
+        const PdfFormLayout& layout = PdfFormLayouts()[GetParam()];
         const std::string name = layout.jobFormName;
         SCOPED_TRACE(name);
         const std::vector<double> offsets = face_test::DefaultOffsets(layout.formIndex);
@@ -65,5 +68,13 @@ TEST(DefaultOffsets, EveryPdfLayoutPutsEachValueInsideItsBox) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, DefaultOffsets,
+                         ::testing::Range<size_t>(0, PdfFormLayouts().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name = PdfFormLayouts()[info.param].jobFormName;
+                             std::erase(name, '-');
+                             return "F" + name;
+                         });
 
 } // namespace
