@@ -42,8 +42,11 @@ void PutContentsInScrollArea(QWidget* dialog) {
         inner->setMinimumSize(dialog->size());
         for (QObject* child : dialog->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
-            if (widget && !widget->isWindow())
-                widget->setParent(inner), widget->show();
+            if (widget && !widget->isWindow()) {
+                const bool hidden = widget->isHidden();
+                widget->setParent(inner); // hides it
+                widget->setVisible(!hidden);
+            }
         }
     }
     auto* scroll = new QScrollArea(dialog);
