@@ -150,6 +150,7 @@ const FormDefinition& Form1097BtcDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.blankLinesBeforeReview = false},
     };
     return kDefinition;
 }

@@ -169,6 +169,7 @@ const FormDefinition& Form1099RDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.increment = PayerIncrementCheck::None},
     };
     return kDefinition;
 }

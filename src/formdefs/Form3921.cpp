@@ -122,6 +122,9 @@ const FormDefinition& Form3921Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.resultsPlace = ResultsFilePlace::FolderTitled,
+                    .blankLinesBeforeReview = false,
+                    .increment = PayerIncrementCheck::Stock},
     };
     return kDefinition;
 }

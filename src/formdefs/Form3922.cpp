@@ -120,6 +120,8 @@ const FormDefinition& Form3922Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.resultsPlace = ResultsFilePlace::FolderPlain,
+                    .increment = PayerIncrementCheck::Stock},
     };
     return kDefinition;
 }

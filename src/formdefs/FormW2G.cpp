@@ -137,6 +137,7 @@ const FormDefinition& FormW2GDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.pdfPrinterFormName = "1099-W2G"},
     };
     return kDefinition;
 }
