@@ -58,7 +58,11 @@ public:
     OneStepOutcome Go();
 
 private:
-    void Step(const QString& step) { m_ui.ShowStep(m_in.workbookPath, step); }
+    void Step(const QString& step) {
+        if (m_in.showStep)
+            m_in.showStep(m_in.workbookPath, step);
+        m_ui.ShowStep(m_in.workbookPath, step);
+    }
     void Output(const QString& what, const QString& path, bool made, const QString& reason = {}) {
         m_out.outputs.push_back({what, path, made, reason});
     }

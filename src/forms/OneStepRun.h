@@ -57,6 +57,7 @@ public:
     bool saveReply = true;
     std::vector<DropDialogAnswer> dropAnswers;
     std::function<void()> newDocument;
+    std::function<void(const QString& path, const QString& step)> onStep;
 
     int saveQuestions = 0;
     QStringList steps;        // "<path>: <step>"
@@ -102,6 +103,8 @@ struct OneStepInput {
     std::string emptyRows;
     // Writes the potential-errors report and its copy into the folder; returns its text.
     std::function<QString(const QString& folder)> writePotentialErrors;
+    // The view's "Working On:" for each step, besides the interface's own display.
+    std::function<void(const QString& path, const QString& step)> showStep;
 };
 
 OneStepOutcome RunOneStepFile(const OneStepInput& input, OneStepUi& ui);

@@ -42,9 +42,9 @@ void QtOneStepUi::StartNewDocument() {
         frame->UpdateTitle();
 }
 
-void QtOneStepUi::ShowStep(const QString& path, const QString& step) {
-    m_view.ShowRunStep(path, step);
-    QCoreApplication::processEvents();
+// The view has shown the step; let it paint.
+void QtOneStepUi::ShowStep(const QString&, const QString&) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 DropDialogAnswer QtOneStepUi::AskDropDialog(const QString& workbookPath) {
@@ -87,6 +87,8 @@ void ScriptedOneStepUi::StartNewDocument() {
 
 void ScriptedOneStepUi::ShowStep(const QString& path, const QString& step) {
     steps << path + QStringLiteral(": ") + step;
+    if (onStep)
+        onStep(path, step);
 }
 
 DropDialogAnswer ScriptedOneStepUi::AskDropDialog(const QString& workbookPath) {

@@ -165,6 +165,7 @@ void CRecordView::RunOneStepFiles(const QStringList& paths) {
 }
 
 bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* reason) {
+    ShowRunStep(path, QStringLiteral("Import"));
     ui.ShowStep(path, QStringLiteral("Import"));
     const WorkbookImportResult result = RunWorkbookImport(this, m_traits.formIndex, path, 0);
     if (result.Imported())
@@ -192,6 +193,9 @@ bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* re
                        .emptyRows = result.importErrors,
                        .writePotentialErrors = [this](const QString& folder) {
                            return WritePotentialErrorsReport(folder);
+                       },
+                       .showStep = [this](const QString& file, const QString& step) {
+                           ShowRunStep(file, step);
                        }};
     OneStepOutcome outcome = ::RunOneStepFile(input, ui);
     // The run's records live on in its outputs; the next file starts from a new document.
