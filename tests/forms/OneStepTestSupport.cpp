@@ -66,6 +66,10 @@ std::string RoleText(const layout::RecordRoles& r, int field, const PayeeRow& ro
 
 } // namespace
 
+void SaveCompleteTransmitter() {
+    EXPECT_TRUE(SaveTransmitterData(CompleteTransmitter()));
+}
+
 std::vector<PayeeRow> TwoPayers() {
     PayeeRow second;
     second.payerName = "BETA SUPPLY";
@@ -106,7 +110,7 @@ QString WriteFormWorkbook(const FormDefinition& def, const QString& name,
 
 OneStepFixture::OneStepFixture(const FormDefinition& def)
     : m_def(def), m_clock(std::make_unique<ClockHolder>()) {
-    EXPECT_TRUE(SaveTransmitterData(CompleteTransmitter()));
+    SaveCompleteTransmitter();
     m_view = m_doc.Adopt(new CRecordView(*def.view, nullptr));
     // Every drop talks to the one scripted interface the test holds.
     auto scripted = std::make_unique<ScriptedOneStepUi>();

@@ -60,6 +60,9 @@ private:
     CRecordView* m_view = nullptr;
 };
 
+// Complete transmitter data beside the program, payment year 2025.
+void SaveCompleteTransmitter();
+
 // The files directly in a folder, sorted.
 QStringList FileNames(const QString& folder);
 
