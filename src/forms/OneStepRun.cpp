@@ -130,9 +130,9 @@ void Run::WriteNotes() {
     Note(QStringLiteral("Originals and corrections"),
          WriteOriginalsCorrectionsNotes(m_records, m_roles.corrected, m_folder));
     Note(QStringLiteral("Number of Payers"),
-         WritePayerCountNote(m_folder, m_in.payerCount, m_in.payerSummary));
+         WritePayerCountNote(m_folder, m_in.summary.payerCount, m_in.summary.payerSummary));
     Note(QStringLiteral("Number of Recipients"),
-         WriteRecipientCountNote(m_folder, m_in.recordCount, m_in.recipientSummary));
+         WriteRecipientCountNote(m_folder, m_in.summary.recordCount, m_in.summary.recipientSummary));
     Note(QStringLiteral("Payees (Foreign)"), WriteForeignAddressNotes(m_def, m_records, m_folder));
     if (m_def.oneStep.increment != PayerIncrementCheck::None)
         Note(QStringLiteral("Payer increment"),
@@ -140,8 +140,8 @@ void Run::WriteNotes() {
                                      IncrementFieldsOf(m_roles, m_def.oneStep.increment),
                                      m_folder));
     Note(QStringLiteral("Payer EIN grouping"),
-         WritePayerEinGroupingNote(m_folder, m_in.payerRunRows, m_in.payerRunNames,
-                                   m_in.payerRunTins));
+         WritePayerEinGroupingNote(m_folder, m_in.summary.payerRunRows, m_in.summary.payerRunNames,
+                                   m_in.summary.payerRunTins));
     const QString report =
         m_in.writePotentialErrors ? m_in.writePotentialErrors(m_folder) : QString();
     m_importErrors = platform::FromWin1252(m_in.emptyRows) + report;
@@ -204,8 +204,8 @@ void Run::WriteResultsFile() {
         text += "\n\n";
     text += "Review Errors\n" + kDashes + "\n";
     text += platform::ToWin1252(m_reviewText) + "\n\n\n";
-    text += "Payers\n" + kDashes + "\n" + m_in.payerSummary + "\n\n";
-    text += "Recipients\n" + kDashes + "\n" + m_in.recipientSummary + "\n\n\n";
+    text += "Payers\n" + kDashes + "\n" + m_in.summary.payerSummary + "\n\n";
+    text += "Recipients\n" + kDashes + "\n" + m_in.summary.recipientSummary + "\n\n\n";
     text += "Contact Us\n" + kDashes + "\n";
     text += "Please call our main office at (555) 010-4477 with questions.\n";
     QString error;

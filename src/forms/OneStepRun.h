@@ -2,6 +2,7 @@
 
 #include "formdefs/FormId.h"
 #include "formdefs/FormRecords.h"
+#include "forms/RecordSummary.h"
 #include "pdf/PdfJob.h"
 
 #include <QString>
@@ -92,13 +93,7 @@ struct OneStepInput {
     FormId form;
     QString workbookPath;
     const FormRecords* records = nullptr;
-    int payerCount = 0;
-    int recordCount = 0;
-    std::string payerSummary;
-    std::string recipientSummary;
-    std::vector<int> payerRunRows;
-    std::vector<std::string> payerRunNames;
-    std::vector<std::string> payerRunTins;
+    RecordSummary summary;
     // "Row %i is empty." lines the import skipped.
     std::string emptyRows;
     // Writes the potential-errors report and its copy into the folder; returns its text.

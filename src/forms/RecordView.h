@@ -107,7 +107,7 @@ public:
     void ShowRunStep(const QString& path, const QString& step);
     // Where the one-step runs of the views ask and show things; until one is installed, the
     // windows of the program (tests install a scripted one).
-    using OneStepUiFactory = std::function<std::unique_ptr<OneStepUi>(CRecordView& view)>;
+    using OneStepUiFactory = std::function<std::shared_ptr<OneStepUi>(CRecordView& view)>;
     static void SetOneStepUiFactory(OneStepUiFactory factory);
     // What the one-step runs of the last drop made, one outcome per file that was run.
     const std::vector<OneStepOutcome>& GetOneStepOutcomes() const { return m_oneStepOutcomes; }

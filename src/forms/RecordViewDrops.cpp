@@ -142,7 +142,7 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
 // view held before the drop are saved or dropped as the user answers the save question.
 void CRecordView::RunOneStepFiles(const QStringList& paths) {
     const OneStepUiFactory& factory = OneStepUiSlot();
-    std::unique_ptr<OneStepUi> ui = factory ? factory(*this) : std::make_unique<QtOneStepUi>(*this);
+    std::shared_ptr<OneStepUi> ui = factory ? factory(*this) : std::make_shared<QtOneStepUi>(*this);
     m_oneStepOutcomes.clear();
     if (!m_records.empty()) {
         if (!ui->AskSaveChanges()) {
@@ -183,13 +183,9 @@ bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* re
     OneStepInput input{.form = static_cast<FormId>(m_traits.formIndex),
                        .workbookPath = path,
                        .records = &records,
-                       .payerCount = m_payerCount,
-                       .recordCount = m_recordCount,
-                       .payerSummary = m_payerSummary,
-                       .recipientSummary = m_recipientSummary,
-                       .payerRunRows = m_payerRunRows,
-                       .payerRunNames = m_payerRunNames,
-                       .payerRunTins = m_payerRunTins,
+                       .summary = {m_payerCount, m_recordCount, m_payerSummary,
+                                   m_recipientSummary, m_payerRunRows, m_payerRunNames,
+                                   m_payerRunTins},
                        .emptyRows = result.importErrors,
                        .writePotentialErrors = [this](const QString& folder) {
                            return WritePotentialErrorsReport(folder);

@@ -437,7 +437,7 @@ TEST_P(FormViewsTableTest, DropsFollowTheFormsPolicy) {
     }
     // The one-step runs answer Cancel in the drop dialog.
     CRecordView::SetOneStepUiFactory(
-        [](CRecordView&) { return std::make_unique<ScriptedOneStepUi>(); });
+        [](CRecordView&) { return std::make_shared<ScriptedOneStepUi>(); });
     recordView->OnDropFiles({first, second});
     CRecordView::SetOneStepUiFactory({});
     const QString form = QString::fromLatin1(t.formName);

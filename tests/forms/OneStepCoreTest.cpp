@@ -65,10 +65,11 @@ struct CoreRun {
         OneStepInput input{.form = id,
                            .workbookPath = book,
                            .records = &records,
-                           .payerCount = 1,
-                           .recordCount = static_cast<int>(rows.size()),
-                           .payerSummary = "Record = 1, Payer Name = ACME\r\n",
-                           .recipientSummary = "   No recipient TIN's are invalid.\r\n"};
+                           .summary = {.payerCount = 1,
+                                       .recordCount = static_cast<int>(rows.size()),
+                                       .payerSummary = "Record = 1, Payer Name = ACME\r\n",
+                                       .recipientSummary =
+                                           "   No recipient TIN's are invalid.\r\n"}};
         outcome = RunOneStepFile(input, ui);
     }
     ~CoreRun() { SetCurrentDocument(nullptr); }

@@ -113,29 +113,9 @@ OneStepFixture::OneStepFixture(const FormDefinition& def)
     SaveCompleteTransmitter();
     m_view = m_doc.Adopt(new CRecordView(*def.view, nullptr));
     // Every drop talks to the one scripted interface the test holds.
-    auto scripted = std::make_unique<ScriptedOneStepUi>();
+    auto scripted = std::make_shared<ScriptedOneStepUi>();
     m_ui = scripted.get();
-    CRecordView::SetOneStepUiFactory(
-        [held = std::shared_ptr<ScriptedOneStepUi>(std::move(scripted))](CRecordView&) {
-            struct Forward final : OneStepUi {
-                explicit Forward(ScriptedOneStepUi& to) : to(to) {}
-                bool AskSaveChanges() override { return to.AskSaveChanges(); }
-                void StartNewDocument() override { to.StartNewDocument(); }
-                void ShowStep(const QString& p, const QString& s) override { to.ShowStep(p, s); }
-                DropDialogAnswer AskDropDialog(const QString& p) override {
-                    return to.AskDropDialog(p);
-                }
-                void ShowFileStatus(int o, int c, const QString& i, const QString& r,
-                                    const QString& e) override {
-                    to.ShowFileStatus(o, c, i, r, e);
-                }
-                bool MakePdf(const PdfJob& j, const QString& n, QString* e) override {
-                    return to.MakePdf(j, n, e);
-                }
-                ScriptedOneStepUi& to;
-            };
-            return std::unique_ptr<OneStepUi>(new Forward(*held));
-        });
+    CRecordView::SetOneStepUiFactory([scripted](CRecordView&) { return scripted; });
 }
 
 OneStepFixture::~OneStepFixture() {
