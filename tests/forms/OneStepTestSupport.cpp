@@ -24,24 +24,6 @@ struct ClockHolder {
 
 namespace {
 
-TransmitterData CompleteTransmitter() {
-    TransmitterData d;
-    d.paymentYear = 0;
-    d.ein = "123456789";
-    d.tcc = "AB123";
-    d.testFile = 1;
-    d.name = "ACME FILING";
-    d.companyName = "ACME INC";
-    d.address = "1 MAIN ST";
-    d.city = "SPRINGFIELD";
-    d.state = 12;
-    d.zip = "627010000";
-    d.contactName = "JO SMITH";
-    d.contactPhone = "5555550100";
-    d.contactEmail = "JO@ACME.EXAMPLE";
-    return d;
-}
-
 // The text a payee gives the field of a column, by the role the field plays.
 std::string RoleText(const layout::RecordRoles& r, int field, const PayeeRow& row, bool* isRole) {
     *isRole = true;
@@ -67,7 +49,13 @@ std::string RoleText(const layout::RecordRoles& r, int field, const PayeeRow& ro
 } // namespace
 
 void SaveCompleteTransmitter() {
-    EXPECT_TRUE(SaveTransmitterData(CompleteTransmitter()));
+    // The transmitter file's lines: payment year 0 (2025), a test file of ACME FILING.
+    testing_support::WriteAll(
+        platform::JoinPath(testing_support::ProgramFolder(), QStringLiteral("fire basics.txt")),
+        "0\r\n\r\n123456789\r\nAB123\r\n1\r\n0\r\nACME FILING\r\n\r\nACME INC\r\n\r\n"
+        "1 MAIN ST\r\nSPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n5555550100\r\n"
+        "JO@ACME.EXAMPLE\r\n");
+    EXPECT_EQ(GetTransmitterDataStatus(), kStatusComplete);
 }
 
 std::vector<PayeeRow> TwoPayers() {
