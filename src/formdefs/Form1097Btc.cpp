@@ -157,6 +157,7 @@ const FormDefinition& Form1097BtcDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.blankLinesBeforeReview = false},
         .pdf = &kPdf,
         .face = &Face1097Btc,
     };

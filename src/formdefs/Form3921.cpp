@@ -162,6 +162,9 @@ const FormDefinition& Form3921Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.resultsPlace = ResultsFilePlace::FolderTitled,
+                    .blankLinesBeforeReview = false,
+                    .increment = PayerIncrementCheck::Stock},
         .pdf = &kPdf,
         .face = &Face3921,
     };
