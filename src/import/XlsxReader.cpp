@@ -331,11 +331,16 @@ private:
                 sheet.strings.emplace_back();
             }
         } else if (type == "inlineStr" || type == "str") {
-            const std::string decoded =
-                DecodeEscapes(type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText);
+            // One copy per text: most need neither escapes resolved nor recoding.
+            std::string text = type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText;
+            if (text.find("_x") != std::string::npos)
+                text = DecodeEscapes(text);
+            if (std::any_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                text = Utf8ToWin1252(text.data(), text.size());
             cell.type = CELLTYPE_STRING;
             cell.text = static_cast<std::uint32_t>(sheet.strings.size());
-            sheet.strings.push_back(Utf8ToWin1252(decoded.data(), decoded.size()));
+            sheet.strings.push_back(std::move(text));
         } else if (type == "b") {
             cell.type = CELLTYPE_BOOLEAN;
             cell.number = scanned.value == "1" ? 1 : 0;
