@@ -4,7 +4,6 @@
 #include "print/Page.h"
 #include "print/PaperModule.h"
 #include "print/Print1096.h"
-#include "platform/Heap.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -119,9 +118,6 @@ bool PrintFormPages(QPrinter& printer, const PrintChoices& choices,
     }
     if (last < first)
         return true;
-    // Each sheet's page buffers are freed and grown again; handing that memory back to the
-    // system after every sheet costs more than the drawing.
-    platform::KeepFreedHeapMemory();
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
