@@ -10,6 +10,8 @@ class TableRecords final : public FormRecords {
 public:
     using Table = std::vector<std::vector<std::string>>;
     TableRecords(const Table& table, int fieldCount) : m_table(table), m_fields(fieldCount) {}
+    // A temporary table would be gone before the records are read.
+    TableRecords(Table&&, int) = delete;
 
     int RowCount() const override;
     int FieldCount() const override;

@@ -182,7 +182,7 @@ void CRecordView::RunOneStepFiles(const QStringList& paths) {
 bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* reason) {
     ShowRunStep(path, QStringLiteral("Import"));
     ui.ShowStep(path, QStringLiteral("Import"));
-    const WorkbookImportResult result = RunWorkbookImport(this, m_traits.formIndex, path, 0);
+    const WorkbookImportResult result = ImportDroppedWorkbook(path);
     if (result.Imported())
         AppendRecords(result.rows);
     StoreInDocument();
@@ -194,10 +194,9 @@ bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* re
                                 : why;
         return false;
     }
-    const TableRecords records(m_records, GetFieldCount());
     OneStepInput input{.form = static_cast<FormId>(m_traits.formIndex),
                        .workbookPath = path,
-                       .records = &records,
+                       .records = &m_records,
                        .summary = {m_payerCount, m_recordCount, m_payerSummary,
                                    m_recipientSummary, m_payerRunRows, m_payerRunNames,
                                    m_payerRunTins},

@@ -10,6 +10,7 @@
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
 #include "forms/FormTraits.h"
+#include "forms/OneStepRun.h"
 #include "forms/RecordView.h"
 #include "forms/TinMatching.h"
 #include "formview/CommandIds.h"
@@ -56,15 +57,13 @@ TEST(EmptyRowsNoticeTest, ManualImportsOf3921And3922ListTheBlankRows) {
         EXPECT_TRUE(again.emptyRows.isEmpty());
 
         // A drop reads the same sheet without the notice.
-        CRecordView::SetOneStepRunner([](CRecordView& v, const QString& p, QString*) {
-            v.AppendRecords(v.ImportDroppedWorkbook(p).rows);
-            return true;
-        });
+        auto scripted = std::make_shared<ScriptedOneStepUi>();
+        CRecordView::SetOneStepUiFactory([scripted](CRecordView&) { return scripted; });
         ImportAnswers dropped(full, false);
         recordView->OnDropFiles({path});
-        CRecordView::SetOneStepRunner(nullptr);
+        CRecordView::SetOneStepUiFactory({});
         EXPECT_TRUE(dropped.emptyRows.isEmpty());
-        EXPECT_EQ(recordView->GetRecords().size(), 18u);
+        EXPECT_FALSE(scripted->steps.isEmpty());
     }
 }
 
@@ -97,34 +96,33 @@ TEST(FormViewsIIDropsTest, SaKeepsTheFirstFileAndTheOthersReachTheOneStepHook) {
     EXPECT_EQ(queue[0].extension, QStringLiteral(".xlsx"));
     EXPECT_EQ(queue[1].extension, QString());
 
-    // The other forms hand each file to the one-step run; 3921 reads its prices with the
-    // decimals last chosen in its import dialog, 2 when none was.
-    std::vector<std::pair<int, std::string>> runs;
-    CRecordView::SetOneStepRunner([&](CRecordView& v, const QString& p, QString*) {
-        const WorkbookImportResult result = v.ImportDroppedWorkbook(p);
-        runs.emplace_back(v.GetFormIndex(),
-                          result.rows.empty() ? std::string() : result.rows[0][15]);
-        return true;
+    // The other forms hand each file to the one-step run.
+    std::vector<int> runs;
+    CRecordView::SetOneStepUiFactory([&runs](CRecordView& v) {
+        runs.push_back(v.GetFormIndex());
+        return std::make_shared<ScriptedOneStepUi>();
     });
     SaveImportOptions(kForm3921, XlImportOptions());
     const QString prices =
         WriteTypedSheet(QStringLiteral("prices.xlsx"), kForm3921, {{{"R", "#12.5"}}});
     for (int view : {31, 32, 34, 35, 36})
         static_cast<CRecordView*>(fixture.AddView(view))->OnDropFiles({prices});
+    CRecordView::SetOneStepUiFactory({});
+    EXPECT_EQ(runs, (std::vector<int>{kForm1099R, kForm1099S, kFormW2G, kForm3921, kForm3922}));
+
+    // 3921 reads a dropped workbook's prices with the decimals last chosen in its import
+    // dialog, 2 when none was.
+    auto* v3921 = static_cast<CRecordView*>(fixture.AddView(35));
+    const auto price = [&] {
+        const WorkbookImportResult result = v3921->ImportDroppedWorkbook(prices);
+        return result.rows.empty() ? std::string() : result.rows[0][15];
+    };
+    EXPECT_EQ(price(), "12.50");
     {
-        // The import dialog's choice is kept for the next drop.
-        auto* v3921 = static_cast<CRecordView*>(fixture.AddView(35));
         ImportAnswers answers(prices, true);
         v3921->OnImport();
-        v3921->OnDropFiles({prices});
     }
-    CRecordView::SetOneStepRunner(nullptr);
-    ASSERT_EQ(runs.size(), 6u);
-    const int forms[] = {kForm1099R, kForm1099S, kFormW2G, kForm3921, kForm3922, kForm3921};
-    for (size_t i = 0; i < runs.size(); ++i)
-        EXPECT_EQ(runs[i].first, forms[i]);
-    EXPECT_EQ(runs[3].second, "12.50");
-    EXPECT_EQ(runs[5].second, "12.5000");
+    EXPECT_EQ(price(), "12.5000");
     SaveImportOptions(kForm3921, XlImportOptions());
 }
 
