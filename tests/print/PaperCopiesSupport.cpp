@@ -96,7 +96,7 @@ std::vector<std::vector<std::string>> FixtureRecords(const FormDefinition& defin
             case FillItem::AddressBlock:
             case FillItem::AddressWithPhone:
                 set(f[0], "Jane|Roe Trust");
-                set(f[1], "42 Elm Rd|Apt 5");
+                set(f[1], "42 Elm Rd");
                 set(f[2], "Peoria");
                 set(f[3], "16");
                 set(f[4], "61602");

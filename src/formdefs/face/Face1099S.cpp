@@ -3,6 +3,8 @@
 // page's left edge.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -23,7 +25,7 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, floa
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
     // Left column
@@ -105,10 +107,16 @@ constexpr FaceItem kFace[] = {
              FaceFont::Regular, Right),
 };
 
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              PayerCopyLegend(1.29f, 7.82f, "C", "Copy C", 1.60f),
+                              VoidHeader(0.05f, 2.41f, "C"));
+
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
 // offsets): 0.20 in right of the shared positions.
 constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 0.02f, 2.95f, {f::kCorrected}},
+    {FillItem::Check, 0.02f, 2.15f, {f::kVoid}, "C"},
     {FillItem::AddressWithPhone, 0.50f, 0.20f,
      {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip, f::kPayerPhone}},
     {FillItem::PayerTin, 1.36f, 0.20f, {f::kPayerTin}},
