@@ -17,10 +17,11 @@ constexpr FaceItem LegendLine(float top, float right, const char* text, bool bol
 
 // Copy C (or D) for the payer: its heading at `top`, the privacy notice from `noticeTop`.
 constexpr std::array<FaceItem, 10> PayerCopyLegend(float top, float right, const char* copy,
-                                                   const char* heading, float noticeTop) {
+                                                   const char* heading, float noticeTop,
+                                                   const char* forWhom = "For Payer") {
     return {
         LegendLine(top, right, heading, true, 9, copy),
-        LegendLine(top + 0.16f, right, "For Payer", true, 9, copy),
+        LegendLine(top + 0.16f, right, forWhom, true, 9, copy),
         LegendLine(noticeTop, right, "For Privacy Act", false, 7, copy),
         LegendLine(noticeTop + 0.10f, right, "and Paperwork", false, 7, copy),
         LegendLine(noticeTop + 0.20f, right, "Reduction Act", false, 7, copy),

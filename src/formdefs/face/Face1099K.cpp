@@ -170,7 +170,7 @@ constexpr FaceItem kFaceItems[] = {
 
 // The copies besides Copy B: their legends and VOID squares.
 constexpr auto kFace = Joined(kFaceItems,
-                              PayerCopyLegend(1.38f, 7.94f, "C", "Copy C", 2.13f),
+                              PayerCopyLegend(1.38f, 7.94f, "C", "Copy C", 2.13f, "For Filer"),
                               StateCopyLegend(1.38f, 7.94f),
                               RecipientStateCopyLegend(1.38f, 7.94f),
                               VoidHeader(0.05f, 2.43f, "C12"));

@@ -76,7 +76,8 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(0.74f, 5.72f, "(Rev. April 2025)", 7, FaceFont::Regular, Center),
     FaceLine(0.88f, 5.22f, 0.88f, 6.22f),
     FaceText(0.92f, 5.72f, "For calendar year", 7, FaceFont::Regular, Center),
-    FaceText(1.06f, 5.60f, "{year}"),
+    FaceText(1.06f, 5.55f, "20"),
+    FaceText(1.06f, 5.74f, "{yy}"),
     FaceLine(1.17f, 5.47f, 1.17f, 5.97f),
     FaceBold(0.52f, 7.82f, "Proceeds From Real", 10, Right),
     FaceBold(0.67f, 7.82f, "Estate Transactions", 10, Right),
@@ -109,7 +110,7 @@ constexpr FaceItem kFaceItems[] = {
 
 // The copies besides Copy B: their legends and VOID squares.
 constexpr auto kFace = Joined(kFaceItems,
-                              PayerCopyLegend(1.29f, 7.82f, "C", "Copy C", 1.60f),
+                              PayerCopyLegend(1.29f, 7.82f, "C", "Copy C", 1.60f, "For Filer"),
                               VoidHeader(0.05f, 2.41f, "C"));
 
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
