@@ -229,6 +229,11 @@ std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintCho
     return faces;
 }
 
+FaceCell ValueCell(const FormDefinition& definition, const FillItem& item,
+                   const std::string& copy) {
+    return PlaceOf(definition, item, copy).cell;
+}
+
 std::string ShownText(const FillItem& item, const std::vector<std::vector<std::string>>& records,
                       int record, bool masked, bool dashPayerTin) {
     const int fields = records.empty() ? 0 : static_cast<int>(records[0].size());
