@@ -238,6 +238,7 @@ TEST_F(PaperCopies, FaceRowsFileIsReadLineByLine) {
         for (size_t i = 0; i < k.tops.size(); ++i)
             EXPECT_NEAR(tops[i], k.tops[i], 1e-9) << k.form << " \"" << (k.bytes ? k.bytes : "")
                                                   << "\" line " << i + 1;
+        QFile::remove(GetProgramFilePath(QString::fromLatin1(file)));
     }
 }
 
