@@ -8,6 +8,7 @@
 #include "app/FunctionsCommon.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
+#include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,24 @@ TEST_F(PaperCopies, MovedFaceRowsMoveTheFacesNotTheValues) {
     EXPECT_GT(value, 5.2);
     EXPECT_NEAR(wordAt(moved, "XXXXX4321", 3.0), value, 0.005);
     QFile::remove(GetProgramFilePath(QString::fromLatin1(file)));
+}
+
+} // namespace
+
+namespace {
+
+// 1099-CAP prints its duplex Copy B and refuses every other choice before the first page.
+TEST(CapCopies, OnlyTheDuplexCopyIsPrinted) {
+    PrintChoices c;
+    c.printForm = "CAP";
+    c.copy = "B";
+    c.entries = "11";
+    for (const auto& [withInstructions, duplex, expected] :
+         {std::tuple{0, 1, true}, std::tuple{0, 0, false}, std::tuple{1, 0, false}}) {
+        c.withInstructions = withInstructions;
+        c.duplex = duplex;
+        EXPECT_EQ(HasPageLayout(c), expected) << withInstructions << duplex;
+    }
 }
 
 } // namespace
