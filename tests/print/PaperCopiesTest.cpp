@@ -139,7 +139,8 @@ TEST_F(PaperCopies, RecipientTinFollowsTheChoiceAndTheFilersPrintsInFull) {
         {"INT", 1, 0, "XXX-XX-6789"}, {"K", 1, 0, "XXX-XX-6789"},  {"PATR", 1, 0, "XXX-XX-6789"},
         {"R", 1, 0, "XXX-XX-6789"},   {"W-2G", 1, 0, "XXX-XX-6789"}, {"DIV", 1, 0, "123-45-6789"},
         {"DIV", 1, 1, "XXX-XX-6789"}, {"S", 1, 0, "123-45-6789"},  {"G", 0, 0, "123-45-6789"},
-        {"G", 0, 1, "XXX-XX-6789"},   {"K", 0, 0, "123-45-6789"},  {"MISC", 0, 1, "XXX-XX-6789"}};
+        {"G", 0, 1, "XXX-XX-6789"},   {"K", 0, 0, "123-45-6789"},  {"MISC", 0, 1, "XXX-XX-6789"},
+        {"H", 1, 0, "123-45-6789"},   {"H", 0, 1, "XXX-XX-6789"}};
     for (const Case& k : cases) {
         const FormDefinition& definition = *FindFormDefinition(k.form);
         std::vector<std::string> row = Plain(definition);
