@@ -13,6 +13,8 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <sstream>
 
 namespace paper_test {
 
@@ -257,6 +259,19 @@ namespace {
 // The first left-aligned caption of the copy, where a face drawn at `faceTop` shows it.
 void ExpectFaceAt(const FormFace& face, const std::string& copy, double faceTop,
                   const std::vector<print_test::PdfWord>& words, const QString& name) {
+    // Every text of the copy is drawn (none skipped for want of room on the page): each of its
+    // words is on the page.
+    std::set<std::string> onPage;
+    for (const print_test::PdfWord& w : words)
+        onPage.insert(w.text);
+    for (const FaceItem& item : face.items) {
+        if (item.kind != FaceItem::Text || item.media == FaceMedia::Pdf ||
+            !ShowsOnCopy(item.copies, copy))
+            continue;
+        std::istringstream text(FaceYearText(item.text, "2026"));
+        for (std::string word; text >> word;)
+            EXPECT_TRUE(onPage.count(word)) << name.toStdString() << ": \"" << item.text << "\"";
+    }
     for (const FaceItem& item : face.items) {
         if (item.kind != FaceItem::Text || item.media == FaceMedia::Pdf ||
             item.align != FaceAlign::Left || !ShowsOnCopy(item.copies, copy) ||
