@@ -1,6 +1,7 @@
 // Every caption, legend, notice and instruction line of every form's face, measured at its font
 // and size, stays inside the region the face's rules give it and clear of the texts beside it.
 #include "formdefs/FormDefinition.h"
+#include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
 #include "platform/Win1252.h"
 #include "support/FaceRules.h"
@@ -77,7 +78,9 @@ public:
         texts.push_back(Place(text, top, x, align, font == FaceFont::Bold,
                               OutputSize(size, m_media)));
     }
-    void Value(float, float, float, const std::string&) override {}
+    void Value(float top, float left, float size, const std::string& text) override {
+        values.push_back(Place(text, top, left, FaceAlign::Left, false, size));
+    }
     void Box(float, float, float, float, float) override {}
     void Shaded(float, float, float, float) override {}
     void Line(float, float, float, float, float) override {}
@@ -85,6 +88,7 @@ public:
     FaceMedia Media() const override { return m_media; }
 
     std::vector<PlacedText> texts;
+    std::vector<PlacedText> values; // record values, not measured against the face
 
 private:
     FaceMedia m_media;
@@ -240,6 +244,28 @@ TEST_P(FaceTextFit, EachTextOncePerCopy) {
                                 .second)
                     << definition.info.longName << " Copy " << copy << ": " << Describe(t);
         }
+}
+
+// The printed and the PDF copy of one record show the same texts: their faces differ only in
+// placement, never in wording or values.
+TEST_P(FaceTextFit, PaperAndPdfShowTheSameTexts) {
+    const FormDefinition& definition = *GetParam();
+    TableRecords::Table table(1);
+    for (int field = 0; field < definition.info.fieldsPerRecord; ++field)
+        table[0].push_back(field < 2 ? "1" : "V" + std::to_string(field));
+    const TableRecords records(table, definition.info.fieldsPerRecord);
+    for (const std::string& copy : CopiesOf(definition.face())) {
+        std::multiset<std::string> shown[2];
+        for (FaceMedia media : {FaceMedia::Pdf, FaceMedia::Paper}) {
+            MeasuringCanvas canvas(media);
+            DrawFace(canvas, definition.face(), copy, "2026");
+            DrawFill(canvas, definition.face(), records, 0, copy, FillOptions{});
+            for (const auto* list : {&canvas.texts, &canvas.values})
+                for (const PlacedText& t : *list)
+                    shown[media == FaceMedia::Paper].insert(t.text);
+        }
+        EXPECT_EQ(shown[0], shown[1]) << definition.info.longName << " Copy " << copy;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FaceTextFit, ::testing::ValuesIn(PrintedForms()),
