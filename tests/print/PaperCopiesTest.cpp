@@ -10,6 +10,8 @@
 #include "formdefs/face/DrawFace.h"
 #include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
+#include "print/PrintFormModules.h"
+#include "formdefs/TableRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -286,6 +288,26 @@ TEST(CapCopies, OnlyTheDuplexCopyIsPrinted) {
         c.duplex = duplex;
         EXPECT_EQ(HasPageLayout(c), expected) << withInstructions << duplex;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The named entry points run the same copies: a choice the form lacks draws nothing and says so.
+TEST(PrintModules, NamedEntriesDrawTheFormsCopies) {
+    const TableRecords::Table table;
+    const TableRecords none(table, 23);
+    const QString pdf = print_test::RenderPage(QStringLiteral("1099-CAP-named-entries"),
+                                               [&](CPage* page) {
+        EXPECT_FALSE(Print1099CapDrawCopy(page, none, "2026", "B", 0, 0, 0, 1, "1", 0, 0.30,
+                                          0.23, 3.93, 7.63));
+        EXPECT_TRUE(Print1099CapDrawCopy(page, none, "2026", "B", 0, 1, 1, 1, "1", 0, 0.30, 0.23,
+                                         3.93, 7.63));
+    });
+    const std::string text = print_test::PdfPageText(pdf, 0);
+    EXPECT_NE(text.find("Instructions for Shareholder"), std::string::npos);
+    EXPECT_NE(text.find("2026"), std::string::npos);
 }
 
 } // namespace
