@@ -166,6 +166,20 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Two faces a sheet at fixed rows; the values follow the offsets (0.23, 5.14); the duplex copy
+// always masks.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 2,
+    .slotFaceTops = {0.20, 5.65, 0},
+    .instructionsFaceTop = 0.20,
+    .duplexFaceTop = 0.20,
+    .instructionsTop = 1.0,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .slotFillShift = {0, 0.54, 0},
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& FormW2GDefinition() {
@@ -179,6 +193,7 @@ const FormDefinition& FormW2GDefinition() {
         .oneStep = {.pdfPrinterFormName = "1099-W2G"},
         .pdf = &kPdf,
         .face = &FaceW2g,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -3,6 +3,7 @@
 #include "app/FormTables.h"
 #include "formdefs/face/Faces.h"
 #include "print/PaperModule.h"
+#include "print/PrintFormModules.h"
 
 namespace {
 
@@ -17,21 +18,9 @@ bool Print1099NecDrawCopy(CPage* page, const FormRecords& records, const std::st
                           int onePerPage, int maskTins, int fillOn,
                           const std::string& selectionMask, int pageIndex, double leftOffset,
                           double topOffset1, double topOffset2, double topOffset3) {
-    PaperCopyRequest request;
-    request.taxYear = taxYear;
-    request.copyName = copyName;
-    request.withInstructions = withInstructions;
-    request.duplex = duplex;
-    request.onePerPage = onePerPage;
-    request.maskTins = maskTins;
-    request.fillOn = fillOn;
-    request.selectionMask = selectionMask;
-    request.pageIndex = pageIndex;
-    request.leftOffset = leftOffset;
-    request.topOffset1 = topOffset1;
-    request.topOffset2 = topOffset2;
-    request.topOffset3 = topOffset3;
-    return Module().drawCopy(page, records, request);
+    return DrawNamedFormCopy("NEC", page, records, taxYear, copyName, withInstructions, duplex,
+                             onePerPage, maskTins, fillOn, selectionMask, pageIndex, leftOffset,
+                             topOffset1, topOffset2, topOffset3);
 }
 
 bool Print1099NecDrawMailingPage(CPage* page, const std::string& selectionMask, int pageIndex) {
@@ -49,6 +38,6 @@ void Print1099NecFillRecord(CPage* page, const FormRecords& records, const std::
                     row);
 }
 
-void Print1099NecDrawInstructions(CPage* page, double top, const std::string& /*taxYear*/) {
-    PrintFormInstructions(Face1099Nec(), page, top);
+void Print1099NecDrawInstructions(CPage* page, double top, const std::string& taxYear) {
+    PrintFormInstructions(Face1099Nec(), page, top, taxYear);
 }

@@ -2,6 +2,8 @@
 // instructions to the winner. Tops from the copy's top, lefts from the page's left edge.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -34,7 +36,7 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, floa
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.19f, 0.15f),
     FaceText(0.06f, 3.39f, "CORRECTED (if checked)", 8),
     // Left column
@@ -100,8 +102,9 @@ constexpr FaceItem kFace[] = {
     Title(0.77f, "Winnings", 9, true),
     Title(0.93f, "(Rev. December 2023)", 7),
     Title(1.05f, "For calendar year", 7),
-    Title(1.17f, "20 _______    ", 7),
+    FaceText(1.17f, 7.38f, "20", 7),
     FaceText(1.16f, 7.63f, "{yy}"),
+    FaceLine(1.29f, 7.52f, 1.29f, 7.85f, 0.5f),
     FaceLine(1.34f, 6.70f, 1.34f, 8.00f),
     FaceLine(4.00f, 6.70f, 4.00f, 8.00f),
     CopyLine(1.70f, "This information"),
@@ -133,6 +136,13 @@ constexpr FaceItem kFace[] = {
     FaceText(4.70f, 7.95f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
 };
+
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              CopyHeading(2.82f, 8.00f, "C", "Copy C", "For Winner's", "Records"),
+                              PayerCopyLegend(2.82f, 8.00f, "D", "Copy D", 3.20f),
+                              StateCopyLegend(2.82f, 8.00f),
+                              RecipientStateCopyLegend(2.82f, 8.00f));
 
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
 // offsets): 0.20 in right of the shared positions.
@@ -220,7 +230,7 @@ const FormFace kW2g = {
     kFill,
     {"Instructions to Winner", 0.05f, 0.50f, 12, 9, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    {},
+    {0.0f, 0.0f, 0.20f, {}},
 };
 
 } // namespace
