@@ -141,6 +141,18 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// The instructions heading stands 0.25 in above top offset 2 and moves with it.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 2,
+    .slotFaceTops = {0.23, 5.20},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = -0.25,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1097BtcDefinition() {
@@ -152,6 +164,7 @@ const FormDefinition& Form1097BtcDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1097Btc,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -133,6 +133,16 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 2,
+    .slotFaceTops = {0.26, 5.66},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 5.4,
+    .duplexForcesMask = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098Definition() {
@@ -144,6 +154,7 @@ const FormDefinition& Form1098Definition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1098,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -147,6 +147,17 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// One face a page in every layout; the instructions fill the foot of the page.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BCD",
+    .slotCount = 1,
+    .slotFaceTops = {0.26},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 7.6,
+    .duplexForcesMask = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098CDefinition() {
@@ -158,6 +169,7 @@ const FormDefinition& Form1098CDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1098C,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -124,6 +124,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.26, 3.85, 7.45},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .duplexInstructionsDiffer = true,
+    .duplexInstructionsTop = 0.2,
+    .duplexForcesMask = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098EDefinition() {
@@ -135,6 +148,7 @@ const FormDefinition& Form1098EDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1098E,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -141,6 +141,17 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// The duplex copy honours the masking choice.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.10, 3.70, 7.20},
+    .instructionsFaceTop = 0.1,
+    .duplexFaceTop = 0.1,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098TDefinition() {
@@ -152,6 +163,7 @@ const FormDefinition& Form1098TDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1098T,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -219,6 +219,21 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Copy C, 1 and 2 print one a page with the recipient instructions, as Copy B does.
+constexpr PaperCopyLayout kPaper{
+    .copies = "B",
+    .instructionsCopies = "BC12",
+    .slotCount = 2,
+    .slotFaceTops = {0.26, 5.62},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 0.1,
+    .instructionsFromTop2 = true,
+    .duplexInstructionsDiffer = true,
+    .duplexInstructionsTop = -0.25,
+    .duplexForcesMask = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099BDefinition() {
@@ -230,6 +245,7 @@ const FormDefinition& Form1099BDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099B,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -138,6 +138,17 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// The duplex copy honours the masking choice.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.9, 7.6},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.2,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099CDefinition() {
@@ -149,6 +160,7 @@ const FormDefinition& Form1099CDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099C,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -109,6 +109,18 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.9, 7.6},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.2,
+    .instructionsTop = 4.0,
+    .duplexInstructionsDiffer = true,
+    .duplexInstructionsTop = 4.25,
+    .duplexForcesMask = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099SaDefinition() {
@@ -119,6 +131,7 @@ const FormDefinition& Form1099SaDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099Sa,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -13,7 +13,10 @@ struct PaperCopyLayout {
     // Copy B) exist for the form.
     bool withInstructions = true;
     bool duplex = true;
-    // Faces on a sheet in the two- and three-up layouts, and the top of each.
+    // The copies the one-per-page layout with instructions answers; each page shows the copy
+    // asked for (1099-B prints Copy C, 1 and 2 with the instructions too).
+    const char* instructionsCopies = "B";
+    // Faces on a sheet in the two- and three-up layouts (1: one face a page), and the top of each.
     int slotCount = 3;
     std::array<double, 3> slotFaceTops{};
     // The face's top in the one-per-page copy with instructions and in the duplex copy.
@@ -22,6 +25,9 @@ struct PaperCopyLayout {
     // The instructions' top: a row, or added to top offset 2 when instructionsFromTop2.
     double instructionsTop = 0;
     bool instructionsFromTop2 = false;
+    // The duplex copy's instructions top (same rule) where it differs from the one above.
+    bool duplexInstructionsDiffer = false;
+    double duplexInstructionsTop = 0;
     // The duplex copy always shows masked recipient TINs.
     bool duplexForcesMask = false;
 };

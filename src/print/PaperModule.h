@@ -80,4 +80,5 @@ void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std:
 void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& records,
                      const std::string& copy, int maskTins, double dataTop, double dataLeft,
                      int pointSize, int row);
-void PrintFormInstructions(const FormFace& face, CPage* page, double top);
+void PrintFormInstructions(const FormFace& face, CPage* page, double top,
+                           const std::string& taxYear);

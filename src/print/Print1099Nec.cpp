@@ -49,6 +49,6 @@ void Print1099NecFillRecord(CPage* page, const FormRecords& records, const std::
                     row);
 }
 
-void Print1099NecDrawInstructions(CPage* page, double top, const std::string& /*taxYear*/) {
-    PrintFormInstructions(Face1099Nec(), page, top);
+void Print1099NecDrawInstructions(CPage* page, double top, const std::string& taxYear) {
+    PrintFormInstructions(Face1099Nec(), page, top, taxYear);
 }

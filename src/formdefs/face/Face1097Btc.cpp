@@ -237,6 +237,8 @@ const FormFace kFace1097Btc = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.50f, 12, 8, kInstructions},
+    {},
+    {-0.26f, 0.00f, -0.15f, {}},
 };
 
 } // namespace

@@ -265,6 +265,8 @@ const FormFace kFace1098 = {
     kFace,
     kFill,
     {"Instructions for Payer/Borrower", 0.05f, 0.50f, 13, 7, kInstructions},
+    {},
+    {-0.21f, 0.00f, -0.21f, {}},
 };
 
 } // namespace

@@ -169,7 +169,8 @@ constexpr FillItem kFill[] = {
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kDonee),
     InBox({FillItem::PayerTin, 1.80f, 0.20f, {f::kPayerTin}}, kDoneeTin),
-    InBox({FillItem::RecipientTin, 1.80f, 1.90f, {f::kRecipientTin}}, kDonorTin),
+    // The donor's acknowledgement is never truncated: the donor's TIN prints as stored.
+    InBox({FillItem::Value, 1.80f, 1.90f, {f::kRecipientTin}}, kDonorTin),
     InBox({FillItem::Value, 2.28f, 0.20f, {f::kRecipientName}}, kName),
     InBox({FillItem::Value, 2.62f, 0.20f, {f::kRecipientStreet}}, kStreet),
     InBox({FillItem::CityStateZip, 2.99f, 0.20f, {f::kRecipientCity, f::kRecipientState,
@@ -277,6 +278,8 @@ const FormFace kFace1098C = {
     kFace,
     kFill,
     {"Instructions for Donor", 0.05f, 0.20f, 11, 7, kInstructions},
+    {},
+    {-0.20f, 0.00f, -0.20f, {}},
 };
 
 } // namespace

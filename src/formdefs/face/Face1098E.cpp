@@ -143,6 +143,8 @@ const FormFace kFace1098E = {
     kFace,
     kFill,
     {"Instructions for Borrower", 0.05f, 0.50f, 13, 9, kInstructions},
+    {},
+    {-0.30f, 0.00f, -0.30f, {}},
 };
 
 } // namespace

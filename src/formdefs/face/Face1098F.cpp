@@ -184,6 +184,8 @@ const FormFace kFace1098F = {
     kFace,
     kFill,
     {"Instructions for Payer", 0.05f, 2.30f, 13, 9, kInstructions},
+    {},
+    {-0.20f, 0.00f, -0.20f, {}},
 };
 
 } // namespace

@@ -210,6 +210,8 @@ const FormFace kFace1098T = {
     kFace,
     kFill,
     {"Instructions for Student", 0.05f, 0.40f, 13, 7, kInstructions},
+    {},
+    {-0.30f, -0.20f, -0.30f, {}},
 };
 
 } // namespace

@@ -443,6 +443,8 @@ const FormFace kFace1099B = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.30f, 12, 6, kInstructions},
+    {},
+    {-0.13f, 0.00f, -0.02f, {}},
 };
 
 } // namespace

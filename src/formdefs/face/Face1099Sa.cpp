@@ -204,7 +204,7 @@ const FormFace kSa = {
     kFill,
     {"Instructions for Recipient", 0.05f, 0.45f, 11, 7, kInstructions},
     {0.0f, 0.0f, 0.50f, {}},
-    {},
+    {-0.18f, 0.0f, 0.0f, {}},
 };
 
 } // namespace
