@@ -141,11 +141,13 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
-// The duplex copy honours the masking choice.
+// The duplex copy honours the masking choice. The lowest face stands at 7.13, not 7.20: top 3
+// (7.21) lies 0.07 in nearer its face than top 1 to its own, and from 7.20 the values would
+// cross the top rules of their boxes.
 constexpr PaperCopyLayout kPaper{
     .copies = "BC",
     .slotCount = 3,
-    .slotFaceTops = {0.10, 3.70, 7.20},
+    .slotFaceTops = {0.10, 3.70, 7.13},
     .instructionsFaceTop = 0.1,
     .duplexFaceTop = 0.1,
     .instructionsTop = 0.25,

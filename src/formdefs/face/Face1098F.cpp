@@ -180,12 +180,18 @@ constexpr InstructionLine kInstructions[] = {
 };
 // clang-format on
 
+// On paper the filer's block starts 0.10 in higher: a name broken by "|" gives it five
+// lines, which end inside the box only from there.
+constexpr FillOverride kPaperFill[] = {
+    {f::kPayerName, 0.45f, 0.00f},
+};
+
 const FormFace kFace1098F = {
     kFace,
     kFill,
     {"Instructions for Payer", 0.05f, 2.30f, 13, 9, kInstructions},
     {},
-    {-0.20f, 0.00f, -0.20f, {}},
+    {-0.20f, 0.00f, -0.20f, kPaperFill},
 };
 
 } // namespace

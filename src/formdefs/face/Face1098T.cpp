@@ -206,12 +206,18 @@ constexpr InstructionLine kInstructions[] = {
 };
 // clang-format on
 
+// On paper the filer's block starts 0.10 in higher: a name broken by "|" gives it five
+// lines, which end inside the box only from there.
+constexpr FillOverride kPaperFill[] = {
+    {f::kPayerName, 0.35f, 0.00f},
+};
+
 const FormFace kFace1098T = {
     kFace,
     kFill,
     {"Instructions for Student", 0.05f, 0.40f, 13, 7, kInstructions},
     {},
-    {-0.30f, -0.20f, -0.30f, {}},
+    {-0.30f, -0.20f, -0.30f, kPaperFill},
 };
 
 } // namespace
