@@ -141,6 +141,7 @@ constexpr PaperCopyLayout kPaper{
     .duplexFaceTop = 0.26,
     .instructionsTop = 5.4,
     .duplexForcesMask = true,
+    .dashPayerTin = true,
 };
 
 } // namespace

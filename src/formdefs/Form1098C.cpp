@@ -156,6 +156,7 @@ constexpr PaperCopyLayout kPaper{
     .duplexFaceTop = 0.26,
     .instructionsTop = 7.6,
     .duplexForcesMask = true,
+    .dashPayerTin = true,
 };
 
 } // namespace

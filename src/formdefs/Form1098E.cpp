@@ -132,9 +132,9 @@ constexpr PaperCopyLayout kPaper{
     .duplexFaceTop = 0.26,
     .instructionsTop = 0.25,
     .instructionsFromTop2 = true,
-    .duplexInstructionsDiffer = true,
-    .duplexInstructionsTop = 0.2,
     .duplexForcesMask = true,
+    .duplexInstructionsShift = -0.05,
+    .dashPayerTin = true,
 };
 
 } // namespace

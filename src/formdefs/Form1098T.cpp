@@ -152,6 +152,7 @@ constexpr PaperCopyLayout kPaper{
     .duplexFaceTop = 0.1,
     .instructionsTop = 0.25,
     .instructionsFromTop2 = true,
+    .dashPayerTin = true,
 };
 
 } // namespace

@@ -229,9 +229,9 @@ constexpr PaperCopyLayout kPaper{
     .duplexFaceTop = 0.26,
     .instructionsTop = 0.1,
     .instructionsFromTop2 = true,
-    .duplexInstructionsDiffer = true,
-    .duplexInstructionsTop = -0.25,
     .duplexForcesMask = true,
+    .duplexInstructionsShift = -0.35,
+    .dashPayerTin = true,
 };
 
 } // namespace

@@ -147,6 +147,7 @@ constexpr PaperCopyLayout kPaper{
     .duplexFaceTop = 0.2,
     .instructionsTop = 0.25,
     .instructionsFromTop2 = true,
+    .dashPayerTin = true,
 };
 
 } // namespace

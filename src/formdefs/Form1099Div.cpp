@@ -148,6 +148,18 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Two faces a sheet at fixed rows; the values follow the offsets (top 0.13, 5.13 by default).
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 2,
+    .slotFaceTops = {0.10, 5.35, 0},
+    .instructionsFaceTop = 0.21,
+    .duplexFaceTop = 0.21,
+    .instructionsTop = 0.35,
+    .instructionsFromTop2 = true,
+    .slotFillShift = {-0.11, 0.14, 0},
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099DivDefinition() {
@@ -159,6 +171,7 @@ const FormDefinition& Form1099DivDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099Div,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

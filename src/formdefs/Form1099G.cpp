@@ -134,6 +134,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Three faces a sheet at fixed rows; the values follow the offsets (0.23, 3.93, 7.63).
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 3,
+    .slotFaceTops = {0.20, 3.90, 7.60},
+    .instructionsFaceTop = 0.21,
+    .duplexFaceTop = 0.21,
+    .instructionsTop = 0.15,
+    .instructionsFromTop2 = true,
+    .slotFillShift = {-0.01, -0.01, -0.01},
+    .duplexInstructionsShift = 0.10,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099GDefinition() {
@@ -146,6 +159,7 @@ const FormDefinition& Form1099GDefinition() {
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::Refused,
         .face = &Face1099G,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

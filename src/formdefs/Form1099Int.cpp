@@ -156,6 +156,20 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Two faces a sheet at the rows of "1099-int form offset.txt"; the values follow the offsets
+// (0.29, 5.20); the duplex copy always masks.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 2,
+    .slotFaceTops = {0.27, 5.20, 0},
+    .instructionsFaceTop = 0.20,
+    .duplexFaceTop = 0.20,
+    .instructionsTop = 5.20,
+    .duplexForcesMask = true,
+    .slotFillShift = {0.07, 0.09, 0},
+    .slotTopsFromFaceFile = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099IntDefinition() {
@@ -167,6 +181,7 @@ const FormDefinition& Form1099IntDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099Int,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

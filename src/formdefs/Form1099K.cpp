@@ -168,6 +168,20 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Two faces a sheet at fixed rows; the values follow the offsets (0.29, 5.72); the duplex copy
+// always masks.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 2,
+    .slotFaceTops = {0.26, 5.70, 0},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = -0.40,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .slotFillShift = {0, 0.01, 0},
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099KDefinition() {
@@ -179,6 +193,7 @@ const FormDefinition& Form1099KDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099K,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

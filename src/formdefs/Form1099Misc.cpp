@@ -198,6 +198,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Two faces a sheet at fixed rows, or one ("Copy 2 (1 per page)"); the values follow the
+// offsets (0.24, 5.79).
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 2,
+    .slotFaceTops = {0.21, 5.76, 0},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = -0.25,
+    .instructionsFromTop2 = true,
+    .slotFillShift = {-0.05, -0.05, 0},
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099MiscDefinition() {
@@ -209,6 +222,7 @@ const FormDefinition& Form1099MiscDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099Misc,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -140,6 +140,20 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Three faces a sheet at fixed rows; the values follow the offsets (0.16, 3.78, 7.33); the
+// duplex copy always masks.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 3,
+    .slotFaceTops = {0.10, 3.70, 7.20},
+    .instructionsFaceTop = 0.10,
+    .duplexFaceTop = 0.10,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .slotFillShift = {0, -0.02, -0.07},
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099PatrDefinition() {
@@ -151,6 +165,7 @@ const FormDefinition& Form1099PatrDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099Patr,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

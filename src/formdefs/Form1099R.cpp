@@ -160,6 +160,20 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Two faces a sheet at fixed rows, or one ("Copy C (1 per page)"); the values follow the
+// offsets (0.25, 5.83); the duplex copy always masks.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 2,
+    .slotFaceTops = {0.21, 5.76, 0},
+    .instructionsFaceTop = 0.21,
+    .duplexFaceTop = 0.21,
+    .instructionsTop = -0.30,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .slotFillShift = {0, -0.03, 0},
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099RDefinition() {
@@ -171,6 +185,7 @@ const FormDefinition& Form1099RDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099R,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

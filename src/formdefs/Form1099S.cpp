@@ -120,6 +120,20 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Three faces a sheet at the rows of "1099-s form offset.txt"; the values follow the offsets
+// (0.26, 3.96, 7.65).
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 3,
+    .slotFaceTops = {0.22, 3.93, 7.60},
+    .instructionsFaceTop = 0.20,
+    .duplexFaceTop = 0.20,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .slotFillShift = {0.02, 0.03, 0.01},
+    .slotTopsFromFaceFile = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099SDefinition() {
@@ -130,6 +144,7 @@ const FormDefinition& Form1099SDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &Face1099S,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

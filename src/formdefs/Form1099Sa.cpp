@@ -116,9 +116,9 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.2,
     .duplexFaceTop = 0.2,
     .instructionsTop = 4.0,
-    .duplexInstructionsDiffer = true,
-    .duplexInstructionsTop = 4.25,
     .duplexForcesMask = true,
+    .duplexInstructionsShift = 0.25,
+    .dashPayerTin = true,
 };
 
 } // namespace

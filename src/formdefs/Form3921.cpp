@@ -124,6 +124,7 @@ constexpr PaperCopyLayout kPaper{
     .instructionsTop = 0.25,
     .instructionsFromTop2 = true,
     .duplexForcesMask = true,
+    .dashPayerTin = true,
 };
 
 } // namespace

@@ -129,6 +129,20 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Two faces a sheet at fixed rows; the values follow the offsets (0.23, 5.14); the duplex copy
+// always masks.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 2,
+    .slotFaceTops = {0.20, 5.65, 0},
+    .instructionsFaceTop = 0.20,
+    .duplexFaceTop = 0.20,
+    .instructionsTop = 1.0,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .slotFillShift = {0, 0.54, 0},
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& FormW2GDefinition() {
@@ -139,6 +153,7 @@ const FormDefinition& FormW2GDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .face = &FaceW2g,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -25,9 +25,20 @@ struct PaperCopyLayout {
     // The instructions' top: a row, or added to top offset 2 when instructionsFromTop2.
     double instructionsTop = 0;
     bool instructionsFromTop2 = false;
-    // The duplex copy's instructions top (same rule) where it differs from the one above.
-    bool duplexInstructionsDiffer = false;
-    double duplexInstructionsTop = 0;
     // The duplex copy always shows masked recipient TINs.
     bool duplexForcesMask = false;
+
+    // Added to each slot's data top, so that at the default offsets the values stand below
+    // the slot's face as they stand below the one-copy face (and the PDF copy's).
+    std::array<double, 3> slotFillShift{};
+    // The slots' faces stand at the lines of the form's "Change Form" file
+    // (PrintOptionsFormDef::faceOffsets), each line read on its own; a missing, empty or
+    // non-numeric line keeps that face's default.
+    bool slotTopsFromFaceFile = false;
+    // The duplex copy's instructions stand this much lower than those of the copy with
+    // instructions.
+    double duplexInstructionsShift = 0;
+    // The filer's TIN shows as the PDF copy shows it (two digits, a dash, seven); it is never
+    // masked.
+    bool dashPayerTin = false;
 };

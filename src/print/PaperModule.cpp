@@ -1,6 +1,8 @@
 #include "print/PaperModule.h"
 
+#include "app/EditBoxText.h"
 #include "app/FormTables.h"
+#include "app/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
@@ -8,8 +10,12 @@
 #include "print/PaperFaceCanvas.h"
 #include "print/SharedFormParts.h"
 
+#include "platform/Numbers.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -109,31 +115,69 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyReq
     const PaperCopyLayout& t = *definition.paper;
     if (r.withInstructions >= 1 || r.duplex == 1) {
         const bool duplex = r.withInstructions < 1;
+        double instructionsTop =
+            t.instructionsFromTop2 ? r.topOffset2 + t.instructionsTop : t.instructionsTop;
+        if (duplex)
+            instructionsTop += t.duplexInstructionsShift;
         const std::string copy = duplex ? std::string("B") : r.copyName;
-        const double rowOrTop2 = duplex && t.duplexInstructionsDiffer ? t.duplexInstructionsTop
-                                                                       : t.instructionsTop;
-        const double instructionsTop =
-            t.instructionsFromTop2 ? r.topOffset2 + rowOrTop2 : rowOrTop2;
         const int row = FindNthSelectedRecord(r.selectionMask, r.pageIndex);
         PrintFormFace(face, page, duplex ? t.duplexFaceTop : t.instructionsFaceTop, copy,
                       r.taxYear);
         if (row != -1) {
             const int mask = duplex && t.duplexForcesMask ? 1 : r.maskTins;
-            PrintFormRecord(face, page, records, copy, mask, r.topOffset1, r.leftOffset, 8, row);
+            PrintFormRecord(face, page, records, copy, mask, r.topOffset1, r.leftOffset, 8, row,
+                            t.dashPayerTin);
         }
         PrintFormInstructions(face, page, instructionsTop, r.taxYear);
         return true;
     }
     const double tops[3] = {r.topOffset1, r.topOffset2, r.topOffset3};
+    const std::array<double, 3> faceTops =
+        t.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : t.slotFaceTops;
     const int perPage = r.onePerPage == 1 ? 1 : std::clamp(t.slotCount, 1, 3);
     for (int slot = 0; slot < perPage; ++slot) {
-        PrintFormFace(face, page, t.slotFaceTops[slot], r.copyName, r.taxYear);
+        PrintFormFace(face, page, faceTops[slot], r.copyName, r.taxYear);
         const int row = FindNthSelectedRecord(r.selectionMask, slot + perPage * r.pageIndex);
         if (row != -1)
-            PrintFormRecord(face, page, records, r.copyName, r.maskTins, tops[slot],
-                            r.leftOffset, 8, row);
+            PrintFormRecord(face, page, records, r.copyName, r.maskTins,
+                            tops[slot] + t.slotFillShift[slot], r.leftOffset, 8, row,
+                            t.dashPayerTin);
     }
     return true;
+}
+
+namespace {
+
+// A line of a positions file as a number: blanks around it allowed, nothing else.
+std::optional<double> NumberLine(const std::string& line) {
+    const size_t first = line.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::nullopt;
+    const size_t last = line.find_last_not_of(" \t\r\n");
+    const std::string text = line.substr(first, last - first + 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::array<double, 3> ReadSlotFaceTops(const FormDefinition& definition) {
+    std::array<double, 3> tops = definition.paper->slotFaceTops;
+    const FaceOffsetsDef* file =
+        definition.printOptions ? definition.printOptions->faceOffsets : nullptr;
+    if (!file)
+        return tops;
+    SettingsLineReader reader =
+        SettingsLineReader::OpenProgramFile(QString::fromLatin1(file->file));
+    for (size_t i = 0; i < tops.size() && i < file->offsets.size(); ++i) {
+        tops[i] = platform::CAtof(file->offsets[i].defaultText);
+        if (const std::optional<double> read = NumberLine(reader.ReadLine()))
+            tops[i] = *read;
+    }
+    return tops;
 }
 
 void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std::string& copy,
@@ -144,16 +188,20 @@ void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std:
 
 void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& records,
                      const std::string& copy, int maskTins, double dataTop, double dataLeft,
-                     int pointSize, int row) {
+                     int pointSize, int row, bool dashPayerTin) {
     PaperFaceCanvas canvas(page, dataTop, dataLeft);
     FillOptions options;
     options.size = static_cast<float>(pointSize);
     options.maskTins = maskTins != 0;
+    options.dashPayerTin = dashPayerTin;
     DrawFill(canvas, face, records, row, copy, options);
 }
 
 void PrintFormInstructions(const FormFace& face, CPage* page, double top,
                            const std::string& taxYear) {
     PaperFaceCanvas canvas(page, top, face.paper.faceLeft);
-    DrawInstructions(canvas, face.instructions, taxYear, PreviousTaxYear(taxYear));
+    FaceInstructions block = face.instructions;
+    if (face.paper.instructionsSize > 0)
+        block.lineSize = face.paper.instructionsSize;
+    DrawInstructions(canvas, block, taxYear, taxYear.empty() ? taxYear : PreviousTaxYear(taxYear));
 }

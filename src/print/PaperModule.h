@@ -57,6 +57,10 @@ struct DuplexMailingPositions {
 };
 DuplexMailingPositions ReadDuplexMailingPositions();
 
+// The face tops of a form's slots from its "Change Form" file: each line on its own, the
+// default for a line that is missing, empty or not a number.
+std::array<double, 3> ReadSlotFaceTops(const FormDefinition& definition);
+
 // Name, street, city, state and ZIP fields of an address block.
 struct AddressFields {
     int name, street, city, state, zip;
@@ -79,6 +83,6 @@ void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std:
                    const std::string& taxYear);
 void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& records,
                      const std::string& copy, int maskTins, double dataTop, double dataLeft,
-                     int pointSize, int row);
+                     int pointSize, int row, bool dashPayerTin = false);
 void PrintFormInstructions(const FormFace& face, CPage* page, double top,
-                           const std::string& taxYear);
+                           const std::string& taxYear = std::string());

@@ -279,7 +279,7 @@ const FormFace kFace1098C = {
     kFill,
     {"Instructions for Donor", 0.05f, 0.20f, 11, 7, kInstructions},
     {},
-    {-0.20f, 0.00f, -0.20f, {}},
+    {-0.18f, 0.00f, -0.18f, {}},
 };
 
 } // namespace

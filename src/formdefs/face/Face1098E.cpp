@@ -144,7 +144,7 @@ const FormFace kFace1098E = {
     kFill,
     {"Instructions for Borrower", 0.05f, 0.50f, 13, 9, kInstructions},
     {},
-    {-0.30f, 0.00f, -0.30f, {}},
+    {-0.28f, 0.00f, -0.28f, {}},
 };
 
 } // namespace

@@ -217,7 +217,7 @@ const FormFace kFace1099C = {
     kFill,
     {"Instructions for Debtor", 0.05f, 0.40f, 12, 7, kInstructions},
     {},
-    {-0.20f, 0.00f, -0.20f, {}},
+    {-0.18f, 0.00f, -0.18f, {}},
 };
 
 } // namespace

@@ -133,7 +133,7 @@ constexpr FaceItem kFace[] = {
     FaceText(4.32f, 5.47f, "State tax withheld"),
     FaceText(4.47f, 5.32f, "$", 10),
     FaceText(4.65f, 5.32f, "$", 10),
-    FaceText(4.57f, 3.82f, "- - - - - - - - - - -", 6),
+    FaceText(4.57f, 3.82f, "- - - - - - - -", 6),
     FaceText(4.57f, 4.26f, "- - - - - - - - - - - - - - - - - - - -", 6),
     FaceText(4.57f, 5.27f, "- - - - - - - - - - - - - - - - - - - - - - - - - - - -", 6),
     OnCopies(FaceBold(1.37f, 7.82f, "Copy B", 9, Right), "B"),

@@ -64,7 +64,7 @@ constexpr FaceItem kFace[] = {
     FaceText(2.74f, 0.27f, "Account number (see instructions)"),
     FaceBox(kBox1),
     FaceBold(0.24f, 3.67f, "1"),
-    FaceText(0.24f, 3.77f, "Unemployment compensation"),
+    FaceText(0.24f, 3.77f, "Unemployment compensation", 6),
     FaceText(0.50f, 3.67f, "$", 10),
     FaceBox(kBox2),
     FaceBold(0.74f, 3.67f, "2"),

@@ -106,7 +106,7 @@ constexpr FaceItem kFace[] = {
     FaceBox(4.13f, 5.21f, 4.60f, 5.61f),
     FaceBold(4.15f, 5.24f, "15"),
     FaceText(4.15f, 5.36f, "State"),
-    FaceText(4.36f, 5.21f, "- - - - - - - - -", 6),
+    FaceText(4.36f, 5.21f, "- - - - - - -", 6),
     FaceBox(4.13f, 5.61f, 4.60f, 6.76f),
     FaceBold(4.15f, 5.64f, "16"),
     FaceText(4.15f, 5.77f, "State identification no."),
@@ -320,7 +320,7 @@ const FormFace kInt = {
     kFill,
     {"Instructions for Recipient", 0.05f, 0.40f, 10, 6, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    {},
+    {0.0f, 0.0f, 0.20f, {}},
 };
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 namespace f = layout::f1099k;
 using enum FaceAlign;
 
-constexpr const char* kDivider = "- - - - - - - - - - - - - - - - - - - - - - - - - - -";
+constexpr const char* kDivider = "- - - - - - - - - - - - - - - - - - - - - -";
 
 constexpr FaceItem Dollar(float top, float left) {
     return FaceText(top, left, "$", 10);
@@ -293,7 +293,7 @@ const FormFace kK = {
     kFill,
     {"Instructions for Payee", 0.05f, 0.50f, 12, 9, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    {},
+    {0.0f, 0.0f, 0.20f, {}},
 };
 
 } // namespace

@@ -218,7 +218,8 @@ const FormFace kPatr = {
     kFill,
     {"Instructions for Recipient", 0.05f, 0.40f, 12, 7, kInstructions},
     {0.0f, 0.20f, 0.20f, {}},
-    {},
+    // The printed copy's one-copy face stands 0.20 in higher than the PDF's, its values too.
+    {0.0f, 0.0f, 0.20f, {}},
 };
 
 } // namespace

@@ -450,7 +450,8 @@ const FormFace kR = {
     kFill,
     {"Instructions for Recipient", 0.01f, 0.30f, 9, 5.5f, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    {},
+    // Paper sets whole points: its instructions take 5 where the PDF's take 5.5.
+    {0.0f, 0.0f, 0.20f, {}, 0, 0, 5},
 };
 
 } // namespace

@@ -193,7 +193,7 @@ const FormFace kS = {
     kFill,
     {"Instructions for Transferor", 0.05f, 0.55f, 11, 8, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    {},
+    {0.0f, 0.0f, 0.20f, {}},
 };
 
 } // namespace

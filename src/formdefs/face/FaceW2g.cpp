@@ -100,8 +100,9 @@ constexpr FaceItem kFace[] = {
     Title(0.77f, "Winnings", 9, true),
     Title(0.93f, "(Rev. December 2023)", 7),
     Title(1.05f, "For calendar year", 7),
-    Title(1.17f, "20 _______    ", 7),
+    FaceText(1.17f, 7.38f, "20", 7),
     FaceText(1.16f, 7.63f, "{yy}"),
+    FaceLine(1.25f, 7.52f, 1.25f, 7.85f, 0.5f),
     FaceLine(1.34f, 6.70f, 1.34f, 8.00f),
     FaceLine(4.00f, 6.70f, 4.00f, 8.00f),
     CopyLine(1.70f, "This information"),
@@ -220,7 +221,7 @@ const FormFace kW2g = {
     kFill,
     {"Instructions to Winner", 0.05f, 0.50f, 12, 9, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    {},
+    {0.0f, 0.0f, 0.20f, {}},
 };
 
 } // namespace
