@@ -102,7 +102,7 @@ constexpr FaceItem kFace[] = {
     Title(1.05f, "For calendar year", 7),
     FaceText(1.17f, 7.38f, "20", 7),
     FaceText(1.16f, 7.63f, "{yy}"),
-    FaceLine(1.25f, 7.52f, 1.25f, 7.85f, 0.5f),
+    FaceLine(1.29f, 7.52f, 1.29f, 7.85f, 0.5f),
     FaceLine(1.34f, 6.70f, 1.34f, 8.00f),
     FaceLine(4.00f, 6.70f, 4.00f, 8.00f),
     CopyLine(1.70f, "This information"),

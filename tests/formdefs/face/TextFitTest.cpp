@@ -3,6 +3,7 @@
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
 #include "platform/Win1252.h"
+#include "support/FaceRules.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,6 +19,9 @@
 #include <vector>
 
 namespace {
+
+using testing_support::FaceRule;
+using testing_support::FaceRules;
 
 constexpr double kTolerance = 0.01; // inches a text may touch its rule by
 // A letter page keeps about a quarter inch clear at each side.
@@ -63,12 +67,6 @@ PlacedText Place(const std::string& text, float top, float x, FaceAlign align, b
     return {text, {top, left, baseline, left + width}, anchorX, top + points * 0.4 / 72.0};
 }
 
-// A horizontal or vertical rule of the face.
-struct Rule {
-    bool horizontal;
-    double at, from, to;
-};
-
 // Records what one copy of a face draws on one output.
 class MeasuringCanvas final : public FaceCanvas {
 public:
@@ -79,55 +77,27 @@ public:
                               OutputSize(size, m_media)));
     }
     void Value(float, float, float, const std::string&) override {}
-    void Box(float top, float left, float bottom, float right, float) override {
-        AddRect(top, left, bottom, right);
-    }
-    void Shaded(float top, float left, float bottom, float right) override {
-        AddRect(top, left, bottom, right);
-    }
-    void Line(float top1, float left1, float top2, float left2, float) override {
-        if (top1 == top2)
-            rules.push_back({true, top1, std::min(left1, left2), std::max(left1, left2)});
-        else if (left1 == left2)
-            rules.push_back({false, left1, std::min(top1, top2), std::max(top1, top2)});
-    }
+    void Box(float, float, float, float, float) override {}
+    void Shaded(float, float, float, float) override {}
+    void Line(float, float, float, float, float) override {}
     void CheckBox(float, float, float) override {}
     FaceMedia Media() const override { return m_media; }
 
     std::vector<PlacedText> texts;
-    std::vector<Rule> rules;
 
 private:
-    void AddRect(double top, double left, double bottom, double right) {
-        rules.push_back({true, top, left, right});
-        rules.push_back({true, bottom, left, right});
-        rules.push_back({false, left, top, bottom});
-        rules.push_back({false, right, top, bottom});
-    }
     FaceMedia m_media;
 };
 
 // The cell of the rules around a point; open sides end at the page's edges, and below the
 // face's lowest rule the footer keeps a line's room.
-Rect CellAround(const std::vector<Rule>& rules, double x, double y, double faceLeft) {
+Rect CellAround(const std::vector<FaceRule>& rules, double x, double y, double faceLeft) {
     double lowest = 0;
-    for (const Rule& r : rules)
+    for (const FaceRule& r : rules)
         lowest = std::max(lowest, r.horizontal ? r.at : r.to);
-    Rect cell{-0.25, kPageLeft - faceLeft, lowest + 0.35, kPageRight - faceLeft};
-    for (const Rule& r : rules) {
-        if (r.horizontal && x > r.from && x < r.to) {
-            if (r.at <= y)
-                cell.top = std::max(cell.top, r.at);
-            else
-                cell.bottom = std::min(cell.bottom, r.at);
-        } else if (!r.horizontal && y > r.from && y < r.to) {
-            if (r.at <= x)
-                cell.left = std::max(cell.left, r.at);
-            else
-                cell.right = std::min(cell.right, r.at);
-        }
-    }
-    return cell;
+    const testing_support::FaceCell cell = testing_support::CellAround(
+        rules, x, y, {-0.25, kPageLeft - faceLeft, lowest + 0.35, kPageRight - faceLeft});
+    return {cell.top, cell.left, cell.bottom, cell.right};
 }
 
 bool Inside(const Rect& ink, const Rect& cell) {
@@ -168,6 +138,7 @@ void CheckFaceTexts(const FormDefinition& definition, FaceMedia media,
                     const std::string& copy) {
     MeasuringCanvas canvas(media);
     DrawFace(canvas, definition.face(), copy, "2026");
+    const std::vector<FaceRule> rules = FaceRules(definition.face(), copy, media);
     const std::string where = std::string(definition.info.longName) + " Copy " + copy +
                               (media == FaceMedia::Pdf ? " (PDF)" : " (paper)");
     Rect paragraphCell{};
@@ -178,7 +149,7 @@ void CheckFaceTexts(const FormDefinition& definition, FaceMedia media,
             continue;
         const double lineRoom = (t.ink.bottom - t.ink.top) / 0.72 * 1.6;
         if (!previous || !SameParagraph(*previous, t, lineRoom))
-            paragraphCell = CellAround(canvas.rules, t.anchorX, t.anchorY,
+            paragraphCell = CellAround(rules, t.anchorX, t.anchorY,
                                        PlacementFor(definition.face(), media).faceLeft);
         previous = &t;
         EXPECT_TRUE(Inside(t.ink, paragraphCell))

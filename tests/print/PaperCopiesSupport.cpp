@@ -1,0 +1,301 @@
+#include "PaperCopiesSupport.h"
+
+#include "PrintTestSupport.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "formdefs/TableRecords.h"
+#include "formdefs/face/DrawFace.h"
+#include "platform/Numbers.h"
+#include "print/PaperModule.h"
+#include "support/FaceRules.h"
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+namespace paper_test {
+
+void PaperCopies::SetUp() {
+    m_doc.OnNewDocument();
+    SetCurrentDocument(&m_doc);
+}
+
+void PaperCopies::TearDown() {
+    SetCurrentDocument(nullptr);
+}
+
+void PaperCopies::StoreFixture(const FormDefinition& definition, int count) {
+    print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id),
+                             FixtureRecords(definition, count));
+}
+
+namespace {
+
+bool IsMark(FillItem::Style style) {
+    return style == FillItem::Check;
+}
+
+// Where a value stands in its face's coordinates at the default offsets, as below the one-copy
+// face, and the cell of the face's rules that holds it.
+struct ValuePlace {
+    double faceX, faceY, top, left;
+    testing_support::FaceCell cell;
+};
+
+ValuePlace PlaceOf(const FormDefinition& definition, const FillItem& item,
+                   const std::string& copy) {
+    const FormFace& face = definition.face();
+    const PaperCopyLayout& layout = *definition.paper;
+    const FacePlacement& at = face.paper;
+    ValuePlace place{};
+    place.top = item.top + at.fillTop;
+    place.left = item.left + at.fillLeft;
+    for (const FillOverride& o : at.overrides)
+        if (o.field == item.fields[0]) {
+            place.top = o.top;
+            place.left = o.left;
+        }
+    const double oneCopyFaceTop =
+        layout.withInstructions ? layout.instructionsFaceTop : layout.duplexFaceTop;
+    const auto& offsets = definition.printOptions->offsets;
+    place.faceY = platform::CAtof(offsets.at(1).defaultText) + place.top - oneCopyFaceTop;
+    place.faceX = platform::CAtof(offsets.at(0).defaultText) + place.left - at.faceLeft;
+    const double probeX =
+        item.align == FaceAlign::Right ? place.faceX - 0.03 : place.faceX + 0.03;
+    place.cell = testing_support::CellAround(
+        testing_support::FaceRules(face, copy, FaceMedia::Paper), probeX, place.faceY + 0.05,
+        {-1, -1, 20, 20});
+    return place;
+}
+
+} // namespace
+
+std::vector<std::vector<std::string>> FixtureRecords(const FormDefinition& definition, int count) {
+    const FormFace& face = definition.face();
+    const int fields = definition.info.fieldsPerRecord;
+    std::vector<std::vector<std::string>> records(count, std::vector<std::string>(fields));
+    static const char* const kMarks[] = {"1", "2", "-1", "0"};
+    static const char* const kRecipientTins[] = {"123-45-6789", "987654321", "98-7654321"};
+    for (int r = 0; r < count; ++r) {
+        std::vector<std::string>& row = records[r];
+        auto set = [&](int field, const std::string& value) {
+            if (field >= 0 && field < fields && row[field].empty())
+                row[field] = value;
+        };
+        int mark = r;
+        for (const FillItem& item : face.fill) {
+            const int* f = item.fields;
+            switch (item.style) {
+            case FillItem::PayerTin:
+                set(f[0], r % 2 == 0 ? "12-3456789" : "123456789");
+                break;
+            case FillItem::RecipientTin:
+                set(f[0], kRecipientTins[r % 3]);
+                break;
+            case FillItem::AddressBlock:
+            case FillItem::AddressWithPhone:
+                set(f[0], "Jane|Roe Trust");
+                set(f[1], "42 Elm Rd|Apt 5");
+                set(f[2], "Peoria");
+                set(f[3], "16");
+                set(f[4], "61602");
+                set(f[5], "217-555-0100");
+                break;
+            case FillItem::CityStateZip:
+                set(f[0], "Peoria");
+                set(f[1], "16");
+                set(f[2], "61602");
+                break;
+            case FillItem::CityLineAsShown:
+                set(f[0], "Peoria");
+                set(f[1], "IL");
+                set(f[2], "61602");
+                break;
+            case FillItem::AddressLinesAsShown:
+                set(f[0], "Jane|Roe Trust");
+                set(f[1], "42 Elm Rd");
+                set(f[2], "Peoria");
+                set(f[3], "IL");
+                set(f[4], "61602");
+                break;
+            case FillItem::Date:
+                set(f[0], r % 2 == 0 ? "20260315" : "3/15/2026");
+                break;
+            case FillItem::Check:
+                set(f[0], kMarks[mark++ % 4]);
+                break;
+            case FillItem::Choice:
+                set(f[0], std::to_string(std::min<size_t>(item.choices.size() - 1, 1 + r)));
+                break;
+            default:
+                break;
+            }
+        }
+        // Every other value: an amount no other field of the record shows; two digits in a
+        // narrow box (a state, a month).
+        for (const FillItem& item : face.fill)
+            if (!IsMark(item.style) && item.fields[0] < fields && row[item.fields[0]].empty()) {
+                const ValuePlace place = PlaceOf(definition, item, "B");
+                const bool narrow = item.align == FaceAlign::Left
+                                        ? place.cell.right - place.faceX < 0.55
+                                        : place.faceX - place.cell.left < 0.55;
+                char amount[32];
+                if (narrow)
+                    std::snprintf(amount, sizeof amount, "%d", 10 + item.fields[0] % 90);
+                else
+                    std::snprintf(amount, sizeof amount, "%d.%d5", 100 + item.fields[0], r);
+                set(item.fields[0], amount);
+            }
+    }
+    return records;
+}
+
+PrintChoices DefaultChoices(const FormDefinition& definition, const CopyRowDef& row,
+                            int records) {
+    const PrintOptionsFormDef& options = *definition.printOptions;
+    const PaperCopyLayout& layout = *definition.paper;
+    PrintChoices c;
+    c.printForm = definition.info.shortCode;
+    c.copy = row.code;
+    c.withInstructions = row.withInstructions;
+    c.duplex = row.duplex;
+    c.onePerPage = row.onePerPage;
+    c.maskTin = row.maskTins;
+    c.taxYear = "2026";
+    double* const offsets[] = {&c.leftOffset, &c.topOffset1, &c.topOffset2, &c.topOffset3};
+    for (size_t i = 0; i < options.offsets.size() && i < 4; ++i)
+        *offsets[i] = platform::CAtof(options.offsets[i].defaultText);
+    c.entries = std::string(records * (c.duplex == 1 ? 2 : 1), '1');
+    const int perPage = c.withInstructions >= 1 || c.duplex == 1 || c.onePerPage == 1
+                            ? 1
+                            : layout.slotCount;
+    c.pageCount = (records + perPage - 1) / perPage * (c.duplex == 1 ? 2 : 1);
+    return c;
+}
+
+namespace {
+
+std::string Slug(const std::string& text) {
+    std::string slug;
+    for (char ch : text) {
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            slug += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        else if (!slug.empty() && slug.back() != '-')
+            slug += '-';
+    }
+    while (!slug.empty() && slug.back() == '-')
+        slug.pop_back();
+    return slug;
+}
+
+} // namespace
+
+QString CaseName(const FormDefinition& definition, const std::string& rowText) {
+    return QString::fromLatin1(definition.info.longName) + QLatin1Char('-') +
+           QString::fromStdString(Slug(rowText));
+}
+
+std::string TestName(const FormDefinition& definition, const std::string& rowText) {
+    std::string name = CaseName(definition, rowText).toStdString();
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
+
+std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintChoices& c,
+                                int page, int records) {
+    const PaperCopyLayout& layout = *definition.paper;
+    const bool rowMasked = c.maskTin != 0;
+    if (c.withInstructions >= 1)
+        return {{page, layout.instructionsFaceTop, c.topOffset1, "B", rowMasked}};
+    if (c.duplex == 1) {
+        if (page % 2 == 0)
+            return {};
+        return {{page / 2, layout.duplexFaceTop, c.topOffset1, "B",
+                 rowMasked || layout.duplexForcesMask}};
+    }
+    const std::array<double, 3> faceTops =
+        layout.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : layout.slotFaceTops;
+    const double tops[3] = {c.topOffset1, c.topOffset2, c.topOffset3};
+    const int perPage = c.onePerPage == 1 ? 1 : layout.slotCount;
+    std::vector<SlotOnPage> faces;
+    for (int s = 0; s < perPage; ++s) {
+        const int record = page * perPage + s;
+        faces.push_back({record < records ? record : -1, faceTops[s],
+                         tops[s] + layout.slotFillShift[s], c.copy, rowMasked});
+    }
+    return faces;
+}
+
+std::string ShownText(const FillItem& item, const std::vector<std::vector<std::string>>& records,
+                      int record, bool masked, bool dashPayerTin) {
+    const int fields = records.empty() ? 0 : static_cast<int>(records[0].size());
+    const TableRecords table(records, fields);
+    FillOptions options;
+    options.maskTins = masked;
+    options.dashPayerTin = dashPayerTin;
+    const std::string text = FillText(item, table, record, options);
+    // Poppler reads words: runs of blanks come back as one.
+    std::string shown;
+    for (char ch : text.substr(0, text.find("\r\n")))
+        if (ch != ' ' || (!shown.empty() && shown.back() != ' '))
+            shown += ch;
+    while (!shown.empty() && shown.back() == ' ')
+        shown.pop_back();
+    return shown;
+}
+
+namespace {
+
+// The first left-aligned caption of the copy, where a face drawn at `faceTop` shows it.
+void ExpectFaceAt(const FormFace& face, const std::string& copy, double faceTop,
+                  const std::vector<print_test::PdfWord>& words, const QString& name) {
+    for (const FaceItem& item : face.items) {
+        if (item.kind != FaceItem::Text || item.media == FaceMedia::Pdf ||
+            item.align != FaceAlign::Left || !ShowsOnCopy(item.copies, copy) ||
+            std::string(item.text).find_first_of("{$") != std::string::npos ||
+            std::string(item.text).size() < 8)
+            continue;
+        EXPECT_TRUE(print_test::HasTextAt(words, item.text,
+                                          face.paper.faceLeft + item.left + kCentring,
+                                          faceTop + item.top))
+            << name.toStdString();
+        return;
+    }
+}
+
+} // namespace
+
+void ExpectCopyOnPage(const FormDefinition& definition, const PrintChoices& c,
+                      const SlotOnPage& slot, const std::vector<print_test::PdfWord>& words,
+                      const QString& name) {
+    const FormFace& face = definition.face();
+    const PaperCopyLayout& layout = *definition.paper;
+    ExpectFaceAt(face, slot.copy, slot.faceTop, words, name);
+    if (slot.record < 0)
+        return;
+    const auto records = FixtureRecords(definition, slot.record + 1);
+    for (const FillItem& item : face.fill) {
+        if (item.media == FaceMedia::Pdf || !ShowsOnCopy(item.copies, slot.copy))
+            continue;
+        const std::string text =
+            ShownText(item, records, slot.record, slot.masked, layout.dashPayerTin);
+        if (text.empty())
+            continue;
+        const ValuePlace place = PlaceOf(definition, item, slot.copy);
+        const testing_support::FaceCell& cell = place.cell;
+        const double dx = face.paper.faceLeft + kCentring;
+        EXPECT_TRUE(print_test::SitsInBox(words, text, slot.faceTop + cell.top, dx + cell.left,
+                                          slot.faceTop + cell.bottom, dx + cell.right))
+            << name.toStdString() << " record " << slot.record << " field " << item.fields[0];
+        // Where the values' offsets put it, within 0.05 in.
+        if (item.align == FaceAlign::Left)
+            EXPECT_TRUE(print_test::HasTextAt(words, text, c.leftOffset + place.left + kCentring,
+                                              slot.dataTop + place.top))
+                << name.toStdString() << " field " << item.fields[0];
+    }
+}
+
+} // namespace paper_test

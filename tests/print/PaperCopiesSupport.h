@@ -1,0 +1,67 @@
+#pragma once
+
+#include "PdfText.h"
+
+#include "app/PanelwrightDoc.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/FaceTypes.h"
+#include "print/PrintChoices.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace paper_test {
+
+// The PDF page has no margins: a form laid out for 8 inches is centred by this much.
+constexpr double kCentring = 29 * 8.5 / 1000;
+
+// A fixture over an open document.
+class PaperCopies : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Stores `count` records that fill every printed field of the form (see FixtureRecords).
+    void StoreFixture(const FormDefinition& definition, int count);
+
+    CPanelwrightDoc m_doc;
+};
+
+// Records that fill every field the form's face prints: names and streets with "|", dates of
+// eight digits and others, marks "1", "2", "-1" and "0" in turn, SSN, nine-digit and EIN-form
+// TINs, and amounts unique to their field.
+std::vector<std::vector<std::string>> FixtureRecords(const FormDefinition& definition, int count);
+
+// A run of the copy row at the form's default offsets, every selected record's pages.
+PrintChoices DefaultChoices(const FormDefinition& definition, const CopyRowDef& row,
+                            int records);
+
+// "<form>-<row>" for artifacts ("W-2G-copy-b-duplex") and the same as a test name.
+QString CaseName(const FormDefinition& definition, const std::string& rowText);
+std::string TestName(const FormDefinition& definition, const std::string& rowText);
+
+// One face of a printed page and the record it carries (-1: none).
+struct SlotOnPage {
+    int record;
+    double faceTop;
+    double dataTop;
+    std::string copy;
+    bool masked;
+};
+std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintChoices& c,
+                                int page, int records);
+
+// The face's first caption at its place, and every value of the slot's record inside the cell
+// of the face's rules that holds it at the default offsets.
+void ExpectCopyOnPage(const FormDefinition& definition, const PrintChoices& c,
+                      const SlotOnPage& slot, const std::vector<print_test::PdfWord>& words,
+                      const QString& name);
+
+// The text a fill item shows for a record of the fixture (the first line of a block).
+std::string ShownText(const FillItem& item, const std::vector<std::vector<std::string>>& records,
+                      int record, bool masked, bool dashPayerTin);
+
+} // namespace paper_test

@@ -1,0 +1,62 @@
+// Every copy row of the printed forms, printed through a PDF printer and read back with poppler:
+// each face where its layout puts it, each value of the record inside its face box.
+#include "PaperCopiesSupport.h"
+#include "PdfText.h"
+#include "PrintTestSupport.h"
+
+#include "app/FormTables.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/DrawFace.h"
+#include "print/PaperModule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace paper_test;
+
+struct RowCase {
+    const FormDefinition* definition;
+    const CopyRowDef* row;
+};
+
+std::vector<RowCase> PrintedRows() {
+    std::vector<RowCase> cases;
+    for (const char* form :
+         {"CAP", "DIV", "G", "H", "INT", "K", "MISC", "PATR", "R", "S", "W-2G", "NEC"}) {
+        const FormDefinition* definition = FindFormDefinition(form);
+        if (!definition || !definition->paper || !definition->printOptions)
+            continue;
+        for (const CopyRowDef& row : definition->printOptions->rows)
+            if (row.pages != PageRule::Form1096 && row.pages != PageRule::None)
+                cases.push_back({definition, &row});
+    }
+    return cases;
+}
+
+class PaperCopyRows : public PaperCopies, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(PaperCopyRows, EveryValueSitsInItsBoxOnEveryPage) {
+    const FormDefinition& definition = *GetParam().definition;
+    const CopyRowDef& row = *GetParam().row;
+    const int records = 5;
+    StoreFixture(definition, records);
+    const PrintChoices c = DefaultChoices(definition, row, records);
+    const QString pdf = print_test::RenderRun(c, CaseName(definition, row.text));
+    ASSERT_EQ(print_test::PdfPageCount(pdf), c.pageCount);
+    for (int page = 0; page < c.pageCount; ++page) {
+        const std::vector<SlotOnPage> faces = SlotsOf(definition, c, page, records);
+        const auto words = print_test::ReadPdfWords(pdf, page);
+        for (const SlotOnPage& slot : faces)
+            ExpectCopyOnPage(definition, c, slot, words, CaseName(definition, row.text));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PaperCopyRows, ::testing::ValuesIn(PrintedRows()),
+                         [](const auto& info) {
+                             return TestName(*info.param.definition, info.param.row->text);
+                         });
+
+} // namespace
