@@ -45,6 +45,8 @@ constexpr FaceItem Legend(float top, const char* text, float size = 7, bool bold
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.29f, 0.15f),
     FaceText(0.06f, 3.49f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.49f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.69f, "VOID", 8), "C"),
     InBlock(FaceBox(kIssuer)),
     InBlock(FaceText(0.24f, 0.55f, "FORM 1097-BTC ISSUER'S name, street address, city or town, state or")),
     InBlock(FaceText(0.34f, 0.55f, "province, country, ZIP or foreign postal code, and telephone no.")),
@@ -135,6 +137,7 @@ constexpr FaceItem kFace[] = {
 #define PW_MONTH_FILL(k, field, top, left) InBox({FillItem::Value, top, left, {field}}, Month(k))
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.08f, 2.92f, {f::kCorrected}}, {0.05f, 3.29f, 0.20f, 3.44f}),
+    InBox({FillItem::Check, 0.08f, 2.12f, {f::kVoid}, "C"}, {0.05f, 2.49f, 0.20f, 2.64f}),
     InBox({FillItem::AddressWithPhone, 0.60f, 0.15f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kIssuer),

@@ -41,6 +41,8 @@ constexpr FaceItem Caution(float top, const char* text) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.24f, 0.15f),
     FaceText(0.06f, 3.44f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.44f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.64f, "VOID", 8), "C"),
     InBlock(FaceBox(kLender)),
     InBlock(FaceText(0.24f, 0.50f, "RECIPIENT'S/LENDER'S name, street address, city or town, state or")),
     InBlock(FaceText(0.34f, 0.50f, "province, country, ZIP or foreign postal code, and telephone no.")),
@@ -163,6 +165,7 @@ constexpr FaceItem kFace[] = {
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.02f, 2.97f, {f::kCorrected}}, {0.05f, 3.24f, 0.20f, 3.39f}),
+    InBox({FillItem::Check, 0.02f, 2.17f, {f::kVoid}, "C"}, {0.05f, 2.44f, 0.20f, 2.59f}),
     InBox({FillItem::AddressWithPhone, 0.60f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kLender),

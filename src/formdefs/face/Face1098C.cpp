@@ -45,6 +45,8 @@ constexpr FaceItem Legend(float top, const char* text, float size, bool bold) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.61f, "VOID", 8), "C"),
     InBlock(FaceBox(kDonee)),
     InBlock(FaceText(0.24f, 0.47f, "DONEE'S name, street address, city or town, state or province, country, ZIP")),
     InBlock(FaceText(0.34f, 0.47f, "or foreign postal code, and telephone no.")),
@@ -165,6 +167,7 @@ constexpr FaceItem kFace[] = {
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.02f, 2.95f, {f::kCorrected}}, {0.05f, 3.21f, 0.20f, 3.36f}),
+    InBox({FillItem::Check, 0.02f, 2.15f, {f::kVoid}, "C"}, {0.05f, 2.41f, 0.20f, 2.56f}),
     InBox({FillItem::AddressWithPhone, 0.50f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kDonee),

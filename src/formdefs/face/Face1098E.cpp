@@ -24,6 +24,8 @@ constexpr FaceItem Legend(float top, const char* text) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.31f, 0.15f),
     FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.51f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.71f, "VOID", 8), "C"),
     InBlock(FaceBox(kLender)),
     InBlock(FaceText(0.24f, 0.57f, "RECIPIENT'S/LENDER'S name, street address, city or town, state or")),
     InBlock(FaceText(0.34f, 0.57f, "province, country, ZIP or foreign postal code, and telephone number")),
@@ -85,6 +87,7 @@ constexpr FaceItem kFace[] = {
 constexpr float kL = 0.30f;
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.02f, kL + 2.75f, {f::kCorrected}}, {0.05f, 3.31f, 0.20f, 3.46f}),
+    InBox({FillItem::Check, 0.02f, kL + 1.95f, {f::kVoid}, "C"}, {0.05f, 2.51f, 0.20f, 2.66f}),
     InBox({FillItem::AddressWithPhone, 0.50f, kL,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kLender),

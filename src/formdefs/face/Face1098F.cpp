@@ -27,6 +27,8 @@ constexpr FaceRect kBox9{2.75f, 3.82f, 3.08f, 5.22f};
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.61f, "VOID", 8), "C"),
     InBlock(FaceBox(kFiler)),
     InBlock(FaceText(0.24f, 0.47f, "FILER’S name, street address, city or town, state or province, country, ZIP")),
     InBlock(FaceText(0.36f, 0.47f, "or foreign postal code, and telephone number")),
@@ -104,6 +106,7 @@ constexpr FaceItem kFace[] = {
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.03f, 2.95f, {f::kCorrected}}, {0.05f, 3.21f, 0.20f, 3.36f}),
+    InBox({FillItem::Check, 0.03f, 2.15f, {f::kVoid}, "C"}, {0.05f, 2.41f, 0.20f, 2.56f}),
     InBox({FillItem::AddressWithPhone, 0.55f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kFiler),

@@ -32,6 +32,8 @@ constexpr FaceRect Square(float top, float left) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.31f, 0.15f),
     FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.51f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.71f, "VOID", 8), "C"),
     InBlock(FaceBox(kFiler)),
     InBlock(FaceText(0.27f, 0.57f, "FILER’S name, street address, city or town, state or province, country, ZIP or")),
     InBlock(FaceText(0.37f, 0.57f, "foreign postal code, and telephone number.")),
@@ -120,6 +122,7 @@ constexpr FaceItem kFace[] = {
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.17f, 3.05f, {f::kCorrected}}, {0.05f, 3.31f, 0.20f, 3.46f}),
+    InBox({FillItem::Check, 0.17f, 2.25f, {f::kVoid}, "C"}, {0.05f, 2.51f, 0.20f, 2.66f}),
     InBox({FillItem::AddressWithPhone, 0.65f, 0.30f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kFiler),

@@ -65,6 +65,8 @@ constexpr const char* kDashes22 = "- - - - - - - - - - - - - - - - - - - - - -";
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.14f, 0.15f),
     FaceText(0.06f, 3.34f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.34f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.54f, "VOID", 8), "C"),
     InBlock(FaceBox(kPayer)),
     InBlock(FaceText(0.27f, 0.40f, "PAYER'S name, street address, city or town, state or province, country, ZIP")),
     InBlock(FaceText(0.37f, 0.40f, "or foreign postal code, and telephone no.")),
@@ -236,6 +238,7 @@ constexpr FaceItem kFace[] = {
 // From the data offsets (the page adds 0.11 in to the left one).
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.04f, 2.77f, {f::kCorrected}}, {0.05f, 3.14f, 0.20f, 3.29f}),
+    InBox({FillItem::Check, 0.04f, 1.97f, {f::kVoid}, "C"}, {0.05f, 2.34f, 0.20f, 2.49f}),
     InBox({FillItem::AddressWithPhone, 0.68f, 0.00f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kPayer),

@@ -32,6 +32,8 @@ constexpr FaceItem Legend(float top, const char* text) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.61f, "VOID", 8), "C"),
     InBlock(FaceBox(kCreditor)),
     InBlock(FaceText(0.26f, 0.46f, "CREDITOR'S name, street address, city or town, state or province, country,")),
     InBlock(FaceText(0.38f, 0.46f, "ZIP or foreign postal code, and telephone no.")),
@@ -114,6 +116,7 @@ constexpr FaceItem kFace[] = {
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.02f, 2.95f, {f::kCorrected}}, {0.05f, 3.21f, 0.20f, 3.36f}),
+    InBox({FillItem::Check, 0.02f, 2.15f, {f::kVoid}, "C"}, {0.05f, 2.41f, 0.20f, 2.56f}),
     InBox({FillItem::AddressWithPhone, 0.50f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kCreditor),

@@ -26,6 +26,8 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.19f, 0.15f),
     FaceText(0.06f, 3.39f, "CORRECTED (if checked)"),
+    OnCopies(FaceCheckBox(0.05f, 2.62f, 0.15f), "AC"),
+    OnCopies(FaceText(0.06f, 2.82f, "VOID"), "AC"),
     // Left column
     FaceBox(0.22f, 0.40f, 1.18f, 3.80f),
     FaceText(0.24f, 0.45f, "TRUSTEE'S/PAYER'S name, street address, city or town, state or province,"),
@@ -204,7 +206,7 @@ const FormFace kSa = {
     kFill,
     {"Instructions for Recipient", 0.05f, 0.45f, 11, 7, kInstructions},
     {0.0f, 0.0f, 0.50f, {}},
-    {-0.18f, 0.0f, 0.0f, {}},
+    {-0.18f, 0.0f, 0.32f, {}},
 };
 
 } // namespace

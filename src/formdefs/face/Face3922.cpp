@@ -24,6 +24,8 @@ constexpr FaceItem kFace[] = {
     // The box the CORRECTED mark of the copy lands in
     FaceCheckBox(0.00f, 2.91f, 0.15f),
     FaceText(0.02f, 3.11f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.00f, 2.11f, 0.15f), "AC"),
+    OnCopies(FaceText(0.02f, 2.31f, "VOID", 8), "AC"),
     // Left column
     FaceBox(0.22f, 0.25f, 1.22f, 3.65f),
     FaceText(0.25f, 0.30f, "CORPORATION'S name, street address, city or town, state or province,"),
@@ -185,7 +187,7 @@ const FormFace k3922 = {
     kFill,
     {"Instructions for Employee", 0.05f, 0.25f, 11, 10, kInstructions},
     {},
-    {},
+    {0.0f, -0.04f, 0.0f, {}},
 };
 
 } // namespace
