@@ -9,6 +9,7 @@
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
+#include "print/PaperCopyRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,29 @@ TEST_F(PaperCopyCases, OffsetsMoveTheValuesAndNotTheFaces) {
         ASSERT_GE(caption.x, 0);
         EXPECT_TRUE(print_test::HasTextAt(after, caption.text, caption.x, caption.y, 0.01));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The named routines run the dispatcher on the open document; a copy the form does not have
+// draws nothing and says so.
+TEST_F(PaperCopyCases, NamedRoutinesDrawOnlyTheCopiesTheFormHas) {
+    const FormDefinition& definition = *FindFormDefinition("1097-BTC");
+    Store(definition, 1);
+    const QString pdf = print_test::RenderPage(QStringLiteral("1097-BTC-named-routines"),
+                                               [](CPage* page) {
+        EXPECT_FALSE(Print1097BtcDrawCopy(page, "2026", "D", 0, 0, 0, 1, "1", 0, 0.30, 0.24,
+                                          5.19));
+        EXPECT_FALSE(Print1097BtcDrawCopy(page, "2026", "C", 0, 1, 1, 1, "1", 0, 0.30, 0.24,
+                                          5.19));
+        EXPECT_TRUE(Print1097BtcDrawCopy(page, "2026", "C", 0, 0, 0, 1, "1", 0, 0.30, 0.24,
+                                         5.19));
+    });
+    const std::string text = PdfPageText(pdf, 0);
+    EXPECT_NE(text.find("Trust R0"), std::string::npos);
+    EXPECT_NE(text.find("VOID"), std::string::npos);
 }
 
 } // namespace
