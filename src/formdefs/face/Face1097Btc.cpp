@@ -130,6 +130,18 @@ constexpr FaceItem kFace[] = {
     FaceText(4.39f, 4.05f, "www.irs.gov/Form1097BTC"),
     FaceText(4.39f, 7.80f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.89f, 7.80f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(2.04f, 7.80f, "For Issuer", 9, Right), "C"),
+    OnCopies(FaceText(2.27f, 7.80f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.39f, 7.80f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.51f, 7.80f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.63f, 7.80f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.75f, 7.80f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.87f, 7.80f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.99f, 7.80f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(3.11f, 7.80f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(3.23f, 7.80f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 #undef PW_MONTH
 

@@ -160,6 +160,19 @@ constexpr FaceItem kFace[] = {
     FaceText(4.76f, 4.12f, "www.irs.gov/Form1098"),
     FaceText(4.76f, 7.87f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.27f, 7.90f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.42f, 7.90f, "For Recipient/", 9, Right), "C"),
+    OnCopies(FaceBold(1.55f, 7.90f, "Lender", 9, Right), "C"),
+    OnCopies(FaceText(1.78f, 7.90f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.90f, 7.90f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.02f, 7.90f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.14f, 7.90f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.26f, 7.90f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.38f, 7.90f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.50f, 7.90f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.62f, 7.90f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.74f, 7.90f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // From the data offsets.

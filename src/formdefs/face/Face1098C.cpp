@@ -38,7 +38,9 @@ constexpr FaceRect Square(float top, float left) {
 }
 
 constexpr FaceItem Legend(float top, const char* text, float size, bool bold) {
-    return FaceText(top, 7.82f, text, size, bold ? FaceFont::Bold : FaceFont::Regular, Right);
+    return OnCopies(FaceText(top, 7.82f, text, size, bold ? FaceFont::Bold : FaceFont::Regular,
+                             Right),
+                    "B");
 }
 
 // clang-format off
@@ -162,6 +164,30 @@ constexpr FaceItem kFace[] = {
     FaceText(7.20f, 3.90f, "www.irs.gov/Form1098C"),
     FaceText(7.20f, 7.75f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.22f, 7.82f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.37f, 7.82f, "For Donor's", 9, Right), "C"),
+    OnCopies(FaceBold(1.50f, 7.82f, "Records", 9, Right), "C"),
+    OnCopies(FaceText(1.73f, 7.82f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.85f, 7.82f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.97f, 7.82f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.09f, 7.82f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.21f, 7.82f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.33f, 7.82f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.45f, 7.82f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.57f, 7.82f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.69f, 7.82f, "Returns.", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceBold(1.22f, 7.82f, "Copy D", 9, Right), "D"),
+    OnCopies(FaceBold(1.37f, 7.82f, "For Donee", 9, Right), "D"),
+    OnCopies(FaceText(1.60f, 7.82f, "For Privacy Act", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.72f, 7.82f, "and Paperwork", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.84f, 7.82f, "Reduction Act", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.96f, 7.82f, "Notice, see the", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.08f, 7.82f, "{year} General", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.20f, 7.82f, "Instructions for", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.32f, 7.82f, "Certain", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.44f, 7.82f, "Information", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.56f, 7.82f, "Returns.", 7, FaceFont::Regular, Right), "D"),
 };
 
 // From the data offsets.

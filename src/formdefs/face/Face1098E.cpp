@@ -81,6 +81,18 @@ constexpr FaceItem kFace[] = {
     Legend(2.70f, "results because you"),
     Legend(2.81f, "overstated a deduction"),
     Legend(2.92f, "for student loan interest."),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.29f, 7.82f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.44f, 7.82f, "For Recipient", 9, Right), "C"),
+    OnCopies(FaceText(1.67f, 7.82f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.79f, 7.82f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.91f, 7.82f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.03f, 7.82f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.15f, 7.82f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.27f, 7.82f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.39f, 7.82f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.51f, 7.82f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.63f, 7.82f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // From the data offsets; this form's values start 0.30 in right of the left one.

@@ -233,6 +233,26 @@ constexpr FaceItem kFace[] = {
     FaceText(4.95f, 3.90f, "www.irs.gov/Form1099B"),
     FaceText(4.95f, 7.65f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.52f, 7.65f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.67f, 7.65f, "For Payer", 9, Right), "C"),
+    OnCopies(FaceText(1.90f, 7.65f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.02f, 7.65f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.14f, 7.65f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.26f, 7.65f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.38f, 7.65f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.50f, 7.65f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.62f, 7.65f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.74f, 7.65f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.86f, 7.65f, "Returns.", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceBold(1.52f, 7.65f, "Copy 1", 9, Right), "1"),
+    OnCopies(FaceBold(1.67f, 7.65f, "For State Tax", 9, Right), "1"),
+    OnCopies(FaceBold(1.80f, 7.65f, "Department", 9, Right), "1"),
+    OnCopies(FaceBold(1.52f, 7.65f, "Copy 2", 9, Right), "2"),
+    OnCopies(FaceText(1.77f, 7.65f, "To be filed with", 7, FaceFont::Regular, Right), "2"),
+    OnCopies(FaceText(1.89f, 7.65f, "recipient's state", 7, FaceFont::Regular, Right), "2"),
+    OnCopies(FaceText(2.01f, 7.65f, "income tax return,", 7, FaceFont::Regular, Right), "2"),
+    OnCopies(FaceText(2.13f, 7.65f, "when required.", 7, FaceFont::Regular, Right), "2"),
 };
 
 // From the data offsets (the page adds 0.11 in to the left one).

@@ -111,6 +111,18 @@ constexpr FaceItem kFace[] = {
     FaceText(3.08f, 3.85f, "www.irs.gov/Form1099C"),
     FaceText(3.08f, 7.70f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.29f, 7.72f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.44f, 7.72f, "For Creditor", 9, Right), "C"),
+    OnCopies(FaceText(1.67f, 7.72f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.79f, 7.72f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.91f, 7.72f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.03f, 7.72f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.15f, 7.72f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.27f, 7.72f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.39f, 7.72f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.51f, 7.72f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.63f, 7.72f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // From the data offsets.

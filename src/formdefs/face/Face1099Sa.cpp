@@ -103,6 +103,18 @@ constexpr FaceItem kFace[] = {
     FaceText(3.00f, 3.90f, "www.irs.gov/Form1099SA"),
     FaceText(3.00f, 7.80f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.21f, 7.80f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.36f, 7.80f, "For Payer", 9, Right), "C"),
+    OnCopies(FaceText(1.59f, 7.80f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.71f, 7.80f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.83f, 7.80f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.95f, 7.80f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.07f, 7.80f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.19f, 7.80f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.31f, 7.80f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.43f, 7.80f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.55f, 7.80f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // Where the PDF draws the values: 0.50 in right of the shared positions. At the default offsets

@@ -100,6 +100,26 @@ constexpr FaceItem kFace[] = {
     FaceText(3.10f, 4.10f, "www.irs.gov/Form3921"),
     FaceText(3.10f, 7.85f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.27f, 7.60f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.42f, 7.60f, "For Corporation", 9, Right), "C"),
+    OnCopies(FaceText(1.65f, 7.60f, "This copy should", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.77f, 7.60f, "be retained by the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.89f, 7.60f, "corporation whose", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.01f, 7.60f, "stock has been", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.13f, 7.60f, "transferred under", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.25f, 7.60f, "Section 422(b).", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceBold(1.27f, 7.60f, "Copy D", 9, Right), "D"),
+    OnCopies(FaceBold(1.42f, 7.60f, "For Transferor", 9, Right), "D"),
+    OnCopies(FaceText(1.65f, 7.60f, "For Privacy Act", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.77f, 7.60f, "and Paperwork", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.89f, 7.60f, "Reduction Act", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.01f, 7.60f, "Notice, see the", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.13f, 7.60f, "{year} General", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.25f, 7.60f, "Instructions for", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.37f, 7.60f, "Certain", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.49f, 7.60f, "Information", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.61f, 7.60f, "Returns.", 7, FaceFont::Regular, Right), "D"),
 };
 
 // From the fill's origin. The transferor's TIN shows in full: only the employee's may be
