@@ -31,9 +31,16 @@ std::vector<RowCase> PrintedRows() {
         const FormDefinition* definition = FindFormDefinition(form);
         if (!definition || !definition->paper || !definition->printOptions)
             continue;
-        for (const CopyRowDef& row : definition->printOptions->rows)
-            if (row.pages != PageRule::Form1096 && row.pages != PageRule::None)
+        for (const CopyRowDef& row : definition->printOptions->rows) {
+            PaperCopyRequest request;
+            request.copyName = row.code;
+            request.withInstructions = row.withInstructions;
+            request.duplex = row.duplex;
+            // Rows the form's layout refuses are refused before any page (tested apart).
+            if (row.pages != PageRule::Form1096 && row.pages != PageRule::None &&
+                FindPaperModule(ToFormIndex(definition->info.id))->hasCopy(request))
                 cases.push_back({definition, &row});
+        }
     }
     return cases;
 }

@@ -9,6 +9,7 @@
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
+#include "print/FormPrintRun.h"
 #include "print/PaperCopyRoutines.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ const TinCase kTinCases[] = {
     {"1097-BTC", false, false}, {"1098", false, false},  {"1098-C", false, true},
     {"1098-E", false, false},   {"1098-F", false, false}, {"1098-T", true, false},
     {"B", false, false},        {"C", true, false},       {"SA", false, false},
-    {"3921", false, false},     {"3922", false, false},
+    {"3921", false, false},     {"3922", false, false},   {"A", false, false},
 };
 
 const CopyRowDef& RowOf(const FormDefinition& definition, int withInstructions, int duplex,
@@ -70,9 +71,8 @@ TEST_F(PaperCopyCases, RecipientTinsFollowTheChoiceAndTheFilersPrintInFull) {
         const FormDefinition& definition = *FindFormDefinition(t.form);
         SCOPED_TRACE(definition.info.longName);
         Store(definition, 2);
-        const CopyRowDef& slotRow = definition.printOptions->rows[1];
         for (int mask : {1, 0}) {
-            PrintChoices c = DefaultChoices(definition, slotRow, 2);
+            PrintChoices c = DefaultChoices(definition, RowOf(definition, 1, 0, "B"), 2);
             c.maskTin = mask;
             const std::string text = PdfPageText(
                 Render(definition, c, mask ? "tins-masked" : "tins-in-full"), 0);
@@ -128,6 +128,8 @@ TEST_F(PaperCopyCases, VoidMarkShowsOnlyOnCopiesWithAVoidBox) {
                     row = &r;
             ASSERT_NE(row, nullptr);
             const PrintChoices c = DefaultChoices(definition, *row, 1);
+            if (!HasPageLayout(c))
+                continue; // refused before any page (1099-A's three-up Copy C)
             const QString pdf = Render(definition, c, copy[0] == 'B' ? "void-copy-b" : "void-copy-c");
             const auto words = print_test::ReadPdfWords(pdf, 0);
             const SlotOnPage slot = SlotsOf(definition, c, 0, 1).front();
@@ -165,7 +167,7 @@ TEST_F(PaperCopyCases, OffsetsMoveTheValuesAndNotTheFaces) {
         const FormDefinition& definition = *FindFormDefinition(t.form);
         SCOPED_TRACE(definition.info.longName);
         Store(definition, 1);
-        PrintChoices c = DefaultChoices(definition, definition.printOptions->rows[1], 1);
+        PrintChoices c = DefaultChoices(definition, RowOf(definition, 1, 0, "B"), 1);
         const auto before = print_test::ReadPdfWords(Render(definition, c, "offsets-default"), 0);
         c.leftOffset += 0.2;
         c.topOffset1 += 0.1;

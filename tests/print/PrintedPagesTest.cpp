@@ -482,6 +482,12 @@ TEST_F(PrintedPages, RunsWithoutAPaperLayoutAreKnownBeforeTheFirstPage) {
     c.withInstructions = 1;
     EXPECT_FALSE(HasPageLayout(c));
     c.withInstructions = 0;
+    c.printForm = "A"; // 1099-A prints its one-face copies only
+    c.copy = "B";
+    EXPECT_FALSE(HasPageLayout(c));
+    c.withInstructions = 1;
+    EXPECT_TRUE(HasPageLayout(c));
+    c.withInstructions = 0;
     c.printForm = "NEC";
     c.copy = "B";
     c.duplex = 1;
