@@ -1,6 +1,7 @@
 #include "formdefs/FormDefinition.h"
 
 #include "formdefs/CopyRows.h"
+#include "formdefs/face/Faces.h"
 
 namespace {
 
@@ -87,6 +88,17 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// The duplex Copy B only (mailing page, then the copy with its instructions); every other
+// choice is refused before the first page.
+constexpr PaperCopyLayout kPaper{
+    .copies = "",
+    .withInstructions = false,
+    .duplex = true,
+    .slotCount = 1,
+    .duplexFaceTop = 0.19,
+    .instructionsTop = 4.00,
+};
+
 } // namespace
 
 const FormDefinition& Form1099CapDefinition() {
@@ -97,6 +109,8 @@ const FormDefinition& Form1099CapDefinition() {
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::RunsInteractively,
         .interactiveCopy = "duplex",
+        .face = &Face1099Cap,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

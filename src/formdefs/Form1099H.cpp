@@ -2,6 +2,7 @@
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
+#include "formdefs/face/Faces.h"
 
 namespace {
 
@@ -142,6 +143,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Three faces a sheet at fixed rows; the values follow the offsets (0.23, 3.93, 7.63), standing
+// below each face as below the one-copy face.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 3,
+    .slotFaceTops = {0.10, 3.70, 7.20},
+    .instructionsFaceTop = 0.21,
+    .duplexFaceTop = 0.21,
+    .instructionsTop = 0.20,
+    .instructionsFromTop2 = true,
+    .slotFillShift = {-0.11, -0.21, -0.41},
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099HDefinition() {
@@ -152,6 +166,8 @@ const FormDefinition& Form1099HDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .face = &Face1099H,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

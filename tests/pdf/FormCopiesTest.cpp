@@ -93,6 +93,9 @@ protected:
         const StoreRecords records = StoreRecords::OfForm(m_layout->formIndex);
         FillOptions options;
         for (const FillItem& item : face.fill) {
+            // The PDF copy is Copy B.
+            if (!ShowsOnCopy(item.copies, "B"))
+                continue;
             const std::vector<std::string> lines = Lines(FillText(item, records, row, options));
             const FaceRect& b = item.box;
             for (const std::string& line : lines)

@@ -96,7 +96,7 @@ std::vector<std::vector<std::string>> FixtureRecords(const FormDefinition& defin
             case FillItem::AddressBlock:
             case FillItem::AddressWithPhone:
                 set(f[0], "Jane|Roe Trust");
-                set(f[1], "42 Elm Rd|Apt 5");
+                set(f[1], "42 Elm Rd");
                 set(f[2], "Peoria");
                 set(f[3], "16");
                 set(f[4], "61602");
@@ -227,6 +227,11 @@ std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintCho
                          tops[s] + layout.slotFillShift[s], c.copy, rowMasked});
     }
     return faces;
+}
+
+FaceCell ValueCell(const FormDefinition& definition, const FillItem& item,
+                   const std::string& copy) {
+    return PlaceOf(definition, item, copy).cell;
 }
 
 std::string ShownText(const FillItem& item, const std::vector<std::vector<std::string>>& records,

@@ -5,6 +5,7 @@
 #include "app/PanelwrightDoc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceTypes.h"
+#include "support/FaceRules.h"
 #include "print/PrintChoices.h"
 
 #include <QString>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace paper_test {
+
+using testing_support::FaceCell;
 
 // The PDF page has no margins: a form laid out for 8 inches is centred by this much.
 constexpr double kCentring = 29 * 8.5 / 1000;
@@ -59,6 +62,11 @@ std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintCho
 void ExpectCopyOnPage(const FormDefinition& definition, const PrintChoices& c,
                       const SlotOnPage& slot, const std::vector<print_test::PdfWord>& words,
                       const QString& name);
+
+// The cell of the face's rules that holds a fill item's value at the form's default offsets,
+// in the face's coordinates.
+FaceCell ValueCell(const FormDefinition& definition, const FillItem& item,
+                   const std::string& copy);
 
 // The text a fill item shows for a record of the fixture (the first line of a block).
 std::string ShownText(const FillItem& item, const std::vector<std::vector<std::string>>& records,

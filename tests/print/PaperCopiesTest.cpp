@@ -5,11 +5,15 @@
 #include "PrintTestSupport.h"
 
 #include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
+#include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -67,5 +71,230 @@ INSTANTIATE_TEST_SUITE_P(Forms, PaperCopyRows, ::testing::ValuesIn(PrintedRows()
                          [](const auto& info) {
                              return TestName(*info.param.definition, info.param.row->text);
                          });
+
+} // namespace
+
+namespace {
+
+using print_test::PdfPageText;
+
+// A record of the fixture with every mark cleared but the ones named.
+std::vector<std::string> Plain(const FormDefinition& definition) {
+    std::vector<std::string> row = FixtureRecords(definition, 1)[0];
+    for (const FillItem& item : definition.face().fill)
+        if (item.style == FillItem::Check)
+            row[item.fields[0]] = "0";
+    return row;
+}
+
+PrintChoices RowChoices(const FormDefinition& definition, const char* copy, int duplex,
+                        int maskTin) {
+    for (const CopyRowDef& row : definition.printOptions->rows)
+        if (std::string(row.code) == copy && row.duplex == duplex && row.onePerPage == duplex) {
+            PrintChoices c = DefaultChoices(definition, row, 1);
+            c.maskTin = maskTin;
+            return c;
+        }
+    ADD_FAILURE() << "no row " << copy;
+    return {};
+}
+
+int Count(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}
+
+// The text of the copy's form page (the second page of a duplex run).
+std::string PrintedText(const PrintChoices& c, const QString& name) {
+    const QString pdf = print_test::RenderRun(c, name);
+    return " " + PdfPageText(pdf, c.duplex == 1 ? 1 : 0) + " ";
+}
+
+TEST_F(PaperCopies, VoidMarkOnlyOnTheCopiesThatHaveIt) {
+    struct Case {
+        const char* form;
+        const char* copy;
+        bool marked;
+    };
+    const Case cases[] = {{"DIV", "C", true},  {"DIV", "B", false}, {"DIV", "1", false},
+                          {"R", "D", true},    {"R", "1", true},    {"R", "C", false},
+                          {"W-2G", "C", false}, {"MISC", "C", true}, {"G", "2", false}};
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        std::vector<std::string> row = Plain(definition);
+        // The void mark: the first field's mark limited to some copies (W-2G has none).
+        for (const FillItem& item : definition.face().fill)
+            if (item.style == FillItem::Check && item.fields[0] == 0 && item.copies)
+                row[0] = "1";
+        print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), {row});
+        PrintChoices c = RowChoices(definition, k.copy, 0, 1);
+        c.pageCount = 1;
+        const std::string text =
+            PrintedText(c, CaseName(definition, std::string("void-copy-") + k.copy));
+        EXPECT_EQ(Count(text, " X "), k.marked ? 1 : 0) << k.form << " copy " << k.copy;
+    }
+}
+
+TEST_F(PaperCopies, RecipientTinFollowsTheChoiceAndTheFilersPrintsInFull) {
+    struct Case {
+        const char* form;
+        int duplex;
+        int maskTin;
+        const char* recipient;
+    };
+    const Case cases[] = {
+        {"INT", 1, 0, "XXX-XX-6789"}, {"K", 1, 0, "XXX-XX-6789"},  {"PATR", 1, 0, "XXX-XX-6789"},
+        {"R", 1, 0, "XXX-XX-6789"},   {"W-2G", 1, 0, "XXX-XX-6789"}, {"DIV", 1, 0, "123-45-6789"},
+        {"DIV", 1, 1, "XXX-XX-6789"}, {"S", 1, 0, "123-45-6789"},  {"G", 0, 0, "123-45-6789"},
+        {"G", 0, 1, "XXX-XX-6789"},   {"K", 0, 0, "123-45-6789"},  {"MISC", 0, 1, "XXX-XX-6789"},
+        {"H", 1, 0, "123-45-6789"},   {"H", 0, 1, "XXX-XX-6789"}};
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        std::vector<std::string> row = Plain(definition);
+        for (const FillItem& item : definition.face().fill) {
+            if (item.style == FillItem::RecipientTin)
+                row[item.fields[0]] = "123-45-6789";
+            if (item.style == FillItem::PayerTin)
+                row[item.fields[0]] = "987654321";
+        }
+        print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), {row});
+        PrintChoices c = RowChoices(definition, "B", k.duplex, k.maskTin);
+        c.pageCount = k.duplex ? 2 : 1;
+        const std::string text = PrintedText(
+            c, CaseName(definition, "tin-" + std::to_string(k.duplex) + std::to_string(k.maskTin)));
+        EXPECT_EQ(Count(text, k.recipient), 1) << k.form << " " << k.duplex << k.maskTin;
+        EXPECT_EQ(Count(text, "98-7654321"), 1) << k.form << ": the filer's TIN in full";
+    }
+}
+
+TEST_F(PaperCopies, TaxYearTextsAndTheWager) {
+    struct Case {
+        const char* form;
+        const char* copy;
+        int withInstructions;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"R", "B", 1, {"taxable in 2026.", "contribution made for 2026", "taxable in 2025."}},
+        {"R", "D", 0, {"2026 General"}},
+        {"G", "B", 1, {"the refund is for 2025 taxes."}},
+        {"W-2G", "B", 0, {"20 26"}},
+        {"S", "B", 0, {"20 26"}},
+    };
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), {Plain(definition)});
+        PrintChoices c = RowChoices(definition, k.copy, 0, 1);
+        if (k.withInstructions) {
+            c.withInstructions = 1;
+            c.onePerPage = 1;
+        }
+        c.pageCount = 1;
+        const std::string text =
+            PrintedText(c, CaseName(definition, std::string("year-") + k.copy));
+        for (const std::string& shown : k.shown)
+            EXPECT_GE(Count(text, shown), 1) << k.form << ": " << shown;
+    }
+    // W-2G box 3: the type of wager names its entry; -1, "" and letters name none.
+    const FormDefinition& w2g = *FindFormDefinition("W-2G");
+    for (const auto& [stored, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"7", "Poker winnings"}, {"-1", ""}, {"", ""}, {"x", ""}}) {
+        std::vector<std::string> row = Plain(w2g);
+        for (const FillItem& item : w2g.face().fill)
+            if (item.style == FillItem::Choice)
+                row[item.fields[0]] = stored;
+        print_test::StoreRecords(m_doc, ToFormIndex(w2g.info.id), {row});
+        PrintChoices c = RowChoices(w2g, "B", 0, 1);
+        c.pageCount = 1;
+        const std::string text = PrintedText(c, CaseName(w2g, "wager"));
+        for (const char* wager : {"Poker winnings", "Horse race track", "Dog race track"})
+            EXPECT_EQ(Count(text, wager), shown == wager ? 1 : 0) << "\"" << stored << "\"";
+    }
+}
+
+} // namespace
+
+namespace {
+
+void WriteProgramFile(const char* name, const std::string& bytes) {
+    QFile file(GetProgramFilePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+TEST_F(PaperCopies, FaceRowsFileIsReadLineByLine) {
+    struct Case {
+        const char* form;
+        const char* bytes; // null: no file
+        std::vector<double> tops;
+    };
+    const Case cases[] = {
+        {"INT", "1.0\r\n4.0\r\n", {1.0, 4.0}},
+        {"INT", "1.0\r\n", {1.0, 5.20}},
+        {"INT", "abc\r\n4.5x\r\n", {0.27, 5.20}},
+        {"INT", nullptr, {0.27, 5.20}},
+        {"S", "1\r\n\r\n5\r\n", {1.0, 3.93, 5.0}},
+        {"S", "", {0.22, 3.93, 7.60}},
+        {"S", " 0.5 \r\n4\r\n7.5", {0.5, 4.0, 7.5}},
+    };
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        const char* file = definition.printOptions->faceOffsets->file;
+        QFile::remove(GetProgramFilePath(QString::fromLatin1(file)));
+        if (k.bytes)
+            WriteProgramFile(file, k.bytes);
+        const std::array<double, 3> tops = ReadSlotFaceTops(definition);
+        for (size_t i = 0; i < k.tops.size(); ++i)
+            EXPECT_NEAR(tops[i], k.tops[i], 1e-9) << k.form << " \"" << (k.bytes ? k.bytes : "")
+                                                  << "\" line " << i + 1;
+        QFile::remove(GetProgramFilePath(QString::fromLatin1(file)));
+    }
+}
+
+TEST_F(PaperCopies, MovedFaceRowsMoveTheFacesNotTheValues) {
+    const FormDefinition& definition = *FindFormDefinition("INT");
+    const char* file = definition.printOptions->faceOffsets->file;
+    print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), FixtureRecords(definition, 2));
+    PrintChoices c = RowChoices(definition, "B", 0, 1);
+    c.entries = "11";
+    c.pageCount = 1;
+    auto wordAt = [](const QString& pdf, const std::string& text, double below) {
+        for (const print_test::PdfWord& w : print_test::ReadPdfWords(pdf, 0))
+            if (w.text == text && w.y > below)
+                return w.y;
+        return -1.0;
+    };
+    QFile::remove(GetProgramFilePath(QString::fromLatin1(file)));
+    const QString atDefaults = print_test::RenderRun(c, CaseName(definition, "face-rows-default"));
+    WriteProgramFile(file, "1.0\r\n6.0\r\n");
+    const QString moved = print_test::RenderRun(c, CaseName(definition, "face-rows-moved"));
+    // The second face's caption follows the file; the second record's values stay.
+    EXPECT_NEAR(wordAt(moved, "OMB", 3.0) - wordAt(atDefaults, "OMB", 3.0), 6.0 - 5.20, 0.02);
+    EXPECT_NEAR(wordAt(moved, "OMB", 0) - wordAt(atDefaults, "OMB", 0), 1.0 - 0.27, 0.02);
+    const double value = wordAt(atDefaults, "XXXXX4321", 3.0);
+    EXPECT_GT(value, 5.2);
+    EXPECT_NEAR(wordAt(moved, "XXXXX4321", 3.0), value, 0.005);
+    QFile::remove(GetProgramFilePath(QString::fromLatin1(file)));
+}
+
+} // namespace
+
+namespace {
+
+// 1099-CAP prints its duplex Copy B and refuses every other choice before the first page.
+TEST(CapCopies, OnlyTheDuplexCopyIsPrinted) {
+    PrintChoices c;
+    c.printForm = "CAP";
+    c.copy = "B";
+    c.entries = "11";
+    for (const auto& [withInstructions, duplex, expected] :
+         {std::tuple{0, 1, true}, std::tuple{0, 0, false}, std::tuple{1, 0, false}}) {
+        c.withInstructions = withInstructions;
+        c.duplex = duplex;
+        EXPECT_EQ(HasPageLayout(c), expected) << withInstructions << duplex;
+    }
+}
 
 } // namespace

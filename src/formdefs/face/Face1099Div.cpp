@@ -2,6 +2,8 @@
 // instructions.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -56,7 +58,7 @@ constexpr FaceItem Legend(float top, const char* text) {
         FaceText(dollarTop, rect.left + 0.05f, "$", 10)
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
     InBlock(FaceBox(kPayer)),
@@ -162,6 +164,13 @@ constexpr FaceItem kFace[] = {
     FaceText(4.86f, 7.75f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
 };
+
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              PayerCopyLegend(1.37f, 7.82f, "C", "Copy C", 2.40f),
+                              StateCopyLegend(1.37f, 7.82f),
+                              RecipientStateCopyLegend(1.37f, 7.82f),
+                              VoidHeader(0.05f, 2.41f, "C12"));
 #undef PW_BOX
 
 constexpr FillItem Amount(float top, float left, int field, FaceRect box) {
@@ -171,6 +180,7 @@ constexpr FillItem Amount(float top, float left, int field, FaceRect box) {
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.13f, 2.95f, {f::kCorrected}}, {0.05f, 3.21f, 0.20f, 3.36f}),
+    InBox({FillItem::Check, 0.13f, 2.15f, {f::kVoid}, "C"}, {0.05f, 2.41f, 0.20f, 2.56f}),
     InBox({FillItem::AddressWithPhone, 0.55f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kPayer),

@@ -2,6 +2,8 @@
 // instructions.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -16,6 +18,7 @@ constexpr FaceRect kName{1.54f, 0.22f, 2.05f, 3.62f}; // closed by its neighbour
 constexpr FaceRect kStreet{2.05f, 0.22f, 2.37f, 3.62f};
 constexpr FaceRect kCity{2.37f, 0.22f, 2.69f, 3.62f};
 constexpr FaceRect kAccount{2.69f, 0.22f, 3.02f, 3.62f};
+constexpr FaceRect kSecondTinNotice{2.69f, 3.02f, 3.02f, 3.62f};
 constexpr FaceRect kBox1{0.22f, 3.62f, 0.72f, 5.02f};
 constexpr FaceRect kBox2{0.72f, 3.62f, 1.22f, 5.02f};
 constexpr FaceRect kBox3{1.22f, 3.62f, 1.54f, 5.02f};
@@ -42,7 +45,7 @@ constexpr FaceItem Legend(float top, const char* text) {
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.01f, 0.15f),
     FaceText(0.06f, 3.21f, "CORRECTED (if checked)", 8),
     InBlock(FaceBox(kPayer)),
@@ -60,7 +63,12 @@ constexpr FaceItem kFace[] = {
     InBlock(FaceBox(kCity)),
     InBlock(FaceLine(2.37f, 0.22f, 2.69f, 0.22f)),
     InBlock(FaceText(2.42f, 0.27f, "City or town, state or province, country, and ZIP or foreign postal code")),
-    FaceBox(kAccount),
+    OnCopies(FaceBox(kAccount), "B12"),
+    // Copy C: a narrower account box beside the second TIN notice.
+    OnCopies(FaceBox(2.69f, 0.22f, 3.02f, 3.02f), "C"),
+    OnCopies(FaceBox(kSecondTinNotice), "C"),
+    OnCopies(FaceText(2.74f, 3.07f, "2nd TIN not."), "C"),
+    OnCopies(FaceCheckBox(2.86f, 3.24f, 0.12f), "C"),
     FaceText(2.74f, 0.27f, "Account number (see instructions)"),
     FaceBox(kBox1),
     FaceBold(0.24f, 3.67f, "1"),
@@ -146,9 +154,15 @@ constexpr FaceItem kFace[] = {
     FaceLine(3.01f, 6.42f, 3.01f, 7.52f),
 };
 
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              PayerCopyLegend(1.27f, 7.52f, "C", "Copy C", 1.67f),
+                              VoidHeader(0.05f, 2.21f, "C12"));
+
 // From the data offsets.
 constexpr FillItem kFill[] = {
     FillSized(InBox({FillItem::Check, 0.03f, 2.74f, {f::kCorrected}}, {0.05f, 3.01f, 0.20f, 3.16f}), 9),
+    FillSized(InBox({FillItem::Check, 0.03f, 1.94f, {f::kVoid}, "C"}, {0.05f, 2.21f, 0.20f, 2.36f}), 9),
     InBox({FillItem::AddressWithPhone, 0.50f, 0.00f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kPayer),
@@ -160,6 +174,8 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::CityStateZip, 2.51f, 0.00f, {f::kRecipientCity, f::kRecipientState,
                                                f::kRecipientZip}}, kCity),
     InBox({FillItem::Value, 2.85f, 0.00f, {f::kAccountNumber}}, kAccount),
+    FillSized(InBox({FillItem::Check, 2.85f, 2.96f, {f::kSecondTinNotice}, "C"},
+                    {2.86f, 3.24f, 2.98f, 3.36f}), 9),
     InBox({FillItem::Value, 0.48f, 3.70f, {f::kBox1}}, kBox1),
     InBox({FillItem::Value, 0.99f, 3.70f, {f::kBox2}}, kBox2),
     InBox({FillItem::Value, 1.34f, 3.70f, {f::kBox3}}, kBox3),

@@ -2,6 +2,8 @@
 // Tops from the copy's top, lefts from the page's left edge.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -22,7 +24,7 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, floa
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
     // Left column
@@ -157,10 +159,18 @@ constexpr FaceItem kFace[] = {
              FaceFont::Regular, Right),
 };
 
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              PayerCopyLegend(1.23f, 8.06f, "C", "Copy C", 2.08f),
+                              StateCopyLegend(1.23f, 8.06f),
+                              RecipientStateCopyLegend(1.23f, 8.06f),
+                              VoidHeader(0.05f, 2.41f, "C12"));
+
 // Where the PDF draws the values (the CORRECTED mark moved up and right into its box at the default
 // offsets): 0.20 in right of the shared positions.
 constexpr FillItem kPdfFill[] = {
     {FillItem::Check, -0.03f, 2.95f, {f::kCorrected}},
+    {FillItem::Check, -0.03f, 2.15f, {f::kVoid}, "C"},
     {FillItem::AddressWithPhone, 0.55f, 0.20f,
      {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip, f::kPayerPhone}},
     {FillItem::PayerTin, 1.88f, 0.20f, {f::kPayerTin}},

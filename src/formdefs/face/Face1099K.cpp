@@ -3,6 +3,8 @@
 // page's left edge.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -29,7 +31,7 @@ constexpr FaceItem Month(float row, float left, const char* month) {
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.23f, 0.15f),
     FaceText(0.06f, 3.43f, "CORRECTED (if checked)", 8),
     // Left column
@@ -166,12 +168,20 @@ constexpr FaceItem kFace[] = {
              FaceFont::Regular, Right),
 };
 
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              PayerCopyLegend(1.38f, 7.94f, "C", "Copy C", 2.13f, "For Filer"),
+                              StateCopyLegend(1.38f, 7.94f),
+                              RecipientStateCopyLegend(1.38f, 7.94f),
+                              VoidHeader(0.05f, 2.43f, "C12"));
+
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
 // offsets): 0.20 in right of the shared positions. The filer's TIN is
 // shown in full: only the payee's may be truncated. Box 8's values end 0.10 in inside the box's
 // open right side so that the longest amount clears its left rule.
 constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 0.02f, 2.97f, {f::kCorrected}},
+    {FillItem::Check, 0.02f, 2.17f, {f::kVoid}, "C"},
     {FillItem::AddressWithPhone, 0.50f, 0.20f,
      {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip, f::kPayerPhone}},
     {FillItem::Check, 1.69f, 1.67f, {f::kFilerIsPse}},

@@ -2,6 +2,8 @@
 // instructions. Tops from the copy's top, lefts from the page's left edge.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -22,7 +24,7 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, floa
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
     // Left column
@@ -166,8 +168,16 @@ constexpr FaceItem kFace[] = {
              FaceFont::Regular, Right),
 };
 
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              PayerCopyLegend(1.26f, 7.72f, "C", "Copy C", 2.31f),
+                              StateCopyLegend(1.26f, 7.72f),
+                              RecipientStateCopyLegend(1.26f, 7.72f),
+                              VoidHeader(0.05f, 2.41f, "C12"));
+
 constexpr FillItem kFill[] = {
     {FillItem::Check, 0.10f, 2.95f, {f::kCorrected}},
+    {FillItem::Check, 0.10f, 2.15f, {f::kVoid}, "C"},
     {FillItem::AddressWithPhone, 0.65f, 0.20f,
      {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip, f::kPayerPhone}},
     {FillItem::PayerTin, 2.01f, 0.20f, {f::kPayerTin}},

@@ -2,6 +2,8 @@
 // with the recipient instructions. Tops from the copy's top, lefts from the page's left edge.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -28,7 +30,7 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, floa
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
     // Left column
@@ -115,10 +117,16 @@ constexpr FaceItem kFace[] = {
              FaceFont::Regular, Right),
 };
 
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              PayerCopyLegend(1.28f, 7.72f, "C", "Copy C", 1.63f),
+                              VoidHeader(0.05f, 2.41f, "C"));
+
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
 // offsets): 0.20 in lower and right of the shared positions.
 constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 0.22f, 2.95f, {f::kCorrected}},
+    {FillItem::Check, 0.22f, 2.15f, {f::kVoid}, "C"},
     {FillItem::AddressWithPhone, 0.70f, 0.20f,
      {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip, f::kPayerPhone}},
     {FillItem::PayerTin, 1.56f, 0.20f, {f::kPayerTin}},

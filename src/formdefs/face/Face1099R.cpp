@@ -3,6 +3,8 @@
 // Tops from the copy's top, lefts from the page's left edge.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -30,7 +32,7 @@ constexpr FaceItem Heavy(FaceItem line) {
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
     // Left half
@@ -206,10 +208,19 @@ constexpr FaceItem kFace[] = {
              FaceFont::Regular, Right),
 };
 
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              CopyHeading(1.28f, 7.92f, "C", "Copy C", "For Recipient's", "Records"),
+                              PayerCopyLegend(1.28f, 7.92f, "D", "Copy D", 1.76f),
+                              StateCopyLegend(1.28f, 7.92f),
+                              RecipientStateCopyLegend(1.28f, 7.92f),
+                              VoidHeader(0.05f, 2.41f, "1D"));
+
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
 // offsets): 0.20 in right of the shared positions.
 constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 0.02f, 2.95f, {f::kCorrected}},
+    {FillItem::Check, 0.02f, 2.15f, {f::kVoid}, "1D"},
     {FillItem::AddressWithPhone, 0.55f, 0.20f,
      {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip, f::kPayerPhone}},
     {FillItem::PayerTin, 1.97f, 0.20f, {f::kPayerTin}},

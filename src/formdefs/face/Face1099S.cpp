@@ -3,6 +3,8 @@
 // page's left edge.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -23,7 +25,7 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, floa
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
     // Left column
@@ -74,7 +76,8 @@ constexpr FaceItem kFace[] = {
     FaceText(0.74f, 5.72f, "(Rev. April 2025)", 7, FaceFont::Regular, Center),
     FaceLine(0.88f, 5.22f, 0.88f, 6.22f),
     FaceText(0.92f, 5.72f, "For calendar year", 7, FaceFont::Regular, Center),
-    FaceText(1.06f, 5.60f, "{year}"),
+    FaceText(1.06f, 5.55f, "20"),
+    FaceText(1.06f, 5.74f, "{yy}"),
     FaceLine(1.17f, 5.47f, 1.17f, 5.97f),
     FaceBold(0.52f, 7.82f, "Proceeds From Real", 10, Right),
     FaceBold(0.67f, 7.82f, "Estate Transactions", 10, Right),
@@ -105,10 +108,16 @@ constexpr FaceItem kFace[] = {
              FaceFont::Regular, Right),
 };
 
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              PayerCopyLegend(1.29f, 7.82f, "C", "Copy C", 1.60f, "For Filer"),
+                              VoidHeader(0.05f, 2.41f, "C"));
+
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
 // offsets): 0.20 in right of the shared positions.
 constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 0.02f, 2.95f, {f::kCorrected}},
+    {FillItem::Check, 0.02f, 2.15f, {f::kVoid}, "C"},
     {FillItem::AddressWithPhone, 0.50f, 0.20f,
      {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip, f::kPayerPhone}},
     {FillItem::PayerTin, 1.36f, 0.20f, {f::kPayerTin}},

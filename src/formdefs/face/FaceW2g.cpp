@@ -2,6 +2,8 @@
 // instructions to the winner. Tops from the copy's top, lefts from the page's left edge.
 #include "formdefs/face/Faces.h"
 
+#include "formdefs/face/CopyLegends.h"
+
 #include "entry/RecordLayout.h"
 
 namespace {
@@ -34,7 +36,7 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, floa
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.19f, 0.15f),
     FaceText(0.06f, 3.39f, "CORRECTED (if checked)", 8),
     // Left column
@@ -134,6 +136,13 @@ constexpr FaceItem kFace[] = {
     FaceText(4.70f, 7.95f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
 };
+
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              CopyHeading(2.82f, 8.00f, "C", "Copy C", "For Winner's", "Records"),
+                              PayerCopyLegend(2.82f, 8.00f, "D", "Copy D", 3.20f),
+                              StateCopyLegend(2.82f, 8.00f),
+                              RecipientStateCopyLegend(2.82f, 8.00f));
 
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
 // offsets): 0.20 in right of the shared positions.

@@ -4,6 +4,8 @@
 
 // The faces of the forms that have one.
 const FormFace& Face1099Nec();
+const FormFace& Face1099Cap();
+const FormFace& Face1099H();
 const FormFace& Face1099Misc();
 const FormFace& Face1099Int();
 const FormFace& Face1099S();

@@ -16,6 +16,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -223,6 +224,22 @@ TEST_P(FaceTextFit, EveryTextKeepsToItsRegion) {
             CheckFaceTexts(definition, media, copy);
         CheckInstructions(definition, media);
     }
+}
+
+// No text of a copy is drawn twice at one place (a legend given for two copies, say).
+TEST_P(FaceTextFit, EachTextOncePerCopy) {
+    const FormDefinition& definition = *GetParam();
+    for (FaceMedia media : {FaceMedia::Pdf, FaceMedia::Paper})
+        for (const std::string& copy : CopiesOf(definition.face())) {
+            MeasuringCanvas canvas(media);
+            DrawFace(canvas, definition.face(), copy, "2026");
+            std::set<std::tuple<long, long, std::string>> seen;
+            for (const PlacedText& t : canvas.texts)
+                EXPECT_TRUE(seen.insert({std::lround(t.ink.top * 100),
+                                         std::lround(t.ink.left * 100), t.text})
+                                .second)
+                    << definition.info.longName << " Copy " << copy << ": " << Describe(t);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FaceTextFit, ::testing::ValuesIn(PrintedForms()),
