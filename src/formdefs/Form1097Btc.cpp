@@ -147,6 +147,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// The instructions heading stands 0.25 in above top offset 2 and moves with it.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 2,
+    .slotFaceTops = {0.23, 5.20},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = -0.25,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1097BtcDefinition() {
@@ -160,6 +173,7 @@ const FormDefinition& Form1097BtcDefinition() {
         .oneStep = {.blankLinesBeforeReview = false},
         .pdf = &kPdf,
         .face = &Face1097Btc,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -167,6 +167,17 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 2,
+    .slotFaceTops = {0.26, 5.66},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 5.4,
+    .duplexForcesMask = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098Definition() {
@@ -179,6 +190,7 @@ const FormDefinition& Form1098Definition() {
         .printOptions = &PrintOptions(),
         .pdf = &kPdf,
         .face = &Face1098,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -152,6 +152,18 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// One face a page in every layout; the instructions fill the foot of the page.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BCD",
+    .slotCount = 1,
+    .slotFaceTops = {0.26},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 7.6,
+    .duplexForcesMask = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098CDefinition() {
@@ -164,6 +176,7 @@ const FormDefinition& Form1098CDefinition() {
         .printOptions = &PrintOptions(),
         .pdf = &kPdf,
         .face = &Face1098C,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -129,6 +129,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.26, 3.85, 7.45},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .duplexInstructionsShift = -0.05,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098EDefinition() {
@@ -141,6 +154,7 @@ const FormDefinition& Form1098EDefinition() {
         .printOptions = &PrintOptions(),
         .pdf = &kPdf,
         .face = &Face1098E,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

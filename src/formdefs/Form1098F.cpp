@@ -133,6 +133,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.26, 3.85, 7.45},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .duplexInstructionsShift = -0.05,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098FDefinition() {
@@ -145,6 +158,7 @@ const FormDefinition& Form1098FDefinition() {
         .printOptions = &PrintOptions(),
         .pdf = &kPdf,
         .face = &Face1098F,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

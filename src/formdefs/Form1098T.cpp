@@ -146,6 +146,21 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// The duplex copy honours the masking choice. Top 2 (3.80) and top 3 (7.21) lie 0.02 in
+// further from and 0.07 in nearer their faces than top 1 from its own: the shifts put every
+// slot's values where the first slot's stand.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.10, 3.70, 7.20},
+    .instructionsFaceTop = 0.1,
+    .duplexFaceTop = 0.1,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .slotFillShift = {0, -0.02, 0.07},
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098TDefinition() {
@@ -158,6 +173,7 @@ const FormDefinition& Form1098TDefinition() {
         .printOptions = &PrintOptions(),
         .pdf = &kPdf,
         .face = &Face1098T,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -133,6 +133,21 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Only the one-face copies: the face reaches 3.94 in below its top, too tall for three a page,
+// so the three-up rows (Copy B 3 per page, Copy C) are refused before any page. The
+// instructions stand 0.45 in below top offset 2, clear of the face's footer.
+constexpr PaperCopyLayout kPaper{
+    .copies = "",
+    .slotCount = 3,
+    .slotFaceTops = {0.10, 3.65, 7.20},
+    .instructionsFaceTop = 0.10,
+    .duplexFaceTop = 0.10,
+    .instructionsTop = 0.45,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099ADefinition() {
@@ -147,6 +162,7 @@ const FormDefinition& Form1099ADefinition() {
         .interactiveCopy = "A",
         .pdf = &kPdf,
         .face = &Face1099A,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -225,6 +225,21 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Copy C, 1 and 2 print one a page with the recipient instructions, as Copy B does.
+constexpr PaperCopyLayout kPaper{
+    .copies = "B",
+    .instructionsCopies = "BC12",
+    .slotCount = 2,
+    .slotFaceTops = {0.26, 5.62},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 0.1,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .duplexInstructionsShift = -0.35,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099BDefinition() {
@@ -237,6 +252,7 @@ const FormDefinition& Form1099BDefinition() {
         .printOptions = &PrintOptions(),
         .pdf = &kPdf,
         .face = &Face1099B,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -143,6 +143,18 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// The duplex copy honours the masking choice.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.9, 7.6},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.2,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099CDefinition() {
@@ -155,6 +167,7 @@ const FormDefinition& Form1099CDefinition() {
         .printOptions = &PrintOptions(),
         .pdf = &kPdf,
         .face = &Face1099C,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -140,6 +140,18 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.9, 7.6},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.2,
+    .instructionsTop = 4.0,
+    .duplexForcesMask = true,
+    .duplexInstructionsShift = 0.25,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099SaDefinition() {
@@ -152,6 +164,7 @@ const FormDefinition& Form1099SaDefinition() {
         .printOptions = &PrintOptions(),
         .pdf = &kPdf,
         .face = &Face1099Sa,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

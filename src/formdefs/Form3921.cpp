@@ -152,6 +152,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// The generic-envelope copy is the one-per-page copy with instructions.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BCD",
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.9, 7.4},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form3921Definition() {
@@ -167,6 +180,7 @@ const FormDefinition& Form3921Definition() {
                     .increment = PayerIncrementCheck::Stock},
         .pdf = &kPdf,
         .face = &Face3921,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -154,6 +154,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// The generic-envelope copy is the one-per-page copy with instructions.
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.9, 7.4},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.2,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form3922Definition() {
@@ -168,6 +181,7 @@ const FormDefinition& Form3922Definition() {
                     .increment = PayerIncrementCheck::Stock},
         .pdf = &kPdf,
         .face = &Face3922,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

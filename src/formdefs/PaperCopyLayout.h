@@ -13,7 +13,10 @@ struct PaperCopyLayout {
     // Copy B) exist for the form.
     bool withInstructions = true;
     bool duplex = true;
-    // Faces on a sheet in the two- and three-up layouts, and the top of each.
+    // The copies the one-per-page layout with instructions answers; each page shows the copy
+    // asked for (1099-B prints Copy C, 1 and 2 with the instructions too).
+    const char* instructionsCopies = "B";
+    // Faces on a sheet in the two- and three-up layouts (1: one face a page), and the top of each.
     int slotCount = 3;
     std::array<double, 3> slotFaceTops{};
     // The face's top in the one-per-page copy with instructions and in the duplex copy.

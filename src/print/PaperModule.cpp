@@ -40,13 +40,15 @@ int PaperModule::formIndex() const {
 
 bool PaperModule::hasCopy(const PaperCopyRequest& r) const {
     const PaperCopyLayout& layout = *definition->paper;
+    const bool oneCopy = r.copyName.size() == 1;
     if (r.withInstructions >= 1)
-        return layout.withInstructions;
+        return layout.withInstructions && oneCopy &&
+               std::strchr(layout.instructionsCopies, r.copyName[0]) != nullptr;
     if (r.duplex == 1)
-        return layout.duplex;
+        return layout.duplex && r.copyName == "B";
     if (!layout.copies)
         return true;
-    return r.copyName.size() == 1 && std::strchr(layout.copies, r.copyName[0]) != nullptr;
+    return oneCopy && std::strchr(layout.copies, r.copyName[0]) != nullptr;
 }
 
 bool PaperModule::drawCopy(CPage* page, const FormRecords& records,
@@ -121,12 +123,13 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyReq
             t.instructionsFromTop2 ? r.topOffset2 + t.instructionsTop : t.instructionsTop;
         if (duplex)
             instructionsTop += t.duplexInstructionsShift;
+        const std::string copy = duplex ? std::string("B") : r.copyName;
         const int row = FindNthSelectedRecord(r.selectionMask, r.pageIndex);
-        PrintFormFace(face, page, duplex ? t.duplexFaceTop : t.instructionsFaceTop, "B",
+        PrintFormFace(face, page, duplex ? t.duplexFaceTop : t.instructionsFaceTop, copy,
                       r.taxYear);
         if (row != -1) {
             const int mask = duplex && t.duplexForcesMask ? 1 : r.maskTins;
-            PrintFormRecord(face, page, records, "B", mask, r.topOffset1, r.leftOffset, 8, row,
+            PrintFormRecord(face, page, records, copy, mask, r.topOffset1, r.leftOffset, 8, row,
                             t.dashPayerTin);
         }
         PrintFormInstructions(face, page, instructionsTop, r.taxYear);
@@ -135,13 +138,10 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyReq
     const double tops[3] = {r.topOffset1, r.topOffset2, r.topOffset3};
     const std::array<double, 3> faceTops =
         t.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : t.slotFaceTops;
-    for (int slot = 0; slot < t.slotCount && slot < 3; ++slot) {
-        if (slot == 1 && r.onePerPage == 1)
-            break;
+    const int perPage = r.onePerPage == 1 ? 1 : std::clamp(t.slotCount, 1, 3);
+    for (int slot = 0; slot < perPage; ++slot) {
         PrintFormFace(face, page, faceTops[slot], r.copyName, r.taxYear);
-        const int perPage = r.onePerPage == 1 ? 1 : (t.slotCount == 3 ? 3 : 2);
-        const int n = perPage == 1 ? r.pageIndex : slot + perPage * r.pageIndex;
-        const int row = FindNthSelectedRecord(r.selectionMask, n);
+        const int row = FindNthSelectedRecord(r.selectionMask, slot + perPage * r.pageIndex);
         if (row != -1)
             PrintFormRecord(face, page, records, r.copyName, r.maskTins,
                             tops[slot] + t.slotFillShift[slot], r.leftOffset, 8, row,

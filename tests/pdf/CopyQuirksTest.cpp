@@ -264,13 +264,14 @@ TEST(CopyQuirks, ACopyOtherThanBDropsTheLegendWhereThePartSaysSo) {
     struct Legend {
         const FormFace& (*face)();
         const char* legend;
-        bool fixed; // the legend is part of every copy of this face
+        bool fixed; // the legend is part of every copy of this face (none: the printed Copy C
+                    // and D carry their own)
     };
     const Legend legends[] = {
         {Face1097Btc, "Copy B", false}, {Face1098, "Copy B", false},
         {Face1098E, "Copy B", false},   {Face1099C, "Copy B", false},
-        {Face1099G, "Copy B", false},   {Face1098C, "Copy B", true},
-        {Face1098F, "Copy B", true},    {Face1098T, "Copy B", true},
+        {Face1099G, "Copy B", false},   {Face1098C, "Copy B", false},
+        {Face1098F, "Copy B", false},   {Face1098T, "Copy B", false},
         {Face1099Div, "Copy B", false}, {Face1098, "* Caution:", false},
     };
     for (const Legend& legend : legends) {

@@ -121,10 +121,20 @@ protected:
         }
     }
 
+    // The recipient's TIN truncated; a face that prints it in full (1098-C, whose copies the
+    // IRS excludes from truncation) shows it as stored.
+    bool MasksRecipientTin() const {
+        for (const FillItem& item : m_layout->face().fill)
+            if (item.style == FillItem::RecipientTin)
+                return true;
+        return false;
+    }
     void ExpectMasked(const PdfPages& pdf, int page) const {
         const std::string text = pdf_test::PageText(pdf, page);
-        EXPECT_EQ(text.find("123-45"), std::string::npos);
-        EXPECT_EQ(text.find("98765"), std::string::npos);
+        const bool full = text.find("123-45-6789") != std::string::npos ||
+                          text.find("987654321") != std::string::npos;
+        EXPECT_EQ(full, !MasksRecipientTin()) << "page " << page;
+        EXPECT_EQ(text.find("12-3456789") != std::string::npos, true) << "filer's TIN in full";
     }
 
     pdf_test::DocumentFixture m_doc;
@@ -141,8 +151,10 @@ TEST_P(FormCopies, SimplexCopyBShowsEveryValueInItsBox) {
         ExpectCopy(pdf, page, page);
         ExpectMasked(pdf, page);
     }
-    EXPECT_NE(pdf_test::FindWord(pdf, 0, "XXX-XX-6789"), nullptr);
-    EXPECT_NE(pdf_test::FindWord(pdf, 1, "XXXXX4321"), nullptr);
+    if (MasksRecipientTin()) {
+        EXPECT_NE(pdf_test::FindWord(pdf, 0, "XXX-XX-6789"), nullptr);
+        EXPECT_NE(pdf_test::FindWord(pdf, 1, "XXXXX4321"), nullptr);
+    }
     EXPECT_NE(pdf_test::FindWord(pdf, 1, "M5V"), nullptr);
 }
 

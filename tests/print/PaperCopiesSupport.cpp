@@ -211,7 +211,7 @@ std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintCho
     const PaperCopyLayout& layout = *definition.paper;
     const bool rowMasked = c.maskTin != 0;
     if (c.withInstructions >= 1)
-        return {{page, layout.instructionsFaceTop, c.topOffset1, "B", rowMasked}};
+        return {{page, layout.instructionsFaceTop, c.topOffset1, c.copy, rowMasked}};
     if (c.duplex == 1) {
         if (page % 2 == 0)
             return {};

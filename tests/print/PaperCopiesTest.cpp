@@ -31,13 +31,22 @@ struct RowCase {
 std::vector<RowCase> PrintedRows() {
     std::vector<RowCase> cases;
     for (const char* form :
-         {"CAP", "DIV", "G", "H", "INT", "K", "MISC", "PATR", "R", "S", "W-2G", "NEC"}) {
+         {"CAP", "DIV", "G", "H", "INT", "K", "MISC", "PATR", "R", "S", "W-2G", "NEC",
+          "1097-BTC", "1098", "1098-C", "1098-E", "1098-F", "1098-T", "A", "B", "C", "LTC",
+          "SA", "3921", "3922"}) {
         const FormDefinition* definition = FindFormDefinition(form);
         if (!definition || !definition->paper || !definition->printOptions)
             continue;
-        for (const CopyRowDef& row : definition->printOptions->rows)
-            if (row.pages != PageRule::Form1096 && row.pages != PageRule::None)
+        for (const CopyRowDef& row : definition->printOptions->rows) {
+            PaperCopyRequest request;
+            request.copyName = row.code;
+            request.withInstructions = row.withInstructions;
+            request.duplex = row.duplex;
+            // Rows the form's layout refuses are refused before any page (tested apart).
+            if (row.pages != PageRule::Form1096 && row.pages != PageRule::None &&
+                FindPaperModule(ToFormIndex(definition->info.id))->hasCopy(request))
                 cases.push_back({definition, &row});
+        }
     }
     return cases;
 }

@@ -472,8 +472,24 @@ TEST_F(PrintedPages, RunsWithoutAPaperLayoutAreKnownBeforeTheFirstPage) {
     c.printForm = "1098";
     EXPECT_TRUE(HasPageLayout(c)); // its Form 1096 page
     c.copy = "B";
+    EXPECT_TRUE(HasPageLayout(c));
+    c.copy = "D"; // a copy the form does not have
     EXPECT_FALSE(HasPageLayout(c));
+    c.copy = "C";
+    c.duplex = 1; // only Copy B has a duplex copy
+    EXPECT_FALSE(HasPageLayout(c));
+    c.duplex = 0;
+    c.withInstructions = 1;
+    EXPECT_FALSE(HasPageLayout(c));
+    c.withInstructions = 0;
+    c.printForm = "A"; // 1099-A prints its one-face copies only
+    c.copy = "B";
+    EXPECT_FALSE(HasPageLayout(c));
+    c.withInstructions = 1;
+    EXPECT_TRUE(HasPageLayout(c));
+    c.withInstructions = 0;
     c.printForm = "NEC";
+    c.copy = "B";
     c.duplex = 1;
     c.entries = "0011";
     EXPECT_TRUE(HasPageLayout(c));

@@ -220,12 +220,12 @@ TEST_F(EveryFormsDialog, PreviewShowsTheRowsPagesOrSaysWhyNot) {
 TEST_F(EveryFormsDialog, PdfPrinterRouteIsRefusedWithTheReason) {
     PrintChoices choices;
     choices.printForm = "1098";
-    choices.copy = "C";
+    choices.copy = "D"; // Form 1098 has no Copy D
     choices.pageCount = 1;
     QString error;
     const QString path = GetProgramFilePath(QStringLiteral("refused.pdf"));
     EXPECT_FALSE(CPrintService::Instance().PrintToPdf(choices, {}, path, &error));
-    EXPECT_EQ(error, QStringLiteral("Form 1098 has no printed copy for \"Copy C\"."));
+    EXPECT_EQ(error, QStringLiteral("Form 1098 has no printed copy for \"Copy D\"."));
     EXPECT_FALSE(QFile::exists(path));
 }
 

@@ -45,6 +45,8 @@ constexpr FaceItem Legend(float top, const char* text, float size = 7, bool bold
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.29f, 0.15f),
     FaceText(0.06f, 3.49f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.49f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.69f, "VOID", 8), "C"),
     InBlock(FaceBox(kIssuer)),
     InBlock(FaceText(0.24f, 0.55f, "FORM 1097-BTC ISSUER'S name, street address, city or town, state or")),
     InBlock(FaceText(0.34f, 0.55f, "province, country, ZIP or foreign postal code, and telephone no.")),
@@ -128,6 +130,18 @@ constexpr FaceItem kFace[] = {
     FaceText(4.39f, 4.05f, "www.irs.gov/Form1097BTC"),
     FaceText(4.39f, 7.80f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.89f, 7.80f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(2.04f, 7.80f, "For Issuer", 9, Right), "C"),
+    OnCopies(FaceText(2.27f, 7.80f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.39f, 7.80f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.51f, 7.80f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.63f, 7.80f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.75f, 7.80f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.87f, 7.80f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.99f, 7.80f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(3.11f, 7.80f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(3.23f, 7.80f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 #undef PW_MONTH
 
@@ -135,6 +149,7 @@ constexpr FaceItem kFace[] = {
 #define PW_MONTH_FILL(k, field, top, left) InBox({FillItem::Value, top, left, {field}}, Month(k))
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.08f, 2.92f, {f::kCorrected}}, {0.05f, 3.29f, 0.20f, 3.44f}),
+    InBox({FillItem::Check, 0.08f, 2.12f, {f::kVoid}, "C"}, {0.05f, 2.49f, 0.20f, 2.64f}),
     InBox({FillItem::AddressWithPhone, 0.60f, 0.15f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kIssuer),
@@ -237,6 +252,8 @@ const FormFace kFace1097Btc = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.50f, 12, 8, kInstructions},
+    {},
+    {-0.26f, 0.00f, -0.15f, {}},
 };
 
 } // namespace

@@ -41,6 +41,8 @@ constexpr FaceItem Caution(float top, const char* text) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.24f, 0.15f),
     FaceText(0.06f, 3.44f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.44f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.64f, "VOID", 8), "C"),
     InBlock(FaceBox(kLender)),
     InBlock(FaceText(0.24f, 0.50f, "RECIPIENT'S/LENDER'S name, street address, city or town, state or")),
     InBlock(FaceText(0.34f, 0.50f, "province, country, ZIP or foreign postal code, and telephone no.")),
@@ -158,11 +160,25 @@ constexpr FaceItem kFace[] = {
     FaceText(4.76f, 4.12f, "www.irs.gov/Form1098"),
     FaceText(4.76f, 7.87f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.27f, 7.90f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.42f, 7.90f, "For Recipient/", 9, Right), "C"),
+    OnCopies(FaceBold(1.55f, 7.90f, "Lender", 9, Right), "C"),
+    OnCopies(FaceText(1.78f, 7.90f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.90f, 7.90f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.02f, 7.90f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.14f, 7.90f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.26f, 7.90f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.38f, 7.90f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.50f, 7.90f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.62f, 7.90f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.74f, 7.90f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.02f, 2.97f, {f::kCorrected}}, {0.05f, 3.24f, 0.20f, 3.39f}),
+    InBox({FillItem::Check, 0.02f, 2.17f, {f::kVoid}, "C"}, {0.05f, 2.44f, 0.20f, 2.59f}),
     InBox({FillItem::AddressWithPhone, 0.60f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kLender),
@@ -265,6 +281,8 @@ const FormFace kFace1098 = {
     kFace,
     kFill,
     {"Instructions for Payer/Borrower", 0.05f, 0.50f, 13, 7, kInstructions},
+    {},
+    {-0.21f, 0.00f, -0.21f, {}},
 };
 
 } // namespace

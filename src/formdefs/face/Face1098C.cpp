@@ -38,13 +38,17 @@ constexpr FaceRect Square(float top, float left) {
 }
 
 constexpr FaceItem Legend(float top, const char* text, float size, bool bold) {
-    return FaceText(top, 7.82f, text, size, bold ? FaceFont::Bold : FaceFont::Regular, Right);
+    return OnCopies(FaceText(top, 7.82f, text, size, bold ? FaceFont::Bold : FaceFont::Regular,
+                             Right),
+                    "B");
 }
 
 // clang-format off
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.61f, "VOID", 8), "C"),
     InBlock(FaceBox(kDonee)),
     InBlock(FaceText(0.24f, 0.47f, "DONEE'S name, street address, city or town, state or province, country, ZIP")),
     InBlock(FaceText(0.34f, 0.47f, "or foreign postal code, and telephone no.")),
@@ -160,16 +164,42 @@ constexpr FaceItem kFace[] = {
     FaceText(7.20f, 3.90f, "www.irs.gov/Form1098C"),
     FaceText(7.20f, 7.75f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.22f, 7.82f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.37f, 7.82f, "For Donor's", 9, Right), "C"),
+    OnCopies(FaceBold(1.50f, 7.82f, "Records", 9, Right), "C"),
+    OnCopies(FaceText(1.73f, 7.82f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.85f, 7.82f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.97f, 7.82f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.09f, 7.82f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.21f, 7.82f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.33f, 7.82f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.45f, 7.82f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.57f, 7.82f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.69f, 7.82f, "Returns.", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceBold(1.22f, 7.82f, "Copy D", 9, Right), "D"),
+    OnCopies(FaceBold(1.37f, 7.82f, "For Donee", 9, Right), "D"),
+    OnCopies(FaceText(1.60f, 7.82f, "For Privacy Act", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.72f, 7.82f, "and Paperwork", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.84f, 7.82f, "Reduction Act", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.96f, 7.82f, "Notice, see the", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.08f, 7.82f, "{year} General", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.20f, 7.82f, "Instructions for", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.32f, 7.82f, "Certain", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.44f, 7.82f, "Information", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.56f, 7.82f, "Returns.", 7, FaceFont::Regular, Right), "D"),
 };
 
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.02f, 2.95f, {f::kCorrected}}, {0.05f, 3.21f, 0.20f, 3.36f}),
+    InBox({FillItem::Check, 0.02f, 2.15f, {f::kVoid}, "C"}, {0.05f, 2.41f, 0.20f, 2.56f}),
     InBox({FillItem::AddressWithPhone, 0.50f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kDonee),
     InBox({FillItem::PayerTin, 1.80f, 0.20f, {f::kPayerTin}}, kDoneeTin),
-    InBox({FillItem::RecipientTin, 1.80f, 1.90f, {f::kRecipientTin}}, kDonorTin),
+    // The donor's acknowledgement is never truncated: the donor's TIN prints as stored.
+    InBox({FillItem::Value, 1.80f, 1.90f, {f::kRecipientTin}}, kDonorTin),
     InBox({FillItem::Value, 2.28f, 0.20f, {f::kRecipientName}}, kName),
     InBox({FillItem::Value, 2.62f, 0.20f, {f::kRecipientStreet}}, kStreet),
     InBox({FillItem::CityStateZip, 2.99f, 0.20f, {f::kRecipientCity, f::kRecipientState,
@@ -277,6 +307,8 @@ const FormFace kFace1098C = {
     kFace,
     kFill,
     {"Instructions for Donor", 0.05f, 0.20f, 11, 7, kInstructions},
+    {},
+    {-0.18f, 0.00f, -0.18f, {}},
 };
 
 } // namespace

@@ -24,6 +24,8 @@ constexpr FaceItem Legend(float top, const char* text) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.31f, 0.15f),
     FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.51f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.71f, "VOID", 8), "C"),
     InBlock(FaceBox(kLender)),
     InBlock(FaceText(0.24f, 0.57f, "RECIPIENT'S/LENDER'S name, street address, city or town, state or")),
     InBlock(FaceText(0.34f, 0.57f, "province, country, ZIP or foreign postal code, and telephone number")),
@@ -79,12 +81,25 @@ constexpr FaceItem kFace[] = {
     Legend(2.70f, "results because you"),
     Legend(2.81f, "overstated a deduction"),
     Legend(2.92f, "for student loan interest."),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.29f, 7.82f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.44f, 7.82f, "For Recipient", 9, Right), "C"),
+    OnCopies(FaceText(1.67f, 7.82f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.79f, 7.82f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.91f, 7.82f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.03f, 7.82f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.15f, 7.82f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.27f, 7.82f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.39f, 7.82f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.51f, 7.82f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.63f, 7.82f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // From the data offsets; this form's values start 0.30 in right of the left one.
 constexpr float kL = 0.30f;
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.02f, kL + 2.75f, {f::kCorrected}}, {0.05f, 3.31f, 0.20f, 3.46f}),
+    InBox({FillItem::Check, 0.02f, kL + 1.95f, {f::kVoid}, "C"}, {0.05f, 2.51f, 0.20f, 2.66f}),
     InBox({FillItem::AddressWithPhone, 0.50f, kL,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kLender),
@@ -143,6 +158,8 @@ const FormFace kFace1098E = {
     kFace,
     kFill,
     {"Instructions for Borrower", 0.05f, 0.50f, 13, 9, kInstructions},
+    {},
+    {-0.28f, 0.00f, -0.28f, {}},
 };
 
 } // namespace

@@ -27,6 +27,8 @@ constexpr FaceRect kBox9{2.75f, 3.82f, 3.08f, 5.22f};
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.61f, "VOID", 8), "C"),
     InBlock(FaceBox(kFiler)),
     InBlock(FaceText(0.24f, 0.47f, "FILER’S name, street address, city or town, state or province, country, ZIP")),
     InBlock(FaceText(0.36f, 0.47f, "or foreign postal code, and telephone number")),
@@ -85,12 +87,12 @@ constexpr FaceItem kFace[] = {
     FaceText(2.77f, 3.97f, "Code"),
     FaceLine(3.08f, 3.82f, 3.08f, 5.22f),
     FaceShaded(2.75f, 5.22f, 3.08f, 6.62f),
-    FaceBold(1.29f, 7.72f, "Copy B", 9, Right),
-    FaceBold(1.64f, 7.72f, "For Payer", 9, Right),
-    FaceText(2.00f, 7.72f, "This is important tax", 8, FaceFont::Regular, Right),
-    FaceText(2.12f, 7.72f, "information and is", 8, FaceFont::Regular, Right),
-    FaceText(2.24f, 7.72f, "being furnished to", 8, FaceFont::Regular, Right),
-    FaceText(2.36f, 7.72f, "the IRS.", 8, FaceFont::Regular, Right),
+    OnCopies(FaceBold(1.29f, 7.72f, "Copy B", 9, Right), "B"),
+    OnCopies(FaceBold(1.64f, 7.72f, "For Payer", 9, Right), "B"),
+    OnCopies(FaceText(2.00f, 7.72f, "This is important tax", 8, FaceFont::Regular, Right), "B"),
+    OnCopies(FaceText(2.12f, 7.72f, "information and is", 8, FaceFont::Regular, Right), "B"),
+    OnCopies(FaceText(2.24f, 7.72f, "being furnished to", 8, FaceFont::Regular, Right), "B"),
+    OnCopies(FaceText(2.36f, 7.72f, "the IRS.", 8, FaceFont::Regular, Right), "B"),
     FaceLine(3.08f, 6.62f, 3.08f, 7.72f),
     FaceText(3.13f, 0.52f, "Form", 8),
     FaceBold(3.11f, 0.79f, "1098-F", 10),
@@ -99,11 +101,24 @@ constexpr FaceItem kFace[] = {
     FaceText(3.13f, 4.02f, "www.irs.gov/Form1098F"),
     FaceText(3.13f, 7.72f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.29f, 7.72f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.44f, 7.72f, "For Filer", 9, Right), "C"),
+    OnCopies(FaceText(1.67f, 7.72f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.79f, 7.72f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.91f, 7.72f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.03f, 7.72f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.15f, 7.72f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.27f, 7.72f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.39f, 7.72f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.51f, 7.72f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.63f, 7.72f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.03f, 2.95f, {f::kCorrected}}, {0.05f, 3.21f, 0.20f, 3.36f}),
+    InBox({FillItem::Check, 0.03f, 2.15f, {f::kVoid}, "C"}, {0.05f, 2.41f, 0.20f, 2.56f}),
     InBox({FillItem::AddressWithPhone, 0.55f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kFiler),
@@ -180,10 +195,18 @@ constexpr InstructionLine kInstructions[] = {
 };
 // clang-format on
 
+// On paper the filer's block starts 0.10 in higher: a name broken by "|" gives it five
+// lines, which end inside the box only from there.
+constexpr FillOverride kPaperFill[] = {
+    {f::kPayerName, 0.45f, 0.00f},
+};
+
 const FormFace kFace1098F = {
     kFace,
     kFill,
     {"Instructions for Payer", 0.05f, 2.30f, 13, 9, kInstructions},
+    {},
+    {-0.20f, 0.00f, -0.20f, kPaperFill},
 };
 
 } // namespace

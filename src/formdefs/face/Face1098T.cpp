@@ -32,6 +32,8 @@ constexpr FaceRect Square(float top, float left) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.31f, 0.15f),
     FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.51f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.71f, "VOID", 8), "C"),
     InBlock(FaceBox(kFiler)),
     InBlock(FaceText(0.27f, 0.57f, "FILER’S name, street address, city or town, state or province, country, ZIP or")),
     InBlock(FaceText(0.37f, 0.57f, "foreign postal code, and telephone number.")),
@@ -100,14 +102,14 @@ constexpr FaceItem kFace[] = {
     FaceBold(2.65f, 5.33f, "10"),
     FaceText(2.65f, 5.47f, "Ins. contract reimb./refund"),
     FaceText(2.78f, 5.37f, "$", 10),
-    FaceBold(1.22f, 7.82f, "Copy B", 9, Right),
-    FaceBold(1.37f, 7.82f, "For Student", 9, Right),
-    FaceText(1.67f, 7.82f, "This is important", 9, FaceFont::Regular, Right),
-    FaceText(1.78f, 7.82f, "tax information", 9, FaceFont::Regular, Right),
-    FaceText(1.89f, 7.82f, "and is being", 9, FaceFont::Regular, Right),
-    FaceText(2.00f, 7.82f, "furnished to the", 9, FaceFont::Regular, Right),
-    FaceText(2.11f, 7.82f, "Internal Revenue", 9, FaceFont::Regular, Right),
-    FaceText(2.22f, 7.82f, "Service.", 9, FaceFont::Regular, Right),
+    OnCopies(FaceBold(1.22f, 7.82f, "Copy B", 9, Right), "B"),
+    OnCopies(FaceBold(1.37f, 7.82f, "For Student", 9, Right), "B"),
+    OnCopies(FaceText(1.67f, 7.82f, "This is important", 9, FaceFont::Regular, Right), "B"),
+    OnCopies(FaceText(1.78f, 7.82f, "tax information", 9, FaceFont::Regular, Right), "B"),
+    OnCopies(FaceText(1.89f, 7.82f, "and is being", 9, FaceFont::Regular, Right), "B"),
+    OnCopies(FaceText(2.00f, 7.82f, "furnished to the", 9, FaceFont::Regular, Right), "B"),
+    OnCopies(FaceText(2.11f, 7.82f, "Internal Revenue", 9, FaceFont::Regular, Right), "B"),
+    OnCopies(FaceText(2.22f, 7.82f, "Service.", 9, FaceFont::Regular, Right), "B"),
     FaceLine(2.95f, 6.72f, 2.95f, 7.82f),
     FaceText(3.00f, 0.57f, "Form", 8),
     FaceBold(2.98f, 0.84f, "1098-T", 10),
@@ -115,11 +117,24 @@ constexpr FaceItem kFace[] = {
     FaceText(3.00f, 4.12f, "www.irs.gov/Form1098T"),
     FaceText(3.00f, 7.87f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.22f, 7.82f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.37f, 7.82f, "For Filer", 9, Right), "C"),
+    OnCopies(FaceText(1.60f, 7.82f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.72f, 7.82f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.84f, 7.82f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.96f, 7.82f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.08f, 7.82f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.20f, 7.82f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.32f, 7.82f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.44f, 7.82f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.56f, 7.82f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.17f, 3.05f, {f::kCorrected}}, {0.05f, 3.31f, 0.20f, 3.46f}),
+    InBox({FillItem::Check, 0.17f, 2.25f, {f::kVoid}, "C"}, {0.05f, 2.51f, 0.20f, 2.66f}),
     InBox({FillItem::AddressWithPhone, 0.65f, 0.30f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kFiler),
@@ -206,10 +221,18 @@ constexpr InstructionLine kInstructions[] = {
 };
 // clang-format on
 
+// On paper the filer's block starts 0.10 in higher: a name broken by "|" gives it five
+// lines, which end inside the box only from there.
+constexpr FillOverride kPaperFill[] = {
+    {f::kPayerName, 0.35f, 0.00f},
+};
+
 const FormFace kFace1098T = {
     kFace,
     kFill,
     {"Instructions for Student", 0.05f, 0.40f, 13, 7, kInstructions},
+    {},
+    {-0.30f, -0.20f, -0.30f, kPaperFill},
 };
 
 } // namespace

@@ -188,6 +188,8 @@ const FormFace kFace1099A = {
     kFace,
     kFill,
     {"Instructions for Borrower", 0.05f, 0.30f, 12, 7, kInstructions},
+    {},
+    {-0.08f, -0.16f, 0.03f, {}},
 };
 
 } // namespace

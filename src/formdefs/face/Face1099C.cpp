@@ -32,6 +32,8 @@ constexpr FaceItem Legend(float top, const char* text) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
+    OnCopies(FaceText(0.06f, 2.61f, "VOID", 8), "C"),
     InBlock(FaceBox(kCreditor)),
     InBlock(FaceText(0.26f, 0.46f, "CREDITOR'S name, street address, city or town, state or province, country,")),
     InBlock(FaceText(0.38f, 0.46f, "ZIP or foreign postal code, and telephone no.")),
@@ -109,11 +111,24 @@ constexpr FaceItem kFace[] = {
     FaceText(3.08f, 3.85f, "www.irs.gov/Form1099C"),
     FaceText(3.08f, 7.70f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.29f, 7.72f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.44f, 7.72f, "For Creditor", 9, Right), "C"),
+    OnCopies(FaceText(1.67f, 7.72f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.79f, 7.72f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.91f, 7.72f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.03f, 7.72f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.15f, 7.72f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.27f, 7.72f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.39f, 7.72f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.51f, 7.72f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.63f, 7.72f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // From the data offsets.
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.02f, 2.95f, {f::kCorrected}}, {0.05f, 3.21f, 0.20f, 3.36f}),
+    InBox({FillItem::Check, 0.02f, 2.15f, {f::kVoid}, "C"}, {0.05f, 2.41f, 0.20f, 2.56f}),
     InBox({FillItem::AddressWithPhone, 0.50f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kCreditor),
@@ -216,6 +231,8 @@ const FormFace kFace1099C = {
     kFace,
     kFill,
     {"Instructions for Debtor", 0.05f, 0.40f, 12, 7, kInstructions},
+    {},
+    {-0.18f, 0.00f, -0.18f, {}},
 };
 
 } // namespace

@@ -26,6 +26,8 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false) {
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.19f, 0.15f),
     FaceText(0.06f, 3.39f, "CORRECTED (if checked)"),
+    OnCopies(FaceCheckBox(0.05f, 2.62f, 0.15f), "AC"),
+    OnCopies(FaceText(0.06f, 2.82f, "VOID"), "AC"),
     // Left column
     FaceBox(0.22f, 0.40f, 1.18f, 3.80f),
     FaceText(0.24f, 0.45f, "TRUSTEE'S/PAYER'S name, street address, city or town, state or province,"),
@@ -101,6 +103,18 @@ constexpr FaceItem kFace[] = {
     FaceText(3.00f, 3.90f, "www.irs.gov/Form1099SA"),
     FaceText(3.00f, 7.80f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.21f, 7.80f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.36f, 7.80f, "For Payer", 9, Right), "C"),
+    OnCopies(FaceText(1.59f, 7.80f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.71f, 7.80f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.83f, 7.80f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.95f, 7.80f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.07f, 7.80f, "{year} General", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.19f, 7.80f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.31f, 7.80f, "Certain", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.43f, 7.80f, "Information", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.55f, 7.80f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
 
 // Where the PDF draws the values: 0.50 in right of the shared positions. At the default offsets
@@ -204,7 +218,7 @@ const FormFace kSa = {
     kFill,
     {"Instructions for Recipient", 0.05f, 0.45f, 11, 7, kInstructions},
     {0.0f, 0.0f, 0.50f, {}},
-    {},
+    {-0.18f, 0.0f, 0.32f, {}},
 };
 
 } // namespace

@@ -24,6 +24,8 @@ constexpr FaceItem kFace[] = {
     // The box the CORRECTED mark of the copy lands in
     FaceCheckBox(0.00f, 2.91f, 0.15f),
     FaceText(0.02f, 3.11f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceCheckBox(0.00f, 2.11f, 0.15f), "AC"),
+    OnCopies(FaceText(0.02f, 2.31f, "VOID", 8), "AC"),
     // Left column
     FaceBox(0.22f, 0.25f, 1.22f, 3.65f),
     FaceText(0.25f, 0.30f, "TRANSFEROR'S name, street address, city or town, state or province, "),
@@ -98,6 +100,26 @@ constexpr FaceItem kFace[] = {
     FaceText(3.10f, 4.10f, "www.irs.gov/Form3921"),
     FaceText(3.10f, 7.85f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
+    // The other copies' legends, where Copy B has its own.
+    OnCopies(FaceBold(1.27f, 7.60f, "Copy C", 9, Right), "C"),
+    OnCopies(FaceBold(1.42f, 7.60f, "For Corporation", 9, Right), "C"),
+    OnCopies(FaceText(1.65f, 7.60f, "This copy should", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.77f, 7.60f, "be retained by the", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(1.89f, 7.60f, "corporation whose", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.01f, 7.60f, "stock has been", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.13f, 7.60f, "transferred under", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceText(2.25f, 7.60f, "Section 422(b).", 7, FaceFont::Regular, Right), "C"),
+    OnCopies(FaceBold(1.27f, 7.60f, "Copy D", 9, Right), "D"),
+    OnCopies(FaceBold(1.42f, 7.60f, "For Transferor", 9, Right), "D"),
+    OnCopies(FaceText(1.65f, 7.60f, "For Privacy Act", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.77f, 7.60f, "and Paperwork", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(1.89f, 7.60f, "Reduction Act", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.01f, 7.60f, "Notice, see the", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.13f, 7.60f, "{year} General", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.25f, 7.60f, "Instructions for", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.37f, 7.60f, "Certain", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.49f, 7.60f, "Information", 7, FaceFont::Regular, Right), "D"),
+    OnCopies(FaceText(2.61f, 7.60f, "Returns.", 7, FaceFont::Regular, Right), "D"),
 };
 
 constexpr FaceRect kRecipientBlock = {1.55f, 0.25f, 2.72f, 3.65f};
@@ -178,7 +200,7 @@ const FormFace k3921 = {
     kFill,
     {"Instructions for Employee", 0.05f, 0.25f, 11, 10, kInstructions},
     {},
-    {},
+    {0.0f, -0.04f, 0.0f, {}},
 };
 
 } // namespace

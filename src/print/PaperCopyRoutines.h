@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/FormTables.h"
+#include "app/StoreRecords.h"
+#include "formdefs/FormDefinition.h"
+#include "print/PaperModule.h"
+
+#include <string>
+
+class CPage;
+
+// The named routines of the printed copies whose layout is data of their form's definition:
+// each is the one dispatcher (PaperModule) run for its form on the open document's records.
+namespace paper_routines {
+
+inline bool DrawCopy(int formIndex, CPage* page, const std::string& taxYear,
+                     const std::string& copyName, int withInstructions, int duplex,
+                     int onePerPage, int maskTins, const std::string& selectionMask,
+                     int pageIndex, double leftOffset, double topOffset1, double topOffset2,
+                     double topOffset3) {
+    const PaperModule* module = FindPaperModule(formIndex);
+    if (!module)
+        return false;
+    PaperCopyRequest r;
+    r.taxYear = taxYear;
+    r.copyName = copyName;
+    r.withInstructions = withInstructions;
+    r.duplex = duplex;
+    r.onePerPage = onePerPage;
+    r.maskTins = maskTins;
+    r.selectionMask = selectionMask;
+    r.pageIndex = pageIndex;
+    r.leftOffset = leftOffset;
+    r.topOffset1 = topOffset1;
+    r.topOffset2 = topOffset2;
+    r.topOffset3 = topOffset3;
+    return module->drawCopy(page, StoreRecords::OfForm(formIndex), r);
+}
+
+inline bool DrawMailingPage(int formIndex, CPage* page, const std::string& selectionMask,
+                            int pageIndex) {
+    const PaperModule* module = FindPaperModule(formIndex);
+    return module && module->drawMailingPage(page, selectionMask, pageIndex);
+}
+
+inline const FormFace* FaceOf(int formIndex) {
+    const PaperModule* module = FindPaperModule(formIndex);
+    return module ? &module->definition->face() : nullptr;
+}
+
+} // namespace paper_routines
+
+// Print<Word>DrawCopy, …DrawMailingPage, …DrawFace, …FillRecord and …DrawInstructions of a form.
+#define PW_PAPER_ROUTINES(Word, formIndex)                                                        \
+    inline bool Print##Word##DrawCopy(CPage* page, const std::string& taxYear,                    \
+                                      const std::string& copyName, int withInstructions,          \
+                                      int duplex, int onePerPage, int maskTins,                   \
+                                      const std::string& selectionMask, int pageIndex,            \
+                                      double leftOffset, double topOffset1,                       \
+                                      double topOffset2 = 0, double topOffset3 = 0) {             \
+        return paper_routines::DrawCopy(formIndex, page, taxYear, copyName, withInstructions,     \
+                                        duplex, onePerPage, maskTins, selectionMask, pageIndex,   \
+                                        leftOffset, topOffset1, topOffset2, topOffset3);          \
+    }                                                                                             \
+    inline bool Print##Word##DrawMailingPage(CPage* page, const std::string& selectionMask,       \
+                                             int pageIndex) {                                     \
+        return paper_routines::DrawMailingPage(formIndex, page, selectionMask, pageIndex);        \
+    }                                                                                             \
+    inline void Print##Word##DrawFace(CPage* page, double faceTop, const std::string& copyName,  \
+                                      const std::string& taxYear) {                               \
+        PrintFormFace(*paper_routines::FaceOf(formIndex), page, faceTop, copyName, taxYear);      \
+    }                                                                                             \
+    inline void Print##Word##FillRecord(CPage* page, const std::string& copyName, int maskTins,  \
+                                        double rowOrigin, double columnOrigin, int pointSize,     \
+                                        int row) {                                                \
+        PrintFormRecord(*paper_routines::FaceOf(formIndex), page,                                 \
+                        StoreRecords::OfForm(formIndex), copyName, maskTins, rowOrigin,           \
+                        columnOrigin, pointSize, row,                                             \
+                        FindPaperModule(formIndex)->definition->paper->dashPayerTin);             \
+    }                                                                                             \
+    inline void Print##Word##DrawInstructions(CPage* page, double instructionsTop,               \
+                                              const std::string& taxYear) {                       \
+        PrintFormInstructions(*paper_routines::FaceOf(formIndex), page, instructionsTop,         \
+                              taxYear);                                                           \
+    }
+
+PW_PAPER_ROUTINES(1097Btc, kForm1097BTC)
+PW_PAPER_ROUTINES(1098, kForm1098)
+PW_PAPER_ROUTINES(1098C, kForm1098C)
+PW_PAPER_ROUTINES(1098E, kForm1098E)
+PW_PAPER_ROUTINES(1098F, kForm1098F)
+PW_PAPER_ROUTINES(1098T, kForm1098T)
+PW_PAPER_ROUTINES(1099B, kForm1099B)
+PW_PAPER_ROUTINES(1099C, kForm1099C)
+PW_PAPER_ROUTINES(1099Sa, kForm1099SA)
+PW_PAPER_ROUTINES(3921, kForm3921)
+PW_PAPER_ROUTINES(3922, kForm3922)
+
+#undef PW_PAPER_ROUTINES
