@@ -16,6 +16,18 @@ constexpr FormInfo kInfo{
     .recipientWord = "Filer",
 };
 
+// The picture behind the Form 1096 view: the whole blank form.
+constexpr FormPicture kPicture{
+    .imageId = 1232,
+    .width = 1006,
+    .height = 1381,
+    .copy = "",
+    .originTop = -0.02f,
+    .originLeft = 0.34f,
+    .pixelsPerInchX = 133.8f,
+    .pixelsPerInchY = 129.9f,
+};
+
 } // namespace
 
 const FormDefinition& Form1096Definition() {
@@ -23,6 +35,7 @@ const FormDefinition& Form1096Definition() {
         .info = kInfo,
         .printDialog = PrintDialogKind::Form1096,
         .unattended = UnattendedRule::RunsInteractively,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

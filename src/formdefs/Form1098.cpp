@@ -132,6 +132,14 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr FormPicture kPicture{
+    .imageId = 962, .width = 977, .height = 653,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.39f, .pixelsPerInchX = 129.1f, .pixelsPerInchY = 131.9f,
+};
+
 } // namespace
 
 const FormDefinition& Form1098Definition() {
@@ -142,6 +150,7 @@ const FormDefinition& Form1098Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }

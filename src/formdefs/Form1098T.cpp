@@ -140,6 +140,41 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {224, 10, 6, 6}},
+    {2, {12, 42, 250, 10}},
+    {3, {12, 56, 250, 10}},
+    {4, {12, 69, 72, 10}},
+    {5, {89, 69, 98, 10}},
+    {6, {190, 70, 72, 10}},
+    {7, {12, 84, 250, 10}},
+    {9, {144, 111, 74, 11}},
+    {27, {220, 111, 42, 11}},
+    {10, {12, 138, 246, 19}},
+    {11, {12, 178, 247, 10}},
+    {12, {12, 205, 89, 10}},
+    {24, {103, 205, 98, 10}},
+    {25, {205, 205, 57, 10}},
+    {13, {11, 231, 121, 10}},
+    {14, {291, 45, 74, 10}},
+    {17, {291, 151, 74, 10}},
+    {18, {482, 150, 55, 10}},
+    {20, {552, 209, 5, 6}},
+    {23, {484, 231, 54, 10}},
+    {19, {291, 205, 74, 10}},
+    {21, {294, 235, 6, 6}},
+    {22, {417, 235, 6, 6}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 902, .width = 851, .height = 429,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.46f, .pixelsPerInchX = 114.7f, .pixelsPerInchY = 134.3f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1098TDefinition() {
@@ -150,6 +185,7 @@ const FormDefinition& Form1098TDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -218,6 +218,58 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {220, 10, 7, 6}},
+    {2, {8, 49, 250, 10}},
+    {3, {8, 62, 250, 10}},
+    {4, {8, 76, 72, 10}},
+    {5, {85, 76, 98, 10}},
+    {6, {186, 77, 72, 10}},
+    {7, {8, 91, 250, 10}},
+    {8, {8, 169, 79, 10}},
+    {48, {90, 169, 41, 10}},
+    {10, {8, 199, 250, 20}},
+    {11, {8, 239, 249, 21}},
+    {12, {8, 286, 89, 10}},
+    {46, {100, 286, 98, 10}},
+    {47, {201, 286, 57, 10}},
+    {15, {8, 346, 174, 10}},
+    {17, {264, 34, 130, 36}},
+    {18, {264, 87, 84, 10}},
+    {19, {276, 114, 87, 11}},
+    {20, {478, 115, 67, 10}},
+    {22, {478, 142, 67, 10}},
+    {24, {478, 168, 67, 10}},
+    {28, {547, 200, 4, 6}},
+    {30, {541, 241, 5, 6}},
+    {33, {541, 281, 5, 6}},
+    {35, {475, 318, 70, 10}},
+    {37, {476, 358, 71, 10}},
+    {39, {477, 386, 70, 10}},
+    {50, {547, 213, 4, 6}},
+    {21, {276, 142, 87, 10}},
+    {23, {307, 167, 56, 10}},
+    {49, {264, 169, 26, 10}},
+    {29, {272, 236, 91, 10}},
+    {34, {369, 318, 91, 10}},
+    {36, {369, 358, 93, 10}},
+    {40, {8, 370, 75, 11}},
+    {41, {8, 386, 75, 11}},
+    {42, {91, 370, 78, 11}},
+    {43, {91, 386, 78, 11}},
+    {44, {179, 370, 79, 11}},
+    {45, {179, 386, 79, 11}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 911, .width = 841, .height = 679,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.29f, .pixelsPerInchX = 112.7f, .pixelsPerInchY = 132.0f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099BDefinition() {
@@ -228,6 +280,7 @@ const FormDefinition& Form1099BDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }

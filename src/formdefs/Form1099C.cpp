@@ -137,6 +137,39 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {219, 9, 7, 6}},
+    {2, {10, 41, 239, 10}},
+    {3, {10, 54, 239, 10}},
+    {4, {10, 68, 77, 10}},
+    {5, {93, 68, 87, 10}},
+    {6, {184, 68, 65, 10}},
+    {7, {10, 82, 239, 10}},
+    {10, {10, 137, 239, 23}},
+    {11, {10, 176, 239, 11}},
+    {12, {10, 204, 94, 11}},
+    {21, {107, 204, 87, 11}},
+    {22, {198, 204, 51, 11}},
+    {13, {10, 231, 239, 10}},
+    {14, {358, 30, 69, 10}},
+    {15, {358, 58, 69, 10}},
+    {16, {358, 86, 69, 10}},
+    {17, {310, 117, 154, 31}},
+    {24, {255, 112, 31, 10}},
+    {18, {540, 175, 5, 6}},
+    {20, {470, 231, 68, 10}},
+    {19, {358, 231, 86, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 822, .width = 831, .height = 425,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 130.0f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099CDefinition() {
@@ -147,6 +180,7 @@ const FormDefinition& Form1099CDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -147,6 +147,52 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {215, 7, 7, 6}},
+    {2, {9, 53, 243, 10}},
+    {3, {9, 67, 243, 10}},
+    {4, {9, 81, 76, 10}},
+    {5, {89, 81, 90, 10}},
+    {6, {183, 81, 69, 10}},
+    {7, {9, 97, 243, 10}},
+    {10, {9, 191, 242, 25}},
+    {11, {9, 238, 243, 10}},
+    {12, {10, 279, 77, 10}},
+    {33, {91, 279, 95, 10}},
+    {34, {190, 279, 61, 10}},
+    {15, {296, 43, 62, 10}},
+    {16, {297, 83, 61, 10}},
+    {17, {297, 112, 61, 10}},
+    {18, {470, 112, 60, 10}},
+    {20, {471, 136, 60, 10}},
+    {42, {470, 166, 60, 10}},
+    {19, {297, 136, 61, 10}},
+    {21, {297, 192, 61, 10}},
+    {22, {471, 192, 60, 10}},
+    {23, {471, 220, 60, 10}},
+    {25, {471, 260, 60, 10}},
+    {27, {471, 287, 60, 10}},
+    {32, {470, 355, 54, 10}},
+    {39, {470, 371, 54, 10}},
+    {43, {471, 327, 60, 10}},
+    {24, {297, 260, 61, 10}},
+    {26, {297, 287, 61, 10}},
+    {28, {257, 328, 6, 7}},
+    {29, {307, 327, 51, 10}},
+    {36, {257, 166, 30, 10}},
+    {41, {314, 166, 44, 10}},
+    {40, {297, 220, 61, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1199, .width = 831, .height = 656,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.34f, .pixelsPerInchX = 109.5f, .pixelsPerInchY = 129.9f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099DivDefinition() {
@@ -157,6 +203,7 @@ const FormDefinition& Form1099DivDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -133,6 +133,46 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {219, 6, 6, 6}},
+    {2, {8, 40, 248, 10}},
+    {3, {8, 53, 248, 10}},
+    {4, {8, 67, 71, 10}},
+    {5, {84, 67, 97, 10}},
+    {6, {185, 68, 71, 10}},
+    {7, {8, 82, 248, 10}},
+    {8, {8, 111, 78, 10}},
+    {28, {87, 111, 42, 10}},
+    {10, {8, 137, 248, 22}},
+    {11, {8, 177, 248, 11}},
+    {12, {8, 206, 88, 10}},
+    {26, {99, 206, 97, 10}},
+    {27, {200, 206, 56, 10}},
+    {14, {299, 42, 62, 10}},
+    {15, {299, 84, 62, 10}},
+    {16, {316, 111, 45, 10}},
+    {29, {262, 112, 30, 10}},
+    {17, {471, 112, 49, 10}},
+    {19, {473, 139, 48, 10}},
+    {21, {543, 170, 5, 6}},
+    {25, {489, 219, 48, 10}},
+    {32, {490, 235, 48, 10}},
+    {18, {299, 137, 62, 10}},
+    {20, {299, 165, 62, 10}},
+    {22, {299, 194, 62, 10}},
+    {24, {382, 219, 72, 10}},
+    {31, {383, 235, 72, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 825, .width = 833, .height = 425,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 112.3f, .pixelsPerInchY = 137.5f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099GDefinition() {
@@ -144,6 +184,7 @@ const FormDefinition& Form1099GDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::Refused,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -155,6 +155,29 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {9, {161, 165, 70, 10}},
+    {38, {234, 165, 42, 10}},
+    {13, {11, 362, 217, 10}},
+    {14, {269, 358, 7, 6}},
+    {29, {447, 352, 20, 11}},
+    {30, {447, 367, 20, 11}},
+    {31, {477, 352, 60, 11}},
+    {32, {477, 367, 60, 11}},
+    {33, {570, 352, 72, 11}},
+    {34, {570, 367, 72, 11}},
+    {39, {269, 327, 7, 6}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 904, .width = 979, .height = 653,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 126.2f, .pixelsPerInchY = 133.9f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099IntDefinition() {
@@ -165,6 +188,7 @@ const FormDefinition& Form1099IntDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }

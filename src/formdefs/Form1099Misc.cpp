@@ -197,6 +197,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {248, 7, 7, 6}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1182, .width = 977, .height = 650,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 131.7f, .pixelsPerInchY = 131.1f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099MiscDefinition() {
@@ -207,6 +220,7 @@ const FormDefinition& Form1099MiscDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }

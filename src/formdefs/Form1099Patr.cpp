@@ -139,6 +139,45 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {223, 5, 6, 6}},
+    {2, {13, 42, 247, 10}},
+    {3, {13, 55, 247, 10}},
+    {4, {13, 69, 70, 10}},
+    {5, {89, 69, 96, 10}},
+    {6, {189, 70, 71, 10}},
+    {7, {13, 83, 247, 10}},
+    {8, {13, 110, 77, 10}},
+    {28, {93, 110, 40, 10}},
+    {10, {13, 139, 246, 22}},
+    {11, {13, 178, 246, 10}},
+    {12, {13, 204, 88, 10}},
+    {26, {104, 204, 96, 10}},
+    {27, {204, 204, 56, 10}},
+    {15, {300, 29, 64, 10}},
+    {16, {300, 56, 64, 10}},
+    {17, {300, 84, 64, 10}},
+    {18, {320, 112, 44, 10}},
+    {29, {266, 110, 28, 10}},
+    {19, {474, 112, 63, 10}},
+    {21, {474, 152, 63, 10}},
+    {23, {474, 179, 63, 10}},
+    {25, {474, 206, 63, 10}},
+    {31, {538, 235, 6, 6}},
+    {20, {300, 152, 64, 10}},
+    {22, {300, 179, 64, 10}},
+    {24, {300, 205, 64, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 831, .width = 835, .height = 430,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.29f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 130.1f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099PatrDefinition() {
@@ -149,6 +188,7 @@ const FormDefinition& Form1099PatrDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -111,6 +111,39 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {207, 6, 6, 6}},
+    {2, {7, 44, 246, 10}},
+    {3, {7, 57, 246, 10}},
+    {4, {7, 71, 80, 10}},
+    {5, {93, 71, 90, 10}},
+    {6, {187, 71, 66, 10}},
+    {7, {7, 111, 87, 10}},
+    {23, {98, 111, 40, 10}},
+    {9, {7, 138, 246, 22}},
+    {10, {7, 176, 246, 10}},
+    {11, {7, 205, 95, 10}},
+    {21, {107, 205, 90, 10}},
+    {22, {200, 205, 52, 10}},
+    {12, {7, 231, 246, 10}},
+    {13, {363, 38, 77, 10}},
+    {14, {363, 77, 77, 10}},
+    {15, {363, 124, 87, 10}},
+    {16, {470, 124, 75, 10}},
+    {18, {466, 152, 74, 10}},
+    {17, {363, 152, 85, 10}},
+    {24, {259, 111, 42, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 906, .width = 833, .height = 424,
+    .copy = "C", .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 126.8f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form3922Definition() {
@@ -120,6 +153,7 @@ const FormDefinition& Form3922Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -2,6 +2,7 @@
 
 #include "formdefs/FireDescriptor.h"
 #include "formdefs/FormInfo.h"
+#include "formdefs/FormPicture.h"
 #include "formdefs/ImportDef.h"
 #include "formdefs/PrintOptionsDef.h"
 #include "formdefs/ViewTraits.h"
@@ -42,6 +43,10 @@ struct FormDefinition {
     const char* amountsNote = "";
 
     // Face and fill of the paper and PDF copies: added with the face engine.
+
+    // The picture of the face behind the entry popup, the import preview and the Form 1096
+    // view; null where the form has no face yet (its popup shows labelled boxes).
+    const FormPicture* picture = nullptr;
 };
 
 // Every form's definition, in form-index order.

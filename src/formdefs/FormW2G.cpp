@@ -128,6 +128,46 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {6, {165, 149, 117, 10}},
+    {7, {15, 149, 80, 10}},
+    {8, {15, 188, 250, 10}},
+    {9, {15, 228, 250, 10}},
+    {10, {15, 270, 71, 10}},
+    {11, {91, 270, 97, 10}},
+    {12, {193, 270, 72, 10}},
+    {13, {327, 31, 61, 10}},
+    {14, {427, 31, 20, 10}},
+    {15, {457, 31, 21, 10}},
+    {16, {498, 31, 30, 10}},
+    {17, {304, 74, 105, 10}},
+    {18, {449, 74, 61, 11}},
+    {19, {327, 99, 61, 11}},
+    {20, {449, 99, 61, 11}},
+    {21, {317, 125, 61, 8}},
+    {23, {302, 151, 61, 8}},
+    {24, {368, 151, 41, 8}},
+    {22, {449, 125, 61, 8}},
+    {25, {449, 151, 61, 8}},
+    {26, {327, 206, 61, 10}},
+    {27, {449, 206, 61, 10}},
+    {28, {327, 246, 61, 11}},
+    {29, {449, 246, 61, 11}},
+    {31, {327, 287, 61, 10}},
+    {32, {449, 287, 61, 10}},
+    {33, {327, 327, 61, 11}},
+    {34, {449, 327, 61, 11}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1202, .width = 979, .height = 641,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.34f, .pixelsPerInchX = 126.8f, .pixelsPerInchY = 131.1f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& FormW2GDefinition() {
@@ -137,6 +177,7 @@ const FormDefinition& FormW2GDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .picture = &kPicture,
     };
     return kDefinition;
 }
