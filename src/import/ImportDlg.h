@@ -12,7 +12,9 @@
 #include <functional>
 #include <map>
 
+class CPicturePanel;
 class QCheckBox;
+class QScrollArea;
 class QDialog;
 class QComboBox;
 class QLineEdit;
@@ -63,6 +65,8 @@ public:
     QPushButton* TestButton() const { return m_testButton; }
     // A preview control by its id, or null.
     QWidget* Control(int id) const;
+    // The form's picture the preview controls lie on; null for a form without a face yet.
+    CPicturePanel* Face() const { return m_face; }
 
 signals:
     void importRequested();
@@ -73,6 +77,8 @@ protected:
 
 private:
     void BuildPreview(QWidget* area);
+    void BuildPicturePreview(CPicturePanel* face, int formIndex);
+    QWidget* MakePreviewControl(const XlColumnSpec& def, QWidget* area);
     void ShowColumn(const XlColumnSpec& def, const std::string& text);
 
     const XlFormLayout* m_layout;
@@ -85,6 +91,8 @@ private:
     QCheckBox* m_box3Decimals = nullptr;
     QCheckBox* m_box4Decimals = nullptr;
     std::map<int, QWidget*> m_controls;
+    CPicturePanel* m_face = nullptr;
+    QScrollArea* m_scroll = nullptr;
 };
 
 // The import dialog of a form: hands back the workbook path, the sheet index and (3921) the
