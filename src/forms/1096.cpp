@@ -24,25 +24,24 @@ namespace {
 struct EditPlace {
     int id;
     int x, y, w;
-    const char* caption;
 };
 
 // Items 0 to 13 in store order; item 3 is the state list.
 constexpr EditPlace kEdits[14] = {
-    {2842, 30, 102, 257, "FILER'S name"},
-    {2843, 30, 142, 257, "Street address (including room or suite number)"},
-    {2844, 30, 183, 78, "City or town"},
-    {2845, 111, 183, 99, "State or province"},
-    {2846, 213, 183, 73, "ZIP or foreign postal code"},
-    {2847, 19, 210, 123, "Name of person to contact"},
-    {2848, 262, 210, 126, "Telephone number"},
-    {2643, 18, 239, 123, "Email address"},
-    {2644, 263, 239, 126, "Fax number"},
-    {5500, 18, 267, 95, "1 Employer identification number"},
-    {5501, 151, 267, 70, "2 Social security number"},
-    {5502, 271, 267, 51, "3 Total number of forms"},
-    {5503, 384, 267, 80, "4 Federal income tax withheld"},
-    {5504, 503, 267, 124, "5 Total amount reported with this Form 1096"},
+    {2842, 30, 102, 257},
+    {2843, 30, 142, 257},
+    {2844, 30, 183, 78},
+    {2845, 111, 183, 99},
+    {2846, 213, 183, 73},
+    {2847, 19, 210, 123},
+    {2848, 262, 210, 126},
+    {2643, 18, 239, 123},
+    {2644, 263, 239, 126},
+    {5500, 18, 267, 95},
+    {5501, 151, 267, 70},
+    {5502, 271, 267, 51},
+    {5503, 384, 267, 80},
+    {5504, 503, 267, 124},
 };
 
 struct CheckPlace {

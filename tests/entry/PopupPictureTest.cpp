@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -64,6 +65,34 @@ RecordRow FullRow(int formIndex) {
         }
     }
     return row;
+}
+
+// The box number a caption starts with ("1", "2a", "15"), or empty.
+std::string BoxNumber(const std::string& caption) {
+    size_t i = 0;
+    while (i < caption.size() && std::isdigit(static_cast<unsigned char>(caption[i])))
+        ++i;
+    if (i == 0 || i > 2)
+        return {};
+    if (i < caption.size() && std::islower(static_cast<unsigned char>(caption[i])))
+        ++i;
+    if (i < caption.size() && std::isalnum(static_cast<unsigned char>(caption[i])))
+        return {};
+    return caption.substr(0, i);
+}
+
+// The numbers of the boxes the face prints.
+std::set<std::string> NumberedBoxes(const FormFace& face, const std::string& copy) {
+    std::set<std::string> numbers;
+    for (const FaceItem& item : face.items) {
+        if (item.kind != FaceItem::Text || item.media == FaceMedia::Pdf ||
+            !ShowsOnCopy(item.copies, copy))
+            continue;
+        const FaceCaption caption = FaceCaptionAt(face, copy, item.top + 0.02f, item.left + 0.02f);
+        if (caption.inBox && !BoxNumber(caption.text).empty())
+            numbers.insert(BoxNumber(caption.text));
+    }
+    return numbers;
 }
 
 bool Inside(const QRectF& control, const FaceRect& box) {
@@ -118,6 +147,8 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
     if (!picture.scrolls)
         EXPECT_TRUE(popup->rect().contains(popup->OkButton()->mapTo(popup.get(), QPoint(0, 0))));
 
+    // A field whose box the form numbers lies in the face's box of that number.
+    const std::set<std::string> numbered = NumberedBoxes(panel->Face(), picture.copy);
     std::vector<QWidget*> shown;
     std::vector<std::string> offBox;
     for (const auto& f : form.fields) {
@@ -138,6 +169,9 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
             offBox.push_back(field);
             continue;
         }
+        const std::string number = BoxNumber(f.caption);
+        if (numbered.count(number))
+            EXPECT_EQ(BoxNumber(caption.text), number) << name.toStdString() << " field " << field;
         EXPECT_TRUE(Inside(panel->FaceInches(w), caption.box))
             << name.toStdString() << " field " << field << " misses its box: "
             << panel->FaceInches(w).left() << "," << panel->FaceInches(w).top() << " - "
