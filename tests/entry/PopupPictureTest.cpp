@@ -150,12 +150,14 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
     // A field whose box the form numbers lies in the face's box of that number.
     const std::set<std::string> numbered = NumberedBoxes(panel->Face(), picture.copy);
     std::vector<QWidget*> shown;
+    std::vector<int> shownFields;
     std::vector<std::string> offBox;
     for (const auto& f : form.fields) {
         QWidget* w = popup->FieldWidget(f.field);
         if (!w || !w->isVisibleTo(popup.get()))
             continue;
         shown.push_back(w);
+        shownFields.push_back(f.field);
         const FaceCaption caption = panel->CaptionOf(w);
         const std::string field = std::to_string(f.field);
         EXPECT_EQ(w->toolTip().toStdString(), caption.text) << "field " << field;
@@ -169,7 +171,8 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
             offBox.push_back(field);
             continue;
         }
-        const std::string number = BoxNumber(f.caption);
+        const std::string part = f.caption;
+        const std::string number = BoxNumber(part.rfind("Box ", 0) == 0 ? part.substr(4) : part);
         if (numbered.count(number))
             EXPECT_EQ(BoxNumber(caption.text), number) << name.toStdString() << " field " << field;
         EXPECT_TRUE(Inside(panel->FaceInches(w), caption.box))
@@ -182,8 +185,8 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
-                << name.toStdString() << ": " << shown[i]->toolTip().toStdString() << " / "
-                << shown[j]->toolTip().toStdString();
+                << name.toStdString() << ": fields " << shownFields[i] << " and "
+                << shownFields[j];
     if (!offBox.empty()) {
         std::string list;
         for (const std::string& f : offBox)
