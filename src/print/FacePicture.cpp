@@ -22,16 +22,19 @@ QImage DrawFacePicture(const FormFace& face, const FormPicture& picture, qreal d
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        // The page works in whole dots per inch; the painter takes the fraction left over.
+        // One scale for the whole face, texts included, so that a picture narrower than the
+        // face's proportions squeezes its captions with its boxes: the page draws in whole dots
+        // per inch of the picture's height and the painter stretches that to the picture.
         const double dotsX = picture.pixelsPerInchX * ratio;
         const double dotsY = picture.pixelsPerInchY * ratio;
-        const int dpiX = std::max(1, static_cast<int>(std::lround(dotsX)));
-        const int dpiY = std::max(1, static_cast<int>(std::lround(dotsY)));
+        const int dpi = std::max(1, static_cast<int>(std::lround(dotsY)));
+        const int dpiX = dpi;
+        const int dpiY = dpi;
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.scale(dotsX / dpiX, dotsY / dpiY);
-        painter.translate(-picture.originLeft * dpiX, -picture.originTop * dpiY);
+        painter.scale(dotsX / dpi, dotsY / dpi);
+        painter.translate(-picture.originLeft * dpi, -picture.originTop * dpi);
         PrintContext dc(&painter, dpiX, dpiY, false);
         // A page no wider than the 8 inches the faces are laid out for, so nothing is centred.
         const int pageWidth = 8 * dpiX;
