@@ -5,6 +5,8 @@
 #include "app/FormTables.h"
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
+#include "app/ViewData.h"
+#include "app/ViewRecords.h"
 #include "entry/RecordLayout.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
@@ -21,6 +23,25 @@
 namespace {
 
 constexpr int kRecords = 119999;
+
+RecordRow NecRecord(int r) {
+    namespace f = layout::f1099nec;
+    RecordRow row = layout::NewRecord(kForm1099NEC);
+    row[f::kPayerName] = "Payer " + std::to_string(r / 1000);
+    row[f::kPayerTin] = "12-34" + std::to_string(10000 + r / 1000);
+    row[f::kPayerStreet] = "100 Market St";
+    row[f::kPayerCity] = "Chicago";
+    row[f::kPayerState] = "16";
+    row[f::kPayerZip] = "60601";
+    row[f::kRecipientName] = "Recipient " + std::to_string(r);
+    row[f::kRecipientTin] = std::to_string(100000000 + r);
+    row[f::kRecipientStreet] = "1 Main St";
+    row[f::kRecipientCity] = "Springfield";
+    row[f::kRecipientState] = "12";
+    row[f::kRecipientZip] = "62701";
+    row[f::kBox1] = "1234.56";
+    return row;
+}
 
 RecordTable FullNecTable() {
     namespace f = layout::f1099nec;
@@ -110,6 +131,42 @@ void BM_LoadNecTableFromStore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadNecTableFromStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Opening a saved document while the 1099-NEC record view is shown: the read, the view's
+// load and its summary and checks. The records are written straight into the store, so the
+// peak memory is that of the open document and its view.
+void BM_OpenNecDocumentWithView(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("nec.ten"));
+    {
+        CPanelwrightDoc source;
+        source.OnNewDocument();
+        CViewData& store = *source.GetViewData(kForm1099NEC);
+        ViewRecords records(g_formFieldCount[kForm1099NEC], store.GetCount());
+        records.Bind(&store);
+        for (int r = 0; r < state.range(0); ++r)
+            records.Append(NecRecord(r));
+        QString error;
+        if (!source.SaveDocument(path, &error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+    }
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    SetCurrentDocument(&doc);
+    std::unique_ptr<CFormOptions> view(CreateFormView(29, nullptr));
+    doc.AddView(view.get());
+    view->OnInitialUpdate();
+    for (auto _ : state) {
+        QString error;
+        if (!doc.OpenDocument(path, &error))
+            state.SkipWithError(error.toStdString().c_str());
+    }
+    doc.RemoveView(view.get());
+    SetCurrentDocument(nullptr);
+}
+BENCHMARK(BM_OpenNecDocumentWithView)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -131,6 +131,9 @@ uint64_t ArchiveReader::BytesLeft() const {
 }
 
 void ArchiveReader::CheckFits(uint64_t count, uint64_t bytesEach) const {
+    // Asking the device costs a system call: only when the buffer alone cannot tell.
+    if (bytesEach != 0 && count <= (m_end - m_pos) / bytesEach)
+        return;
     const uint64_t left = BytesLeft();
     if (bytesEach != 0 && count > left / bytesEach)
         throw ArchiveError("The file ends before the document does.");

@@ -1,5 +1,6 @@
 #include "app/EditBoxControls.h"
 
+#include "controls/HotEdit.h"
 #include "app/BaseDialog.h"
 #include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
@@ -225,7 +226,7 @@ void StyleHoverIconButton(QPushButton* button, const QString& toolTip, const QIc
 }
 
 QLineEdit* MakeCountEdit(QWidget* parent, int id) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new CHotEdit(parent);
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignCenter);
     edit->setMaximumWidth(60);

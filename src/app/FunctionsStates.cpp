@@ -115,7 +115,7 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-bool Participates(const StateEntry& entry) {
+constexpr bool Participates(const StateEntry& entry) {
     return std::string_view(entry.code) != "00";
 }
 
@@ -172,16 +172,43 @@ int GetStateIndex(std::string_view text) {
     return -2;
 }
 
-int GetCfsfStateEntry(int position) {
+namespace {
+
+// Both directions of the filing list, built once: the writers look a state up twice per record.
+struct CfsfTables {
+    std::array<int, kCfsfStateCount> entryAt{};
+    std::array<int, kStateEntryCount + 1> positionOf{};
+};
+
+constexpr CfsfTables BuildCfsfTables() {
+    CfsfTables t;
     int found = 0;
     for (int entry = 1; entry <= kStateEntryCount; ++entry) {
-        if (!Participates(*EntryAt(entry)))
+        t.positionOf[static_cast<size_t>(entry)] = -1;
+        if (!Participates(kStates[static_cast<size_t>(entry - 1)]) || found >= kCfsfStateCount)
             continue;
-        if (found == position)
-            return entry;
-        ++found;
+        t.entryAt[static_cast<size_t>(found)] = entry;
+        t.positionOf[static_cast<size_t>(entry)] = found++;
     }
-    return 0;
+    t.positionOf[0] = -1;
+    return t;
+}
+
+constexpr CfsfTables kCfsf = BuildCfsfTables();
+static_assert(kCfsf.entryAt[kCfsfStateCount - 1] != 0, "the filing list has 33 states");
+
+} // namespace
+
+int GetCfsfStateEntry(int position) {
+    if (position < 0 || position >= kCfsfStateCount)
+        return 0;
+    return kCfsf.entryAt[static_cast<size_t>(position)];
+}
+
+int GetCfsfPositionOfEntry(int entry) {
+    if (entry < 1 || entry > kStateEntryCount)
+        return -1;
+    return kCfsf.positionOf[static_cast<size_t>(entry)];
 }
 
 int GetCfsfStateIndex(std::string_view text) {

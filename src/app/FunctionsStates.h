@@ -25,6 +25,8 @@ int GetStateIndex(std::string_view text);
 constexpr int kCfsfStateCount = 33;
 // Entry number of the state at a list position (0..32); 0 outside the list.
 int GetCfsfStateEntry(int position);
+// List position of an entry number; -1 for an entry outside the list.
+int GetCfsfPositionOfEntry(int entry);
 // List position of an abbreviation or full name (any case); -1 when none.
 int GetCfsfStateIndex(std::string_view text);
 // Two-digit code of a participating state's full name (any case); "00" otherwise.

@@ -1,5 +1,6 @@
 #include "entry/RecordPopup.h"
 
+#include "controls/HotEdit.h"
 #include "app/EditBoxControls.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormPicture.h"
@@ -85,7 +86,7 @@ std::string TextToCell(QString text, bool multiLine) {
 
 QWidget* MakeEdit(const FieldControl& def) {
     if (def.style & layout::kMultiLine) {
-        auto* edit = new QPlainTextEdit;
+        auto* edit = new CHotMultiEdit;
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
         edit->setVerticalScrollBarPolicy((def.style & layout::kVScroll) ? Qt::ScrollBarAlwaysOn
@@ -93,7 +94,7 @@ QWidget* MakeEdit(const FieldControl& def) {
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return edit;
     }
-    auto* edit = new QLineEdit;
+    auto* edit = new CHotEdit;
     if (def.style & layout::kRightAligned)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (def.style & layout::kCentred)

@@ -178,11 +178,7 @@ std::string GetForeignIndicatorFromIndexText(const std::string& text) {
 }
 
 int GetCfsfPositionFromIndexText(const std::string& text) {
-    const int entry = StateEntryFromIndexText(text);
-    for (int position = 0; position < kCfsfStateCount; ++position)
-        if (GetCfsfStateEntry(position) == entry)
-            return position;
-    return -1;
+    return GetCfsfPositionOfEntry(StateEntryFromIndexText(text));
 }
 
 std::string GetTinTypeCode(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "formdefs/FormDefinition.h"
 
+#include "formdefs/face/Face1096.h"
+
 namespace {
 
 constexpr FormInfo kInfo{
@@ -77,6 +79,7 @@ const FormDefinition& Form1096Definition() {
         .info = kInfo,
         .printDialog = PrintDialogKind::Form1096,
         .unattended = UnattendedRule::RunsInteractively,
+        .face = &Face1096Form,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,8 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.0f,
+    .fillLeftAdjust = 0.11f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1097BTC,
@@ -193,6 +200,8 @@ const FormDefinition& Form1097BtcDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1097Btc,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,10 +1,16 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
 
 #include "entry/RecordLayout.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.4f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1098,
@@ -150,6 +156,8 @@ const FormDefinition& Form1098Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1098,
         .picture = &kPicture,
     };
     return kDefinition;

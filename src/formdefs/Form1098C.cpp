@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 
@@ -6,6 +7,11 @@
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 7.6f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1098C,
@@ -197,6 +203,8 @@ const FormDefinition& Form1098CDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1098C,
         .picture = &kPicture,
     };
     return kDefinition;

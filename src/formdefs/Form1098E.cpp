@@ -1,10 +1,16 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
 
 #include "entry/RecordLayout.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 4.7f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1098E,
@@ -163,6 +169,8 @@ const FormDefinition& Form1098EDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1098E,
         .picture = &kPicture,
     };
     return kDefinition;

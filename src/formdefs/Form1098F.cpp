@@ -1,10 +1,16 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
 
 #include "entry/RecordLayout.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 4.3f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1098F,
@@ -172,6 +178,8 @@ const FormDefinition& Form1098FDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1098F,
         .picture = &kPicture,
     };
     return kDefinition;

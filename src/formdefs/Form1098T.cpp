@@ -1,10 +1,16 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
 
 #include "entry/RecordLayout.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.3f,
+    .instructionsTop = 5.0f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1098T,
@@ -186,6 +192,8 @@ const FormDefinition& Form1098TDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1098T,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,9 +1,16 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.0f,
+    .fillLeftAdjust = 0.11f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099A,
@@ -170,6 +177,8 @@ const FormDefinition& Form1099ADefinition() {
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::RunsInteractively,
         .interactiveCopy = "A",
+        .pdf = &kPdf,
+        .face = &Face1099A,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 
@@ -6,6 +7,12 @@
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.5f,
+    .fillLeftAdjust = 0.11f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099B,
@@ -282,6 +289,8 @@ const FormDefinition& Form1099BDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099B,
         .picture = &kPicture,
     };
     return kDefinition;

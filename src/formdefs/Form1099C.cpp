@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.0f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099C,
@@ -181,6 +187,8 @@ const FormDefinition& Form1099CDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099C,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.21f,
+    .instructionsTop = 5.35f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099DIV,
@@ -209,6 +215,8 @@ const FormDefinition& Form1099DivDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099Div,
         .picture = &kPicture,
     };
     return kDefinition;

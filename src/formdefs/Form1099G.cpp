@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.21f,
+    .instructionsTop = 5.25f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099G,
@@ -188,6 +194,8 @@ const FormDefinition& Form1099GDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::Refused,
+        .pdf = &kPdf,
+        .face = &Face1099G,
         .picture = &kPicture,
     };
     return kDefinition;

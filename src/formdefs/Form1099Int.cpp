@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 5.2f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099INT,
@@ -188,6 +194,8 @@ const FormDefinition& Form1099IntDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099Int,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.4f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099K,
@@ -201,6 +207,8 @@ const FormDefinition& Form1099KDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099K,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.35f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099MISC,
@@ -220,6 +226,8 @@ const FormDefinition& Form1099MiscDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099Misc,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,8 +1,14 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.25f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099NEC,
@@ -160,6 +166,16 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Each face sits 0.03 in above the default data top of its slot (0.23, 3.64 and 7.06), as the
+// duplex face does: the fill starts its values 0.1 in below the data top, so from a face 0.1 in
+// higher the values fall on the bottom rules of their boxes.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.61, 7.03},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.2,
+    .instructionsTop = 4.25,
+};
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
 // fields (by index) whose control would miss its box there.
@@ -197,6 +213,9 @@ const FormDefinition& Form1099NecDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099Nec,
+        .paper = &kPaper,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.3f,
+    .instructionsTop = 5.25f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099PATR,
@@ -189,6 +195,8 @@ const FormDefinition& Form1099PatrDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099Patr,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.75f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099S,
@@ -49,6 +55,60 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
                                    .acceptsDrops = true,
                                    .hereInstruction = true,
                                    .filerTinTypeShown = false};
+
+// The export writes the import's sheet layout, states as codes and "0" marks as empty cells.
+constexpr ExportColumn kExport[] = {
+    {"Void", layout::f1099s::kVoid},
+    {"Corrected", layout::f1099s::kCorrected},
+    {"Filer name", layout::f1099s::kPayerName},
+    {"Address", layout::f1099s::kPayerStreet},
+    {"City", layout::f1099s::kPayerCity},
+    {"State", layout::f1099s::kPayerState},
+    {"ZIP", layout::f1099s::kPayerZip},
+    {"Phone", layout::f1099s::kPayerPhone},
+    {"Filer TIN", layout::f1099s::kPayerTin},
+    {"Transferor TIN", layout::f1099s::kRecipientTin},
+    {"Transferor Name", layout::f1099s::kRecipientName},
+    {"Address", layout::f1099s::kRecipientStreet},
+    {"City", layout::f1099s::kRecipientCity},
+    {"State", layout::f1099s::kRecipientState},
+    {"ZIP", layout::f1099s::kRecipientZip},
+    {"Acct No", layout::f1099s::kAccountNumber},
+    {"Box 1", layout::f1099s::kBox1},
+    {"Box 2", layout::f1099s::kBox2},
+    {"Box 3", layout::f1099s::kBox3},
+    {"Box 4", layout::f1099s::kBox4},
+    {"Box 5", layout::f1099s::kBox5},
+    {"Box 6", layout::f1099s::kBox6},
+};
+
+constexpr AmountCheck kAmountChecks[] = {{layout::f1099s::kBox2, "Box 2"},
+                                         {layout::f1099s::kBox6, "Box 6"}};
+
+constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+                                 .viewNumber = kInfo.viewNumber,
+                                 .formName = kInfo.longName,
+                                 .formCode = kInfo.shortCode,
+                                 .title = "Proceeds From Real Estate Transactions",
+                                 .helpPath = "/software/1099s.htm",
+                                 .payerCountText = "Number of Filers",
+                                 .recipientCountText = "Number of Transferors",
+                                 .payerWord = "Payer",
+                                 .partyWord = "Recipient",
+                                 .amountChecks = kAmountChecks,
+                                 .recordListId = 1085,
+                                 .payerCountEditId = 5351,
+                                 .recordCountEditId = 5352,
+                                 .importResultsEditId = 5877,
+                                 .titleStaticId = 5681,
+                                 .bondTaxCreditChecks = false,
+                                 .askOnEmptyRecipientName = true,
+                                 .tinMatchEmptyTableNotice = false,
+                                 .box1ImportNotice = false,
+                                 .hasExport = true,
+                                 .exportFile = "1099-S export.xls",
+                                 .exportColumns = kExport,
+                                 .dateHelp = true};
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099s;
@@ -156,10 +216,13 @@ constexpr FormPicture kPicture{
 const FormDefinition& Form1099SDefinition() {
     static const FormDefinition kDefinition{
         .info = kInfo,
+        .view = &kView,
         .fire = &Fire(),
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099S,
         .picture = &kPicture,
     };
     return kDefinition;

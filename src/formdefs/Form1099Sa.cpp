@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.0f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F1099SA,
@@ -49,6 +55,32 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
                                    .acceptsDrops = true,
                                    .hereInstruction = true,
                                    .filerTinTypeShown = false};
+
+// No potential-errors report; a drop imports its first workbook only (no one-step run).
+constexpr RecordViewTraits kView{
+    .formIndex = ToFormIndex(kInfo.id),
+    .viewNumber = kInfo.viewNumber,
+    .formName = kInfo.longName,
+    .formCode = kInfo.shortCode,
+    .title = "Distributions From an HSA, Archer MSA, or Medicare Advantage MSA",
+    .helpPath = "/software/1099sa.htm",
+    .payerCountText = "Number of Payers",
+    .recipientCountText = "Number of Recipients",
+    .payerWord = "Payer",
+    .partyWord = "Recipient",
+    .amountChecks = {},
+    .recordListId = 2811,
+    .payerCountEditId = 5352,
+    .recordCountEditId = 5353,
+    .importResultsEditId = 5878,
+    .titleStaticId = 5682,
+    .bondTaxCreditChecks = false,
+    .askOnEmptyRecipientName = true,
+    .tinMatchEmptyTableNotice = false,
+    .box1ImportNotice = false,
+    .hasExport = false,
+    .dropPolicy = DropPolicy::FirstFileThenRefuse,
+    .checks = CheckSet::None};
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099sa;
@@ -147,10 +179,13 @@ constexpr FormPicture kPicture{
 const FormDefinition& Form1099SaDefinition() {
     static const FormDefinition kDefinition{
         .info = kInfo,
+        .view = &kView,
         .fire = &Fire(),
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face1099Sa,
         .picture = &kPicture,
     };
     return kDefinition;

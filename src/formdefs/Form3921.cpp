@@ -1,9 +1,17 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.25f,
+    .copyAwareFill = true,
+    .mailingDefaultLeft = 0.8f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F3921,
@@ -50,6 +58,37 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
                                    .hereInstruction = false,
                                    .filerTinTypeShown = true,
                                    .perShareDecimals = true};
+
+constexpr AmountCheck kAmountChecks[] = {{layout::f3921::kBox3, "Box 3"},
+                                         {layout::f3921::kBox4, "Box 4"}};
+
+// No telephone field: the transferor's TIN is field 7 (the layout's roles).
+constexpr RecordViewTraits kView{
+    .formIndex = ToFormIndex(kInfo.id),
+    .viewNumber = kInfo.viewNumber,
+    .formName = kInfo.longName,
+    .formCode = kInfo.shortCode,
+    .title = "Exercise of an Incentive Stock Option Under Section 422(b)",
+    .helpPath = "/software/3921.htm",
+    .payerCountText = "Number of Transferors",
+    .recipientCountText = "Number of Recipients",
+    .payerWord = "Payer",
+    .partyWord = "Recipient",
+    .amountChecks = kAmountChecks,
+    .recordListId = 4173,
+    .payerCountEditId = 5354,
+    .recordCountEditId = 5902,
+    .importResultsEditId = 5458,
+    .titleStaticId = 5435,
+    .bondTaxCreditChecks = false,
+    .askOnEmptyRecipientName = true,
+    .tinMatchEmptyTableNotice = true,
+    .box1ImportNotice = false,
+    .hasExport = false,
+    .emptyRecipientQuestion =
+        "The employee name is empty. Do you still want to add this item to the list?",
+    .emptyRowsNotice = true,
+    .payerCountCaption = "Number of Issuers"};
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3921;
@@ -151,10 +190,13 @@ constexpr FormPicture kPicture{
 const FormDefinition& Form3921Definition() {
     static const FormDefinition kDefinition{
         .info = kInfo,
+        .view = &kView,
         .fire = &Fire(),
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face3921,
         .picture = &kPicture,
     };
     return kDefinition;

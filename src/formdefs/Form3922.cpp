@@ -1,9 +1,17 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 5.25f,
+    .copyAwareFill = true,
+    .mailingDefaultLeft = 0.8f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::F3922,
@@ -49,6 +57,41 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
                                    .acceptsDrops = false,
                                    .hereInstruction = false,
                                    .filerTinTypeShown = true};
+
+constexpr AmountCheck kAmountChecks[] = {{layout::f3922::kBox3, "Box 3"},
+                                         {layout::f3922::kBox4, "Box 4"},
+                                         {layout::f3922::kBox5, "Box 5"},
+                                         {layout::f3922::kBox8, "Box 8"}};
+
+// The payer line counts from 0 and names the employer's EIN; Copy B is always duplex.
+constexpr RecordViewTraits kView{
+    .formIndex = ToFormIndex(kInfo.id),
+    .viewNumber = kInfo.viewNumber,
+    .formName = kInfo.longName,
+    .formCode = kInfo.shortCode,
+    .title = "Transferor of Stock Acquired Through an Employee Stock Purchase Plan Under "
+             "Section 423(c)",
+    .helpPath = "/software/3922.htm",
+    .payerCountText = "Number of Corporations",
+    .recipientCountText = "Number of Recipients",
+    .payerWord = "Payer",
+    .partyWord = "Recipient",
+    .amountChecks = kAmountChecks,
+    .recordListId = 4172,
+    .payerCountEditId = 5355,
+    .recordCountEditId = 5903,
+    .importResultsEditId = 5459,
+    .titleStaticId = 1833,
+    .bondTaxCreditChecks = false,
+    .askOnEmptyRecipientName = true,
+    .tinMatchEmptyTableNotice = true,
+    .box1ImportNotice = false,
+    .hasExport = false,
+    .payerLineFormat = "Index = %i, Payer Name = %s, Employer EIN = %s",
+    .payerLineZeroBased = true,
+    .emptyRowsNotice = true,
+    .copyBSides = "duplex",
+    .payerCountCaption = "Number of Issuers"};
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3922;
@@ -149,10 +192,13 @@ constexpr FormPicture kPicture{
 const FormDefinition& Form3922Definition() {
     static const FormDefinition kDefinition{
         .info = kInfo,
+        .view = &kView,
         .fire = &Fire(),
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &Face3922,
         .picture = &kPicture,
     };
     return kDefinition;

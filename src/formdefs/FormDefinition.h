@@ -4,11 +4,15 @@
 #include "formdefs/FormInfo.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/ImportDef.h"
+#include "formdefs/PaperCopyLayout.h"
+#include "formdefs/PdfCopyLayout.h"
 #include "formdefs/PrintOptionsDef.h"
 #include "formdefs/ViewTraits.h"
 
 #include <span>
 #include <string_view>
+
+struct FormFace;
 
 // Everything that differs per form, in one place. Each form has one file in src/formdefs/
 // (Form1099Nec.cpp …) that fills this struct, and one line in FormList.h. A member that is null
@@ -42,8 +46,13 @@ struct FormDefinition {
     // test); empty when they agree.
     const char* amountsNote = "";
 
-    // Face and fill of the paper and PDF copies: added with the face engine.
-
+    // The PDF copy's places on its page; null where the form has no PDF copy yet.
+    const PdfCopyLayout* pdf = nullptr;
+    // The face of the form's copies (boxes, captions, fill, instructions), drawn alike by the
+    // PDF copy and the printed copy; null where the form has none yet.
+    const FormFace& (*face)() = nullptr;
+    // The printed copies' places on a sheet; null where the form has no printed copy yet.
+    const PaperCopyLayout* paper = nullptr;
     // The picture of the face behind the entry popup, the import preview and the Form 1096
     // view; null where the form has no face yet (its popup shows labelled boxes).
     const FormPicture* picture = nullptr;

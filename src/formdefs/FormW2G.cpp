@@ -1,9 +1,15 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 
 namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 5.25f,
+};
 
 constexpr FormInfo kInfo{
     .id = FormId::W2G,
@@ -51,6 +57,37 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
                                    .filerTinTypeShown = false,
                                    .voidColumnOffered = true,
                                    .tinTypeFromDashes = false};
+
+constexpr AmountCheck kAmountChecks[] = {
+    {layout::w2g::kBox1, "Box 1"},   {layout::w2g::kBox4, "Box 4"},   {layout::w2g::kBox7, "Box 7"},
+    {layout::w2g::kBox14, "Box 14"}, {layout::w2g::kBox15, "Box 15"}, {layout::w2g::kBox16, "Box 16"},
+    {layout::w2g::kBox17, "Box 17"}};
+
+// The record has no void mark: its corrected mark is field 0 (the layout's roles).
+constexpr RecordViewTraits kView{
+    .formIndex = ToFormIndex(kInfo.id),
+    .viewNumber = kInfo.viewNumber,
+    .formName = kInfo.longName,
+    .formCode = kInfo.shortCode,
+    .title = "Certain Gambling Winnings",
+    .helpPath = "/software/w-2g.htm",
+    .payerCountText = "Number of Payers",
+    .recipientCountText = "Number of Winners",
+    .payerWord = kInfo.payerWord,
+    .partyWord = kInfo.recipientWord,
+    .amountChecks = kAmountChecks,
+    .recordListId = 4105,
+    .payerCountEditId = 5353,
+    .recordCountEditId = 5354,
+    .importResultsEditId = 5879,
+    .titleStaticId = 5683,
+    .bondTaxCreditChecks = false,
+    .askOnEmptyRecipientName = true,
+    .tinMatchEmptyTableNotice = false,
+    .box1ImportNotice = false,
+    .hasExport = false,
+    .emptyRecipientQuestion =
+        "The winner's name is empty. Do you still want to add this item to the list?"};
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::w2g;
@@ -173,10 +210,13 @@ constexpr FormPicture kPicture{
 const FormDefinition& FormW2GDefinition() {
     static const FormDefinition kDefinition{
         .info = kInfo,
+        .view = &kView,
         .fire = &Fire(),
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .pdf = &kPdf,
+        .face = &FaceW2g,
         .picture = &kPicture,
     };
     return kDefinition;

@@ -101,4 +101,15 @@ struct RecordViewTraits {
     const char* noInvalidTinWord = nullptr; // "   No <word> TIN's are invalid."
     const char* invalidTinLabel = nullptr;  // "<label> = <TIN>" of an invalid TIN
     const char* foreignPartyWord = nullptr; // "<word> Name = " of a foreign address
+    // The Add question where it names the party; the recipient wording when null.
+    const char* emptyRecipientQuestion = nullptr;
+    // The payer line where it departs from "Record = %i, <payer> Name = %s, <payer> EIN = %s":
+    // record, payer name and payer TIN in that order.
+    const char* payerLineFormat = nullptr;
+    bool payerLineZeroBased = false; // the payer line counts records from 0
+    bool emptyRowsNotice = false;    // a manual import lists the sheet rows it skipped
+    const char* copyBSides = nullptr; // Copy B always in this layout, without the question
+    bool dateHelp = false;            // a "?" beside Import explains the date format
+    // The payer-count button's caption where it differs from its tooltip (payerCountText).
+    const char* payerCountCaption = nullptr;
 };

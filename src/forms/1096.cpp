@@ -1,5 +1,6 @@
 #include "forms/1096.h"
 
+#include "controls/HotEdit.h"
 #include "app/BaseDialog.h"
 #include "app/EditBoxControls.h"
 #include "app/EditBoxText.h"
@@ -68,7 +69,7 @@ constexpr CheckPlace kFormTypes[35] = {
 
 // Typed letters become capitals.
 QLineEdit* MakeUpperCaseEdit(CPicturePanel* face, int id, const PictureRect& rect, int item) {
-    auto* edit = new QLineEdit(face);
+    auto* edit = new CHotEdit(face);
     face->Place(edit, rect, item);
     SetControlId(edit, id);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {

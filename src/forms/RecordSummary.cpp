@@ -3,6 +3,7 @@
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
 #include "formview/RecordChecks.h"
 #include "platform/Numbers.h"
@@ -71,9 +72,42 @@ int RunFormCheck(const FormCheckDef& check, std::string& report, int index,
     return 0;
 }
 
+// Reads a record into `row`, reusing its strings.
+void ReadRow(const FormRecords& records, int index, RecordRow& row) {
+    row.resize(static_cast<size_t>(records.FieldCount()));
+    for (int field = 0; field < records.FieldCount(); ++field)
+        row[static_cast<size_t>(field)] = records.Cell(index, field);
+}
+
+// A payer line pattern with "%i", "%s", "%s" in turn; the values are put in as they are, so
+// a "%" in a payer name stays text.
+std::string FillPayerLine(const char* pattern, const std::string& record, const std::string& name,
+                          const std::string& tin) {
+    const std::string* values[] = {&record, &name, &tin};
+    std::string line;
+    size_t next = 0;
+    for (const char* p = pattern; *p; ++p) {
+        if (p[0] == '%' && (p[1] == 'i' || p[1] == 's') && next < 3) {
+            line += *values[next++];
+            ++p;
+        } else {
+            line += *p;
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table) {
+    return BuildRecordSummary(traits, TableRecords(table, GetFieldCount(traits)));
+}
+
+PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const RecordTable& table) {
+    return CheckPotentialErrors(traits, TableRecords(table, GetFieldCount(traits)));
+}
+
+RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& records) {
     const layout::RecordRoles& roles = GetRoles(traits);
     const std::string payer = traits.payerWord;
     const std::string party = traits.partyWord;
@@ -87,19 +121,28 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTab
         traits.foreignPartyWord ? std::string(traits.foreignPartyWord) : party;
 
     RecordSummary summary;
-    summary.recordCount = static_cast<int>(table.size());
+    summary.recordCount = records.RowCount();
     std::string previousTin;
     std::string tinSection, stateSection, foreignSection;
     int tinCount = 0, stateCount = 0, foreignCount = 0;
 
-    for (size_t i = 0; i < table.size(); ++i) {
-        const RecordRow& row = table[i];
+    RecordRow row;
+    for (size_t i = 0; i < static_cast<size_t>(records.RowCount()); ++i) {
+        ReadRow(records, static_cast<int>(i), row);
         const std::string number = Number(static_cast<long long>(i) + 1);
         const std::string& payerName = CellAt(row, roles.payerName);
         const std::string& payerTin = CellAt(row, roles.payerTin);
         if (payerTin != previousTin) {
-            summary.payerSummary += "Record = " + number + ", " + payer + " Name = " + payerName +
-                                    ", " + payer + " EIN = " + payerTin + "\n";
+            if (traits.payerLineFormat)
+                summary.payerSummary +=
+                    FillPayerLine(traits.payerLineFormat,
+                                  traits.payerLineZeroBased ? Number(static_cast<long long>(i))
+                                                            : number,
+                                  payerName, payerTin) +
+                    "\n";
+            else
+                summary.payerSummary += "Record = " + number + ", " + payer + " Name = " +
+                                        payerName + ", " + payer + " EIN = " + payerTin + "\n";
             summary.payerRunRows.push_back(static_cast<int>(i));
             summary.payerRunNames.push_back(payerName);
             summary.payerRunTins.push_back(payerTin);
@@ -163,12 +206,15 @@ int CheckBox3BondType(std::string& report, int recordIndex, const std::string& p
         "Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error.");
 }
 
-PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const RecordTable& table) {
+PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormRecords& records) {
     const layout::RecordRoles& r = GetRoles(traits);
     PotentialErrors result;
     std::string& out = result.text;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const RecordRow& row = table[i];
+    if (traits.checks == CheckSet::None)
+        return result;
+    RecordRow row;
+    for (size_t i = 0; i < static_cast<size_t>(records.RowCount()); ++i) {
+        ReadRow(records, static_cast<int>(i), row);
         const int index = static_cast<int>(i);
         auto cell = [&row](int field) -> const std::string& { return CellAt(row, field); };
         const std::string& payeeName = cell(r.recipientName);
@@ -211,8 +257,8 @@ QString PotentialErrorsCaption(int count) {
 }
 
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
-                                               const RecordTable& table, const QString& folder) {
-    const PotentialErrors errors = CheckPotentialErrors(traits, table);
+                                               const FormRecords& records, const QString& folder) {
+    const PotentialErrors errors = CheckPotentialErrors(traits, records);
     PotentialErrorsReport report;
     report.count = errors.count;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecordTable.h"
+#include "formdefs/FormRecords.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ struct RecordSummary {
 
 // Payers are counted as runs of equal payer TINs in table order; leading records with an
 // empty payer TIN start no run.
+RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& records);
 RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table);
 
 // Every check of every record: the report lines, each ended by CR LF, and their count.
@@ -34,6 +36,7 @@ struct PotentialErrors {
     std::string text;
     int count = 0;
 };
+PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormRecords& records);
 PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const RecordTable& table);
 
 // "<form> potential errors.txt" beside the program.
@@ -50,7 +53,7 @@ struct PotentialErrorsReport {
     std::string text;
 };
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
-                                               const RecordTable& table, const QString& folder);
+                                               const FormRecords& records, const QString& folder);
 
 // The two box checks of Form 1097-BTC, in the manner of the shared validators.
 int CheckBox2aCode(std::string& report, int recordIndex, const std::string& payeeName,

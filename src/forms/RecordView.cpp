@@ -1,6 +1,8 @@
 #include "forms/RecordView.h"
 
 #include "app/BaseDialog.h"
+#include "controls/ColoredListCtrl.h"
+#include "controls/HotEdit.h"
 #include "app/EditBoxControls.h"
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
@@ -11,6 +13,7 @@
 #include "forms/ModalRunner.h"
 #include "forms/RecordSummary.h"
 #include "formview/FunctionsListCtrl.h"
+#include "formview/PrintTable.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 
@@ -44,7 +47,8 @@ QLabel* MakeSunkenStatic(QWidget* parent, int id) {
 } // namespace
 
 CRecordView::CRecordView(const RecordViewTraits& traits, QWidget* parent)
-    : CFormOptions(traits.viewNumber, parent), m_traits(traits) {
+    : CFormOptions(traits.viewNumber, parent), m_traits(traits),
+      m_records(::GetFieldCount(traits), GetFormCellCapacity(traits.formIndex)) {
     CreateControls();
     SetupRecordList();
     UpdateRecordSummary();
@@ -113,7 +117,7 @@ void CRecordView::CreateControls() {
     grid->addLayout(left, 1, 0);
 
     m_listModel = new CRecordListModel(m_records, m_recordLock, this);
-    m_recordList = new QTableView(this);
+    m_recordList = new CColoredListCtrl(this);
     m_recordList->setModel(m_listModel);
     m_recordList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_recordList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -130,7 +134,17 @@ void CRecordView::CreateControls() {
         QPushButton* import = MakeButton(kImportId, QStringLiteral("Import"));
         StyleListButton(import, QStringLiteral("Import"));
         connect(import, &QPushButton::clicked, this, &CRecordView::OnImport);
-        right->addWidget(import);
+        if (m_traits.dateHelp) {
+            QPushButton* dateHelp = MakeButton(kDateHelpId, QStringLiteral("?"));
+            dateHelp->setToolTip(QStringLiteral("Help with date format"));
+            connect(dateHelp, &QPushButton::clicked, this, &CRecordView::OnDateHelp);
+            auto* row = new QHBoxLayout;
+            row->addWidget(import, 1);
+            row->addWidget(dateHelp);
+            right->addLayout(row);
+        } else {
+            right->addWidget(import);
+        }
     }
     if (m_traits.hasExport) {
         QPushButton* exportButton = MakeButton(kExportId, QStringLiteral("Export"));
@@ -173,8 +187,10 @@ void CRecordView::CreateControls() {
     auto* counts = new QHBoxLayout;
     m_payerCountEdit = MakeCountEdit(this, m_traits.payerCountEditId);
     m_recordCountEdit = MakeCountEdit(this, m_traits.recordCountEditId);
-    QPushButton* payers = MakeButton(kPayerCountId, QString::fromLatin1(m_traits.payerCountText));
-    StyleListButton(payers, payers->text());
+    QPushButton* payers = MakeButton(
+        kPayerCountId, QString::fromLatin1(m_traits.payerCountCaption ? m_traits.payerCountCaption
+                                                                      : m_traits.payerCountText));
+    StyleListButton(payers, QString::fromLatin1(m_traits.payerCountText));
     connect(payers, &QPushButton::clicked, this, &CRecordView::OnNumberOfPayers);
     counts->addWidget(m_payerCountEdit);
     counts->addWidget(payers);
@@ -201,7 +217,7 @@ void CRecordView::CreateControls() {
     captionFont.setBold(true);
     caption->setFont(captionFont);
     grid->addWidget(caption, 3, 0, 1, 2);
-    m_importResultsEdit = new QPlainTextEdit(this);
+    m_importResultsEdit = new CHotMultiEdit(this);
     m_importResultsEdit->setReadOnly(true);
     SetControlId(m_importResultsEdit, m_traits.importResultsEditId);
     grid->addWidget(m_importResultsEdit, 4, 0, 1, 4);
@@ -245,11 +261,11 @@ QString CRecordView::CheckCanStore() const {
 }
 
 void CRecordView::LoadFromDocument() {
+    // The records stay in the document's store; the view reads and writes them there.
     if (CViewData* store = GetViewData(m_traits.formIndex)) {
         {
             std::lock_guard<RecordLock> guard(m_recordLock);
-            int index = 0;
-            LoadRecords(*store, index, m_records, GetFieldCount());
+            m_records.Bind(store);
         }
         RefreshList(static_cast<int>(m_records.size()));
     }
@@ -262,9 +278,14 @@ void CRecordView::StoreInDocument() {
     CViewData* store = GetViewData(m_traits.formIndex);
     if (!store)
         return;
+    // A view made before the document still holds its records in a store of its own.
     std::lock_guard<RecordLock> guard(m_recordLock);
-    int index = 0;
-    StoreRecords(*store, index, m_records, GetFieldCount());
+    if (!m_records.IsIn(store)) {
+        int index = 0;
+        StoreRecords(*store, index, m_records.ToTable(), GetFieldCount());
+        m_records.Bind(store);
+    }
+    InvalidatePrintTables();
 }
 
 void CRecordView::RefreshList(int count) {
@@ -307,20 +328,30 @@ bool CRecordView::AppendDefaultRecord() {
         return false;
     }
     RecordRow row = MakeDefaultRecord(m_traits);
-    if (m_traits.askOnEmptyRecipientName && CellAt(row, GetRoles(m_traits).recipientName).empty() &&
-        platform::Ui().ShowMessage(QStringLiteral("The recipient name is empty. Do you still want "
-                                                  "to add this item to the list?"),
-                                   QStringLiteral("Add Item"), platform::MessageButtons::YesNo,
-                                   platform::MessageIcon::Question) != platform::MessageReply::Yes)
+    if (!KeepDespiteEmptyRecipientName(row))
         return false;
     const int count = m_listModel->GetItemCount();
     {
         std::lock_guard<RecordLock> guard(m_recordLock);
-        m_records.push_back(std::move(row));
+        m_records.Append(row);
     }
     RefreshList(count + 1);
     MarkModified();
     return true;
+}
+
+bool CRecordView::KeepDespiteEmptyRecipientName(const RecordRow& row) const {
+    if (!m_traits.askOnEmptyRecipientName || !CellAt(row, GetRoles(m_traits).recipientName).empty())
+        return true;
+    const QString question =
+        m_traits.emptyRecipientQuestion
+            ? QString::fromLatin1(m_traits.emptyRecipientQuestion)
+            : QStringLiteral("The recipient name is empty. Do you still want to add this item to "
+                             "the list?");
+    return platform::Ui().ShowMessage(question, QStringLiteral("Add Item"),
+                                      platform::MessageButtons::YesNo,
+                                      platform::MessageIcon::Question) ==
+           platform::MessageReply::Yes;
 }
 
 int CRecordView::AppendRecords(RecordTable rows) {
@@ -330,8 +361,8 @@ int CRecordView::AppendRecords(RecordTable rows) {
     if (!rows.empty()) {
         {
             std::lock_guard<RecordLock> guard(m_recordLock);
-            for (RecordRow& row : rows)
-                m_records.push_back(std::move(row));
+            for (const RecordRow& row : rows)
+                m_records.Append(row);
         }
         RefreshList(static_cast<int>(m_records.size()));
         MarkModified();
@@ -343,34 +374,40 @@ int CRecordView::AppendRecords(RecordTable rows) {
 
 void CRecordView::EditSelectedRecord() {
     const int mark = GetSelectionMark(m_recordList);
-    if (mark >= 0 && mark < m_listModel->GetItemCount()) {
-        if (auto popup = CreateRecordPopup(m_traits.formIndex, this, mark, &m_records)) {
-            if (forms::RunModal(*popup) == QDialog::Accepted)
-                MarkModified();
-            m_listModel->Invalidate();
-        }
-    }
+    if (mark >= 0 && mark < m_listModel->GetItemCount() && EditRecord(mark))
+        MarkModified();
     RefreshSummaries();
+}
+
+bool CRecordView::EditRecord(int row) {
+    // The popup edits a copy of the one record; an accepted edit is written back.
+    RecordTable one{m_records.Row(row)};
+    auto popup = CreateRecordPopup(m_traits.formIndex, this, 0, &one);
+    if (!popup)
+        return false;
+    const bool accepted = forms::RunModal(*popup) == QDialog::Accepted;
+    if (accepted) {
+        std::lock_guard<RecordLock> guard(m_recordLock);
+        m_records.SetRow(row, one.front());
+    }
+    m_listModel->Invalidate();
+    return accepted;
 }
 
 bool CRecordView::EditLastRecord() {
     const int count = m_listModel->GetItemCount();
     if (count <= 0)
         return false;
-    bool accepted = false;
-    if (auto popup = CreateRecordPopup(m_traits.formIndex, this, count - 1, &m_records)) {
-        accepted = forms::RunModal(*popup) == QDialog::Accepted;
-        if (accepted)
-            MarkModified();
-        m_listModel->Invalidate();
-    }
+    const bool accepted = EditRecord(count - 1);
+    if (accepted)
+        MarkModified();
     return accepted;
 }
 
 void CRecordView::ClearRecords() {
     {
         std::lock_guard<RecordLock> guard(m_recordLock);
-        m_records.clear();
+        m_records.Clear();
     }
     RefreshList(0);
     UpdateRecordSummary();
@@ -381,11 +418,12 @@ void CRecordView::OnAddRecord() {
     if (!AppendDefaultRecord())
         return;
     SetSelectionMark(m_recordList, m_listModel->GetItemCount() - 1);
-    if (!EditLastRecord()) {
+    // The name is asked about once the popup has filled the record, where it can be empty.
+    if (!EditLastRecord() || !KeepDespiteEmptyRecipientName(m_records.back())) {
         // A cancelled Add leaves no record behind.
         {
             std::lock_guard<RecordLock> guard(m_recordLock);
-            m_records.pop_back();
+            m_records.Erase(m_records.RowCount() - 1);
         }
         RefreshList(static_cast<int>(m_records.size()));
         if (!wasModified)
@@ -403,10 +441,18 @@ void CRecordView::OnDblClkRecordList() {
 }
 
 void CRecordView::OnDeleteRecord() {
-    const size_t before = m_records.size();
-    DeleteSelectedRecord(m_recordList, m_records, m_recordLock);
-    if (m_records.size() != before)
+    const int mark = GetSelectionMark(m_recordList);
+    const int count = m_listModel->GetItemCount();
+    if (mark >= 0 && mark < count) {
+        {
+            std::lock_guard<RecordLock> guard(m_recordLock);
+            m_records.Erase(mark);
+        }
+        // The list keeps its items and reads every cell again.
+        m_listModel->SetItemCount(count - 1);
+        m_listModel->Invalidate();
         MarkModified();
+    }
     RefreshSummaries();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/RecordTable.h"
+#include "app/ViewRecords.h"
 #include "formview/FormOptions.h"
 #include "formview/RecordListModel.h"
+#include "import/WorkbookImport.h"
 
 #include <QStringList>
 
@@ -35,6 +37,7 @@ public:
         kHelpId = 1903,
         kImportId = 3639,
         kExportId = 3640,
+        kDateHelpId = 3633,
         kElectronicFilingId = 2572,
         kCheckId = 4634,
         kPotentialErrorsId = 4633,
@@ -88,6 +91,8 @@ public:
     void OnNumberOfRecipients();
     void OnImport();
     void OnExport();
+    // The date-format notice of the views that import dates as typed.
+    void OnDateHelp();
     void OnFilePrint();
     void OnFilePrintPreview();
     // The recipient-copy PDF of the records, its print options chosen unattended for the
@@ -97,6 +102,16 @@ public:
 
     // Dropped workbooks, by the form's drop policy. The paths are those of the drop, in order.
     void OnDropFiles(const QStringList& paths);
+    // One queued file of a drop: its name without folders, full path and extension (with the
+    // dot; empty when the name has none).
+    struct DroppedFile {
+        QString name;
+        QString path;
+        QString extension;
+    };
+    static std::vector<DroppedFile> GetDroppedFiles(const QStringList& paths);
+    // A dropped workbook's first sheet, read with the import choices last saved for the form.
+    WorkbookImportResult ImportDroppedWorkbook(const QString& path);
     // "Working On:" lists the files still queued; "Completed:" gains one line per file.
     void ShowWorkingOnList(const QStringList& queued);
     void AddCompletedFile(const QString& line);
@@ -117,7 +132,7 @@ public:
     void ShowImportErrors(const QString& text);
 
     // What the view holds, for its neighbours and tests.
-    const RecordTable& GetRecords() const { return m_records; }
+    const ViewRecords& GetRecords() const { return m_records; }
     QTableView* GetRecordList() const { return m_recordList; }
     // A control of the view's template by its id; null when the view has none.
     QWidget* GetControl(int id) const;
@@ -142,15 +157,20 @@ private:
     void OnKeyDownRecordList(int key);
     void OnDblClkRecordList();
     void RefreshList(int count);
+    // Edits one record in a popup; true when it was accepted.
+    bool EditRecord(int row);
     void MarkModified();
     void ShowRecordLimitMessage(int refused) const;
     void ImportFirstDroppedFile(const QStringList& paths);
     void RunOneStepFiles(const QStringList& paths);
     void ShowStateMandatesNotice();
+    // The Add question on a record without a recipient name; true when it is kept.
+    bool KeepDespiteEmptyRecipientName(const RecordRow& row) const;
+    void ShowEmptyRowsNotice(const WorkbookImportResult& result);
 
     const RecordViewTraits& m_traits;
 
-    RecordTable m_records;
+    ViewRecords m_records;
     mutable RecordLock m_recordLock;
     CRecordListModel* m_listModel = nullptr;
     QTableView* m_recordList = nullptr;

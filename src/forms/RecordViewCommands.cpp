@@ -15,6 +15,7 @@
 #include "forms/TinMatchingDlg.h"
 #include "formview/CommandIds.h"
 #include "formview/PrintTable.h"
+#include "import/EmptyRowsDlg.h"
 #include "import/ImportDlg.h"
 #include "import/ImportRunner.h"
 #include "import/XlExport.h"
@@ -80,18 +81,41 @@ void CRecordView::OnImport() {
     // The form's own import dialog (1099-A's on the import base) through the modal seam; why
     // nothing was read is told by the import itself.
     WorkbookImportResult result;
-    if (RunImportCommand(this, m_traits.formIndex, result, forms::RunModal)) {
-        if (result.Imported()) {
-            AppendRecords(result.rows);
-            if (m_traits.box1ImportNotice && result.ShowBox1Notice()) {
-                CHelp1099NEC notice(this);
-                forms::RunModal(notice);
-            }
+    const bool imported =
+        RunImportCommand(this, m_traits.formIndex, result, forms::RunModal) && result.Imported();
+    if (imported) {
+        AppendRecords(result.rows);
+        if (m_traits.box1ImportNotice && result.ShowBox1Notice()) {
+            CHelp1099NEC notice(this);
+            forms::RunModal(notice);
         }
     }
-    RefreshSummaries();
+    // Cells the import had to change come first, then the checks of the whole table.
+    const QString report = WritePotentialErrorsReport(QString());
+    ShowImportErrors(imported ? platform::FromWin1252(result.importNotes) + report : report);
+    UpdateRecordSummary();
     if (m_traits.stateMandatesNotice)
         ShowStateMandatesNotice();
+    if (imported)
+        ShowEmptyRowsNotice(result);
+}
+
+// The rows of this import that were skipped as empty; drops never show it.
+void CRecordView::ShowEmptyRowsNotice(const WorkbookImportResult& result) {
+    if (!m_traits.emptyRowsNotice || result.emptyRowCount <= 0)
+        return;
+    CEmptyRowsDlg notice(nullptr, platform::FromWin1252(result.importErrors));
+    forms::RunModal(notice);
+}
+
+void CRecordView::OnDateHelp() {
+    CHelpDate notice(nullptr);
+    forms::RunModal(notice);
+}
+
+WorkbookImportResult CRecordView::ImportDroppedWorkbook(const QString& path) {
+    return RunWorkbookImport(this, m_traits.formIndex, path, 0,
+                             SavedImportOptions(m_traits.formIndex));
 }
 
 // The payees of the states with their own filing rules for Form 1099-K, after every import.
@@ -177,14 +201,18 @@ void CRecordView::OnCopyBPdf() {
     // "sample" stands in for a workbook: the PDF is named after it.
     const QString sample = platform::JoinPath(
         platform::JoinPath(platform::FireRootPath(), formName), QStringLiteral("sample"));
-    const std::string& payer = CellAt(m_records.front(), GetRoles(m_traits).payerName);
+    const std::string payer = m_records.Cell(0, GetRoles(m_traits).payerName);
     const QString payerName = platform::FromWin1252(TrimText(payer.substr(0, 20)));
 
-    CSimplexOrDuplexDlg question(this);
-    if (forms::RunModal(question) != QDialog::Accepted)
-        return;
+    QString sides = m_traits.copyBSides ? QString::fromLatin1(m_traits.copyBSides) : QString();
+    if (sides.isEmpty()) {
+        CSimplexOrDuplexDlg question(this);
+        if (forms::RunModal(question) != QDialog::Accepted)
+            return;
+        sides = question.GetChoice();
+    }
     QFile::remove(sample);
-    const QString pdf = MakeFormPdf(sample, payerName, question.GetChoice());
+    const QString pdf = MakeFormPdf(sample, payerName, sides);
     // The viewer runs on its own; the window does not wait for it.
     if (!pdf.isEmpty())
         platform::Ui().ShellOpen(pdf);

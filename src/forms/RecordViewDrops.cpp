@@ -73,7 +73,20 @@ QString CRecordView::GetCompletedText() const {
     return m_completedStatic ? m_completedStatic->text() : QString();
 }
 
-void CRecordView::OnDropFiles(const QStringList& paths) {
+std::vector<CRecordView::DroppedFile> CRecordView::GetDroppedFiles(const QStringList& paths) {
+    std::vector<DroppedFile> queue;
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        queue.push_back({name, path, dot < 0 ? QString() : name.mid(dot)});
+    }
+    return queue;
+}
+
+void CRecordView::OnDropFiles(const QStringList& dropped) {
+    QStringList paths;
+    for (const DroppedFile& file : GetDroppedFiles(dropped))
+        paths.push_back(file.path);
     if (paths.isEmpty())
         return;
     switch (m_traits.dropPolicy) {
@@ -95,7 +108,7 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     const QString refusal = QStringLiteral("Form %1 is not setup for drag and drop.")
                                 .arg(QLatin1String(m_traits.formName));
     ShowWorkingOnList({first});
-    const WorkbookImportResult result = RunWorkbookImport(this, m_traits.formIndex, first, 0);
+    const WorkbookImportResult result = ImportDroppedWorkbook(first);
     const bool imported = result.Imported();
     if (imported)
         AppendRecords(result.rows);

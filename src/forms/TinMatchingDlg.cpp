@@ -1,5 +1,6 @@
 #include "forms/TinMatchingDlg.h"
 
+#include "controls/HotEdit.h"
 #include "app/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "forms/FormTraits.h"
@@ -26,7 +27,7 @@ CTinMatchingDlg::CTinMatchingDlg(QWidget* parent, const QString& formName,
           "TIN TYPE; TIN; NAME;", "where 1 = EIN, 2 = SSN, 3 = Unknown for TIN TYPE.", "",
           "The notepad file is created here:"})
         layout->addWidget(new QLabel(QString::fromLatin1(text), this));
-    m_pathEdit = new QLineEdit(this);
+    m_pathEdit = new CHotEdit(this);
     SetControlId(m_pathEdit, kPathEditId);
     layout->addWidget(m_pathEdit);
     m_generate = new QPushButton(QStringLiteral("Generate TIN Match Ready"), this);

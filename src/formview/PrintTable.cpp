@@ -4,6 +4,7 @@
 #include "app/FunctionsCommon.h"
 #include "app/PanelwrightDoc.h"
 #include "app/ViewData.h"
+#include "controls/AmountText.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
@@ -82,17 +83,6 @@ const PrintTotals* TotalsOf(int formIndex) {
         if (entry.formIndex == formIndex)
             return &entry;
     return nullptr;
-}
-
-// Amounts as typed: commas, dollar signs, quotation marks and per-cent signs are dropped
-// before the number is read.
-double ParseAmountText(const std::string& text) {
-    std::string cleaned;
-    cleaned.reserve(text.size());
-    for (const char c : text)
-        if (c != ',' && c != '$' && c != '"' && c != '%')
-            cleaned.push_back(c);
-    return platform::CAtof(cleaned);
 }
 
 struct Cache {

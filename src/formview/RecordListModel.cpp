@@ -5,7 +5,10 @@
 #include <algorithm>
 
 CRecordListModel::CRecordListModel(const RecordTable& table, RecordLock& lock, QObject* parent)
-    : QAbstractTableModel(parent), m_table(table), m_lock(lock) {}
+    : QAbstractTableModel(parent), m_table(&table), m_lock(lock) {}
+
+CRecordListModel::CRecordListModel(const FormRecords& records, RecordLock& lock, QObject* parent)
+    : QAbstractTableModel(parent), m_records(&records), m_lock(lock) {}
 
 void CRecordListModel::AppendColumn(const QString& header, int width, Qt::Alignment alignment) {
     const int column = static_cast<int>(m_columns.size());
@@ -67,12 +70,18 @@ QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
         std::lock_guard<RecordLock> guard(m_lock);
         // The count and the table may be out of step for a moment: such a row shows nothing.
         const auto row = static_cast<size_t>(index.row());
-        if (row >= m_table.size())
-            return QVariant();
-        const RecordRow& record = m_table[row];
-        const auto column = static_cast<size_t>(index.column());
-        if (column < record.size())
-            text = record[column].substr(0, kMaxCellText);
+        if (m_records) {
+            if (index.row() >= m_records->RowCount())
+                return QVariant();
+            text = m_records->Cell(index.row(), index.column()).substr(0, kMaxCellText);
+        } else {
+            if (row >= m_table->size())
+                return QVariant();
+            const RecordRow& record = (*m_table)[row];
+            const auto column = static_cast<size_t>(index.column());
+            if (column < record.size())
+                text = record[column].substr(0, kMaxCellText);
+        }
     }
     return platform::FromWin1252(text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecordTable.h"
+#include "formdefs/FormRecords.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -22,6 +23,8 @@ public:
     static constexpr int kMaxCellText = 259;
 
     CRecordListModel(const RecordTable& table, RecordLock& lock, QObject* parent = nullptr);
+    // The same over records read in place (a store).
+    CRecordListModel(const FormRecords& records, RecordLock& lock, QObject* parent = nullptr);
 
     // Columns are inserted in order: header, width in pixels (0 hides it), alignment.
     void AppendColumn(const QString& header, int width, Qt::Alignment alignment);
@@ -47,7 +50,8 @@ private:
         Qt::Alignment alignment;
     };
 
-    const RecordTable& m_table;
+    const RecordTable* m_table = nullptr;
+    const FormRecords* m_records = nullptr;
     RecordLock& m_lock;
     std::vector<Column> m_columns;
     int m_itemCount = 0;

@@ -18,6 +18,8 @@ public:
     CEmptyRowsDlg(QWidget* parent, const QString& text);
 
     QPlainTextEdit* TextEdit() const { return m_edit; }
+    // The text as handed over, line ends and all.
+    const QString& Text() const { return m_text; }
     QPushButton* OkButton() const { return m_ok; }
 
 protected:

@@ -165,7 +165,16 @@ std::string XlReadCellWhole(xl::Book*, xl::Sheet* sheet, int row, int col) {
     return ReadNumberAs(sheet, row, col, 0);
 }
 
+// A text is cleaned as the amount reader cleans it ("$1,234.5" gives "1234.5000"), so the
+// four-decimal choice never lets a formatted price through unchanged.
 std::string XlReadCellDecimal4(xl::Book*, xl::Sheet* sheet, int row, int col) {
+    if (sheet && sheet->cellType(row, col) == xl::CELLTYPE_STRING) {
+        const std::string text = XlReadCellOwnText(sheet, row, col);
+        double value = 0;
+        if (platform::ParseAmount(text, &value))
+            return platform::FormatFixed(value, 4);
+        return TrimImportText(text).empty() ? platform::FormatFixed(0.0, 4) : text;
+    }
     return ReadNumberAs(sheet, row, col, 4);
 }
 

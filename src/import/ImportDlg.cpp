@@ -1,5 +1,6 @@
 #include "import/ImportDlg.h"
 
+#include "controls/HotEdit.h"
 #include "app/EditBoxControls.h"
 #include "app/FormTables.h"
 #include "app/FunctionsDate.h"
@@ -10,6 +11,7 @@
 #include "import/PicturePanel.h"
 #include "entry/RecordLayout.h"
 #include "platform/Numbers.h"
+#include "platform/Profile.h"
 #include "platform/Win1252.h"
 
 #include <QCheckBox>
@@ -142,7 +144,7 @@ std::string GetForm8949CodeText(const std::string& code) {
 
 CImportPanel::CImportPanel(int formIndex, QWidget* parent)
     : QWidget(parent), m_layout(GetXlFormLayout(formIndex)), m_info(GetImportDialogInfo(formIndex)),
-      m_pathEdit(new QLineEdit(this)), m_sheetCombo(new QComboBox(this)),
+      m_pathEdit(new CHotEditGrey(this)), m_sheetCombo(new QComboBox(this)),
       m_browseButton(new QPushButton(QStringLiteral("Browse"), this)),
       m_testButton(new QPushButton(QStringLiteral("Test"), this)),
       m_importButton(new QPushButton(QStringLiteral("Import"), this)) {
@@ -229,7 +231,7 @@ void CImportPanel::BuildPreview(QWidget* area) {
         if (def.step == XlFieldStep::DateWonParts) {
             // month, day and year of the date won
             for (int part = 1; part <= 2; ++part) {
-                auto* edit = new QLineEdit(area);
+                auto* edit = new CHotEdit(area);
                 edit->setReadOnly(true);
                 SetControlId(edit, def.previewId + part);
                 m_controls[def.previewId + part] = edit;
@@ -294,7 +296,7 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, int formIndex) {
         }
         if (def.step == XlFieldStep::DateWonParts) {
             for (int part = 1; part <= 2; ++part) {
-                auto* edit = new QLineEdit(area);
+                auto* edit = new CHotEdit(area);
                 edit->setReadOnly(true);
                 SetControlId(edit, def.previewId + part);
                 m_controls[def.previewId + part] = edit;
@@ -334,11 +336,11 @@ QWidget* CImportPanel::MakePreviewControl(const XlColumnSpec& def, QWidget* area
         combo->setCurrentIndex(-1);
         control = combo;
     } else if (IsMultiLine(def.reader)) {
-        auto* edit = new QPlainTextEdit(area);
+        auto* edit = new CHotMultiEdit(area);
         edit->setReadOnly(true);
         control = edit;
     } else {
-        auto* edit = new QLineEdit(area);
+        auto* edit = new CHotEdit(area);
         edit->setReadOnly(true);
         control = edit;
     }
@@ -515,6 +517,41 @@ std::string GetWindowFolder(const QWidget* edit) {
     return GetFolderFromPath(WindowText(edit));
 }
 
+namespace {
+
+QString ImportProfileGroup(int formIndex) {
+    return platform::profile_keys::kImportSection + QLatin1Char('/') +
+           QString::number(formIndex);
+}
+
+int Decimals(int value) {
+    return value == 4 ? 4 : 2;
+}
+
+} // namespace
+
+XlImportOptions SavedImportOptions(int formIndex) {
+    XlImportOptions options;
+    const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
+    if (!info || !info->perShareDecimals)
+        return options;
+    auto profile = platform::OpenProfile();
+    profile->beginGroup(ImportProfileGroup(formIndex));
+    options.box3Decimals = Decimals(profile->value(platform::profile_keys::kBox3Decimals, 2).toInt());
+    options.box4Decimals = Decimals(profile->value(platform::profile_keys::kBox4Decimals, 2).toInt());
+    return options;
+}
+
+void SaveImportOptions(int formIndex, const XlImportOptions& options) {
+    const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
+    if (!info || !info->perShareDecimals)
+        return;
+    auto profile = platform::OpenProfile();
+    profile->beginGroup(ImportProfileGroup(formIndex));
+    profile->setValue(platform::profile_keys::kBox3Decimals, Decimals(options.box3Decimals));
+    profile->setValue(platform::profile_keys::kBox4Decimals, Decimals(options.box4Decimals));
+}
+
 bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result,
                       const ImportDialogRunner& runDialog) {
     QString path;
@@ -536,6 +573,7 @@ bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& resu
         path = dialog.GetWorkbookPath();
         sheetIndex = dialog.GetSheetIndex();
         options = dialog.GetImportOptions();
+        SaveImportOptions(formIndex, options);
     }
     if (path.isEmpty())
         return false;

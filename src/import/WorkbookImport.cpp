@@ -93,7 +93,8 @@ WorkbookImportResult ReadWorkbookRows(int formIndex, const QString& path, int sh
             result.importErrors += line;
             ++result.emptyRowCount;
         } else {
-            result.rows.push_back(XlBuildRecordRow(*layout, book.get(), sheet, row, options));
+            result.rows.push_back(
+                XlBuildRecordRow(*layout, book.get(), sheet, row, options, &result.importNotes));
         }
         if (progress && ((row & 0x3FF) == 0 || row + 1 == last))
             progress(row, last - 1);

@@ -30,6 +30,7 @@ struct WorkbookImportResult {
     int formIndex = -1;
     RecordTable rows;         // one per non-empty sheet row, in sheet order
     std::string importErrors; // "Row %i is empty." and CR LF per skipped row
+    std::string importNotes;  // "Row %i: …" and CR LF per cell the import had to change
     int emptyRowCount = 0;
     int rowsRead = 0;     // data rows read, the skipped ones included
     double box1Total = 0; // 1099-NEC: box 1 over every row read

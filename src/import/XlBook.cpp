@@ -3,6 +3,7 @@
 #include "import/XlBookData.h"
 #include "platform/Win1252.h"
 
+#include <algorithm>
 #include <QString>
 
 #include <cmath>
@@ -23,8 +24,13 @@ CellData& SheetData::Put(int row, int col) {
     if (row >= static_cast<int>(rows.size()))
         rows.resize(row + 1);
     auto& cells = rows[row];
-    if (col >= static_cast<int>(cells.size()))
+    if (col >= static_cast<int>(cells.size())) {
+        // A new row is as wide as the one before it, as a sheet's rows usually are: growing
+        // it cell by cell would copy each row several times.
+        if (cells.empty() && row > 0)
+            cells.reserve(std::max<std::size_t>(rows[row - 1].size(), col + 1));
         cells.resize(col + 1);
+    }
     return cells[col];
 }
 

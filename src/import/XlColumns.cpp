@@ -1,6 +1,7 @@
 #include "import/XlColumns.h"
 
 #include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
 #include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
 #include "entry/RecordLayout.h"
@@ -9,6 +10,8 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <array>
 
 namespace xl_layouts {
@@ -191,9 +194,36 @@ std::string XlPreviewText(const XlColumnSpec& def, xl::Book* book, xl::Sheet* sh
     return XlReadCell(reader, book, sheet, row, def.column);
 }
 
+namespace {
+
+bool IsDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void AddNote(std::string* notes, int row, const std::string& text) {
+    if (notes)
+        *notes += "Row " + platform::FormatInt(row) + ": " + text + "\r\n";
+}
+
+int LayoutOwnColumnCount(const XlFormLayout& layout) {
+    int count = 1;
+    for (const XlColumnSpec& def : layout.columns)
+        count = std::max(count, def.column + 1);
+    return count;
+}
+
+// "Box 6" of "Box 6 number of shares transferred".
+std::string BoxLabel(const std::string& caption) {
+    const size_t first = caption.find(' ');
+    const size_t second = first == std::string::npos ? first : caption.find(' ', first + 1);
+    return caption.substr(0, second);
+}
+
+} // namespace
+
 std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
                                           xl::Sheet* sheet, int row,
-                                          const XlImportOptions& options) {
+                                          const XlImportOptions& options, std::string* notes) {
     std::vector<std::string> fields(layout.fieldCount);
     for (const XlFixedField& fixed : layout.fixed)
         fields[fixed.field] = fixed.text;
@@ -210,12 +240,17 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         case XlFieldStep::IntegerText:
             value = platform::FormatInt(platform::CAtoi(value));
             break;
-        case XlFieldStep::WagerEntry:
-            value = platform::FormatInt(platform::CAtoi(value) - 1LL);
+        case XlFieldStep::WagerEntry: {
+            // Only the sheet codes 1 to 9 name a type; anything else is no type chosen.
+            const int code = platform::CAtoi(value);
+            value = platform::FormatInt(code >= 1 && code <= 9 ? code - 1LL : -1LL);
             break;
+        }
         case XlFieldStep::DateWonParts: {
             const std::string digits = FormatMdyAsYyyymmdd(value);
-            const bool whole = digits.size() == 8;
+            const bool whole = digits.size() == 8 && IsDigits(digits);
+            if (!whole && !TrimText(value).empty())
+                AddNote(notes, row, "date won \"" + value + "\" is not a date; boxes left empty.");
             fields[def.field] = whole ? digits.substr(4, 2) : std::string();
             if (def.field + 2 < layout.fieldCount) {
                 fields[def.field + 1] = whole ? digits.substr(6, 2) : std::string();
@@ -223,6 +258,19 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
             }
             continue;
         }
+        case XlFieldStep::WholeShares:
+            // The electronic file takes whole shares; a fraction is dropped, and said so.
+            if (sheet && sheet->cellType(row, def.column) == xl::CELLTYPE_NUMBER) {
+                const double shares = sheet->readNum(row, def.column);
+                if (shares != std::trunc(shares)) {
+                    char number[64];
+                    std::snprintf(number, sizeof number, "%.15g", shares);
+                    AddNote(notes, row,
+                            BoxLabel(def.caption) + " shares " + number + " stored as " + value +
+                                ".");
+                }
+            }
+            break;
         default:
             break;
         }
@@ -236,26 +284,27 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
 bool XlIsSheetRowEmpty(const XlFormLayout& layout, xl::Sheet* sheet, int row) {
     if (!sheet)
         return true;
-    for (const XlColumnSpec& def : layout.columns) {
-        switch (sheet->cellType(row, def.column)) {
+    auto holds = [&](int column) {
+        switch (sheet->cellType(row, column)) {
         case xl::CELLTYPE_NUMBER:
-            return false;
+            return true;
         case xl::CELLTYPE_STRING:
-            if (!CleanImportedText(XlReadCellOwnText(sheet, row, def.column)).empty())
-                return false;
-            break;
+            return !CleanImportedText(XlReadCellOwnText(sheet, row, column)).empty();
         default:
-            break;
+            return false;
         }
-    }
+    };
+    for (const XlColumnSpec& def : layout.columns)
+        if (holds(def.column))
+            return false;
+    for (int column = LayoutOwnColumnCount(layout); column < layout.emptyTestColumns; ++column)
+        if (holds(column))
+            return false;
     return true;
 }
 
 int XlLayoutColumnCount(const XlFormLayout& layout) {
-    int count = 1;
-    for (const XlColumnSpec& def : layout.columns)
-        count = std::max(count, def.column + 1);
-    return count;
+    return std::max(LayoutOwnColumnCount(layout), layout.emptyTestColumns);
 }
 
 CXlColumnMap::CXlColumnMap(int formIndex) : m_layout(GetXlFormLayout(formIndex)) {}

@@ -42,6 +42,7 @@ enum class XlFieldStep : unsigned char {
     Box4Decimals,         // 3921: the same with the Box 4 option
     DateWonParts,         // W-2G: the date cut into month, day and year (fields f, f+1, f+2)
     WagerEntry,           // W-2G: the type of wager as an entry number (the text's value minus 1)
+    WholeShares,          // 3922: a number of shares with a fraction keeps its whole part, noted
 };
 
 struct XlColumnSpec {
@@ -67,6 +68,9 @@ struct XlFormLayout {
     std::vector<XlColumnSpec> columns; // in column order, A first
     std::vector<XlFixedField> fixed;   // fields without a column; the rest get the empty text
     int box1Column = -1;               // 1099-NEC: the column whose amounts are totalled
+    // Where the empty-row test looks beyond the layout's columns: text in any column before
+    // this one makes a row count (the field count, for the forms whose rows are tested so far).
+    int emptyTestColumns = 0;
 };
 
 // The layout of a form index, or null for a form without import (1096, 1099-Q, 21, 24).
@@ -93,10 +97,12 @@ struct XlImportOptions {
 std::string XlPreviewText(const XlColumnSpec& def, xl::Book* book, xl::Sheet* sheet, int row,
                           const XlImportOptions& options);
 
-// One record row of the form built from a sheet row, in field order.
+// One record row of the form built from a sheet row, in field order. A cell the import could
+// not take as it stood adds a "Row %i: …" line (CR LF) to `notes`.
 std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
                                           xl::Sheet* sheet, int row,
-                                          const XlImportOptions& options);
+                                          const XlImportOptions& options,
+                                          std::string* notes = nullptr);
 
 // A row is empty when every column the form imports is empty; numbers count as content.
 bool XlIsSheetRowEmpty(const XlFormLayout& layout, xl::Sheet* sheet, int row);

@@ -20,7 +20,7 @@ constexpr XlReader CB = XlReader::CheckBox, TX = XlReader::Text, AM = XlReader::
 } // namespace
 
 XlFormLayout Layout1099R() {
-    return MakeLayout(kForm1099R, "CXlColumns1099R", f1099r::kFieldCount, nullptr, {
+    XlFormLayout layout = MakeLayout(kForm1099R, "CXlColumns1099R", f1099r::kFieldCount, nullptr, {
         {"A", f1099r::kVoid, CB, 4017, "Void"},
         {"B", f1099r::kCorrected, CB, 4018, "Corrected"},
         {"C", f1099r::kPayerName, NL, 4019, "Payer's name"},
@@ -68,13 +68,16 @@ XlFormLayout Layout1099R() {
         {"AS", f1099r::kBox19Line1, AM, 4055, "Box 19 local distribution, line 1"},
         {"AT", f1099r::kBox19Line2, AM, 4056, "Box 19 local distribution, line 2"},
     });
+    // Every column up to the field count keeps a row from counting as empty.
+    layout.emptyTestColumns = f1099r::kFieldCount;
+    return layout;
 }
 
 XlFormLayout Layout1099S() {
     const CommonBlock common{"Filer", "Transferor",
                              {3954, 3955, 3956, 3957, 3958, 3959, 3960, 3961, 3962, 3964, 3966, 3967, 3968, 3969, 3970},
                              3963, 3965};
-    return MakeLayout(kForm1099S, "CXlColumns1099S", f1099s::kFieldCount, &common, {
+    XlFormLayout layout = MakeLayout(kForm1099S, "CXlColumns1099S", f1099s::kFieldCount, &common, {
         {"P", f1099s::kAccountNumber, TX, 3971, "Account or escrow number"},
         {"Q", f1099s::kBox1, DT, 3972, "Box 1 date of closing"},
         {"R", f1099s::kBox2, AM, 3973, "Box 2 gross proceeds"},
@@ -83,13 +86,16 @@ XlFormLayout Layout1099S() {
         {"U", f1099s::kBox5, CB, 3977, "Box 5 foreign person"},
         {"V", f1099s::kBox6, AM, 3976, "Box 6 buyer's part of real estate tax"},
     });
+    // Every column up to the field count keeps a row from counting as empty.
+    layout.emptyTestColumns = f1099s::kFieldCount;
+    return layout;
 }
 
 XlFormLayout Layout1099SA() {
     const CommonBlock common{"Payer", "Recipient",
                              {5696, 5718, 5697, 5698, 5699, 5700, 5701, 5702, 5703, 5705, 5707, 5708, 5709, 5710, 5711},
                              5704, 5706};
-    return MakeLayout(kForm1099SA, "CXlColumns1099SA", f1099sa::kFieldCount, &common, {
+    XlFormLayout layout = MakeLayout(kForm1099SA, "CXlColumns1099SA", f1099sa::kFieldCount, &common, {
         {"P", f1099sa::kAccountNumber, TX, 5712, "Account number"},
         {"Q", f1099sa::kBox1, AM, 5713, "Box 1 gross distribution"},
         {"R", f1099sa::kBox2, AM, 5714, "Box 2 earnings on excess contributions"},
@@ -99,10 +105,13 @@ XlFormLayout Layout1099SA() {
         {"V", f1099sa::kBox5ArcherMsa, CB, 1006, "Box 5 Archer MSA"},
         {"W", f1099sa::kBox5MaMsa, CB, 1007, "Box 5 MA MSA"},
     });
+    // Every column up to the field count keeps a row from counting as empty.
+    layout.emptyTestColumns = f1099sa::kFieldCount;
+    return layout;
 }
 
 XlFormLayout LayoutW2G() {
-    return MakeLayout(kFormW2G, "CXlColumnsW2G", w2g::kFieldCount, nullptr, {
+    XlFormLayout layout = MakeLayout(kFormW2G, "CXlColumnsW2G", w2g::kFieldCount, nullptr, {
         {"A", w2g::kCorrected, CB, 4459, "Corrected"},
         {"B", w2g::kPayerName, NL, 4460, "Payer's name"},
         {"C", w2g::kPayerStreet, AL, 4461, "Payer's street address"},
@@ -135,10 +144,13 @@ XlFormLayout LayoutW2G() {
         {"AD", w2g::kBox17, AM, 4490, "Box 17 local income tax withheld"},
         {"AE", w2g::kBox18, TX, 4491, "Box 18 name of locality"},
     });
+    // Every column up to the field count keeps a row from counting as empty.
+    layout.emptyTestColumns = w2g::kFieldCount;
+    return layout;
 }
 
 XlFormLayout Layout3921() {
-    return MakeLayout(kForm3921, "CXlColumns3921", f3921::kFieldCount, nullptr, {
+    XlFormLayout layout = MakeLayout(kForm3921, "CXlColumns3921", f3921::kFieldCount, nullptr, {
         {"A", f3921::kVoid, CB, 4722, "Void"},
         {"B", f3921::kCorrected, CB, 4723, "Corrected"},
         {"C", f3921::kPayerName, NL, 4724, "Transferor's name"},
@@ -161,10 +173,13 @@ XlFormLayout Layout3921() {
         {"T", f3921::kBox5, TX, 4743, "Box 5 number of shares transferred"},
         {"U", f3921::kBox6, ML, 4744, "Box 6 corporation, if other than transferor"},
     });
+    // Every column up to the field count keeps a row from counting as empty.
+    layout.emptyTestColumns = f3921::kFieldCount;
+    return layout;
 }
 
 XlFormLayout Layout3922() {
-    return MakeLayout(kForm3922, "CXlColumns3922", f3922::kFieldCount, nullptr, {
+    XlFormLayout layout = MakeLayout(kForm3922, "CXlColumns3922", f3922::kFieldCount, nullptr, {
         {"A", f3922::kVoid, CB, 4745, "Void"},
         {"B", f3922::kCorrected, CB, 4746, "Corrected"},
         {"C", f3922::kPayerName, NL, 4747, "Corporation's name"},
@@ -185,10 +200,13 @@ XlFormLayout Layout3922() {
         {"R", f3922::kBox3, AM, 4764, "Box 3 FMV per share on grant date"},
         {"S", f3922::kBox4, AM, 4765, "Box 4 FMV per share on exercise date"},
         {"T", f3922::kBox5, AM, 4766, "Box 5 exercise price paid per share"},
-        {"U", f3922::kBox6, TX, 4767, "Box 6 number of shares transferred"},
+        {"U", f3922::kBox6, TX, 4767, "Box 6 number of shares transferred", -1, 0, XlFieldStep::WholeShares},
         {"V", f3922::kBox7, DT, 4768, "Box 7 date legal title transferred"},
         {"W", f3922::kBox8, AM, 4769, "Box 8 exercise price as if exercised on box 1 date"},
     });
+    // Every column up to the field count keeps a row from counting as empty.
+    layout.emptyTestColumns = f3922::kFieldCount;
+    return layout;
 }
 
 // clang-format on

@@ -21,6 +21,10 @@ inline const QString kPort = QStringLiteral("Port");
 inline const QString kLandscape = QStringLiteral("Landscape");
 inline const QString kSettingsSection = QStringLiteral("Settings");
 inline const QString kPreviewPages = QStringLiteral("PreviewPages");
+// The per-share decimals last chosen in an import dialog, for imports without one (drops).
+inline const QString kImportSection = QStringLiteral("Import");
+inline const QString kBox3Decimals = QStringLiteral("Box3Decimals");
+inline const QString kBox4Decimals = QStringLiteral("Box4Decimals");
 } // namespace profile_keys
 
 } // namespace platform

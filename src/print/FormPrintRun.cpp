@@ -56,7 +56,7 @@ bool HasPageLayout(const PrintChoices& c) {
     const PaperModule* module = FindPaperModule(c.printForm);
     if (!module)
         return false;
-    return !module->hasCopy || module->hasCopy(CopyRequest(c, c.entries, 0));
+    return module->hasCopy(CopyRequest(c, c.entries, 0));
 }
 
 bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
@@ -77,7 +77,7 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
         }
         if (!module)
             return false;
-        return module->drawCopy(page, StoreRecords::OfForm(module->formIndex),
+        return module->drawCopy(page, StoreRecords::OfForm(module->formIndex()),
                                 CopyRequest(c, c.entries, pageIndex));
     }
     const PaperModule* module = FindPaperModule(c.printForm);
@@ -87,7 +87,7 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
     const std::string selection = EverySecondCharacter(c.entries);
     if (pageNumber % 2 == 1)
         return module->drawMailingPage(page, selection, record);
-    return module->drawCopy(page, StoreRecords::OfForm(module->formIndex),
+    return module->drawCopy(page, StoreRecords::OfForm(module->formIndex()),
                             CopyRequest(c, selection, record));
 }
 

@@ -158,10 +158,11 @@ public:
     void PrintBitmapInches(double top, double left, double bottom, double right,
                            const QString& path);
     void PrintBitmap(int top, int left, int bottom, int right, const QString& path);
-    // A bitmap of the program's resources (a Qt resource path such as ":/bitmaps/887.png").
+    // A bitmap of the program's resources (a Qt resource path such as ":/bitmaps/887.bmp"): a
+    // bare bitmap, a BMP file or a picture Qt reads.
     void PrintBitmapResourceInches(double top, double left, double bottom, double right,
                                    const QString& resource);
-    // Copies a bitmap resource to a private temporary file; empty when it cannot.
+    // Writes a bitmap resource as a BMP file to a private temporary file; empty when it cannot.
     static QString ExtractBitmapResource(const QString& resource);
 
     // Markup ("~n" new line, "~pNN" size, "~F[face]" face, "~B", "~I", "~U" toggles).

@@ -1,33 +1,78 @@
 #include "print/PaperModule.h"
 
 #include "app/FormTables.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
 #include "print/Page.h"
 #include "print/PaperFaceCanvas.h"
-#include "print/Print1099Nec.h"
 #include "print/SharedFormParts.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-bool NecDrawCopy(CPage* page, const FormRecords& records, const PaperCopyRequest& r) {
-    return Print1099NecDrawCopy(page, records, r.taxYear, r.copyName, r.withInstructions, r.duplex,
-                                r.onePerPage, r.maskTins, r.fillOn, r.selectionMask, r.pageIndex,
-                                r.leftOffset, r.topOffset1, r.topOffset2, r.topOffset3);
+// Every form with a face and a printed-copy layout, in form-index order.
+const std::vector<PaperModule>& Modules() {
+    static const std::vector<PaperModule> modules = [] {
+        std::vector<PaperModule> list;
+        for (const FormDefinition* definition : AllFormDefinitions())
+            if (definition->paper && definition->face)
+                list.push_back({definition});
+        return list;
+    }();
+    return modules;
 }
-
-const PaperModule kModules[] = {
-    {"NEC", kForm1099NEC, &NecDrawCopy, &Print1099NecDrawMailingPage},
-};
 
 } // namespace
 
-const PaperModule* FindPaperModule(const std::string& printForm) {
-    for (const PaperModule& module : kModules)
-        if (printForm == module.printForm)
+int PaperModule::formIndex() const {
+    return ToFormIndex(definition->info.id);
+}
+
+bool PaperModule::hasCopy(const PaperCopyRequest& r) const {
+    const PaperCopyLayout& layout = *definition->paper;
+    if (r.withInstructions >= 1)
+        return layout.withInstructions;
+    if (r.duplex == 1)
+        return layout.duplex;
+    if (!layout.copies)
+        return true;
+    return r.copyName.size() == 1 && std::strchr(layout.copies, r.copyName[0]) != nullptr;
+}
+
+bool PaperModule::drawCopy(CPage* page, const FormRecords& records,
+                           const PaperCopyRequest& request) const {
+    if (!hasCopy(request))
+        return false;
+    return DrawPrintedCopy(page, records, request, *definition);
+}
+
+bool PaperModule::drawMailingPage(CPage* page, const std::string& selection,
+                                  int pageIndex) const {
+    if (!definition->paper->duplex)
+        return false;
+    const layout::RecordRoles& roles = layout::GetFormLayout(formIndex())->roles;
+    return DrawDuplexMailingPage(
+        page, formIndex(), definition->info.fieldsPerRecord,
+        {roles.payerName, roles.payerStreet, roles.payerCity, roles.payerState, roles.payerZip},
+        {roles.recipientName, roles.recipientStreet, roles.recipientCity, roles.recipientState,
+         roles.recipientZip},
+        selection, pageIndex);
+}
+
+const PaperModule* FindPaperModule(int formIndex) {
+    for (const PaperModule& module : Modules())
+        if (module.formIndex() == formIndex)
             return &module;
     return nullptr;
+}
+
+const PaperModule* FindPaperModule(const std::string& printForm) {
+    const FormDefinition* definition = FindFormDefinition(printForm);
+    return definition ? FindPaperModule(ToFormIndex(definition->info.id)) : nullptr;
 }
 
 DuplexMailingPositions ReadDuplexMailingPositions() {
@@ -57,8 +102,9 @@ bool DrawDuplexMailingPage(CPage* page, int formIndex, int columns, const Addres
 }
 
 bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyRequest& r,
-                     const PrintedCopyTraits& t) {
-    const FormFace& face = t.face();
+                     const FormDefinition& definition) {
+    const FormFace& face = definition.face();
+    const PaperCopyLayout& t = *definition.paper;
     const double instructionsTop =
         t.instructionsFromTop2 ? r.topOffset2 + t.instructionsTop : t.instructionsTop;
     if (r.withInstructions >= 1 || r.duplex == 1) {

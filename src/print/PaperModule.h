@@ -25,18 +25,27 @@ struct PaperCopyRequest {
     std::array<double, 6> extraOffsets{};
 };
 
-// The paper module of a form: its copy dispatcher and its duplex mailing page.
+struct FormDefinition;
+
+// The paper module of a form: its definition's face and printed-copy layout, run by the one
+// copy dispatcher.
 struct PaperModule {
-    const char* printForm; // the form name of the run ("NEC", "1098", "W-2G")
-    int formIndex;
-    bool (*drawCopy)(CPage* page, const FormRecords& records, const PaperCopyRequest& request);
-    bool (*drawMailingPage)(CPage* page, const std::string& selection, int pageIndex);
-    // Whether the module lays out the copy a request asks for; null: every copy row of its form.
-    bool (*hasCopy)(const PaperCopyRequest& request) = nullptr;
+    const FormDefinition* definition;
+
+    int formIndex() const;
+    // The copy a request asks for on one page; false (nothing drawn) for a copy the form's
+    // layout does not have.
+    bool drawCopy(CPage* page, const FormRecords& records, const PaperCopyRequest& request) const;
+    // The address side of a duplex sheet.
+    bool drawMailingPage(CPage* page, const std::string& selection, int pageIndex) const;
+    // Whether the layout has the copy a request asks for.
+    bool hasCopy(const PaperCopyRequest& request) const;
 };
 
 // The module of a run's form name; null when no paper module exists for it.
 const PaperModule* FindPaperModule(const std::string& printForm);
+// The module of a form; null when the form has no printed copy in this version.
+const PaperModule* FindPaperModule(int formIndex);
 
 // Positions of the duplex mailing page ("mailing addresses duplex.txt"); a line that reads as 0
 // or no number keeps its default.
@@ -61,20 +70,8 @@ bool DrawDuplexMailingPage(CPage* page, int formIndex, int columns, const Addres
 
 // The printed-copy frame: one, two or three faces a page, each filled with one selected record,
 // and the recipient instructions in the one-copy layouts.
-struct PrintedCopyTraits {
-    int formIndex;
-    int columns;
-    int slotCount;
-    std::array<double, 3> slotFaceTops;
-    double instructionsFaceTop;
-    double duplexFaceTop;
-    double instructionsTop; // a row, or added to top 2 when instructionsFromTop2
-    bool instructionsFromTop2;
-    bool duplexForcesMask;     // the duplex copy always shows masked TINs
-    const FormFace& (*face)(); // the face, fill and instructions of the form
-};
 bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyRequest& request,
-                     const PrintedCopyTraits& traits);
+                     const FormDefinition& definition);
 
 // A form's face on a printed page (its top `faceTop` below the page's top), the values of
 // record `row` from the data offsets, and the instructions from their top.

@@ -1,8 +1,13 @@
 #include "print/PrintTable.h"
 
+#include "controls/Dib256.h"
+#include "controls/DibFormat.h"
+#include "controls/PrintDib.h"
+
 #include "print/Page.h"
 #include "platform/TextFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -252,14 +257,13 @@ void CPage::CheckBoxInTableCell(PrintTableDef& def, const std::string& label, in
 
 void CPage::PrintBitmap(int top, int left, int bottom, int right, const QString& path) {
     QPainter* painter = m_state.dc ? m_state.dc->Painter() : nullptr;
-    const QImage image(path);
-    if (!painter || image.isNull())
+    if (!painter)
         return;
     SaveState();
     m_state.text = path.toStdString();
     const QPointF a = m_state.dc->LpToDp(left + m_state.xOffset, top);
     const QPointF b = m_state.dc->LpToDp(right + m_state.xOffset, bottom);
-    painter->drawImage(QRectF(a, b), image);
+    PrintDibFileInRect(painter, QRectF(a, b).normalized(), path);
     RestoreState();
 }
 
@@ -274,10 +278,23 @@ QString CPage::ExtractBitmapResource(const QString& resource) {
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly))
         return QString();
+    // A bitmap resource holds the bitmap without its file header; the header written in front
+    // counts the colour table in its bits offset. Other pictures are written as a BMP.
+    const QByteArray bytes = source.readAll();
+    QByteArray bmp = BmpFileFromDib(bytes);
+    if (bmp.isEmpty()) {
+        CDIBitmap bitmap;
+        QBuffer buffer(&bmp);
+        if (!bitmap.CreateFromBitmap(QImage::fromData(bytes)) || !buffer.open(QIODevice::WriteOnly) ||
+            !bitmap.WriteToFile(buffer))
+            return QString();
+    }
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/panelwright-XXXXXX.bmp"));
     file.setAutoRemove(false);
-    if (!file.open() || file.write(source.readAll()) < 0)
+    if (!file.open() || file.write(bmp) != bmp.size() || !file.flush()) {
+        file.remove();
         return QString();
+    }
     return file.fileName();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
 #include <QStringList>
@@ -234,11 +235,31 @@ QString BreakAtBlanks(const QString& text, const QFontMetricsF& fm, double width
     return lines.join(QLatin1Char('\n'));
 }
 
-void WrapAtBlanks(QString& text, int& qtFlags, const QFontMetricsF& fm, double width) {
+// Wrapping measures every word, and a face repeats its texts on every sheet: a run wraps each
+// text once for its font, device resolution and width.
+void WrapAtBlanks(QString& text, int& qtFlags, const QFont& font, QPaintDevice* device,
+                  double width) {
     if (!(qtFlags & Qt::TextWordWrap))
         return;
-    text = BreakAtBlanks(text, fm, width);
     qtFlags &= ~Qt::TextWordWrap;
+    static thread_local QHash<QString, QString> wrapped;
+    QString key = font.key();
+    key += QChar(1);
+    key += QString::number(width, 'g', 17);
+    key += QChar(1);
+    key += QString::number(device ? device->logicalDpiX() : 0);
+    key += QChar(1);
+    key += text;
+    const auto found = wrapped.constFind(key);
+    if (found != wrapped.constEnd()) {
+        text = *found;
+        return;
+    }
+    text = BreakAtBlanks(text, QFontMetricsF(font, device), width);
+    // Texts of the records differ on every sheet; a bounded cache keeps memory flat.
+    if (wrapped.size() >= 4096)
+        wrapped.clear();
+    wrapped.insert(std::move(key), text);
 }
 
 // What fits on one line of the given width, in characters.
@@ -274,7 +295,7 @@ int CPrinter::MeasureText(PrintState& state, double spacing) {
         rect.setHeight(1e6);
     QString laidOut = text;
     int qtFlags = QtTextFlags(state.flags);
-    WrapAtBlanks(laidOut, qtFlags, fm, rect.width());
+    WrapAtBlanks(laidOut, qtFlags, font, painter->device(), rect.width());
     painter->save();
     painter->setFont(font);
     QRectF measured = painter->boundingRect(rect, qtFlags, laidOut);
@@ -298,8 +319,7 @@ int CPrinter::DrawText(PrintState& state, double spacing) {
     const QFont font = MakePrintFont(state);
     int qtFlags = QtTextFlags(state.flags);
     const bool computeRect = state.right == 0 && state.bottom == 0;
-    WrapAtBlanks(text, qtFlags, QFontMetricsF(font, painter->device()),
-                 computeRect ? 1e6 : rect.width());
+    WrapAtBlanks(text, qtFlags, font, painter->device(), computeRect ? 1e6 : rect.width());
 
     painter->save();
     painter->setFont(font);

@@ -1,5 +1,6 @@
 #include "printoptions/Form1096Dialogs.h"
 
+#include "controls/HotEdit.h"
 #include "app/FunctionsDate.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
@@ -50,7 +51,7 @@ CPrintTable1096Dlg::CPrintTable1096Dlg(QWidget* parent) : CBaseDialog(parent) {
     const int ids[4] = {2954, 3417, 2956, 2957};
     const char* labels[4] = {"left =", "top 1 =", "top 2 =", "top 3 ="};
     for (int i = 0; i < 4; ++i) {
-        m_edits[i] = new QLineEdit(this);
+        m_edits[i] = new CHotEdit(this);
         SetControlId(m_edits[i], ids[i]);
         grid->addWidget(new QLabel(QString::fromLatin1(labels[i]), this), i, 0);
         grid->addWidget(m_edits[i], i, 1);
@@ -159,7 +160,7 @@ CPrint1096ContactInformationDlg::CPrint1096ContactInformationDlg(QWidget* parent
     const char* captions[4] = {"Name of person to contact", "Telephone number", "Email address",
                                "Fax number"};
     for (int i = 0; i < 4; ++i) {
-        m_edits[i] = new QLineEdit(this);
+        m_edits[i] = new CHotEdit(this);
         SetControlId(m_edits[i], ids[i]);
         auto* cell = new QVBoxLayout;
         cell->addWidget(new QLabel(QString::fromLatin1(captions[i]), this));

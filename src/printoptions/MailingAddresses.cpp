@@ -1,5 +1,6 @@
 #include "printoptions/MailingAddresses.h"
 
+#include "controls/HotEdit.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "printoptions/PrintOptionsModel.h"
@@ -36,7 +37,7 @@ void AddOffsetRows(QGroupBox* group, QGridLayout* grid, const char* const (&rows
         grid->addWidget(new QLabel(LabelText(rows[row]), group), row, 0);
         for (int k = 0; k < 2; ++k) {
             QLineEdit*& edit = edits[row * 2 + k];
-            edit = new QLineEdit(group);
+            edit = new CHotEdit(group);
             SetControlId(edit, ids[row * 2 + k]);
             grid->addWidget(
                 new QLabel(k == 0 ? QStringLiteral("left =") : QStringLiteral("top ="), group), row,

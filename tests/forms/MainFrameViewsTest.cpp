@@ -57,10 +57,14 @@ TEST(MainFrameViewsTest, InstalledFactoryCreatesTheFormViewsWithTipsOnIconButton
         EXPECT_NE(dynamic_cast<C1099R*>(frame.GetView(31)), nullptr);
         EXPECT_EQ(frame.GetView(21), nullptr);
         EXPECT_EQ(frame.GetView(37), nullptr);
-        EXPECT_NE(dynamic_cast<CFormPlaceholderView*>(frame.GetView(32)), nullptr);
+        EXPECT_NE(dynamic_cast<C1099S*>(frame.GetView(32)), nullptr);
+        EXPECT_NE(dynamic_cast<C1099SA*>(frame.GetView(33)), nullptr);
+        EXPECT_NE(dynamic_cast<C1099W2G*>(frame.GetView(34)), nullptr);
+        EXPECT_NE(dynamic_cast<C3921*>(frame.GetView(35)), nullptr);
+        EXPECT_NE(dynamic_cast<C3922*>(frame.GetView(36)), nullptr);
 
         // Check and Potential Errors show only on the 1099-LTC view, which has no results box.
-        for (int number = 12; number <= 31; ++number) {
+        for (int number = 12; number <= 36; ++number) {
             auto* view = dynamic_cast<CRecordView*>(frame.GetView(number));
             if (!view)
                 continue;

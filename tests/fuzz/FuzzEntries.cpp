@@ -3,10 +3,13 @@
 #include "app/FormTables.h"
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
+#include "controls/Dib256.h"
+#include "controls/DibFormat.h"
 #include "fire/FireReview.h"
 #include "import/FunctionsImport.h"
 #include "import/WorkbookImport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,6 +90,25 @@ std::string ReviewFireBytes(const std::uint8_t* data, std::size_t size) {
     return last == std::string::npos ? report : report.substr(last);
 }
 
+std::string ReadBitmapBytes(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    DibLayout layout;
+    const bool parsed = ParseDib(bytes, &layout, nullptr);
+    if (parsed)
+        DecodeDib(bytes, layout);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CDIBitmap bitmap;
+    if (bitmap.ReadFromFile(buffer)) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        bitmap.WriteToFile(out);
+        bitmap.ToImage();
+    }
+    return parsed ? std::string() : std::string("refused");
+}
+
 Entry EntryNamed(const std::string& name) {
     if (name == "ten")
         return &OpenDocumentBytes;
@@ -96,6 +118,8 @@ Entry EntryNamed(const std::string& name) {
         return &ImportXlsBytes;
     if (name == "review")
         return &ReviewFireBytes;
+    if (name == "bmp")
+        return &ReadBitmapBytes;
     return nullptr;
 }
 

@@ -17,7 +17,11 @@ std::string ImportXlsBytes(const std::uint8_t* data, std::size_t size);
 // Reviews the bytes as a 1099-NEC electronic file; the message is the review's summary.
 std::string ReviewFireBytes(const std::uint8_t* data, std::size_t size);
 
-// The entry named "ten", "xlsx", "xls" or "review"; null for any other name.
+// Reads the bytes as a bitmap file the way the page prints one and the bitmap class loads one;
+// the message says when they were refused.
+std::string ReadBitmapBytes(const std::uint8_t* data, std::size_t size);
+
+// The entry named "ten", "xlsx", "xls", "review" or "bmp"; null for any other name.
 using Entry = std::string (*)(const std::uint8_t*, std::size_t);
 Entry EntryNamed(const std::string& name);
 

@@ -139,7 +139,7 @@ TEST(FoundInputs, LongTextOfOurOwnXlsReadsBack) {
 // memory, whatever the message.
 TEST(FoundInputs, ReplayThroughTheirEntries) {
     int replayed = 0;
-    for (const char* entry : {"ten", "xlsx", "xls", "review"}) {
+    for (const char* entry : {"ten", "xlsx", "xls", "review", "bmp"}) {
         const QDir dir(kRegressions + QLatin1Char('/') + QLatin1String(entry));
         for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
             const Replay replay = RunEntry(entry, file.filePath());

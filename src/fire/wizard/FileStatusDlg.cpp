@@ -1,5 +1,6 @@
 #include "fire/wizard/FileStatusDlg.h"
 
+#include "controls/HotEdit.h"
 #include "app/EditBoxControls.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ QLabel* MakeSectionLabel(QWidget* parent, int id, const QString& text, bool blue
 }
 
 QPlainTextEdit* MakeTextEdit(QWidget* parent, int id) {
-    auto* edit = new QPlainTextEdit(parent);
+    auto* edit = new CHotMultiEdit(parent);
     SetControlId(edit, id);
     edit->setReadOnly(true);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

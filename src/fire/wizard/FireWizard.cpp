@@ -1,5 +1,6 @@
 #include "fire/wizard/FireWizard.h"
 
+#include "controls/HotEdit.h"
 #include "app/EditBoxControls.h"
 #include "app/FunctionsDate.h"
 #include "fire/FireStates.h"
@@ -203,7 +204,7 @@ void CFireWizard::BuildControls() {
     layout->addWidget(new QLabel(
         QStringLiteral("The necessary files for case upload are created and stored here:"), this));
     auto* bottom = new QHBoxLayout;
-    m_outputPath = new QLineEdit(this);
+    m_outputPath = new CHotEditOrangeLight(this);
     SetControlId(m_outputPath, form.outputPathEditId);
     bottom->addWidget(m_outputPath, 1);
     m_create = MakeButton(this, form.createButtonId, QStringLiteral("Create && Review"));

@@ -1,6 +1,7 @@
 #include "fire/wizard/StatesReportingDlg.h"
 
 #include "app/BaseDialog.h"
+#include "controls/DualListManager.h"
 #include "fire/FireStates.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
@@ -27,6 +28,13 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& text) {
     button->setAutoDefault(false);
     return button;
 }
+
+constexpr int kAdd = 1009;
+constexpr int kAddAll = 1010;
+constexpr int kRemove = 1011;
+constexpr int kRemoveAll = 1012;
+constexpr int kMoveUp = 1014;
+constexpr int kMoveDown = 1015;
 
 } // namespace
 
@@ -69,14 +77,16 @@ CStatesReporting::CStatesReporting(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout;
     m_available = MakeList(this, 1008, true);
     m_chosen = MakeList(this, 1013, false);
-    m_add = MakeButton(this, 1009, QStringLiteral("Add >>"));
-    m_addAll = MakeButton(this, 1010, QStringLiteral("Add All"));
-    m_remove = MakeButton(this, 1011, QStringLiteral("<< Remove"));
-    m_removeAll = MakeButton(this, 1012, QStringLiteral("Remove All"));
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {m_add, m_addAll, m_remove, m_removeAll})
+    for (const auto& [id, text] : {std::pair{kAdd, "Add >>"}, std::pair{kAddAll, "Add All"},
+                                   std::pair{kRemove, "<< Remove"}, std::pair{kRemoveAll, "Remove All"},
+                                   std::pair{kMoveUp, "Move Up"}, std::pair{kMoveDown, "Move Down"}}) {
+        QPushButton* button = MakeButton(this, id, QString::fromLatin1(text));
+        if (id == kMoveUp || id == kMoveDown)
+            button->hide();
         buttons->addWidget(button);
+    }
     buttons->addStretch();
     grid->addWidget(new QLabel(QStringLiteral("Participating States:"), this), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Reporting State(s):"), this), 0, 2);
@@ -89,70 +99,39 @@ CStatesReporting::CStatesReporting(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ok, 0, Qt::AlignRight);
 
     connect(ok, &QPushButton::clicked, this, &CStatesReporting::accept);
-    connect(m_add, &QPushButton::clicked, this, &CStatesReporting::OnAdd);
-    connect(m_addAll, &QPushButton::clicked, this, &CStatesReporting::OnAddAll);
-    connect(m_remove, &QPushButton::clicked, this, &CStatesReporting::OnRemove);
-    connect(m_removeAll, &QPushButton::clicked, this, &CStatesReporting::OnRemoveAll);
-    connect(m_available, &QListWidget::itemDoubleClicked, this, &CStatesReporting::OnAdd);
-    connect(m_chosen, &QListWidget::itemDoubleClicked, this, &CStatesReporting::OnRemove);
-    connect(m_available, &QListWidget::itemSelectionChanged, this,
-            &CStatesReporting::UpdateButtons);
-    connect(m_chosen, &QListWidget::itemSelectionChanged, this, &CStatesReporting::UpdateButtons);
     FillStateLists();
 }
 
 void CStatesReporting::FillStateLists() {
+    m_manager = new CDualListManager(this);
+    const QStringList& states = ParticipatingStates();
     QStringList saved;
     for (const std::string& name : ReadStatesReportingList())
         saved << platform::FromWin1252(name);
-    for (const QString& name : ParticipatingStates())
-        (saved.contains(name) ? m_chosen : m_available)->addItem(name);
-    if (m_available->count())
-        m_available->item(0)->setSelected(true);
-    if (m_chosen->count())
-        m_chosen->item(0)->setSelected(true);
-    UpdateButtons();
-}
-
-void CStatesReporting::Move(QListWidget* from, QListWidget* to, bool all) {
-    QList<QListWidgetItem*> items;
-    for (int i = 0; i < from->count(); ++i)
-        if (all || from->item(i)->isSelected())
-            items << from->item(i);
-    if (items.isEmpty())
-        return;
-    const int firstRow = from->row(items.first());
-    to->clearSelection();
-    for (QListWidgetItem* item : items) {
-        const QString text = item->text();
-        delete from->takeItem(from->row(item));
-        auto* moved = new QListWidgetItem(text);
-        to->addItem(moved);
-        moved->setSelected(true);
+    // Chosen states in the file's order, so a second OK keeps it.
+    for (const QString& name : saved) {
+        const auto id = states.indexOf(name);
+        if (id >= 0 && !m_manager->ChosenIds().contains(long(id)))
+            m_manager->AddItemToChosenList(name, long(id));
     }
-    if (from->count())
-        from->item(std::min(firstRow, from->count() - 1))->setSelected(true);
-    UpdateButtons();
+    for (qsizetype id = 0; id < states.size(); ++id)
+        if (!m_manager->ChosenIds().contains(long(id)))
+            m_manager->AddItemToAvailableList(states[id], long(id));
+    m_manager->InitializeControls(this, 1008, 1013, kAdd, kAddAll, kRemove, kRemoveAll, kMoveUp,
+                                  kMoveDown);
 }
 
 void CStatesReporting::OnAdd() {
-    Move(m_available, m_chosen, false);
+    m_manager->ProcessCommand(kAdd, CDualListManager::kClicked);
 }
 void CStatesReporting::OnAddAll() {
-    Move(m_available, m_chosen, true);
+    m_manager->ProcessCommand(kAddAll, CDualListManager::kClicked);
 }
 void CStatesReporting::OnRemove() {
-    Move(m_chosen, m_available, false);
+    m_manager->ProcessCommand(kRemove, CDualListManager::kClicked);
 }
 void CStatesReporting::OnRemoveAll() {
-    Move(m_chosen, m_available, true);
-}
-
-void CStatesReporting::UpdateButtons() {
-    m_add->setEnabled(!m_available->selectedItems().isEmpty());
-    m_addAll->setEnabled(m_available->count() > 0);
-    m_remove->setEnabled(!m_chosen->selectedItems().isEmpty());
-    m_removeAll->setEnabled(m_chosen->count() > 0);
+    m_manager->ProcessCommand(kRemoveAll, CDualListManager::kClicked);
 }
 
 void CStatesReporting::accept() {

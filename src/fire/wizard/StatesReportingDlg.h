@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <QStringList>
 
+class CDualListManager;
 class QListWidget;
 class QPushButton;
 
 // "States Reporting": the participating states of combined filing on the left, the states
-// being reported on the right; OK writes "states reporting.txt" in the order of the right list.
+// being reported on the right in the order chosen; OK writes "states reporting.txt" in that
+// order. The dual-list manager does the moving; "Move Up" and "Move Down" stay hidden.
 class CStatesReporting final : public QDialog {
     Q_OBJECT
 public:
@@ -21,7 +23,9 @@ public:
     QListWidget* ChosenList() const { return m_chosen; }
     // The chosen names after OK.
     const QStringList& Chosen() const { return m_result; }
+    CDualListManager* Manager() const { return m_manager; }
 
+    // The buttons' commands, as a click on them.
     void OnAdd();
     void OnAddAll();
     void OnRemove();
@@ -30,14 +34,9 @@ public:
 
 private:
     void FillStateLists();
-    void Move(QListWidget* from, QListWidget* to, bool all);
-    void UpdateButtons();
 
     QListWidget* m_available = nullptr;
     QListWidget* m_chosen = nullptr;
-    QPushButton* m_add = nullptr;
-    QPushButton* m_addAll = nullptr;
-    QPushButton* m_remove = nullptr;
-    QPushButton* m_removeAll = nullptr;
+    CDualListManager* m_manager = nullptr;
     QStringList m_result;
 };

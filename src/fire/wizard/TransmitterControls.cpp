@@ -1,5 +1,6 @@
 #include "fire/wizard/TransmitterControls.h"
 
+#include "controls/HotEdit.h"
 #include "app/1099Welcome.h"
 #include "app/BaseDialog.h"
 #include "app/EditBoxControls.h"
@@ -32,7 +33,7 @@ public:
 };
 
 QLineEdit* MakeEdit(QWidget* parent, int id, int limit, bool centred = false) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new CHotEdit(parent);
     SetControlId(edit, id);
     edit->setMaxLength(limit);
     edit->setValidator(new UpperCaseValidator(edit));

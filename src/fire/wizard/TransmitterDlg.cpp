@@ -1,5 +1,6 @@
 #include "fire/wizard/TransmitterDlg.h"
 
+#include "controls/HotEdit.h"
 #include "app/1099Welcome.h"
 #include "fire/wizard/FireDialogRunner.h"
 #include "fire/wizard/FireWizardTable.h"
@@ -18,7 +19,7 @@ namespace ids = fire_wizard_ids;
 namespace {
 
 QPlainTextEdit* MakeProblemsEdit(QWidget* parent) {
-    auto* edit = new QPlainTextEdit(parent);
+    auto* edit = new CHotMultiEdit(parent);
     SetControlId(edit, ids::kProblems);
     edit->setReadOnly(true);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

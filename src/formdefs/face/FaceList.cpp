@@ -1,9 +1,7 @@
 #include "formdefs/face/FaceList.h"
 
-#include "app/FormTables.h"
+#include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
-#include "formdefs/face/Face1096.h"
-#include "formdefs/face/Faces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,32 +9,8 @@
 #include <vector>
 
 const FormFace* FindFormFace(int formIndex) {
-    switch (formIndex) {
-    case kForm1096: return &Face1096().face;
-    case kForm1097BTC: return &Face1097Btc();
-    case kForm1098: return &Face1098();
-    case kForm1098C: return &Face1098C();
-    case kForm1098E: return &Face1098E();
-    case kForm1098F: return &Face1098F();
-    case kForm1098T: return &Face1098T();
-    case kForm1099A: return &Face1099A();
-    case kForm1099B: return &Face1099B();
-    case kForm1099C: return &Face1099C();
-    case kForm1099DIV: return &Face1099Div();
-    case kForm1099G: return &Face1099G();
-    case kForm1099INT: return &Face1099Int();
-    case kForm1099K: return &Face1099K();
-    case kForm1099MISC: return &Face1099Misc();
-    case kForm1099NEC: return &Face1099Nec();
-    case kForm1099PATR: return &Face1099Patr();
-    case kForm1099R: return &Face1099R();
-    case kForm1099S: return &Face1099S();
-    case kForm1099SA: return &Face1099Sa();
-    case kFormW2G: return &FaceW2g();
-    case kForm3921: return &Face3921();
-    case kForm3922: return &Face3922();
-    default: return nullptr;
-    }
+    const FormDefinition* definition = FindFormDefinition(formIndex);
+    return definition && definition->face ? &definition->face() : nullptr;
 }
 
 namespace {

@@ -372,8 +372,8 @@ TEST_F(FireWizardTest, StatesReportingChoiceReachesTheWizardList) {
              "2\r\nWisconsin\r\nAlabama\r\n");
     SetFireDialogRunner([](QDialog& dialog) {
         auto* states = dynamic_cast<CStatesReporting*>(&dialog);
-        // Saved names come back in table order.
-        EXPECT_EQ(states->ChosenList()->item(0)->text(), QStringLiteral("Alabama"));
+        // Saved names come back in the file's order.
+        EXPECT_EQ(states->ChosenList()->item(0)->text(), QStringLiteral("Wisconsin"));
         EXPECT_EQ(states->AvailableList()->count(), 31);
         states->OnRemoveAll();
         states->AvailableList()->clearSelection();
