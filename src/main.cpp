@@ -1,4 +1,5 @@
 #include "app/AppIcon.h"
+#include "app/DialogPlacement.h"
 #include "app/Panelwright.h"
 #include "fire/wizard/TransmitterDlg.h"
 #include "forms/FormViews.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tallyrex"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyrex"));
     QApplication::setWindowIcon(AppIcon());
+    InstallDialogPlacement(&application);
 
     platform::QtUi ui;
     platform::SetUi(&ui);

@@ -85,7 +85,12 @@ bool CDIBitmap::LoadFromFile(const QString& path) {
 
 bool CDIBitmap::ReadFromFile(QIODevice& file) {
     ReleaseBitmap();
-    const QByteArray bytes = file.read(kMaxFileBytes);
+    // Never ask for more than the device holds: read(n) reserves n bytes up front.
+    const qint64 available =
+        file.isSequential() ? file.bytesAvailable() : file.size() - file.pos();
+    if (available > kMaxFileBytes)
+        return false;
+    const QByteArray bytes = file.read(std::max<qint64>(available, 0));
     DibLayout layout;
     QString error;
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {

@@ -58,14 +58,14 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
 
 // The report checks every money box; both lines of a state or local box carry its label.
 constexpr AmountCheck kAmountChecks[] = {
-    {layout::f1099r::kBox1, "Box 1"},         {layout::f1099r::kBox2a, "Box 2a"},
-    {layout::f1099r::kBox3, "Box 3"},         {layout::f1099r::kBox4, "Box 4"},
-    {layout::f1099r::kBox5, "Box 5"},         {layout::f1099r::kBox6, "Box 6"},
-    {layout::f1099r::kBox8, "Box 8"},         {layout::f1099r::kBox9b, "Box 9b"},
-    {layout::f1099r::kBox10, "Box 10"},       {layout::f1099r::kBox14Line1, "Box 14"},
-    {layout::f1099r::kBox14Line2, "Box 14"},  {layout::f1099r::kBox16Line1, "Box 16"},
-    {layout::f1099r::kBox16Line2, "Box 16"},  {layout::f1099r::kBox17Line1, "Box 17"},
-    {layout::f1099r::kBox17Line2, "Box 17"},  {layout::f1099r::kBox19Line1, "Box 19"},
+    {layout::f1099r::kBox1, "Box 1"},        {layout::f1099r::kBox2a, "Box 2a"},
+    {layout::f1099r::kBox3, "Box 3"},        {layout::f1099r::kBox4, "Box 4"},
+    {layout::f1099r::kBox5, "Box 5"},        {layout::f1099r::kBox6, "Box 6"},
+    {layout::f1099r::kBox8, "Box 8"},        {layout::f1099r::kBox9b, "Box 9b"},
+    {layout::f1099r::kBox10, "Box 10"},      {layout::f1099r::kBox14Line1, "Box 14"},
+    {layout::f1099r::kBox14Line2, "Box 14"}, {layout::f1099r::kBox16Line1, "Box 16"},
+    {layout::f1099r::kBox16Line2, "Box 16"}, {layout::f1099r::kBox17Line1, "Box 17"},
+    {layout::f1099r::kBox17Line2, "Box 17"}, {layout::f1099r::kBox19Line1, "Box 19"},
     {layout::f1099r::kBox19Line2, "Box 19"}};
 
 constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),

@@ -59,8 +59,9 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
                                    .tinTypeFromDashes = false};
 
 constexpr AmountCheck kAmountChecks[] = {
-    {layout::w2g::kBox1, "Box 1"},   {layout::w2g::kBox4, "Box 4"},   {layout::w2g::kBox7, "Box 7"},
-    {layout::w2g::kBox14, "Box 14"}, {layout::w2g::kBox15, "Box 15"}, {layout::w2g::kBox16, "Box 16"},
+    {layout::w2g::kBox1, "Box 1"},   {layout::w2g::kBox4, "Box 4"},
+    {layout::w2g::kBox7, "Box 7"},   {layout::w2g::kBox14, "Box 14"},
+    {layout::w2g::kBox15, "Box 15"}, {layout::w2g::kBox16, "Box 16"},
     {layout::w2g::kBox17, "Box 17"}};
 
 // The record has no void mark: its corrected mark is field 0 (the layout's roles).

@@ -141,8 +141,9 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                                   payerName, payerTin) +
                     "\n";
             else
-                summary.payerSummary += "Record = " + number + ", " + payer + " Name = " +
-                                        payerName + ", " + payer + " EIN = " + payerTin + "\n";
+                summary.payerSummary += "Record = " + number + ", " + payer +
+                                        " Name = " + payerName + ", " + payer +
+                                        " EIN = " + payerTin + "\n";
             summary.payerRunRows.push_back(static_cast<int>(i));
             summary.payerRunNames.push_back(payerName);
             summary.payerRunTins.push_back(payerTin);

@@ -348,10 +348,9 @@ bool CRecordView::KeepDespiteEmptyRecipientName(const RecordRow& row) const {
             ? QString::fromLatin1(m_traits.emptyRecipientQuestion)
             : QStringLiteral("The recipient name is empty. Do you still want to add this item to "
                              "the list?");
-    return platform::Ui().ShowMessage(question, QStringLiteral("Add Item"),
-                                      platform::MessageButtons::YesNo,
-                                      platform::MessageIcon::Question) ==
-           platform::MessageReply::Yes;
+    return platform::Ui().ShowMessage(
+               question, QStringLiteral("Add Item"), platform::MessageButtons::YesNo,
+               platform::MessageIcon::Question) == platform::MessageReply::Yes;
 }
 
 int CRecordView::AppendRecords(RecordTable rows) {
@@ -419,7 +418,7 @@ void CRecordView::OnAddRecord() {
         return;
     SetSelectionMark(m_recordList, m_listModel->GetItemCount() - 1);
     // The name is asked about once the popup has filled the record, where it can be empty.
-    if (!EditLastRecord() || !KeepDespiteEmptyRecipientName(m_records.back())) {
+    if (!EditLastRecord() || !KeepDespiteEmptyRecipientName(m_records.Row(m_records.RowCount() - 1))) {
         // A cancelled Add leaves no record behind.
         {
             std::lock_guard<RecordLock> guard(m_recordLock);

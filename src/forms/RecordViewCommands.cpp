@@ -27,7 +27,9 @@
 #include "platform/Win1252.h"
 #include "printoptions/ChoosePrintOptions.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -178,8 +180,16 @@ QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& pay
                                    platform::MessageIcon::Error);
         return QString();
     }
+    const QFileInfo existing(names.outputPath);
+    if (existing.exists() &&
+        platform::Ui().ShowMessage(
+            QStringLiteral("The file \"%1\" already exists in the folder \"%2\".\n\nReplace it?")
+                .arg(existing.fileName(), QDir::toNativeSeparators(existing.absolutePath())),
+            QStringLiteral("PDF Document"), platform::MessageButtons::YesNo,
+            platform::MessageIcon::Warning) != platform::MessageReply::Yes)
+        return QString();
     if (RunProgressPdf(pdfout::BuildPdfJob(choices, names.outputPath), formName, &GetPrintTableRow,
-                       forms::RunModal) != QDialog::Accepted)
+                       forms::RunModal, PdfDoneReport::OfferToOpen) != QDialog::Accepted)
         return QString();
     return names.outputPath;
 }
@@ -212,10 +222,9 @@ void CRecordView::OnCopyBPdf() {
         sides = question.GetChoice();
     }
     QFile::remove(sample);
-    const QString pdf = MakeFormPdf(sample, payerName, sides);
-    // The viewer runs on its own; the window does not wait for it.
-    if (!pdf.isEmpty())
-        platform::Ui().ShellOpen(pdf);
+    // The run's message names the file and opens it when the user asks; the viewer runs on its
+    // own, the window does not wait for it.
+    MakeFormPdf(sample, payerName, sides);
 }
 
 void CRecordView::OnFilePrint() {

@@ -5,6 +5,7 @@
 #include "forms/FormTraits.h"
 #include "import/ImportRunner.h"
 #include "platform/Ui.h"
+#include "platform/Win1252.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -113,7 +114,8 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     if (imported)
         AppendRecords(result.rows);
     StoreInDocument();
-    ShowImportErrors(WritePotentialErrorsReport(QString()));
+    const QString report = WritePotentialErrorsReport(QString());
+    ShowImportErrors(imported ? platform::FromWin1252(result.importNotes) + report : report);
     UpdateRecordSummary();
     ShowWorkingOnList({});
     if (imported) {

@@ -12,10 +12,12 @@
 #include "entry/RecordLayout.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
+#include "platform/Ui.h"
 #include "platform/Win1252.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -73,9 +75,14 @@ void SetWorkbookChooser(WorkbookChooser chooser) {
     Chooser() = chooser ? std::move(chooser) : WorkbookChooser();
     if (!Chooser()) {
         Chooser() = [](QWidget* parent) {
-            return QFileDialog::getOpenFileName(parent, QString(), QString(), QString());
+            return QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                                WorkbookFileFilter());
         };
     }
+}
+
+QString WorkbookFileFilter() {
+    return QStringLiteral("Workbooks (*.xls *.xlsx);;All files (*)");
 }
 
 namespace {
@@ -206,6 +213,9 @@ CImportPanel::CImportPanel(int formIndex, QWidget* parent)
 
     connect(m_browseButton, &QPushButton::clicked, this, &CImportPanel::OnClickedBrowse);
     connect(m_testButton, &QPushButton::clicked, this, &CImportPanel::OnClickedTestAlignment);
+    // Enter and leaving the field both end the edit.
+    connect(m_pathEdit, &QLineEdit::editingFinished, this,
+            [this] { LoadSheetsOfTypedPath(false); });
     connect(m_importButton, &QPushButton::clicked, this, &CImportPanel::importRequested);
 }
 
@@ -359,7 +369,30 @@ QString CImportPanel::Path() const {
 }
 
 int CImportPanel::SheetIndex() const {
+    // A path typed just before Import has not listed its sheets yet.
+    if (m_sheetCombo->count() == 0)
+        FillSheetNameCombo(m_pathEdit, m_sheetCombo);
     return m_sheetCombo->currentIndex();
+}
+
+void CImportPanel::LoadSheetsOfTypedPath(bool tellWhenUnreadable) {
+    const QString path = m_pathEdit->text().trimmed();
+    if (path.isEmpty())
+        return;
+    if (path == m_listedPath && m_sheetCombo->count() > 0)
+        return;
+    m_pathEdit->setText(path);
+    m_sheetCombo->clear();
+    m_listedPath.clear();
+    FillSheetNameCombo(m_pathEdit, m_sheetCombo);
+    if (m_sheetCombo->count() > 0)
+        m_listedPath = path;
+    else if (tellWhenUnreadable)
+        platform::Ui().ShowMessage(
+            QStringLiteral("The file \"%1\" could not be read as a workbook (*.xls or *.xlsx).")
+                .arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("Import"), platform::MessageButtons::Ok,
+            platform::MessageIcon::Error);
 }
 
 XlImportOptions CImportPanel::Options() const {
@@ -373,6 +406,8 @@ XlImportOptions CImportPanel::Options() const {
 
 void CImportPanel::OnClickedBrowse() {
     BrowseForWorkbook(m_pathEdit, m_sheetCombo);
+    if (m_sheetCombo->count() > 0)
+        m_listedPath = m_pathEdit->text();
 }
 
 void CImportPanel::ShowColumn(const XlColumnSpec& def, const std::string& text) {
@@ -410,6 +445,7 @@ void CImportPanel::ShowColumn(const XlColumnSpec& def, const std::string& text) 
 void CImportPanel::OnClickedTestAlignment() {
     if (!m_layout)
         return;
+    LoadSheetsOfTypedPath(true);
     xl::BookPtr book(OpenWorkbook(m_pathEdit->text()));
     if (book)
         book->setReadColumns(XlLayoutColumnCount(*m_layout));
@@ -520,8 +556,7 @@ std::string GetWindowFolder(const QWidget* edit) {
 namespace {
 
 QString ImportProfileGroup(int formIndex) {
-    return platform::profile_keys::kImportSection + QLatin1Char('/') +
-           QString::number(formIndex);
+    return platform::profile_keys::kImportSection + QLatin1Char('/') + QString::number(formIndex);
 }
 
 int Decimals(int value) {
@@ -537,8 +572,10 @@ XlImportOptions SavedImportOptions(int formIndex) {
         return options;
     auto profile = platform::OpenProfile();
     profile->beginGroup(ImportProfileGroup(formIndex));
-    options.box3Decimals = Decimals(profile->value(platform::profile_keys::kBox3Decimals, 2).toInt());
-    options.box4Decimals = Decimals(profile->value(platform::profile_keys::kBox4Decimals, 2).toInt());
+    options.box3Decimals =
+        Decimals(profile->value(platform::profile_keys::kBox3Decimals, 2).toInt());
+    options.box4Decimals =
+        Decimals(profile->value(platform::profile_keys::kBox4Decimals, 2).toInt());
     return options;
 }
 

@@ -24,6 +24,8 @@ class QPushButton;
 // The file chooser of Browse; tests replace it so that no dialog blocks.
 using WorkbookChooser = std::function<QString(QWidget* parent)>;
 void SetWorkbookChooser(WorkbookChooser chooser);
+// The file types the workbook chooser offers, workbooks first.
+QString WorkbookFileFilter();
 // Asks for a workbook; on a choice the path goes into the edit and the sheets are listed.
 void BrowseForWorkbook(QLineEdit* pathEdit, QComboBox* sheetCombo);
 // Lists the sheets of the workbook in the edit, replacing the list, and selects the first.
@@ -79,12 +81,15 @@ private:
     void BuildPreview(QWidget* area);
     void BuildPicturePreview(CPicturePanel* face, int formIndex);
     QWidget* MakePreviewControl(const XlColumnSpec& def, QWidget* area);
+    // A typed or pasted path lists its sheets as Browse does; an unreadable one says so.
+    void LoadSheetsOfTypedPath(bool tellWhenUnreadable);
     void ShowColumn(const XlColumnSpec& def, const std::string& text);
 
     const XlFormLayout* m_layout;
     const ImportDialogInfo* m_info;
     QLineEdit* m_pathEdit;
     QComboBox* m_sheetCombo;
+    QString m_listedPath; // the path whose sheets the list holds
     QPushButton* m_browseButton;
     QPushButton* m_testButton;
     QPushButton* m_importButton;

@@ -222,8 +222,8 @@ std::string BoxLabel(const std::string& caption) {
 } // namespace
 
 std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
-                                          xl::Sheet* sheet, int row,
-                                          const XlImportOptions& options, std::string* notes) {
+                                          xl::Sheet* sheet, int row, const XlImportOptions& options,
+                                          std::string* notes) {
     std::vector<std::string> fields(layout.fieldCount);
     for (const XlFixedField& fixed : layout.fixed)
         fields[fixed.field] = fixed.text;

@@ -104,9 +104,13 @@ FormPdfNames NameFormPdf(const QString& formName, const QString& workbookPath,
     const QString title = ExcelFileTitle(workbookPath);
     FormPdfNames names;
     names.payerFolder = MakeFormOutputFolder(formName, title, payerName, &names.error);
+    // The layout word keeps a simplex and a duplex run of the same records apart.
+    const QString countText = RecordCountText(duplexMode, choices.pageCount);
+    const QString namedForm =
+        countText.isEmpty() ? formName : formName + QLatin1Char(' ') + duplexMode;
     names.outputFileLine =
-        FormatOutputFileLine(names.payerFolder, platform::ShortSafeFileName(title), formName,
-                             RecordCountText(duplexMode, choices.pageCount), choices.taxYear);
+        FormatOutputFileLine(names.payerFolder, platform::ShortSafeFileName(title), namedForm,
+                             countText, choices.taxYear);
     names.outputPath = OutputPathOfLine(names.outputFileLine);
     const QString primary = platform::JoinPath(names.payerFolder, QStringLiteral("PRIMARY"));
     if (!platform::MakeFolderPath(primary) && names.error.isEmpty())

@@ -53,6 +53,10 @@ const std::vector<PdfFormLayout>& Layouts() {
 
 } // namespace
 
+std::span<const PdfFormLayout> PdfFormLayouts() {
+    return Layouts();
+}
+
 const PdfFormLayout* FindPdfFormLayout(const std::string& jobFormName) {
     for (const PdfFormLayout& layout : Layouts())
         if (jobFormName == layout.jobFormName)

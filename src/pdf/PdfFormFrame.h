@@ -2,6 +2,7 @@
 
 #include "pdf/PdfCanvas.h"
 
+#include <span>
 #include <string>
 
 // The frame every form's recipient-copy PDF follows: a copy page (face, the selected record's
@@ -27,6 +28,8 @@ struct PdfFormLayout {
 
 // The row of a job's form name (exact, case-sensitive), or null when the form has no layout.
 const PdfFormLayout* FindPdfFormLayout(const std::string& jobFormName);
+// Every row of the layout table.
+std::span<const PdfFormLayout> PdfFormLayouts();
 
 // One Copy B page of the slot-th selected record; a slot without a record gives the blank
 // face and the instructions.

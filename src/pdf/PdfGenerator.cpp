@@ -10,6 +10,9 @@
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace {
@@ -152,12 +155,30 @@ void PdfGenerator::DrawPage(PdfCanvas& page, int pageIndex) const {
     if (pageIndex % 2 == 1)
         PdfDrawMailingPage(*layout, page, selection, slot);
     else
-        PdfDrawCopyPage(*layout, page, records, m_job.taxYear, selection, slot,
-                        m_job.leftOffset, m_job.topOffset1);
+        PdfDrawCopyPage(*layout, page, records, m_job.taxYear, selection, slot, m_job.leftOffset,
+                        m_job.topOffset1);
 }
 
-bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName) {
-    if (!generator.GeneratePdfFiles()) {
+QString PdfWrittenText(const std::vector<QString>& written) {
+    if (written.empty())
+        return QString();
+    const QFileInfo first(written.front());
+    const QString folder = QDir::toNativeSeparators(first.absolutePath());
+    if (written.size() == 1)
+        return QStringLiteral("The PDF document \"%1\" was written in the folder \"%2\".")
+            .arg(first.fileName(), folder);
+    return QStringLiteral("%1 PDF documents were written in the folder \"%2\", the first "
+                          "\"%3\".")
+        .arg(written.size())
+        .arg(folder, first.fileName());
+}
+
+bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName,
+                        PdfDoneReport report, const std::function<void()>& beforeReport) {
+    const bool written = generator.GeneratePdfFiles();
+    if (beforeReport)
+        beforeReport();
+    if (!written) {
         if (generator.WasCancelled())
             platform::Ui().ShowMessage(generator.ErrorText(), QStringLiteral("Message"),
                                        platform::MessageButtons::Ok,
@@ -167,9 +188,18 @@ bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName) 
                                        platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return false;
     }
-    if (dialogFormName != QLatin1String("1096"))
-        platform::Ui().ShowMessage(QStringLiteral("Document created successfully!"),
-                                   QStringLiteral("Message"), platform::MessageButtons::Ok,
+    if (dialogFormName == QLatin1String("1096"))
+        return true;
+    const QString text = PdfWrittenText(generator.WrittenFiles());
+    if (report == PdfDoneReport::Tell) {
+        platform::Ui().ShowMessage(text, QStringLiteral("PDF Document"),
+                                   platform::MessageButtons::Ok,
                                    platform::MessageIcon::Information);
+        return true;
+    }
+    if (platform::Ui().ShowMessage(text + QStringLiteral("\n\nOpen it now?"),
+                                   QStringLiteral("PDF Document"), platform::MessageButtons::YesNo,
+                                   platform::MessageIcon::Question) == platform::MessageReply::Yes)
+        platform::Ui().ShellOpen(generator.WrittenFiles().front());
     return true;
 }

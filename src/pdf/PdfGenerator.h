@@ -71,7 +71,18 @@ private:
     std::vector<QString> m_written;
 };
 
+// What the user is told once every file of a run is written.
+enum class PdfDoneReport {
+    Tell,        // the file's name and folder
+    OfferToOpen, // the same, and whether to open it now (opened when the answer is Yes)
+};
+
+// The text that names what a run wrote: its file and folder, or the count of split files.
+QString PdfWrittenText(const std::vector<QString>& written);
+
 // A whole run as the generator dialog does it, without the window: writes the files, then
-// tells the user the outcome through platform::Ui() ("Document created successfully!" except
-// for the Form 1096 PDF, whose dialog form name is "1096"). True when every file was written.
-bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName);
+// tells the user the outcome through platform::Ui() (where the file is, except for the Form
+// 1096 PDF, whose dialog form name is "1096"). True when every file was written.
+bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName,
+                        PdfDoneReport report = PdfDoneReport::Tell,
+                        const std::function<void()>& beforeReport = {});

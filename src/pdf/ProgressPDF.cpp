@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-ProgressPDF::ProgressPDF(QWidget* parent, PdfJob job, const QString& formName)
-    : CBaseDialog(parent), m_generator(std::move(job)), m_formName(formName) {
-    setWindowTitle(QStringLiteral("Dialog"));
+ProgressPDF::ProgressPDF(QWidget* parent, PdfJob job, const QString& formName, PdfDoneReport report)
+    : CBaseDialog(parent), m_generator(std::move(job)), m_formName(formName), m_report(report) {
+    setWindowTitle(QStringLiteral("Generating PDF Document"));
     auto* layout = new QVBoxLayout(this);
     auto addLabel = [&](int id, const QString& text) {
         auto* label = new QLabel(text, this);
@@ -58,15 +58,16 @@ void ProgressPDF::showEvent(QShowEvent* event) {
 }
 
 void ProgressPDF::OnStartGenerating() {
-    if (RunPdfJobAndReport(m_generator, m_formName))
+    // The outcome shows over the view, not over the finished progress window.
+    if (RunPdfJobAndReport(m_generator, m_formName, m_report, [this] { hide(); }))
         accept();
     else
         reject();
 }
 
 int RunProgressPdf(const PdfJob& job, const QString& formName, PrintTableRowSource rows,
-                   const ProgressPdfRunner& runModal) {
-    ProgressPDF dialog(nullptr, job, formName);
+                   const ProgressPdfRunner& runModal, PdfDoneReport report) {
+    ProgressPDF dialog(nullptr, job, formName, report);
     dialog.Generator().SetPrintTableSource(std::move(rows));
     return RunDialog(dialog, runModal);
 }

@@ -19,7 +19,8 @@ public:
     static constexpr int kIdMode = 5847;
     static constexpr int kIdPageCounter = 5848;
 
-    ProgressPDF(QWidget* parent, PdfJob job, const QString& formName);
+    ProgressPDF(QWidget* parent, PdfJob job, const QString& formName,
+                PdfDoneReport report = PdfDoneReport::Tell);
 
     PdfGenerator& Generator() { return m_generator; }
     QString PageCounterText() const;
@@ -35,6 +36,7 @@ private:
 
     PdfGenerator m_generator;
     QString m_formName;
+    PdfDoneReport m_report;
     QLabel* m_pageCounter = nullptr;
     QPushButton* m_cancel = nullptr;
     bool m_started = false;
@@ -50,4 +52,5 @@ using ProgressPdfRunner = DialogRunner;
 // window's result (Accepted when every file was written).
 int RunProgressPdf(const PdfJob& job, const QString& formName,
                    PrintTableRowSource rows = PrintTableRowSource(),
-                   const ProgressPdfRunner& runModal = ProgressPdfRunner());
+                   const ProgressPdfRunner& runModal = ProgressPdfRunner(),
+                   PdfDoneReport report = PdfDoneReport::Tell);

@@ -63,6 +63,10 @@ bool PaperModule::drawMailingPage(CPage* page, const std::string& selection,
         selection, pageIndex);
 }
 
+std::span<const PaperModule> PaperModules() {
+    return Modules();
+}
+
 const PaperModule* FindPaperModule(int formIndex) {
     for (const PaperModule& module : Modules())
         if (module.formIndex() == formIndex)

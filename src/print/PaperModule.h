@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 class CPage;
@@ -46,6 +47,8 @@ struct PaperModule {
 const PaperModule* FindPaperModule(const std::string& printForm);
 // The module of a form; null when the form has no printed copy in this version.
 const PaperModule* FindPaperModule(int formIndex);
+// Every paper module.
+std::span<const PaperModule> PaperModules();
 
 // Positions of the duplex mailing page ("mailing addresses duplex.txt"); a line that reads as 0
 // or no number keeps its default.

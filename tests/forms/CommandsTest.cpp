@@ -18,6 +18,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -266,6 +268,73 @@ TEST(CommandsTest, CopyBPdfOfThe1099NecRecordsIsMadeAndOpened) {
     EXPECT_TRUE(pdf.endsWith(QStringLiteral(".pdf")));
     testing_support::SaveArtifact(QStringLiteral("pdf"), QStringLiteral("1099-NEC-copy-b.pdf"),
                                   pdf);
+}
+
+// Simplex and duplex runs of the same records write files of their own; a run that would write
+// over an existing file asks first, and the message of a finished run names the file and offers
+// to open it.
+TEST(CommandsTest, CopyBPdfNamesItsFileAndAsksBeforeReplacingOne) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    view->AppendRecords({NecRecord("12-3456780", "JO")});
+    QString choice = QStringLiteral("simplex");
+    forms::ScopedDialogRunner runner([&](QDialog& dialog) {
+        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
+            (choice == QLatin1String("simplex") ? question->SimplexButton()
+                                                : question->DuplexButton())
+                ->click();
+            return question->result();
+        }
+        return dialog.exec();
+    });
+    auto pdfsOf = [&] {
+        QStringList pdfs;
+        QDirIterator it(testing_support::FireRoot() + QStringLiteral("/1099-NEC"),
+                        {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            pdfs << it.next();
+        pdfs.sort();
+        return pdfs;
+    };
+    fixture.Ui().QueueReply(platform::MessageReply::No); // not opened now
+    view->OnCopyBPdf();
+    const QStringList simplex = pdfsOf();
+    ASSERT_EQ(simplex.size(), 1) << fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(simplex[0].contains(QStringLiteral("1099-NEC simplex")))
+        << simplex[0].toStdString();
+    ASSERT_EQ(fixture.Ui().messages.size(), 1);
+    const QFileInfo file(simplex[0]);
+    EXPECT_EQ(fixture.Ui().messages[0].text,
+              QStringLiteral("The PDF document \"%1\" was written in the folder \"%2\".\n\nOpen "
+                             "it now?")
+                  .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+    EXPECT_TRUE(fixture.Ui().opened.isEmpty());
+
+    choice = QStringLiteral("duplex");
+    fixture.Ui().messages.clear();
+    view->OnCopyBPdf();
+    const QStringList both = pdfsOf();
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_TRUE(both.join(QLatin1Char('|')).contains(QStringLiteral("1099-NEC duplex")));
+    EXPECT_EQ(fixture.Ui().opened.size(), 1); // the offer answered Yes
+
+    // The simplex file again: the user is asked, and No leaves the file as it was.
+    choice = QStringLiteral("simplex");
+    testing_support::WriteAll(simplex[0], "kept");
+    fixture.Ui().messages.clear();
+    fixture.Ui().QueueReply(platform::MessageReply::No);
+    view->OnCopyBPdf();
+    ASSERT_EQ(fixture.Ui().messages.size(), 1);
+    EXPECT_EQ(fixture.Ui().messages[0].text,
+              QStringLiteral("The file \"%1\" already exists in the folder \"%2\".\n\nReplace "
+                             "it?")
+                  .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+    EXPECT_EQ(testing_support::ReadAll(simplex[0]), QByteArray("kept"));
+    // Yes writes the run over it.
+    fixture.Ui().QueueReply(platform::MessageReply::Yes);
+    fixture.Ui().QueueReply(platform::MessageReply::No);
+    view->OnCopyBPdf();
+    EXPECT_TRUE(testing_support::ReadAll(simplex[0]).startsWith("%PDF"));
 }
 
 } // namespace

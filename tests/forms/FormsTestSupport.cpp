@@ -6,7 +6,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +78,25 @@ ImportSheetRunner::ImportSheetRunner(const QString& path)
           panel->ImportButton()->click();
           return dialog.result();
       }) {}
+
+bool LibreOfficeCsvLines(const QString& workbook, QStringList* lines) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return false;
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("lo-csv"));
+    QProcess process;
+    process.start(soffice, {QStringLiteral("-env:UserInstallation=") +
+                                QUrl::fromLocalFile(folder + QStringLiteral("/profile")).toString(),
+                            QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                            QStringLiteral("csv"), QStringLiteral("--outdir"), folder, workbook});
+    EXPECT_TRUE(process.waitForFinished(300000));
+    QString csv = QString::fromLatin1(
+        testing_support::ReadAll(folder + QLatin1Char('/') +
+                                 QFileInfo(workbook).completeBaseName() + QStringLiteral(".csv")));
+    csv.remove(QLatin1Char('\r'));
+    *lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return true;
+}
 
 std::vector<std::string> CrLfLines(const std::string& text) {
     std::vector<std::string> lines;

@@ -58,6 +58,10 @@ private:
     forms::ScopedDialogRunner m_runner;
 };
 
+// The lines of a workbook as LibreOffice converts it to CSV (line ends removed); false when
+// LibreOffice is not installed.
+bool LibreOfficeCsvLines(const QString& workbook, QStringList* lines);
+
 // Splits report text at its CR LF line ends; fails the test on a bare CR or LF.
 std::vector<std::string> CrLfLines(const std::string& text);
 

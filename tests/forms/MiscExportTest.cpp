@@ -11,10 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -85,21 +82,10 @@ TEST(MiscExportTest, EveryFieldGoesBackToItsImportColumn) {
             EXPECT_EQ(again.rows[r][static_cast<size_t>(f)], records[r][static_cast<size_t>(f)])
                 << "record " << r << " field " << f;
 
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    QStringList lines;
+    if (!forms_test::LibreOfficeCsvLines(path, &lines))
         GTEST_SKIP() << "soffice is not installed";
-    const QString folder = testing_support::NewTempFolder(QStringLiteral("misc-lo"));
-    QProcess process;
-    process.start(soffice, {QStringLiteral("-env:UserInstallation=") +
-                                QUrl::fromLocalFile(folder + QStringLiteral("/profile")).toString(),
-                            QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                            QStringLiteral("csv"), QStringLiteral("--outdir"), folder, path});
-    ASSERT_TRUE(process.waitForFinished(300000));
-    QString csv = QString::fromLatin1(
-        testing_support::ReadAll(folder + QStringLiteral("/1099-MISC export.csv")));
-    csv.remove(QLatin1Char('\r'));
-    const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3) << csv.toStdString();
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lines[0].split(QLatin1Char(',')).size(), 37);
     EXPECT_EQ(lines[1].split(QLatin1Char(','))[27], QStringLiteral("11.00"));
     EXPECT_EQ(lines[1].split(QLatin1Char(','))[16], QStringLiteral("0"));

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace import_test;
@@ -134,6 +135,49 @@ TEST(ImportDialog, BrowseListsTheChosenWorkbooksSheets) {
     FillSheetNameComboTwin(&edit, &sheets);
     EXPECT_EQ(sheets.count(), 2); // another extension leaves the list as it was
     SetWorkbookChooser(nullptr);
+}
+
+// A path typed or pasted into the field lists its sheets on Enter and on leaving the field, as
+// Browse does; Import right after typing takes the first sheet; Test says when the file is no
+// workbook.
+TEST(ImportDialog, TypedPathListsItsSheets) {
+    const QString path = WriteNecWorkbook(QStringLiteral("typed.xlsx"), true);
+    platform::ScopedRecordingUi ui;
+    {
+        CImportNEC dialog;
+        dialog.show();
+        CImportPanel* panel = dialog.Panel();
+        panel->PathEdit()->setFocus();
+        QTest::keyClicks(panel->PathEdit(), path);
+        QTest::keyClick(panel->PathEdit(), Qt::Key_Return);
+        ASSERT_EQ(panel->SheetCombo()->count(), 2);
+        EXPECT_EQ(panel->SheetCombo()->itemText(0), QStringLiteral("Recipients"));
+        panel->TestButton()->click();
+        EXPECT_EQ(EditText(panel->Control(5642)), QStringLiteral("Jane\nDoe"));
+    }
+    {
+        CImportNEC dialog;
+        CImportPanel* panel = dialog.Panel();
+        panel->PathEdit()->setText(path);
+        emit panel->PathEdit()->editingFinished(); // as leaving the field does
+        EXPECT_EQ(panel->SheetCombo()->count(), 2);
+    }
+    {
+        CImportNEC dialog;
+        CImportPanel* panel = dialog.Panel();
+        panel->PathEdit()->setText(path);
+        panel->ImportButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.GetWorkbookPath(), path);
+        EXPECT_EQ(dialog.GetSheetIndex(), 0);
+    }
+    EXPECT_TRUE(ui->messages.isEmpty());
+    CImportNEC dialog;
+    dialog.Panel()->PathEdit()->setText(path + QStringLiteral(".missing.xlsx"));
+    dialog.Panel()->TestButton()->click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("could not be read as a workbook")));
+    EXPECT_TRUE(WorkbookFileFilter().startsWith(QStringLiteral("Workbooks (*.xls *.xlsx);;")));
 }
 
 TEST(ImportDialog, FormDifferences) {

@@ -134,8 +134,28 @@ TEST_F(GeneratorTest, SuccessMessageExceptFor1096) {
     PdfGenerator form1096(summary);
     EXPECT_TRUE(RunPdfJobAndReport(form1096, QStringLiteral("1096")));
     ASSERT_EQ(m_ui->messages.size(), 1);
-    EXPECT_EQ(m_ui->messages[0].text, QStringLiteral("Document created successfully!"));
-    EXPECT_EQ(m_ui->messages[0].caption, QStringLiteral("Message"));
+    EXPECT_EQ(m_ui->messages[0].text,
+              QStringLiteral("The PDF document \"ok.pdf\" was written in the folder \"%1\".")
+                  .arg(QDir::toNativeSeparators(QFileInfo(In(m_folder, "ok.pdf")).absolutePath())));
+    EXPECT_EQ(m_ui->messages[0].caption, QStringLiteral("PDF Document"));
+    EXPECT_TRUE(m_ui->opened.isEmpty());
+}
+
+TEST_F(GeneratorTest, OfferToOpenOpensOnlyOnYes) {
+    PdfGenerator declined(NecJob("no.pdf", 1));
+    m_ui->QueueReply(platform::MessageReply::No);
+    EXPECT_TRUE(
+        RunPdfJobAndReport(declined, QStringLiteral("1099-NEC"), PdfDoneReport::OfferToOpen));
+    EXPECT_TRUE(m_ui->opened.isEmpty());
+    PdfGenerator accepted(NecJob("yes.pdf", 1));
+    m_ui->QueueReply(platform::MessageReply::Yes);
+    EXPECT_TRUE(
+        RunPdfJobAndReport(accepted, QStringLiteral("1099-NEC"), PdfDoneReport::OfferToOpen));
+    ASSERT_EQ(m_ui->messages.size(), 2);
+    EXPECT_TRUE(m_ui->messages[1].text.startsWith(QStringLiteral("The PDF document \"yes.pdf\"")));
+    EXPECT_TRUE(m_ui->messages[1].text.endsWith(QStringLiteral("Open it now?")));
+    EXPECT_EQ(m_ui->messages[1].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(m_ui->opened, QStringList{In(m_folder, "yes.pdf")});
 }
 
 TEST_F(GeneratorTest, ProgressEveryFiftyPagesAndCancel) {

@@ -83,11 +83,19 @@ TEST(OneStepOutput, OutputFileLinesAndJob) {
         pdfout::NameFormPdf(QStringLiteral("1099-NEC"), QStringLiteral("book.xlsx"),
                             QStringLiteral("ABC Co"), QStringLiteral("duplex"), choices);
     const QString primary = JoinPath(names.payerFolder, QStringLiteral("PRIMARY"));
-    EXPECT_EQ(
-        names.outputFileLine,
-        QStringLiteral("Output File=") +
-            JoinPath(primary, QStringLiteral("[book] 1099-NEC (5 records) [TY25, T, T].pdf")));
+    EXPECT_EQ(names.outputFileLine,
+              QStringLiteral("Output File=") +
+                  JoinPath(primary,
+                           QStringLiteral("[book] 1099-NEC duplex (5 records) [TY25, T, T].pdf")));
     EXPECT_TRUE(QFileInfo(primary).isDir());
+    // A simplex run of as many records is named apart from the duplex one.
+    choices.pageCount = 5;
+    const auto simplex =
+        pdfout::NameFormPdf(QStringLiteral("1099-NEC"), QStringLiteral("book.xlsx"),
+                            QStringLiteral("ABC Co"), QStringLiteral("simplex"), choices);
+    EXPECT_TRUE(simplex.outputPath.endsWith(
+        QStringLiteral("[book] 1099-NEC simplex (5 records) [TY25, T, T].pdf")));
+    choices.pageCount = 10;
     const auto summary =
         pdfout::Name1096Pdf(names.payerFolder, QStringLiteral("book.xlsx"), choices);
     EXPECT_TRUE(

@@ -43,24 +43,25 @@ protected:
         job.entries = layoutMode == 1 ? "111111" : "111";
         job.layoutMode = layoutMode;
         job.pageCount = pages;
-        job.leftOffset = 0.25;
-        job.topOffset1 = 0.20;
+        // The offsets a new user has.
+        job.leftOffset = 0.30;
+        job.topOffset1 = 0.23;
         return job;
     }
     static void ExpectCopyOfRecord(const PdfPages& pdf, int page, int n) {
         const std::string k = std::to_string(n);
-        const double top = 0.20, left = 0.25;
-        ExpectWordAt(pdf, page, k + "234.56", top + 1.44, left + 3.90);     // box 1
-        ExpectWordAt(pdf, page, "XXX-XX-678" + k, top + 1.44, left + 2.00); // TIN
-        ExpectWordAt(pdf, page, "12-3456789", top + 1.44, left + 0.25);     // payer TIN
-        ExpectWordAt(pdf, page, "Recipient" + k, top + 1.90, left + 0.20);  // name
-        ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.92, left + 0.20);      // account
-        ExpectWordAt(pdf, page, k + "0.00", top + 2.43, left + 3.90);       // box 4
-        ExpectWordAt(pdf, page, "IL-77" + k, top + 2.77, left + 5.00);      // box 6
-        ExpectWordAt(pdf, page, "Acme", top + 0.54, left + 0.20);           // payer block
-        ExpectWordAt(pdf, page, "0.00", top + 2.12, left + 3.90);           // box 3
-        ExpectWordAt(pdf, page, "5.0" + k, top + 2.77, left + 3.80);        // box 5
-        ExpectWordAt(pdf, page, k + "111.11", top + 2.77, left + 6.40);     // box 7
+        const double top = 0.23, left = 0.30;
+        ExpectWordAt(pdf, page, k + "234.56", top + 1.35, left + 3.90);     // box 1
+        ExpectWordAt(pdf, page, "XXX-XX-678" + k, top + 1.35, left + 2.00); // TIN
+        ExpectWordAt(pdf, page, "12-3456789", top + 1.35, left + 0.25);     // payer TIN
+        ExpectWordAt(pdf, page, "Recipient" + k, top + 1.83, left + 0.20);  // name
+        ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.85, left + 0.20);      // account
+        ExpectWordAt(pdf, page, k + "0.00", top + 2.35, left + 3.90);       // box 4
+        ExpectWordAt(pdf, page, "IL-77" + k, top + 2.71, left + 5.00);      // box 6
+        ExpectWordAt(pdf, page, "Acme", top + 0.50, left + 0.20);           // payer block
+        ExpectWordAt(pdf, page, "0.00", top + 2.03, left + 3.90);           // box 3
+        ExpectWordAt(pdf, page, "5.0" + k, top + 2.71, left + 3.80);        // box 5
+        ExpectWordAt(pdf, page, k + "111.11", top + 2.71, left + 6.40);     // box 7
         ExpectWordAt(pdf, page, "2025", 0.20 + 1.06, 5.63);                 // tax year
         const pdf_test::Word* title = FindWord(pdf, page, "Compensation");  // right-aligned title
         ASSERT_NE(title, nullptr);
@@ -88,7 +89,7 @@ TEST_F(PdfOutputTest, NecCopyBSimplex) {
     for (int page = 0; page < 3; ++page)
         ExpectCopyOfRecord(pdf, page, page + 1);
     // Box 2 is checked only for the first record.
-    ExpectWordAt(pdf, 0, "X", 0.20 + 1.72, 0.25 + 6.01);
+    ExpectWordAt(pdf, 0, "X", 0.23 + 1.62, 0.30 + 6.01);
     EXPECT_EQ(FindWord(pdf, 1, "X"), nullptr);
 }
 

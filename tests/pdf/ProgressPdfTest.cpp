@@ -34,7 +34,11 @@ TEST(ProgressPdf, RunsWhenShownAndReports) {
     EXPECT_EQ(dialog.PageCounterText(), QStringLiteral("Saving Document"));
     EXPECT_TRUE(QFileInfo::exists(platform::JoinPath(folder, QStringLiteral("dialog.pdf"))));
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->messages[0].text, QStringLiteral("Document created successfully!"));
+    EXPECT_TRUE(ui->messages[0].text.startsWith(
+        QStringLiteral("The PDF document \"dialog.pdf\" was written in the folder")))
+        << ui->messages[0].text.toStdString();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Generating PDF Document"));
+    EXPECT_TRUE(dialog.isHidden()) << "the outcome does not show over the finished window";
 }
 
 TEST(ProgressPdf, ShowsPageProgressText) {

@@ -165,8 +165,11 @@ constexpr FillItem kPdfFill[] = {
      {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip, f::kPayerPhone}},
     {FillItem::PayerTin, 1.88f, 0.20f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.88f, 1.90f, {f::kRecipientTin}},
-    {FillItem::AddressBlock, 2.40f, 0.20f,
-     {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+    // The recipient's block and box 17 are closed by lines and the sheet's edge.
+    InBox({FillItem::AddressBlock, 2.40f, 0.20f,
+           {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
+            f::kRecipientZip}},
+          {2.15f, 0.42f, 3.65f, 3.66f}),
     {FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}},
     {FillItem::Check, 3.86f, 3.02f, {f::kFatca}},
     {FillItem::Value, 0.45f, 3.70f, {f::kPayerRtn}},
@@ -188,8 +191,8 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Value, 4.37f, 5.00f, {f::kBox15Line2}},
     {FillItem::Value, 4.20f, 5.40f, {f::kBox16Line1}},
     {FillItem::Value, 4.37f, 5.40f, {f::kBox16Line2}},
-    {FillItem::Value, 4.20f, 6.65f, {f::kBox17Line1}},
-    {FillItem::Value, 4.37f, 6.65f, {f::kBox17Line2}},
+    InBox({FillItem::Value, 4.20f, 6.65f, {f::kBox17Line1}}, {4.13f, 6.76f, 4.60f, 8.06f}),
+    InBox({FillItem::Value, 4.37f, 6.65f, {f::kBox17Line2}}, {4.13f, 6.76f, 4.60f, 8.06f}),
 };
 constexpr auto kFill = LessShift(kPdfFill, 0.0f, 0.20f);
 

@@ -180,7 +180,10 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 1.90f, 3.39f, {f::kThirdPartyNetwork}},
     {FillItem::BarLines, 2.33f, 0.20f, {f::kRecipientName}},
     {FillItem::Lines, 2.80f, 0.20f, {f::kRecipientStreet}},
-    {FillItem::CityStateZip, 3.40f, 0.20f, {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+    // The city line and box 8 are closed by lines and the sheet's edge.
+    InBox({FillItem::CityStateZip, 3.40f, 0.20f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+          {3.25f, 0.44f, 3.58f, 3.84f}),
     {FillItem::Value, 3.72f, 0.20f, {f::kPseLine1}},
     {FillItem::Value, 3.87f, 0.20f, {f::kPseLine2}},
     {FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}},
@@ -207,8 +210,10 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Value, 4.37f, 3.80f, {f::kBox6Line2}},
     {FillItem::Value, 4.18f, 5.10f, {f::kBox7Line1}},
     {FillItem::Value, 4.37f, 5.10f, {f::kBox7Line2}},
-    FillRightAligned({FillItem::Value, 4.18f, 7.44f, {f::kBox8Line1}}),
-    FillRightAligned({FillItem::Value, 4.37f, 7.44f, {f::kBox8Line2}}),
+    InBox(FillRightAligned({FillItem::Value, 4.18f, 7.44f, {f::kBox8Line1}}),
+          {4.06f, 6.64f, 4.54f, 7.94f}),
+    InBox(FillRightAligned({FillItem::Value, 4.37f, 7.44f, {f::kBox8Line2}}),
+          {4.06f, 6.64f, 4.54f, 7.94f}),
 };
 constexpr auto kFill = LessShift(kPdfFill, 0.0f, 0.20f);
 

@@ -194,8 +194,9 @@ constexpr FillItem kFill[] = {
     {FillItem::Value, 4.61f, 3.70f, {f::kBox16Line2}},
     {FillItem::Value, 4.41f, 5.00f, {f::kBox17Line1}},
     {FillItem::Value, 4.61f, 5.00f, {f::kBox17Line2}},
-    {FillItem::Value, 4.41f, 6.50f, {f::kBox18Line1}},
-    {FillItem::Value, 4.61f, 6.50f, {f::kBox18Line2}},
+    // Box 18 is closed by the sheet's edge, not a rule.
+    InBox({FillItem::Value, 4.41f, 6.50f, {f::kBox18Line1}}, {4.22f, 6.62f, 4.72f, 7.72f}),
+    InBox({FillItem::Value, 4.61f, 6.50f, {f::kBox18Line2}}, {4.22f, 6.62f, 4.72f, 7.72f}),
 };
 
 // The IRS's instructions for recipients (back of Copy B), from the instructions top.

@@ -152,24 +152,10 @@ constexpr FillItem kFill[] = {
     {FillItem::Value, 2.80f, 3.60f, {f::kBox5Line2}},
     {FillItem::Value, 2.61f, 4.80f, {f::kBox6Line1}},
     {FillItem::Value, 2.80f, 4.80f, {f::kBox6Line2}},
-    {FillItem::Value, 2.61f, 6.20f, {f::kBox7Line1}},
-    {FillItem::Value, 2.80f, 6.20f, {f::kBox7Line2}},
-};
-
-// The PDF's values sit 0.19 in lower and 0.20 in further right, and these as the PDF's own boxes place them.
-constexpr FillOverride kPdfFill[] = {
-    {f::kCorrected, 0.07f, 2.85f},
-    {f::kPayerName, 0.54f, 0.20f},
-    {f::kRecipientName, 1.90f, 0.20f},
-    {f::kAccountNumber, 2.92f, 0.20f},
-    {f::kBox2, 1.72f, 6.01f},
-    {f::kBox4, 2.43f, 3.90f},
-    {f::kBox5Line1, 2.77f, 3.80f},
-    {f::kBox5Line2, 2.96f, 3.80f},
-    {f::kBox6Line1, 2.77f, 5.00f},
-    {f::kBox6Line2, 2.96f, 5.00f},
-    {f::kBox7Line1, 2.77f, 6.40f},
-    {f::kBox7Line2, 2.96f, 6.40f},
+    // Box 7 is closed by the sheet's edge, not a rule; the dashes of its 6-point divider sit
+    // 0.07 in below their line.
+    InBox({FillItem::Value, 2.61f, 6.20f, {f::kBox7Line1}}, {2.55f, 6.25f, 2.89f, 7.55f}),
+    InBox({FillItem::Value, 2.80f, 6.20f, {f::kBox7Line2}}, {2.89f, 6.25f, 3.06f, 7.55f}),
 };
 
 // The IRS's instructions for the recipient (back of Copy B), from the instructions top.
@@ -229,7 +215,9 @@ const FormFace kNec = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.15f, 12, 8, kInstructions},
-    {0.20f, 0.19f, 0.20f, kPdfFill},
+    // The PDF's face and values sit 0.20 in further right than the paper's; from the same data
+    // top both put each value inside its box, clear of the bottom rule.
+    {0.20f, 0.10f, 0.20f, {}},
     {0.0f, 0.10f, 0.0f, {}},
 };
 

@@ -102,8 +102,11 @@ constexpr FaceItem kFace[] = {
              FaceFont::Regular, Right),
 };
 
+constexpr FaceRect kRecipientBlock = {1.55f, 0.25f, 2.72f, 3.65f};
+
 // From the fill's origin. The corporation's TIN shows in full: only the employee's may be
 // truncated. The VOID mark shows on the copies that have a VOID box.
+
 constexpr FillItem kFill[] = {
     {FillItem::Check, 0.02f, 1.85f, {f::kVoid}, "AC"},
     {FillItem::Check, 0.02f, 2.65f, {f::kCorrected}},
@@ -112,9 +115,12 @@ constexpr FillItem kFill[] = {
     {FillItem::CityStateZip, 0.80f, 0.00f, {f::kPayerCity, f::kPayerState, f::kPayerZip}},
     {FillItem::PayerTin, 1.38f, 0.00f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.38f, 1.85f, {f::kRecipientTin}},
-    {FillItem::Lines, 1.74f, 0.00f, {f::kRecipientName}},
-    {FillItem::Lines, 2.23f, 0.00f, {f::kRecipientStreet}},
-    {FillItem::CityStateZip, 2.56f, 0.00f, {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+    // The recipient's block is closed by lines.
+    InBox({FillItem::Lines, 1.74f, 0.00f, {f::kRecipientName}}, kRecipientBlock),
+    InBox({FillItem::Lines, 2.23f, 0.00f, {f::kRecipientStreet}}, kRecipientBlock),
+    InBox({FillItem::CityStateZip, 2.56f, 0.00f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+          kRecipientBlock),
     {FillItem::Value, 2.88f, 0.00f, {f::kAccountNumber}},
     {FillItem::Date, 0.46f, 3.70f, {f::kBox1}},
     {FillItem::Date, 0.97f, 3.70f, {f::kBox2}},

@@ -1,0 +1,194 @@
+#include "FaceBoxes.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsStates.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/DrawFace.h"
+#include "platform/Numbers.h"
+#include "platform/Win1252.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace face_test {
+
+namespace {
+
+namespace l = layout;
+
+// A point clear of the rules.
+constexpr double kMargin = 1.0 / 72;
+
+bool Shows(const FaceItem& item, FaceMedia media, const std::string& copy) {
+    return ShowsOnCopy(item.copies, copy) && (item.media == FaceMedia::Both || item.media == media);
+}
+
+double Area(const FaceRect& r) {
+    return (r.bottom - r.top) * (r.right - r.left);
+}
+
+// The words a reader finds for each line of a value: blanks collapse, empty lines go.
+std::vector<std::string> ReadLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    auto flush = [&] {
+        std::istringstream in(line);
+        std::string word, out;
+        while (in >> word)
+            out += (out.empty() ? "" : " ") + word;
+        if (!out.empty())
+            lines.push_back(platform::FromWin1252(out).toStdString());
+        line.clear();
+    };
+    for (char ch : text) {
+        if (ch == '\n')
+            flush();
+        else if (ch != '\r')
+            line += ch;
+    }
+    flush();
+    return lines;
+}
+
+} // namespace
+
+std::vector<double> DefaultOffsets(int formIndex) {
+    std::vector<double> offsets;
+    const FormDefinition* form = FindFormDefinition(formIndex);
+    if (form && form->printOptions)
+        for (const OffsetDef& offset : form->printOptions->offsets)
+            offsets.push_back(platform::CAtof(offset.defaultText));
+    return offsets;
+}
+
+RecordRow TypicalRecord(int formIndex, const FormFace& face, int n) {
+    const l::FormLayout& form = *l::GetFormLayout(formIndex);
+    RecordRow row(static_cast<size_t>(std::max(form.FieldCount(), g_formFieldCount[formIndex])));
+    for (const l::FieldControl& field : form.fields) {
+        std::string& cell = row[static_cast<size_t>(field.field)];
+        switch (field.kind) {
+        case l::ControlKind::CheckBox:
+            cell = "1";
+            break;
+        case l::ControlKind::StateCombo:
+            cell = platform::FormatInt(GetStateIndex("IL"));
+            break;
+        case l::ControlKind::TinTypeCombo:
+        case l::ControlKind::ListCombo:
+            cell = "1";
+            break;
+        case l::ControlKind::Edit:
+            // Codes, dates and numbers of a few characters where the box holds no amount.
+            cell = (field.style & l::kAmount) ? "1234.56" : "AB12";
+            break;
+        case l::ControlKind::None:
+            break;
+        }
+    }
+    auto set = [&](int f, const std::string& value) {
+        if (f != l::kNoField)
+            row[static_cast<size_t>(f)] = value;
+    };
+    for (const FillItem& item : face.fill) {
+        if (item.style == FillItem::Date)
+            set(item.fields[0], "20250115");
+        if (item.style == FillItem::Lines || item.style == FillItem::BarLines)
+            set(item.fields[0], "Lot 7 Riverside\r\nBarn and garage");
+    }
+    const l::RecordRoles& r = form.roles;
+    set(r.voidMark, "0");
+    set(r.payerName, "Northwind Traders Cooperative Inc");
+    set(r.payerStreet, "4000 Northwest Industrial Parkway");
+    set(r.payerCity, "Springfield");
+    set(r.payerZip, "62701-1234");
+    set(r.payerPhone, "217-555-0100");
+    set(r.payerTin, "12-3456789");
+    set(r.recipientTin, "123-45-6789");
+    set(r.recipientName, "Alexandria Montgomery " + platform::FormatInt(n));
+    set(r.recipientStreet, "98765 North Evergreen Terrace Apt 12");
+    set(r.recipientCity, "Madison");
+    set(r.recipientState, platform::FormatInt(GetStateIndex("WI")));
+    set(r.recipientZip, "53701-0001");
+    set(r.accountNumber, "ACCT-2025-00042");
+    return row;
+}
+
+std::optional<FaceRect> BoxOfFill(const FormFace& face, FaceMedia media, const std::string& copy,
+                                  const FillItem& item, double fillTop, double fillLeft) {
+    if (item.box.right > 0)
+        return item.box;
+    const FacePlacement& at = PlacementFor(face, media);
+    double top = fillTop + at.fillTop + item.top;
+    double left = fillLeft + at.fillLeft + item.left;
+    for (const FillOverride& o : at.overrides)
+        if (o.field == item.fields[0]) {
+            top = fillTop + o.top;
+            left = fillLeft + o.left;
+        }
+    // A value's first line starts a little below its position; a right-aligned one ends there.
+    const double probeTop = top + 0.05;
+    const double probeLeft = item.align == FaceAlign::Right ? left - 0.05 : left + 0.02;
+    const bool mark = item.style == FillItem::Check;
+    std::optional<FaceRect> best;
+    for (const FaceItem& f : face.items) {
+        if (!Shows(f, media, copy))
+            continue;
+        FaceRect r;
+        if (mark && f.kind == FaceItem::CheckBox)
+            r = {f.top, f.left, f.top + f.bottom, f.left + f.bottom};
+        else if (!mark && (f.kind == FaceItem::Box || f.kind == FaceItem::Shaded))
+            r = {f.top, f.left, f.bottom, f.right};
+        else
+            continue;
+        if (probeTop >= r.top && probeTop < r.bottom && probeLeft >= r.left &&
+            probeLeft < r.right && (!best || Area(r) < Area(*best)))
+            best = r;
+    }
+    return best;
+}
+
+void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words,
+                              const FormFace& face, FaceMedia media, const std::string& copy,
+                              const FormRecords& records, int row, double faceTop, double faceLeft,
+                              double fillTop, double fillLeft, const std::string& what) {
+    FillOptions masked;
+    FillOptions plain;
+    plain.maskTins = false;
+    plain.dashPayerTin = false;
+    for (const FillItem& item : face.fill) {
+        if (!ShowsOnCopy(item.copies, copy) ||
+            !(item.media == FaceMedia::Both || item.media == media))
+            continue;
+        // The TINs show as stored or masked and dashed, as the run's options say.
+        std::vector<std::string> lines = ReadLines(FillText(item, records, row, masked));
+        const std::vector<std::string> other = ReadLines(FillText(item, records, row, plain));
+        if (lines.empty())
+            continue;
+        const std::optional<FaceRect> box =
+            BoxOfFill(face, media, copy, item, fillTop - faceTop, fillLeft - faceLeft);
+        if (!box) {
+            ADD_FAILURE() << what << ": the value of field " << item.fields[0]
+                          << " lies in no box of the face";
+            continue;
+        }
+        // A mark fills its square: it keeps inside the square's rules.
+        const double m = item.style == FillItem::Check ? 0.0 : kMargin;
+        const double top = faceTop + box->top + m;
+        const double left = faceLeft + box->left + m;
+        const double bottom = faceTop + box->bottom - m;
+        const double right = faceLeft + box->right - m;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const ::testing::AssertionResult in =
+                testing_support::TextRunSitsInBox(words, lines[i], top, left, bottom, right);
+            if (in || (i < other.size() && testing_support::TextRunSitsInBox(words, other[i], top,
+                                                                             left, bottom, right)))
+                continue;
+            ADD_FAILURE() << what << ", field " << item.fields[0] << ": " << in.message();
+        }
+    }
+}
+
+} // namespace face_test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/RecordTable.h"
+#include "formdefs/face/FaceTypes.h"
+#include "support/WordBoxes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class FormRecords;
+
+// What a reader checks on any copy at the offsets a new user has: where each value of the fill
+// belongs on the face, and whether the words read back lie inside that box.
+namespace face_test {
+
+// The data offsets a form's print options give a new user: left, top 1, top 2, top 3 (in file
+// order); empty when the form has no print options.
+std::vector<double> DefaultOffsets(int formIndex);
+
+// A record of the form with a plausible value in every field: names and streets of office
+// length, an amount in every amount box, a short code in other edits, every mark set, dates
+// and several-line texts where the face reads them so. `n` varies the recipient's name.
+RecordRow TypicalRecord(int formIndex, const FormFace& face, int n);
+
+// The box on the face, in the face's coordinates, that a fill item's value belongs in: the box
+// the item names, or else the smallest rectangle of the face (check boxes for marks) around the
+// place the output puts it. `fillTop`/`fillLeft` are the fill's origin (the data offsets) less
+// the face's origin on the page.
+std::optional<FaceRect> BoxOfFill(const FormFace& face, FaceMedia media, const std::string& copy,
+                                  const FillItem& item, double fillTop, double fillLeft);
+
+// Every value of record `row` that the copy shows on this output inside its box, one point clear
+// of its rules (a mark inside its square). `faceTop`/`faceLeft` place the face on the page,
+// `fillTop`/`fillLeft` the data offsets (page coordinates, inches); `what` names the copy in
+// failures.
+void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words,
+                              const FormFace& face, FaceMedia media, const std::string& copy,
+                              const FormRecords& records, int row, double faceTop, double faceLeft,
+                              double fillTop, double fillLeft, const std::string& what);
+
+} // namespace face_test

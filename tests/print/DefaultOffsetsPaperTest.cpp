@@ -1,0 +1,174 @@
+// Every paper module's printed copies at the data offsets a new user has (its print options'
+// defaults), rendered through a PDF printer and read back with poppler: each value inside the
+// box its face draws around it, in every copy row the print options offer. The modules are the
+// program's own table, so a form's module is checked as soon as it exists.
+#include "PdfText.h"
+#include "PrintTestSupport.h"
+
+#include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/PanelwrightDoc.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/TableRecords.h"
+#include "formdefs/face/FaceBoxes.h"
+#include "formdefs/face/DrawFace.h"
+#include "pdf/PdfFormFrame.h"
+#include "print/PaperModule.h"
+#include "print/PaperFaceCanvas.h"
+#include "print/Page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// The PDF page has no margins: a form laid out for 8 inches is centred by this much.
+constexpr double kCentring = 29 * 8.5 / 1000;
+
+std::vector<testing_support::WordBox> Boxes(const std::vector<print_test::PdfWord>& words) {
+    std::vector<testing_support::WordBox> boxes;
+    for (const print_test::PdfWord& w : words)
+        boxes.push_back({w.text, w.x, w.y, w.right, w.bottom});
+    return boxes;
+}
+
+// The tops of the runs of words that spell `text`.
+std::vector<double> RunTops(const std::vector<print_test::PdfWord>& words,
+                            const std::string& text) {
+    std::vector<double> tops;
+    for (size_t i = 0; i < words.size(); ++i) {
+        std::string joined = words[i].text;
+        for (size_t k = i + 1; joined.size() < text.size() && k < words.size(); ++k)
+            joined += " " + words[k].text;
+        if (joined == text)
+            tops.push_back(words[i].y);
+    }
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
+
+// A caption of the copy that reads back once per face, and how far below the face's top the
+// reader finds it.
+struct Anchor {
+    std::string text;
+    double below = 0;
+};
+
+std::optional<Anchor> FindAnchor(const FormFace& face, const std::string& copy,
+                                 const std::string& name) {
+    const double top = 1.0;
+    const QString pdf =
+        print_test::RenderPage(QString::fromStdString("defaults-anchor-" + name), [&](CPage* page) {
+            PaperFaceCanvas canvas(page, top, face.paper.faceLeft);
+            DrawFace(canvas, face, copy, "2025");
+        });
+    const auto words = print_test::ReadPdfWords(pdf, 0);
+    for (const FaceItem& item : face.items) {
+        const std::string text = item.text;
+        if (item.kind != FaceItem::Text || item.media == FaceMedia::Pdf || text.size() < 8 ||
+            text.find('{') != std::string::npos || !ShowsOnCopy(item.copies, copy))
+            continue;
+        const std::vector<double> tops = RunTops(words, text);
+        if (tops.size() == 1)
+            return Anchor{text, tops[0] - top};
+    }
+    return std::nullopt;
+}
+
+const PdfFormLayout* LayoutOfForm(int formIndex) {
+    for (const PdfFormLayout& layout : PdfFormLayouts())
+        if (layout.formIndex == formIndex)
+            return &layout;
+    return nullptr;
+}
+
+int FacesOnAPage(const CopyRowDef& row) {
+    if (row.onePerPage == 1 || row.pages == PageRule::OnePerPage || row.pages == PageRule::Duplex)
+        return 1;
+    return row.pages == PageRule::TwoPerPage ? 2 : 3;
+}
+
+class DefaultOffsetsPaper : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_doc.OnNewDocument();
+        SetCurrentDocument(&m_doc);
+    }
+    void TearDown() override { SetCurrentDocument(nullptr); }
+    CPanelwrightDoc m_doc;
+};
+
+TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) {
+    ASSERT_FALSE(PaperModules().empty());
+    for (const PaperModule& module : PaperModules()) {
+        const std::string form = module.printForm;
+        SCOPED_TRACE(form);
+        const FormDefinition* definition = FindFormDefinition(module.formIndex);
+        ASSERT_TRUE(definition && definition->printOptions) << form << " has no print options";
+        const PdfFormLayout* layout = LayoutOfForm(module.formIndex);
+        ASSERT_NE(layout, nullptr) << form << " has a paper module but no face";
+        const FormFace& face = layout->face();
+        const std::vector<double> offsets = face_test::DefaultOffsets(module.formIndex);
+        ASSERT_GE(offsets.size(), 2u);
+        const RecordRow record = face_test::TypicalRecord(module.formIndex, face, 1);
+        print_test::StoreRecords(m_doc, module.formIndex, {record, record, record});
+        const RecordTable table = {record};
+        const TableRecords records(table, g_formFieldCount[module.formIndex]);
+        int checked = 0;
+        for (const CopyRowDef& row : definition->printOptions->rows) {
+            const std::string copy = row.code;
+            if (copy.empty() || row.pages == PageRule::Form1096 || row.pages == PageRule::None)
+                continue;
+            PaperCopyRequest request;
+            request.copyName = copy;
+            request.withInstructions = row.withInstructions;
+            request.duplex = row.duplex;
+            request.onePerPage = row.onePerPage;
+            if (module.hasCopy && !module.hasCopy(request))
+                continue;
+            const std::string name = "defaults-" + form + "-" + row.text;
+            SCOPED_TRACE(row.text);
+            PrintChoices c;
+            c.printForm = form;
+            c.copy = copy;
+            c.taxYear = "2025";
+            c.withInstructions = row.withInstructions;
+            c.duplex = row.duplex;
+            c.onePerPage = row.onePerPage;
+            c.maskTin = row.maskTins;
+            c.entries = row.duplex ? "111111" : "111";
+            c.pageCount = row.duplex ? 2 : 1;
+            c.leftOffset = offsets[0];
+            double tops[3] = {offsets[1], offsets[1], offsets[1]};
+            for (size_t i = 2; i < offsets.size() && i < 4; ++i)
+                tops[i - 1] = offsets[i];
+            c.topOffset1 = tops[0];
+            c.topOffset2 = tops[1];
+            c.topOffset3 = tops[2];
+            std::string safe = name;
+            std::replace_if(
+                safe.begin(), safe.end(),
+                [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)) && ch != '-'; },
+                '_');
+            const QString pdf = print_test::RenderRun(c, QString::fromStdString(safe));
+            const auto words = print_test::ReadPdfWords(pdf, row.duplex ? 1 : 0);
+            const std::optional<Anchor> anchor = FindAnchor(face, copy, safe);
+            ASSERT_TRUE(anchor) << "no caption of copy " << copy << " reads back once";
+            const std::vector<double> found = RunTops(words, anchor->text);
+            const int faces = FacesOnAPage(row);
+            ASSERT_EQ(static_cast<int>(found.size()), faces) << "\"" << anchor->text << "\"";
+            for (int slot = 0; slot < faces; ++slot)
+                face_test::ExpectValuesInTheirBoxes(
+                    Boxes(words), face, FaceMedia::Paper, copy, records, 0,
+                    found[static_cast<size_t>(slot)] - anchor->below,
+                    face.paper.faceLeft + kCentring, tops[slot], offsets[0] + kCentring,
+                    form + " " + row.text + " face " + std::to_string(slot + 1));
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << form << ": no copy row printed";
+    }
+}
+
+} // namespace
