@@ -85,8 +85,10 @@ public:
           m_rows(records), m_year(GetPaymentYearText(options.paymentYear)),
           m_combined(form.combinedFiling && options.combinedFiling == 1),
           m_reporting(ReportingStatePositions(options.reportingStates)) {
-        for (const FireAmountSpec& amount : form.amounts)
+        for (const FireAmountSpec& amount : form.amounts) {
             m_usedSlots[static_cast<size_t>(FireAmountSlot(amount.code))] = true;
+            m_amountWhat.push_back(std::string("payment amount ") + amount.code);
+        }
         m_stateSums.assign(form.stateSums.size() * kCfsfStateCount, 0);
     }
 
@@ -115,6 +117,8 @@ private:
     bool m_combined;
     std::vector<int> m_reporting;
     std::array<bool, kFireAmountSlots> m_usedSlots{};
+    // "payment amount <code>" of each amount, named once rather than per payee.
+    std::vector<std::string> m_amountWhat;
 
     int m_sequence = 1;
     int m_payerPayees = 0;
@@ -214,14 +218,15 @@ void FrameWriter::WriteB(int row) {
         r.Text(21, 40, m_rows.Cell(row, f.accountNumber), "account number", FireFit::Cut);
 
     const int statePosition = GetCfsfPositionFromIndexText(m_rows.Cell(row, f.recipientState));
-    for (const FireAmountSpec& amount : m_form.amounts) {
+    for (size_t a = 0; a < m_form.amounts.size(); ++a) {
+        const FireAmountSpec& amount = m_form.amounts[a];
         const int slot = FireAmountSlot(amount.code);
         const bool filed = amount.whenMarked < 0 ||
                            GetMarkIndicator(m_rows.Cell(row, amount.whenMarked)) == "1";
         const std::string& cell = m_rows.Cell(row, amount.field);
         const long long cents = filed ? ParseAmountCents(cell) : 0;
         const int first = 55 + 12 * slot;
-        const std::string what = std::string("payment amount ") + amount.code;
+        const std::string& what = m_amountWhat[a];
         if (!IsAmountOrEmpty(cell))
             r.Report(first, first + 11, cell, what + " is not an amount");
         r.Amount(first, first + 11, cents, what.c_str());

@@ -200,6 +200,7 @@ const FormDefinition& Form1097BtcDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.blankLinesBeforeReview = false},
         .pdf = &kPdf,
         .face = &Face1097Btc,
         .picture = &kPicture,

@@ -64,6 +64,31 @@ constexpr AmountCheck kAmounts[] = {
     {f::kBox5, "Box 5"}, {f::kBox6, "Box 6"},
 };
 
+// The first 21 columns of the import layout, so an exported book imports again.
+constexpr ExportColumn kExport[] = {
+    {"Void", f::kVoid},
+    {"Corrected", f::kCorrected},
+    {"Lender name", f::kPayerName},
+    {"Address", f::kPayerStreet},
+    {"City", f::kPayerCity},
+    {"State", f::kPayerState},
+    {"ZIP", f::kPayerZip},
+    {"Phone", f::kPayerPhone},
+    {"Lender TIN", f::kPayerTin},
+    {"Borrower TIN", f::kRecipientTin},
+    {"Borrower Name", f::kRecipientName},
+    {"Address", f::kRecipientStreet},
+    {"City", f::kRecipientCity},
+    {"State", f::kRecipientState},
+    {"ZIP", f::kRecipientZip},
+    {"Acct No.", f::kAccountNumber},
+    {"Box 1", f::kBox1},
+    {"Box 2", f::kBox2},
+    {"Box 3", f::kBox3},
+    {"Box 4", f::kBox4},
+    {"Box 5", f::kBox5},
+};
+
 constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
@@ -84,7 +109,11 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
                                  .askOnEmptyRecipientName = false,
                                  .tinMatchEmptyTableNotice = false,
                                  .box1ImportNotice = false,
-                                 .hasExport = true};
+                                 .hasExport = true,
+                                 .exportFile = "1098 export.xls",
+                                 .exportColumns = kExport,
+                                 .exportKeepsMarks = true,
+                                 .exportNameColumnWidth = 20};
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;

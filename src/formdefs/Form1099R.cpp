@@ -216,6 +216,7 @@ const FormDefinition& Form1099RDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.increment = PayerIncrementCheck::None},
         .pdf = &kPdf,
         .face = &Face1099R,
         .picture = &kPicture,

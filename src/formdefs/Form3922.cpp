@@ -197,6 +197,8 @@ const FormDefinition& Form3922Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.resultsPlace = ResultsFilePlace::FolderPlain,
+                    .increment = PayerIncrementCheck::Stock},
         .pdf = &kPdf,
         .face = &Face3922,
         .picture = &kPicture,

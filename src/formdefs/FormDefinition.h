@@ -14,6 +14,25 @@
 
 struct FormFace;
 
+// How the one-step run of a form differs from the others.
+enum class ResultsFilePlace {
+    PrimaryTitled, // "<payer folder>/PRIMARY/[<title>] Results.txt"
+    FolderTitled,  // "<payer folder>/[<title>] Results.txt"
+    FolderPlain,   // "<payer folder>/results.txt"
+};
+enum class PayerIncrementCheck {
+    Standard, // payer TIN, phone and ZIP of the first two records
+    Stock,    // payer TIN and ZIP (the form has no payer phone)
+    None,
+};
+struct OneStepDef {
+    ResultsFilePlace resultsPlace = ResultsFilePlace::PrimaryTitled;
+    bool blankLinesBeforeReview = true; // two empty lines between import and review errors
+    PayerIncrementCheck increment = PayerIncrementCheck::Standard;
+    // The form name on the PDF-printer route where it differs from the form's name.
+    const char* pdfPrinterFormName = nullptr;
+};
+
 // Everything that differs per form, in one place. Each form has one file in src/formdefs/
 // (Form1099Nec.cpp …) that fills this struct, and one line in FormList.h. A member that is null
 // means the form has no such part in this version; engines say so plainly instead of guessing.
@@ -45,6 +64,9 @@ struct FormDefinition {
     // Why a form's amounts differ between its parts, where they do (read by the consistency
     // test); empty when they agree.
     const char* amountsNote = "";
+
+    // The one-step run of dropped workbooks.
+    OneStepDef oneStep = {};
 
     // The PDF copy's places on its page; null where the form has no PDF copy yet.
     const PdfCopyLayout* pdf = nullptr;

@@ -216,6 +216,7 @@ const FormDefinition& FormW2GDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .oneStep = {.pdfPrinterFormName = "1099-W2G"},
         .pdf = &kPdf,
         .face = &FaceW2g,
         .picture = &kPicture,

@@ -74,6 +74,8 @@ struct RecordViewTraits {
     const char* exportFile = nullptr;
     std::span<const ExportColumn> exportColumns = {};
     int exportAccountColumn = 15; // the export column of width 20
+    bool exportKeepsMarks = false; // void and corrected as their texts, "0" included (1098)
+    int exportNameColumnWidth = 25; // the payer name, street and city columns
     DropPolicy dropPolicy = DropPolicy::OneStep;
     CheckSet checks = CheckSet::Full;
     FormCheckDef formCheck = {};

@@ -5,6 +5,7 @@
 #include "app/MainFrm.h"
 #include "forms/1096.h"
 #include "forms/FormPrint.h"
+#include "import/VelloroDlg.h"
 #include "forms/FormTraits.h"
 
 #define PW_RECORD_VIEW_CONSTRUCTOR(name, form)                                                     \
@@ -79,4 +80,5 @@ CFormOptions* CreateFormView(int viewNumber, QWidget* parent) {
 void InstallFormViews() {
     CMainFrame::SetFormViewFactory(&CreateFormView);
     C1099Welcome::SetPrintHook(&forms::PrintFromWelcome);
+    C1099Welcome::SetOneStepSettingsHook(&RunVelloroSettings);
 }

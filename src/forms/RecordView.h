@@ -4,11 +4,13 @@
 #include "app/ViewRecords.h"
 #include "formview/FormOptions.h"
 #include "formview/RecordListModel.h"
+#include "forms/OneStepRun.h"
 #include "import/WorkbookImport.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,11 +118,14 @@ public:
     void ShowWorkingOnList(const QStringList& queued);
     void AddCompletedFile(const QString& line);
     QString GetCompletedText() const;
-    // The one-step run of one dropped workbook: true when it was run, else false with the
-    // reason. Until one is installed, one-step forms import nothing from a drop and say so.
-    using OneStepRunner =
-        std::function<bool(CRecordView& view, const QString& path, QString* reason)>;
-    static void SetOneStepRunner(OneStepRunner runner);
+    // "Working On:" while a one-step run works on a file: the file and its step first.
+    void ShowRunStep(const QString& path, const QString& step);
+    // Where the one-step runs of the views ask and show things; until one is installed, the
+    // windows of the program (tests install a scripted one).
+    using OneStepUiFactory = std::function<std::shared_ptr<OneStepUi>(CRecordView& view)>;
+    static void SetOneStepUiFactory(OneStepUiFactory factory);
+    // What the one-step runs of the last drop made, one outcome per file that was run.
+    const std::vector<OneStepOutcome>& GetOneStepOutcomes() const { return m_oneStepOutcomes; }
 
     // Checks.
     void UpdateRecordSummary();
@@ -163,6 +168,7 @@ private:
     void ShowRecordLimitMessage(int refused) const;
     void ImportFirstDroppedFile(const QStringList& paths);
     void RunOneStepFiles(const QStringList& paths);
+    bool RunOneStepFile(const QString& path, OneStepUi& ui, QString* reason);
     void ShowStateMandatesNotice();
     // The Add question on a record without a recipient name; true when it is kept.
     bool KeepDespiteEmptyRecipientName(const RecordRow& row) const;
@@ -192,4 +198,6 @@ private:
     QPushButton* m_potentialErrorsButton = nullptr;
     QLabel* m_workingOnStatic = nullptr;
     QLabel* m_completedStatic = nullptr;
+    QStringList m_workingQueue;
+    std::vector<OneStepOutcome> m_oneStepOutcomes;
 };

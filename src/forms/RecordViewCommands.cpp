@@ -143,6 +143,8 @@ void CRecordView::OnExport() {
     SpreadsheetExport data;
     data.fileName = QString::fromLatin1(m_traits.exportFile);
     data.accountColumn = m_traits.exportAccountColumn;
+    data.keepMarks = m_traits.exportKeepsMarks;
+    data.nameColumnWidth = m_traits.exportNameColumnWidth;
     for (const ExportColumn& column : m_traits.exportColumns)
         data.headers.emplace_back(column.header);
     for (const RecordRow& record : m_records) {

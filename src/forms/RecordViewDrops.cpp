@@ -2,7 +2,9 @@
 // and the "Working On:" and "Completed:" panels say which were run.
 #include "forms/RecordView.h"
 
+#include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
+#include "forms/OneStepUi.h"
 #include "import/ImportRunner.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
@@ -16,9 +18,9 @@
 
 namespace {
 
-CRecordView::OneStepRunner& OneStepRunnerSlot() {
-    static CRecordView::OneStepRunner runner;
-    return runner;
+CRecordView::OneStepUiFactory& OneStepUiSlot() {
+    static CRecordView::OneStepUiFactory factory;
+    return factory;
 }
 
 QStringList LocalFiles(const QMimeData* mime) {
@@ -41,8 +43,8 @@ void ShowPlain(const QString& text) {
 
 } // namespace
 
-void CRecordView::SetOneStepRunner(OneStepRunner runner) {
-    OneStepRunnerSlot() = std::move(runner);
+void CRecordView::SetOneStepUiFactory(OneStepUiFactory factory) {
+    OneStepUiSlot() = std::move(factory);
 }
 
 void CRecordView::dragEnterEvent(QDragEnterEvent* event) {
@@ -63,11 +65,20 @@ void CRecordView::ShowWorkingOnList(const QStringList& queued) {
         m_workingOnStatic->setText(queued.join(QLatin1Char('\n')));
 }
 
+// The newest file stands on top.
 void CRecordView::AddCompletedFile(const QString& line) {
     if (!m_completedStatic)
         return;
     const QString text = m_completedStatic->text();
-    m_completedStatic->setText(text.isEmpty() ? line : text + QLatin1Char('\n') + line);
+    m_completedStatic->setText(text.isEmpty() ? line : line + QLatin1Char('\n') + text);
+}
+
+void CRecordView::ShowRunStep(const QString& path, const QString& step) {
+    QStringList lines = m_workingQueue;
+    if (!lines.isEmpty() && lines.front() == path)
+        lines.front() = path + QStringLiteral(" - ") + step;
+    if (m_workingOnStatic)
+        m_workingOnStatic->setText(lines.join(QLatin1Char('\n')));
 }
 
 QString CRecordView::GetCompletedText() const {
@@ -141,22 +152,68 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     ShowPlain(refusal + QLatin1Char('\n') + done);
 }
 
+// Each workbook is imported into an empty view and run on its own; the document is new
+// before the first and after every run, so a run covers only its workbook's rows. Records the
+// view held before the drop are saved or dropped as the user answers the save question.
 void CRecordView::RunOneStepFiles(const QStringList& paths) {
-    const OneStepRunner& runner = OneStepRunnerSlot();
-    if (!runner) {
-        const QString text = QStringLiteral(
-            "One-step processing of dropped workbooks is not available in this version of the "
-            "program.");
-        for (const QString& path : paths)
-            AddCompletedFile(NotProcessed(path, text));
-        ShowPlain(text);
-        return;
+    const OneStepUiFactory& factory = OneStepUiSlot();
+    std::shared_ptr<OneStepUi> ui = factory ? factory(*this) : std::make_shared<QtOneStepUi>(*this);
+    m_oneStepOutcomes.clear();
+    if (!m_records.empty()) {
+        if (!ui->AskSaveChanges()) {
+            for (const QString& path : paths)
+                AddCompletedFile(NotProcessed(path, QStringLiteral("the drop was cancelled.")));
+            return;
+        }
+        ui->StartNewDocument();
+        ClearRecords();
     }
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        ShowWorkingOnList(paths.mid(i));
+        m_workingQueue = paths.mid(i);
+        ShowWorkingOnList(m_workingQueue);
         QString reason;
-        const bool run = runner(*this, paths[i], &reason);
+        const bool run = RunOneStepFile(paths[i], *ui, &reason);
         AddCompletedFile(run ? paths[i] : NotProcessed(paths[i], reason));
     }
+    m_workingQueue.clear();
     ShowWorkingOnList({});
+}
+
+bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* reason) {
+    ShowRunStep(path, QStringLiteral("Import"));
+    ui.ShowStep(path, QStringLiteral("Import"));
+    const WorkbookImportResult result = RunWorkbookImport(this, m_traits.formIndex, path, 0);
+    if (result.Imported())
+        AppendRecords(result.rows);
+    StoreInDocument();
+    ShowImportErrors(WritePotentialErrorsReport(QString()));
+    UpdateRecordSummary();
+    if (m_records.empty()) {
+        const QString why = ImportFailureMessage(result, path, 0);
+        *reason = why.isEmpty() ? QStringLiteral("the workbook's first sheet holds no records.")
+                                : why;
+        return false;
+    }
+    const TableRecords records(m_records, GetFieldCount());
+    OneStepInput input{.form = static_cast<FormId>(m_traits.formIndex),
+                       .workbookPath = path,
+                       .records = &records,
+                       .summary = {m_payerCount, m_recordCount, m_payerSummary,
+                                   m_recipientSummary, m_payerRunRows, m_payerRunNames,
+                                   m_payerRunTins},
+                       .emptyRows = result.importErrors,
+                       .writePotentialErrors = [this](const QString& folder) {
+                           return WritePotentialErrorsReport(folder);
+                       },
+                       .showStep = [this](const QString& file, const QString& step) {
+                           ShowRunStep(file, step);
+                       }};
+    OneStepOutcome outcome = ::RunOneStepFile(input, ui);
+    // The run's records live on in its outputs; the next file starts from a new document.
+    ui.StartNewDocument();
+    ClearRecords();
+    *reason = outcome.reason;
+    const bool run = outcome.run;
+    m_oneStepOutcomes.push_back(std::move(outcome));
+    return run;
 }

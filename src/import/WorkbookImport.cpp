@@ -60,29 +60,7 @@ WorkbookImportResult ReadWorkbookRows(int formIndex, const QString& path, int sh
         return result;
     }
     result.sheetName = sheet->name();
-    const int last = sheet->lastRow();
-    if (book->loadError() != xl::LoadError::None) {
-        // the sheet itself could not be read: never report that as an empty sheet
-        result.status = book->loadError() == xl::LoadError::TooLarge ? ImportStatus::TooLarge
-                                                                      : ImportStatus::Unreadable;
-        return result;
-    }
-    if (cancel && cancel->load()) {
-        result.status = ImportStatus::Cancelled;
-        return result;
-    }
-    if (last <= 1) {
-        result.status = ImportStatus::EmptySheet;
-        return result;
-    }
-    result.rows.reserve(static_cast<std::size_t>(last - 1));
-    for (int row = 1; row < last; ++row) {
-        if (cancel && (row & 0xFF) == 0 && cancel->load()) {
-            result = WorkbookImportResult();
-            result.formIndex = formIndex;
-            result.status = ImportStatus::Cancelled;
-            return result;
-        }
+    auto readRow = [&](int row) {
         ++result.rowsRead;
         if (layout->box1Column >= 0)
             result.box1Total +=
@@ -96,6 +74,75 @@ WorkbookImportResult ReadWorkbookRows(int formIndex, const QString& path, int sh
             result.rows.push_back(
                 XlBuildRecordRow(*layout, book.get(), sheet, row, options, &result.importNotes));
         }
+    };
+    auto cancelled = [&]() {
+        result = WorkbookImportResult();
+        result.formIndex = formIndex;
+        result.status = ImportStatus::Cancelled;
+        return result;
+    };
+    auto failed = [&]() {
+        // the sheet itself could not be read: never report that as an empty sheet
+        result = WorkbookImportResult();
+        result.formIndex = formIndex;
+        result.sheetName = sheet->name();
+        result.status = book->loadError() == xl::LoadError::TooLarge ? ImportStatus::TooLarge
+                                                                      : ImportStatus::Unreadable;
+        return result;
+    };
+
+    // Where the reader can, the rows are read as the sheet streams in, and the sheet is never
+    // held whole; rows without cells between them are empty rows like any other.
+    int next = 1;
+    bool stopped = false;
+    const int scanned = sheet->scanRows(
+        [&](int row) {
+            for (; next <= row; ++next) {
+                if (cancel && (next & 0xFF) == 0 && cancel->load()) {
+                    stopped = true;
+                    return false;
+                }
+                readRow(next);
+            }
+            return true;
+        },
+        [&](std::uint64_t done, std::uint64_t total) {
+            if (progress && total > 0)
+                progress(static_cast<int>(done >> 10), std::max(1, static_cast<int>(total >> 10)));
+        });
+    if (scanned >= 0) {
+        if (stopped || (cancel && cancel->load()))
+            return cancelled();
+        if (scanned == 0 || book->loadError() != xl::LoadError::None)
+            return failed();
+        if (next <= 1) {
+            result = WorkbookImportResult();
+            result.formIndex = formIndex;
+            result.sheetName = sheet->name();
+            result.status = ImportStatus::EmptySheet;
+            return result;
+        }
+        return result;
+    }
+    // Rows out of order, or a reader that holds its sheets whole: read the sheet whole.
+    result.rows.clear();
+    result.importErrors.clear();
+    result.rowsRead = result.emptyRowCount = 0;
+    result.box1Total = 0;
+    const int last = sheet->lastRow();
+    if (book->loadError() != xl::LoadError::None)
+        return failed();
+    if (cancel && cancel->load())
+        return cancelled();
+    if (last <= 1) {
+        result.status = ImportStatus::EmptySheet;
+        return result;
+    }
+    result.rows.reserve(static_cast<std::size_t>(last - 1));
+    for (int row = 1; row < last; ++row) {
+        if (cancel && (row & 0xFF) == 0 && cancel->load())
+            return cancelled();
+        readRow(row);
         if (progress && ((row & 0x3FF) == 0 || row + 1 == last))
             progress(row, last - 1);
     }

@@ -254,6 +254,8 @@ public:
         const CellData* cell = Data().Cell(row, col);
         return cell && cell->type == CELLTYPE_NUMBER && cell->date;
     }
+    int scanRows(const std::function<bool(int row)>& onRow,
+                 const std::function<void(std::uint64_t, std::uint64_t)>& onBytes) override;
     bool writeStr(int row, int col, const char* value, Format* format) override;
     bool writeNum(int row, int col, double value, Format* format) override;
     bool setCol(int colFirst, int colLast, double width, Format*, bool) override {
@@ -370,6 +372,25 @@ public:
         }
     }
 
+    int ScanSheet(int index, SheetData& data, const std::function<bool(int row)>& onRow,
+                  const std::function<void(std::uint64_t, std::uint64_t)>& onBytes) {
+        if (!m_source)
+            return 0;
+        SheetLoad load;
+        load.maxColumns = m_readColumns;
+        load.onRow = onRow;
+        load.onBytes = onBytes;
+        if (m_source->LoadSheet(index, data, load))
+            return 1;
+        if (load.outOfOrder)
+            return -1;
+        if (!load.stopped) {
+            m_error = load.error == LoadError::None ? LoadError::Unreadable : load.error;
+            m_message = load.message;
+        }
+        return 0;
+    }
+
 private:
     bool m_binary;
     std::unique_ptr<SheetSource> m_source;
@@ -380,6 +401,21 @@ private:
     std::string m_message;
     int m_readColumns = 16384;
 };
+
+int SheetImpl::scanRows(const std::function<bool(int row)>& onRow,
+                        const std::function<void(std::uint64_t, std::uint64_t)>& onBytes) {
+    if (m_loaded || m_book.Binary())
+        return -1;
+    // While the rows stream in, the sheet's data holds only the row being handed over.
+    m_loaded = true;
+    const int result = m_book.ScanSheet(m_index, m_data, onRow, onBytes);
+    m_data.rows.clear();
+    m_data.rows.shrink_to_fit();
+    m_data.strings.clear();
+    m_data.strings.shrink_to_fit();
+    m_loaded = false;
+    return result;
+}
 
 SheetData& SheetImpl::Data() {
     if (!m_loaded) {

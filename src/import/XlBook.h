@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include <QString>
 
 #include <memory>
@@ -60,6 +63,17 @@ public:
     // to or the book is released.
     virtual const char* readStr(int row, int col) = 0;
     virtual bool isDate(int row, int col) = 0;
+    // Reads a sheet not read yet row by row, never holding it whole: each row that holds a
+    // cell is handed to `onRow` in order and may be read through this sheet until the next
+    // one comes; `onBytes` hears how far the read is. 1 when every row was handed over, 0
+    // when the read failed (see the book's error) or `onRow` stopped it, -1 when this sheet
+    // cannot be read so and is to be read whole.
+    virtual int scanRows(const std::function<bool(int row)>& onRow,
+                         const std::function<void(std::uint64_t done, std::uint64_t total)>& onBytes) {
+        (void)onRow;
+        (void)onBytes;
+        return -1;
+    }
     // False when the cell lies outside what the book's format can hold.
     virtual bool writeStr(int row, int col, const char* value, Format* format = nullptr) = 0;
     virtual bool writeNum(int row, int col, double value, Format* format = nullptr) = 0;

@@ -3,6 +3,7 @@
 #include "import/XlBook.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,13 @@ struct SheetLoad {
     int maxColumns = 16384; // cells at or past this column are not kept
     LoadError error = LoadError::None;
     std::string message;
+    // Set, the sheet is read row by row (see Sheet::scanRows): each row is dropped once
+    // handed over. `stopped` tells that onRow stopped the read, `outOfOrder` that the rows
+    // came out of order, so the sheet must be read whole.
+    std::function<bool(int row)> onRow;
+    std::function<void(std::uint64_t done, std::uint64_t total)> onBytes;
+    bool stopped = false;
+    bool outOfOrder = false;
 
     bool Fail(LoadError why, const char* text) {
         error = why;

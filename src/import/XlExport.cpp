@@ -38,7 +38,7 @@ bool WriteSpreadsheetExport(const SpreadsheetExport& data, QString* error) {
             for (std::size_t c = 0; c < row.size(); ++c) {
                 std::string text = row[c];
                 if (data.blankMarksAndStateCodes) {
-                    if (c == 0 || c == 1)
+                    if ((c == 0 || c == 1) && !data.keepMarks)
                         text = XlBlankZero(text);
                     else if (c == 5 || c == 13)
                         text = StateIndexToCode(text);

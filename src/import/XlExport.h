@@ -24,6 +24,7 @@ struct SpreadsheetExport {
     std::vector<std::string> headers;    // row 0, in the header format
     RecordTable rows;                    // record i goes to row i + 1, one text cell per column
     bool blankMarksAndStateCodes = true; // columns 0 and 1 through XlBlankZero, 5 and 13 as codes
+    bool keepMarks = false;              // columns 0 and 1 as they are
     int nameColumnWidth = 25;            // columns 2 to 4 (20 in the 1098 export)
     int accountColumn = 15;              // the account column of width 20 (16 in 1099-MISC)
 };

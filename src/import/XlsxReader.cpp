@@ -224,26 +224,67 @@ public:
         // Shared strings keep their indexes; inline strings follow them.
         sheet.strings = m_shared;
         const int maxColumns = std::min(load.maxColumns, 16384);
-        SheetScanner scanner([this, &sheet, maxColumns](const ScannedCell& cell) {
+        // Read row by row, a row is handed over when the next begins and then dropped with
+        // its inline strings.
+        const bool byRow = static_cast<bool>(load.onRow);
+        const std::size_t sharedCount = sheet.strings.size();
+        int current = -1;
+        bool halt = false;
+        auto handOver = [&sheet, &load, &current, &halt, sharedCount]() {
+            if (current < 0 || current >= static_cast<int>(sheet.rows.size()))
+                return;
+            std::vector<CellData>& cells = sheet.rows[static_cast<std::size_t>(current)];
+            if (!cells.empty() && !load.onRow(current)) {
+                load.stopped = true;
+                halt = true;
+            }
+            std::vector<CellData>().swap(cells);
+            sheet.strings.resize(sharedCount);
+        };
+        SheetScanner scanner([&](const ScannedCell& cell) {
+            if (halt)
+                return;
+            if (byRow && cell.row >= 0 && cell.row != current) {
+                if (cell.row < current) {
+                    load.outOfOrder = true;
+                    halt = true;
+                    return;
+                }
+                handOver();
+                if (halt)
+                    return;
+                current = cell.row;
+            }
             StoreCell(cell, sheet, maxColumns);
         });
         // The part is inflated piece by piece as the scanner reads it.
+        const std::uint64_t partBytes = PartSize(m_parts[index]);
+        std::uint64_t readBytes = 0;
         std::vector<char> pending;
         const PartRead read = StreamPart(
-            m_parts[index], kMaxSheetPartBytes, [&scanner, &pending](const char* data, std::size_t size) {
+            m_parts[index], kMaxSheetPartBytes, [&](const char* data, std::size_t size) {
                 pending.insert(pending.end(), data, data + size);
                 const std::size_t used =
                     scanner.Feed(pending.data(), pending.data() + pending.size(), size == 0);
                 pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
+                readBytes += size;
+                if (load.onBytes)
+                    load.onBytes(readBytes, std::max(partBytes, readBytes));
                 // one cell larger than this is no cell of a real workbook
-                return !scanner.Done() && pending.size() <= kMaxPendingBytes;
+                return !halt && !scanner.Done() && pending.size() <= kMaxPendingBytes;
             });
+        if (halt)
+            return false;
         if (read == PartRead::Stopped && !scanner.Done())
             return load.Fail(LoadError::TooLarge, "a cell of the sheet is too large");
         if (read == PartRead::Missing || read == PartRead::Damaged)
             return load.Fail(LoadError::Unreadable, "the sheet could not be read");
         if (read == PartRead::TooLarge)
             return load.Fail(LoadError::TooLarge, "the sheet is too large");
+        if (byRow) {
+            handOver();
+            return !halt;
+        }
         for (auto& cells : sheet.rows) {
             while (!cells.empty() && cells.back().type == CELLTYPE_EMPTY)
                 cells.pop_back();
@@ -264,6 +305,15 @@ private:
     static constexpr std::uint64_t kBombRatio = 1000;
 
     enum class PartRead { Ok, Missing, Damaged, TooLarge, Stopped };
+
+    // The inflated size the zip directory claims; 0 when it claims none.
+    std::uint64_t PartSize(const std::string& name) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(m_archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return 0;
+        return stat.size;
+    }
 
     // Hands the part's bytes to `sink` in pieces and once more with none at the end; the sink
     // returns false to stop.
@@ -331,11 +381,16 @@ private:
                 sheet.strings.emplace_back();
             }
         } else if (type == "inlineStr" || type == "str") {
-            const std::string decoded =
-                DecodeEscapes(type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText);
+            // One copy per text: most need neither escapes resolved nor recoding.
+            std::string text = type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText;
+            if (text.find("_x") != std::string::npos)
+                text = DecodeEscapes(text);
+            if (std::any_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                text = Utf8ToWin1252(text.data(), text.size());
             cell.type = CELLTYPE_STRING;
             cell.text = static_cast<std::uint32_t>(sheet.strings.size());
-            sheet.strings.push_back(Utf8ToWin1252(decoded.data(), decoded.size()));
+            sheet.strings.push_back(std::move(text));
         } else if (type == "b") {
             cell.type = CELLTYPE_BOOLEAN;
             cell.number = scanned.value == "1" ? 1 : 0;

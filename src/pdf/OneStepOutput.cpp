@@ -1,9 +1,13 @@
 #include "pdf/OneStepOutput.h"
 
 #include "app/FunctionsDate.h"
+#include "import/FunctionsVelloro.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Win1252.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace pdfout {
 
@@ -24,8 +28,31 @@ QString TrimmedEnd(QString text) {
     return text;
 }
 
-QString FolderError(const QString& folder) {
-    return QStringLiteral("The folder \"%1\" could not be created.").arg(folder);
+// Creates every missing level; false with the file system's reason.
+bool MakeFolder(const QString& folder, QString* reason) {
+    std::error_code code;
+    const std::filesystem::path path(folder.toStdU16String());
+    std::filesystem::create_directories(path, code);
+    if (!code && std::filesystem::is_directory(path, code))
+        return true;
+    if (!code)
+        code = std::make_error_code(std::errc::not_a_directory);
+    *reason = QString::fromLocal8Bit(code.message().c_str());
+    return false;
+}
+
+QString FolderError(const QString& folder, const QString& reason) {
+    return QStringLiteral("The folder \"%1\" could not be created: %2.").arg(folder, reason);
+}
+
+// The folder is made, or `error` (when given and still empty) names it with the reason.
+bool MakeFolderOrSay(const QString& folder, QString* error) {
+    QString reason;
+    if (MakeFolder(folder, &reason))
+        return true;
+    if (error && error->isEmpty())
+        *error = FolderError(folder, reason);
+    return false;
 }
 
 bool WriteNote(const QString& path, const QString& text) {
@@ -35,12 +62,7 @@ bool WriteNote(const QString& path, const QString& text) {
 } // namespace
 
 QString ExcelFileTitle(const QString& path) {
-    const int at = static_cast<int>(
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(platform::PathSeparator())));
-    QString title = path.mid(at + 1);
-    for (const char* extension : {".xlsx", ".XLSX", ".xls", ".XLS"})
-        title.remove(QLatin1String(extension));
-    return title;
+    return GetExcelFileTitle(path);
 }
 
 QString MakeFormOutputFolder(const QString& formName, const QString& fileTitle,
@@ -50,19 +72,14 @@ QString MakeFormOutputFolder(const QString& formName, const QString& fileTitle,
                    QStringLiteral("] ") + platform::ShortSafeFileName(payerName));
     const QString folder = platform::JoinPath(
         platform::JoinPath(platform::FireRootPath(), platform::SafeFileName(formName)), name);
-    if (!platform::MakeFolderPath(folder) && error)
-        *error = FolderError(folder);
+    MakeFolderOrSay(folder, error);
     return folder;
 }
 
 QString FormatOutputFileLine(const QString& payerFolder, const QString& fileTitle,
                              const QString& formName, const QString& countText,
                              const std::string& taxYear) {
-    const QString flags =
-        formName == QLatin1String("1096") ? QStringLiteral("T, F") : QStringLiteral("T, T");
-    const QString name = QStringLiteral("[%1] %2 (%3 records) [%4, %5].pdf")
-                             .arg(fileTitle, formName, countText, TaxYearTag(taxYear), flags);
-    return QStringLiteral("Output File=") + PrimaryFile(payerFolder, name);
+    return FormatPdf995OutputFileLine(payerFolder, fileTitle, formName, countText, taxYear);
 }
 
 QString OutputPathOfLine(const QString& outputFileLine) {
@@ -112,9 +129,7 @@ FormPdfNames NameFormPdf(const QString& formName, const QString& workbookPath,
         FormatOutputFileLine(names.payerFolder, platform::ShortSafeFileName(title), namedForm,
                              countText, choices.taxYear);
     names.outputPath = OutputPathOfLine(names.outputFileLine);
-    const QString primary = platform::JoinPath(names.payerFolder, QStringLiteral("PRIMARY"));
-    if (!platform::MakeFolderPath(primary) && names.error.isEmpty())
-        names.error = FolderError(primary);
+    MakeFolderOrSay(platform::JoinPath(names.payerFolder, QStringLiteral("PRIMARY")), &names.error);
     return names;
 }
 
@@ -126,9 +141,7 @@ FormPdfNames Name1096Pdf(const QString& payerFolder, const QString& workbookPath
         payerFolder, platform::ShortSafeFileName(ExcelFileTitle(workbookPath)),
         QStringLiteral("1096"), QString::number(choices.pageCount), choices.taxYear);
     names.outputPath = OutputPathOfLine(names.outputFileLine);
-    const QString primary = platform::JoinPath(payerFolder, QStringLiteral("PRIMARY"));
-    if (!platform::MakeFolderPath(primary))
-        names.error = FolderError(primary);
+    MakeFolderOrSay(platform::JoinPath(payerFolder, QStringLiteral("PRIMARY")), &names.error);
     return names;
 }
 
@@ -161,8 +174,12 @@ bool WriteStepNote(const QString& folder, const QString& step) {
 QString WriteReviewReport(const QString& folder, const QString& errorCountText,
                           const QString& reportText) {
     const QString count = errorCountText.isEmpty() ? QStringLiteral("0") : errorCountText;
-    WriteNote(platform::JoinPath(folder, count + QStringLiteral("  Potential Errors (Review).txt")),
-              reportText);
+    // Written as text: each line of the report ends in one CR LF.
+    QString plain = reportText;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    platform::WriteFileAtomic(
+        platform::JoinPath(folder, count + QStringLiteral("  Potential Errors (Review).txt")),
+        platform::TextModeBytes(platform::ToWin1252(plain) + "\n"));
     return reportText;
 }
 

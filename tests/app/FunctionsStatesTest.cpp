@@ -70,9 +70,17 @@ TEST(FunctionsStates, CombinedFilingList) {
         ASSERT_NE(entry, 0);
         EXPECT_NE(GetStateTableEntry(entry, kStateFieldCode), "00");
         EXPECT_EQ(GetCfsfStateIndex(GetStateTableEntry(entry, kStateFieldAbbreviation)), position);
+        EXPECT_EQ(GetCfsfPositionOfEntry(entry), position);
         ++participating;
     }
     EXPECT_EQ(participating, 33);
+    // Every other entry, a state outside the list included, has no position.
+    int outside = 0;
+    for (int entry = -1; entry <= kStateEntryCount + 1; ++entry)
+        outside += GetCfsfPositionOfEntry(entry) < 0;
+    EXPECT_EQ(outside, kStateEntryCount + 3 - 33);
+    EXPECT_EQ(GetCfsfPositionOfEntry(GetStateIndex("TX") + 1), -1);
+    EXPECT_EQ(GetCfsfPositionOfEntry(GetStateIndex("CA") + 1), 3);
     EXPECT_EQ(GetCfsfStateEntry(33), 0);
     EXPECT_EQ(GetCfsfStateEntry(-1), 0);
     EXPECT_EQ(GetFireStateCodeByName("california"), "06");

@@ -201,9 +201,9 @@ TEST(CommandsTest, NecExportWritesTheBookAndOpensIt) {
     testing_support::SaveArtifact(QStringLiteral("xls"), QStringLiteral("1099-NEC-export.xls"),
                                   path);
 
-    // The 1098 view's Export waits for its own column map.
+    // The 1098 view exports its own columns; 1098-C has no Export.
     auto* view1098 = static_cast<CRecordView*>(fixture.AddView(13));
-    EXPECT_FALSE(view1098->GetControl(CRecordView::kExportId)->isEnabled());
+    EXPECT_TRUE(view1098->GetControl(CRecordView::kExportId)->isEnabled());
     EXPECT_EQ(static_cast<CRecordView*>(fixture.AddView(14))->GetControl(CRecordView::kExportId),
               nullptr);
 }

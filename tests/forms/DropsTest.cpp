@@ -69,10 +69,11 @@ TEST(DropsTest, FirstFileIsImportedStoredAndCheckedTheOthersAreListedAsNotRun) {
               QStringList{QStringLiteral("Form 1099-NEC is not setup for drag and drop.\nThe "
                                          "records of first.xlsx were imported; 1 other dropped "
                                          "file was not.")});
-    EXPECT_EQ(
-        view->GetCompletedText(),
-        first + QStringLiteral("\n") + second +
-            QStringLiteral(" - not processed: Form 1099-NEC is not setup for drag and drop."));
+    EXPECT_EQ(view->GetCompletedText(),
+              second +
+                  QStringLiteral(" - not processed: Form 1099-NEC is not setup for drag and "
+                                 "drop.\n") +
+                  first);
     const QString results =
         static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))->toPlainText();
     EXPECT_TRUE(results.startsWith(QStringLiteral("Record = 1, Payee name = ONE  Incorrect")))
@@ -94,40 +95,6 @@ TEST(DropsTest, AFileThatIsNoWorkbookImportsNothingAndSaysSo) {
               QStringLiteral("Form 1099-NEC is not setup for drag and drop.\nNo records were "
                              "imported from notes.xlsx."));
     EXPECT_TRUE(view->GetCompletedText().startsWith(path + QStringLiteral(" - not processed: ")));
-}
-
-TEST(DropsTest, OneStepFormWithoutTheRunImportsNothingAndSaysItIsNotAvailable) {
-    const RecordViewTraits traits = NecTraitsWith(DropPolicy::OneStep);
-    DocumentFixture fixture;
-    auto* view = fixture.Adopt(new CRecordView(traits, nullptr));
-    const QString first = NecSheet(QStringLiteral("a.xlsx"), "ONE");
-    const QString second = NecSheet(QStringLiteral("b.xlsx"), "TWO");
-    view->OnDropFiles({first, second});
-    const QString text = QStringLiteral("One-step processing of dropped workbooks is not available "
-                                        "in this version of the program.");
-    EXPECT_TRUE(view->GetRecords().empty());
-    EXPECT_EQ(fixture.MessageTexts(), QStringList{text});
-    EXPECT_EQ(view->GetCompletedText(), first + QStringLiteral(" - not processed: ") + text +
-                                            QStringLiteral("\n") + second +
-                                            QStringLiteral(" - not processed: ") + text);
-}
-
-TEST(DropsTest, OneStepRunGoesThroughTheQueueInOrder) {
-    const RecordViewTraits traits = NecTraitsWith(DropPolicy::OneStep);
-    DocumentFixture fixture;
-    auto* view = fixture.Adopt(new CRecordView(traits, nullptr));
-    QStringList seen;
-    CRecordView::SetOneStepRunner([&](CRecordView&, const QString& path, QString* reason) {
-        seen << path;
-        if (path.endsWith(QStringLiteral("b")))
-            return *reason = QStringLiteral("the sheet is empty."), false;
-        return true;
-    });
-    view->OnDropFiles({QStringLiteral("/x/a"), QStringLiteral("/x/b")});
-    CRecordView::SetOneStepRunner({});
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("/x/a"), QStringLiteral("/x/b")}));
-    EXPECT_EQ(view->GetCompletedText(),
-              QStringLiteral("/x/a\n/x/b - not processed: the sheet is empty."));
 }
 
 TEST(DropsTest, AViewWithoutDropsTakesNone) {

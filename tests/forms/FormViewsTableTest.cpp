@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -433,7 +435,11 @@ TEST_P(FormViewsTableTest, DropsFollowTheFormsPolicy) {
         EXPECT_FALSE(View()->acceptDrops());
         return;
     }
+    // The one-step runs answer Cancel in the drop dialog.
+    CRecordView::SetOneStepUiFactory(
+        [](CRecordView&) { return std::make_shared<ScriptedOneStepUi>(); });
     recordView->OnDropFiles({first, second});
+    CRecordView::SetOneStepUiFactory({});
     const QString form = QString::fromLatin1(t.formName);
     switch (t.dropPolicy) {
     case DropPolicy::None:
@@ -447,16 +453,19 @@ TEST_P(FormViewsTableTest, DropsFollowTheFormsPolicy) {
         EXPECT_EQ(m_fixture.MessageTexts(),
                   QStringList{refusal + QStringLiteral("\nThe records of first.xlsx were "
                                                        "imported; 1 other dropped file was not.")});
-        EXPECT_EQ(recordView->GetCompletedText(), first + QStringLiteral("\n") + second +
-                                                      QStringLiteral(" - not processed: ") +
-                                                      refusal);
+        EXPECT_EQ(recordView->GetCompletedText(), second + QStringLiteral(" - not processed: ") +
+                                                      refusal + QStringLiteral("\n") + first);
         break;
     }
     case DropPolicy::OneStep:
+        // Each workbook is run on its own and the view is empty afterwards.
         EXPECT_TRUE(recordView->GetRecords().empty());
-        EXPECT_EQ(m_fixture.MessageTexts(),
-                  QStringList{QStringLiteral("One-step processing of dropped workbooks is not "
-                                             "available in this version of the program.")});
+        EXPECT_EQ(recordView->GetCompletedText(), second + QStringLiteral("\n") + first);
+        ASSERT_EQ(recordView->GetOneStepOutcomes().size(), 2u);
+        for (const OneStepOutcome& outcome : recordView->GetOneStepOutcomes()) {
+            EXPECT_TRUE(outcome.run) << outcome.reason.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(outcome.resultsPath)) << outcome.resultsPath.toStdString();
+        }
         break;
     }
 }

@@ -144,4 +144,26 @@ QString WriteHandMadeXlsx(const QString& name, bool date1904) {
 }
 
 
+QString WriteRawRowsXlsx(const QString& name, const std::string& rows) {
+    const QString path = FixturePath(name);
+    QFile::remove(path);
+    int error = 0;
+    zip_t* archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_TRUE(archive);
+    AddPart(
+        archive, "xl/workbook.xml",
+        R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+        R"(<sheets><sheet name="Rows" sheetId="1" r:id="rId1"/></sheets></workbook>)");
+    AddPart(
+        archive, "xl/_rels/workbook.xml.rels",
+        R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)");
+    AddPart(archive, "xl/worksheets/sheet1.xml",
+            R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+                rows + "</sheetData></worksheet>");
+    EXPECT_EQ(zip_close(archive), 0);
+    return path;
+}
+
 } // namespace import_test

@@ -494,3 +494,28 @@ TEST(WorkbookImport, LayoutsAgreeWithTheRecordRoles) {
         EXPECT_EQ(tinTypeOf(roles.recipientTin), roles.recipientTinType) << name;
     }
 }
+
+TEST(WorkbookImport, RowsOutOfOrderReadAsWhenInOrder) {
+    auto row = [](int r, const char* name) {
+        const std::string n = std::to_string(r);
+        return "<row r=\"" + n + "\"><c r=\"K" + n + "\" t=\"inlineStr\"><is><t>" + name +
+               "</t></is></c></row>";
+    };
+    const std::string header = row(1, "Name");
+    const WorkbookImportResult ordered = ImportWorkbookRows(
+        kForm1099NEC, import_test::WriteRawRowsXlsx(QStringLiteral("rows-in-order.xlsx"),
+                                                    header + row(2, "Ann") + row(4, "Bob")),
+        0);
+    const WorkbookImportResult shuffled = ImportWorkbookRows(
+        kForm1099NEC, import_test::WriteRawRowsXlsx(QStringLiteral("rows-out-of-order.xlsx"),
+                                                    header + row(4, "Bob") + row(2, "Ann")),
+        0);
+    for (const WorkbookImportResult* result : {&ordered, &shuffled}) {
+        ASSERT_EQ(result->status, ImportStatus::Imported);
+        ASSERT_EQ(result->rows.size(), 2u);
+        EXPECT_EQ(result->rows[0][10], "Ann");
+        EXPECT_EQ(result->rows[1][10], "Bob");
+        EXPECT_EQ(result->importErrors, "Row 2 is empty.\r\n");
+        EXPECT_EQ(result->rowsRead, 3);
+    }
+}

@@ -66,7 +66,9 @@ TEST(OneStepOutput, LongPayerNamesAreCutAndFolderFailuresNamed) {
     testing_support::WriteAll(JoinPath(FireRoot(), QStringLiteral("1096")), "in the way");
     const QString blocked = pdfout::MakeFormOutputFolder(
         QStringLiteral("1096"), QStringLiteral("book"), QStringLiteral("ABC"), &error);
-    EXPECT_EQ(error, QStringLiteral("The folder \"%1\" could not be created.").arg(blocked));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The folder \"%1\" could not be created: ").arg(blocked)))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QLatin1Char('.')));
 }
 
 TEST(OneStepOutput, OutputFileLinesAndJob) {

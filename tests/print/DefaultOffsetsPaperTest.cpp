@@ -77,13 +77,6 @@ std::optional<Anchor> FindAnchor(const FormFace& face, const std::string& copy,
     return std::nullopt;
 }
 
-const PdfFormLayout* LayoutOfForm(int formIndex) {
-    for (const PdfFormLayout& layout : PdfFormLayouts())
-        if (layout.formIndex == formIndex)
-            return &layout;
-    return nullptr;
-}
-
 int FacesOnAPage(const CopyRowDef& row) {
     if (row.onePerPage == 1 || row.pages == PageRule::OnePerPage || row.pages == PageRule::Duplex)
         return 1;
@@ -103,19 +96,17 @@ protected:
 TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) {
     ASSERT_FALSE(PaperModules().empty());
     for (const PaperModule& module : PaperModules()) {
-        const std::string form = module.printForm;
+        const std::string form = module.definition->info.shortCode;
         SCOPED_TRACE(form);
-        const FormDefinition* definition = FindFormDefinition(module.formIndex);
+        const FormDefinition* definition = FindFormDefinition(module.formIndex());
         ASSERT_TRUE(definition && definition->printOptions) << form << " has no print options";
-        const PdfFormLayout* layout = LayoutOfForm(module.formIndex);
-        ASSERT_NE(layout, nullptr) << form << " has a paper module but no face";
-        const FormFace& face = layout->face();
-        const std::vector<double> offsets = face_test::DefaultOffsets(module.formIndex);
+        const FormFace& face = definition->face();
+        const std::vector<double> offsets = face_test::DefaultOffsets(module.formIndex());
         ASSERT_GE(offsets.size(), 2u);
-        const RecordRow record = face_test::TypicalRecord(module.formIndex, face, 1);
-        print_test::StoreRecords(m_doc, module.formIndex, {record, record, record});
+        const RecordRow record = face_test::TypicalRecord(module.formIndex(), face, 1);
+        print_test::StoreRecords(m_doc, module.formIndex(), {record, record, record});
         const RecordTable table = {record};
-        const TableRecords records(table, g_formFieldCount[module.formIndex]);
+        const TableRecords records(table, g_formFieldCount[module.formIndex()]);
         int checked = 0;
         for (const CopyRowDef& row : definition->printOptions->rows) {
             const std::string copy = row.code;
@@ -126,7 +117,7 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
             request.withInstructions = row.withInstructions;
             request.duplex = row.duplex;
             request.onePerPage = row.onePerPage;
-            if (module.hasCopy && !module.hasCopy(request))
+            if (!module.hasCopy(request))
                 continue;
             const std::string name = "defaults-" + form + "-" + row.text;
             SCOPED_TRACE(row.text);

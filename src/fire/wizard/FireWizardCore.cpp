@@ -35,10 +35,7 @@ CFireWizardCore::CFireWizardCore(const FireWizardForm& form, QString countText)
                               records.Cell(r, form.recipientField)});
     }
     m_choices.transmitter = LoadTransmitterData();
-    // A year picked for another output of this run is the file's payment year too.
-    if (const int picked = NewestTaxYear() - RunTaxYear(); RunTaxYear() > 0 && picked >= 0 &&
-                                                           picked < kPaymentYearChoices)
-        m_choices.transmitter.paymentYear = picked;
+    m_choices.transmitter.paymentYear = ProposedPaymentYear(m_choices.transmitter);
     if (form.restoresCfsfChoice)
         m_choices.combinedFiling = ReadCfsfChoice();
     if (form.statesReporting)
@@ -142,6 +139,18 @@ FireWizardWriteResult CFireWizardCore::WriteFireFile() {
     m_paymentYear = QString::fromStdString(written.paymentYear);
     m_lastIssues = written.issues;
     return result;
+}
+
+int ProposedPaymentYear(const TransmitterData& transmitter) {
+    // A year picked for another output of this run is the file's payment year too.
+    if (const int picked = NewestTaxYear() - RunTaxYear(); RunTaxYear() > 0 && picked >= 0 &&
+                                                           picked < kPaymentYearChoices)
+        return picked;
+    return transmitter.paymentYear;
+}
+
+std::string UnattendedPaymentYearText() {
+    return GetPaymentYearText(ProposedPaymentYear(LoadTransmitterData()));
 }
 
 FireOneStepResult WriteFireFileUnattended(int formIndex, const QString& path) {

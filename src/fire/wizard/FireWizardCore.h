@@ -105,3 +105,7 @@ struct FireOneStepResult {
 // "Yes" to combined filing where the form asks it, then the write. A form without a wizard
 // shows "Error creating Dialog" and comes back not created.
 FireOneStepResult WriteFireFileUnattended(int formIndex, const QString& path);
+// The payment year (as a wizard index) a new wizard proposes with this transmitter data, and
+// as text the year an unattended file gets.
+int ProposedPaymentYear(const TransmitterData& transmitter);
+std::string UnattendedPaymentYearText();

@@ -3,6 +3,7 @@
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsDate.h"
 #include "fire/FireFormat.h"
+#include "formdefs/TableRecords.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -62,24 +63,28 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-const std::string& Field(const RecordTable& records, size_t row, size_t field) {
-    static const std::string kEmpty;
-    if (row >= records.size() || field >= records[row].size())
-        return kEmpty;
-    return records[row][field];
-}
-
 bool IsCorrection(const std::string& mark, bool twoCounts) {
     const std::string upper = Upper(mark);
     return upper == "YES" || upper == "Y" || mark == "1" || (twoCounts && mark == "2");
 }
 
-void Count(const RecordTable& records, bool twoCounts, int& originals, int& corrections) {
+void Count(const FormRecords& records, int correctedField, bool twoCounts, int& originals,
+           int& corrections) {
     originals = 0;
     corrections = 0;
+    for (int row = 0; row < records.RowCount(); ++row)
+        (IsCorrection(records.Cell(row, correctedField), twoCounts) ? corrections : originals)++;
+}
+
+constexpr int kFixedCorrectedField = 1;
+constexpr PayerIncrementFields kFixedIncrementFields{8, 7, 6};
+constexpr PayerIncrementFields kFixedStockFields{7, -1, 6};
+
+int FieldCountOf(const RecordTable& records) {
+    size_t fields = 0;
     for (const RecordRow& row : records)
-        (IsCorrection(row.size() > 1 ? row[1] : std::string(), twoCounts) ? corrections
-                                                                          : originals)++;
+        fields = std::max(fields, row.size());
+    return static_cast<int>(fields);
 }
 
 const std::vector<std::string> kMixedLines = {
@@ -103,15 +108,19 @@ struct IncrementFields {
     std::vector<std::string> second;
 };
 
-bool PayerIncrementFires(const RecordTable& records, bool stock, IncrementFields& shown) {
-    if (records.size() < 3)
+bool PayerIncrementFires(const FormRecords& records, const PayerIncrementFields& fields,
+                         IncrementFields& shown) {
+    if (records.RowCount() < 3)
         return false;
-    if (stock) {
-        shown.first = {Field(records, 0, 7), Field(records, 0, 6)};
-        shown.second = {Field(records, 1, 7), Field(records, 1, 6)};
+    const auto cell = [&records](int row, int field) {
+        return field < 0 ? std::string() : records.Cell(row, field);
+    };
+    if (fields.phone < 0) {
+        shown.first = {cell(0, fields.tin), cell(0, fields.zip)};
+        shown.second = {cell(1, fields.tin), cell(1, fields.zip)};
     } else {
-        shown.first = {Field(records, 0, 8), Field(records, 0, 7), Trim(Field(records, 0, 6))};
-        shown.second = {Field(records, 1, 8), Field(records, 1, 7), Field(records, 1, 6)};
+        shown.first = {cell(0, fields.tin), cell(0, fields.phone), Trim(cell(0, fields.zip))};
+        shown.second = {cell(1, fields.tin), cell(1, fields.phone), cell(1, fields.zip)};
     }
     for (size_t i = 0; i < shown.first.size(); ++i)
         if (CountsUp(shown.first[i], shown.second[i]))
@@ -252,11 +261,6 @@ bool WriteShiftNote(const QString& folder, const ShiftBlock& block, size_t count
 
 } // namespace
 
-bool WriteCreatedOnNote(const QString& folder) {
-    const std::string stamp = FormatTimestamp();
-    return WriteNoteIn(folder, "Created On " + stamp, stamp + "\n");
-}
-
 bool WriteTaxYearPrintNote(const QString& folder) {
     // The forms print with the year a wizard shows before any choice.
     const std::string year = GetPaymentYearText(-1);
@@ -313,13 +317,25 @@ bool WriteRecipientCountNote(const QString& folder, int recipients,
 }
 
 void CountOriginalsAndCorrections(const RecordTable& records, int& originals, int& corrections) {
-    Count(records, true, originals, corrections);
+    CountOriginalsAndCorrections(TableRecords(records, FieldCountOf(records)), kFixedCorrectedField,
+                                 originals, corrections);
+}
+
+void CountOriginalsAndCorrections(const FormRecords& records, int correctedField, int& originals,
+                                  int& corrections) {
+    Count(records, correctedField, true, originals, corrections);
 }
 
 bool WriteOriginalsCorrectionsNotes(const RecordTable& records, const QString& folder) {
+    return WriteOriginalsCorrectionsNotes(TableRecords(records, FieldCountOf(records)),
+                                          kFixedCorrectedField, folder);
+}
+
+bool WriteOriginalsCorrectionsNotes(const FormRecords& records, int correctedField,
+                                    const QString& folder) {
     int originals = 0;
     int corrections = 0;
-    Count(records, false, originals, corrections);
+    Count(records, correctedField, false, originals, corrections);
     const std::string o = Str(originals) + "  Originals";
     const std::string c = Str(corrections) + "  Corrections";
     bool ok = WriteNoteIn(folder, o, o);
@@ -330,9 +346,14 @@ bool WriteOriginalsCorrectionsNotes(const RecordTable& records, const QString& f
 }
 
 std::string CheckOriginalsAndCorrections(const RecordTable& records) {
+    return CheckOriginalsAndCorrections(TableRecords(records, FieldCountOf(records)),
+                                        kFixedCorrectedField);
+}
+
+std::string CheckOriginalsAndCorrections(const FormRecords& records, int correctedField) {
     int originals = 0;
     int corrections = 0;
-    Count(records, true, originals, corrections);
+    Count(records, correctedField, true, originals, corrections);
     if (originals == 0 || corrections == 0)
         return std::string();
     return kDoNotFile + kCrLf + Joined(kMixedLines);
@@ -348,34 +369,39 @@ bool WriteForeignPayeesNote(const std::vector<std::string>& lines, const QString
                        Lines(lines));
 }
 
-bool WritePayerIncrementNote(const RecordTable& records, const QString& folder) {
+bool WritePayerIncrementNote(const FormRecords& records, const PayerIncrementFields& fields,
+                             const QString& folder) {
     IncrementFields shown;
-    if (!PayerIncrementFires(records, false, shown))
+    if (!PayerIncrementFires(records, fields, shown))
         return true;
     return WriteNoteIn(folder, "x2----- DO NOT FILE -----2x",
-                       Lines(IncrementLines(shown, kPhoneLine)));
+                       Lines(IncrementLines(shown, fields.phone < 0 ? kStockLine : kPhoneLine)));
+}
+
+std::string CheckPayerIncrement(const FormRecords& records, const PayerIncrementFields& fields) {
+    IncrementFields shown;
+    if (!PayerIncrementFires(records, fields, shown))
+        return std::string();
+    return kDoNotFile + kCrLf + Joined(IncrementLines(shown, kPhoneLine));
+}
+
+bool WritePayerIncrementNote(const RecordTable& records, const QString& folder) {
+    return WritePayerIncrementNote(TableRecords(records, FieldCountOf(records)),
+                                   kFixedIncrementFields, folder);
 }
 
 std::string CheckPayerIncrement(const RecordTable& records) {
-    IncrementFields shown;
-    if (!PayerIncrementFires(records, false, shown))
-        return std::string();
-    return kDoNotFile + kCrLf + Joined(IncrementLines(shown, kPhoneLine));
+    return CheckPayerIncrement(TableRecords(records, FieldCountOf(records)),
+                               kFixedIncrementFields);
 }
 
 bool WriteStockPayerIncrementNote(const RecordTable& records, const QString& folder) {
-    IncrementFields shown;
-    if (!PayerIncrementFires(records, true, shown))
-        return true;
-    return WriteNoteIn(folder, "x2----- DO NOT FILE -----2x",
-                       Lines(IncrementLines(shown, kStockLine)));
+    return WritePayerIncrementNote(TableRecords(records, FieldCountOf(records)),
+                                   kFixedStockFields, folder);
 }
 
 std::string CheckStockPayerIncrement(const RecordTable& records) {
-    IncrementFields shown;
-    if (!PayerIncrementFires(records, true, shown))
-        return std::string();
-    return kDoNotFile + kCrLf + Joined(IncrementLines(shown, kPhoneLine));
+    return CheckPayerIncrement(TableRecords(records, FieldCountOf(records)), kFixedStockFields);
 }
 
 bool WritePayerEinGroupingNote(const QString& folder, const std::vector<int>& indexes,

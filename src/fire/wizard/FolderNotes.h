@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecordTable.h"
+#include "formdefs/FormRecords.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@
 // written anew with CR LF line ends. The Check… twins return the warning as text instead.
 // Every writer returns false when its file could not be written.
 
-bool WriteCreatedOnNote(const QString& folder);
+// The "Created On" note is pdfout::WriteCreatedOnNote (pdf/OneStepOutput.h).
 bool WriteTaxYearPrintNote(const QString& folder);
 bool WriteTaxYearEfileNote(const QString& folder, const std::string& efileYear);
 // Writes "x0" only when the two years differ.
@@ -24,12 +25,17 @@ bool WritePayerCountNote(const QString& folder, int payers, const std::string& p
 bool WriteRecipientCountNote(const QString& folder, int recipients,
                              const std::string& recipientText);
 
-// "YES", "Y", "1" or "2" mark a correction.
+// "YES", "Y", "1" or "2" in the corrected field (field 1 where none is given) mark a correction.
 void CountOriginalsAndCorrections(const RecordTable& records, int& originals, int& corrections);
+void CountOriginalsAndCorrections(const FormRecords& records, int correctedField, int& originals,
+                                  int& corrections);
 // The two count notes, and "x1" when both counts are above 0. Only "YES", "Y" and "1" count
 // as corrections here.
 bool WriteOriginalsCorrectionsNotes(const RecordTable& records, const QString& folder);
+bool WriteOriginalsCorrectionsNotes(const FormRecords& records, int correctedField,
+                                    const QString& folder);
 std::string CheckOriginalsAndCorrections(const RecordTable& records);
+std::string CheckOriginalsAndCorrections(const FormRecords& records, int correctedField);
 
 bool WriteNoForeignPayeesNote(const QString& folder);
 bool WriteForeignPayeesNote(const std::vector<std::string>& lines, const QString& folder);
@@ -40,6 +46,15 @@ std::string CheckPayerIncrement(const RecordTable& records);
 // The variant of 3921 and 3922, whose records have no payer phone.
 bool WriteStockPayerIncrementNote(const RecordTable& records, const QString& folder);
 std::string CheckStockPayerIncrement(const RecordTable& records);
+// The same over the form's own payer fields; a phone field below 0 is the stock variant.
+struct PayerIncrementFields {
+    int tin;
+    int phone;
+    int zip;
+};
+bool WritePayerIncrementNote(const FormRecords& records, const PayerIncrementFields& fields,
+                             const QString& folder);
+std::string CheckPayerIncrement(const FormRecords& records, const PayerIncrementFields& fields);
 
 // One "z" note per pair of equal payer EINs in the payer list (three entries at least).
 bool WritePayerEinGroupingNote(const QString& folder, const std::vector<int>& indexes,

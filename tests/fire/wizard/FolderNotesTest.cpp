@@ -56,15 +56,6 @@ TEST(FolderNotesTest, TaxYearNotesAndTheMismatchWarning) {
                          "to change\r\nthe year back to the current tax year.\r\n"));
 }
 
-TEST(FolderNotesTest, CreatedOnNoteCarriesTheTimestamp) {
-    ScopedDateClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5)));
-    const QString folder = NewTempFolder(QStringLiteral("created"));
-    ASSERT_TRUE(WriteCreatedOnNote(folder));
-    const QString stamp = QString::fromStdString(FormatTimestamp());
-    EXPECT_EQ(NoteNames(folder),
-              QStringList(QStringLiteral("Created On ") + stamp + QStringLiteral(".txt")));
-}
-
 TEST(FolderNotesTest, CountNotesTakeTheSingularForOne) {
     platform::ScopedRecordingUi ui;
     const QString folder = NewTempFolder(QStringLiteral("counts"));

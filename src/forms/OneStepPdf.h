@@ -1,0 +1,28 @@
+#pragma once
+
+#include "forms/OneStepRun.h"
+
+#include <QString>
+
+#include <string>
+
+// The PDF steps of a one-step run. Each makes its file or says why not; nothing is shown as
+// made that was not.
+
+struct OneStepPdfResult {
+    bool made = false;
+    QString path;
+    QString reason;
+};
+
+// The recipient copies through the PDF library, laid out "simplex" or "duplex".
+OneStepPdfResult MakeFormPdfHaru(const FormDefinition& def, const QString& workbookPath,
+                                 const QString& payerName, const QString& sides, OneStepUi& ui);
+// The Form 1096 of the form's records, into the payer folder.
+OneStepPdfResult Make1096Pdf(const FormDefinition& def, const QString& payerFolder,
+                             const QString& workbookPath, OneStepUi& ui);
+// The recipient copies' paper pages printed to the PDF printer, encrypted; the user password
+// (the payer TIN's tail) only when the one-step settings ask for it.
+OneStepPdfResult MakeFormPdfPdf995(const FormDefinition& def, const QString& workbookPath,
+                                   const QString& payerName, const std::string& userPassword,
+                                   const QString& sides);

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "formdefs/FormId.h"
+#include "formdefs/FormRecords.h"
+#include "forms/RecordSummary.h"
+#include "pdf/PdfJob.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct FormDefinition;
+
+// The one-step run of a dropped workbook: payer folder, notes, electronic file, review,
+// results file, PDFs and the status, without a window. The record views drive it after their
+// import; everything the user is asked or shown goes through a OneStepUi.
+
+// The drop dialog's answer: engine "haru" or "pdf995", sides "simplex" or "duplex"; both empty
+// after Cancel.
+struct DropDialogAnswer {
+    bool ok = false;
+    QString engine;
+    QString sides;
+};
+
+class OneStepUi {
+public:
+    virtual ~OneStepUi();
+    // Before a drop on a view that holds records: the document's save question. False: Cancel.
+    virtual bool AskSaveChanges() = 0;
+    // Replaces the document by a new, empty one without a question.
+    virtual void StartNewDocument() = 0;
+    // "Working On:" names the file and the step under way.
+    virtual void ShowStep(const QString& path, const QString& step) = 0;
+    virtual DropDialogAnswer AskDropDialog(const QString& workbookPath) = 0;
+    virtual void ShowFileStatus(int originals, int corrections, const QString& importText,
+                                const QString& reviewText, const QString& extraText) = 0;
+    // Writes the PDF job; false with the reason when not every file was written.
+    virtual bool MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error) = 0;
+};
+
+// Answers from a script, for tests and unattended use: the save reply and the drop dialog's
+// answers in order (Cancel once they are used up); the generator writes the PDFs with no
+// window. Records what it was shown.
+class ScriptedOneStepUi final : public OneStepUi {
+public:
+    bool AskSaveChanges() override;
+    void StartNewDocument() override;
+    void ShowStep(const QString& path, const QString& step) override;
+    DropDialogAnswer AskDropDialog(const QString& workbookPath) override;
+    void ShowFileStatus(int originals, int corrections, const QString& importText,
+                        const QString& reviewText, const QString& extraText) override;
+    bool MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error) override;
+
+    bool saveReply = true;
+    std::vector<DropDialogAnswer> dropAnswers;
+    std::function<void()> newDocument;
+    std::function<void(const QString& path, const QString& step)> onStep;
+
+    int saveQuestions = 0;
+    QStringList steps;        // "<path>: <step>"
+    QStringList dropDialogs;  // the workbook paths shown
+    QStringList statusTexts;  // import, review and extra text of each status
+    QStringList pdfJobs;      // output paths
+
+private:
+    size_t m_nextAnswer = 0;
+};
+
+// One output of a run: made, or not with the reason.
+struct OneStepOutput {
+    QString what; // "FIRE file", "Results file", "Copy B PDF", "Form 1096 PDF", a note's name
+    QString path;
+    bool made = false;
+    QString reason;
+};
+
+struct OneStepOutcome {
+    bool run = false;  // false: the file was not processed (reason says why)
+    QString reason;
+    QString payerFolder;
+    QString firePath;
+    QString resultsPath;
+    std::vector<OneStepOutput> outputs;
+    const OneStepOutput* Find(const QString& what) const;
+};
+
+// What the view hands the run: its records after the import and its check results.
+struct OneStepInput {
+    FormId form;
+    QString workbookPath;
+    const FormRecords* records = nullptr;
+    RecordSummary summary;
+    // "Row %i is empty." lines the import skipped.
+    std::string emptyRows;
+    // Writes the potential-errors report and its copy into the folder; returns its text.
+    std::function<QString(const QString& folder)> writePotentialErrors;
+    // The view's "Working On:" for each step, besides the interface's own display.
+    std::function<void(const QString& path, const QString& step)> showStep;
+};
+
+OneStepOutcome RunOneStepFile(const OneStepInput& input, OneStepUi& ui);
+
+// The foreign-payees note: one "%3i - name, street, city ZIP" line per record whose recipient
+// state is FOREIGN, by the form's roles.
+bool WriteForeignAddressNotes(const FormDefinition& def, const FormRecords& records,
+                              const QString& folder);
+// "<payer folder>/PRIMARY/[<title>] Results.txt" or the form's own place.
+QString ResultsFilePath(const FormDefinition& def, const QString& payerFolder,
+                        const QString& fileTitle);
+// The last four characters of the first record's payer TIN, trimmed.
+std::string GetPayerTinLastFour(const FormDefinition& def, const FormRecords& records);

@@ -1,0 +1,109 @@
+#include "forms/OneStepUi.h"
+
+#include "app/MainFrm.h"
+#include "app/PanelwrightDoc.h"
+#include "fire/wizard/FileStatusDlg.h"
+#include "forms/ModalRunner.h"
+#include "forms/RecordView.h"
+#include "formview/PrintTable.h"
+#include "import/DragDropDlg.h"
+#include "pdf/PdfGenerator.h"
+#include "pdf/ProgressPDF.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+CMainFrame* FrameOf(QWidget& view) {
+    return qobject_cast<CMainFrame*>(view.window());
+}
+
+bool GeneratePdf(const PdfJob& job, QString* error) {
+    PdfGenerator generator(job);
+    generator.SetPrintTableSource(&GetPrintTableRow);
+    if (generator.GeneratePdfFiles())
+        return true;
+    *error = generator.ErrorText();
+    return false;
+}
+
+} // namespace
+
+bool QtOneStepUi::AskSaveChanges() {
+    if (CMainFrame* frame = FrameOf(m_view))
+        return frame->SaveModified();
+    return true;
+}
+
+void QtOneStepUi::StartNewDocument() {
+    if (CPanelwrightDoc* doc = GetCurrentDocument())
+        doc->NewDocument();
+    if (CMainFrame* frame = FrameOf(m_view))
+        frame->UpdateTitle();
+}
+
+// The view has shown the step; let it paint.
+void QtOneStepUi::ShowStep(const QString&, const QString&) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+DropDialogAnswer QtOneStepUi::AskDropDialog(const QString& workbookPath) {
+    CDragDrop dialog(nullptr, workbookPath);
+    DropDialogAnswer answer;
+    answer.ok = forms::RunModal(dialog) == QDialog::Accepted;
+    answer.engine = dialog.GetEngine();
+    answer.sides = dialog.GetSides();
+    return answer;
+}
+
+void QtOneStepUi::ShowFileStatus(int originals, int corrections, const QString& importText,
+                                 const QString& reviewText, const QString& extraText) {
+    CFileStatusDlg dialog(nullptr, originals, corrections, importText, reviewText, extraText);
+    forms::RunModal(dialog);
+}
+
+bool QtOneStepUi::MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error) {
+    ProgressPDF dialog(nullptr, job, dialogFormName);
+    dialog.Generator().SetPrintTableSource(&GetPrintTableRow);
+    if (forms::RunModal(dialog) == QDialog::Accepted)
+        return true;
+    *error = dialog.Generator().ErrorText().isEmpty()
+                 ? QStringLiteral("the PDF was not finished.")
+                 : dialog.Generator().ErrorText();
+    return false;
+}
+
+bool ScriptedOneStepUi::AskSaveChanges() {
+    ++saveQuestions;
+    return saveReply;
+}
+
+void ScriptedOneStepUi::StartNewDocument() {
+    if (newDocument)
+        newDocument();
+    else if (CPanelwrightDoc* doc = GetCurrentDocument())
+        doc->NewDocument();
+}
+
+void ScriptedOneStepUi::ShowStep(const QString& path, const QString& step) {
+    steps << path + QStringLiteral(": ") + step;
+    if (onStep)
+        onStep(path, step);
+}
+
+DropDialogAnswer ScriptedOneStepUi::AskDropDialog(const QString& workbookPath) {
+    dropDialogs << workbookPath;
+    if (m_nextAnswer < dropAnswers.size())
+        return dropAnswers[m_nextAnswer++];
+    return {true, QString(), QString()};
+}
+
+void ScriptedOneStepUi::ShowFileStatus(int, int, const QString& importText,
+                                       const QString& reviewText, const QString& extraText) {
+    statusTexts << importText + QLatin1Char('|') + reviewText + QLatin1Char('|') + extraText;
+}
+
+bool ScriptedOneStepUi::MakePdf(const PdfJob& job, const QString&, QString* error) {
+    pdfJobs << job.outputPath;
+    return GeneratePdf(job, error);
+}

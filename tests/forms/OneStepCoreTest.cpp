@@ -1,0 +1,181 @@
+// The one-step run without a view, for what differs by form: where the results file goes and
+// what it holds, the foreign-payees note, the corrected mark and the payer-increment check.
+#include "OneStepTestSupport.h"
+
+#include "app/FunctionsDate.h"
+#include "app/FormTables.h"
+#include "app/PanelwrightDoc.h"
+#include "app/RecordTable.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/TableRecords.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace onestep_test;
+using platform::JoinPath;
+using testing_support::ReadAll;
+
+namespace {
+
+const layout::RecordRoles& Roles(FormId id) {
+    return layout::GetFormLayout(ToFormIndex(id))->roles;
+}
+
+// A record of the form by its roles: payer P (name, TIN ending in the digit), payee `name`.
+RecordRow Record(FormId id, const std::string& payer, const std::string& tin,
+                 const std::string& name) {
+    const layout::RecordRoles& r = Roles(id);
+    RecordRow row(static_cast<size_t>(g_formFieldCount[ToFormIndex(id)]));
+    const auto set = [&row](int field, const std::string& text) {
+        if (field >= 0)
+            row[static_cast<size_t>(field)] = text;
+    };
+    set(r.payerName, payer);
+    set(r.payerStreet, "1 MAIN ST");
+    set(r.payerCity, "SPRINGFIELD");
+    set(r.payerState, "12");
+    set(r.payerZip, "62701");
+    set(r.payerPhone, "2175550100");
+    set(r.payerTin, tin);
+    set(r.recipientTin, "401-22-3344");
+    set(r.recipientName, name);
+    set(r.recipientStreet, "5 ELM ST");
+    set(r.recipientCity, "ALBANY");
+    set(r.recipientState, "32");
+    set(r.recipientZip, "12207");
+    set(r.corrected, "0");
+    return row;
+}
+
+struct CoreRun {
+    explicit CoreRun(FormId id, const RecordTable& rows, const QString& book)
+        : def(GetFormDefinition(id)) {
+        doc.OnNewDocument();
+        SetCurrentDocument(&doc);
+        SaveCompleteTransmitter();
+        int index = 0;
+        StoreRecordTable(*doc.GetViewData(ToFormIndex(id)), index, rows,
+                         g_formFieldCount[ToFormIndex(id)]);
+        const TableRecords records(rows, g_formFieldCount[ToFormIndex(id)]);
+        OneStepInput input{.form = id,
+                           .workbookPath = book,
+                           .records = &records,
+                           .summary = {.payerCount = 1,
+                                       .recordCount = static_cast<int>(rows.size()),
+                                       .payerSummary = "Record = 1, Payer Name = ACME\r\n",
+                                       .recipientSummary =
+                                           "   No recipient TIN's are invalid.\r\n"}};
+        outcome = RunOneStepFile(input, ui);
+    }
+    ~CoreRun() { SetCurrentDocument(nullptr); }
+
+    ScopedDateClock clock{QDateTime(QDate(2026, 1, 15), QTime(9, 30))};
+    const FormDefinition& def;
+    CPanelwrightDoc doc;
+    ScriptedOneStepUi ui;
+    OneStepOutcome outcome;
+};
+
+struct PlaceCase {
+    FormId form;
+    const char* results; // below the payer folder
+};
+
+class ResultsPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ResultsPlace, ResultsFileLiesWhereTheFormPutsItAndHoldsTheRun) {
+    const PlaceCase c = GetParam();
+    const std::string form = GetFormDefinition(c.form).info.longName;
+    const QString book = QStringLiteral("/in/") + QString::fromStdString(form) +
+                         QStringLiteral(" book.xlsx");
+    CoreRun run(c.form, {Record(c.form, "ACME", "27-1234567", "JANE DOE"),
+                         Record(c.form, "ACME", "27-1234567", "JOHN ROE")},
+                book);
+    ASSERT_TRUE(run.outcome.run) << run.outcome.reason.toStdString();
+    EXPECT_EQ(run.outcome.resultsPath, JoinPath(run.outcome.payerFolder, QString::fromLatin1(c.results)));
+    const QString name = QString::fromStdString(form) + QStringLiteral("-onestep-results.txt");
+    testing_support::SaveArtifact(QStringLiteral("report"), name, run.outcome.resultsPath);
+    QByteArray expected = ReadAll(QStringLiteral(PW_ONESTEP_FIXTURES "/") +
+                                  QString::fromStdString(form) + QStringLiteral(" results.txt"));
+    expected.replace("<workbook>", book.toLatin1());
+    EXPECT_EQ(ReadAll(run.outcome.resultsPath).toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnPlaces, ResultsPlace,
+    ::testing::Values(PlaceCase{FormId::F1099S, "PRIMARY/[1099-S book] Results.txt"},
+                      PlaceCase{FormId::F3921, "[3921 book] Results.txt"},
+                      PlaceCase{FormId::F3922, "results.txt"}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) {
+        return "F" + std::to_string(ToFormIndex(info.param.form));
+    });
+
+TEST(OneStepCore, ForeignPayeesAreListedByTheFormsRoles) {
+    for (const FormId id : {FormId::F1098T, FormId::F1099S, FormId::F1099NEC}) {
+        const layout::RecordRoles& r = Roles(id);
+        RecordTable rows;
+        for (int i = 0; i < 9; ++i) {
+            RecordRow row = Record(id, "ACME", "27-1234567", "PAYEE " + std::to_string(i));
+            if (i == 3 || i == 7) {
+                row[static_cast<size_t>(r.recipientState)] = "75";
+                row[static_cast<size_t>(r.recipientZip)] = "K1A 0B" + std::to_string(i);
+            }
+            rows.push_back(row);
+        }
+        const QString folder = testing_support::NewTempFolder(QStringLiteral("foreign"));
+        ASSERT_TRUE(WriteForeignAddressNotes(GetFormDefinition(id),
+                                             TableRecords(rows, g_formFieldCount[ToFormIndex(id)]),
+                                             folder));
+        EXPECT_EQ(ReadAll(JoinPath(folder, QStringLiteral("2  Payees (Foreign).txt"))),
+                  QByteArray("  3 - PAYEE 3, 5 ELM ST, ALBANY K1A 0B3\r\n"
+                             "  7 - PAYEE 7, 5 ELM ST, ALBANY K1A 0B7\r\n"))
+            << ToFormIndex(id);
+    }
+}
+
+TEST(OneStepCore, W2gCorrectionsAreCountedFromItsCorrectedMark) {
+    RecordTable rows = {Record(FormId::W2G, "ACME", "27-1234567", "JANE DOE"),
+                        Record(FormId::W2G, "ACME", "27-1234567", "JOHN ROE")};
+    rows[1][static_cast<size_t>(Roles(FormId::W2G).corrected)] = "1";
+    ASSERT_EQ(Roles(FormId::W2G).corrected, 0);
+    rows[0][1] = "1"; // another field of the layout, no mark
+    CoreRun run(FormId::W2G, rows, QStringLiteral("/in/w2g.xlsx"));
+    const QStringList notes = FileNames(run.outcome.payerFolder);
+    EXPECT_TRUE(notes.contains(QStringLiteral("1  Originals.txt"))) << notes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("1  Corrections.txt")));
+    EXPECT_TRUE(notes.contains(QStringLiteral("x1----- DO NOT FILE -----1x.txt")));
+}
+
+TEST(OneStepCore, PayerIncrementComparesTheFormsOwnPayerFields) {
+    // 1099-R has no increment check: fields 6 to 8 counting up give no warning.
+    RecordTable r;
+    for (const char* digit : {"1", "2", "3"}) {
+        RecordRow row = Record(FormId::F1099R, "ACME", "27-1234567", "JANE DOE");
+        for (int field : {6, 7, 8})
+            row[static_cast<size_t>(field)] += digit;
+        r.push_back(row);
+    }
+    CoreRun runR(FormId::F1099R, r, QStringLiteral("/in/r.xlsx"));
+    EXPECT_FALSE(FileNames(runR.outcome.payerFolder)
+                     .contains(QStringLiteral("x2----- DO NOT FILE -----2x.txt")));
+    ASSERT_EQ(runR.ui.statusTexts.size(), 1);
+    EXPECT_FALSE(runR.ui.statusTexts.front().contains(QStringLiteral("incrementing")));
+
+    // 1099-NEC: a payer ZIP counting up from the first record to the second is warned of.
+    RecordTable nec;
+    for (const char* zip : {"62701", "62702", "62703"}) {
+        RecordRow row = Record(FormId::F1099NEC, "ACME", "27-1234567", "JANE DOE");
+        row[static_cast<size_t>(Roles(FormId::F1099NEC).payerZip)] = zip;
+        nec.push_back(row);
+    }
+    CoreRun runNec(FormId::F1099NEC, nec, QStringLiteral("/in/nec.xlsx"));
+    EXPECT_TRUE(FileNames(runNec.outcome.payerFolder)
+                    .contains(QStringLiteral("x2----- DO NOT FILE -----2x.txt")));
+}
+
+} // namespace

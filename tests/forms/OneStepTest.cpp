@@ -1,0 +1,228 @@
+// The one-step run's edge cases on the 1099-NEC view: the queue panels, files that give no
+// records, the drop dialog's answers, the PDF-printer route, folders that cannot be made, records
+// held before the drop and incomplete transmitter data.
+#include "OneStepTestSupport.h"
+
+#include "app/FunctionsCommon.h"
+#include "forms/RecordView.h"
+#include "import/FunctionsVelloro.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace onestep_test;
+using platform::JoinPath;
+using testing_support::ReadAll;
+
+namespace {
+
+const FormDefinition& Nec() {
+    return GetFormDefinition(FormId::F1099NEC);
+}
+
+const QString kPayer = QStringLiteral("ACME CORPORATION OF");
+
+QString Primary(const QString& folder) {
+    return JoinPath(folder, QStringLiteral("PRIMARY"));
+}
+
+QStringList Steps(const QString& folder) {
+    return FileNames(JoinPath(folder, QStringLiteral("Steps")));
+}
+
+QString LabelText(CRecordView& view, int id) {
+    return static_cast<QLabel*>(view.GetControl(id))->text();
+}
+
+TEST(OneStepRun, ThreeDropsRunInOrderAndThePanelsFollow) {
+    OneStepFixture fixture(Nec());
+    const QString a = WriteFormWorkbook(Nec(), QStringLiteral("a.xlsx"), TwoPayers());
+    const QString b = WriteFormWorkbook(Nec(), QStringLiteral("b.xlsx"), TwoPayers());
+    const QString c = WriteFormWorkbook(Nec(), QStringLiteral("c.xlsx"), TwoPayers());
+    fixture.View().AddCompletedFile(QStringLiteral("earlier.xlsx"));
+    QStringList workingOn;
+    fixture.Ui().onStep = [&](const QString&, const QString& step) {
+        if (step == QLatin1String("Import"))
+            workingOn << LabelText(fixture.View(), CRecordView::kWorkingOnId);
+    };
+    fixture.View().OnDropFiles({a, b, c});
+    EXPECT_EQ(workingOn, (QStringList{a + QStringLiteral(" - Import\n") + b + QLatin1Char('\n') + c,
+                                      b + QStringLiteral(" - Import\n") + c,
+                                      c + QStringLiteral(" - Import")}));
+    EXPECT_EQ(LabelText(fixture.View(), CRecordView::kWorkingOnId), QString());
+    EXPECT_EQ(fixture.View().GetCompletedText(),
+              c + QLatin1Char('\n') + b + QLatin1Char('\n') + a + QStringLiteral("\nearlier.xlsx"));
+    EXPECT_EQ(fixture.Ui().dropDialogs, (QStringList{a, b, c}));
+    // Each run covers its own workbook's two records only.
+    for (const QString& title : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        EXPECT_TRUE(QFileInfo::exists(
+            JoinPath(Primary(fixture.PayerFolder(title, kPayer)),
+                     QStringLiteral("[%1] 1099-NEC (2 records) [TY25].txt").arg(title))))
+            << title.toStdString();
+}
+
+TEST(OneStepRun, AFileWithoutRecordsMakesNoFolderAndIsNotProcessed) {
+    OneStepFixture fixture(Nec());
+    const QString empty = WriteFormWorkbook(Nec(), QStringLiteral("empty.xlsx"), {});
+    fixture.View().OnDropFiles({empty});
+    EXPECT_FALSE(QFileInfo::exists(JoinPath(testing_support::FireRoot(), QStringLiteral("1099-NEC"))));
+    EXPECT_TRUE(fixture.View().GetCompletedText().startsWith(empty + QStringLiteral(" - not processed: ")))
+        << fixture.View().GetCompletedText().toStdString();
+    EXPECT_TRUE(fixture.Ui().dropDialogs.isEmpty());
+    EXPECT_TRUE(fixture.Ui().statusTexts.isEmpty());
+}
+
+TEST(OneStepRun, CancelInTheDropDialogMakesNoPdf) {
+    OneStepFixture fixture(Nec());
+    fixture.Ui().dropAnswers = {{true, QString(), QString()}};
+    fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("cancel.xlsx"), TwoPayers())});
+    const QString folder = fixture.PayerFolder(QStringLiteral("cancel"), kPayer);
+    EXPECT_EQ(Steps(folder), (QStringList{QStringLiteral("Step 1 - Import.txt"),
+                                          QStringLiteral("Step 2 - Fire file created.txt"),
+                                          QStringLiteral("Step 3 - Results file.txt")}));
+    EXPECT_EQ(FileNames(Primary(folder)),
+              (QStringList{QStringLiteral("[cancel] 1099-NEC (2 records) [TY25].txt"),
+                           QStringLiteral("[cancel] Results.txt")}));
+    EXPECT_EQ(fixture.Ui().statusTexts.size(), 1);
+}
+
+TEST(OneStepRun, PdfPrinterRouteWritesTheSettingsAndAnEncryptedPdf) {
+    OneStepFixture fixture(Nec());
+    ASSERT_TRUE(WriteVelloroSettings({0, 1, 0, 1, 0, 0}));
+    fixture.Ui().dropAnswers = {{true, QStringLiteral("pdf995"), QStringLiteral("simplex")}};
+    fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("printer.xlsx"), TwoPayers())});
+    const QString folder = fixture.PayerFolder(QStringLiteral("printer"), kPayer);
+    const QString pdf =
+        JoinPath(Primary(folder), QStringLiteral("[printer] 1099-NEC (2 records) [TY25, T, T].pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << fixture.Messages().join(QLatin1Char('|')).toStdString();
+    testing_support::SaveArtifact(QStringLiteral("pdf"), QStringLiteral("1099-NEC-onestep-pdf995.pdf"),
+                                  pdf);
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--password=4567"), QStringLiteral("--check"), pdf});
+    ASSERT_TRUE(qpdf.waitForFinished(30000));
+    EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardError().toStdString();
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    ASSERT_TRUE(qpdf.waitForFinished(30000));
+    EXPECT_NE(qpdf.exitCode(), 0); // no password, no opening
+
+    const QByteArray ini = ReadAll(GetPdf995IniPath());
+    EXPECT_EQ(ini.toStdString(),
+              "[Parameters]\r\nInstall=1\r\nQuiet=1\r\nUse GPL Ghostcript=1\r\n"
+              "Colorspace=RGB (default)\r\n"
+              "Conversion Parameters=-sDEVICE=pdfwrite -q -sOwnerPassword= -sUserPassword= "
+              "-dEncryptionR=3 -dKeyLength=128 -dPermissions=-4 -dPDFSETTINGS=/prepress "
+              "-dCompatibilityLevel=1.5 -dAutoRotatePages=/None -dProcessColorModel=/DeviceRGB "
+              "-g6120x7920 -dNOPAUSE -dBATCH\r\n"
+              "Output File=" + pdf.toStdString() + "\r\n"
+              "Stationery File=Stationery\r\nSet Foreground Save As=0\r\nFixed Dir=\r\n"
+              "PDF LEVEL=1.5\r\nRotate Pages=0\r\nEdit Rotate Pages=0\r\n"
+              "Post C Conversion Parameters=\"<</PageOffset [0 0]>> setpagedevice\"\r\n"
+              "Custom Page Size=1\r\nSize=letter   8.5   11.0\r\nAutolaunch=0\r\n");
+    EXPECT_TRUE(Steps(folder).contains(QStringLiteral("Step 4 - 1099-NEC PDF Created.txt")));
+    EXPECT_FALSE(Steps(folder).contains(QStringLiteral("Step 5 - 1096 PDF Created.txt")));
+    EXPECT_EQ(FileNames(Primary(folder)).filter(QStringLiteral("1096")), QStringList());
+}
+
+TEST(OneStepRun, PdfPrinterRouteWithoutASettingsLocationSaysSo) {
+    OneStepFixture fixture(Nec());
+    fixture.Ui().dropAnswers = {{true, QStringLiteral("pdf995"), QStringLiteral("duplex")}};
+    fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("noini.xlsx"), TwoPayers())});
+    const QString text =
+        QStringLiteral("Choose where the PDF printer's settings file is in the one-step settings.");
+    EXPECT_TRUE(fixture.Messages().contains(text));
+    const QString folder = fixture.PayerFolder(QStringLiteral("noini"), kPayer);
+    EXPECT_EQ(FileNames(Primary(folder)).filter(QStringLiteral(".pdf")), QStringList());
+    EXPECT_FALSE(Steps(folder).contains(QStringLiteral("Step 4 - 1099-NEC PDF Created.txt")));
+    const OneStepOutput* copyB =
+        fixture.View().GetOneStepOutcomes().front().Find(QStringLiteral("Copy B PDF"));
+    ASSERT_TRUE(copyB);
+    EXPECT_EQ(copyB->reason, text);
+}
+
+TEST(OneStepRun, PayerNamesStayInsideTheFormsFolder) {
+    OneStepFixture fixture(Nec());
+    std::vector<PayeeRow> rows = TwoPayers();
+    rows[0].payerName = "../ACME/X";
+    fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("dots.xlsx"), rows)});
+    ASSERT_EQ(fixture.View().GetOneStepOutcomes().size(), 1u);
+    const QString folder = fixture.View().GetOneStepOutcomes().front().payerFolder;
+    const QString forms = JoinPath(testing_support::FireRoot(), QStringLiteral("1099-NEC"));
+    EXPECT_EQ(QFileInfo(folder).absolutePath(), QFileInfo(forms).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(forms).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+TEST(OneStepRun, AFolderThatCannotBeMadeStopsThatFile) {
+    OneStepFixture fixture(Nec());
+    // A plain file where the form's folder should be.
+    testing_support::WriteAll(JoinPath(testing_support::FireRoot(), QStringLiteral("1099-NEC")),
+                              "in the way");
+    const QString book = WriteFormWorkbook(Nec(), QStringLiteral("blocked.xlsx"), TwoPayers());
+    fixture.View().OnDropFiles({book});
+    const QString folder = fixture.PayerFolder(QStringLiteral("blocked"), kPayer);
+    const QString start = QStringLiteral("The folder \"%1\" could not be created: ").arg(folder);
+    ASSERT_EQ(fixture.Messages().size(), 1);
+    EXPECT_TRUE(fixture.Messages().front().startsWith(start)) << fixture.Messages().front().toStdString();
+    EXPECT_TRUE(fixture.View().GetCompletedText().startsWith(book + QStringLiteral(" - not processed: ") + start));
+    EXPECT_TRUE(fixture.Ui().dropDialogs.isEmpty());
+    EXPECT_TRUE(fixture.Ui().statusTexts.isEmpty());
+}
+
+TEST(OneStepRun, RecordsHeldBeforeTheDropAreSavedOrKeptNeverMixedIn) {
+    OneStepFixture fixture(Nec());
+    const QString book = WriteFormWorkbook(Nec(), QStringLiteral("held.xlsx"), TwoPayers());
+    RecordRow held(static_cast<size_t>(fixture.View().GetFieldCount()));
+    held[2] = "EARLIER PAYER";
+    fixture.View().AppendRecords({held});
+
+    fixture.Ui().saveReply = false;
+    fixture.View().OnDropFiles({book});
+    EXPECT_EQ(fixture.Ui().saveQuestions, 1);
+    EXPECT_EQ(fixture.View().GetRecords().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(JoinPath(testing_support::FireRoot(), QStringLiteral("1099-NEC"))));
+    EXPECT_TRUE(fixture.Ui().dropDialogs.isEmpty());
+
+    fixture.Ui().saveReply = true;
+    fixture.View().OnDropFiles({book});
+    EXPECT_EQ(fixture.Ui().saveQuestions, 2);
+    EXPECT_TRUE(fixture.View().GetRecords().empty());
+    EXPECT_TRUE(QFileInfo::exists(JoinPath(Primary(fixture.PayerFolder(QStringLiteral("held"), kPayer)),
+                                           QStringLiteral("[held] 1099-NEC (2 records) [TY25].txt"))));
+}
+
+TEST(OneStepRun, IncompleteTransmitterDataWritesNoFireFileAndSaysWhy) {
+    OneStepFixture fixture(Nec());
+    QFile::remove(GetProgramFilePath(QStringLiteral("fire basics.txt")));
+    fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("notx.xlsx"), TwoPayers())});
+    const QString folder = fixture.PayerFolder(QStringLiteral("notx"), kPayer);
+    EXPECT_FALSE(Steps(folder).contains(QStringLiteral("Step 2 - Fire file created.txt")));
+    EXPECT_TRUE(Steps(folder).contains(QStringLiteral("Step 3 - Results file.txt")));
+    EXPECT_EQ(FileNames(Primary(folder)).filter(QStringLiteral("[TY25].txt")), QStringList());
+    EXPECT_EQ(FileNames(folder).filter(QStringLiteral("(Review)")), QStringList());
+    const QByteArray results = ReadAll(JoinPath(Primary(folder), QStringLiteral("[notx] Results.txt")));
+    EXPECT_TRUE(results.contains("Review Errors\r\n-----------------------\r\nThe transmitter "
+                                 "information is incomplete, so no electronic file was written."))
+        << results.toStdString();
+    ASSERT_EQ(fixture.Ui().statusTexts.size(), 1);
+    EXPECT_TRUE(fixture.Ui().statusTexts.front().contains(QStringLiteral("Not made: FIRE file")));
+}
+
+TEST(OneStepRun, PayerTinsThatComeBackGiveTheGroupingWarning) {
+    OneStepFixture fixture(Nec());
+    std::vector<PayeeRow> rows = TwoPayers();
+    rows.push_back(rows[0]);
+    rows[2].recipientName = "MARY MAJOR";
+    fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("aba.xlsx"), rows)});
+    const QStringList notes = FileNames(fixture.PayerFolder(QStringLiteral("aba"), kPayer));
+    EXPECT_TRUE(notes.contains(QStringLiteral("z1----- DO NOT FILE -----1z.txt")))
+        << notes.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(notes.contains(QStringLiteral("z2----- DO NOT FILE -----2z.txt")));
+}
+
+} // namespace
