@@ -3,6 +3,9 @@
 #include "controls/HotEdit.h"
 #include "app/EditBoxControls.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/FormPicture.h"
+#include "formdefs/face/FaceList.h"
+#include "import/PicturePanel.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -88,8 +92,6 @@ QWidget* MakeEdit(const FieldControl& def) {
         edit->setVerticalScrollBarPolicy((def.style & layout::kVScroll) ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // Tall enough for the lines its box holds on the form.
-        edit->setFixedHeight(std::max(36, def.rect.height * 13 / 8 + 8));
         return edit;
     }
     auto* edit = new CHotEdit;
@@ -234,8 +236,63 @@ void CRecordPopup::LinkExclusiveChecks() {
     }
 }
 
+void CRecordPopup::BuildPictureFace() {
+    const FormPicture& picture = *FindFormPicture(m_formIndex);
+    const layout::FormLayout& form = *m_layout;
+    m_panel = new CPicturePanel(m_formIndex);
+    m_face = m_panel;
+    const auto units = [](const layout::DialogRect& r) {
+        return PictureRect{r.x, r.y, r.width, r.height};
+    };
+    m_panel->SetUnits({0, 0, form.dialogSize.width, form.dialogSize.height},
+                      units(form.pictureRect));
+    for (Field& field : m_fields) {
+        if (!field.widget)
+            continue;
+        PictureRect rect = units(field.def->rect);
+        // A combo's template height holds its list; on the form it is one line high.
+        if (qobject_cast<QComboBox*>(field.widget))
+            rect.height = 12;
+        m_panel->Place(field.widget, rect, field.def->field);
+    }
+    m_ok->setParent(m_panel);
+    m_ok->setGeometry(CPicturePanel::UnitsToPixels(units(form.okRect)));
+    m_panel->Finish(m_ok);
+    FitToScreen(m_panel, picture.scrolls);
+}
+
+void CRecordPopup::FitToScreen(QWidget* content, bool scrolls) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
+    const QSize frame(8, 32);
+    const bool tooLarge = content->width() + frame.width() > room.width() ||
+                          content->height() + frame.height() > room.height();
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    if (!scrolls && !tooLarge) {
+        main->addWidget(content);
+        setFixedSize(content->size());
+        return;
+    }
+    // A face taller than a screen scrolls in a popup the user can resize.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(content);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    main->addWidget(m_scroll);
+    constexpr int kScrollingHeight = 600;
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    resize(std::min(content->width() + bar, room.width() - frame.width()),
+           std::min(scrolls ? kScrollingHeight : content->height(), room.height() - frame.height()));
+}
+
 void CRecordPopup::BuildFace() {
-    // The face: one labelled box per visible field, in the order of the boxes on the form.
+    if (FindFormPicture(m_formIndex) && FindFormFace(m_formIndex)) {
+        BuildPictureFace();
+        return;
+    }
+    // A form without a face yet: one labelled box per visible field, in the order of the boxes
+    // on the form.
     m_face = new QWidget;
     m_face->setObjectName(QStringLiteral("formFace"));
     m_face->setAutoFillBackground(true);

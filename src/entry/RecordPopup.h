@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CPicturePanel;
 class QPushButton;
 class QScrollArea;
 
@@ -43,6 +44,8 @@ public:
     QPushButton* OkButton() const { return m_ok; }
     // The form face with every visible control on its box (what a screenshot shows).
     QWidget* FormFace() const { return m_face; }
+    // The picture of the form's face the controls lie on; null for a form without a face yet.
+    CPicturePanel* PicturePanel() const { return m_panel; }
 
 protected:
     bool UpdateData(bool save) override;
@@ -55,6 +58,8 @@ private:
     const layout::FieldControl* FieldOf(const QObject* widget) const;
     void BuildControls();
     void BuildFace();
+    void BuildPictureFace();
+    void FitToScreen(QWidget* content, bool scrolls);
     void ControlsToRow();
     void LinkExclusiveChecks();
 
@@ -64,6 +69,7 @@ private:
     RecordTable* m_table;
     std::vector<Field> m_fields; // one per field of the layout, in field order
     QWidget* m_face = nullptr;
+    CPicturePanel* m_panel = nullptr;
     QScrollArea* m_scroll = nullptr;
     QPushButton* m_ok = nullptr;
     bool m_loading = false;

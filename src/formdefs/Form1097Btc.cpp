@@ -160,6 +160,48 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {221, 6, 6, 6}},
+    {2, {9, 56, 249, 10}},
+    {3, {9, 69, 249, 10}},
+    {4, {9, 83, 71, 10}},
+    {5, {86, 83, 97, 10}},
+    {6, {187, 83, 71, 10}},
+    {7, {9, 97, 249, 10}},
+    {9, {136, 179, 71, 11}},
+    {10, {9, 197, 249, 14}},
+    {11, {9, 229, 249, 6}},
+    {12, {10, 276, 88, 10}},
+    {15, {264, 54, 94, 8}},
+    {16, {265, 82, 99, 10}},
+    {17, {269, 120, 201, 10}},
+    {18, {316, 164, 48, 10}},
+    {19, {302, 198, 62, 10}},
+    {20, {381, 205, 60, 9}},
+    {21, {302, 224, 62, 10}},
+    {22, {381, 232, 60, 8}},
+    {23, {302, 252, 62, 10}},
+    {24, {381, 259, 60, 8}},
+    {25, {302, 279, 62, 10}},
+    {26, {381, 285, 60, 9}},
+    {27, {302, 306, 62, 10}},
+    {28, {381, 312, 60, 8}},
+    {29, {302, 335, 62, 10}},
+    {30, {381, 338, 60, 9}},
+    {31, {269, 366, 201, 10}},
+    {32, {102, 276, 97, 10}},
+    {33, {202, 276, 56, 10}},
+    {35, {226, 180, 31, 9}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1038, .width = 836, .height = 645,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.44f, .pixelsPerInchX = 112.7f, .pixelsPerInchY = 140.9f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1097BtcDefinition() {
@@ -174,6 +216,7 @@ const FormDefinition& Form1097BtcDefinition() {
         .pdf = &kPdf,
         .face = &Face1097Btc,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -178,6 +178,13 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr FormPicture kPicture{
+    .imageId = 962, .width = 977, .height = 653,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.39f, .pixelsPerInchX = 129.1f, .pixelsPerInchY = 131.9f,
+};
+
 } // namespace
 
 const FormDefinition& Form1098Definition() {
@@ -191,6 +198,7 @@ const FormDefinition& Form1098Definition() {
         .pdf = &kPdf,
         .face = &Face1098,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -164,6 +164,46 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {216, 6, 7, 6}},
+    {2, {10, 52, 243, 10}},
+    {3, {10, 66, 243, 10}},
+    {4, {10, 81, 69, 10}},
+    {5, {85, 81, 95, 10}},
+    {6, {183, 82, 70, 10}},
+    {7, {10, 96, 243, 10}},
+    {9, {134, 166, 72, 11}},
+    {10, {12, 190, 241, 10}},
+    {11, {11, 221, 241, 10}},
+    {12, {10, 258, 85, 10}},
+    {13, {281, 34, 75, 10}},
+    {14, {294, 77, 62, 10}},
+    {15, {259, 112, 38, 11}},
+    {16, {303, 112, 62, 11}},
+    {17, {376, 112, 62, 11}},
+    {18, {312, 142, 132, 25}},
+    {20, {259, 226, 185, 10}},
+    {21, {259, 258, 185, 11}},
+    {25, {21, 449, 6, 7}},
+    {26, {65, 449, 6, 7}},
+    {27, {34, 472, 99, 10}},
+    {28, {439, 521, 5, 7}},
+    {29, {10, 538, 255, 27}},
+    {30, {21, 585, 6, 7}},
+    {31, {99, 258, 94, 10}},
+    {32, {195, 258, 55, 10}},
+    {34, {226, 167, 26, 8}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1166, .width = 831, .height = 998,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 109.8f, .pixelsPerInchY = 135.1f,
+    .overrides = kPictureOverrides,
+    .scrolls = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1098CDefinition() {
@@ -177,6 +217,7 @@ const FormDefinition& Form1098CDefinition() {
         .pdf = &kPdf,
         .face = &Face1098C,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

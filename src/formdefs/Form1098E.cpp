@@ -142,6 +142,35 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {222, 8, 6, 6}},
+    {2, {10, 43, 249, 11}},
+    {3, {10, 56, 249, 11}},
+    {4, {10, 70, 71, 11}},
+    {5, {87, 70, 97, 11}},
+    {6, {188, 71, 71, 11}},
+    {7, {10, 84, 249, 11}},
+    {8, {18, 110, 78, 11}},
+    {9, {150, 110, 58, 11}},
+    {10, {10, 137, 249, 11}},
+    {11, {10, 176, 249, 11}},
+    {12, {10, 202, 87, 11}},
+    {13, {10, 230, 249, 10}},
+    {14, {344, 109, 84, 11}},
+    {15, {276, 235, 5, 5}},
+    {16, {101, 202, 97, 11}},
+    {17, {201, 202, 57, 11}},
+    {19, {210, 110, 30, 11}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 818, .width = 833, .height = 424,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.43f, .pixelsPerInchX = 111.8f, .pixelsPerInchY = 127.4f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1098EDefinition() {
@@ -155,6 +184,7 @@ const FormDefinition& Form1098EDefinition() {
         .pdf = &kPdf,
         .face = &Face1098E,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

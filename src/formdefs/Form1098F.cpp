@@ -146,6 +146,40 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {219, 5, 6, 6}},
+    {2, {8, 39, 248, 10}},
+    {3, {8, 52, 248, 10}},
+    {4, {8, 66, 71, 10}},
+    {5, {84, 66, 97, 10}},
+    {6, {185, 67, 71, 10}},
+    {7, {8, 80, 248, 10}},
+    {9, {135, 108, 75, 11}},
+    {10, {8, 137, 248, 10}},
+    {11, {8, 163, 248, 10}},
+    {12, {8, 194, 86, 10}},
+    {13, {276, 27, 84, 10}},
+    {14, {276, 62, 84, 10}},
+    {15, {276, 96, 84, 11}},
+    {16, {308, 125, 52, 8}},
+    {17, {378, 125, 74, 8}},
+    {18, {262, 150, 203, 10}},
+    {19, {262, 177, 203, 10}},
+    {20, {262, 204, 203, 10}},
+    {21, {275, 230, 85, 11}},
+    {22, {98, 194, 97, 10}},
+    {23, {199, 194, 56, 10}},
+    {25, {231, 114, 23, 8}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1026, .width = 832, .height = 422,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 112.1f, .pixelsPerInchY = 127.2f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1098FDefinition() {
@@ -159,6 +193,7 @@ const FormDefinition& Form1098FDefinition() {
         .pdf = &kPdf,
         .face = &Face1098F,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

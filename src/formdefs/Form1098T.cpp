@@ -161,6 +161,41 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {224, 10, 6, 6}},
+    {2, {12, 42, 250, 10}},
+    {3, {12, 56, 250, 10}},
+    {4, {12, 69, 72, 10}},
+    {5, {89, 69, 98, 10}},
+    {6, {190, 70, 72, 10}},
+    {7, {12, 84, 250, 10}},
+    {9, {138, 111, 58, 9}},
+    {10, {12, 138, 246, 19}},
+    {11, {12, 178, 247, 10}},
+    {12, {12, 205, 89, 10}},
+    {13, {11, 231, 121, 10}},
+    {14, {291, 45, 74, 10}},
+    {17, {291, 151, 74, 10}},
+    {18, {383, 153, 54, 8}},
+    {19, {291, 205, 74, 10}},
+    {20, {383, 210, 4, 5}},
+    {21, {149, 237, 5, 4}},
+    {22, {279, 237, 5, 4}},
+    {23, {383, 233, 52, 8}},
+    {24, {103, 205, 98, 10}},
+    {25, {205, 205, 57, 10}},
+    {27, {199, 111, 33, 9}},
+    {28, {257, 115, 5, 7}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 902, .width = 851, .height = 429,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.46f, .pixelsPerInchX = 114.7f, .pixelsPerInchY = 134.3f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1098TDefinition() {
@@ -174,6 +209,7 @@ const FormDefinition& Form1098TDefinition() {
         .pdf = &kPdf,
         .face = &Face1098T,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

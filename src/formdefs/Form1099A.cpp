@@ -148,6 +148,37 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {205, 6, 7, 6}},
+    {2, {7, 42, 247, 10}},
+    {3, {7, 55, 247, 10}},
+    {4, {7, 69, 74, 10}},
+    {5, {86, 69, 94, 10}},
+    {6, {185, 69, 69, 10}},
+    {7, {7, 83, 247, 10}},
+    {9, {134, 110, 70, 10}},
+    {10, {7, 130, 247, 23}},
+    {11, {7, 175, 247, 10}},
+    {12, {7, 206, 90, 10}},
+    {13, {7, 233, 247, 10}},
+    {14, {260, 111, 90, 8}},
+    {15, {373, 111, 71, 8}},
+    {16, {373, 150, 71, 8}},
+    {18, {271, 175, 4, 4}},
+    {19, {260, 208, 198, 33}},
+    {20, {102, 206, 94, 10}},
+    {21, {200, 206, 54, 10}},
+    {23, {219, 108, 35, 9}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 820, .width = 831, .height = 424,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.24f, .pixelsPerInchX = 104.9f, .pixelsPerInchY = 105.2f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099ADefinition() {
@@ -163,6 +194,7 @@ const FormDefinition& Form1099ADefinition() {
         .pdf = &kPdf,
         .face = &Face1099A,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

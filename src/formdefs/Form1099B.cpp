@@ -240,6 +240,59 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {220, 10, 7, 6}},
+    {2, {8, 49, 250, 10}},
+    {3, {8, 62, 250, 10}},
+    {4, {8, 76, 72, 10}},
+    {5, {85, 76, 98, 10}},
+    {6, {186, 77, 72, 10}},
+    {7, {8, 91, 250, 10}},
+    {8, {8, 169, 79, 10}},
+    {9, {137, 168, 78, 11}},
+    {10, {8, 199, 250, 20}},
+    {11, {8, 239, 249, 21}},
+    {12, {8, 286, 89, 10}},
+    {15, {8, 346, 174, 10}},
+    {17, {264, 34, 130, 36}},
+    {18, {264, 87, 84, 10}},
+    {19, {276, 114, 87, 11}},
+    {20, {380, 116, 66, 9}},
+    {21, {276, 142, 87, 10}},
+    {22, {380, 144, 66, 8}},
+    {23, {307, 167, 56, 10}},
+    {24, {380, 171, 66, 8}},
+    {28, {547, 200, 4, 6}},
+    {29, {272, 236, 91, 10}},
+    {30, {541, 241, 5, 6}},
+    {33, {541, 281, 5, 6}},
+    {34, {369, 318, 91, 10}},
+    {35, {475, 318, 70, 10}},
+    {36, {264, 361, 92, 8}},
+    {37, {380, 361, 70, 8}},
+    {38, {275, 390, 6, 7}},
+    {39, {380, 389, 69, 8}},
+    {40, {8, 370, 75, 11}},
+    {41, {8, 386, 75, 11}},
+    {42, {91, 370, 78, 11}},
+    {43, {91, 386, 78, 11}},
+    {44, {179, 370, 79, 11}},
+    {45, {179, 386, 79, 11}},
+    {46, {100, 286, 98, 10}},
+    {47, {201, 286, 57, 10}},
+    {48, {90, 169, 41, 10}},
+    {49, {230, 168, 24, 9}},
+    {50, {547, 213, 4, 6}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 911, .width = 841, .height = 679,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.29f, .pixelsPerInchX = 112.7f, .pixelsPerInchY = 132.0f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099BDefinition() {
@@ -253,6 +306,7 @@ const FormDefinition& Form1099BDefinition() {
         .pdf = &kPdf,
         .face = &Face1099B,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

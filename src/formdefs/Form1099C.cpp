@@ -155,6 +155,39 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {9, {160, 111, 48, 12}},
+    {1, {219, 9, 7, 6}},
+    {2, {10, 41, 239, 10}},
+    {3, {10, 54, 239, 10}},
+    {4, {10, 68, 77, 10}},
+    {5, {93, 68, 87, 10}},
+    {6, {184, 68, 65, 10}},
+    {7, {10, 82, 239, 10}},
+    {10, {10, 137, 239, 23}},
+    {11, {10, 176, 239, 11}},
+    {12, {10, 204, 94, 11}},
+    {13, {10, 231, 239, 10}},
+    {14, {266, 34, 67, 8}},
+    {15, {266, 60, 67, 8}},
+    {16, {266, 89, 67, 8}},
+    {17, {310, 117, 154, 31}},
+    {18, {266, 210, 3, 5}},
+    {19, {255, 233, 84, 8}},
+    {20, {370, 233, 66, 8}},
+    {21, {107, 204, 87, 11}},
+    {22, {198, 204, 51, 11}},
+    {24, {210, 111, 29, 12}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 822, .width = 831, .height = 425,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 130.0f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099CDefinition() {
@@ -168,6 +201,7 @@ const FormDefinition& Form1099CDefinition() {
         .pdf = &kPdf,
         .face = &Face1099C,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -165,6 +165,57 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {215, 7, 7, 6}},
+    {2, {9, 53, 243, 10}},
+    {3, {9, 67, 243, 10}},
+    {4, {9, 81, 76, 10}},
+    {5, {89, 81, 90, 10}},
+    {6, {183, 81, 69, 10}},
+    {7, {9, 97, 243, 10}},
+    {9, {133, 171, 75, 11}},
+    {10, {9, 191, 242, 25}},
+    {11, {9, 238, 243, 10}},
+    {12, {10, 279, 77, 10}},
+    {14, {248, 359, 6, 6}},
+    {15, {296, 43, 62, 10}},
+    {16, {297, 83, 61, 10}},
+    {17, {297, 112, 61, 10}},
+    {18, {375, 121, 58, 9}},
+    {19, {297, 136, 61, 10}},
+    {20, {375, 148, 58, 8}},
+    {21, {297, 192, 61, 10}},
+    {22, {375, 201, 59, 8}},
+    {23, {375, 228, 58, 8}},
+    {24, {297, 260, 61, 10}},
+    {25, {375, 267, 58, 8}},
+    {26, {297, 287, 61, 10}},
+    {27, {375, 294, 58, 8}},
+    {28, {210, 336, 4, 6}},
+    {29, {307, 327, 51, 10}},
+    {30, {257, 356, 25, 10}},
+    {31, {290, 356, 54, 10}},
+    {32, {375, 358, 52, 8}},
+    {33, {91, 279, 95, 10}},
+    {34, {190, 279, 61, 10}},
+    {36, {223, 172, 29, 8}},
+    {37, {258, 372, 25, 10}},
+    {38, {290, 372, 55, 10}},
+    {39, {375, 374, 52, 8}},
+    {40, {297, 220, 61, 10}},
+    {41, {314, 166, 44, 10}},
+    {42, {375, 174, 58, 8}},
+    {43, {375, 333, 58, 9}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1199, .width = 831, .height = 656,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.34f, .pixelsPerInchX = 109.5f, .pixelsPerInchY = 129.9f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099DivDefinition() {
@@ -178,6 +229,7 @@ const FormDefinition& Form1099DivDefinition() {
         .pdf = &kPdf,
         .face = &Face1099Div,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

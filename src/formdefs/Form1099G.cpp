@@ -152,6 +152,49 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {219, 6, 6, 6}},
+    {2, {8, 40, 248, 10}},
+    {3, {8, 53, 248, 10}},
+    {4, {8, 67, 71, 10}},
+    {5, {84, 67, 97, 10}},
+    {6, {185, 68, 71, 10}},
+    {7, {8, 82, 248, 10}},
+    {8, {8, 111, 78, 10}},
+    {9, {166, 111, 50, 12}},
+    {10, {8, 137, 248, 22}},
+    {11, {8, 177, 248, 11}},
+    {12, {8, 206, 88, 10}},
+    {14, {299, 42, 62, 10}},
+    {15, {299, 84, 62, 10}},
+    {16, {316, 111, 45, 10}},
+    {17, {378, 119, 48, 9}},
+    {18, {299, 137, 62, 10}},
+    {19, {378, 146, 46, 9}},
+    {20, {299, 165, 62, 10}},
+    {21, {378, 177, 4, 5}},
+    {22, {299, 194, 62, 10}},
+    {23, {262, 226, 26, 11}},
+    {24, {299, 228, 71, 9}},
+    {25, {393, 228, 46, 9}},
+    {26, {99, 206, 97, 10}},
+    {27, {200, 206, 56, 10}},
+    {28, {87, 111, 42, 10}},
+    {29, {218, 111, 29, 12}},
+    {30, {263, 242, 26, 11}},
+    {31, {301, 244, 70, 9}},
+    {32, {394, 244, 46, 9}},
+    {33, {248, 232, 6, 6}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 825, .width = 833, .height = 425,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 112.3f, .pixelsPerInchY = 137.5f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099GDefinition() {
@@ -166,6 +209,7 @@ const FormDefinition& Form1099GDefinition() {
         .pdf = &kPdf,
         .face = &Face1099G,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -175,6 +175,28 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {9, {161, 165, 70, 10}},
+    {13, {11, 362, 217, 10}},
+    {14, {269, 358, 7, 6}},
+    {29, {413, 353, 19, 10}},
+    {30, {413, 368, 19, 10}},
+    {31, {477, 352, 60, 11}},
+    {32, {477, 367, 60, 11}},
+    {33, {570, 352, 72, 11}},
+    {34, {570, 367, 72, 11}},
+    {38, {234, 165, 42, 10}},
+    {39, {269, 327, 7, 6}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 904, .width = 979, .height = 653,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 126.2f, .pixelsPerInchY = 133.9f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099IntDefinition() {
@@ -188,6 +210,7 @@ const FormDefinition& Form1099IntDefinition() {
         .pdf = &kPdf,
         .face = &Face1099Int,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

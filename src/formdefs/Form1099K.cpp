@@ -187,6 +187,29 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {9, {301, 57, 65, 10}},
+    {33, {372, 56, 41, 10}},
+    {28, {324, 326, 61, 11}},
+    {29, {450, 326, 61, 11}},
+    {38, {328, 350, 61, 11}},
+    {39, {328, 366, 61, 11}},
+    {40, {450, 350, 61, 11}},
+    {41, {450, 366, 61, 11}},
+    {42, {573, 350, 61, 11}},
+    {43, {573, 366, 61, 11}},
+    {45, {287, 146, 6, 6}},
+    {46, {287, 167, 6, 6}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1157, .width = 980, .height = 649,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.38f, .pixelsPerInchX = 128.6f, .pixelsPerInchY = 135.9f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099KDefinition() {
@@ -200,6 +223,7 @@ const FormDefinition& Form1099KDefinition() {
         .pdf = &kPdf,
         .face = &Face1099K,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

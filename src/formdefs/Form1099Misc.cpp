@@ -216,6 +216,18 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {248, 7, 7, 6}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1182, .width = 977, .height = 650,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 131.7f, .pixelsPerInchY = 131.1f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099MiscDefinition() {
@@ -229,6 +241,7 @@ const FormDefinition& Form1099MiscDefinition() {
         .pdf = &kPdf,
         .face = &Face1099Misc,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

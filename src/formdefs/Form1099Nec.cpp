@@ -177,6 +177,32 @@ constexpr PaperCopyLayout kPaper{
     .instructionsTop = 4.25,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {8, {12, 113, 85, 10}},
+    {10, {18, 140, 249, 22}},
+    {11, {19, 180, 249, 10}},
+    {12, {20, 207, 110, 10}},
+    {16, {322, 113, 61, 10}},
+    {18, {323, 220, 61, 10}},
+    {19, {323, 235, 61, 10}},
+    {20, {424, 220, 108, 10}},
+    {21, {424, 235, 108, 10}},
+    {22, {571, 220, 61, 10}},
+    {23, {571, 235, 61, 10}},
+    {24, {138, 207, 97, 10}},
+    {25, {239, 207, 56, 10}},
+    {28, {323, 143, 7, 7}},
+    {29, {322, 166, 61, 11}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1042, .width = 980, .height = 435,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 131.5f, .pixelsPerInchY = 131.9f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099NecDefinition() {
@@ -190,6 +216,7 @@ const FormDefinition& Form1099NecDefinition() {
         .pdf = &kPdf,
         .face = &Face1099Nec,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

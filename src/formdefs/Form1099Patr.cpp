@@ -159,6 +159,45 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {223, 5, 6, 6}},
+    {2, {13, 42, 247, 10}},
+    {3, {13, 55, 247, 10}},
+    {4, {13, 69, 70, 10}},
+    {5, {89, 69, 96, 10}},
+    {6, {189, 70, 71, 10}},
+    {7, {13, 83, 247, 10}},
+    {8, {13, 110, 77, 10}},
+    {9, {139, 112, 72, 10}},
+    {10, {13, 139, 246, 22}},
+    {11, {13, 178, 246, 10}},
+    {12, {13, 204, 88, 10}},
+    {15, {300, 29, 64, 10}},
+    {16, {300, 56, 64, 10}},
+    {17, {300, 84, 64, 10}},
+    {18, {320, 112, 44, 10}},
+    {19, {381, 114, 62, 8}},
+    {20, {300, 152, 64, 10}},
+    {21, {381, 154, 62, 8}},
+    {22, {300, 179, 64, 10}},
+    {23, {381, 181, 62, 8}},
+    {24, {300, 205, 64, 10}},
+    {25, {381, 207, 62, 9}},
+    {26, {104, 204, 96, 10}},
+    {27, {204, 204, 56, 10}},
+    {28, {93, 110, 40, 10}},
+    {29, {235, 113, 25, 8}},
+    {31, {418, 237, 4, 5}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 831, .width = 835, .height = 430,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.29f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 130.1f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099PatrDefinition() {
@@ -172,6 +211,7 @@ const FormDefinition& Form1099PatrDefinition() {
         .pdf = &kPdf,
         .face = &Face1099Patr,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

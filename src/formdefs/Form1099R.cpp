@@ -191,6 +191,34 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {2, {12, 54, 249, 10}},
+    {3, {12, 69, 249, 10}},
+    {4, {12, 84, 71, 10}},
+    {5, {89, 84, 97, 10}},
+    {6, {190, 84, 71, 10}},
+    {7, {12, 165, 78, 10}},
+    {9, {16, 195, 245, 19}},
+    {10, {16, 248, 245, 10}},
+    {11, {12, 287, 83, 10}},
+    {12, {12, 370, 184, 10}},
+    {21, {305, 264, 44, 10}},
+    {22, {382, 267, 6, 6}},
+    {23, {434, 264, 44, 10}},
+    {24, {506, 265, 11, 8}},
+    {41, {100, 287, 97, 10}},
+    {42, {201, 287, 56, 10}},
+    {46, {12, 99, 249, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1018, .width = 988, .height = 652,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.32f, .pixelsPerInchX = 129.0f, .pixelsPerInchY = 131.1f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099RDefinition() {
@@ -205,6 +233,7 @@ const FormDefinition& Form1099RDefinition() {
         .pdf = &kPdf,
         .face = &Face1099R,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -193,6 +193,37 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {215, 4, 6, 6}},
+    {2, {7, 41, 244, 10}},
+    {3, {7, 54, 244, 10}},
+    {4, {7, 68, 70, 10}},
+    {5, {83, 68, 95, 10}},
+    {6, {182, 69, 69, 10}},
+    {7, {7, 82, 244, 10}},
+    {10, {7, 133, 244, 22}},
+    {11, {7, 173, 244, 10}},
+    {12, {7, 200, 80, 10}},
+    {13, {7, 227, 244, 11}},
+    {14, {293, 38, 61, 10}},
+    {15, {293, 83, 61, 10}},
+    {16, {312, 110, 153, 30}},
+    {17, {268, 165, 7, 7}},
+    {18, {268, 204, 7, 6}},
+    {19, {264, 227, 201, 11}},
+    {20, {92, 200, 95, 10}},
+    {21, {190, 200, 60, 10}},
+    {23, {257, 110, 31, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1148, .width = 829, .height = 421,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 110.2f, .pixelsPerInchY = 126.2f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099SDefinition() {
@@ -206,6 +237,7 @@ const FormDefinition& Form1099SDefinition() {
         .pdf = &kPdf,
         .face = &Face1099S,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

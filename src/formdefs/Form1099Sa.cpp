@@ -152,6 +152,39 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {219, 6, 6, 6}},
+    {2, {8, 39, 248, 10}},
+    {3, {8, 52, 248, 10}},
+    {4, {8, 66, 71, 10}},
+    {5, {84, 66, 97, 10}},
+    {6, {184, 66, 72, 10}},
+    {7, {8, 80, 248, 10}},
+    {9, {135, 114, 74, 11}},
+    {10, {8, 138, 247, 22}},
+    {11, {9, 178, 247, 10}},
+    {12, {10, 205, 83, 10}},
+    {13, {8, 233, 248, 10}},
+    {14, {319, 112, 45, 10}},
+    {15, {382, 116, 59, 9}},
+    {16, {303, 150, 61, 10}},
+    {17, {382, 158, 59, 8}},
+    {18, {358, 173, 6, 6}},
+    {19, {358, 190, 6, 6}},
+    {20, {358, 211, 6, 6}},
+    {21, {96, 205, 96, 10}},
+    {22, {196, 205, 60, 10}},
+    {24, {228, 115, 28, 8}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 835, .width = 843, .height = 439,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 112.0f, .pixelsPerInchY = 137.4f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099SaDefinition() {
@@ -165,6 +198,7 @@ const FormDefinition& Form1099SaDefinition() {
         .pdf = &kPdf,
         .face = &Face1099Sa,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -165,6 +165,38 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {207, 6, 6, 6}},
+    {2, {7, 47, 246, 10}},
+    {3, {7, 60, 246, 10}},
+    {4, {7, 74, 80, 10}},
+    {5, {93, 74, 90, 10}},
+    {6, {187, 74, 66, 10}},
+    {7, {7, 111, 84, 10}},
+    {9, {7, 136, 246, 22}},
+    {10, {7, 176, 246, 10}},
+    {11, {7, 203, 95, 10}},
+    {12, {7, 228, 246, 11}},
+    {13, {277, 39, 80, 10}},
+    {14, {277, 82, 80, 10}},
+    {15, {260, 127, 86, 8}},
+    {16, {374, 127, 78, 8}},
+    {17, {270, 151, 87, 10}},
+    {18, {260, 197, 201, 36}},
+    {19, {107, 203, 90, 10}},
+    {20, {200, 203, 53, 10}},
+    {21, {96, 111, 39, 10}},
+    {22, {260, 111, 41, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 836, .width = 831, .height = 423,
+    .copy = "C", .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.2f, .pixelsPerInchY = 126.5f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form3921Definition() {
@@ -181,6 +213,7 @@ const FormDefinition& Form3921Definition() {
         .pdf = &kPdf,
         .face = &Face3921,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -167,6 +167,38 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {207, 6, 6, 6}},
+    {2, {7, 44, 246, 10}},
+    {3, {7, 57, 246, 10}},
+    {4, {7, 71, 80, 10}},
+    {5, {93, 71, 90, 10}},
+    {6, {187, 71, 66, 10}},
+    {7, {7, 111, 87, 10}},
+    {9, {7, 138, 246, 22}},
+    {10, {7, 176, 246, 10}},
+    {11, {7, 205, 95, 10}},
+    {12, {7, 231, 246, 10}},
+    {13, {270, 50, 76, 8}},
+    {14, {270, 89, 76, 9}},
+    {15, {259, 129, 85, 8}},
+    {16, {374, 129, 73, 8}},
+    {17, {259, 154, 84, 9}},
+    {18, {374, 154, 72, 9}},
+    {21, {107, 205, 90, 10}},
+    {22, {200, 205, 52, 10}},
+    {23, {98, 111, 40, 10}},
+    {24, {259, 111, 42, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 906, .width = 833, .height = 424,
+    .copy = "C", .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 126.8f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form3922Definition() {
@@ -182,6 +214,7 @@ const FormDefinition& Form3922Definition() {
         .pdf = &kPdf,
         .face = &Face3922,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

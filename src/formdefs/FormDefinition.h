@@ -2,6 +2,7 @@
 
 #include "formdefs/FireDescriptor.h"
 #include "formdefs/FormInfo.h"
+#include "formdefs/FormPicture.h"
 #include "formdefs/ImportDef.h"
 #include "formdefs/PaperCopyLayout.h"
 #include "formdefs/PdfCopyLayout.h"
@@ -74,6 +75,9 @@ struct FormDefinition {
     const FormFace& (*face)() = nullptr;
     // The printed copies' places on a sheet; null where the form has no printed copy yet.
     const PaperCopyLayout* paper = nullptr;
+    // The picture of the face behind the entry popup, the import preview and the Form 1096
+    // view; null where the form has no face yet (its popup shows labelled boxes).
+    const FormPicture* picture = nullptr;
 };
 
 // Every form's definition, in form-index order.

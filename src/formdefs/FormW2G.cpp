@@ -180,6 +180,45 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {6, {165, 149, 117, 10}},
+    {7, {15, 149, 80, 10}},
+    {8, {15, 188, 250, 10}},
+    {9, {15, 228, 250, 10}},
+    {10, {15, 270, 71, 10}},
+    {11, {91, 270, 97, 10}},
+    {12, {193, 270, 72, 10}},
+    {13, {327, 31, 61, 10}},
+    {14, {427, 31, 20, 10}},
+    {15, {457, 31, 21, 10}},
+    {16, {498, 31, 30, 10}},
+    {17, {301, 59, 104, 8}},
+    {18, {428, 58, 60, 9}},
+    {19, {301, 83, 60, 10}},
+    {20, {428, 83, 60, 10}},
+    {21, {301, 112, 60, 7}},
+    {22, {428, 112, 60, 7}},
+    {23, {302, 151, 61, 8}},
+    {24, {368, 151, 41, 8}},
+    {25, {449, 151, 61, 8}},
+    {26, {301, 191, 60, 9}},
+    {27, {428, 191, 60, 9}},
+    {28, {301, 230, 60, 10}},
+    {29, {428, 230, 60, 10}},
+    {31, {301, 272, 60, 8}},
+    {32, {428, 272, 60, 8}},
+    {33, {301, 311, 60, 10}},
+    {34, {428, 311, 60, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1202, .width = 979, .height = 641,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.34f, .pixelsPerInchX = 126.8f, .pixelsPerInchY = 131.1f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& FormW2GDefinition() {
@@ -194,6 +233,7 @@ const FormDefinition& FormW2GDefinition() {
         .pdf = &kPdf,
         .face = &FaceW2g,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

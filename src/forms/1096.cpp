@@ -9,12 +9,12 @@
 #include "forms/FormPrint.h"
 #include "forms/ModalRunner.h"
 #include "formview/FunctionsListCtrl.h"
+#include "import/PicturePanel.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,33 +22,27 @@
 
 namespace {
 
-// Dialog units of the template to pixels of the form face (1006 by 1381 pixels over 682 by 883
-// units), so every field keeps its place on the form.
-constexpr double kScaleX = 1006.0 / 682.0;
-constexpr double kScaleY = 1381.0 / 883.0;
-
 struct EditPlace {
     int id;
     int x, y, w;
-    const char* caption;
 };
 
 // Items 0 to 13 in store order; item 3 is the state list.
 constexpr EditPlace kEdits[14] = {
-    {2842, 30, 102, 257, "FILER'S name"},
-    {2843, 30, 142, 257, "Street address (including room or suite number)"},
-    {2844, 30, 183, 78, "City or town"},
-    {2845, 111, 183, 99, "State or province"},
-    {2846, 213, 183, 73, "ZIP or foreign postal code"},
-    {2847, 19, 210, 123, "Name of person to contact"},
-    {2848, 262, 210, 126, "Telephone number"},
-    {2643, 18, 239, 123, "Email address"},
-    {2644, 263, 239, 126, "Fax number"},
-    {5500, 18, 267, 95, "1 Employer identification number"},
-    {5501, 151, 267, 70, "2 Social security number"},
-    {5502, 271, 267, 51, "3 Total number of forms"},
-    {5503, 384, 267, 80, "4 Federal income tax withheld"},
-    {5504, 503, 267, 124, "5 Total amount reported with this Form 1096"},
+    {2842, 30, 102, 257},
+    {2843, 30, 142, 257},
+    {2844, 30, 183, 78},
+    {2845, 111, 183, 99},
+    {2846, 213, 183, 73},
+    {2847, 19, 210, 123},
+    {2848, 262, 210, 126},
+    {2643, 18, 239, 123},
+    {2644, 263, 239, 126},
+    {5500, 18, 267, 95},
+    {5501, 151, 267, 70},
+    {5502, 271, 267, 51},
+    {5503, 384, 267, 80},
+    {5504, 503, 267, 124},
 };
 
 struct CheckPlace {
@@ -73,15 +67,10 @@ constexpr CheckPlace kFormTypes[35] = {
     {1057, 641, 378, "5498-QA"},  {1062, 26, 427, "5498-SA"},
 };
 
-QRect Place(int x, int y, int w, int h) {
-    return QRect(qRound(x * kScaleX), qRound(y * kScaleY), qRound(w * kScaleX),
-                 qRound(h * kScaleY));
-}
-
 // Typed letters become capitals.
-QLineEdit* MakeUpperCaseEdit(QWidget* parent, int id, const QRect& rect) {
-    auto* edit = new CHotEdit(parent);
-    edit->setGeometry(rect);
+QLineEdit* MakeUpperCaseEdit(CPicturePanel* face, int id, const PictureRect& rect, int item) {
+    auto* edit = new CHotEdit(face);
+    face->Place(edit, rect, item);
     SetControlId(edit, id);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
         const QString upper = text.toUpper();
@@ -92,15 +81,6 @@ QLineEdit* MakeUpperCaseEdit(QWidget* parent, int id, const QRect& rect) {
         }
     });
     return edit;
-}
-
-void AddCaption(QWidget* parent, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSize(7);
-    label->setFont(font);
-    label->move(qRound(x * kScaleX), qRound(y * kScaleY));
-    label->adjustSize();
 }
 
 QString EditText(const QWidget* control) {
@@ -116,63 +96,50 @@ C1096::C1096(QWidget* parent) : CFormOptions(kViewNumber, parent) {
 C1096::~C1096() = default;
 
 void C1096::CreateControls() {
+    // The template's picture: 682 by 883 units at 6, 9 of a 747 by 939 view.
+    auto* face = new CPicturePanel(kForm1096);
+    m_face = face;
+    face->SetUnits({0, 0, 747, 939}, {6, 9, 682, 883});
     auto* scroll = new QScrollArea(this);
-    auto* face = new QWidget;
-    face->setFixedSize(1006, 1381);
-    face->setAutoFillBackground(true);
-    scroll->setWidget(face);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    AddCaption(
-        face,
-        QStringLiteral("Form 1096  Annual Summary and Transmittal of U.S. Information Returns"), 30,
-        60);
     for (size_t item = 0; item < std::size(kEdits); ++item) {
         const EditPlace& e = kEdits[item];
-        AddCaption(face, QString::fromLatin1(e.caption), e.x, e.y - 9);
         if (e.id == kStateComboId) {
             m_stateCombo = new QComboBox(face);
             m_stateCombo->setEditable(true);
-            m_stateCombo->setGeometry(Place(e.x, e.y, e.w, 12));
+            face->Place(m_stateCombo, {e.x, e.y, e.w, 12}, static_cast<int>(item));
             SetControlId(m_stateCombo, e.id);
             FillStateComboSelectFirst(m_stateCombo);
             connect(m_stateCombo, &QComboBox::activated, this, &C1096::MarkModified);
             connect(m_stateCombo->lineEdit(), &QLineEdit::textEdited, this, &C1096::MarkModified);
             m_items[item] = m_stateCombo;
         } else {
-            QLineEdit* edit = MakeUpperCaseEdit(face, e.id, Place(e.x, e.y, e.w, 12));
+            QLineEdit* edit =
+                MakeUpperCaseEdit(face, e.id, {e.x, e.y, e.w, 12}, static_cast<int>(item));
             connect(edit, &QLineEdit::textEdited, this, &C1096::MarkModified);
             m_items[item] = edit;
         }
     }
     // Item 14: a mark beside box 5 that the user cannot set.
     auto* box5Mark = new QCheckBox(face);
-    box5Mark->setGeometry(Place(622, 282, 8, 8));
+    face->Place(box5Mark, {622, 282, 8, 8});
     SetControlId(box5Mark, 5506);
     box5Mark->hide();
     box5Mark->setEnabled(false);
     m_items[14] = box5Mark;
-    AddCaption(
-        face,
-        QStringLiteral(
-            "6 Enter an \"X\" in only one box below to indicate the type of form being filed."),
-        26, 310);
     for (size_t i = 0; i < std::size(kFormTypes); ++i) {
         const CheckPlace& c = kFormTypes[i];
-        AddCaption(face, QString::fromLatin1(c.formType), c.x, c.y - 9);
         auto* box = new QCheckBox(face);
-        box->setToolTip(QString::fromLatin1(c.formType));
-        box->move(qRound(c.x * kScaleX), qRound(c.y * kScaleY));
+        face->Place(box, {c.x, c.y, 8, 8}, static_cast<int>(15 + i));
         SetControlId(box, c.id);
         connect(box, &QCheckBox::clicked, this, &C1096::MarkModified);
         m_items[15 + i] = box;
     }
-    AddCaption(face, QStringLiteral("Title"), 413, 505);
-    AddCaption(face, QStringLiteral("Date"), 565, 505);
-    m_titleEdit = MakeUpperCaseEdit(face, kTitleEditId, Place(413, 514, 110, 12));
-    m_dateEdit = MakeUpperCaseEdit(face, kDateEditId, Place(565, 514, 80, 12));
+    m_titleEdit = MakeUpperCaseEdit(face, kTitleEditId, {413, 514, 110, 12}, 50);
+    m_dateEdit = MakeUpperCaseEdit(face, kDateEditId, {565, 514, 80, 12}, 51);
 
     const struct {
         int id;
@@ -189,11 +156,14 @@ void C1096::CreateControls() {
     };
     for (const auto& s : kSaveButtons) {
         auto* button = new QPushButton(face);
-        button->setGeometry(Place(s.x, s.y, 24, 19));
+        button->setGeometry(CPicturePanel::UnitsToPixels({s.x, s.y, 24, 19}));
         SetControlId(button, s.id);
         StyleSaveButton(button);
         connect(button, &QPushButton::clicked, this, s.handler);
     }
+    // ScaleViewToPicture: the template scaled once to the face's own pixel size.
+    face->Finish();
+    scroll->setWidget(face);
 }
 
 QWidget* C1096::GetControl(int id) const {

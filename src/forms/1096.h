@@ -4,6 +4,7 @@
 
 #include <array>
 
+class CPicturePanel;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -57,6 +58,8 @@ public:
 
     // A control by its id: the edits, the state list, the check boxes and the Save buttons.
     QWidget* GetControl(int id) const;
+    // The face of Form 1096 with the controls on its boxes.
+    CPicturePanel* Face() const { return m_face; }
 
 private:
     void CreateControls();
@@ -66,6 +69,7 @@ private:
 
     // In store order: items 0-2 edits, 3 the state list, 4-13 edits, 14-49 check boxes.
     std::array<QWidget*, kItemCount> m_items{};
+    CPicturePanel* m_face = nullptr;
     QComboBox* m_stateCombo = nullptr;
     QLineEdit* m_titleEdit = nullptr;
     QLineEdit* m_dateEdit = nullptr;

@@ -1,7 +1,7 @@
 #include "import/DialogScaler.h"
 
-#include <QLabel>
-#include <QPixmap>
+#include "controls/PictureControl.h"
+
 #include <QWidget>
 
 #include <climits>
@@ -21,9 +21,8 @@ int MulDiv(int number, int numerator, int denominator) {
     return static_cast<int>(quotient);
 }
 
-void CDialogScaler::ScaleToPicture(QWidget* dialog, QLabel* picture) {
-    const QPixmap pixmap = picture ? picture->pixmap() : QPixmap();
-    ScaleTo(dialog, picture, pixmap.isNull() ? QSize(0, 0) : pixmap.size());
+void CDialogScaler::ScaleToPicture(QWidget* dialog, CPictureControl* picture) {
+    ScaleTo(dialog, picture, picture ? picture->GetPictureSize() : QSize(0, 0));
 }
 
 void CDialogScaler::ScaleTo(QWidget* dialog, QWidget* reference, QSize target) {
@@ -33,6 +32,15 @@ void CDialogScaler::ScaleTo(QWidget* dialog, QWidget* reference, QSize target) {
     const int height = reference->contentsRect().height();
     const int cx = target.width();
     const int cy = target.height();
+    // Nothing to scale to, or nothing to scale from: every control would collapse.
+    if (cx <= 0 || cy <= 0 || width <= 0 || height <= 0)
+        return;
+    QRect before;
+    for (QObject* object : dialog->children())
+        if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow())
+            before |= child->geometry();
+    const int marginRight = qMax(0, dialog->width() - before.right() - 1);
+    const int marginBottom = qMax(0, dialog->height() - before.bottom() - 1);
     m_font = dialog->font();
     if (m_font.pixelSize() > 0)
         m_font.setPixelSize(qMax(1, MulDiv(m_font.pixelSize(), cy, height)));
@@ -51,5 +59,13 @@ void CDialogScaler::ScaleTo(QWidget* dialog, QWidget* reference, QSize target) {
         child->setFont(m_font);
         child->setGeometry(left, top, w, h);
     }
+    QRect after;
+    for (QObject* object : dialog->children())
+        if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow())
+            after |= child->geometry();
+    const QSize fitted(after.right() + 1 + MulDiv(marginRight, cx, width),
+                       after.bottom() + 1 + MulDiv(marginBottom, cy, height));
+    if (fitted.width() > dialog->width() || fitted.height() > dialog->height())
+        dialog->resize(dialog->size().expandedTo(fitted));
     dialog->update();
 }

@@ -8,6 +8,8 @@
 #include "formdefs/FormDefinition.h"
 #include "import/FunctionsImport.h"
 #include "import/ImportRunner.h"
+#include "import/PicturePanel.h"
+#include "entry/RecordLayout.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
@@ -29,6 +31,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -188,10 +194,17 @@ CImportPanel::CImportPanel(int formIndex, QWidget* parent)
     }
 
     auto* scroll = new QScrollArea(this);
-    auto* area = new QWidget(scroll);
-    BuildPreview(area);
-    scroll->setWidget(area);
-    scroll->setWidgetResizable(true);
+    if (FindFormPicture(formIndex) && FindFormFace(formIndex) && layout::GetFormLayout(formIndex)) {
+        m_face = new CPicturePanel(formIndex);
+        BuildPicturePreview(m_face, formIndex);
+        scroll->setWidget(m_face);
+    } else {
+        auto* area = new QWidget(scroll);
+        BuildPreview(area);
+        scroll->setWidget(area);
+        scroll->setWidgetResizable(true);
+    }
+    m_scroll = scroll;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -213,31 +226,9 @@ void CImportPanel::BuildPreview(QWidget* area) {
     int row = 0;
     bool filerTin = true;
     for (const XlColumnSpec& def : m_layout->columns) {
-        QWidget* control = nullptr;
-        if (def.reader == XlReader::CheckBox) {
-            control = new QCheckBox(area);
-        } else if (def.reader == XlReader::State) {
-            auto* combo = new QComboBox(area);
-            FillStateCombo(combo);
-            combo->setCurrentIndex(-1);
-            control = combo;
-        } else if (def.step == XlFieldStep::WagerEntry) {
-            auto* combo = new QComboBox(area);
-            combo->addItems(kWagerTypes);
-            combo->setCurrentIndex(-1);
-            control = combo;
-        } else if (IsMultiLine(def.reader)) {
-            auto* edit = new CHotMultiEdit(area);
-            edit->setReadOnly(true);
+        QWidget* control = MakePreviewControl(def, area);
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
             edit->setMaximumHeight(48);
-            control = edit;
-        } else {
-            auto* edit = new CHotEdit(area);
-            edit->setReadOnly(true);
-            control = edit;
-        }
-        SetControlId(control, def.previewId);
-        m_controls[def.previewId] = control;
         // the void mark is read but not offered
         const bool offered = def.column != 0 || (m_info && m_info->voidColumnOffered);
         if (offered) {
@@ -279,6 +270,93 @@ void CImportPanel::BuildPreview(QWidget* area) {
         ++row;
     }
     grid->setRowStretch(row, 1);
+}
+
+void CImportPanel::BuildPicturePreview(CPicturePanel* face, int formIndex) {
+    // The popup's picture, each control at the rectangle of the field its column fills.
+    const layout::FormLayout& form = *layout::GetFormLayout(formIndex);
+    const auto units = [](const layout::DialogRect& r) {
+        return PictureRect{r.x, r.y, r.width, r.height};
+    };
+    face->SetUnits({0, 0, form.pictureRect.x + form.pictureRect.width,
+                    form.pictureRect.y + form.pictureRect.height},
+                   units(form.pictureRect));
+    QWidget* area = face;
+    const auto place = [&](QWidget* control, int field) {
+        const layout::FieldControl* def = layout::GetFieldControl(formIndex, field);
+        if (!def || def->kind == layout::ControlKind::None) {
+            control->setVisible(false);
+            control->setEnabled(false);
+            return;
+        }
+        PictureRect rect = units(def->rect);
+        if (qobject_cast<QComboBox*>(control))
+            rect.height = 12;
+        face->Place(control, rect, field);
+    };
+    bool filerTin = true;
+    for (const XlColumnSpec& def : m_layout->columns) {
+        QWidget* control = MakePreviewControl(def, area);
+        // the void mark is read but not offered
+        const bool offered = def.column != 0 || (m_info && m_info->voidColumnOffered);
+        place(control, def.field);
+        if (!offered) {
+            control->setVisible(false);
+            control->setEnabled(false);
+        }
+        if (def.step == XlFieldStep::DateWonParts) {
+            for (int part = 1; part <= 2; ++part) {
+                auto* edit = new CHotEdit(area);
+                edit->setReadOnly(true);
+                SetControlId(edit, def.previewId + part);
+                m_controls[def.previewId + part] = edit;
+                place(edit, def.field + part);
+            }
+        }
+        if (def.tinTypeComboId) {
+            auto* combo = new QComboBox(area);
+            combo->addItems(kTinTypes);
+            combo->setCurrentIndex(-1);
+            SetControlId(combo, def.tinTypeComboId);
+            m_controls[def.tinTypeComboId] = combo;
+            place(combo, def.tinTypeField);
+            // the filer's TIN type is set but not shown, except on the stock-option forms
+            if (filerTin && !(m_info && m_info->filerTinTypeShown)) {
+                combo->setVisible(false);
+                combo->setEnabled(false);
+            }
+            filerTin = false;
+        }
+    }
+    face->Finish();
+}
+
+QWidget* CImportPanel::MakePreviewControl(const XlColumnSpec& def, QWidget* area) {
+    QWidget* control = nullptr;
+    if (def.reader == XlReader::CheckBox) {
+        control = new QCheckBox(area);
+    } else if (def.reader == XlReader::State) {
+        auto* combo = new QComboBox(area);
+        FillStateCombo(combo);
+        combo->setCurrentIndex(-1);
+        control = combo;
+    } else if (def.step == XlFieldStep::WagerEntry) {
+        auto* combo = new QComboBox(area);
+        combo->addItems(kWagerTypes);
+        combo->setCurrentIndex(-1);
+        control = combo;
+    } else if (IsMultiLine(def.reader)) {
+        auto* edit = new CHotMultiEdit(area);
+        edit->setReadOnly(true);
+        control = edit;
+    } else {
+        auto* edit = new CHotEdit(area);
+        edit->setReadOnly(true);
+        control = edit;
+    }
+    SetControlId(control, def.previewId);
+    m_controls[def.previewId] = control;
+    return control;
 }
 
 QWidget* CImportPanel::Control(int id) const {
@@ -407,6 +485,15 @@ template <typename Dialog> CImportPanel* SetUpImportDialog(Dialog* dialog, int f
     layout->addWidget(panel);
     QObject::connect(panel, &CImportPanel::importRequested, dialog, &QDialog::accept);
     dialog->resize(720, 640);
+    if (CPicturePanel* face = panel->Face()) {
+        // The whole picture where the screen has room; a tall one (1098-C) scrolls.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48)
+                                  : QSize(1900, 1000);
+        const int band = panel->layout()->itemAt(0)->widget()->sizeHint().height();
+        const int height = face->PictureData().scrolls ? 600 : face->height() + band + 40;
+        dialog->resize(std::min(face->width() + 40, room.width()), std::min(height, room.height()));
+    }
     return panel;
 }
 

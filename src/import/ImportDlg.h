@@ -12,7 +12,9 @@
 #include <functional>
 #include <map>
 
+class CPicturePanel;
 class QCheckBox;
+class QScrollArea;
 class QDialog;
 class QComboBox;
 class QLineEdit;
@@ -65,6 +67,8 @@ public:
     QPushButton* TestButton() const { return m_testButton; }
     // A preview control by its id, or null.
     QWidget* Control(int id) const;
+    // The form's picture the preview controls lie on; null for a form without a face yet.
+    CPicturePanel* Face() const { return m_face; }
 
 signals:
     void importRequested();
@@ -75,6 +79,8 @@ protected:
 
 private:
     void BuildPreview(QWidget* area);
+    void BuildPicturePreview(CPicturePanel* face, int formIndex);
+    QWidget* MakePreviewControl(const XlColumnSpec& def, QWidget* area);
     // A typed or pasted path lists its sheets as Browse does; an unreadable one says so.
     void LoadSheetsOfTypedPath(bool tellWhenUnreadable);
     void ShowColumn(const XlColumnSpec& def, const std::string& text);
@@ -90,6 +96,8 @@ private:
     QCheckBox* m_box3Decimals = nullptr;
     QCheckBox* m_box4Decimals = nullptr;
     std::map<int, QWidget*> m_controls;
+    CPicturePanel* m_face = nullptr;
+    QScrollArea* m_scroll = nullptr;
 };
 
 // The import dialog of a form: hands back the workbook path, the sheet index and (3921) the

@@ -5,11 +5,14 @@
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
 #include "app/ViewData.h"
+#include "controls/PictureControl.h"
 #include "forms/1096.h"
+#include "import/PicturePanel.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -144,6 +147,43 @@ TEST_F(Form1096Test, AFilerFileWithoutAStateNumberShowsNoState) {
     C1096* view = AddView(true);
     EXPECT_EQ(Edit(view, 2842)->text(), QStringLiteral("ACME"));
     EXPECT_EQ(State(view)->currentIndex(), -1);
+}
+
+// The view shows the face of Form 1096 at its own size, every field on its box of the face.
+TEST_F(Form1096Test, ControlsLieOnTheBoxesOfTheFace) {
+    C1096* view = AddView(false);
+    view->resize(1100, 900);
+    view->show();
+    for (int id : kEditIds)
+        Edit(view, id)->setText(QStringLiteral("1234 NORTHWESTERN BOULEVARD APARTMENT 56"));
+    CPicturePanel* face = view->Face();
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->Picture()->GetPictureSize(), QSize(1006, 1381));
+    EXPECT_EQ(face->Picture()->size(), QSize(1006, 1381));
+
+    const QString dir = testing_support::NewTempFolder(QStringLiteral("ui"));
+    const QString grab = QDir(dir).filePath(QStringLiteral("1096-view.png"));
+    ASSERT_TRUE(face->grab().save(grab));
+    testing_support::SaveArtifact(QStringLiteral("ui"), QStringLiteral("1096-view.png"), grab);
+
+    std::vector<QWidget*> shown;
+    for (QWidget* w : face->TabChain()) {
+        shown.push_back(w);
+        const FaceCaption caption = face->CaptionOf(w);
+        ASSERT_TRUE(caption.inBox) << w->property("controlId").toInt();
+        // The face prints no caption in the filer's box: those tool tips stay empty.
+        EXPECT_EQ(w->toolTip().toStdString(), caption.text);
+        const QRectF at = face->FaceInches(w);
+        EXPECT_TRUE(at.left() >= caption.box.left - 0.01 && at.right() <= caption.box.right + 0.01 &&
+                    at.top() >= caption.box.top - 0.01 && at.bottom() <= caption.box.bottom + 0.01)
+            << caption.text;
+    }
+    // 49 visible store controls (the box-5 mark is hidden), the title and the date.
+    EXPECT_EQ(shown.size(), 51u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->toolTip().toStdString() << " / " << shown[j]->toolTip().toStdString();
 }
 
 } // namespace

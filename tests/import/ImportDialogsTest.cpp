@@ -2,6 +2,7 @@
 #include "ImportFixtures.h"
 
 #include "app/FunctionsStates.h"
+#include "controls/PictureControl.h"
 #include "import/DialogScaler.h"
 #include "import/EmptyRowsDlg.h"
 #include "import/ImportDlg.h"
@@ -245,6 +246,35 @@ TEST(DialogScaler, ScalesChildrenAndFontByThePictureRatio) {
     EXPECT_EQ(thin->width(), 1);
     EXPECT_EQ(thin->height(), 1);
     EXPECT_EQ(dialog.font().pixelSize(), 11);
+}
+
+// A picture that did not load, or a reference without a client area, leaves the dialog as it
+// is; factors above 1 grow the dialog to hold its scaled children.
+TEST(DialogScaler, LeavesTheDialogWithoutAPictureAndFitsItToItsChildren) {
+    QWidget dialog;
+    dialog.resize(200, 100);
+    auto* picture = new CPictureControl(true, &dialog);
+    picture->setGeometry(0, 0, 100, 50);
+    auto* ok = new QWidget(&dialog);
+    ok->setGeometry(50, 80, 40, 15);
+    CDialogScaler empty;
+    empty.ScaleToPicture(&dialog, picture); // nothing loaded: 0 by 0
+    EXPECT_EQ(ok->geometry(), QRect(50, 80, 40, 15));
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 100, 50));
+    auto* flat = new QWidget(&dialog);
+    flat->setGeometry(0, 0, 0, 0);
+    CDialogScaler noReference;
+    noReference.ScaleTo(&dialog, flat, QSize(300, 200));
+    EXPECT_EQ(ok->geometry(), QRect(50, 80, 40, 15));
+    delete flat;
+
+    CDialogScaler twice;
+    twice.ScaleTo(&dialog, picture, QSize(200, 100));
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 200, 100));
+    EXPECT_EQ(ok->geometry(), QRect(100, 160, 80, 30));
+    // The scaled "Ok" stays inside, with the margin below it scaled too (5 -> 10).
+    EXPECT_TRUE(dialog.rect().contains(ok->geometry()));
+    EXPECT_EQ(dialog.size(), QSize(400, 200));
 }
 
 TEST(ImportRunner, TellsWhyNothingWasImported) {

@@ -460,3 +460,7 @@ int Form1096TypeBoxOf(std::string_view formName) {
             return k;
     return -1;
 }
+
+const FormFace& Face1096Form() {
+    return Face1096().face;
+}

@@ -50,6 +50,8 @@ struct Form1096Face {
     Form1096Fill viewPage;
 };
 const Form1096Face& Face1096();
+// The blank form alone: the picture behind the Form 1096 view.
+const FormFace& Face1096Form();
 
 // The small outlines of the official-use area, each at its own origin.
 const FormFace& Form1096CornerMark(); // PDF

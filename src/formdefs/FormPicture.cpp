@@ -1,0 +1,39 @@
+#include "formdefs/FormPicture.h"
+
+#include "formdefs/FormDefinition.h"
+
+PicturePoint FaceInchesToPicture(const FormPicture& picture, double top, double left) {
+    return {(left - picture.originLeft) * picture.pixelsPerInchX,
+            (top - picture.originTop) * picture.pixelsPerInchY};
+}
+
+PicturePoint PictureToFaceInches(const FormPicture& picture, double x, double y) {
+    return {picture.originLeft + x / picture.pixelsPerInchX,
+            picture.originTop + y / picture.pixelsPerInchY};
+}
+
+const FormPicture* FindFormPicture(int formIndex) {
+    const FormDefinition* def = FindFormDefinition(formIndex);
+    return def ? def->picture : nullptr;
+}
+
+const FormPicture* FindFormPictureById(int imageId) {
+    const int index = FormIndexOfPicture(imageId);
+    return index < 0 ? nullptr : FindFormPicture(index);
+}
+
+int FormIndexOfPicture(int imageId) {
+    if (imageId <= 0)
+        return -1;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (def->picture && def->picture->imageId == imageId)
+            return ToFormIndex(def->info.id);
+    return -1;
+}
+
+const PictureRect* FindPictureOverride(const FormPicture& picture, int field) {
+    for (const PictureOverride& o : picture.overrides)
+        if (o.field == field)
+            return &o.rect;
+    return nullptr;
+}

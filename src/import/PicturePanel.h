@@ -1,0 +1,59 @@
+#pragma once
+
+#include "formdefs/FormPicture.h"
+#include "formdefs/face/FaceList.h"
+#include "import/DialogScaler.h"
+
+#include <QRectF>
+#include <QWidget>
+
+#include <vector>
+
+class CPictureControl;
+struct FormFace;
+
+// A form's picture with controls laid on its boxes, as the entry popup, the import preview and
+// the Form 1096 view show it: controls are placed in the dialog units of their template
+// (1.5 by 1.625 pixels a unit), then the panel is scaled once to the picture. A control's tool
+// tip and accessible name are the caption of the box it lies on, and the tab order is the
+// form's box order: the left column from the top, then the numbered boxes by number.
+class CPicturePanel final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double kPixelsPerUnitX = 1.5;
+    static constexpr double kPixelsPerUnitY = 1.625;
+
+    // A form with a picture and a face; FindFormPicture and FindFormFace must give both.
+    CPicturePanel(int formIndex, QWidget* parent = nullptr);
+
+    // Pixels of a rectangle in dialog units, before the scaling.
+    static QRect UnitsToPixels(const PictureRect& units);
+    // The panel's own size and the picture control's place, in dialog units.
+    void SetUnits(const PictureRect& panel, const PictureRect& picture);
+    // A control at a rectangle in dialog units; a field's override replaces the rectangle.
+    void Place(QWidget* control, const PictureRect& units, int field = -1);
+    // Loads the picture, scales the panel to it, then captions and orders the placed controls
+    // (`last`, when given, ends the tab chain).
+    void Finish(QWidget* last = nullptr);
+
+    CPictureControl* Picture() const { return m_picture; }
+    const FormPicture& PictureData() const { return *m_data; }
+    const FormFace& Face() const { return *m_face; }
+    // A placed control's rectangle on the face, in inches (x left, y top).
+    QRectF FaceInches(const QWidget* control) const;
+    // What the face prints under the centre of a placed control.
+    FaceCaption CaptionOf(const QWidget* control) const;
+    // The placed controls in their tab order (hidden ones left out).
+    const std::vector<QWidget*>& TabChain() const { return m_chain; }
+
+private:
+    void OrderTabs(QWidget* last);
+
+    const FormPicture* m_data;
+    const FormFace* m_face;
+    CPictureControl* m_picture;
+    CDialogScaler m_scaler;
+    std::vector<QWidget*> m_controls;
+    std::vector<QWidget*> m_chain;
+};

@@ -1,0 +1,222 @@
+#include "entry/RecordPopup.h"
+
+#include "app/FormTables.h"
+#include "controls/PictureControl.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/FormPicture.h"
+#include "formdefs/face/DrawFace.h"
+#include "formdefs/face/FaceList.h"
+#include "import/PicturePanel.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+
+using Kind = layout::ControlKind;
+
+namespace {
+
+// Forms whose face is not defined yet: their popups keep labelled boxes.
+const std::set<int> kFormsWithoutFace = {kForm1099CAP, kForm1099LTC, kForm1099H, kForm1099Q};
+
+std::vector<int> PopupForms() {
+    std::vector<int> forms;
+    for (int form = 0; form < kFormCount; ++form)
+        if (layout::GetFormLayout(form))
+            forms.push_back(form);
+    return forms;
+}
+
+// A full record: long names on two lines, long addresses, every box checked or filled.
+RecordRow FullRow(int formIndex) {
+    const layout::FormLayout& form = *layout::GetFormLayout(formIndex);
+    RecordRow row(form.fields.size());
+    for (const auto& f : form.fields) {
+        std::string& cell = row[static_cast<size_t>(f.field)];
+        switch (f.kind) {
+        case Kind::CheckBox:
+            cell = "1";
+            break;
+        case Kind::StateCombo:
+            cell = "4";
+            break;
+        case Kind::TinTypeCombo:
+        case Kind::ListCombo:
+            cell = "1";
+            break;
+        case Kind::Edit:
+            cell = (f.style & layout::kMultiLine)
+                       ? "BARTHOLOMEW ALEXANDER WORTHINGTON-SMYTHE III\r\nAND MARGARET WORTHINGTON"
+                       : (f.style & layout::kAmount) ? "1234567.89"
+                                                     : "1234 NORTHWESTERN BOULEVARD APARTMENT 56";
+            break;
+        case Kind::None:
+            break;
+        }
+    }
+    return row;
+}
+
+// The box number a caption starts with ("1", "2a", "15"), or empty.
+std::string BoxNumber(const std::string& caption) {
+    size_t i = 0;
+    while (i < caption.size() && std::isdigit(static_cast<unsigned char>(caption[i])))
+        ++i;
+    if (i == 0 || i > 2)
+        return {};
+    if (i < caption.size() && std::islower(static_cast<unsigned char>(caption[i])))
+        ++i;
+    if (i < caption.size() && std::isalnum(static_cast<unsigned char>(caption[i])))
+        return {};
+    return caption.substr(0, i);
+}
+
+// The numbers of the boxes the face prints.
+std::set<std::string> NumberedBoxes(const FormFace& face, const std::string& copy) {
+    std::set<std::string> numbers;
+    for (const FaceItem& item : face.items) {
+        if (item.kind != FaceItem::Text || item.media == FaceMedia::Pdf ||
+            !ShowsOnCopy(item.copies, copy))
+            continue;
+        const FaceCaption caption = FaceCaptionAt(face, copy, item.top + 0.02f, item.left + 0.02f);
+        if (caption.inBox && !BoxNumber(caption.text).empty())
+            numbers.insert(BoxNumber(caption.text));
+    }
+    return numbers;
+}
+
+bool Inside(const QRectF& control, const FaceRect& box) {
+    constexpr double kSlack = 0.01; // inches: a pixel's rounding
+    return control.left() >= box.left - kSlack && control.right() <= box.right + kSlack &&
+           control.top() >= box.top - kSlack && control.bottom() <= box.bottom + kSlack;
+}
+
+// True when a caption is made of texts the face prints (joined by blanks).
+bool FacePrints(const FormFace& face, const std::string& caption) {
+    for (const FaceItem& item : face.items)
+        if (item.kind == FaceItem::Text && item.text[0] && caption.rfind(item.text, 0) == 0)
+            return true;
+    return false;
+}
+
+class PopupPicture : public ::testing::TestWithParam<int> {};
+
+TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
+    const int formIndex = GetParam();
+    const layout::FormLayout& form = *layout::GetFormLayout(formIndex);
+    const FormInfo& info = FindFormDefinition(formIndex)->info;
+    const QString name = QString::fromLatin1(info.longName);
+    RecordTable table{FullRow(formIndex)};
+    auto popup = CreateRecordPopup(formIndex, nullptr, 0, &table);
+    ASSERT_TRUE(popup);
+    popup->show();
+    QCoreApplication::processEvents();
+
+    const QString dir = testing_support::NewTempFolder(QStringLiteral("ui"));
+    const QString grab = QDir(dir).filePath(name + QStringLiteral("-popup.png"));
+    // The whole face, also where the popup scrolls on a small screen.
+    ASSERT_TRUE(popup->FormFace()->grab().save(grab));
+    testing_support::SaveArtifact(QStringLiteral("ui"), name + QStringLiteral("-popup.png"), grab);
+
+    CPicturePanel* panel = popup->PicturePanel();
+    if (kFormsWithoutFace.count(formIndex)) {
+        EXPECT_FALSE(panel) << "a face now exists: take the form off the list";
+        return;
+    }
+    ASSERT_TRUE(panel);
+    const FormPicture& picture = panel->PictureData();
+    EXPECT_EQ(panel->Picture()->GetPictureSize(), QSize(picture.width, picture.height));
+    EXPECT_EQ(picture.imageId, form.imageId);
+    EXPECT_EQ(QSize(picture.width, picture.height),
+              QSize(form.imageSize.width, form.imageSize.height));
+    EXPECT_EQ(panel->Picture()->size(), QSize(picture.width, picture.height));
+
+    // "Ok" inside the client area of what shows the face.
+    const QRect ok = popup->OkButton()->geometry();
+    EXPECT_TRUE(panel->rect().contains(ok)) << name.toStdString();
+    if (!picture.scrolls)
+        EXPECT_TRUE(popup->rect().contains(popup->OkButton()->mapTo(popup.get(), QPoint(0, 0))));
+
+    // A field whose box the form numbers lies in the face's box of that number.
+    const std::set<std::string> numbered = NumberedBoxes(panel->Face(), picture.copy);
+    std::vector<QWidget*> shown;
+    std::vector<int> shownFields;
+    std::vector<std::string> offBox;
+    for (const auto& f : form.fields) {
+        QWidget* w = popup->FieldWidget(f.field);
+        if (!w || !w->isVisibleTo(popup.get()))
+            continue;
+        shown.push_back(w);
+        shownFields.push_back(f.field);
+        const FaceCaption caption = panel->CaptionOf(w);
+        const std::string field = std::to_string(f.field);
+        EXPECT_EQ(w->toolTip().toStdString(), caption.text) << "field " << field;
+        EXPECT_EQ(w->accessibleName(), w->toolTip());
+        // VOID and CORRECTED lie in the header's square, where the face has one.
+        const bool header = (f.field == form.roles.voidMark || f.field == form.roles.corrected) &&
+                            caption.box.right > caption.box.left;
+        if (!caption.text.empty())
+            EXPECT_TRUE(FacePrints(panel->Face(), caption.text)) << caption.text;
+        if (!caption.inBox && !header) {
+            offBox.push_back(field);
+            continue;
+        }
+        const std::string part = f.caption;
+        const std::string number = BoxNumber(part.rfind("Box ", 0) == 0 ? part.substr(4) : part);
+        if (numbered.count(number))
+            EXPECT_EQ(BoxNumber(caption.text), number) << name.toStdString() << " field " << field;
+        EXPECT_TRUE(Inside(panel->FaceInches(w), caption.box))
+            << name.toStdString() << " field " << field << " misses its box: "
+            << panel->FaceInches(w).left() << "," << panel->FaceInches(w).top() << " - "
+            << panel->FaceInches(w).right() << "," << panel->FaceInches(w).bottom() << " in "
+            << caption.box.left << "," << caption.box.top << " - " << caption.box.right << ","
+            << caption.box.bottom;
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << name.toStdString() << ": fields " << shownFields[i] << " and "
+                << shownFields[j];
+    if (!offBox.empty()) {
+        std::string list;
+        for (const std::string& f : offBox)
+            list += ' ' + f;
+        std::printf("%s: fields on no box of the face:%s\n", info.longName, list.c_str());
+    }
+
+    // The tab chain: box order, the payer's TIN before the recipient's, "Ok" last.
+    const std::vector<QWidget*>& chain = panel->TabChain();
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.back(), popup->OkButton());
+    const auto at = [&](int field) {
+        return std::find(chain.begin(), chain.end(), popup->FieldWidget(field)) - chain.begin();
+    };
+    EXPECT_LT(at(form.roles.payerTin), at(form.roles.recipientTin)) << name.toStdString();
+    EXPECT_LT(at(form.roles.payerName), at(form.roles.payerTin)) << name.toStdString();
+    // The focus really moves along it.
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+        QWidget* next = chain[i]->nextInFocusChain();
+        while (next != chain[i + 1] && std::find(chain.begin(), chain.end(), next) == chain.end())
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, chain[i + 1]) << name.toStdString() << " after " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupPicture, ::testing::ValuesIn(PopupForms()),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             std::string n = FindFormDefinition(param.param)->info.longName;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return "F" + n;
+                         });
+
+} // namespace

@@ -1,0 +1,116 @@
+// Every import preview shows the popup's picture, each control on the box of the field its
+// column fills, after "Test alignment" on a one-row workbook.
+#include "ImportFixtures.h"
+
+#include "app/FormTables.h"
+#include "controls/PictureControl.h"
+#include "formdefs/FormDefinition.h"
+#include "import/ImportDlg.h"
+#include "import/PicturePanel.h"
+#include "import/XlColumns.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using namespace import_test;
+
+// Importable forms whose face is not defined yet: their previews keep the column list.
+const std::set<int> kFormsWithoutFace = {kForm1099CAP, kForm1099LTC, kForm1099H};
+
+FixtureCell CellFor(const XlColumnSpec& def) {
+    const std::string column = XlColumnName(def.column);
+    switch (def.reader) {
+    case XlReader::CheckBox:
+        return Text(1, column.c_str(), "X");
+    case XlReader::State:
+        return Text(1, column.c_str(), "CA");
+    case XlReader::Tin:
+        return Text(1, column.c_str(), "12-3456789");
+    case XlReader::Amount:
+    case XlReader::DateOrAmount:
+    case XlReader::Decimal4:
+        return Number(1, column.c_str(), 1234567.89);
+    case XlReader::Date:
+        return Text(1, column.c_str(), "01/02/2024");
+    default:
+        return Text(1, column.c_str(), "1234 NORTHWESTERN BOULEVARD|APARTMENT 56");
+    }
+}
+
+class ImportPreviewPicture : public ::testing::TestWithParam<int> {};
+
+TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
+    const int formIndex = GetParam();
+    const XlFormLayout& layout = *GetXlFormLayout(formIndex);
+    const std::string name = FindFormDefinition(formIndex)->info.longName;
+    FixtureSheet sheet{"Sheet1", {}};
+    for (const XlColumnSpec& def : layout.columns) {
+        sheet.cells.push_back(Text(0, XlColumnName(def.column).c_str(), def.caption));
+        sheet.cells.push_back(CellFor(def));
+    }
+    const QString path = FixturePath(QString::fromStdString(name) + QStringLiteral("-row.xlsx"));
+    WriteFixture(path, {sheet});
+
+    CImportDialog dialog(formIndex);
+    CImportPanel* panel = dialog.Panel();
+    panel->PathEdit()->setText(path);
+    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
+    panel->OnClickedTestAlignment();
+    dialog.show();
+
+    CPicturePanel* face = panel->Face();
+    if (kFormsWithoutFace.count(formIndex)) {
+        EXPECT_FALSE(face) << "a face now exists: take the form off the list";
+        return;
+    }
+    ASSERT_TRUE(face);
+    const QString file = QString::fromStdString(name) + QStringLiteral("-import.png");
+    const QString grab = QDir(testing_support::NewTempFolder(QStringLiteral("ui"))).filePath(file);
+    ASSERT_TRUE(face->grab().save(grab));
+    testing_support::SaveArtifact(QStringLiteral("ui"), file, grab);
+
+    EXPECT_EQ(face->Picture()->GetPictureSize(),
+              QSize(face->PictureData().width, face->PictureData().height));
+    // The preview showed the row.
+    const auto* payer = qobject_cast<QLineEdit*>(panel->Control(layout.columns[8].previewId));
+    if (payer)
+        EXPECT_EQ(payer->text(), QStringLiteral("12-3456789"));
+
+    std::vector<QWidget*> shown;
+    for (QWidget* w : face->TabChain()) {
+        shown.push_back(w);
+        const FaceCaption caption = face->CaptionOf(w);
+        EXPECT_EQ(w->toolTip().toStdString(), caption.text);
+        if (!caption.inBox)
+            continue; // the header's marks, or a column whose field has no box (as in the popup)
+        const QRectF at = face->FaceInches(w);
+        EXPECT_TRUE(at.left() >= caption.box.left - 0.01 && at.right() <= caption.box.right + 0.01 &&
+                    at.top() >= caption.box.top - 0.01 && at.bottom() <= caption.box.bottom + 0.01)
+            << name << ": " << caption.text;
+    }
+    EXPECT_FALSE(shown.empty());
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << name << ": " << shown[i]->toolTip().toStdString() << " / "
+                << shown[j]->toolTip().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryImport, ImportPreviewPicture,
+                         ::testing::ValuesIn(GetImportableForms()),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             std::string n = FindFormDefinition(param.param)->info.longName;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return "F" + n;
+                         });
+
+} // namespace
