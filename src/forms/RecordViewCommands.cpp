@@ -176,7 +176,7 @@ QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& pay
         return QString();
     const QString formName = QString::fromLatin1(m_traits.formName);
     const pdfout::FormPdfNames names =
-        pdfout::NameFormPdf(formName, workbookPath, payerName, duplexMode, choices);
+        pdfout::NameFormPdf(formName, workbookPath, payerName, duplexMode, choices, true);
     if (!names.error.isEmpty()) {
         platform::Ui().ShowMessage(names.error, QString(), platform::MessageButtons::Ok,
                                    platform::MessageIcon::Error);

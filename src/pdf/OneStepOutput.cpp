@@ -117,14 +117,14 @@ PdfJob BuildPdfJob(const PrintChoices& choices, const QString& outputPath) {
 
 FormPdfNames NameFormPdf(const QString& formName, const QString& workbookPath,
                          const QString& payerName, const QString& duplexMode,
-                         const PrintChoices& choices) {
+                         const PrintChoices& choices, bool layoutWord) {
     const QString title = ExcelFileTitle(workbookPath);
     FormPdfNames names;
     names.payerFolder = MakeFormOutputFolder(formName, title, payerName, &names.error);
-    // The layout word keeps a simplex and a duplex run of the same records apart.
     const QString countText = RecordCountText(duplexMode, choices.pageCount);
-    const QString namedForm =
-        countText.isEmpty() ? formName : formName + QLatin1Char(' ') + duplexMode;
+    const QString namedForm = countText.isEmpty() || !layoutWord
+                                  ? formName
+                                  : formName + QLatin1Char(' ') + duplexMode;
     names.outputFileLine =
         FormatOutputFileLine(names.payerFolder, platform::ShortSafeFileName(title), namedForm,
                              countText, choices.taxYear);

@@ -32,7 +32,9 @@ QString RecordCountText(const QString& duplexMode, int pageCount);
 // The PdfJob of a form PDF or Form 1096 PDF: both passwords empty.
 PdfJob BuildPdfJob(const PrintChoices& choices, const QString& outputPath);
 
-// The names a recipient-copy PDF of a one-step run gets.
+// The names a recipient-copy PDF gets. `layoutWord` puts the layout ("simplex", "duplex")
+// after the form name, so that the view's simplex and duplex runs of one workbook keep apart;
+// the one-step run's names go without it.
 struct FormPdfNames {
     QString payerFolder;
     QString outputFileLine;
@@ -41,7 +43,7 @@ struct FormPdfNames {
 };
 FormPdfNames NameFormPdf(const QString& formName, const QString& workbookPath,
                          const QString& payerName, const QString& duplexMode,
-                         const PrintChoices& choices);
+                         const PrintChoices& choices, bool layoutWord = false);
 // The same for the Form 1096 PDF in a given payer folder.
 FormPdfNames Name1096Pdf(const QString& payerFolder, const QString& workbookPath,
                          const PrintChoices& choices);

@@ -83,7 +83,7 @@ TEST(OneStepOutput, OutputFileLinesAndJob) {
     choices.topOffset1 = 0.2;
     const auto names =
         pdfout::NameFormPdf(QStringLiteral("1099-NEC"), QStringLiteral("book.xlsx"),
-                            QStringLiteral("ABC Co"), QStringLiteral("duplex"), choices);
+                            QStringLiteral("ABC Co"), QStringLiteral("duplex"), choices, true);
     const QString primary = JoinPath(names.payerFolder, QStringLiteral("PRIMARY"));
     EXPECT_EQ(names.outputFileLine,
               QStringLiteral("Output File=") +
@@ -94,9 +94,15 @@ TEST(OneStepOutput, OutputFileLinesAndJob) {
     choices.pageCount = 5;
     const auto simplex =
         pdfout::NameFormPdf(QStringLiteral("1099-NEC"), QStringLiteral("book.xlsx"),
-                            QStringLiteral("ABC Co"), QStringLiteral("simplex"), choices);
+                            QStringLiteral("ABC Co"), QStringLiteral("simplex"), choices, true);
     EXPECT_TRUE(simplex.outputPath.endsWith(
         QStringLiteral("[book] 1099-NEC simplex (5 records) [TY25, T, T].pdf")));
+    // The one-step run's PDF goes without the layout word.
+    const auto oneStep =
+        pdfout::NameFormPdf(QStringLiteral("1099-NEC"), QStringLiteral("book.xlsx"),
+                            QStringLiteral("ABC Co"), QStringLiteral("simplex"), choices);
+    EXPECT_TRUE(oneStep.outputPath.endsWith(
+        QStringLiteral("[book] 1099-NEC (5 records) [TY25, T, T].pdf")));
     choices.pageCount = 10;
     const auto summary =
         pdfout::Name1096Pdf(names.payerFolder, QStringLiteral("book.xlsx"), choices);
