@@ -85,8 +85,9 @@ TEST(FormViewsIIDropsTest, SaKeepsTheFirstFileAndTheOthersReachTheOneStepHook) {
     EXPECT_EQ(fixture.MessageTexts(),
               QStringList{refusal + QStringLiteral("\nThe records of first.xlsx were imported; 1 "
                                                    "other dropped file was not.")});
-    EXPECT_EQ(sa->GetCompletedText(), first + QStringLiteral("\n") + second +
-                                          QStringLiteral(" - not processed: ") + refusal);
+    // The newest entry stands on top.
+    EXPECT_EQ(sa->GetCompletedText(), second + QStringLiteral(" - not processed: ") + refusal +
+                                          QStringLiteral("\n") + first);
 
     const auto queue = CRecordView::GetDroppedFiles(
         {QStringLiteral("/in/a.b/first.xlsx"), QStringLiteral("/in/a.b/noext")});

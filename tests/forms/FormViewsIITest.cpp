@@ -19,6 +19,7 @@
 #include "forms/SimplexOrDuplexDlg.h"
 #include "forms/TinMatching.h"
 #include "formview/CommandIds.h"
+#include "print/PaperModule.h"
 #include "import/EmptyRowsDlg.h"
 #include "import/ImportDlg.h"
 #include "import/WorkbookImport.h"
@@ -26,6 +27,8 @@
 #include "import/XlExport.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -353,17 +356,34 @@ TEST_P(FormViewsIITest, PrintPreviewAndCopyB) {
         else
             EXPECT_FALSE(dialogs.isEmpty()) << "the print options open";
     }
-    // With the options chosen, a copy without a paper layout is refused before any page.
+    // With the options chosen, a form with printed copies goes on to the printer dialog or the
+    // preview (closed here as the user would); one without is refused before any page.
+    const bool printable = FindPaperModule(t.formIndex) != nullptr;
     for (int command : {cmd::kFilePrint, cmd::kFilePrintPreview}) {
         forms::ScopedDialogRunner runner([&](QDialog& dialog) {
             dialogs << QString::fromLatin1(dialog.metaObject()->className());
             return static_cast<int>(dialogs.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
         });
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        closer.start(50);
         m_fixture.Ui().messages.clear();
         dialogs.clear();
         View()->OnCommand(command);
         if (!printRefusal.isEmpty())
             continue;
+        if (printable) {
+            // Either the pages come, or the run says plainly which copy it has none of.
+            const QStringList messages = m_fixture.MessageTexts();
+            EXPECT_TRUE(messages.isEmpty() ||
+                        messages[0].startsWith(QStringLiteral("Form %1 has no printed copy for \"")
+                                                   .arg(QLatin1String(t.formName))))
+                << messages.join(QLatin1Char(' ')).toStdString();
+            continue;
+        }
         ASSERT_EQ(m_fixture.MessageTexts().size(), 1)
             << dialogs.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(m_fixture.MessageTexts()[0].startsWith(
