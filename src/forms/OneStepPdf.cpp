@@ -139,3 +139,8 @@ OneStepPdfResult MakeFormPdfPdf995(const FormDefinition& def, const QString& wor
     }
     return result;
 }
+
+QString GetFormExtraText(const QString& /*formName*/, const QString& /*text*/,
+                         const FormRecords& /*records*/) {
+    return QString();
+}

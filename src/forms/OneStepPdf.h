@@ -26,3 +26,5 @@ OneStepPdfResult Make1096Pdf(const FormDefinition& def, const QString& payerFold
 OneStepPdfResult MakeFormPdfPdf995(const FormDefinition& def, const QString& workbookPath,
                                    const QString& payerName, const std::string& userPassword,
                                    const QString& sides);
+// A form's extra text for a run's outputs: no form has one in this version, so it is empty.
+QString GetFormExtraText(const QString& formName, const QString& text, const FormRecords& records);
