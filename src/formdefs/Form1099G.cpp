@@ -167,6 +167,8 @@ constexpr PictureOverride kPictureOverrides[] = {
     {10, {8, 137, 248, 22}},
     {11, {8, 177, 248, 11}},
     {12, {8, 206, 88, 10}},
+    // Copy C's account box ends where the second TIN notice's box begins.
+    {13, {8, 240, 196, 10}},
     {14, {299, 42, 62, 10}},
     {15, {299, 84, 62, 10}},
     {16, {316, 111, 45, 10}},
@@ -186,7 +188,7 @@ constexpr PictureOverride kPictureOverrides[] = {
     {30, {263, 242, 26, 11}},
     {31, {301, 244, 70, 9}},
     {32, {394, 244, 46, 9}},
-    {33, {248, 232, 6, 6}},
+    {33, {232, 244, 6, 6}}, // on the notice's square
 };
 
 constexpr FormPicture kPicture{
