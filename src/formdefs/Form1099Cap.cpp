@@ -99,6 +99,34 @@ constexpr PaperCopyLayout kPaper{
     .instructionsTop = 4.00,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {207, 8, 5, 6}},
+    {2, {8, 42, 245, 9}},
+    {3, {8, 55, 245, 9}},
+    {6, {212, 69, 41, 9}},
+    {7, {8, 82, 245, 9}},
+    {9, {135, 119, 68, 9}},
+    {10, {8, 154, 245, 9}},
+    {11, {8, 180, 245, 9}},
+    {13, {8, 236, 245, 9}},
+    {14, {264, 31, 92, 9}},
+    {15, {272, 59, 84, 9}},
+    {16, {264, 86, 92, 9}},
+    {17, {369, 86, 92, 9}},
+    {18, {264, 192, 197, 24}},
+    {20, {212, 207, 41, 9}},
+    {22, {208, 119, 45, 9}},
+};
+
+// Copy B, the one copy the form prints.
+constexpr FormPicture kPicture{
+    .imageId = 821, .width = 836, .height = 427,
+    .copy = "B", .originTop = -0.01f, .originLeft = 0.17f, .pixelsPerInchX = 112.0f, .pixelsPerInchY = 135.0f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099CapDefinition() {
@@ -111,6 +139,7 @@ const FormDefinition& Form1099CapDefinition() {
         .interactiveCopy = "duplex",
         .face = &Face1099Cap,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -156,6 +156,41 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {208, 9, 5, 7}},
+    {2, {8, 43, 246, 9}},
+    {3, {8, 56, 246, 9}},
+    {6, {214, 70, 40, 8}},
+    {7, {8, 85, 246, 9}},
+    {9, {135, 111, 69, 10}},
+    {10, {8, 143, 246, 28}},
+    {11, {8, 200, 246, 8}},
+    {13, {276, 44, 82, 10}},
+    {14, {265, 81, 93, 10}},
+    {15, {265, 108, 93, 10}},
+    {16, {265, 139, 93, 9}},
+    {17, {265, 168, 93, 10}},
+    {18, {265, 198, 93, 10}},
+    {19, {265, 225, 93, 9}},
+    {20, {265, 253, 93, 10}},
+    {21, {370, 108, 93, 10}},
+    {22, {370, 139, 93, 9}},
+    {23, {370, 168, 93, 10}},
+    {24, {370, 198, 93, 10}},
+    {25, {370, 225, 93, 9}},
+    {26, {370, 253, 93, 10}},
+    {28, {214, 227, 40, 8}},
+    {30, {209, 111, 45, 10}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 913, .width = 838, .height = 459,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.17f, .pixelsPerInchX = 112.3f, .pixelsPerInchY = 144.8f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099HDefinition() {
@@ -168,6 +203,7 @@ const FormDefinition& Form1099HDefinition() {
         .printOptions = &PrintOptions(),
         .face = &Face1099H,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }
