@@ -103,27 +103,27 @@ constexpr PaperCopyLayout kPaper{
 // fields (by index) whose control would miss its box there.
 constexpr PictureOverride kPictureOverrides[] = {
     {1, {207, 8, 5, 6}},
-    {2, {8, 42, 245, 9}},
-    {3, {8, 55, 245, 9}},
-    {6, {212, 69, 41, 9}},
-    {7, {8, 82, 245, 9}},
-    {9, {135, 119, 68, 9}},
-    {10, {8, 154, 245, 9}},
-    {11, {8, 180, 245, 9}},
-    {13, {8, 236, 245, 9}},
-    {14, {264, 31, 92, 9}},
-    {15, {272, 59, 84, 9}},
-    {16, {264, 86, 92, 9}},
-    {17, {369, 86, 92, 9}},
-    {18, {264, 192, 197, 24}},
-    {20, {212, 207, 41, 9}},
-    {22, {208, 119, 45, 9}},
+    {2, {12, 41, 240, 9}},
+    {3, {12, 54, 240, 9}},
+    {6, {212, 67, 40, 9}},
+    {7, {12, 80, 240, 9}},
+    {9, {136, 117, 67, 8}},
+    {10, {12, 151, 240, 9}},
+    {11, {12, 176, 240, 9}},
+    {13, {12, 230, 240, 9}},
+    {14, {263, 31, 91, 8}},
+    {15, {270, 57, 84, 9}},
+    {16, {263, 84, 91, 9}},
+    {17, {366, 84, 90, 9}},
+    {18, {263, 188, 193, 24}},
+    {20, {212, 203, 40, 9}},
+    {22, {208, 117, 44, 8}},
 };
 
 // Copy B, the one copy the form prints.
 constexpr FormPicture kPicture{
     .imageId = 821, .width = 836, .height = 427,
-    .copy = "B", .originTop = -0.01f, .originLeft = 0.17f, .pixelsPerInchX = 112.0f, .pixelsPerInchY = 135.0f,
+    .copy = "B", .originTop = -0.01f, .originLeft = 0.12f, .pixelsPerInchX = 110.0f, .pixelsPerInchY = 132.0f,
     .overrides = kPictureOverrides,
 };
 
