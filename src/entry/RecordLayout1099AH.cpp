@@ -314,8 +314,8 @@ extern const FormLayout kLayout1099C = {
 extern const FormLayout kLayout1099CAP = {
     .formIndex = f1099cap::kFormIndex, .popupClass = "CPop1099CAP",
     .dialogId = 485, .dialogSize = {559, 292}, .centred = true,
-    .imageId = 0, .imageSize = {0, 0},
-    .pictureId = 0, .pictureRect = {0, 0, 0, 0},
+    .imageId = 821, .imageSize = {836, 427},
+    .pictureId = 5138, .pictureRect = {0, 0, 557, 263},
     .okRect = {253, 269, 51, 18},
     .payerTitleField = f1099cap::kPayerName, .payerTitle = "Corporation's Name",
     .recipientTitleField = f1099cap::kRecipientName, .recipientTitle = "Shareholder's Name",

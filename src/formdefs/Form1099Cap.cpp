@@ -99,6 +99,34 @@ constexpr PaperCopyLayout kPaper{
     .instructionsTop = 4.00,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {207, 8, 5, 6}},
+    {2, {12, 41, 240, 9}},
+    {3, {12, 54, 240, 9}},
+    {6, {212, 67, 40, 9}},
+    {7, {12, 80, 240, 9}},
+    {9, {136, 117, 67, 8}},
+    {10, {12, 151, 240, 9}},
+    {11, {12, 176, 240, 9}},
+    {13, {12, 230, 240, 9}},
+    {14, {263, 31, 91, 8}},
+    {15, {270, 57, 84, 9}},
+    {16, {263, 84, 91, 9}},
+    {17, {366, 84, 90, 9}},
+    {18, {263, 188, 193, 24}},
+    {20, {212, 203, 40, 9}},
+    {22, {208, 117, 44, 8}},
+};
+
+// Copy B, the one copy the form prints.
+constexpr FormPicture kPicture{
+    .imageId = 821, .width = 836, .height = 427,
+    .copy = "B", .originTop = -0.01f, .originLeft = 0.12f, .pixelsPerInchX = 110.0f, .pixelsPerInchY = 132.0f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099CapDefinition() {
@@ -111,6 +139,7 @@ const FormDefinition& Form1099CapDefinition() {
         .interactiveCopy = "duplex",
         .face = &Face1099Cap,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

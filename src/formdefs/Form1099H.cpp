@@ -156,6 +156,41 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {208, 8, 5, 7}},
+    {2, {12, 42, 241, 9}},
+    {3, {12, 55, 241, 9}},
+    {6, {214, 68, 39, 9}},
+    {7, {12, 85, 241, 8}},
+    {9, {137, 109, 67, 9}},
+    {10, {12, 140, 241, 27}},
+    {11, {12, 196, 241, 8}},
+    {13, {275, 44, 80, 9}},
+    {14, {264, 80, 91, 9}},
+    {15, {264, 106, 91, 10}},
+    {16, {264, 136, 91, 10}},
+    {17, {264, 165, 91, 10}},
+    {18, {264, 194, 91, 10}},
+    {19, {264, 220, 91, 10}},
+    {20, {264, 249, 91, 9}},
+    {21, {367, 106, 91, 10}},
+    {22, {367, 136, 91, 10}},
+    {23, {367, 165, 91, 10}},
+    {24, {367, 194, 91, 10}},
+    {25, {367, 220, 91, 10}},
+    {26, {367, 249, 91, 9}},
+    {28, {214, 222, 39, 9}},
+    {30, {209, 109, 44, 9}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 913, .width = 838, .height = 459,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.12f, .pixelsPerInchX = 110.3f, .pixelsPerInchY = 142.0f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099HDefinition() {
@@ -168,6 +203,7 @@ const FormDefinition& Form1099HDefinition() {
         .printOptions = &PrintOptions(),
         .face = &Face1099H,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

@@ -27,7 +27,7 @@ using Kind = layout::ControlKind;
 namespace {
 
 // Forms whose face is not defined yet: their popups keep labelled boxes.
-const std::set<int> kFormsWithoutFace = {kForm1099CAP, kForm1099LTC, kForm1099H, kForm1099Q};
+const std::set<int> kFormsWithoutFace = {kForm1099LTC, kForm1099Q};
 
 std::vector<int> PopupForms() {
     std::vector<int> forms;
