@@ -7,6 +7,7 @@
 #include "formdefs/face/DrawFace.h"
 #include "platform/Numbers.h"
 #include "platform/Win1252.h"
+#include "support/FaceRules.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,17 @@ std::optional<FaceRect> BoxOfFill(const FormFace& face, FaceMedia media, const s
         if (probeTop >= r.top && probeTop < r.bottom && probeLeft >= r.left &&
             probeLeft < r.right && (!best || Area(r) < Area(*best)))
             best = r;
+    }
+    // A value with no box of its own stands in the cell the face's rules close around it (a
+    // block ruled by lines and its neighbours' edges).
+    if (!best && !mark) {
+        constexpr testing_support::FaceCell kOpen{-1, -1, 20, 20};
+        const testing_support::FaceCell cell = testing_support::CellAround(
+            testing_support::FaceRules(face, copy, media), probeLeft, probeTop, kOpen);
+        if (cell.top != kOpen.top && cell.left != kOpen.left && cell.bottom != kOpen.bottom &&
+            cell.right != kOpen.right)
+            best = FaceRect{static_cast<float>(cell.top), static_cast<float>(cell.left),
+                            static_cast<float>(cell.bottom), static_cast<float>(cell.right)};
     }
     return best;
 }
