@@ -175,6 +175,7 @@ constexpr PaperCopyLayout kPaper{
     .duplexFaceTop = 0.26,
     .instructionsTop = 5.4,
     .duplexForcesMask = true,
+    .slotFillShift = {0, -0.01, 0},
     .dashPayerTin = true,
 };
 

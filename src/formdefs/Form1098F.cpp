@@ -142,6 +142,7 @@ constexpr PaperCopyLayout kPaper{
     .instructionsTop = 0.25,
     .instructionsFromTop2 = true,
     .duplexForcesMask = true,
+    .slotFillShift = {0, -0.02, 0.03},
     .duplexInstructionsShift = -0.05,
     .dashPayerTin = true,
 };

@@ -83,6 +83,16 @@ int FacesOnAPage(const CopyRowDef& row) {
     return row.pages == PageRule::TwoPerPage ? 2 : 3;
 }
 
+// The data top of a face on the page, as the dispatcher sets it: the one-copy layouts fill from
+// the first top offset, the slots of the two- and three-up rows from theirs plus the layout's
+// shift.
+double FillTop(const PaperCopyLayout& layout, const CopyRowDef& row, const double (&tops)[3],
+               int slot) {
+    if (row.withInstructions >= 1 || row.duplex == 1)
+        return tops[0];
+    return tops[slot] + layout.slotFillShift[static_cast<size_t>(slot)];
+}
+
 class DefaultOffsetsPaper : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -154,7 +164,8 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
                 face_test::ExpectValuesInTheirBoxes(
                     Boxes(words), face, FaceMedia::Paper, copy, records, 0,
                     found[static_cast<size_t>(slot)] - anchor->below,
-                    face.paper.faceLeft + kCentring, tops[slot], offsets[0] + kCentring,
+                    face.paper.faceLeft + kCentring, FillTop(*definition->paper, row, tops, slot),
+                    offsets[0] + kCentring,
                     form + " " + row.text + " face " + std::to_string(slot + 1));
             ++checked;
         }

@@ -70,7 +70,7 @@ constexpr FaceItem kFace[] = {
     FaceText(4.23f, 0.50f, "Account number (see instructions)"),
     FaceBox(0.22f, 3.85f, 1.22f, 5.25f),
     OnCopies(FaceBold(0.27f, 3.90f, "* Caution:", 6), "B"),
-    OnCopies(FaceText(0.27f, 4.30f, "The amount shown may", 6), "B"),
+    OnCopies(FaceText(0.27f, 4.34f, "The amount shown may", 6), "B"),
     Caution(0.37f, "not be fully deductible by you."),
     Caution(0.47f, "Limits based on the loan amount"),
     Caution(0.57f, "and the cost and value of the"),

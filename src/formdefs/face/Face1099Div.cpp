@@ -212,9 +212,9 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::Value, 4.43f, 3.60f, {f::kBox14Line1}}, FirstLine(kBox14)),
     InBox({FillItem::Value, 4.43f, 4.10f, {f::kBox15Line1}}, FirstLine(kBox15)),
     Amount(4.43f, 5.20f, f::kBox16Line1, FirstLine(kBox16)),
-    InBox({FillItem::Value, 4.64f, 3.60f, {f::kBox14Line2}}, SecondLine(kBox14)),
-    InBox({FillItem::Value, 4.64f, 4.10f, {f::kBox15Line2}}, SecondLine(kBox15)),
-    Amount(4.64f, 5.20f, f::kBox16Line2, SecondLine(kBox16)),
+    InBox({FillItem::Value, 4.67f, 3.60f, {f::kBox14Line2}}, SecondLine(kBox14)),
+    InBox({FillItem::Value, 4.67f, 4.10f, {f::kBox15Line2}}, SecondLine(kBox15)),
+    Amount(4.67f, 5.20f, f::kBox16Line2, SecondLine(kBox16)),
 };
 
 constexpr InstructionLine kInstructions[] = {

@@ -174,7 +174,7 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::CityStateZip, 2.51f, 0.00f, {f::kRecipientCity, f::kRecipientState,
                                                f::kRecipientZip}}, kCity),
     InBox({FillItem::Value, 2.85f, 0.00f, {f::kAccountNumber}}, kAccount),
-    FillSized(InBox({FillItem::Check, 2.85f, 2.96f, {f::kSecondTinNotice}, "C"},
+    FillSized(InBox({FillItem::Check, 2.815f, 2.96f, {f::kSecondTinNotice}, "C"},
                     {2.86f, 3.24f, 2.98f, 3.36f}), 9),
     InBox({FillItem::Value, 0.48f, 3.70f, {f::kBox1}}, kBox1),
     InBox({FillItem::Value, 0.99f, 3.70f, {f::kBox2}}, kBox2),

@@ -7,6 +7,7 @@
 #include "formdefs/face/DrawFace.h"
 #include "platform/Numbers.h"
 #include "platform/Win1252.h"
+#include "support/FaceRules.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,33 @@ std::vector<std::string> ReadLines(const std::string& text) {
     }
     flush();
     return lines;
+}
+
+// Whether a mark's glyph lies in its square. A reader's word box reaches from the font's ascent
+// to its descent, taller than the square; the glyph itself stands from the baseline up to the
+// cap height (about four fifths of the ascent).
+::testing::AssertionResult MarkSitsInSquare(const std::vector<testing_support::WordBox>& words,
+                                            const std::string& mark, double top, double left,
+                                            double bottom, double right) {
+    constexpr double kDescentShare = 0.2;
+    constexpr double kCapShare = 0.79;
+    constexpr double kGrid = 0.011;
+    std::ostringstream found;
+    for (const testing_support::WordBox& w : words) {
+        if (w.text != mark)
+            continue;
+        const double baseline = w.bottom - kDescentShare * (w.bottom - w.top);
+        const double capTop = baseline - kCapShare * (baseline - w.top);
+        if (w.left >= left - kGrid && w.right <= right + kGrid && capTop >= top - kGrid &&
+            baseline <= bottom + kGrid)
+            return ::testing::AssertionSuccess();
+        found << " [left " << w.left << ", cap top " << capTop << ", right " << w.right
+              << ", baseline " << baseline << "]";
+    }
+    return ::testing::AssertionFailure()
+           << "\"" << mark << "\" not inside [top " << top << ", left " << left << ", bottom "
+           << bottom << ", right " << right << "];"
+           << (found.str().empty() ? " not found" : found.str());
 }
 
 } // namespace
@@ -147,6 +175,17 @@ std::optional<FaceRect> BoxOfFill(const FormFace& face, FaceMedia media, const s
             probeLeft < r.right && (!best || Area(r) < Area(*best)))
             best = r;
     }
+    // A value with no box of its own stands in the cell the face's rules close around it (a
+    // block ruled by lines and its neighbours' edges).
+    if (!best && !mark) {
+        constexpr testing_support::FaceCell kOpen{-1, -1, 20, 20};
+        const testing_support::FaceCell cell = testing_support::CellAround(
+            testing_support::FaceRules(face, copy, media), probeLeft, probeTop, kOpen);
+        if (cell.top != kOpen.top && cell.left != kOpen.left && cell.bottom != kOpen.bottom &&
+            cell.right != kOpen.right)
+            best = FaceRect{static_cast<float>(cell.top), static_cast<float>(cell.left),
+                            static_cast<float>(cell.bottom), static_cast<float>(cell.right)};
+    }
     return best;
 }
 
@@ -180,11 +219,13 @@ void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words
         const double left = faceLeft + box->left + m;
         const double bottom = faceTop + box->bottom - m;
         const double right = faceLeft + box->right - m;
+        const bool mark = item.style == FillItem::Check;
         for (size_t i = 0; i < lines.size(); ++i) {
             const ::testing::AssertionResult in =
-                testing_support::TextRunSitsInBox(words, lines[i], top, left, bottom, right);
-            if (in || (i < other.size() && testing_support::TextRunSitsInBox(words, other[i], top,
-                                                                             left, bottom, right)))
+                mark ? MarkSitsInSquare(words, lines[i], top, left, bottom, right)
+                     : testing_support::TextRunSitsInBox(words, lines[i], top, left, bottom, right);
+            if (in || (i < other.size() &&
+                       testing_support::TextRunSitsInBox(words, other[i], top, left, bottom, right)))
                 continue;
             ADD_FAILURE() << what << ", field " << item.fields[0] << ": " << in.message();
         }
