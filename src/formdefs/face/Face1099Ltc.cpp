@@ -28,6 +28,10 @@ constexpr FaceItem CopyC(float top, const char* text, bool heading = false) {
     return LegendLine(top, 7.52f, text, heading, heading ? 9 : 6, "C");
 }
 
+constexpr FaceRect kName{1.55f, 0.22f, 2.06f, 3.62f};
+constexpr FaceRect kStreet{2.06f, 0.22f, 2.40f, 3.62f};
+constexpr FaceRect kCity{2.40f, 0.22f, 2.73f, 3.62f};
+
 // clang-format off
 constexpr FaceItem kFace[] = {
     OnCopies(FaceBold(0.05f, 0.22f, "9393", 8), "A"),
@@ -42,9 +46,9 @@ constexpr FaceItem kFace[] = {
     FaceBox(1.22f, 1.92f, 1.55f, 3.62f),
     Caption(1.22f, 1.92f, "POLICYHOLDER'S TIN"),
     // Copy A boxes the policyholder's lines; the other copies rule only their left edge.
-    OnCopies(FaceBox(1.55f, 0.22f, 2.06f, 3.62f), "A"),
-    OnCopies(FaceBox(2.06f, 0.22f, 2.40f, 3.62f), "A"),
-    OnCopies(FaceBox(2.40f, 0.22f, 2.73f, 3.62f), "A"),
+    OnCopies(FaceBox(kName), "A"),
+    OnCopies(FaceBox(kStreet), "A"),
+    OnCopies(FaceBox(kCity), "A"),
     FaceLine(1.55f, 0.22f, 2.73f, 0.22f),
     Caption(1.55f, 0.22f, "POLICYHOLDER'S name"),
     Caption(2.06f, 0.22f, "Street address (including apt. no.)"),
@@ -156,10 +160,12 @@ constexpr FillItem kFill[] = {
     {FillItem::Value, 0.97f, 0.00f, {f::kPayerPhone}},
     {FillItem::PayerTin, 1.35f, 0.00f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.35f, 1.70f, {f::kRecipientTin}},
-    {FillItem::Value, 1.68f, 0.00f, {f::kRecipientName}},
-    {FillItem::Value, 2.17f, 0.00f, {f::kRecipientStreet}},
-    {FillItem::CityStateZip, 2.51f, 0.00f,
-     {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+    // Copy B rules only the left edge of the policyholder's lines: the boxes they belong in.
+    InBox({FillItem::Value, 1.68f, 0.00f, {f::kRecipientName}}, kName),
+    InBox({FillItem::Value, 2.17f, 0.00f, {f::kRecipientStreet}}, kStreet),
+    InBox({FillItem::CityStateZip, 2.51f, 0.00f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+          kCity),
     {FillItem::Value, 2.85f, 0.00f, {f::kAccountNumber}},
     {FillItem::Check, 2.85f, 2.20f, {f::kBox4}},
     {FillItem::Value, 0.50f, 3.50f, {f::kBox1}},
