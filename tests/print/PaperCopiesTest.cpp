@@ -218,7 +218,7 @@ TEST_F(PaperCopies, TaxYearTextsAndTheWager) {
 }
 
 // 1099-LTC: the chosen year on the face and in Copy C's legend, the box 4 mark, the payer's
-// TIN in full while the policyholder's and the insured's are masked.
+// TIN in full while the policyholder's and the insured's are masked, no "|" in the city lines.
 TEST_F(PaperCopies, LtcYearBoxFourAndTins) {
     namespace f = layout::f1099ltc;
     const FormDefinition& ltc = *FindFormDefinition("LTC");
@@ -231,7 +231,9 @@ TEST_F(PaperCopies, LtcYearBoxFourAndTins) {
     const Case cases[] = {
         {"2026", "1", {"20 26", " X ", "98-7654321", "XXX-XX-6789", "XXX-XX-3333"},
          {"20 24", "987654321", "123-45-6789", "111-22-3333"}},
-        {"2027", "0", {"20 27", "This is important tax", "POLICYHOLDER'S TIN"}, {" X ", "20 24"}},
+        {"2027", "0", {"20 27", "This is important tax", "POLICYHOLDER'S TIN", "Peoria Heights,",
+                       "Bar Harbor,"},
+         {" X ", "20 24", "|"}},
     };
     for (const Case& k : cases) {
         std::vector<std::string> row = Plain(ltc);
@@ -239,6 +241,9 @@ TEST_F(PaperCopies, LtcYearBoxFourAndTins) {
         row[f::kPayerTin] = "987654321";
         row[f::kRecipientTin] = "123-45-6789";
         row[f::kInsuredTin] = "111-22-3333";
+        // A "|" in either city line shows as a blank.
+        row[f::kRecipientCity] = "Peoria|Heights";
+        row[f::kInsuredCity] = "Bar|Harbor";
         print_test::StoreRecords(m_doc, ToFormIndex(ltc.info.id), {row});
         PrintChoices c = RowChoices(ltc, "B", 1, 0);
         c.taxYear = k.year;
