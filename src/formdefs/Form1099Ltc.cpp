@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
 
@@ -154,6 +155,19 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
+// Copy B with the policyholder instructions, in duplex only; every TIN but the filer's own
+// prints masked there.
+constexpr PaperCopyLayout kPaper{
+    .copies = "",
+    .withInstructions = false,
+    .duplex = true,
+    .slotCount = 1,
+    .duplexFaceTop = 0.19,
+    .instructionsTop = 4.00,
+    .duplexForcesMask = true,
+    .dashPayerTin = true,
+};
+
 } // namespace
 
 const FormDefinition& Form1099LtcDefinition() {
@@ -167,6 +181,8 @@ const FormDefinition& Form1099LtcDefinition() {
         .unattended = UnattendedRule::Refused,
         .interactiveCopy = "duplex",
         .otherPartyFields = kInsuredFields,
+        .face = &Face1099Ltc,
+        .paper = &kPaper,
     };
     return kDefinition;
 }

@@ -5,6 +5,7 @@
 #include "PrintTestSupport.h"
 
 #include "app/FormTables.h"
+#include "entry/RecordLayout.h"
 #include "app/FunctionsCommon.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
@@ -214,6 +215,51 @@ TEST_F(PaperCopies, TaxYearTextsAndTheWager) {
         for (const char* wager : {"Poker winnings", "Horse race track", "Dog race track"})
             EXPECT_EQ(Count(text, wager), shown == wager ? 1 : 0) << "\"" << stored << "\"";
     }
+}
+
+// 1099-LTC: the chosen year on the face and in Copy C's legend, the box 4 mark, the payer's
+// TIN in full while the policyholder's and the insured's are masked, no "|" in the city lines.
+TEST_F(PaperCopies, LtcYearBoxFourAndTins) {
+    namespace f = layout::f1099ltc;
+    const FormDefinition& ltc = *FindFormDefinition("LTC");
+    struct Case {
+        const char* year;
+        const char* box4;
+        std::vector<std::string> shown;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"2026", "1", {"20 26", " X ", "98-7654321", "XXX-XX-6789", "XXX-XX-3333"},
+         {"20 24", "987654321", "123-45-6789", "111-22-3333"}},
+        {"2027", "0", {"20 27", "This is important tax", "POLICYHOLDER'S TIN", "Peoria Heights,",
+                       "Bar Harbor,"},
+         {" X ", "20 24", "|"}},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::string> row = Plain(ltc);
+        row[f::kBox4] = k.box4;
+        row[f::kPayerTin] = "987654321";
+        row[f::kRecipientTin] = "123-45-6789";
+        row[f::kInsuredTin] = "111-22-3333";
+        // A "|" in either city line shows as a blank.
+        row[f::kRecipientCity] = "Peoria|Heights";
+        row[f::kInsuredCity] = "Bar|Harbor";
+        print_test::StoreRecords(m_doc, ToFormIndex(ltc.info.id), {row});
+        PrintChoices c = RowChoices(ltc, "B", 1, 0);
+        c.taxYear = k.year;
+        c.pageCount = 2;
+        const std::string text =
+            PrintedText(c, CaseName(ltc, std::string("year-box4-tins-") + k.year));
+        for (const std::string& shown : k.shown)
+            EXPECT_EQ(Count(text, shown), 1) << k.year << ": " << shown;
+        for (const std::string& absent : k.absent)
+            EXPECT_EQ(Count(text, absent), 0) << k.year << ": " << absent;
+    }
+    const QString pdf = print_test::RenderPage(QStringLiteral("1099-LTC-copy-c-legend"),
+                                               [&](CPage* page) {
+        PrintFormFace(ltc.face(), page, 0.19, "C", "2027");
+    });
+    EXPECT_NE(print_test::PdfPageText(pdf, 0).find("2027 General"), std::string::npos);
 }
 
 } // namespace

@@ -226,6 +226,11 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
         return LinesOf(cell(0), true);
     case FillItem::CityStateZip:
         return OneLine(CityStateZipLine(cell(0), cell(1), cell(2)));
+    case FillItem::CityStateZipNoBars: {
+        std::string line = OneLine(CityStateZipLine(cell(0), cell(1), cell(2)));
+        std::replace(line.begin(), line.end(), '|', ' ');
+        return line;
+    }
     case FillItem::NonZero:
         return ReadsAsZero(cell(0)) ? std::string() : OneLine(cell(0));
     case FillItem::Choice:

@@ -131,6 +131,7 @@ struct FillItem {
         Lines,            // fields[0]; each line of a text with line breaks on a line of its own
         BarLines,         // fields[0]; "|" and line breaks start new lines
         CityStateZip,     // fields: city, state, ZIP on one line
+        CityStateZipNoBars, // as CityStateZip, each "|" shown as a blank
         NonZero,          // fields[0] as stored; nothing when empty or reading as zero
         Choice,           // the entry of `choices` that fields[0] holds the index of; nothing
                           // for a text that is not a whole number in range

@@ -10,6 +10,7 @@ const FormFace& Face1099Misc();
 const FormFace& Face1099Int();
 const FormFace& Face1099S();
 const FormFace& Face1099K();
+const FormFace& Face1099Ltc();
 const FormFace& Face1099Sa();
 const FormFace& Face1099R();
 const FormFace& Face1099Patr();
