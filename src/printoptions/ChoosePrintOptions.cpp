@@ -11,21 +11,6 @@
 
 namespace {
 
-// The Form 1096 page's own options: one page, no copy rows.
-PrintRunSettings Form1096Settings(const CPrintTable1096Dlg& dialog) {
-    PrintRunSettings run;
-    run.pageCount = 1;
-    run.copy = "1096";
-    run.topOffset1 = dialog.GetTop1Offset();
-    run.topOffset2 = dialog.GetTop2Offset();
-    run.topOffset3 = dialog.GetTop3Offset();
-    run.leftOffset = dialog.GetLeftOffset();
-    run.entries = dialog.GetEntries().toStdString();
-    run.legalPaper = dialog.GetLegalPaper();
-    run.taxYear = dialog.GetPaymentYear().toStdString();
-    return run;
-}
-
 // An interactive run hands the view only the first `passed` offsets (left, top 1, ...).
 void KeepPassedOffsets(size_t passed, PrintRunSettings* run) {
     if (passed < 3)
@@ -67,7 +52,7 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
         CPrintTable1096Dlg dialog(nullptr);
         if (RunDialog(dialog, runModal) != QDialog::Accepted)
             return false;
-        Take(printForm, Form1096Settings(dialog), choices);
+        Take(printForm, dialog.Results(), choices);
         return true;
     }
 
