@@ -25,8 +25,8 @@ public:
     CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent, const QString& formCode);
     ~CPrintTableDlg() override;
 
-    // Runs OK at once on the preselected row, all records and the saved offsets (the PDF and
-    // one-step output); false when OK refused.
+    // Runs OK at once on the preselected row, all records and the saved offsets; false when OK
+    // refused. Runs without a dialog compute the same (ComputeUnattendedOptions).
     bool RunUnattended();
 
     int GetPageCount() const { return m_results.pageCount; }
