@@ -46,7 +46,7 @@ void FillNecRecords(CPanelwrightDoc& doc, int records) {
 PdfJob NecJob(const QString& path, int records) {
     PdfJob job;
     job.outputPath = path;
-    job.formName = "NEC";
+    job.printForm = "NEC";
     job.copy = "B";
     job.taxYear = "2025";
     job.entries = std::string(static_cast<size_t>(records), '1');

@@ -96,23 +96,7 @@ QString RecordCountText(const QString& duplexMode, int pageCount) {
 }
 
 PdfJob BuildPdfJob(const PrintChoices& choices, const QString& outputPath) {
-    PdfJob job;
-    job.outputPath = outputPath;
-    job.layoutMode = choices.duplex;
-    job.pageCount = choices.pageCount;
-    job.maskTin = choices.maskTin;
-    job.formName = choices.printForm;
-    job.taxYear = choices.taxYear;
-    job.copy = choices.copy;
-    job.withInstructions = choices.withInstructions;
-    job.onePerPage = choices.onePerPage;
-    job.optionsChosen = choices.fillFlag;
-    job.entries = choices.entries;
-    job.leftOffset = choices.leftOffset;
-    job.topOffset1 = choices.topOffset1;
-    job.topOffset2 = choices.topOffset2;
-    job.topOffset3 = choices.topOffset3;
-    return job;
+    return PdfJob(choices, outputPath);
 }
 
 FormPdfNames NameFormPdf(const QString& formName, const QString& workbookPath,

@@ -68,7 +68,7 @@ void PdfGenerator::SetPrintTableSource(PrintTableRowSource source) {
 }
 
 QString PdfGenerator::FormNameText() const {
-    return platform::FromWin1252(m_job.formName);
+    return platform::FromWin1252(m_job.printForm);
 }
 
 bool PdfGenerator::GeneratePdfFiles() {
@@ -82,7 +82,7 @@ bool PdfGenerator::GeneratePdfFiles() {
                           .arg(FormNameText());
         return false;
     }
-    if (!IsForm1096Job(m_job) && !FindPdfFormLayout(m_job.formName)) {
+    if (!IsForm1096Job(m_job) && !FindPdfFormLayout(m_job.printForm)) {
         m_errorText = QStringLiteral("No PDF document was made: form %1 has no PDF layout.")
                           .arg(FormNameText());
         return false;
@@ -137,14 +137,14 @@ bool PdfGenerator::GeneratePdfRange(const QString& path, int first, int last) {
 
 void PdfGenerator::DrawPage(PdfCanvas& page, int pageIndex) const {
     if (IsForm1096Job(m_job)) {
-        Pdf1096DrawPage(page, m_job.taxYear, m_job.formName, pageIndex - 1, m_printTable);
+        Pdf1096DrawPage(page, m_job.taxYear, m_job.printForm, pageIndex - 1, m_printTable);
         return;
     }
-    const PdfFormLayout* layout = FindPdfFormLayout(m_job.formName);
+    const PdfFormLayout* layout = FindPdfFormLayout(m_job.printForm);
     if (!layout)
         return;
     const StoreRecords records = StoreRecords::OfForm(layout->formIndex);
-    if (m_job.layoutMode != 1) {
+    if (m_job.duplex != 1) {
         PdfDrawCopyPage(*layout, page, records, m_job.taxYear, m_job.entries, pageIndex - 1,
                         m_job.leftOffset, m_job.topOffset1);
         return;

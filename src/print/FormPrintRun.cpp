@@ -26,26 +26,6 @@ bool IsDispatchedForm(const std::string& name) {
     return false;
 }
 
-// What a paper module needs of the run to draw the copies of one page.
-PaperCopyRequest CopyRequest(const PrintChoices& c, const std::string& selection, int pageIndex) {
-    PaperCopyRequest request;
-    request.taxYear = c.taxYear;
-    request.copyName = c.copy;
-    request.withInstructions = c.withInstructions;
-    request.duplex = c.duplex;
-    request.onePerPage = c.onePerPage;
-    request.maskTins = c.maskTin;
-    request.fillOn = c.fillFlag;
-    request.selectionMask = selection;
-    request.pageIndex = pageIndex;
-    request.leftOffset = c.leftOffset;
-    request.topOffset1 = c.topOffset1;
-    request.topOffset2 = c.topOffset2;
-    request.topOffset3 = c.topOffset3;
-    request.extraOffsets = c.extraOffsets;
-    return request;
-}
-
 } // namespace
 
 bool HasPageLayout(const PrintChoices& c) {
@@ -56,7 +36,7 @@ bool HasPageLayout(const PrintChoices& c) {
     const PaperModule* module = FindPaperModule(c.printForm);
     if (!module)
         return false;
-    return module->hasCopy(CopyRequest(c, c.entries, 0));
+    return module->hasCopy({c, c.entries, 0});
 }
 
 bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
@@ -78,7 +58,7 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
         if (!module)
             return false;
         return module->drawCopy(page, StoreRecords::OfForm(module->formIndex()),
-                                CopyRequest(c, c.entries, pageIndex));
+                                {c, c.entries, pageIndex});
     }
     const PaperModule* module = FindPaperModule(c.printForm);
     if (!module)
@@ -88,7 +68,7 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
     if (pageNumber % 2 == 1)
         return module->drawMailingPage(page, selection, record);
     return module->drawCopy(page, StoreRecords::OfForm(module->formIndex()),
-                            CopyRequest(c, selection, record));
+                            {c, selection, record});
 }
 
 bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,

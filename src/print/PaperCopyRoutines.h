@@ -4,6 +4,7 @@
 #include "app/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
 #include "print/PaperModule.h"
+#include "print/PrintFormModules.h"
 
 #include <string>
 
@@ -21,20 +22,10 @@ inline bool DrawCopy(int formIndex, CPage* page, const std::string& taxYear,
     const PaperModule* module = FindPaperModule(formIndex);
     if (!module)
         return false;
-    PaperCopyRequest r;
-    r.taxYear = taxYear;
-    r.copyName = copyName;
-    r.withInstructions = withInstructions;
-    r.duplex = duplex;
-    r.onePerPage = onePerPage;
-    r.maskTins = maskTins;
-    r.selectionMask = selectionMask;
-    r.pageIndex = pageIndex;
-    r.leftOffset = leftOffset;
-    r.topOffset1 = topOffset1;
-    r.topOffset2 = topOffset2;
-    r.topOffset3 = topOffset3;
-    return module->drawCopy(page, StoreRecords::OfForm(formIndex), r);
+    const PrintRunSettings run =
+        PaperRunSettings(taxYear, copyName, withInstructions, duplex, onePerPage, maskTins, 1,
+                         leftOffset, topOffset1, topOffset2, topOffset3);
+    return module->drawCopy(page, StoreRecords::OfForm(formIndex), {run, selectionMask, pageIndex});
 }
 
 inline bool DrawMailingPage(int formIndex, CPage* page, const std::string& selectionMask,

@@ -40,15 +40,15 @@ int PaperModule::formIndex() const {
 
 bool PaperModule::hasCopy(const PaperCopyRequest& r) const {
     const PaperCopyLayout& layout = *definition->paper;
-    const bool oneCopy = r.copyName.size() == 1;
-    if (r.withInstructions >= 1)
+    const bool oneCopy = r.run.copy.size() == 1;
+    if (r.run.withInstructions >= 1)
         return layout.withInstructions && oneCopy &&
-               std::strchr(layout.instructionsCopies, r.copyName[0]) != nullptr;
-    if (r.duplex == 1)
-        return layout.duplex && r.copyName == "B";
+               std::strchr(layout.instructionsCopies, r.run.copy[0]) != nullptr;
+    if (r.run.duplex == 1)
+        return layout.duplex && r.run.copy == "B";
     if (!layout.copies)
         return true;
-    return oneCopy && std::strchr(layout.copies, r.copyName[0]) != nullptr;
+    return oneCopy && std::strchr(layout.copies, r.run.copy[0]) != nullptr;
 }
 
 bool PaperModule::drawCopy(CPage* page, const FormRecords& records,
@@ -117,34 +117,34 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyReq
                      const FormDefinition& definition) {
     const FormFace& face = definition.face();
     const PaperCopyLayout& t = *definition.paper;
-    if (r.withInstructions >= 1 || r.duplex == 1) {
-        const bool duplex = r.withInstructions < 1;
+    if (r.run.withInstructions >= 1 || r.run.duplex == 1) {
+        const bool duplex = r.run.withInstructions < 1;
         double instructionsTop =
-            t.instructionsFromTop2 ? r.topOffset2 + t.instructionsTop : t.instructionsTop;
+            t.instructionsFromTop2 ? r.run.topOffset2 + t.instructionsTop : t.instructionsTop;
         if (duplex)
             instructionsTop += t.duplexInstructionsShift;
-        const std::string copy = duplex ? std::string("B") : r.copyName;
+        const std::string copy = duplex ? std::string("B") : r.run.copy;
         const int row = FindNthSelectedRecord(r.selectionMask, r.pageIndex);
         PrintFormFace(face, page, duplex ? t.duplexFaceTop : t.instructionsFaceTop, copy,
-                      r.taxYear);
+                      r.run.taxYear);
         if (row != -1) {
-            const int mask = duplex && t.duplexForcesMask ? 1 : r.maskTins;
-            PrintFormRecord(face, page, records, copy, mask, r.topOffset1, r.leftOffset, 8, row,
+            const int mask = duplex && t.duplexForcesMask ? 1 : r.run.maskTin;
+            PrintFormRecord(face, page, records, copy, mask, r.run.topOffset1, r.run.leftOffset, 8, row,
                             t.dashPayerTin);
         }
-        PrintFormInstructions(face, page, instructionsTop, r.taxYear);
+        PrintFormInstructions(face, page, instructionsTop, r.run.taxYear);
         return true;
     }
-    const double tops[3] = {r.topOffset1, r.topOffset2, r.topOffset3};
+    const double tops[3] = {r.run.topOffset1, r.run.topOffset2, r.run.topOffset3};
     const std::array<double, 3> faceTops =
         t.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : t.slotFaceTops;
-    const int perPage = r.onePerPage == 1 ? 1 : std::clamp(t.slotCount, 1, 3);
+    const int perPage = r.run.onePerPage == 1 ? 1 : std::clamp(t.slotCount, 1, 3);
     for (int slot = 0; slot < perPage; ++slot) {
-        PrintFormFace(face, page, faceTops[slot], r.copyName, r.taxYear);
+        PrintFormFace(face, page, faceTops[slot], r.run.copy, r.run.taxYear);
         const int row = FindNthSelectedRecord(r.selectionMask, slot + perPage * r.pageIndex);
         if (row != -1)
-            PrintFormRecord(face, page, records, r.copyName, r.maskTins,
-                            tops[slot] + t.slotFillShift[slot], r.leftOffset, 8, row,
+            PrintFormRecord(face, page, records, r.run.copy, r.run.maskTin,
+                            tops[slot] + t.slotFillShift[slot], r.run.leftOffset, 8, row,
                             t.dashPayerTin);
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/PrintRunSettings.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -8,22 +10,12 @@ class CPage;
 class FormRecords;
 struct FormFace;
 
-// What the print routine hands a form's copy dispatcher for one printed page.
+// What the print routine hands a form's copy dispatcher for one printed page: a view of the
+// run's settings and the page's record selection, both owned by the caller.
 struct PaperCopyRequest {
-    std::string taxYear;
-    std::string copyName; // "B", "C", "D", "1" or "2"
-    int withInstructions = 0;
-    int duplex = 0;
-    int onePerPage = 0;
-    int maskTins = 1;
-    int fillOn = 1;
-    std::string selectionMask; // one character per record; "0" skips
-    int pageIndex = 0;         // the page from 0; in duplex runs the record pair
-    double leftOffset = 0;
-    double topOffset1 = 0;
-    double topOffset2 = 0;
-    double topOffset3 = 0;
-    std::array<double, 6> extraOffsets{};
+    const PrintRunSettings& run;
+    const std::string& selectionMask; // the run's entries; every second one in duplex runs
+    int pageIndex = 0;                // the page from 0; in duplex runs the record pair
 };
 
 struct FormDefinition;

@@ -15,26 +15,34 @@ const FormFace& FaceOf(const char* code) {
 
 } // namespace
 
+PrintRunSettings PaperRunSettings(const std::string& taxYear, const std::string& copyName,
+                                  int withInstructions, int duplex, int onePerPage, int maskTins,
+                                  int fillOn, double leftOffset, double topOffset1,
+                                  double topOffset2, double topOffset3) {
+    PrintRunSettings run;
+    run.taxYear = taxYear;
+    run.copy = copyName;
+    run.withInstructions = withInstructions;
+    run.duplex = duplex;
+    run.onePerPage = onePerPage;
+    run.maskTin = maskTins;
+    run.fillFlag = fillOn;
+    run.leftOffset = leftOffset;
+    run.topOffset1 = topOffset1;
+    run.topOffset2 = topOffset2;
+    run.topOffset3 = topOffset3;
+    return run;
+}
+
 bool DrawNamedFormCopy(const char* code, CPage* page, const FormRecords& records,
                        const std::string& taxYear, const std::string& copyName,
                        int withInstructions, int duplex, int onePerPage, int maskTins, int fillOn,
                        const std::string& selectionMask, int pageIndex, double leftOffset,
                        double topOffset1, double topOffset2, double topOffset3) {
-    PaperCopyRequest request;
-    request.taxYear = taxYear;
-    request.copyName = copyName;
-    request.withInstructions = withInstructions;
-    request.duplex = duplex;
-    request.onePerPage = onePerPage;
-    request.maskTins = maskTins;
-    request.fillOn = fillOn;
-    request.selectionMask = selectionMask;
-    request.pageIndex = pageIndex;
-    request.leftOffset = leftOffset;
-    request.topOffset1 = topOffset1;
-    request.topOffset2 = topOffset2;
-    request.topOffset3 = topOffset3;
-    return Module(code).drawCopy(page, records, request);
+    const PrintRunSettings run =
+        PaperRunSettings(taxYear, copyName, withInstructions, duplex, onePerPage, maskTins, fillOn,
+                         leftOffset, topOffset1, topOffset2, topOffset3);
+    return Module(code).drawCopy(page, records, {run, selectionMask, pageIndex});
 }
 
 #define PW_DEFINE_PRINT_MODULE(Name, code)                                                        \

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "print/PrintRunSettings.h"
+
 #include <string>
 
 class CPage;
 class FormRecords;
+
+// The run's settings from the print routine's arguments (no page count or entries: the routine
+// passes the selection for the page).
+PrintRunSettings PaperRunSettings(const std::string& taxYear, const std::string& copyName,
+                                  int withInstructions, int duplex, int onePerPage, int maskTins,
+                                  int fillOn, double leftOffset, double topOffset1,
+                                  double topOffset2, double topOffset3);
 
 // One page of the copies of the form with the run's form code `code`, from the print routine's
 // arguments: what every named DrawCopy entry runs.

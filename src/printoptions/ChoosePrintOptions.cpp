@@ -7,31 +7,25 @@
 #include "printoptions/Form1096Dialogs.h"
 #include "platform/Ui.h"
 #include "printoptions/PrintTableDlg.h"
+#include "printoptions/UnattendedOptions.h"
 
 namespace {
 
-// `offsetsPassed`: how many of the form's offsets the run takes (left, top 1, ...).
-void CopyResults(const CPrintTableDlg& dialog, size_t offsetsPassed, PrintChoices* choices) {
-    const PrintOptionsResults& r = dialog.Results();
-    choices->pageCount = r.pageCount;
-    choices->copy = r.copyCode;
-    choices->topOffset1 = r.top1Offset;
-    if (offsetsPassed >= 3)
-        choices->topOffset2 = r.top2Offset;
-    if (offsetsPassed >= 4)
-        choices->topOffset3 = r.top3Offset;
-    if (offsetsPassed >= 5)
-        choices->q5LeftOffset = r.q5LeftOffset;
-    choices->leftOffset = r.leftOffset;
-    choices->entries = r.entries;
-    choices->withInstructions = r.withInstructions;
-    choices->duplex = r.duplex;
-    choices->onePerPage = r.onePerPage;
-    choices->legalPaper = r.legalPaper;
-    choices->fillFlag = 1;
-    choices->taxYear = r.paymentYear;
-    choices->maskTin = r.maskTins;
-    SetRunTaxYear(platform::CAtoi(r.paymentYear));
+// An interactive run hands the view only the first `passed` offsets (left, top 1, ...).
+void KeepPassedOffsets(size_t passed, PrintRunSettings* run) {
+    if (passed < 3)
+        run->topOffset2 = 0;
+    if (passed < 4)
+        run->topOffset3 = 0;
+    if (passed < 5)
+        run->q5LeftOffset = 0;
+}
+
+// The run's settings are these from now on.
+void Take(const std::string& printForm, PrintRunSettings run, PrintChoices* choices) {
+    run.printForm = printForm;
+    *choices = std::move(run);
+    SetRunTaxYear(platform::CAtoi(choices->taxYear));
 }
 
 } // namespace
@@ -42,8 +36,8 @@ UnattendedRule GetUnattendedRule(const std::string& printForm) {
 }
 
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
-                        const std::string& copyRequest, QWidget* viewParent, PrintChoices* choices,
-                        const DialogRunner& runModal) {
+                        const std::string& copyRequest, QWidget* /*viewParent*/,
+                        PrintChoices* choices, const DialogRunner& runModal) {
     choices->printForm = printForm;
     const FormDefinition* def = FindFormDefinition(printForm);
     const UnattendedRule rule = def ? def->unattended : UnattendedRule::Allowed;
@@ -58,20 +52,7 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
         CPrintTable1096Dlg dialog(nullptr);
         if (RunDialog(dialog, runModal) != QDialog::Accepted)
             return false;
-        choices->pageCount = 1;
-        choices->copy = "1096";
-        choices->topOffset1 = dialog.GetTop1Offset();
-        choices->topOffset2 = dialog.GetTop2Offset();
-        choices->topOffset3 = dialog.GetTop3Offset();
-        choices->leftOffset = dialog.GetLeftOffset();
-        choices->entries = dialog.GetEntries().toStdString();
-        choices->withInstructions = 0;
-        choices->duplex = 0;
-        choices->onePerPage = 0;
-        choices->legalPaper = dialog.GetLegalPaper();
-        choices->fillFlag = 1;
-        choices->taxYear = dialog.GetPaymentYear().toStdString();
-        SetRunTaxYear(platform::CAtoi(choices->taxYear));
+        Take(printForm, dialog.Results(), choices);
         return true;
     }
 
@@ -82,14 +63,14 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
                 NoPrintedCopyMessage(def->info.longName, RequestedRowText(copyRequest)));
         return false;
     }
-    const size_t allOffsets = form->offsets.size();
     if (!unattended) {
         CPrintTableDlg dialog(*form, nullptr, QString::fromLatin1(def->interactiveCopy));
         if (RunDialog(dialog, runModal) != QDialog::Accepted)
             return false;
-        CopyResults(dialog,
-                    form->offsetsPassed < 0 ? allOffsets : static_cast<size_t>(form->offsetsPassed),
-                    choices);
+        PrintRunSettings run = dialog.Results();
+        if (form->offsetsPassed >= 0)
+            KeepPassedOffsets(static_cast<size_t>(form->offsetsPassed), &run);
+        Take(printForm, std::move(run), choices);
         if (choices->copy == "1096") {
             CPrint1096ContactInformationDlg contact(nullptr);
             RunDialog(contact, runModal);
@@ -103,10 +84,9 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
         platform::ShowError(NoPrintedCopyMessage(def->info.longName, RequestedRowText(code)));
         return false;
     }
-    CPrintTableDlg dialog(*form, viewParent, QString::fromStdString(code));
-    if (!dialog.RunUnattended())
+    PrintRunSettings run;
+    if (!ComputeUnattendedOptions(*form, code, &run))
         return false;
-    CopyResults(dialog, allOffsets, choices);
-    choices->legalPaper = 0;
+    Take(printForm, std::move(run), choices);
     return true;
 }

@@ -12,13 +12,14 @@ class QWidget;
 // preview and PDF runs), from the form's definition; Allowed for a name that is no form.
 UnattendedRule GetUnattendedRule(const std::string& printForm);
 
-// Runs the print-options dialog of the run's form name ("1096", "NEC", …) and copies its results
-// into `choices` (the form name is set in any case). Interactive runs show the dialog modally
-// (after a "1096" copy also the Form 1096 contact dialog) through `runModal` when given, else in
-// their own modal loop; unattended runs press OK at once on
-// the row that `copyRequest` preselects ("simplex", "duplex", "1096"; anything else is "B") and
-// use letter paper. False, with the other choices unchanged, when the dialog was cancelled or
-// refused OK, when the form refuses unattended runs, or when the form has no dialog.
+// Takes the print options of the run's form name ("1096", "NEC", …) into `choices` (the form
+// name is set in any case). Interactive runs show the dialog modally (after a "1096" copy also
+// the Form 1096 contact dialog) through `runModal` when given, else in their own modal loop.
+// Unattended runs open no dialog: their options are computed from the form's definition for
+// the row that `copyRequest` preselects ("simplex", "duplex", "1096"; anything else is "B"),
+// as the dialog's OK would give them, on letter paper. False, with the other choices unchanged,
+// when the dialog was cancelled or refused OK, when the form refuses unattended runs, or when
+// the form has no dialog.
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
                         const std::string& copyRequest, QWidget* viewParent, PrintChoices* choices,
                         const DialogRunner& runModal = DialogRunner());

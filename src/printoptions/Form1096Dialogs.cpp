@@ -135,13 +135,17 @@ void CPrintTable1096Dlg::OnLegal() {
 bool CPrintTable1096Dlg::UpdateData(bool save) {
     if (!save)
         return true;
-    m_legalPaper = m_legal->isChecked() ? 1 : 0;
-    m_paymentYear = QString::fromStdString(TaxYearFromIndex(m_year->currentIndex()));
-    m_top1 = platform::CAtof(platform::ToWin1252(m_edits[1]->text()));
-    m_top2 = platform::CAtof(platform::ToWin1252(m_edits[2]->text()));
-    m_top3 = platform::CAtof(platform::ToWin1252(m_edits[3]->text()));
-    m_left = platform::CAtof(platform::ToWin1252(m_edits[0]->text()));
-    m_entries = QStringLiteral("1");
+    PrintRunSettings r;
+    r.copy = "1096";
+    r.pageCount = 1;
+    r.entries = "1";
+    r.legalPaper = m_legal->isChecked() ? 1 : 0;
+    r.taxYear = TaxYearFromIndex(m_year->currentIndex());
+    r.topOffset1 = platform::CAtof(platform::ToWin1252(m_edits[1]->text()));
+    r.topOffset2 = platform::CAtof(platform::ToWin1252(m_edits[2]->text()));
+    r.topOffset3 = platform::CAtof(platform::ToWin1252(m_edits[3]->text()));
+    r.leftOffset = platform::CAtof(platform::ToWin1252(m_edits[0]->text()));
+    m_results = std::move(r);
     OnSaveOffsets();
     return true;
 }

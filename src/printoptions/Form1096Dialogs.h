@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseDialog.h"
+#include "print/PrintRunSettings.h"
 
 #include <QString>
 
@@ -17,13 +18,15 @@ class CPrintTable1096Dlg final : public CBaseDialog {
 public:
     explicit CPrintTable1096Dlg(QWidget* parent);
 
-    double GetTop1Offset() const { return m_top1; }
-    double GetTop2Offset() const { return m_top2; }
-    double GetTop3Offset() const { return m_top3; }
-    double GetLeftOffset() const { return m_left; }
-    QString GetEntries() const { return m_entries; }
-    int GetLegalPaper() const { return m_legalPaper; }
-    QString GetPaymentYear() const { return m_paymentYear; }
+    double GetTop1Offset() const { return m_results.topOffset1; }
+    double GetTop2Offset() const { return m_results.topOffset2; }
+    double GetTop3Offset() const { return m_results.topOffset3; }
+    double GetLeftOffset() const { return m_results.leftOffset; }
+    QString GetEntries() const { return QString::fromStdString(m_results.entries); }
+    int GetLegalPaper() const { return m_results.legalPaper; }
+    QString GetPaymentYear() const { return QString::fromStdString(m_results.taxYear); }
+    // The run's settings after OK: one Form 1096 page, without the form's name.
+    const PrintRunSettings& Results() const { return m_results; }
 
     void OnSaveOffsets();
     void OnResetOffsets();
@@ -43,13 +46,7 @@ private:
     QComboBox* m_year = nullptr;
     QCheckBox* m_letter = nullptr;
     QCheckBox* m_legal = nullptr;
-    double m_top1 = 0;
-    double m_top2 = 0;
-    double m_top3 = 0;
-    double m_left = 0;
-    QString m_entries;
-    int m_legalPaper = 0;
-    QString m_paymentYear;
+    PrintRunSettings m_results;
 };
 
 // The contact data the Form 1096 page prints; opens with the saved values, OK saves them.

@@ -194,14 +194,14 @@ bool ComputeResults(const PrintOptionsFormDef& form, const PrintOptionsInput& in
     PrintOptionsResults r;
     const bool hasRow = RowNamesACopy(form, input.row);
     const CopyRowDef& row = hasRow ? form.rows[static_cast<size_t>(input.row)] : kFallbackRow;
-    r.copyCode = row.code;
+    r.copy = row.code;
     r.withInstructions = row.withInstructions;
     r.duplex = row.duplex;
     r.onePerPage = row.onePerPage;
-    r.maskTins = input.fullSsn ? 0 : row.maskTins;
+    r.maskTin = input.fullSsn ? 0 : row.maskTins;
     r.legalPaper = 0;
-    r.paymentYear = YearFromIndex(form, input.yearIndex);
-    double* offsets[] = {&r.leftOffset, &r.top1Offset, &r.top2Offset, &r.top3Offset,
+    r.taxYear = YearFromIndex(form, input.yearIndex);
+    double* offsets[] = {&r.leftOffset, &r.topOffset1, &r.topOffset2, &r.topOffset3,
                          &r.q5LeftOffset};
     for (size_t i = 0; i < input.offsetTexts.size() && i < std::size(offsets); ++i)
         *offsets[i] = platform::CAtof(input.offsetTexts[i]);

@@ -2,6 +2,7 @@
 
 #include "app/RecordTable.h"
 #include "formdefs/PrintOptionsDef.h"
+#include "print/PrintRunSettings.h"
 
 #include <QString>
 
@@ -57,23 +58,8 @@ struct PageCounts {
 PageCounts CountPages(const PrintOptionsFormDef& form, int row, const RecordTable& records,
                       int printTableRows);
 
-// What the form view reads after OK.
-struct PrintOptionsResults {
-    std::string copyCode;
-    int withInstructions = 0;
-    int duplex = 0;
-    int onePerPage = 0;
-    int legalPaper = 0;
-    int maskTins = 1;
-    std::string paymentYear;
-    int pageCount = 0;
-    std::string entries;
-    double leftOffset = 0;
-    double top1Offset = 0;
-    double top2Offset = 0;
-    double top3Offset = 0;
-    double q5LeftOffset = 0;
-};
+// What the form view reads after OK: the run's settings, without the form's name.
+using PrintOptionsResults = PrintRunSettings;
 
 // The state of the dialog when OK is pressed.
 struct PrintOptionsInput {

@@ -2,11 +2,11 @@
 
 #include "app/EditBoxControls.h"
 #include "app/FunctionsDate.h"
-#include "formview/PrintTable.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "printoptions/Form1096Dialogs.h"
 #include "printoptions/MailingAddresses.h"
+#include "printoptions/UnattendedOptions.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -264,11 +264,7 @@ QString CPrintTableDlg::TotalPagesText() const {
 
 void CPrintTableDlg::UpdatePageCounts() {
     const int row = m_copyList->currentRow();
-    int tableRows = 0;
-    if (row >= 0 && row < static_cast<int>(m_form.rows.size()) &&
-        m_form.rows[static_cast<size_t>(row)].pages == PageRule::Form1096)
-        tableRows = GetPrintTableRowCount(m_form.formName);
-    const PageCounts counts = CountPages(m_form, row, m_records, tableRows);
+    const PageCounts counts = CountPages(m_form, row, m_records, Form1096TableRows(m_form, row));
     m_formPages->setText(QString::number(counts.formPages));
     m_pages1096->setText(QString::number(counts.pages1096));
     m_totalPages->setText(QString::number(counts.Total()));
@@ -297,9 +293,7 @@ void CPrintTableDlg::OnClickEntries(int row, int column) {
 }
 
 void CPrintTableDlg::OnSaveOffsets() {
-    QString error;
-    if (!WriteOffsetLines(QString::fromLatin1(m_form.offsetsFile), OffsetTexts(), &error))
-        platform::ShowError(QStringLiteral("The offsets could not be saved: ") + error);
+    SaveOffsetsOrSay(m_form, OffsetTexts());
 }
 
 void CPrintTableDlg::OnResetOffsets() {
@@ -327,9 +321,7 @@ bool CPrintTableDlg::UpdateData(bool save) {
     input.yearIndex = m_year->currentIndex();
     input.offsetTexts = OffsetTexts();
     input.records = m_records;
-    if (input.row >= 0 && input.row < static_cast<int>(m_form.rows.size()) &&
-        m_form.rows[static_cast<size_t>(input.row)].pages == PageRule::Form1096)
-        input.printTableRows = GetPrintTableRowCount(m_form.formName);
+    input.printTableRows = Form1096TableRows(m_form, input.row);
     PrintOptionsResults results;
     if (!ComputeResults(m_form, input, &results)) {
         platform::ShowError(NothingCheckedMessage(), QStringLiteral("Print Options"));

@@ -25,15 +25,15 @@ public:
     CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent, const QString& formCode);
     ~CPrintTableDlg() override;
 
-    // Runs OK at once on the preselected row, all records and the saved offsets (the PDF and
-    // one-step output); false when OK refused.
+    // Runs OK at once on the preselected row, all records and the saved offsets; false when OK
+    // refused. Runs without a dialog compute the same (ComputeUnattendedOptions).
     bool RunUnattended();
 
     int GetPageCount() const { return m_results.pageCount; }
-    QString GetCopyCode() const { return QString::fromStdString(m_results.copyCode); }
-    double GetTop1Offset() const { return m_results.top1Offset; }
-    double GetTop2Offset() const { return m_results.top2Offset; }
-    double GetTop3Offset() const { return m_results.top3Offset; }
+    QString GetCopyCode() const { return QString::fromStdString(m_results.copy); }
+    double GetTop1Offset() const { return m_results.topOffset1; }
+    double GetTop2Offset() const { return m_results.topOffset2; }
+    double GetTop3Offset() const { return m_results.topOffset3; }
     double GetQ5LeftOffset() const { return m_results.q5LeftOffset; }
     double GetLeftOffset() const { return m_results.leftOffset; }
     QString GetEntries() const { return QString::fromStdString(m_results.entries); }
@@ -41,8 +41,8 @@ public:
     int GetDuplex() const { return m_results.duplex; }
     int GetOnePerPage() const { return m_results.onePerPage; }
     int GetLegalPaper() const { return m_results.legalPaper; }
-    QString GetPaymentYear() const { return QString::fromStdString(m_results.paymentYear); }
-    int GetMaskTins() const { return m_results.maskTins; }
+    QString GetPaymentYear() const { return QString::fromStdString(m_results.taxYear); }
+    int GetMaskTins() const { return m_results.maskTin; }
     const PrintOptionsResults& Results() const { return m_results; }
 
     // Handlers.

@@ -302,11 +302,11 @@ TEST(CopyQuirks, WithoutBlocksTheIssuerAndRecipientBoxesAreLeftOut) {
 // Records 1, 3 and 5 of five, duplex: the print options give two characters a record.
 void ExpectDuplexOfRecords135(const char* jobForm, const std::function<std::string(int)>& nameOf) {
     PdfJob job;
-    job.formName = jobForm;
+    job.printForm = jobForm;
     job.copy = "B";
     job.taxYear = "2025";
     job.entries = "1100110011";
-    job.layoutMode = 1;
+    job.duplex = 1;
     job.pageCount = 6;
     PdfGenerator generator(job);
     const int expected[] = {1, 3, 5};

@@ -43,11 +43,11 @@ TEST_P(DefaultOffsets, PdfLayoutPutsEachValueInsideItsBox) {
             const QString file = QString::fromStdString(name) +
                                  (duplex ? QStringLiteral("-duplex") : QStringLiteral("-simplex"));
             job.outputPath = platform::JoinPath(folder, file + QStringLiteral(".pdf"));
-            job.formName = name;
+            job.printForm = name;
             job.copy = "B";
             job.taxYear = "2025";
             job.entries = duplex ? "1111" : "11";
-            job.layoutMode = duplex;
+            job.duplex = duplex;
             job.pageCount = duplex ? 4 : 2;
             job.leftOffset = offsets[0];
             job.topOffset1 = offsets[1];

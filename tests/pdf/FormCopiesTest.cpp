@@ -65,10 +65,10 @@ protected:
         const FormCopyCase& c = GetParam();
         PdfJob job;
         job.outputPath = platform::JoinPath(m_folder, QString::fromLatin1(name));
-        job.formName = c.jobForm;
+        job.printForm = c.jobForm;
         job.copy = "B";
         job.taxYear = "2025";
-        job.layoutMode = layoutMode;
+        job.duplex = layoutMode;
         job.entries = layoutMode == 1 ? "1111" : "11";
         job.pageCount = layoutMode == 1 ? 4 : 2;
         job.leftOffset = c.leftOffset;

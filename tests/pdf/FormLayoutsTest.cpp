@@ -179,11 +179,11 @@ protected:
     PdfJob Job(const std::string& name, int layoutMode, int pages, const std::string& mask) {
         PdfJob job;
         job.outputPath = platform::JoinPath(m_folder, QString::fromStdString(name + ".pdf"));
-        job.formName = GetParam().job;
+        job.printForm = GetParam().job;
         job.copy = "B";
         job.taxYear = "2025";
         job.entries = mask;
-        job.layoutMode = layoutMode;
+        job.duplex = layoutMode;
         job.pageCount = pages;
         job.leftOffset = GetParam().defaultLeft;
         job.topOffset1 = GetParam().defaultTop;

@@ -264,10 +264,10 @@ TEST(FormQuirks, DuplexSelectionPrintsTheChosenRecordsInOrder) {
     }
     doc.Store(kForm1099MISC, rows);
     PdfJob job;
-    job.formName = "MISC";
+    job.printForm = "MISC";
     job.copy = "B";
     job.taxYear = "2025";
-    job.layoutMode = 1;
+    job.duplex = 1;
     job.pageCount = 6;
     job.entries = "1100110011";
     PdfGenerator generator(job);

@@ -67,7 +67,7 @@ protected:
     PdfJob NecJob(const char* name, int pages) {
         PdfJob job;
         job.outputPath = In(m_folder, name);
-        job.formName = "NEC";
+        job.printForm = "NEC";
         job.copy = "B";
         job.taxYear = "2025";
         job.entries = "11111";
@@ -114,7 +114,7 @@ TEST_F(GeneratorTest, NothingToWriteIsReported) {
     PdfGenerator empty(NecJob("none.pdf", 0));
     EXPECT_FALSE(RunPdfJobAndReport(empty, QStringLiteral("1099-NEC")));
     PdfJob h = NecJob("h.pdf", 2);
-    h.formName = "H";
+    h.printForm = "H";
     PdfGenerator noLayout(h);
     EXPECT_FALSE(RunPdfJobAndReport(noLayout, QStringLiteral("1099-H")));
     ASSERT_EQ(m_ui->messages.size(), 2);

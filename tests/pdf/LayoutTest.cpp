@@ -134,11 +134,11 @@ TEST(MailingOffsets, ReadValueOrDefault) {
 
 TEST_F(NecLayoutTest, GeneratorDispatchesSimplexAndDuplexPages) {
     PdfJob job;
-    job.formName = "NEC";
+    job.printForm = "NEC";
     job.copy = "B";
     job.taxYear = "2025";
     job.entries = "111111"; // duplex: two characters a record
-    job.layoutMode = 1;
+    job.duplex = 1;
     job.pageCount = 6;
     PdfGenerator generator(job);
     for (int i = 1; i <= 6; ++i) {
@@ -152,7 +152,7 @@ TEST_F(NecLayoutTest, GeneratorDispatchesSimplexAndDuplexPages) {
             EXPECT_NE(page.FindText(tin), nullptr) << i;
         }
     }
-    job.layoutMode = 0;
+    job.duplex = 0;
     job.entries = "111";
     PdfGenerator simplex(job);
     RecordingCanvas page;

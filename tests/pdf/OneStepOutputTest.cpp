@@ -113,9 +113,9 @@ TEST(OneStepOutput, OutputFileLinesAndJob) {
     EXPECT_EQ(job.outputPath, names.outputPath);
     EXPECT_TRUE(job.ownerPassword.empty());
     EXPECT_TRUE(job.userPassword.empty());
-    EXPECT_EQ(job.layoutMode, 1);
+    EXPECT_EQ(job.duplex, 1);
     EXPECT_EQ(job.pageCount, 10);
-    EXPECT_EQ(job.formName, "NEC");
+    EXPECT_EQ(job.printForm, "NEC");
     EXPECT_EQ(job.entries, "1111111111");
     EXPECT_EQ(job.leftOffset, 0.25);
     EXPECT_EQ(pdfout::RecordCountText(QStringLiteral("simplex"), 7), QStringLiteral("7"));

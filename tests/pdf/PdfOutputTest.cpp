@@ -37,11 +37,11 @@ protected:
     PdfJob NecJob(const char* name, int layoutMode, int pages) {
         PdfJob job;
         job.outputPath = platform::JoinPath(m_folder, QString::fromLatin1(name));
-        job.formName = "NEC";
+        job.printForm = "NEC";
         job.copy = "B";
         job.taxYear = "2025";
         job.entries = layoutMode == 1 ? "111111" : "111";
-        job.layoutMode = layoutMode;
+        job.duplex = layoutMode;
         job.pageCount = pages;
         // The offsets a new user has.
         job.leftOffset = 0.30;
@@ -121,7 +121,7 @@ TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
     };
     PdfJob job;
     job.outputPath = platform::JoinPath(m_folder, QStringLiteral("1096.pdf"));
-    job.formName = "NEC";
+    job.printForm = "NEC";
     job.copy = "1096";
     job.taxYear = "2025";
     job.pageCount = 2;
@@ -159,7 +159,7 @@ TEST_F(PdfOutputTest, Form1096TitleAndDateOnTheSignatureLine) {
                               "01/15/2026\r\n");
     PdfJob job;
     job.outputPath = platform::JoinPath(m_folder, QStringLiteral("1096-signed.pdf"));
-    job.formName = "NEC";
+    job.printForm = "NEC";
     job.copy = "1096";
     job.taxYear = "2025";
     job.pageCount = 1;

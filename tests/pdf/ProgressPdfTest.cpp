@@ -15,7 +15,7 @@ namespace {
 PdfJob Job(const QString& folder, int pages) {
     PdfJob job;
     job.outputPath = platform::JoinPath(folder, QStringLiteral("dialog.pdf"));
-    job.formName = "NEC";
+    job.printForm = "NEC";
     job.copy = "B";
     job.taxYear = "2025";
     job.entries = "1";

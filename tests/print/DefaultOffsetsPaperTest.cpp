@@ -122,12 +122,12 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
             const std::string copy = row.code;
             if (copy.empty() || row.pages == PageRule::Form1096 || row.pages == PageRule::None)
                 continue;
-            PaperCopyRequest request;
-            request.copyName = copy;
-            request.withInstructions = row.withInstructions;
-            request.duplex = row.duplex;
-            request.onePerPage = row.onePerPage;
-            if (!module.hasCopy(request))
+            PrintRunSettings run;
+            run.copy = copy;
+            run.withInstructions = row.withInstructions;
+            run.duplex = row.duplex;
+            run.onePerPage = row.onePerPage;
+            if (!module.hasCopy({run, run.entries}))
                 continue;
             const std::string name = "defaults-" + form + "-" + row.text;
             SCOPED_TRACE(row.text);

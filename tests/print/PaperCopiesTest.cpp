@@ -39,13 +39,13 @@ std::vector<RowCase> PrintedRows() {
         if (!definition || !definition->paper || !definition->printOptions)
             continue;
         for (const CopyRowDef& row : definition->printOptions->rows) {
-            PaperCopyRequest request;
-            request.copyName = row.code;
-            request.withInstructions = row.withInstructions;
-            request.duplex = row.duplex;
+            PrintRunSettings run;
+            run.copy = row.code;
+            run.withInstructions = row.withInstructions;
+            run.duplex = row.duplex;
             // Rows the form's layout refuses are refused before any page (tested apart).
             if (row.pages != PageRule::Form1096 && row.pages != PageRule::None &&
-                FindPaperModule(ToFormIndex(definition->info.id))->hasCopy(request))
+                FindPaperModule(ToFormIndex(definition->info.id))->hasCopy({run, run.entries}))
                 cases.push_back({definition, &row});
         }
     }

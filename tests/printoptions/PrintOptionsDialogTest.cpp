@@ -176,14 +176,8 @@ TEST_F(PrintOptionsDialogs, PreviewShowsEveryPageOfTheRun) {
     StoreNec({"11", "11", "22"});
     CPrintTableNecDlg dialog(nullptr, QStringLiteral("duplex"));
     ASSERT_TRUE(dialog.RunUnattended());
-    PrintChoices choices;
+    PrintChoices choices = dialog.Results();
     choices.printForm = "NEC";
-    choices.copy = dialog.GetCopyCode().toStdString();
-    choices.entries = dialog.GetEntries().toStdString();
-    choices.taxYear = dialog.GetPaymentYear().toStdString();
-    choices.duplex = dialog.GetDuplex();
-    choices.onePerPage = dialog.GetOnePerPage();
-    choices.pageCount = dialog.GetPageCount();
     auto preview = CPrintService::Instance().CreatePreview(choices, {}, nullptr);
     auto* widget = preview->findChild<QPrintPreviewWidget*>();
     ASSERT_NE(widget, nullptr);

@@ -278,3 +278,73 @@ TEST_F(EveryFormsDialog, ChangeFormDialogsKeepTheCopysPositions) {
 }
 
 } // namespace
+
+#include "printoptions/UnattendedOptions.h"
+
+#include <QApplication>
+
+namespace {
+
+// Sees every event a widget is sent while it lives: building a dialog sends its children's
+// ChildAdded events, so any widget made meanwhile is seen.
+class WidgetWatch final : public QObject {
+public:
+    WidgetWatch() { qApp->installEventFilter(this); }
+    ~WidgetWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* /*event*/) override {
+        seen = seen || watched->isWidgetType();
+        return false;
+    }
+    bool seen = false;
+};
+
+// Runs without a dialog take, for every form and requested row, exactly what the dialog's OK
+// on its preselection gives (the offsets file written back alike), and make no widget.
+TEST_F(EveryFormsDialog, UnattendedOptionsAreTheDialogsOkWithoutAWidget) {
+    for (const FormDefinition* def : FormsWithOptions()) {
+        const PrintOptionsFormDef& form = *def->printOptions;
+        const QString path = GetProgramFilePath(QString::fromLatin1(form.offsetsFile));
+        for (const bool stored : {false, true}) {
+            if (stored)
+                StoreThree(*def);
+            for (const char* request : {"simplex", "duplex", "1096"}) {
+                if (!RowNamesACopy(form, SelectCopyListIndex(form, request)))
+                    continue;
+                SCOPED_TRACE(std::string(def->info.longName) + " " + request +
+                             (stored ? " records" : " empty"));
+                // Offsets of this run's own, with a line that is no number.
+                std::vector<std::string> lines;
+                for (size_t i = 0; i < form.offsets.size(); ++i)
+                    lines.push_back(i == 1 ? "x" : std::to_string(0.1 * double(i + 2)));
+                ASSERT_TRUE(WriteOffsetLines(QString::fromLatin1(form.offsetsFile), lines));
+
+                PrintRunSettings computed;
+                WidgetWatch quiet;
+                ASSERT_TRUE(ComputeUnattendedOptions(form, request, &computed));
+                // The forms whose rule opens their dialog or refuses are tested apart.
+                const bool runs = def->unattended == UnattendedRule::Allowed;
+                PrintChoices choices;
+                if (runs)
+                    ASSERT_TRUE(
+                        ChoosePrintOptions(form.printForm, true, request, nullptr, &choices));
+                EXPECT_FALSE(quiet.seen);
+                const QByteArray written = ReadAll(path);
+
+                ASSERT_TRUE(WriteOffsetLines(QString::fromLatin1(form.offsetsFile), lines));
+                WidgetWatch loud;
+                CPrintTableDlg dialog(form, nullptr, QString::fromLatin1(request));
+                ASSERT_TRUE(dialog.RunUnattended());
+                EXPECT_TRUE(loud.seen);
+                EXPECT_EQ(computed, dialog.Results());
+                EXPECT_EQ(ReadAll(path), written);
+                PrintRunSettings named = dialog.Results();
+                named.printForm = form.printForm;
+                if (runs)
+                    EXPECT_EQ(choices, named);
+            }
+        }
+        QFile::remove(path);
+    }
+}
+
+} // namespace

@@ -115,10 +115,10 @@ TEST(EveryFormsPrintOptions, OkResultsAreFunctionsOfTheRowAndTheChecks) {
                         n += c;
                     if (t == "1096") {
                         ASSERT_TRUE(ok);
-                        EXPECT_EQ(r.copyCode, "1096");
+                        EXPECT_EQ(r.copy, "1096");
                         EXPECT_EQ(r.entries, "11");
                         EXPECT_EQ(r.pageCount, 2);
-                        EXPECT_EQ(r.maskTins, 0);
+                        EXPECT_EQ(r.maskTin, 0);
                         EXPECT_EQ(r.withInstructions + r.duplex + r.onePerPage, 0);
                         continue;
                     }
@@ -129,11 +129,11 @@ TEST(EveryFormsPrintOptions, OkResultsAreFunctionsOfTheRowAndTheChecks) {
                         continue;
                     }
                     ASSERT_TRUE(ok);
-                    EXPECT_EQ(r.copyCode, t == "-" ? "B" : t.substr(0, 1));
+                    EXPECT_EQ(r.copy, t == "-" ? "B" : t.substr(0, 1));
                     EXPECT_EQ(r.withInstructions, how == 'i' ? 1 : 0);
                     EXPECT_EQ(r.duplex, how == 'd' ? 1 : 0);
                     EXPECT_EQ(r.onePerPage, how == 'i' || how == 'o' || how == 'd' ? 1 : 0);
-                    EXPECT_EQ(r.maskTins, fullSsn ? 0 : 1);
+                    EXPECT_EQ(r.maskTin, fullSsn ? 0 : 1);
                     std::string entries;
                     for (int c : checks)
                         entries += how == 'd' ? (c ? "11" : "00") : (c ? "1" : "0");
@@ -175,9 +175,9 @@ TEST(EveryFormsPrintOptions, NamedCases) {
         input.records = Records(checks);
         PrintOptionsResults r;
         ASSERT_TRUE(ComputeResults(*FindPrintOptionsForm(c.form), input, &r));
-        EXPECT_EQ(r.copyCode, c.code);
+        EXPECT_EQ(r.copy, c.code);
         EXPECT_EQ(r.pageCount, c.pages);
-        EXPECT_EQ(r.maskTins, 1);
+        EXPECT_EQ(r.maskTin, 1);
         if (*c.entries) {
             EXPECT_EQ(r.entries, c.entries);
         }

@@ -82,41 +82,41 @@ TEST(PrintOptionsResultsTest, OkResultsByRow) {
     input.offsetTexts = {"0.5", "abc", "", "7.06"};
     PrintOptionsResults r;
     ASSERT_TRUE(ComputeResults(Nec(), input, &r));
-    EXPECT_EQ(r.copyCode, "C");
+    EXPECT_EQ(r.copy, "C");
     EXPECT_EQ(r.onePerPage, 1);
     EXPECT_EQ(r.withInstructions, 0);
     EXPECT_EQ(r.duplex, 0);
-    EXPECT_EQ(r.maskTins, 1);
+    EXPECT_EQ(r.maskTin, 1);
     EXPECT_EQ(r.pageCount, 2);
-    EXPECT_EQ(r.paymentYear, "2025");
+    EXPECT_EQ(r.taxYear, "2025");
     EXPECT_DOUBLE_EQ(r.leftOffset, 0.5);
-    EXPECT_DOUBLE_EQ(r.top1Offset, 0.0);
-    EXPECT_DOUBLE_EQ(r.top2Offset, 0.0);
-    EXPECT_DOUBLE_EQ(r.top3Offset, 7.06);
+    EXPECT_DOUBLE_EQ(r.topOffset1, 0.0);
+    EXPECT_DOUBLE_EQ(r.topOffset2, 0.0);
+    EXPECT_DOUBLE_EQ(r.topOffset3, 7.06);
 
     input.fullSsn = true;
     input.yearIndex = 0;
     ASSERT_TRUE(ComputeResults(Nec(), input, &r));
-    EXPECT_EQ(r.maskTins, 0);
-    EXPECT_EQ(r.paymentYear, "2026");
+    EXPECT_EQ(r.maskTin, 0);
+    EXPECT_EQ(r.taxYear, "2026");
 
     input.row = 0;
     input.fullSsn = false;
     input.printTableRows = 2;
     ASSERT_TRUE(ComputeResults(Nec(), input, &r));
-    EXPECT_EQ(r.copyCode, "1096");
-    EXPECT_EQ(r.maskTins, 0);
+    EXPECT_EQ(r.copy, "1096");
+    EXPECT_EQ(r.maskTin, 0);
     EXPECT_EQ(r.entries, "11");
     EXPECT_EQ(r.pageCount, 2);
 
     // No copy row: Copy B with instructions, of the checked records only.
     input.row = -1;
     ASSERT_TRUE(ComputeResults(Nec(), input, &r));
-    EXPECT_EQ(r.copyCode, "B");
+    EXPECT_EQ(r.copy, "B");
     EXPECT_EQ(r.withInstructions, 1);
     EXPECT_EQ(r.onePerPage, 1);
     EXPECT_EQ(r.duplex, 0);
-    EXPECT_EQ(r.maskTins, 1);
+    EXPECT_EQ(r.maskTin, 1);
     EXPECT_EQ(r.entries, "01010");
     EXPECT_EQ(r.pageCount, 2);
 

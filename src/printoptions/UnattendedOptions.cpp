@@ -1,0 +1,41 @@
+#include "printoptions/UnattendedOptions.h"
+
+#include "app/FunctionsDate.h"
+#include "formview/PrintTable.h"
+#include "platform/Ui.h"
+#include "printoptions/PrintOptionsModel.h"
+
+int Form1096TableRows(const PrintOptionsFormDef& form, int row) {
+    if (row < 0 || row >= static_cast<int>(form.rows.size()) ||
+        form.rows[static_cast<size_t>(row)].pages != PageRule::Form1096)
+        return 0;
+    return GetPrintTableRowCount(form.formName);
+}
+
+void SaveOffsetsOrSay(const PrintOptionsFormDef& form, const std::vector<std::string>& texts) {
+    QString error;
+    if (!WriteOffsetLines(QString::fromLatin1(form.offsetsFile), texts, &error))
+        platform::ShowError(QStringLiteral("The offsets could not be saved: ") + error);
+}
+
+bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string& copyRequest,
+                              PrintRunSettings* run) {
+    PrintOptionsInput input;
+    input.row = SelectCopyListIndex(form, copyRequest);
+    input.yearIndex = DefaultTaxYearIndex(YearListEntries(form.years), form.initialYear);
+    // One text per offset the form has, as its edits hold them.
+    input.offsetTexts = LoadOffsetTexts(form);
+    input.offsetTexts.resize(form.offsets.size());
+    input.records = FillPrintListFromRecords(form.formIndex, form.recordColumn);
+    CheckAllListItems(input.records);
+    input.printTableRows = Form1096TableRows(form, input.row);
+    PrintRunSettings results;
+    if (!ComputeResults(form, input, &results)) {
+        platform::ShowError(NothingCheckedMessage(), QStringLiteral("Print Options"));
+        return false;
+    }
+    if (form.okWritesOffsets)
+        SaveOffsetsOrSay(form, input.offsetTexts);
+    *run = std::move(results);
+    return true;
+}
