@@ -1,6 +1,7 @@
 #include "entry/NoticeDialogs.h"
 
 #include "entry/CodeListDialogs.h"
+#include "formdefs/FormDefinition.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -15,16 +16,6 @@ namespace {
 using Kind = NoticeItem::Kind;
 
 // clang-format off
-const NoticeItem k1099NecItems[] = {
-    {Kind::Ok, 0, "OK", 126, 254, 50, 22},
-    {Kind::Text, -1, "The sum of Box1, Non-Employee Compensation, is zero.  This is probably an error in the excel file layout if you are preparing originals.", 7, 14, 288, 16},
-    {Kind::Text, -1, "In tax year 2020, Form 1099-NEC had a checkbox in Column Q titled FATCA and Box 1 data was in Column R.", 7, 36, 288, 16},
-    {Kind::Picture, 1174, nullptr, 20, 60, 187, 59},
-    {Kind::Picture, 1175, nullptr, 19, 162, 223, 55},
-    {Kind::Text, -1, "In tax year 2021, Form 1099-NEC does not have a checkbox for FATCA.  Box 1, Non-Employer Compensation, data starts in Column Q.  Column R has Box 2 data which is new for tax year 2021.", 11, 129, 273, 27},
-    {Kind::Text, -1, "You may have to delete Column Q and insert Column R to get your data to import correctly to Box 1 and Box 2 respectively. ", 11, 226, 275, 20},
-};
-
 const NoticeItem kDateItems[] = {
     {Kind::Ok, 0, "OK", 101, 104, 50, 22},
     {Kind::Text, -1, "If you are filing the forms electronically, enter the date in the format :", 24, 31, 189, 16},
@@ -184,12 +175,16 @@ QPushButton* BuildNotice(QDialog* dialog, std::span<const NoticeItem> items) {
     return ok;
 }
 
-CHelp1099NEC::CHelp1099NEC(QWidget* parent) : CBaseDialog(parent) {
-    setWindowTitle(QStringLiteral("1099-NEC Import Potential Error"));
-    setFixedSize(Pixels(305, 1.5), Pixels(280, 1.625));
-    m_ok = BuildNotice(this, k1099NecItems);
-    StyleButtonWithTip(m_ok, QStringLiteral("Ok"));
+CNoticeDialog::CNoticeDialog(const NoticeDef& notice, QWidget* parent) : CBaseDialog(parent) {
+    setWindowTitle(QString::fromUtf8(notice.caption));
+    setFixedSize(Pixels(notice.width, 1.5), Pixels(notice.height, 1.625));
+    m_ok = BuildNotice(this, notice.items);
+    if (notice.okTip)
+        StyleButtonWithTip(m_ok, QString::fromUtf8(notice.okTip));
 }
+
+CHelp1099NEC::CHelp1099NEC(QWidget* parent)
+    : CNoticeDialog(*GetFormDefinition(FormId::F1099NEC).importNotice, parent) {}
 
 CHelpDate::CHelpDate(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Help with date format"));

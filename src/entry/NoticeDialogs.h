@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseDialog.h"
+#include "formdefs/NoticeDef.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -10,18 +11,6 @@
 class QLabel;
 class QPushButton;
 
-// One static, picture or the OK button of a notice, placed in dialog units.
-struct NoticeItem {
-    enum class Kind { Text, Picture, Ok };
-    Kind kind;
-    int id; // -1 for a static without an id; the bitmap id of a picture
-    const char* text;
-    int x;
-    int y;
-    int width;
-    int height;
-};
-
 // The pictures of the notices, drawn at their pixel sizes: 1174 and 1175 (the 1099-NEC sheet
 // headings of 2020 and 2021), 1041, 1121 and 1122 (Illinois, Florida and Alabama). A null
 // pixmap for any other id.
@@ -30,17 +19,23 @@ QPixmap DrawNoticePicture(int bitmapId);
 // Builds a notice's controls from its items; returns the OK button.
 QPushButton* BuildNotice(QDialog* dialog, std::span<const NoticeItem> items);
 
-// "1099-NEC Import Potential Error": shown after a 1099-NEC import whose Box 1 amounts add up
-// to 0.
-class CHelp1099NEC final : public CBaseDialog {
+// A notice of a form's definition, shown as its items place it.
+class CNoticeDialog : public CBaseDialog {
     Q_OBJECT
 
 public:
-    explicit CHelp1099NEC(QWidget* parent = nullptr);
+    explicit CNoticeDialog(const NoticeDef& notice, QWidget* parent = nullptr);
     QPushButton* OkButton() const { return m_ok; }
 
 private:
     QPushButton* m_ok;
+};
+
+// "1099-NEC Import Potential Error": shown after a 1099-NEC import whose Box 1 amounts add up
+// to 0.
+class CHelp1099NEC final : public CNoticeDialog {
+public:
+    explicit CHelp1099NEC(QWidget* parent = nullptr);
 };
 
 // "Help with date format": how to type a date for electronic filing.

@@ -319,8 +319,8 @@ extern const FormLayout kLayout1099K = {
 extern const FormLayout kLayout1099LTC = {
     .formIndex = f1099ltc::kFormIndex, .popupClass = "CPop1099LTC",
     .dialogId = 1115, .dialogSize = {569, 318}, .centred = true,
-    .imageId = 0, .imageSize = {0, 0},
-    .pictureId = 0, .pictureRect = {0, 0, 0, 0},
+    .imageId = 1128, .imageSize = {836, 427},
+    .pictureId = 5144, .pictureRect = {0, 0, 557, 263},
     .okRect = {254, 290, 51, 18},
     .payerTitleField = f1099ltc::kPayerName, .payerTitle = "Payer's Name",
     .recipientTitleField = f1099ltc::kRecipientName, .recipientTitle = "Policyholder's Name",

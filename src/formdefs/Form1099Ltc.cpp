@@ -168,6 +168,49 @@ constexpr PaperCopyLayout kPaper{
     .dashPayerTin = true,
 };
 
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there. The dialog's own places suit a
+// wider payer column than the face has, so nearly every field takes its box here.
+constexpr PictureOverride kPictureOverrides[] = {
+    {f::kCorrected, {205, 7, 8, 8}},
+    {f::kPayerName, {10, 38, 243, 12}},
+    {f::kPayerStreet, {10, 52, 243, 12}},
+    {f::kPayerCity, {10, 66, 95, 12}},
+    {f::kPayerState, {107, 66, 70, 12}},
+    {f::kPayerZip, {179, 66, 74, 12}},
+    {f::kPayerPhone, {10, 80, 243, 12}},
+    {f::kPayerTin, {10, 110, 118, 12}},
+    {f::kRecipientTin, {136, 110, 74, 12}},
+    {f::kRecipientTinType, {214, 110, 40, 12}},
+    {f::kRecipientName, {10, 136, 243, 24}},
+    {f::kRecipientStreet, {10, 176, 243, 12}},
+    {f::kRecipientCity, {10, 203, 95, 12}},
+    {f::kRecipientState, {107, 203, 70, 12}},
+    {f::kRecipientZip, {179, 203, 74, 12}},
+    {f::kAccountNumber, {10, 231, 150, 12}},
+    {f::kBox4, {173, 233, 8, 8}},
+    {f::kBox1, {270, 41, 84, 12}},
+    {f::kBox2, {270, 81, 84, 12}},
+    {f::kBox3PerDiem, {263, 111, 8, 8}},
+    {f::kBox3Reimbursed, {298, 111, 8, 8}},
+    {f::kInsuredTin, {363, 110, 95, 12}},
+    {f::kInsuredName, {261, 136, 197, 24}},
+    {f::kInsuredStreet, {261, 176, 197, 12}},
+    {f::kInsuredCity, {261, 203, 80, 12}},
+    {f::kInsuredState, {343, 203, 56, 12}},
+    {f::kInsuredZip, {401, 203, 57, 12}},
+    {f::kBox5ChronicallyIll, {335, 222, 8, 8}},
+    {f::kBox5TerminallyIll, {335, 235, 8, 8}},
+    {f::kBox5DateCertified, {400, 231, 58, 12}},
+};
+
+// Copy A, whose policyholder lines are boxes of their own.
+constexpr FormPicture kPicture{
+    .imageId = 1128, .width = 836, .height = 427,
+    .copy = "A", .originTop = -0.01f, .originLeft = 0.12f, .pixelsPerInchX = 110.0f, .pixelsPerInchY = 130.0f,
+    .overrides = kPictureOverrides,
+};
+
 } // namespace
 
 const FormDefinition& Form1099LtcDefinition() {
@@ -183,6 +226,7 @@ const FormDefinition& Form1099LtcDefinition() {
         .otherPartyFields = kInsuredFields,
         .face = &Face1099Ltc,
         .paper = &kPaper,
+        .picture = &kPicture,
     };
     return kDefinition;
 }

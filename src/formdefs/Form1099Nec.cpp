@@ -117,6 +117,25 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
                                  .exportFile = "1099-NEC export.xls",
                                  .exportColumns = kExport};
 
+// After an import whose Box 1 adds up to 0: the sheet's columns moved in 2021.
+using NoticeKind = NoticeItem::Kind;
+// clang-format off
+constexpr NoticeItem kBox1NoticeItems[] = {
+    {NoticeKind::Ok, 0, "OK", 126, 254, 50, 22},
+    {NoticeKind::Text, -1, "The sum of Box1, Non-Employee Compensation, is zero.  This is probably an error in the excel file layout if you are preparing originals.", 7, 14, 288, 16},
+    {NoticeKind::Text, -1, "In tax year 2020, Form 1099-NEC had a checkbox in Column Q titled FATCA and Box 1 data was in Column R.", 7, 36, 288, 16},
+    {NoticeKind::Picture, 1174, nullptr, 20, 60, 187, 59},
+    {NoticeKind::Picture, 1175, nullptr, 19, 162, 223, 55},
+    {NoticeKind::Text, -1, "In tax year 2021, Form 1099-NEC does not have a checkbox for FATCA.  Box 1, Non-Employer Compensation, data starts in Column Q.  Column R has Box 2 data which is new for tax year 2021.", 11, 129, 273, 27},
+    {NoticeKind::Text, -1, "You may have to delete Column Q and insert Column R to get your data to import correctly to Box 1 and Box 2 respectively. ", 11, 226, 275, 20},
+};
+// clang-format on
+constexpr NoticeDef kBox1Notice{.caption = "1099-NEC Import Potential Error",
+                                .width = 305,
+                                .height = 280,
+                                .items = kBox1NoticeItems,
+                                .okTip = "Ok"};
+
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kFire{
@@ -212,6 +231,7 @@ const FormDefinition& Form1099NecDefinition() {
         .fire = &Fire(),
         .fireWizard = &kFireWizard,
         .import = &kImport,
+        .importNotice = &kBox1Notice,
         .printOptions = &PrintOptions(),
         .pdf = &kPdf,
         .face = &Face1099Nec,

@@ -4,6 +4,7 @@
 #include "formdefs/FormInfo.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/ImportDef.h"
+#include "formdefs/NoticeDef.h"
 #include "formdefs/PaperCopyLayout.h"
 #include "formdefs/PdfCopyLayout.h"
 #include "formdefs/PrintOptionsDef.h"
@@ -48,6 +49,8 @@ struct FormDefinition {
 
     // The import dialog and its quirks; null where the form has no import.
     const ImportDialogInfo* import = nullptr;
+    // The notice an import shows when the view asks for it (`box1ImportNotice`); null where none.
+    const NoticeDef* importNotice = nullptr;
 
     // The print options: the copy-row table (null where none yet), the dialog that takes them
     // and the rule for runs without a dialog.

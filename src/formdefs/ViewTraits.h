@@ -68,7 +68,7 @@ struct RecordViewTraits {
     bool bondTaxCreditChecks;      // 1097-BTC: Box 1 against boxes 5a-5l, Box 2a and Box 3 codes
     bool askOnEmptyRecipientName;  // 1099-NEC: a new record without a recipient name asks first
     bool tinMatchEmptyTableNotice; // TIN matching on an empty table says so
-    bool box1ImportNotice;         // 1099-NEC: an import whose Box 1 adds up to 0 shows a notice
+    bool box1ImportNotice;         // an import whose Box 1 adds up to 0 shows the importNotice
     bool hasExport;                // the Export button (1098, 1099-NEC)
     // The export book beside the program and its columns; none where the export is not built.
     const char* exportFile = nullptr;

@@ -6,6 +6,7 @@
 #include "app/FunctionsCommon.h"
 #include "entry/NoticeDialogs.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
 #include "fire/wizard/FireWizards.h"
 #include "fire/wizard/FolderNotes.h"
 #include "forms/FormTraits.h"
@@ -87,8 +88,9 @@ void CRecordView::OnImport() {
         RunImportCommand(this, m_traits.formIndex, result, forms::RunModal) && result.Imported();
     if (imported) {
         AppendRecords(result.rows);
-        if (m_traits.box1ImportNotice && result.ShowBox1Notice()) {
-            CHelp1099NEC notice(this);
+        const FormDefinition* form = FindFormDefinition(m_traits.formIndex);
+        if (m_traits.box1ImportNotice && result.ShowBox1Notice() && form && form->importNotice) {
+            CNoticeDialog notice(*form->importNotice, this);
             forms::RunModal(notice);
         }
     }

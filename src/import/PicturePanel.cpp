@@ -93,16 +93,49 @@ void CPicturePanel::OrderTabs(QWidget* last) {
             entries.push_back({control, CaptionOf(control), control->geometry()});
     // The left column: boxes left of the first numbered box.
     float numberedLeft = 1e9f;
-    for (const Entry& e : entries)
-        if (e.caption.inBox && BoxNumber(e.caption.text).first > 0)
-            numberedLeft = std::min(numberedLeft, e.caption.box.left);
+    // The column of the lowest number (box 1 on most forms).
+    float firstLeft = 1e9f;
+    int firstNumber = 0;
+    for (const Entry& e : entries) {
+        const int number = BoxNumber(e.caption.text).first;
+        if (!e.caption.inBox || number == 0)
+            continue;
+        numberedLeft = std::min(numberedLeft, e.caption.box.left);
+        if (firstNumber == 0 || number < firstNumber ||
+            (number == firstNumber && e.caption.box.left < firstLeft)) {
+            firstNumber = number;
+            firstLeft = e.caption.box.left;
+        }
+    }
+    // An unnumbered box in or right of the lowest number's column (an insured's block, a date
+    // beside box 5) follows the numbered box before it in reading order: top first, then left.
+    const auto precedingNumber = [&](const FaceRect& box) {
+        std::pair<int, char> number{0, 0};
+        const FaceRect* before = nullptr;
+        for (const Entry& e : entries) {
+            const FaceRect& b = e.caption.box;
+            const auto n = BoxNumber(e.caption.text);
+            const bool reads = b.top < box.top - 0.01f ||
+                               (std::fabs(b.top - box.top) <= 0.01f && b.left < box.left - 0.01f);
+            if (!e.caption.inBox || n.first == 0 || !reads)
+                continue;
+            if (!before || b.top > before->top + 0.01f ||
+                (std::fabs(b.top - before->top) <= 0.01f && b.left > before->left)) {
+                before = &b;
+                number = n;
+            }
+        }
+        return number;
+    };
     const auto key = [&](const Entry& e) {
         const FaceRect& b = e.caption.box;
         if (!e.caption.inBox)
             return std::make_tuple(0, 0, 0, b.top, b.left);
         if (b.left < numberedLeft - 0.01f)
             return std::make_tuple(1, 0, 0, b.top, b.left);
-        const auto [number, letter] = BoxNumber(e.caption.text);
+        auto [number, letter] = BoxNumber(e.caption.text);
+        if (number == 0 && b.left >= firstLeft - 0.01f)
+            std::tie(number, letter) = precedingNumber(b);
         return std::make_tuple(2, number, static_cast<int>(letter), b.top, b.left);
     };
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {

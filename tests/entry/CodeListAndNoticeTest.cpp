@@ -1,5 +1,6 @@
 #include "entry/CodeListDialogs.h"
 #include "entry/NoticeDialogs.h"
+#include "formdefs/FormDefinition.h"
 
 #include "support/TestSupport.h"
 
@@ -135,6 +136,16 @@ TEST(Notices, ImportAndDateNoticesShowTheirTexts) {
     SaveShot(nec, QStringLiteral("1099-NEC-import-notice.png"));
     nec.OkButton()->click();
     EXPECT_EQ(nec.result(), QDialog::Accepted);
+
+    // The view shows the notice of the form's definition: the same dialog as the named class.
+    const FormDefinition& necForm = GetFormDefinition(FormId::F1099NEC);
+    ASSERT_TRUE(necForm.view && necForm.view->box1ImportNotice && necForm.importNotice);
+    CNoticeDialog shown(*necForm.importNotice);
+    EXPECT_EQ(shown.windowTitle(), nec.windowTitle());
+    EXPECT_EQ(shown.size(), nec.size());
+    EXPECT_EQ(shown.OkButton()->toolTip(), QStringLiteral("Ok"));
+    EXPECT_TRUE(ShowsText(shown, QStringLiteral("In tax year 2020, Form 1099-NEC had a checkbox in "
+                                                "Column Q titled FATCA and Box 1 data was in Column R.")));
 
     CHelpDate date;
     EXPECT_EQ(date.windowTitle(), QStringLiteral("Help with date format"));

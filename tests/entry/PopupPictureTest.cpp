@@ -27,7 +27,7 @@ using Kind = layout::ControlKind;
 namespace {
 
 // Forms whose face is not defined yet: their popups keep labelled boxes.
-const std::set<int> kFormsWithoutFace = {kForm1099LTC, kForm1099Q};
+const std::set<int> kFormsWithoutFace = {kForm1099Q};
 
 std::vector<int> PopupForms() {
     std::vector<int> forms;
@@ -173,7 +173,10 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
         }
         const std::string part = f.caption;
         const std::string number = BoxNumber(part.rfind("Box ", 0) == 0 ? part.substr(4) : part);
-        if (numbered.count(number))
+        // A part of a numbered box that the face prints under its own caption ("5 Date
+        // certified" in "Date certified") counts as that box.
+        const std::string unnumbered = part.substr(std::min(part.size(), part.find(' ') + 1));
+        if (numbered.count(number) && !(BoxNumber(caption.text).empty() && unnumbered == caption.text))
             EXPECT_EQ(BoxNumber(caption.text), number) << name.toStdString() << " field " << field;
         EXPECT_TRUE(Inside(panel->FaceInches(w), caption.box))
             << name.toStdString() << " field " << field << " misses its box: "
@@ -203,6 +206,16 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
     };
     EXPECT_LT(at(form.roles.payerTin), at(form.roles.recipientTin)) << name.toStdString();
     EXPECT_LT(at(form.roles.payerName), at(form.roles.payerTin)) << name.toStdString();
+    // Numbered boxes by number: no box comes after a higher one.
+    int highest = 0;
+    for (QWidget* w : chain) {
+        const std::string number = BoxNumber(w->toolTip().toStdString());
+        if (number.empty())
+            continue;
+        const int n = std::stoi(number);
+        EXPECT_GE(n, highest) << name.toStdString() << ": box " << number << " after " << highest;
+        highest = std::max(highest, n);
+    }
     // The focus really moves along it.
     for (size_t i = 0; i + 1 < chain.size(); ++i) {
         QWidget* next = chain[i]->nextInFocusChain();
@@ -210,6 +223,29 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
             next = next->nextInFocusChain();
         EXPECT_EQ(next, chain[i + 1]) << name.toStdString() << " after " << i;
     }
+}
+
+// Boxes without a number right of the left column follow the numbered box before them: the
+// insured's block after box 3, the date certified after box 5's marks.
+TEST(PopupPictureTabs, UnnumberedBoxesFollowTheNumberedBoxBeforeThem) {
+    namespace f = layout::f1099ltc;
+    RecordTable table{FullRow(kForm1099LTC)};
+    auto popup = CreateRecordPopup(kForm1099LTC, nullptr, 0, &table);
+    ASSERT_TRUE(popup && popup->PicturePanel());
+    const std::vector<QWidget*>& chain = popup->PicturePanel()->TabChain();
+    std::vector<int> fields;
+    for (QWidget* w : chain)
+        for (int field : {f::kAccountNumber, f::kBox1, f::kBox2, f::kBox3PerDiem, f::kBox3Reimbursed,
+                          f::kInsuredTin, f::kInsuredName, f::kInsuredStreet, f::kInsuredCity,
+                          f::kInsuredState, f::kInsuredZip, f::kBox4, f::kBox5ChronicallyIll,
+                          f::kBox5TerminallyIll, f::kBox5DateCertified})
+            if (popup->FieldWidget(field) == w)
+                fields.push_back(field);
+    EXPECT_EQ(fields, (std::vector<int>{f::kAccountNumber, f::kBox1, f::kBox2, f::kBox3PerDiem,
+                                        f::kBox3Reimbursed, f::kInsuredTin, f::kInsuredName,
+                                        f::kInsuredStreet, f::kInsuredCity, f::kInsuredState,
+                                        f::kInsuredZip, f::kBox4, f::kBox5ChronicallyIll,
+                                        f::kBox5TerminallyIll, f::kBox5DateCertified}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupPicture, ::testing::ValuesIn(PopupForms()),

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 
@@ -102,6 +104,16 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
             EXPECT_EQ(def->fireWizard->formIndex, index);
         if (def->import)
             EXPECT_EQ(def->import->formIndex, index);
+        // A view that shows a notice after an import has one to show, with its OK button.
+        const bool asksNotice = def->view && def->view->box1ImportNotice;
+        EXPECT_EQ(asksNotice, def->importNotice != nullptr) << NameOf(*def);
+        if (def->importNotice)
+            EXPECT_EQ(std::count_if(def->importNotice->items.begin(), def->importNotice->items.end(),
+                                    [](const NoticeItem& item) {
+                                        return item.kind == NoticeItem::Kind::Ok;
+                                    }),
+                      1)
+                << NameOf(*def);
         if (def->printOptions) {
             EXPECT_EQ(def->printOptions->formIndex, index);
             EXPECT_STREQ(def->printOptions->printForm, info.shortCode);

@@ -141,7 +141,8 @@ public:
                   import->Panel()->ImportButton()->click();
                   return import->result();
               }
-              if (dynamic_cast<CHelp1099NEC*>(&dialog))
+              if (dynamic_cast<CNoticeDialog*>(&dialog) &&
+                  dialog.windowTitle() == QStringLiteral("1099-NEC Import Potential Error"))
                   ++notices;
               return static_cast<int>(QDialog::Accepted);
           }) {}

@@ -24,7 +24,7 @@ namespace {
 using namespace import_test;
 
 // Importable forms whose face is not defined yet: their previews keep the column list.
-const std::set<int> kFormsWithoutFace = {kForm1099LTC};
+const std::set<int> kFormsWithoutFace = {};
 
 FixtureCell CellFor(const XlColumnSpec& def) {
     const std::string column = XlColumnName(def.column);

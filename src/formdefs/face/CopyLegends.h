@@ -72,17 +72,40 @@ constexpr std::array<FaceItem, 2> VoidHeader(float top, float left, const char* 
     };
 }
 
-// A face table followed by further items.
-template <std::size_t N, std::size_t... M>
-constexpr std::array<FaceItem, (N + ... + M)> Joined(const FaceItem (&first)[N],
-                                                     const std::array<FaceItem, M>&... rest) {
-    std::array<FaceItem, (N + ... + M)> out{};
+// The privacy notice of a filer's copy in nine lines 0.12 in apart, the first at `top`.
+constexpr std::array<FaceItem, 9> PrivacyNoticeLines(float top, float right, const char* copy) {
+    constexpr const char* kLines[] = {"For Privacy Act", "and Paperwork",   "Reduction Act",
+                                      "Notice, see the", "{year} General", "Instructions for",
+                                      "Certain",         "Information",    "Returns."};
+    // In whole hundredths, so each top is the one its literal would give.
+    const long first = static_cast<long>(static_cast<double>(top) * 100.0 + 0.5);
+    std::array<FaceItem, 9> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float at = static_cast<float>(static_cast<double>(first + 12 * static_cast<long>(i)) / 100.0);
+        out[i] = LegendLine(at, right, kLines[i], false, 7, copy);
+    }
+    return out;
+}
+
+template <typename Part>
+struct FacePartSize;
+template <std::size_t N>
+struct FacePartSize<FaceItem[N]> {
+    static constexpr std::size_t value = N;
+};
+template <std::size_t N>
+struct FacePartSize<std::array<FaceItem, N>> {
+    static constexpr std::size_t value = N;
+};
+
+// Face tables (arrays or legends) one after the other.
+template <typename... Parts>
+constexpr std::array<FaceItem, (FacePartSize<Parts>::value + ...)> Joined(const Parts&... parts) {
+    std::array<FaceItem, (FacePartSize<Parts>::value + ...)> out{};
     std::size_t at = 0;
-    for (const FaceItem& item : first)
-        out[at++] = item;
     (
         [&] {
-            for (const FaceItem& item : rest)
+            for (const FaceItem& item : parts)
                 out[at++] = item;
         }(),
         ...);

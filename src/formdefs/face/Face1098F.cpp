@@ -1,5 +1,6 @@
 // Form 1098-F (Fines, Penalties, and Other Amounts, Rev. April 2025): Copy B (its legend is
 // fixed) and the payer instructions.
+#include "formdefs/face/CopyLegends.h"
 #include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
@@ -24,7 +25,7 @@ constexpr FaceRect kBox8{2.40f, 3.82f, 2.75f, 6.62f};
 constexpr FaceRect kBox9{2.75f, 3.82f, 3.08f, 5.22f};
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
     OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
@@ -104,16 +105,9 @@ constexpr FaceItem kFace[] = {
     // The other copies' legends, where Copy B has its own.
     OnCopies(FaceBold(1.29f, 7.72f, "Copy C", 9, Right), "C"),
     OnCopies(FaceBold(1.44f, 7.72f, "For Filer", 9, Right), "C"),
-    OnCopies(FaceText(1.67f, 7.72f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(1.79f, 7.72f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(1.91f, 7.72f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.03f, 7.72f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.15f, 7.72f, "{year} General", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.27f, 7.72f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.39f, 7.72f, "Certain", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.51f, 7.72f, "Information", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.63f, 7.72f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
+
+constexpr auto kFace = Joined(kItems, PrivacyNoticeLines(1.67f, 7.72f, "C"));
 
 // From the data offsets.
 constexpr FillItem kFill[] = {

@@ -1,4 +1,5 @@
 // Form 1099-C (Cancellation of Debt, Rev. April 2025): Copy B and the debtor instructions.
+#include "formdefs/face/CopyLegends.h"
 #include "formdefs/face/Faces.h"
 
 #include "entry/RecordLayout.h"
@@ -29,7 +30,7 @@ constexpr FaceItem Legend(float top, const char* text) {
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
+constexpr FaceItem kItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
     FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
     OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
@@ -114,16 +115,9 @@ constexpr FaceItem kFace[] = {
     // The other copies' legends, where Copy B has its own.
     OnCopies(FaceBold(1.29f, 7.72f, "Copy C", 9, Right), "C"),
     OnCopies(FaceBold(1.44f, 7.72f, "For Creditor", 9, Right), "C"),
-    OnCopies(FaceText(1.67f, 7.72f, "For Privacy Act", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(1.79f, 7.72f, "and Paperwork", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(1.91f, 7.72f, "Reduction Act", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.03f, 7.72f, "Notice, see the", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.15f, 7.72f, "{year} General", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.27f, 7.72f, "Instructions for", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.39f, 7.72f, "Certain", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.51f, 7.72f, "Information", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.63f, 7.72f, "Returns.", 7, FaceFont::Regular, Right), "C"),
 };
+
+constexpr auto kFace = Joined(kItems, PrivacyNoticeLines(1.67f, 7.72f, "C"));
 
 // From the data offsets.
 constexpr FillItem kFill[] = {

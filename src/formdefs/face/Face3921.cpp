@@ -2,6 +2,7 @@
 // employee's Copy B with the instructions for the employee. Tops from the copy's top, lefts from
 // the page's left edge.
 #include "formdefs/face/Faces.h"
+#include "formdefs/face/StockFormFace.h"
 
 #include "entry/RecordLayout.h"
 
@@ -10,9 +11,8 @@ namespace {
 namespace f = layout::f3921;
 using enum FaceAlign;
 
-constexpr FaceItem Centred(float top, const char* text, float size, bool bold = false) {
-    return FaceText(top, 5.65f, text, size, bold ? FaceFont::Bold : FaceFont::Regular, Center);
-}
+using stock_face::Centred;
+
 constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, float size = 7) {
     return OnCopies(FaceText(top, 7.60f, text, size, bold ? FaceFont::Bold : FaceFont::Regular,
                              Right),
@@ -20,13 +20,7 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, floa
 }
 
 // clang-format off
-constexpr FaceItem kFace[] = {
-    // The box the CORRECTED mark of the copy lands in
-    FaceCheckBox(0.00f, 2.91f, 0.15f),
-    FaceText(0.02f, 3.11f, "CORRECTED (if checked)", 8),
-    OnCopies(FaceCheckBox(0.00f, 2.11f, 0.15f), "AC"),
-    OnCopies(FaceText(0.02f, 2.31f, "VOID", 8), "AC"),
-    // Left column
+constexpr FaceItem kTransferor[] = {
     FaceBox(0.22f, 0.25f, 1.22f, 3.65f),
     FaceText(0.25f, 0.30f, "TRANSFEROR'S name, street address, city or town, state or province, "),
     FaceText(0.35f, 0.30f, "country, and ZIP or foreign postal code"),
@@ -34,21 +28,10 @@ constexpr FaceItem kFace[] = {
     FaceText(1.25f, 0.30f, "TRANSFEROR'S TIN"),
     FaceBox(1.22f, 2.05f, 1.55f, 3.65f),
     FaceText(1.25f, 2.10f, "EMPLOYEE'S TIN"),
-    FaceLine(1.55f, 0.25f, 2.06f, 0.25f),
-    FaceText(1.58f, 0.30f, "EMPLOYEE'S name"),
-    FaceLine(2.06f, 0.25f, 2.39f, 0.25f),
-    FaceText(2.09f, 0.30f, "Street address (including apt. no.)"),
-    FaceLine(2.39f, 0.25f, 2.72f, 0.25f),
-    FaceText(2.42f, 0.30f, "City or town, state or province, country, and ZIP or foreign postal code"),
-    FaceBox(2.72f, 0.25f, 3.05f, 3.65f),
-    FaceText(2.75f, 0.30f, "Account number (see instructions)"),
-    // Box column
-    FaceBox(0.22f, 3.65f, 0.72f, 5.05f),
-    FaceText(0.24f, 3.70f, "1"),
-    FaceText(0.24f, 3.80f, "Date option granted"),
-    FaceBox(0.72f, 3.65f, 1.22f, 5.05f),
-    FaceText(0.74f, 3.70f, "2"),
-    FaceText(0.74f, 3.80f, "Date option exercised"),
+};
+
+// Boxes 3 to 6, the title block and Copy B's legend.
+constexpr FaceItem kBoxesAndTitle[] = {
     FaceBox(1.22f, 3.65f, 1.72f, 5.05f),
     FaceText(1.24f, 3.70f, "3"),
     FaceText(1.24f, 3.80f, "Exercise price per share"),
@@ -91,36 +74,23 @@ constexpr FaceItem kFace[] = {
     CopyLine(2.68f, "reported and the IRS"),
     CopyLine(2.79f, "determines that it has"),
     CopyLine(2.90f, "not been reported."),
-    FaceLine(3.05f, 6.45f, 3.05f, 7.60f),
-    // Footer
-    FaceText(3.10f, 0.50f, "Form", 8),
-    FaceBold(3.08f, 0.82f, "3921", 10),
-    FaceText(3.10f, 1.35f, "(Rev. 4-2025)"),
-    FaceText(3.10f, 2.45f, "(keep for your records)", 9),
-    FaceText(3.10f, 4.10f, "www.irs.gov/Form3921"),
-    FaceText(3.10f, 7.85f, "Department of the Treasury - Internal Revenue Service", 7,
-             FaceFont::Regular, Right),
-    // The other copies' legends, where Copy B has its own.
-    OnCopies(FaceBold(1.27f, 7.60f, "Copy C", 9, Right), "C"),
-    OnCopies(FaceBold(1.42f, 7.60f, "For Corporation", 9, Right), "C"),
-    OnCopies(FaceText(1.65f, 7.60f, "This copy should", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(1.77f, 7.60f, "be retained by the", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(1.89f, 7.60f, "corporation whose", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.01f, 7.60f, "stock has been", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.13f, 7.60f, "transferred under", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceText(2.25f, 7.60f, "Section 422(b).", 7, FaceFont::Regular, Right), "C"),
-    OnCopies(FaceBold(1.27f, 7.60f, "Copy D", 9, Right), "D"),
-    OnCopies(FaceBold(1.42f, 7.60f, "For Transferor", 9, Right), "D"),
-    OnCopies(FaceText(1.65f, 7.60f, "For Privacy Act", 7, FaceFont::Regular, Right), "D"),
-    OnCopies(FaceText(1.77f, 7.60f, "and Paperwork", 7, FaceFont::Regular, Right), "D"),
-    OnCopies(FaceText(1.89f, 7.60f, "Reduction Act", 7, FaceFont::Regular, Right), "D"),
-    OnCopies(FaceText(2.01f, 7.60f, "Notice, see the", 7, FaceFont::Regular, Right), "D"),
-    OnCopies(FaceText(2.13f, 7.60f, "{year} General", 7, FaceFont::Regular, Right), "D"),
-    OnCopies(FaceText(2.25f, 7.60f, "Instructions for", 7, FaceFont::Regular, Right), "D"),
-    OnCopies(FaceText(2.37f, 7.60f, "Certain", 7, FaceFont::Regular, Right), "D"),
-    OnCopies(FaceText(2.49f, 7.60f, "Information", 7, FaceFont::Regular, Right), "D"),
-    OnCopies(FaceText(2.61f, 7.60f, "Returns.", 7, FaceFont::Regular, Right), "D"),
 };
+
+// The rest of Copy C's legend and Copy D's heading, where Copy B has its own.
+constexpr FaceItem kOtherCopies[] = {
+    LegendLine(1.89f, 7.60f, "corporation whose", false, 7, "C"),
+    LegendLine(2.01f, 7.60f, "stock has been", false, 7, "C"),
+    LegendLine(2.13f, 7.60f, "transferred under", false, 7, "C"),
+    LegendLine(2.25f, 7.60f, "Section 422(b).", false, 7, "C"),
+    LegendLine(1.27f, 7.60f, "Copy D", true, 9, "D"),
+    LegendLine(1.42f, 7.60f, "For Transferor", true, 9, "D"),
+};
+// clang-format on
+
+constexpr auto kFace =
+    Joined(stock_face::kMarks, kTransferor, stock_face::kEmployeeLines, stock_face::kOptionDates,
+           kBoxesAndTitle, stock_face::Footer("3921", "www.irs.gov/Form3921"),
+           stock_face::kCorporationCopy, kOtherCopies, PrivacyNoticeLines(1.65f, 7.60f, "D"));
 
 constexpr FaceRect kRecipientBlock = {1.55f, 0.25f, 2.72f, 3.65f};
 
