@@ -44,7 +44,8 @@ constexpr FaceItem Legend(float top, const char* text, float size = 7, bool bold
 // clang-format off
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.29f, 0.15f),
-    FaceText(0.06f, 3.49f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceText(0.06f, 3.49f, "CORRECTED (if checked)", 8), "B"),
+    OnCopies(FaceText(0.06f, 3.49f, "CORRECTED", 8), "C"),
     OnCopies(FaceCheckBox(0.05f, 2.49f, 0.15f), "C"),
     OnCopies(FaceText(0.06f, 2.69f, "VOID", 8), "C"),
     InBlock(FaceBox(kIssuer)),

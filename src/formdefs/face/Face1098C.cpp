@@ -46,7 +46,8 @@ constexpr FaceItem Legend(float top, const char* text, float size, bool bold) {
 // clang-format off
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
-    FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8), "BD"),
+    OnCopies(FaceText(0.06f, 3.41f, "CORRECTED", 8), "C"),
     OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
     OnCopies(FaceText(0.06f, 2.61f, "VOID", 8), "C"),
     InBlock(FaceBox(kDonee)),

@@ -23,7 +23,8 @@ constexpr FaceItem Legend(float top, const char* text) {
 // clang-format off
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.31f, 0.15f),
-    FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8), "B"),
+    OnCopies(FaceText(0.06f, 3.51f, "CORRECTED", 8), "C"),
     OnCopies(FaceCheckBox(0.05f, 2.51f, 0.15f), "C"),
     OnCopies(FaceText(0.06f, 2.71f, "VOID", 8), "C"),
     InBlock(FaceBox(kLender)),
