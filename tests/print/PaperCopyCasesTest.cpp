@@ -272,6 +272,13 @@ TEST_F(CopyItems, TextsShowOnTheCopiesThatHaveThem) {
         {"1098-E", "C", "CORRECTED (if", false}, {"1098-F", "C", "CORRECTED (if", false},
         {"C", "C", "CORRECTED (if", false},   {"1097-BTC", "C", "CORRECTED (if", false},
         {"1098-C", "C", "CORRECTED (if", false}, {"1098-C", "D", "CORRECTED (if checked)", true},
+        // The donor's own copy tells when it goes to the IRS; the donee's carries the notice.
+        {"1098-C", "C", "unless box 7 is checked.", true}, {"1098-C", "D", "unless box 7", false},
+        {"1098-C", "C", "Privacy Act", false},   {"1098-C", "D", "Privacy Act", true},
+        // The footer's keeping note and web page on Copy B only.
+        {"C", "B", "(keep for your records)", true}, {"C", "C", "(keep for your", false},
+        {"1098-T", "C", "www.irs.gov/Form1098T", false}, {"B", "2", "(keep for your", false},
+        {"1097-BTC", "B", "amount of tax credit", true},
     };
     for (const Case& k : cases) {
         const FormDefinition& definition = *FindFormDefinition(k.form);

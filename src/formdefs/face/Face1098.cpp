@@ -162,8 +162,8 @@ constexpr FaceItem kFace[] = {
     FaceText(4.76f, 0.46f, "Form", 8),
     FaceBold(4.74f, 0.75f, "1098", 10),
     FaceText(4.76f, 1.12f, "(Rev. 4-2025)"),
-    FaceText(4.75f, 2.47f, "(keep for your records)", 9),
-    FaceText(4.76f, 4.12f, "www.irs.gov/Form1098"),
+    OnCopies(FaceText(4.75f, 2.47f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(4.76f, 4.12f, "www.irs.gov/Form1098"), "B"),
     FaceText(4.76f, 7.87f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.

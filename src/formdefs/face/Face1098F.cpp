@@ -98,8 +98,8 @@ constexpr FaceItem kFace[] = {
     FaceText(3.13f, 0.52f, "Form", 8),
     FaceBold(3.11f, 0.79f, "1098-F", 10),
     FaceText(3.13f, 1.32f, "(Rev. 4-2025)"),
-    FaceText(3.12f, 2.37f, "(keep for your records)", 9),
-    FaceText(3.13f, 4.02f, "www.irs.gov/Form1098F"),
+    OnCopies(FaceText(3.12f, 2.37f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(3.13f, 4.02f, "www.irs.gov/Form1098F"), "B"),
     FaceText(3.13f, 7.72f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.

@@ -116,8 +116,8 @@ constexpr FaceItem kFace[] = {
     FaceLine(2.95f, 6.72f, 2.95f, 7.82f),
     FaceText(3.00f, 0.57f, "Form", 8),
     FaceBold(2.98f, 0.84f, "1098-T", 10),
-    FaceText(3.00f, 2.47f, "(keep for your records)", 9),
-    FaceText(3.00f, 4.12f, "www.irs.gov/Form1098T"),
+    OnCopies(FaceText(3.00f, 2.47f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(3.00f, 4.12f, "www.irs.gov/Form1098T"), "B"),
     FaceText(3.00f, 7.87f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.

@@ -244,8 +244,8 @@ constexpr FaceItem kFace[] = {
     FaceLine(4.90f, 6.55f, 4.90f, 7.65f),
     FaceText(4.95f, 0.35f, "Form", 8),
     FaceBold(4.93f, 0.62f, "1099-B", 10),
-    FaceText(4.95f, 2.25f, "(keep for your records)", 9),
-    FaceText(4.95f, 3.90f, "www.irs.gov/Form1099B"),
+    OnCopies(FaceText(4.95f, 2.25f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(4.95f, 3.90f, "www.irs.gov/Form1099B"), "B"),
     FaceText(4.95f, 7.65f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.

@@ -108,8 +108,8 @@ constexpr FaceItem kFace[] = {
     FaceText(3.08f, 0.39f, "Form", 8),
     FaceBold(3.06f, 0.68f, "1099-C", 10),
     FaceText(3.08f, 1.25f, "(Rev. 4-2025)"),
-    FaceText(3.07f, 2.25f, "(keep for your records)", 9),
-    FaceText(3.08f, 3.85f, "www.irs.gov/Form1099C"),
+    OnCopies(FaceText(3.07f, 2.25f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(3.08f, 3.85f, "www.irs.gov/Form1099C"), "B"),
     FaceText(3.08f, 7.70f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.
