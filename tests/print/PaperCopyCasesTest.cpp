@@ -371,7 +371,7 @@ TEST_F(CopyItems, RulesAndShadingOnTheCopiesThatHaveThem) {
         {"B", "2", 3.05f, 4.90f, true, Ink::Rule},
         // Copy C: the account box ends at the second TIN notice box, whose square stands in it.
         {"B", "C", 3.98f, 3.15f, false, Ink::Rule},  {"B", "B", 3.98f, 3.15f, false, Ink::Blank},
-        {"B", "C", 3.96f, 3.37f, false, Ink::Rule},  {"B", "1", 3.96f, 3.37f, false, Ink::Blank},
+        {"B", "C", 3.96f, 3.38f, false, Ink::Rule},  {"B", "1", 3.96f, 3.38f, false, Ink::Blank},
         // 1098: the caution box shaded on Copy C, blank under Copy B's caution.
         {"1098", "C", 1.16f, 5.18f, false, Ink::Grey}, {"1098", "B", 1.16f, 5.18f, false, Ink::Blank},
         // 1098-T: the square at the right of the student's TIN on Copy C only.

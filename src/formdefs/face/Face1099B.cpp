@@ -19,7 +19,7 @@ constexpr FaceRect kAccount{3.73f, 0.35f, 4.07f, 3.75f};
 // Copy C: the account box ends where the second TIN notice box begins.
 constexpr FaceRect kAccountCopyC{3.73f, 0.35f, 4.07f, 3.15f};
 constexpr FaceRect kSecondTinNotice{3.73f, 3.15f, 4.07f, 3.75f};
-constexpr FaceRect kSecondTinSquare{3.89f, 3.37f, 4.03f, 3.51f};
+constexpr FaceRect kSecondTinSquare{3.90f, 3.38f, 4.02f, 3.50f};
 constexpr FaceRect kCusip{4.07f, 0.35f, 4.40f, 2.75f}; // left of the FATCA box
 constexpr FaceRect kFatca{4.07f, 2.75f, 4.40f, 3.75f};
 constexpr FaceRect kBox14{4.40f, 0.35f, 4.90f, 1.43f};
@@ -88,7 +88,7 @@ constexpr FaceItem kFace[] = {
     OnCopies(FaceBox(kAccount), "B12"),
     OnCopies(FaceBox(kAccountCopyC), "C"),
     OnCopies(FaceBox(kSecondTinNotice), "C"),
-    OnCopies(FaceText(3.78f, 3.20f, "2nd TIN not."), "C"),
+    OnCopies(FaceText(3.77f, 3.20f, "2nd TIN not."), "C"),
     OnCopies(FaceCheckBox(kSecondTinSquare.top, kSecondTinSquare.left,
                           kSecondTinSquare.right - kSecondTinSquare.left), "C"),
     FaceText(3.78f, 0.40f, "Account number (see instructions)"),
