@@ -392,3 +392,43 @@ TEST_F(CopyItems, RulesAndShadingOnTheCopiesThatHaveThem) {
 }
 
 } // namespace
+
+namespace {
+
+// Lines of the printed instructions that reach furthest right stay on their row: the page wraps
+// a text at its printing edge, which would drop the line's last word onto the next one.
+TEST_F(PaperCopyCases, LongestInstructionLinesStayOnTheirRow) {
+    struct Case {
+        const char* form;
+        const char* first; // the line's first two words
+        const char* second;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"B", "profit", "or", "1256"},
+        {"B", "If", "checked,", "based"},
+        {"B", "sale", "of", "whether"},
+        {"1098-C", "If", "checked,", "of"},
+    };
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        Store(definition, 1);
+        const PrintChoices c = DefaultChoices(definition, RowOf(definition, 1, 0, "B"), 1);
+        const auto words =
+            print_test::ReadPdfWords(Render(definition, c, "instructions-edge"), 0);
+        bool kept = false;
+        for (size_t i = 0; i + 1 < words.size() && !kept; ++i) {
+            if (words[i].text != k.first || words[i + 1].text != k.second ||
+                std::abs(words[i + 1].y - words[i].y) > 0.02)
+                continue;
+            // The rest of the row up to its last word.
+            for (size_t j = i + 2; j < words.size() && std::abs(words[j].y - words[i].y) < 0.02;
+                 ++j)
+                kept = kept || (words[j].text == k.last && words[j].x > words[i].x);
+        }
+        EXPECT_TRUE(kept) << k.form << ": the line \"" << k.first << " " << k.second << " ... "
+                          << k.last << "\"";
+    }
+}
+
+} // namespace

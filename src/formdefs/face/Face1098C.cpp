@@ -293,10 +293,10 @@ constexpr InstructionLine kInstructions[] = {
     {1.85f, 5.65f, false, "for religious purposes and not generally sold in a"},
     {1.95f, 5.65f, false, "commercial transaction outside a donative context."},
     {2.10f, 5.65f, true, "Box 7."},
-    {2.10f, 6.05f, false, "If checked, you may not claim a deduction of more"},
-    {2.20f, 5.65f, false, "than $500 for the vehicle, because the donee has certified"},
-    {2.30f, 5.65f, false, "that the vehicle was not a qualified vehicle as described in"},
-    {2.40f, 5.65f, false, "the instructions. For details, see"},
+    {2.10f, 6.05f, false, "If checked, you may not claim a deduction of"},
+    {2.20f, 5.65f, false, "more than $500 for the vehicle, because the donee has"},
+    {2.30f, 5.65f, false, "certified that the vehicle was not a qualified vehicle as"},
+    {2.40f, 5.65f, false, "described in the instructions. For details, see"},
     {2.50f, 5.65f, false, "Pub. 526."},
 };
 // clang-format on

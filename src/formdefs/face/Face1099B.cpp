@@ -484,7 +484,9 @@ const FormFace kFace1099B = {
     kFill,
     {"Instructions for Recipient", 0.05f, 0.30f, 12, 6, kInstructions},
     {},
-    {-0.13f, 0.00f, -0.02f, {}},
+    // The printed instructions' columns stand at 0, 2.65 and 5.40 in, where the third one's
+    // lines end before the page's printing edge.
+    {-0.13f, 0.00f, -0.02f, {}, 0.00f, -0.17f},
 };
 
 } // namespace
