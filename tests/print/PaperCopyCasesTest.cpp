@@ -12,7 +12,14 @@
 #include "print/FormPrintRun.h"
 #include "print/PaperCopyRoutines.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -208,6 +215,220 @@ TEST_F(PaperCopyCases, NamedRoutinesDrawOnlyTheCopiesTheFormHas) {
     const std::string text = PdfPageText(pdf, 0);
     EXPECT_NE(text.find("Trust R0"), std::string::npos);
     EXPECT_NE(text.find("VOID"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The items the forms show on some copies only, where the printed copy shows them: texts as
+// poppler reads them, marks at their square, and rules and shading as the page's pixels.
+const CopyRowDef* OneFaceRow(const FormDefinition& definition, const char* copy) {
+    for (const CopyRowDef& row : definition.printOptions->rows)
+        if (copy == std::string(row.code) && row.duplex == 0)
+            return &row;
+    ADD_FAILURE() << definition.info.longName << " has no row for Copy " << copy;
+    return nullptr;
+}
+
+class CopyItems : public PaperCopyCases {
+protected:
+    // Prints one record of the form on the copy; its marks all clear but `mark`.
+    QString PrintCopy(const FormDefinition& definition, const char* copy, int mark,
+                      const std::string& name) {
+        auto records = FixtureRecords(definition, 1);
+        for (const FillItem& item : definition.face().fill)
+            if (item.style == FillItem::Check)
+                records[0][item.fields[0]] = item.fields[0] == mark ? "1" : "0";
+        print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), records);
+        m_choices = DefaultChoices(definition, *OneFaceRow(definition, copy), 1);
+        return print_test::RenderRun(m_choices, QString::fromLatin1(definition.info.longName) +
+                                                     QLatin1Char('-') + QString::fromStdString(name));
+    }
+    // Where a point of the face (its own coordinates) stands on the printed page.
+    std::pair<double, double> OnPage(const FormDefinition& definition, float top, float left) {
+        const SlotOnPage slot = SlotsOf(definition, m_choices, 0, 1).front();
+        return {kCentring + definition.face().paper.faceLeft + left, slot.faceTop + top};
+    }
+    PrintChoices m_choices;
+};
+
+TEST_F(CopyItems, TextsShowOnTheCopiesThatHaveThem) {
+    struct Case {
+        const char* form;
+        const char* copy;
+        const char* text;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"B", "C", "2nd TIN not.", true},     {"B", "B", "2nd TIN not.", false},
+        {"B", "1", "2nd TIN not.", false},    {"B", "2", "2nd TIN not.", false},
+        {"B", "1", "VOID", true},             {"B", "2", "VOID", true},
+        {"B", "C", "CORRECTED (if", false},   {"B", "B", "CORRECTED (if checked)", true},
+        {"1098", "B", "borrower(s)*", true},  {"1098", "C", "borrower(s)*", false},
+        {"1098", "C", "payer(s)/borrower(s)", true},
+        {"1098", "B", "Caution:", true},      {"1098", "C", "Caution:", false},
+        {"1098", "C", "CORRECTED (if", false}, {"1098-T", "C", "CORRECTED (if", false},
+        {"1098-E", "C", "CORRECTED (if", false}, {"1098-F", "C", "CORRECTED (if", false},
+        {"C", "C", "CORRECTED (if", false},   {"1097-BTC", "C", "CORRECTED (if", false},
+        {"1098-C", "C", "CORRECTED (if", false}, {"1098-C", "D", "CORRECTED (if checked)", true},
+        // The donor's own copy tells when it goes to the IRS; the donee's carries the notice.
+        {"1098-C", "C", "unless box 7 is checked.", true}, {"1098-C", "D", "unless box 7", false},
+        {"1098-C", "C", "Privacy Act", false},   {"1098-C", "D", "Privacy Act", true},
+        // The footer's keeping note and web page on Copy B only.
+        {"C", "B", "(keep for your records)", true}, {"C", "C", "(keep for your", false},
+        {"1098-T", "C", "www.irs.gov/Form1098T", false}, {"B", "2", "(keep for your", false},
+        {"1097-BTC", "B", "amount of tax credit", true},
+    };
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        const std::string text =
+            " " + PdfPageText(PrintCopy(definition, k.copy, -1,
+                                        std::string("copy-items-") + k.copy), 0) + " ";
+        EXPECT_EQ(text.find(k.text) != std::string::npos, k.shown)
+            << k.form << " Copy " << k.copy << ": \"" << k.text << "\"";
+        // Copy C names the void and corrected squares without "(if checked)".
+        if (std::string(k.copy) == "C")
+            EXPECT_NE(text.find(" CORRECTED "), std::string::npos) << k.form;
+    }
+}
+
+// A mark of a square that only some copies have: on those copies, inside its square, and on no
+// other copy.
+TEST_F(CopyItems, MarksOnlyOnTheCopiesWithTheirSquare) {
+    namespace f = layout::f1099b;
+    struct Case {
+        const char* form;
+        int field;
+        const char* copy;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"B", f::kSecondTinNotice, "C", true}, {"B", f::kSecondTinNotice, "B", false},
+        {"B", f::kSecondTinNotice, "1", false}, {"B", f::kSecondTinNotice, "2", false},
+        // Copies 1 and 2 have a VOID square but print no void mark.
+        {"B", f::kVoid, "C", true}, {"B", f::kVoid, "1", false}, {"B", f::kVoid, "2", false},
+    };
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        const QString pdf = PrintCopy(definition, k.copy, k.field,
+                                      "mark-" + std::to_string(k.field) + "-copy-" + k.copy);
+        const auto words = print_test::ReadPdfWords(pdf, 0);
+        int marks = 0;
+        for (const print_test::PdfWord& w : words)
+            marks += w.text == "X";
+        EXPECT_EQ(marks, k.shown ? 1 : 0) << k.form << " field " << k.field << " Copy " << k.copy;
+        for (const FillItem& item : definition.face().fill)
+            if (k.shown && item.fields[0] == k.field && item.style == FillItem::Check) {
+                const auto [left, top] = OnPage(definition, item.box.top, item.box.left);
+                const auto [right, bottom] = OnPage(definition, item.box.bottom, item.box.right);
+                EXPECT_TRUE(print_test::SitsInBox(words, "X", top, left, bottom, right))
+                    << k.form << " field " << k.field << " Copy " << k.copy;
+            }
+    }
+}
+
+// How a point of the printed page looks: blank paper, light-grey shading, or on a rule (and
+// how heavy the rule is, by the ink across it).
+enum class Ink { Blank, Grey, Rule, HeavyRule };
+
+Ink InkAt(const QImage& page, double x, double y, bool horizontalRule) {
+    constexpr double kDpi = 100;
+    const int px = static_cast<int>(std::lround(x * kDpi));
+    const int py = static_cast<int>(std::lround(y * kDpi));
+    // The ink across a rule through the point, above the paper or shading beside it: the
+    // rule's width in pixels.
+    std::vector<double> ink;
+    for (int d = -4; d <= 4; ++d) {
+        const QPoint at = horizontalRule ? QPoint(px, py + d) : QPoint(px + d, py);
+        ink.push_back((255 - qGray(page.pixel(at))) / 255.0);
+    }
+    const double ground = std::min(ink.front(), ink.back());
+    double across = 0;
+    for (double i : ink)
+        across += std::max(0.0, i - ground);
+    if (across > 1.5)
+        return Ink::HeavyRule;
+    if (across > 0.6)
+        return Ink::Rule;
+    return ground > 0.04 ? Ink::Grey : Ink::Blank;
+}
+
+TEST_F(CopyItems, RulesAndShadingOnTheCopiesThatHaveThem) {
+    struct Case {
+        const char* form;
+        const char* copy;
+        float top, left; // a point of the face
+        bool horizontal; // the rule through it, if any, runs across
+        Ink ink;
+    };
+    const Case cases[] = {
+        // 1099-B: boxes 8 to 11 shaded on Copy B only (a corner clear of captions and values).
+        {"B", "B", 3.98f, 4.90f, false, Ink::Grey},  {"B", "C", 3.98f, 4.90f, false, Ink::Blank},
+        {"B", "1", 4.50f, 6.40f, false, Ink::Blank}, {"B", "B", 4.50f, 6.40f, false, Ink::Grey},
+        // Box 4's bottom rule: heavy on Copy B, plain on the others.
+        {"B", "B", 3.05f, 4.90f, true, Ink::HeavyRule}, {"B", "C", 3.05f, 4.90f, true, Ink::Rule},
+        {"B", "2", 3.05f, 4.90f, true, Ink::Rule},
+        // Copy C: the account box ends at the second TIN notice box, whose square stands in it.
+        {"B", "C", 3.98f, 3.15f, false, Ink::Rule},  {"B", "B", 3.98f, 3.15f, false, Ink::Blank},
+        {"B", "C", 3.96f, 3.38f, false, Ink::Rule},  {"B", "1", 3.96f, 3.38f, false, Ink::Blank},
+        // 1098: the caution box shaded on Copy C, blank under Copy B's caution.
+        {"1098", "C", 1.16f, 5.18f, false, Ink::Grey}, {"1098", "B", 1.16f, 5.18f, false, Ink::Blank},
+        // 1098-T: the square at the right of the student's TIN on Copy C only.
+        {"1098-T", "C", 1.39f, 3.69f, false, Ink::Rule}, {"1098-T", "B", 1.39f, 3.69f, false, Ink::Blank},
+    };
+    QTemporaryDir dir;
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        const QString pdf =
+            PrintCopy(definition, k.copy, -1, std::string("rules-copy-") + k.copy);
+        const QString png = dir.filePath(QStringLiteral("page.png"));
+        ASSERT_TRUE(print_test::SavePagePng(pdf, 0, png));
+        const QImage page(png);
+        const auto [x, y] = OnPage(definition, k.top, k.left);
+        EXPECT_EQ(static_cast<int>(InkAt(page, x, y, k.horizontal)), static_cast<int>(k.ink))
+            << k.form << " Copy " << k.copy << " at (" << k.top << ", " << k.left << ")";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Lines of the printed instructions that reach furthest right stay on their row: the page wraps
+// a text at its printing edge, which would drop the line's last word onto the next one.
+TEST_F(PaperCopyCases, LongestInstructionLinesStayOnTheirRow) {
+    struct Case {
+        const char* form;
+        const char* first; // the line's first two words
+        const char* second;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"B", "profit", "or", "1256"},
+        {"B", "If", "checked,", "based"},
+        {"B", "sale", "of", "whether"},
+        {"1098-C", "If", "checked,", "of"},
+    };
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        Store(definition, 1);
+        const PrintChoices c = DefaultChoices(definition, RowOf(definition, 1, 0, "B"), 1);
+        const auto words =
+            print_test::ReadPdfWords(Render(definition, c, "instructions-edge"), 0);
+        bool kept = false;
+        for (size_t i = 0; i + 1 < words.size() && !kept; ++i) {
+            if (words[i].text != k.first || words[i + 1].text != k.second ||
+                std::abs(words[i + 1].y - words[i].y) > 0.02)
+                continue;
+            // The rest of the row up to its last word.
+            for (size_t j = i + 2; j < words.size() && std::abs(words[j].y - words[i].y) < 0.02;
+                 ++j)
+                kept = kept || (words[j].text == k.last && words[j].x > words[i].x);
+        }
+        EXPECT_TRUE(kept) << k.form << ": the line \"" << k.first << " " << k.second << " ... "
+                          << k.last << "\"";
+    }
 }
 
 } // namespace

@@ -44,7 +44,8 @@ constexpr FaceItem Legend(float top, const char* text, float size = 7, bool bold
 // clang-format off
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.29f, 0.15f),
-    FaceText(0.06f, 3.49f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceText(0.06f, 3.49f, "CORRECTED (if checked)", 8), "B"),
+    OnCopies(FaceText(0.06f, 3.49f, "CORRECTED", 8), "C"),
     OnCopies(FaceCheckBox(0.05f, 2.49f, 0.15f), "C"),
     OnCopies(FaceText(0.06f, 2.69f, "VOID", 8), "C"),
     InBlock(FaceBox(kIssuer)),
@@ -117,7 +118,7 @@ constexpr FaceItem kFace[] = {
     Legend(3.16f, "a negligence penalty or"),
     Legend(3.28f, "other sanction may be"),
     Legend(3.40f, "imposed on you if"),
-    Legend(3.52f, "amunt of tax credit"),
+    Legend(3.52f, "amount of tax credit"),
     Legend(3.64f, "exceeding the amount"),
     Legend(3.76f, "reported on this form is"),
     Legend(3.88f, "claimed on your"),
@@ -126,8 +127,8 @@ constexpr FaceItem kFace[] = {
     FaceText(4.39f, 0.50f, "Form", 8),
     FaceBold(4.37f, 0.77f, "1097-BTC", 10),
     FaceText(4.39f, 1.45f, "(Rev. 4-2025)"),
-    FaceText(4.38f, 2.40f, "(keep for your records)", 9),
-    FaceText(4.39f, 4.05f, "www.irs.gov/Form1097BTC"),
+    OnCopies(FaceText(4.38f, 2.40f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(4.39f, 4.05f, "www.irs.gov/Form1097BTC"), "B"),
     FaceText(4.39f, 7.80f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.

@@ -18,6 +18,7 @@ constexpr FaceRect kCity{3.21f, 0.45f, 3.71f, 3.85f};
 constexpr FaceRect kBox9{3.71f, 0.45f, 4.21f, 2.15f};
 constexpr FaceRect kBox10{3.71f, 2.15f, 4.21f, 3.85f};
 constexpr FaceRect kAccount{4.21f, 0.45f, 4.71f, 3.85f};
+constexpr FaceRect kCaution{0.22f, 3.85f, 1.22f, 5.25f};
 constexpr FaceRect kBox1{1.22f, 3.85f, 1.54f, 6.60f};
 constexpr FaceRect kBox2{1.54f, 3.85f, 1.96f, 5.25f};
 constexpr FaceRect kBox3{1.54f, 5.25f, 1.96f, 6.60f};
@@ -40,7 +41,8 @@ constexpr FaceItem Caution(float top, const char* text) {
 // clang-format off
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.24f, 0.15f),
-    FaceText(0.06f, 3.44f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceText(0.06f, 3.44f, "CORRECTED (if checked)", 8), "B"),
+    OnCopies(FaceText(0.06f, 3.44f, "CORRECTED", 8), "C"),
     OnCopies(FaceCheckBox(0.05f, 2.44f, 0.15f), "C"),
     OnCopies(FaceText(0.06f, 2.64f, "VOID", 8), "C"),
     InBlock(FaceBox(kLender)),
@@ -68,7 +70,9 @@ constexpr FaceItem kFace[] = {
     FaceText(3.73f, 2.35f, "Other"),
     FaceBox(kAccount),
     FaceText(4.23f, 0.50f, "Account number (see instructions)"),
-    FaceBox(0.22f, 3.85f, 1.22f, 5.25f),
+    // Copy B cautions the payer; Copy C shades the box and says nothing.
+    OnCopies(FaceBox(kCaution), "B"),
+    OnCopies(FaceShaded(kCaution), "C"),
     OnCopies(FaceBold(0.27f, 3.90f, "* Caution:", 6), "B"),
     OnCopies(FaceText(0.27f, 4.34f, "The amount shown may", 6), "B"),
     Caution(0.37f, "not be fully deductible by you."),
@@ -94,7 +98,9 @@ constexpr FaceItem kFace[] = {
     FaceLine(1.22f, 6.25f, 1.22f, 7.90f),
     FaceBox(kBox1),
     FaceBold(1.24f, 3.90f, "1"),
-    FaceText(1.24f, 4.00f, "Mortgage interest received from payer(s)/borrower(s)*"),
+    // The asterisk points to Copy B's caution.
+    OnCopies(FaceText(1.24f, 4.00f, "Mortgage interest received from payer(s)/borrower(s)*"), "B"),
+    OnCopies(FaceText(1.24f, 4.00f, "Mortgage interest received from payer(s)/borrower(s)"), "C"),
     FaceText(1.38f, 3.90f, "$", 10),
     FaceBox(kBox2),
     FaceBold(1.56f, 3.90f, "2"),
@@ -156,8 +162,8 @@ constexpr FaceItem kFace[] = {
     FaceText(4.76f, 0.46f, "Form", 8),
     FaceBold(4.74f, 0.75f, "1098", 10),
     FaceText(4.76f, 1.12f, "(Rev. 4-2025)"),
-    FaceText(4.75f, 2.47f, "(keep for your records)", 9),
-    FaceText(4.76f, 4.12f, "www.irs.gov/Form1098"),
+    OnCopies(FaceText(4.75f, 2.47f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(4.76f, 4.12f, "www.irs.gov/Form1098"), "B"),
     FaceText(4.76f, 7.87f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.

@@ -23,7 +23,8 @@ constexpr FaceItem Legend(float top, const char* text) {
 // clang-format off
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.31f, 0.15f),
-    FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8), "B"),
+    OnCopies(FaceText(0.06f, 3.51f, "CORRECTED", 8), "C"),
     OnCopies(FaceCheckBox(0.05f, 2.51f, 0.15f), "C"),
     OnCopies(FaceText(0.06f, 2.71f, "VOID", 8), "C"),
     InBlock(FaceBox(kLender)),
@@ -62,8 +63,8 @@ constexpr FaceItem kFace[] = {
     FaceLine(3.09f, 6.72f, 3.09f, 7.82f),
     FaceText(3.14f, 0.49f, "Form", 8),
     FaceBold(3.12f, 0.77f, "1098-E", 10),
-    FaceText(3.13f, 2.22f, "(keep for your records)", 9),
-    FaceText(3.14f, 4.12f, "www.irs.gov/Form1098E"),
+    OnCopies(FaceText(3.13f, 2.22f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(3.14f, 4.12f, "www.irs.gov/Form1098E"), "B"),
     FaceText(3.14f, 7.82f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     OnCopies(FaceBold(1.29f, 7.82f, "Copy B", 9, Right), "B"),

@@ -27,7 +27,8 @@ constexpr FaceRect kBox9{2.75f, 3.82f, 3.08f, 5.22f};
 // clang-format off
 constexpr FaceItem kItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
-    FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8), "B"),
+    OnCopies(FaceText(0.06f, 3.41f, "CORRECTED", 8), "C"),
     OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
     OnCopies(FaceText(0.06f, 2.61f, "VOID", 8), "C"),
     InBlock(FaceBox(kFiler)),
@@ -98,8 +99,8 @@ constexpr FaceItem kItems[] = {
     FaceText(3.13f, 0.52f, "Form", 8),
     FaceBold(3.11f, 0.79f, "1098-F", 10),
     FaceText(3.13f, 1.32f, "(Rev. 4-2025)"),
-    FaceText(3.12f, 2.37f, "(keep for your records)", 9),
-    FaceText(3.13f, 4.02f, "www.irs.gov/Form1098F"),
+    OnCopies(FaceText(3.12f, 2.37f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(3.13f, 4.02f, "www.irs.gov/Form1098F"), "B"),
     FaceText(3.13f, 7.72f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.

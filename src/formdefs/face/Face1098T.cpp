@@ -31,7 +31,8 @@ constexpr FaceRect Square(float top, float left) {
 // clang-format off
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.31f, 0.15f),
-    FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceText(0.06f, 3.51f, "CORRECTED (if checked)", 8), "B"),
+    OnCopies(FaceText(0.06f, 3.51f, "CORRECTED", 8), "C"),
     OnCopies(FaceCheckBox(0.05f, 2.51f, 0.15f), "C"),
     OnCopies(FaceText(0.06f, 2.71f, "VOID", 8), "C"),
     InBlock(FaceBox(kFiler)),
@@ -41,6 +42,8 @@ constexpr FaceItem kFace[] = {
     InBlock(FaceText(1.22f, 0.57f, "FILER'S employer identification no.")),
     InBlock(FaceBox(kStudentTin)),
     InBlock(FaceText(1.22f, 2.27f, "STUDENT'S TIN")),
+    // The filer's copy has a square at the right of the student's TIN.
+    InBlock(OnCopies(FaceCheckBox(1.32f, 3.69f, 0.14f), "C")),
     InBlock(FaceLine(1.50f, 0.52f, 2.63f, 0.52f)),
     InBlock(FaceText(1.55f, 0.57f, "STUDENT'S name, street address, city or town, state or province, country,")),
     InBlock(FaceText(1.65f, 0.57f, "ZIP or foreign postal code")),
@@ -113,8 +116,8 @@ constexpr FaceItem kFace[] = {
     FaceLine(2.95f, 6.72f, 2.95f, 7.82f),
     FaceText(3.00f, 0.57f, "Form", 8),
     FaceBold(2.98f, 0.84f, "1098-T", 10),
-    FaceText(3.00f, 2.47f, "(keep for your records)", 9),
-    FaceText(3.00f, 4.12f, "www.irs.gov/Form1098T"),
+    OnCopies(FaceText(3.00f, 2.47f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(3.00f, 4.12f, "www.irs.gov/Form1098T"), "B"),
     FaceText(3.00f, 7.87f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.

@@ -16,6 +16,10 @@ constexpr FaceRect kName{2.22f, 0.35f, 2.71f, 3.75f};
 constexpr FaceRect kStreet{2.71f, 0.35f, 3.22f, 3.75f};
 constexpr FaceRect kCity{3.22f, 0.35f, 3.73f, 3.75f};
 constexpr FaceRect kAccount{3.73f, 0.35f, 4.07f, 3.75f};
+// Copy C: the account box ends where the second TIN notice box begins.
+constexpr FaceRect kAccountCopyC{3.73f, 0.35f, 4.07f, 3.15f};
+constexpr FaceRect kSecondTinNotice{3.73f, 3.15f, 4.07f, 3.75f};
+constexpr FaceRect kSecondTinSquare{3.90f, 3.38f, 4.02f, 3.50f};
 constexpr FaceRect kCusip{4.07f, 0.35f, 4.40f, 2.75f}; // left of the FATCA box
 constexpr FaceRect kFatca{4.07f, 2.75f, 4.40f, 3.75f};
 constexpr FaceRect kBox14{4.40f, 0.35f, 4.90f, 1.43f};
@@ -64,9 +68,10 @@ constexpr const char* kDashes22 = "- - - - - - - - - - - - - - - - - - - - - -";
 // clang-format off
 constexpr FaceItem kFace[] = {
     FaceCheckBox(0.05f, 3.14f, 0.15f),
-    FaceText(0.06f, 3.34f, "CORRECTED (if checked)", 8),
-    OnCopies(FaceCheckBox(0.05f, 2.34f, 0.15f), "C"),
-    OnCopies(FaceText(0.06f, 2.54f, "VOID", 8), "C"),
+    OnCopies(FaceText(0.06f, 3.34f, "CORRECTED (if checked)", 8), "B"),
+    OnCopies(FaceText(0.06f, 3.34f, "CORRECTED", 8), "C12"),
+    OnCopies(FaceCheckBox(0.05f, 2.34f, 0.15f), "C12"),
+    OnCopies(FaceText(0.06f, 2.54f, "VOID", 8), "C12"),
     InBlock(FaceBox(kPayer)),
     InBlock(FaceText(0.27f, 0.40f, "PAYER'S name, street address, city or town, state or province, country, ZIP")),
     InBlock(FaceText(0.37f, 0.40f, "or foreign postal code, and telephone no.")),
@@ -80,7 +85,12 @@ constexpr FaceItem kFace[] = {
     InBlock(FaceText(2.76f, 0.40f, "Street address (including apt. no.)")),
     InBlock(FaceBox(kCity)),
     InBlock(FaceText(3.27f, 0.40f, "City or town, state or province, country, and ZIP or foreign postal code")),
-    FaceBox(kAccount),
+    OnCopies(FaceBox(kAccount), "B12"),
+    OnCopies(FaceBox(kAccountCopyC), "C"),
+    OnCopies(FaceBox(kSecondTinNotice), "C"),
+    OnCopies(FaceText(3.77f, 3.20f, "2nd TIN not."), "C"),
+    OnCopies(FaceCheckBox(kSecondTinSquare.top, kSecondTinSquare.left,
+                          kSecondTinSquare.right - kSecondTinSquare.left), "C"),
     FaceText(3.78f, 0.40f, "Account number (see instructions)"),
     FaceBox(4.07f, 0.35f, 4.40f, 3.75f),
     FaceText(4.12f, 0.40f, "CUSIP number"),
@@ -155,10 +165,11 @@ constexpr FaceItem kFace[] = {
     FaceCheckBox(2.37f, 6.25f, kSquare),
     FaceCheckBox(2.52f, 6.25f, kSquare),
     FaceBox(kBox4),
-    FaceLine(3.05f, 3.75f, 3.05f, 5.15f, 2),
-    FaceLine(2.72f, 3.75f, 2.72f, 5.15f, 2),
-    FaceLine(2.72f, 3.74f, 3.05f, 3.74f, 2),
-    FaceLine(2.72f, 5.16f, 3.05f, 5.16f, 2),
+    // Copy B frames box 4 heavy and shades boxes 8 to 11; the other copies rule them plain.
+    OnCopies(FaceLine(3.05f, 3.75f, 3.05f, 5.15f, 2), "B"),
+    OnCopies(FaceLine(2.72f, 3.75f, 2.72f, 5.15f, 2), "B"),
+    OnCopies(FaceLine(2.72f, 3.74f, 3.05f, 3.74f, 2), "B"),
+    OnCopies(FaceLine(2.72f, 5.16f, 3.05f, 5.16f, 2), "B"),
     FaceBold(2.74f, 3.79f, " 4"),
     FaceText(2.74f, 3.90f, "Federal income tax withheld"),
     FaceText(2.87f, 3.80f, "$", 10),
@@ -179,22 +190,26 @@ constexpr FaceItem kFace[] = {
     FaceText(3.08f, 5.31f, "Check if loss is not allowed"),
     FaceText(3.18f, 5.31f, "based on amount in 1d"),
     FaceCheckBox(3.36f, 6.25f, kSquare),
-    FaceShaded(kBox8),
+    OnCopies(FaceShaded(kBox8), "B"),
+    OnCopies(FaceBox(kBox8), "C12"),
     FaceBold(3.59f, 3.79f, " 8"),
     FaceText(3.59f, 3.91f, "Profit or (loss) realized in"),
     FaceText(3.69f, 3.91f, "{year} on closed contracts"),
     FaceText(3.84f, 3.80f, "$", 10),
-    FaceShaded(kBox9),
+    OnCopies(FaceShaded(kBox9), "B"),
+    OnCopies(FaceBox(kBox9), "C12"),
     FaceBold(3.59f, 5.18f, " 9"),
     FaceText(3.59f, 5.29f, "Unrealized profit or (loss) on"),
     FaceText(3.69f, 5.29f, "open contracts - 12/31/{prevyear}"),
     FaceText(3.84f, 5.20f, "$", 10),
-    FaceShaded(kBox10),
+    OnCopies(FaceShaded(kBox10), "B"),
+    OnCopies(FaceBox(kBox10), "C12"),
     FaceBold(4.09f, 3.77f, "10"),
     FaceText(4.09f, 3.90f, "Unrealized profit (or loss) on"),
     FaceText(4.19f, 3.90f, "open contracts - 12/31/{year}"),
     FaceText(4.34f, 3.80f, "$", 10),
-    FaceShaded(kBox11),
+    OnCopies(FaceShaded(kBox11), "B"),
+    OnCopies(FaceBox(kBox11), "C12"),
     FaceBold(4.09f, 5.17f, "11"),
     FaceText(4.09f, 5.30f, "Aggregate profit or (loss)"),
     FaceText(4.19f, 5.30f, "on contracts"),
@@ -229,8 +244,8 @@ constexpr FaceItem kFace[] = {
     FaceLine(4.90f, 6.55f, 4.90f, 7.65f),
     FaceText(4.95f, 0.35f, "Form", 8),
     FaceBold(4.93f, 0.62f, "1099-B", 10),
-    FaceText(4.95f, 2.25f, "(keep for your records)", 9),
-    FaceText(4.95f, 3.90f, "www.irs.gov/Form1099B"),
+    OnCopies(FaceText(4.95f, 2.25f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(4.95f, 3.90f, "www.irs.gov/Form1099B"), "B"),
     FaceText(4.95f, 7.65f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.
@@ -268,7 +283,9 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::Value, 2.90f, 0.00f, {f::kRecipientStreet}}, kStreet),
     InBox({FillItem::CityStateZip, 3.50f, 0.00f, {f::kRecipientCity, f::kRecipientState,
                                                f::kRecipientZip}}, kCity),
-    InBox({FillItem::Value, 3.90f, 0.00f, {f::kAccountNumber}}, kAccount),
+    InBox({FillItem::Value, 3.90f, 0.00f, {f::kAccountNumber}, "B12"}, kAccount),
+    InBox({FillItem::Value, 3.90f, 0.00f, {f::kAccountNumber}, "C"}, kAccountCopyC),
+    InBox({FillItem::Check, 3.90f, 3.01f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),
     InBox({FillItem::Value, 4.23f, 0.00f, {f::kCusip}}, kCusip),
     InBox({FillItem::Check, 4.24f, 3.07f, {f::kFatca}}, Square(4.25f, 3.46f)),
     InBox({FillItem::Value, 0.38f, 3.50f, {f::kForm8949Code}}, kForm8949),
@@ -467,7 +484,9 @@ const FormFace kFace1099B = {
     kFill,
     {"Instructions for Recipient", 0.05f, 0.30f, 12, 6, kInstructions},
     {},
-    {-0.13f, 0.00f, -0.02f, {}},
+    // The printed instructions' columns stand at 0, 2.65 and 5.40 in, where the third one's
+    // lines end before the page's printing edge.
+    {-0.13f, 0.00f, -0.02f, {}, 0.00f, -0.17f},
 };
 
 } // namespace

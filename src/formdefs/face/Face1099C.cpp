@@ -32,7 +32,8 @@ constexpr FaceItem Legend(float top, const char* text) {
 // clang-format off
 constexpr FaceItem kItems[] = {
     FaceCheckBox(0.05f, 3.21f, 0.15f),
-    FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8),
+    OnCopies(FaceText(0.06f, 3.41f, "CORRECTED (if checked)", 8), "B"),
+    OnCopies(FaceText(0.06f, 3.41f, "CORRECTED", 8), "C"),
     OnCopies(FaceCheckBox(0.05f, 2.41f, 0.15f), "C"),
     OnCopies(FaceText(0.06f, 2.61f, "VOID", 8), "C"),
     InBlock(FaceBox(kCreditor)),
@@ -108,8 +109,8 @@ constexpr FaceItem kItems[] = {
     FaceText(3.08f, 0.39f, "Form", 8),
     FaceBold(3.06f, 0.68f, "1099-C", 10),
     FaceText(3.08f, 1.25f, "(Rev. 4-2025)"),
-    FaceText(3.07f, 2.25f, "(keep for your records)", 9),
-    FaceText(3.08f, 3.85f, "www.irs.gov/Form1099C"),
+    OnCopies(FaceText(3.07f, 2.25f, "(keep for your records)", 9), "B"),
+    OnCopies(FaceText(3.08f, 3.85f, "www.irs.gov/Form1099C"), "B"),
     FaceText(3.08f, 7.70f, "Department of the Treasury - Internal Revenue Service", 7,
              FaceFont::Regular, Right),
     // The other copies' legends, where Copy B has its own.

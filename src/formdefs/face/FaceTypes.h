@@ -206,7 +206,8 @@ struct FacePlacement {
     float fillLeft = 0;
     std::span<const FillOverride> overrides{};
     // Where DrawFaceInstructions puts the instruction block's origin, from the copy's top-left,
-    // and the size of its lines on this output (0: the block's own).
+    // and the size of its lines on this output (0: the block's own). The printed copies' own
+    // instruction tops come from their layout; their block moves by `instructionsLeft`.
     float instructionsTop = 0;
     float instructionsLeft = 0;
     float instructionsSize = 0;
