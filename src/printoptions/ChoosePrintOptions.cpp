@@ -85,7 +85,7 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
     const size_t allOffsets = form->offsets.size();
     if (!unattended) {
         CPrintTableDlg dialog(*form, nullptr, QString::fromLatin1(def->interactiveCopy));
-        if (RunDialog(dialog, runModal) != QDialog::Accepted)
+        if (RunDialog(dialog, runModal) != QDialog::Accepted || !dialog.ResultsOfAccept())
             return false;
         CopyResults(dialog,
                     form->offsetsPassed < 0 ? allOffsets : static_cast<size_t>(form->offsetsPassed),
