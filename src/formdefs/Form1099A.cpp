@@ -133,49 +133,50 @@ const PrintOptionsFormDef& PrintOptions() {
     return kOptions;
 }
 
-// Only the one-face copies: the face reaches 3.94 in below its top, too tall for three a page,
-// so the three-up rows (Copy B 3 per page, Copy C) are refused before any page. The
-// instructions stand 0.45 in below top offset 2, clear of the face's footer.
+// Three faces a sheet; the instructions stand 0.25 in below top offset 2. Each slot's values
+// stand below its face as the first slot's do at the default offsets.
 constexpr PaperCopyLayout kPaper{
-    .copies = "",
+    .copies = "BC",
     .slotCount = 3,
     .slotFaceTops = {0.10, 3.65, 7.20},
     .instructionsFaceTop = 0.10,
     .duplexFaceTop = 0.10,
-    .instructionsTop = 0.45,
+    .instructionsTop = 0.25,
     .instructionsFromTop2 = true,
     .duplexForcesMask = true,
+    .slotFillShift = {0, 0.01, -0.01},
     .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
 // fields (by index) whose control would miss its box there.
 constexpr PictureOverride kPictureOverrides[] = {
-    {1, {205, 6, 7, 6}},
-    {2, {7, 42, 247, 10}},
-    {3, {7, 55, 247, 10}},
-    {4, {7, 69, 74, 10}},
-    {5, {86, 69, 94, 10}},
-    {6, {185, 69, 69, 10}},
-    {7, {7, 83, 247, 10}},
-    {9, {134, 110, 70, 10}},
-    {10, {7, 130, 247, 23}},
-    {11, {7, 175, 247, 10}},
-    {12, {7, 206, 90, 10}},
-    {13, {7, 233, 247, 10}},
-    {14, {260, 111, 90, 8}},
-    {15, {373, 111, 71, 8}},
-    {16, {373, 150, 71, 8}},
-    {18, {271, 175, 4, 4}},
-    {19, {260, 208, 198, 33}},
-    {20, {102, 206, 94, 10}},
-    {21, {200, 206, 54, 10}},
-    {23, {219, 108, 35, 9}},
+    {1, {194, 6, 7, 6}},
+    {2, {8, 38, 230, 10}},
+    {3, {8, 51, 230, 10}},
+    {4, {8, 63, 79, 10}},
+    {5, {91, 63, 77, 10}},
+    {6, {172, 63, 66, 10}},
+    {7, {8, 75, 230, 10}},
+    {8, {8, 105, 111, 10}},
+    {9, {127, 105, 68, 10}},
+    {23, {200, 105, 40, 10}},
+    {10, {8, 130, 230, 23}},
+    {11, {8, 169, 230, 11}},
+    {12, {8, 194, 79, 11}},
+    {20, {91, 194, 77, 11}},
+    {21, {172, 194, 66, 11}},
+    {13, {8, 218, 230, 11}},
+    {14, {249, 103, 87, 12}},
+    {15, {347, 103, 87, 12}},
+    {16, {347, 142, 87, 12}},
+    {18, {396, 172, 7, 7}},
+    {19, {249, 192, 186, 36}},
 };
 
 constexpr FormPicture kPicture{
     .imageId = 820, .width = 831, .height = 424,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.24f, .pixelsPerInchX = 104.9f, .pixelsPerInchY = 105.2f,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 104.9f, .pixelsPerInchY = 125.0f,
     .overrides = kPictureOverrides,
 };
 

@@ -46,9 +46,14 @@ bool PaperModule::hasCopy(const PaperCopyRequest& r) const {
                std::strchr(layout.instructionsCopies, r.run.copy[0]) != nullptr;
     if (r.run.duplex == 1)
         return layout.duplex && r.run.copy == "B";
-    if (!layout.copies)
-        return true;
-    return oneCopy && std::strchr(layout.copies, r.run.copy[0]) != nullptr;
+    if (!oneCopy)
+        return false;
+    if (layout.copies)
+        return std::strchr(layout.copies, r.run.copy[0]) != nullptr;
+    // Every copy row of the print options; a run that names no copy prints nothing.
+    const PrintOptionsFormDef* options = definition->printOptions;
+    return options && std::any_of(options->rows.begin(), options->rows.end(),
+                                  [&r](const CopyRowDef& row) { return r.run.copy == row.code; });
 }
 
 bool PaperModule::drawCopy(CPage* page, const FormRecords& records,

@@ -65,7 +65,7 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
     }
     if (!unattended) {
         CPrintTableDlg dialog(*form, nullptr, QString::fromLatin1(def->interactiveCopy));
-        if (RunDialog(dialog, runModal) != QDialog::Accepted)
+        if (RunDialog(dialog, runModal) != QDialog::Accepted || !dialog.ResultsOfAccept())
             return false;
         PrintRunSettings run = dialog.Results();
         if (form->offsetsPassed >= 0)

@@ -328,9 +328,14 @@ bool CPrintTableDlg::UpdateData(bool save) {
         return false;
     }
     m_results = results;
+    m_hasResults = true;
     if (m_form.okWritesOffsets)
         OnSaveOffsets();
     return true;
+}
+
+bool CPrintTableDlg::ResultsOfAccept() {
+    return m_hasResults || UpdateData(true);
 }
 
 bool CPrintTableDlg::RunUnattended() {

@@ -44,6 +44,10 @@ public:
     QString GetPaymentYear() const { return QString::fromStdString(m_results.taxYear); }
     int GetMaskTins() const { return m_results.maskTin; }
     const PrintOptionsResults& Results() const { return m_results; }
+    // Makes sure an accepted dialog has OK's results: a dialog accepted without OK (a runner
+    // answering for the user) takes them from its rows, records and offsets as they stand.
+    // False when OK would refuse them (the user is told).
+    bool ResultsOfAccept();
 
     // Handlers.
     void OnSelectAll();
@@ -76,6 +80,7 @@ private:
     std::string m_formCode;
     RecordTable m_records;
     PrintOptionsResults m_results;
+    bool m_hasResults = false;
     QListWidget* m_copyList = nullptr;
     QComboBox* m_year = nullptr;
     QCheckBox* m_fullSsn = nullptr;

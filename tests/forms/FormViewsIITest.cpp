@@ -3,6 +3,7 @@
 // to change, the report of a faulty record, the summary texts, and print, preview and Copy B.
 #include "FormsTestSupport.h"
 #include "FormViewsIISupport.h"
+#include "ViewPrintSupport.h"
 
 #include "../pdf/PdfTestSupport.h"
 #include "app/FormTables.h"
@@ -20,6 +21,7 @@
 #include "forms/TinMatching.h"
 #include "formview/CommandIds.h"
 #include "print/PaperModule.h"
+#include "printoptions/PrintOptionsModel.h"
 #include "import/EmptyRowsDlg.h"
 #include "import/ImportDlg.h"
 #include "import/WorkbookImport.h"
@@ -356,40 +358,39 @@ TEST_P(FormViewsIITest, PrintPreviewAndCopyB) {
         else
             EXPECT_FALSE(dialogs.isEmpty()) << "the print options open";
     }
-    // With the options chosen, a form with printed copies goes on to the printer dialog or the
-    // preview (closed here as the user would); one without is refused before any page.
+    // With the options accepted as they open, a form with printed copies prints its default
+    // copy (the record on a page of the PDF printer, as many pages in the preview); one without
+    // is refused plainly before any page.
     const bool printable = FindPaperModule(t.formIndex) != nullptr;
+    const QString printed = testing_support::NewTempFolder(QStringLiteral("viewprint")) +
+                            QStringLiteral("/print.pdf");
+    int printedPages = 0;
     for (int command : {cmd::kFilePrint, cmd::kFilePrintPreview}) {
-        forms::ScopedDialogRunner runner([&](QDialog& dialog) {
-            dialogs << QString::fromLatin1(dialog.metaObject()->className());
-            return static_cast<int>(dialogs.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
-        });
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        closer.start(50);
         m_fixture.Ui().messages.clear();
-        dialogs.clear();
-        View()->OnCommand(command);
+        const forms_test::ViewPrint run = forms_test::RunViewPrint(View(), command, printed);
         if (!printRefusal.isEmpty())
             continue;
-        if (printable) {
-            // Either the pages come, or the run says plainly which copy it has none of.
-            const QStringList messages = m_fixture.MessageTexts();
-            EXPECT_TRUE(messages.isEmpty() ||
-                        messages[0].startsWith(QStringLiteral("Form %1 has no printed copy for \"")
-                                                   .arg(QLatin1String(t.formName))))
-                << messages.join(QLatin1Char(' ')).toStdString();
+        if (!printable) {
+            EXPECT_EQ(m_fixture.MessageTexts(),
+                      QStringList{NoPrintedCopyMessage(
+                          t.formName, "Copy B (1 per page with instructions)")});
+            EXPECT_FALSE(run.printed);
+            EXPECT_EQ(run.previewPages, -1) << "no preview";
             continue;
         }
-        ASSERT_EQ(m_fixture.MessageTexts().size(), 1)
-            << dialogs.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(m_fixture.MessageTexts()[0].startsWith(
-            QStringLiteral("Form %1 has no printed copy for \"").arg(QLatin1String(t.formName))))
-            << m_fixture.MessageTexts()[0].toStdString();
-        EXPECT_EQ(dialogs.size(), 1) << "no printer dialog and no preview";
+        EXPECT_TRUE(m_fixture.MessageTexts().isEmpty())
+            << m_fixture.MessageTexts().join(QLatin1Char(' ')).toStdString();
+        if (command == cmd::kFilePrintPreview) {
+            EXPECT_EQ(run.previewPages, printedPages);
+            continue;
+        }
+        ASSERT_TRUE(run.printed) << "the printer dialog opens";
+        const pdf_test::PdfPages pages = pdf_test::ReadPdf(printed);
+        ASSERT_TRUE(pages.opened);
+        ASSERT_GT(pages.pageCount, 0);
+        printedPages = pages.pageCount;
+        EXPECT_NE(pdf_test::PageText(pages, 0).find("ZEBULON"), std::string::npos)
+            << pdf_test::PageText(pages, 0);
     }
     m_fixture.Ui().messages.clear();
     dialogs.clear();

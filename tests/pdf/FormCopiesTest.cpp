@@ -93,8 +93,8 @@ protected:
         const StoreRecords records = StoreRecords::OfForm(m_layout->formIndex);
         FillOptions options;
         for (const FillItem& item : face.fill) {
-            // The PDF copy is Copy B.
-            if (!ShowsOnCopy(item.copies, "B"))
+            // The PDF copy is Copy B; the printed copy's own items are not on it.
+            if (!ShowsOnCopy(item.copies, "B") || item.media == FaceMedia::Paper)
                 continue;
             const std::vector<std::string> lines = Lines(FillText(item, records, row, options));
             const FaceRect& b = item.box;

@@ -209,7 +209,7 @@ protected:
                                (layout.fill == PdfFormLayout::Fill::CopyAware ? 0.02 : 0.0);
         const double fillLeft = c.defaultLeft + face.pdf.fillLeft;
         for (const FillItem& item : face.fill) {
-            if (!ShowsOnCopy(item.copies, "B"))
+            if (!ShowsOnCopy(item.copies, "B") || item.media == FaceMedia::Paper)
                 continue;
             const std::string text = FillText(item, records, row, FillOptions());
             const std::vector<std::string> lines = LinesOf(text);

@@ -136,7 +136,7 @@ TEST_F(PaperCopyCases, VoidMarkShowsOnlyOnCopiesWithAVoidBox) {
             ASSERT_NE(row, nullptr);
             const PrintChoices c = DefaultChoices(definition, *row, 1);
             if (!HasPageLayout(c))
-                continue; // refused before any page (1099-A's three-up Copy C)
+                continue; // refused before any page
             const QString pdf = Render(definition, c, copy[0] == 'B' ? "void-copy-b" : "void-copy-c");
             const auto words = print_test::ReadPdfWords(pdf, 0);
             const SlotOnPage slot = SlotsOf(definition, c, 0, 1).front();

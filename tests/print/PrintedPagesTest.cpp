@@ -482,12 +482,23 @@ TEST_F(PrintedPages, RunsWithoutAPaperLayoutAreKnownBeforeTheFirstPage) {
     c.withInstructions = 1;
     EXPECT_FALSE(HasPageLayout(c));
     c.withInstructions = 0;
-    c.printForm = "A"; // 1099-A prints its one-face copies only
+    c.printForm = "A"; // 1099-A: three faces a sheet, Copy B and C
     c.copy = "B";
-    EXPECT_FALSE(HasPageLayout(c));
-    c.withInstructions = 1;
     EXPECT_TRUE(HasPageLayout(c));
-    c.withInstructions = 0;
+    c.copy = "C";
+    EXPECT_TRUE(HasPageLayout(c));
+    c.copy = "D";
+    EXPECT_FALSE(HasPageLayout(c));
+    c.printForm = "NEC"; // a layout answering every copy row of its options, and no other
+    c.copy = "";
+    EXPECT_FALSE(HasPageLayout(c));
+    c.copy = "B";
+    c.entries = "1";
+    EXPECT_TRUE(HasPageLayout(c));
+    print_test::RenderPage(QStringLiteral("dispatch-1098-copy-b"), [&c](CPage* page) {
+        c.printForm = "1098";
+        EXPECT_TRUE(DrawFormPage(page, c, 1, {}));
+    });
     c.printForm = "NEC";
     c.copy = "B";
     c.duplex = 1;

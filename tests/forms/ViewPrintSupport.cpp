@@ -1,0 +1,51 @@
+#include "ViewPrintSupport.h"
+
+#include "forms/ModalRunner.h"
+#include "formview/FormOptions.h"
+#include "printoptions/PrintService.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+
+namespace forms_test {
+
+ViewPrint RunViewPrint(CFormOptions* view, int command, const QString& pdfPath) {
+    ViewPrint run;
+    forms::ScopedDialogRunner runner([&run](QDialog& dialog) {
+        run.dialogs << QString::fromLatin1(dialog.metaObject()->className());
+        return static_cast<int>(QDialog::Accepted);
+    });
+    // The printer dialog and the preview run their own loops; a timer answers them.
+    QTimer watcher;
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [&run, &pdfPath] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* printDialog = qobject_cast<QPrintDialog*>(modal)) {
+            QPrinter* printer = printDialog->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdfPath);
+            run.printed = !pdfPath.isEmpty();
+            // Accepted as chosen here, without the dialog's own widgets overriding the output.
+            printDialog->done(pdfPath.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
+                pages->updatePreview();
+                run.previewPages = pages->pageCount();
+            }
+            preview->reject();
+        } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+            other->reject();
+        }
+    });
+    watcher.start();
+    view->OnCommand(command);
+    watcher.stop();
+    CPrintService::Instance().Printer().setOutputFileName(QString());
+    return run;
+}
+
+} // namespace forms_test

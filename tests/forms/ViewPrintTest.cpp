@@ -1,0 +1,85 @@
+// Print from the 1097-BTC and 1098 record views: with the print options accepted as they open,
+// the pages of Copy B come out of the printer with each record's values, and the preview shows
+// as many pages.
+#include "FormsTestSupport.h"
+#include "ViewPrintSupport.h"
+
+#include "../pdf/PdfTestSupport.h"
+#include "entry/RecordFields1098.h"
+#include "forms/FormTraits.h"
+#include "forms/RecordView.h"
+#include "formview/CommandIds.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PrintCase {
+    const char* name;
+    int formIndex;
+    int amountField; // box 1
+};
+
+class ViewPrintTest : public ::testing::TestWithParam<PrintCase> {
+protected:
+    CRecordView* View() {
+        const RecordViewTraits& t = *GetRecordViewTraits(GetParam().formIndex);
+        return static_cast<CRecordView*>(m_fixture.AddView(t.viewNumber));
+    }
+    forms_test::DocumentFixture m_fixture;
+};
+
+TEST_P(ViewPrintTest, PrintAndPreviewShowEveryRecordOnItsCopy) {
+    const PrintCase& c = GetParam();
+    CRecordView* view = View();
+    const RecordViewTraits& t = *GetRecordViewTraits(c.formIndex);
+    const char* const names[] = {"ZEBULON", "YOLANDA"};
+    const char* const amounts[] = {"1234.56", "789.01"};
+    std::vector<RecordRow> rows;
+    for (int i = 0; i < 2; ++i) {
+        RecordRow row = MakeDefaultRecord(t);
+        row[static_cast<size_t>(layout::record_head::kPayerName)] = "QUILLFEATHER BANK";
+        row[static_cast<size_t>(layout::record_head::kRecipientName)] = names[i];
+        row[static_cast<size_t>(c.amountField)] = amounts[i];
+        rows.push_back(row);
+    }
+    view->AppendRecords(rows);
+
+    const QString pdf = testing_support::NewTempFolder(QStringLiteral("viewprint")) +
+                        QStringLiteral("/print.pdf");
+    const forms_test::ViewPrint printed = forms_test::RunViewPrint(view, cmd::kFilePrint, pdf);
+    ASSERT_TRUE(m_fixture.MessageTexts().isEmpty())
+        << m_fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(printed.dialogs, QStringList{QStringLiteral("CPrintTableDlg")});
+    ASSERT_TRUE(printed.printed) << "the printer dialog opens";
+    const pdf_test::PdfPages pages = pdf_test::ReadPdf(pdf);
+    ASSERT_TRUE(pages.opened);
+    // The options open on Copy B one a page with the instructions: a page per record.
+    ASSERT_EQ(pages.pageCount, 2);
+    for (int p = 0; p < 2; ++p) {
+        const std::string text = pdf_test::PageText(pages, p);
+        EXPECT_NE(text.find(names[p]), std::string::npos) << text;
+        EXPECT_NE(text.find(amounts[p]), std::string::npos) << text;
+        EXPECT_NE(text.find("QUILLFEATHER BANK"), std::string::npos) << text;
+        EXPECT_NE(text.find("Copy B"), std::string::npos) << text;
+        EXPECT_EQ(text.find(names[1 - p]), std::string::npos) << "one record a page";
+    }
+    testing_support::SaveArtifact(
+        QStringLiteral("print"),
+        QString::fromLatin1(t.formName) + QStringLiteral("-view-print.pdf"), pdf);
+
+    const forms_test::ViewPrint previewed = forms_test::RunViewPrint(view, cmd::kFilePrintPreview);
+    EXPECT_TRUE(m_fixture.MessageTexts().isEmpty());
+    EXPECT_EQ(previewed.previewPages, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ViewPrintTest,
+                         ::testing::Values(PrintCase{"Form1097BTC", kForm1097BTC,
+                                                     layout::f1097btc::kBox1},
+                                           PrintCase{"Form1098", kForm1098, layout::f1098::kBox1}),
+                         [](const ::testing::TestParamInfo<PrintCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
