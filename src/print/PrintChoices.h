@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
-#include <vector>
 
 // What a form view's print options hold for one print or PDF run (copied from the
 // print-options dialog's results).
@@ -26,9 +24,3 @@ struct PrintChoices {
     double q5LeftOffset = 0; // 1099-C's box 5 check, kept for its copy
     std::array<double, 6> extraOffsets{};
 };
-
-// The print-table row (ten texts) of a form name and row number, for the Form 1096 pages of
-// another form; empty past the last payer group. The form view passes its print-table
-// function.
-using PrintTableRowSource =
-    std::function<std::vector<std::string>(const std::string& formName, int row)>;

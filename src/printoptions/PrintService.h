@@ -25,17 +25,15 @@ public:
 
     // Paper: the print dialog first unless `showDialog` is false. False when the user cancelled
     // or the printer could not start (the user is told).
-    bool Print(const PrintChoices& choices, const PrintTableRowSource& rows, QWidget* parent,
-               bool showDialog = true);
+    bool Print(const PrintChoices& choices, QWidget* parent, bool showDialog = true);
     // A run whose form or copy has no paper layout is refused with the reason, before any page.
     // A preview of the run's pages; the caller shows it (exec() or show()); null when refused.
-    std::unique_ptr<QPrintPreviewDialog>
-    CreatePreview(const PrintChoices& choices, const PrintTableRowSource& rows, QWidget* parent);
-    void Preview(const PrintChoices& choices, const PrintTableRowSource& rows, QWidget* parent);
+    std::unique_ptr<QPrintPreviewDialog> CreatePreview(const PrintChoices& choices,
+                                                       QWidget* parent);
+    void Preview(const PrintChoices& choices, QWidget* parent);
     // The PDF-printer route: the run's pages into a PDF file, without touching the printer
     // choice; false with the reason when the file could not be written.
-    bool PrintToPdf(const PrintChoices& choices, const PrintTableRowSource& rows,
-                    const QString& path, QString* error);
+    bool PrintToPdf(const PrintChoices& choices, const QString& path, QString* error);
 
 private:
     CPrintService();

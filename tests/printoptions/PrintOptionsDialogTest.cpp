@@ -184,7 +184,7 @@ TEST_F(PrintOptionsDialogs, PreviewShowsEveryPageOfTheRun) {
     choices.duplex = dialog.GetDuplex();
     choices.onePerPage = dialog.GetOnePerPage();
     choices.pageCount = dialog.GetPageCount();
-    auto preview = CPrintService::Instance().CreatePreview(choices, {}, nullptr);
+    auto preview = CPrintService::Instance().CreatePreview(choices, nullptr);
     auto* widget = preview->findChild<QPrintPreviewWidget*>();
     ASSERT_NE(widget, nullptr);
     preview->show();
