@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/BaseDialog.h"
-#include "app/DialogRunner.h"
+#include "dialogkit/BaseDialog.h"
+#include "dialogkit/DialogRunner.h"
 #include "pdf/PdfGenerator.h"
 
 #include <functional>
