@@ -1,10 +1,12 @@
 #include "printoptions/PrintService.h"
 
+#include "dialogkit/DialogRunner.h"
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"
 #include "printoptions/PrintRefusal.h"
 
 #include <QFileInfo>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -24,6 +26,19 @@ QPrinter& CPrintService::Printer() {
 
 void CPrintService::UsePrinterChoice(const PrinterChoice& choice) {
     ApplyPrinterChoice(choice, *m_printer);
+}
+
+bool CPrintService::PrintSetup(CEnumPrinters& printers, PrinterChoice& choice, QWidget* parent) {
+    UsePrinterChoice(choice);
+    QPageSetupDialog dialog(m_printer.get(), parent);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    if (!m_printer->printerName().isEmpty())
+        printers.SetNewPrinter(choice, m_printer->printerName(), QStringLiteral("winspool"),
+                               m_printer->printerName());
+    printers.SetOrientation(
+        choice, m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
+    return true;
 }
 
 bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool showDialog) {

@@ -9,6 +9,7 @@
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
+class CEnumPrinters;
 struct PrinterChoice;
 
 // The one owner of the printer and its dialog state: every paper print, preview and
@@ -22,6 +23,10 @@ public:
     QPrinter& Printer();
     // Points the printer at the application's printer choice.
     void UsePrinterChoice(const PrinterChoice& choice);
+    // Print Setup: the page-setup dialog over this printer, starting from the application's
+    // choice. Accepted, the printer keeps what the user chose for the runs that follow and
+    // `choice` takes its printer and orientation; false when cancelled.
+    bool PrintSetup(CEnumPrinters& printers, PrinterChoice& choice, QWidget* parent);
 
     // Paper: the print dialog first unless `showDialog` is false. False when the user cancelled
     // or the printer could not start (the user is told).
