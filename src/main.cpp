@@ -1,7 +1,6 @@
-#include "app/AppIcon.h"
-#include "app/DialogPlacement.h"
+#include "dialogkit/AppIcon.h"
+#include "dialogkit/DialogPlacement.h"
 #include "app/Panelwright.h"
-#include "fire/wizard/TransmitterDlg.h"
 #include "forms/FormViews.h"
 #include "platform/QtUi.h"
 

@@ -76,7 +76,7 @@ void BM_PrintNecSheets(benchmark::State& state) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath(QStringLiteral("nec.pdf")));
-        PrintFormPages(printer, choices, {});
+        PrintFormPages(printer, choices);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

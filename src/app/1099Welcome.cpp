@@ -1,7 +1,8 @@
 #include "app/1099Welcome.h"
 
-#include "app/EditBoxControls.h"
+#include "dialogkit/EditBoxControls.h"
 #include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
 #include "app/FunctionsUpdate.h"
 #include "app/MainFrm.h"
 #include "formview/CommandIds.h"
@@ -21,8 +22,6 @@ namespace {
 C1099Welcome::TransmitterHooks g_transmitterHooks;
 std::function<void(QWidget*)> g_oneStepHook;
 std::function<void(QWidget*)> g_printHook;
-
-const QString kSupportHost = QStringLiteral("https://www.osrand.example");
 
 struct FormItem {
     const char* text;
@@ -88,7 +87,9 @@ void C1099Welcome::SetOneStepSettingsHook(std::function<void(QWidget*)> hook) {
     g_oneStepHook = std::move(hook);
 }
 
-QString C1099Welcome::HelpPageAddress(const QString& path) { return kSupportHost + path; }
+QString C1099Welcome::HelpPageAddress(const QString& path) {
+    return SupportPageAddress(path);
+}
 
 C1099Welcome::C1099Welcome(QWidget* parent)
     : CFormOptions(kWelcomeViewNumber, parent), m_timer(new QBasicTimer) {

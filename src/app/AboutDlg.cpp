@@ -1,6 +1,6 @@
 #include "app/AboutDlg.h"
 
-#include "app/AppIcon.h"
+#include "dialogkit/AppIcon.h"
 #include "controls/Label.h"
 
 #include <QHBoxLayout>

@@ -44,6 +44,10 @@ bool CreateDirectoryPath(const QString& path) {
     return platform::MakeFolderPath(path);
 }
 
+QString SupportPageAddress(const QString& path) {
+    return QStringLiteral("https://www.osrand.example") + path;
+}
+
 int CountDashes(std::string_view text) {
     int n = 0;
     for (const char c : text)

@@ -20,6 +20,8 @@ long long GetFileLength(const QString& path);
 void DeleteTextFilesIn(const QString& folder);
 // Creates the folder and every missing level above it; true when it exists afterwards.
 bool CreateDirectoryPath(const QString& path);
+// Address of a help page (a path from "/") on the support site.
+QString SupportPageAddress(const QString& path);
 
 // Text helpers.
 int CountDashes(std::string_view text);

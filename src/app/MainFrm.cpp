@@ -1,7 +1,7 @@
 #include "app/MainFrm.h"
 
 #include "app/1099Welcome.h"
-#include "app/AppIcon.h"
+#include "dialogkit/AppIcon.h"
 #include "app/FormTables.h"
 #include "app/Panelwright.h"
 #include "app/PanelwrightDoc.h"

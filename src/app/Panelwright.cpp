@@ -8,11 +8,10 @@
 #include "controls/GdiObjectCache.h"
 #include "formview/FormOptions.h"
 #include "platform/Profile.h"
+#include "printoptions/PrintService.h"
 
 #include <QGuiApplication>
-#include <QPageSetupDialog>
 #include <QScreen>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace {
@@ -37,6 +36,8 @@ bool CPanelwrightApp::InitInstance(const QStringList& arguments) {
         g_formViewNeedsSetup[f] = 1;
     m_printer = DefaultPrinterChoice();
     m_printers.RestorePrinterSettings(m_printer);
+    // Print and preview start from the saved printer.
+    CPrintService::Instance().UsePrinterChoice(m_printer);
 
     if (!RegisterShellTypesOnce(arguments))
         return false;
@@ -78,16 +79,7 @@ void CPanelwrightApp::OnAppAbout() {
 }
 
 void CPanelwrightApp::OnFilePrintSetup() {
-    QPrinter printer;
-    ApplyPrinterChoice(m_printer, printer);
-    QPageSetupDialog dialog(&printer, m_frame.get());
-    if (dialog.exec() == QDialog::Accepted) {
-        if (!printer.printerName().isEmpty())
-            m_printers.SetNewPrinter(m_printer, printer.printerName(), QStringLiteral("winspool"),
-                                     printer.printerName());
-        m_printers.SetOrientation(m_printer,
-                                  printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
-    }
+    CPrintService::Instance().PrintSetup(m_printers, m_printer, m_frame.get());
 }
 
 QString CPanelwrightApp::GetDefaultPrinterName() const {

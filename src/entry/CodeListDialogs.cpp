@@ -1,6 +1,6 @@
 #include "entry/CodeListDialogs.h"
 
-#include "app/BaseDialog.h"
+#include "dialogkit/BaseDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

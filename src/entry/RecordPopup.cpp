@@ -1,7 +1,7 @@
 #include "entry/RecordPopup.h"
 
 #include "controls/HotEdit.h"
-#include "app/EditBoxControls.h"
+#include "dialogkit/EditBoxControls.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/FaceList.h"

@@ -1,8 +1,8 @@
 #include "forms/1096.h"
 
 #include "controls/HotEdit.h"
-#include "app/BaseDialog.h"
-#include "app/EditBoxControls.h"
+#include "dialogkit/BaseDialog.h"
+#include "dialogkit/EditBoxControls.h"
 #include "app/EditBoxText.h"
 #include "app/FormTables.h"
 #include "app/ViewData.h"

@@ -1,7 +1,6 @@
 #include "forms/FormPrint.h"
 
 #include "formview/CommandIds.h"
-#include "formview/PrintTable.h"
 #include "forms/FormTraits.h"
 #include "forms/ModalRunner.h"
 #include "pdf/PdfFormFrame.h"
@@ -17,9 +16,9 @@ void PrintFormPages(QWidget* view, const std::string& printForm, bool preview) {
     if (!ChoosePrintOptions(printForm, false, std::string(), view, &choices, forms::RunModal))
         return;
     if (preview)
-        CPrintService::Instance().Preview(choices, &GetPrintTableRow, view);
+        CPrintService::Instance().Preview(choices, view);
     else
-        CPrintService::Instance().Print(choices, &GetPrintTableRow, view);
+        CPrintService::Instance().Print(choices, view);
 }
 
 QString PrintRefusal(const RecordViewTraits& traits) {

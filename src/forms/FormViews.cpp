@@ -6,6 +6,8 @@
 #include "forms/1096.h"
 #include "forms/FormPrint.h"
 #include "import/VelloroDlg.h"
+#include "fire/wizard/TransmitterData.h"
+#include "fire/wizard/TransmitterDlg.h"
 #include "forms/FormTraits.h"
 
 #define PW_RECORD_VIEW_CONSTRUCTOR(name, form)                                                     \
@@ -81,4 +83,12 @@ void InstallFormViews() {
     CMainFrame::SetFormViewFactory(&CreateFormView);
     C1099Welcome::SetPrintHook(&forms::PrintFromWelcome);
     C1099Welcome::SetOneStepSettingsHook(&RunVelloroSettings);
+}
+
+void InstallTransmitterHooks() {
+    C1099Welcome::SetTransmitterHooks({[] { return GetTransmitterDataStatus(); },
+                                       [](QWidget* parent) {
+                                           RunTransmitterDialog(parent);
+                                           return true;
+                                       }});
 }

@@ -58,3 +58,5 @@ CFormOptions* CreateFormView(int viewNumber, QWidget* parent);
 
 // Makes the main frame create the views above.
 void InstallFormViews();
+// Installs the welcome view's transmitter button: its status and the transmitter dialog.
+void InstallTransmitterHooks();

@@ -1,7 +1,7 @@
 #include "forms/ListRecordView.h"
 
-#include "app/BaseDialog.h"
-#include "app/EditBoxControls.h"
+#include "dialogkit/BaseDialog.h"
+#include "dialogkit/EditBoxControls.h"
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
 #include "app/ViewData.h"

@@ -1,6 +1,6 @@
 #include "forms/ModalRunner.h"
 
-#include "app/BaseDialog.h"
+#include "dialogkit/BaseDialog.h"
 
 #include <QWidget>
 

@@ -1,7 +1,6 @@
 #include "forms/OneStepPdf.h"
 
 #include "formdefs/FormDefinition.h"
-#include "formview/PrintTable.h"
 #include "import/FunctionsVelloro.h"
 #include "pdf/OneStepOutput.h"
 #include "pdf/PdfPrinterDriver.h"
@@ -123,14 +122,13 @@ OneStepPdfResult MakeFormPdfPdf995(const FormDefinition& def, const QString& wor
         platform::ShowError(error);
         return Refused(error);
     }
-    const PrintTableRowSource rows = &GetPrintTableRow;
     OneStepPdfResult result;
     result.path = names.outputPath;
     // 720 dots an inch on a letter page: the driver's 6120 by 7920 pixels.
     result.made = PrintToPdf995(
         GetPdf995IniPath(), choices.pageCount,
         [&](QPainter& painter, int page) {
-            PaintFormPage(painter, 6120, 7920, 720, 720, choices, page + 1, rows);
+            PaintFormPage(painter, 6120, 7920, 720, 720, choices, page + 1);
         },
         &error);
     if (!result.made) {

@@ -5,7 +5,6 @@
 #include "fire/wizard/FileStatusDlg.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
-#include "formview/PrintTable.h"
 #include "import/DragDropDlg.h"
 #include "pdf/PdfGenerator.h"
 #include "pdf/ProgressPDF.h"
@@ -20,7 +19,6 @@ CMainFrame* FrameOf(QWidget& view) {
 
 bool GeneratePdf(const PdfJob& job, QString* error) {
     PdfGenerator generator(job);
-    generator.SetPrintTableSource(&GetPrintTableRow);
     if (generator.GeneratePdfFiles())
         return true;
     *error = generator.ErrorText();
@@ -64,7 +62,6 @@ void QtOneStepUi::ShowFileStatus(int originals, int corrections, const QString& 
 
 bool QtOneStepUi::MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error) {
     ProgressPDF dialog(nullptr, job, dialogFormName);
-    dialog.Generator().SetPrintTableSource(&GetPrintTableRow);
     if (forms::RunModal(dialog) == QDialog::Accepted)
         return true;
     *error = dialog.Generator().ErrorText().isEmpty()

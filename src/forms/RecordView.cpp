@@ -1,9 +1,9 @@
 #include "forms/RecordView.h"
 
-#include "app/BaseDialog.h"
+#include "dialogkit/BaseDialog.h"
 #include "controls/ColoredListCtrl.h"
 #include "controls/HotEdit.h"
-#include "app/EditBoxControls.h"
+#include "dialogkit/EditBoxControls.h"
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
 #include "app/ViewData.h"

@@ -15,7 +15,6 @@
 #include "forms/SimplexOrDuplexDlg.h"
 #include "forms/TinMatchingDlg.h"
 #include "formview/CommandIds.h"
-#include "formview/PrintTable.h"
 #include "import/EmptyRowsDlg.h"
 #include "import/ImportDlg.h"
 #include "import/ImportRunner.h"
@@ -192,8 +191,8 @@ QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& pay
             QStringLiteral("PDF Document"), platform::MessageButtons::YesNo,
             platform::MessageIcon::Warning) != platform::MessageReply::Yes)
         return QString();
-    if (RunProgressPdf(pdfout::BuildPdfJob(choices, names.outputPath), formName, &GetPrintTableRow,
-                       forms::RunModal, PdfDoneReport::OfferToOpen) != QDialog::Accepted)
+    if (RunProgressPdf(pdfout::BuildPdfJob(choices, names.outputPath), formName, forms::RunModal,
+                       PdfDoneReport::OfferToOpen) != QDialog::Accepted)
         return QString();
     return names.outputPath;
 }

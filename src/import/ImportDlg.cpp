@@ -1,7 +1,7 @@
 #include "import/ImportDlg.h"
 
 #include "controls/HotEdit.h"
-#include "app/EditBoxControls.h"
+#include "dialogkit/EditBoxControls.h"
 #include "app/FormTables.h"
 #include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"

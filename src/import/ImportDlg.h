@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/BaseDialog.h"
-#include "app/DialogRunner.h"
+#include "dialogkit/BaseDialog.h"
+#include "dialogkit/DialogRunner.h"
 #include "formdefs/ImportDef.h"
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"

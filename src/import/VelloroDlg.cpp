@@ -1,6 +1,6 @@
 #include "import/VelloroDlg.h"
 
-#include "app/DialogRunner.h"
+#include "dialogkit/DialogRunner.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/Form1096Page.h"
+#include "formview/PrintTable.h"
 #include "pdf/PdfFaceCanvas.h"
 #include "print/SharedFormParts.h"
 
@@ -42,9 +43,9 @@ std::string FormatPdf1096Tin(const std::string& tin, bool* socialSecurityBox) {
 }
 
 bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::string& formName,
-                     int row, const PrintTableRowSource& rows) {
+                     int row) {
     const TableRecords::Table values = {
-        Form1096FilerValues(formName, rows ? rows(formName, row) : std::vector<std::string>())};
+        Form1096FilerValues(formName, GetPrintTableRow(formName, row))};
     PdfFaceCanvas canvas(page, 0, 0);
     DrawForm1096Page(canvas, Face1096().filerPage, TableRecords(values, form1096::kFieldCount),
                      ReadForm1096Offsets(kDefaultLeft), taxYear);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "pdf/PdfCanvas.h"
-#include "print/PrintChoices.h"
 
 #include <string>
 
-// One Form 1096 for the row-th payer group of the form that the job names.
+// One Form 1096 for the row-th payer group of the form that the job names, from the current
+// document's records.
 bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::string& formName,
-                     int row, const PrintTableRowSource& rows);
+                     int row);
 
 // The first line of the Form 1096 contact files beside the program (at most 499 characters).
 std::string Pdf1096ReadContactName();

@@ -63,10 +63,6 @@ void PdfGenerator::SetSavingHandler(std::function<void()> handler) {
     m_saving = std::move(handler);
 }
 
-void PdfGenerator::SetPrintTableSource(PrintTableRowSource source) {
-    m_printTable = std::move(source);
-}
-
 QString PdfGenerator::FormNameText() const {
     return platform::FromWin1252(m_job.printForm);
 }
@@ -137,7 +133,7 @@ bool PdfGenerator::GeneratePdfRange(const QString& path, int first, int last) {
 
 void PdfGenerator::DrawPage(PdfCanvas& page, int pageIndex) const {
     if (IsForm1096Job(m_job)) {
-        Pdf1096DrawPage(page, m_job.taxYear, m_job.printForm, pageIndex - 1, m_printTable);
+        Pdf1096DrawPage(page, m_job.taxYear, m_job.printForm, pageIndex - 1);
         return;
     }
     const PdfFormLayout* layout = FindPdfFormLayout(m_job.printForm);

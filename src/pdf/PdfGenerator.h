@@ -39,8 +39,6 @@ public:
     void SetProgressHandler(std::function<bool(int page, int total)> handler);
     // Called once per file before it is saved.
     void SetSavingHandler(std::function<void()> handler);
-    // Where Form 1096 pages find their payer groups.
-    void SetPrintTableSource(PrintTableRowSource source);
     // Lowers the pages of one file (tests).
     void SetPagesPerFile(int pages) { m_pagesPerFile = pages; }
 
@@ -64,7 +62,6 @@ private:
     int m_pagesPerFile = kPdfPagesPerFile;
     std::function<bool(int, int)> m_progress;
     std::function<void()> m_saving;
-    PrintTableRowSource m_printTable;
     QString m_errorText;
     QString m_detail;
     bool m_cancelled = false;

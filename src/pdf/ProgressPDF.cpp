@@ -65,9 +65,8 @@ void ProgressPDF::OnStartGenerating() {
         reject();
 }
 
-int RunProgressPdf(const PdfJob& job, const QString& formName, PrintTableRowSource rows,
-                   const ProgressPdfRunner& runModal, PdfDoneReport report) {
+int RunProgressPdf(const PdfJob& job, const QString& formName, const ProgressPdfRunner& runModal,
+                   PdfDoneReport report) {
     ProgressPDF dialog(nullptr, job, formName, report);
-    dialog.Generator().SetPrintTableSource(std::move(rows));
     return RunDialog(dialog, runModal);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/BaseDialog.h"
-#include "app/DialogRunner.h"
+#include "dialogkit/BaseDialog.h"
+#include "dialogkit/DialogRunner.h"
 #include "pdf/PdfGenerator.h"
 
 #include <functional>
@@ -48,9 +48,7 @@ private:
 using ProgressPdfRunner = DialogRunner;
 
 // Runs a job in the generator window, modally and without a parent, as the form views and
-// the one-step run do. Form 1096 jobs take their payer groups from `rows`. Returns the
-// window's result (Accepted when every file was written).
+// the one-step run do. Returns the window's result (Accepted when every file was written).
 int RunProgressPdf(const PdfJob& job, const QString& formName,
-                   PrintTableRowSource rows = PrintTableRowSource(),
                    const ProgressPdfRunner& runModal = ProgressPdfRunner(),
                    PdfDoneReport report = PdfDoneReport::Tell);

@@ -1,6 +1,7 @@
 #include "print/FormPrintRun.h"
 
 #include "app/StoreRecords.h"
+#include "formview/PrintTable.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
 #include "print/Print1096.h"
@@ -39,8 +40,7 @@ bool HasPageLayout(const PrintChoices& c) {
     return module->hasCopy({c, c.entries, 0});
 }
 
-bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
-                  const PrintTableRowSource& rows) {
+bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber) {
     const int pageIndex = pageNumber - 1;
     if (c.duplex != 1) {
         if (c.printForm == "1096")
@@ -50,10 +50,8 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
         if (c.copy == "1096") {
             if (!IsDispatchedForm(c.printForm))
                 return false;
-            std::vector<std::string> row;
-            if (rows)
-                row = rows(c.printForm, pageIndex);
-            return Print1096DrawPageForFormCode(page, c.taxYear, c.printForm, row);
+            return Print1096DrawPageForFormCode(page, c.taxYear, c.printForm,
+                                                GetPrintTableRow(c.printForm, pageIndex));
         }
         if (!module)
             return false;
@@ -72,15 +70,14 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber,
 }
 
 bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
-                   const PrintChoices& choices, int pageNumber, const PrintTableRowSource& rows,
-                   int orientation) {
+                   const PrintChoices& choices, int pageNumber, int orientation) {
     PrintContext dc(&painter, dpiX, dpiY, true);
     dc.SetOrientation(orientation);
     CPage page(0, 0, widthDots, heightDots, &dc, kMapModeAnisotropic, "Times New Roman", 1000,
                1000);
     page.SetRightEdge(0);
     page.SetBottomEdgeInches(11.0);
-    return DrawFormPage(&page, choices, pageNumber, rows);
+    return DrawFormPage(&page, choices, pageNumber);
 }
 
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices) {
@@ -88,8 +85,7 @@ void PreparePrinter(QPrinter& printer, const PrintChoices& choices) {
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-bool PrintFormPages(QPrinter& printer, const PrintChoices& choices,
-                    const PrintTableRowSource& rows) {
+bool PrintFormPages(QPrinter& printer, const PrintChoices& choices) {
     int first = 1;
     int last = choices.pageCount;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -109,7 +105,7 @@ bool PrintFormPages(QPrinter& printer, const PrintChoices& choices,
         if (pageNumber > first)
             printer.newPage();
         PaintFormPage(painter, area.width(), area.height(), resolution, resolution, choices,
-                      pageNumber, rows, orientation);
+                      pageNumber, orientation);
     }
     painter.end();
     return true;

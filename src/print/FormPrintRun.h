@@ -12,8 +12,7 @@ class CPage;
 
 // Draws printed page `pageNumber` (from 1) of the run on a page object already built.
 // Returns false when no module draws this page (it stays blank).
-bool DrawFormPage(CPage* page, const PrintChoices& choices, int pageNumber,
-                  const PrintTableRowSource& rows);
+bool DrawFormPage(CPage* page, const PrintChoices& choices, int pageNumber);
 
 // Whether a module lays out the run's pages (the Form 1096 page, or the chosen copy of the
 // form's paper module); checked before the first page, so no blank page is printed.
@@ -23,13 +22,11 @@ bool HasPageLayout(const PrintChoices& choices);
 // dots of the given size and resolution; orientation 1 portrait, 2 landscape) and draws page
 // `pageNumber` on it.
 bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
-                   const PrintChoices& choices, int pageNumber, const PrintTableRowSource& rows,
-                   int orientation = 1);
+                   const PrintChoices& choices, int pageNumber, int orientation = 1);
 
 // Paper size (letter or legal) and portrait orientation of the run.
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices);
 
 // Prints pages 1 .. pageCount (or the printer's chosen range) on the printer; false when the
 // printer could not be started.
-bool PrintFormPages(QPrinter& printer, const PrintChoices& choices,
-                    const PrintTableRowSource& rows);
+bool PrintFormPages(QPrinter& printer, const PrintChoices& choices);

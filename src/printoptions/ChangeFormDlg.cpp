@@ -1,6 +1,6 @@
 #include "printoptions/ChangeFormDlg.h"
 
-#include "app/EditBoxControls.h"
+#include "dialogkit/EditBoxControls.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "printoptions/PrintOptionsModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogRunner.h"
+#include "dialogkit/DialogRunner.h"
 #include "formdefs/PrintOptionsDef.h"
 #include "print/FormPrintRun.h"
 

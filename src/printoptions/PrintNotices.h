@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BaseDialog.h"
+#include "dialogkit/BaseDialog.h"
 
 #include <QString>
 

@@ -1,10 +1,12 @@
 #include "printoptions/PrintService.h"
 
+#include "dialogkit/DialogRunner.h"
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"
 #include "printoptions/PrintRefusal.h"
 
 #include <QFileInfo>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -26,8 +28,20 @@ void CPrintService::UsePrinterChoice(const PrinterChoice& choice) {
     ApplyPrinterChoice(choice, *m_printer);
 }
 
-bool CPrintService::Print(const PrintChoices& choices, const PrintTableRowSource& rows,
-                          QWidget* parent, bool showDialog) {
+bool CPrintService::PrintSetup(CEnumPrinters& printers, PrinterChoice& choice, QWidget* parent) {
+    UsePrinterChoice(choice);
+    QPageSetupDialog dialog(m_printer.get(), parent);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    if (!m_printer->printerName().isEmpty())
+        printers.SetNewPrinter(choice, m_printer->printerName(), QStringLiteral("winspool"),
+                               m_printer->printerName());
+    printers.SetOrientation(
+        choice, m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
+    return true;
+}
+
+bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool showDialog) {
     if (!ConfirmPaperPrintable(choices))
         return false;
     m_printer->setOutputFormat(QPrinter::NativeFormat);
@@ -39,7 +53,7 @@ bool CPrintService::Print(const PrintChoices& choices, const PrintTableRowSource
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
-    if (!PrintFormPages(*m_printer, choices, rows)) {
+    if (!PrintFormPages(*m_printer, choices)) {
         platform::ShowError(QStringLiteral("The printer \"%1\" could not be started.")
                                 .arg(m_printer->printerName()));
         return false;
@@ -48,27 +62,23 @@ bool CPrintService::Print(const PrintChoices& choices, const PrintTableRowSource
 }
 
 std::unique_ptr<QPrintPreviewDialog> CPrintService::CreatePreview(const PrintChoices& choices,
-                                                                  const PrintTableRowSource& rows,
                                                                   QWidget* parent) {
     if (!ConfirmPaperPrintable(choices))
         return nullptr;
     PreparePrinter(*m_printer, choices);
     m_printer->setFromTo(0, 0);
     auto preview = std::make_unique<QPrintPreviewDialog>(m_printer.get(), parent);
-    QObject::connect(
-        preview.get(), &QPrintPreviewDialog::paintRequested,
-        [choices, rows](QPrinter* printer) { PrintFormPages(*printer, choices, rows); });
+    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested,
+                     [choices](QPrinter* printer) { PrintFormPages(*printer, choices); });
     return preview;
 }
 
-void CPrintService::Preview(const PrintChoices& choices, const PrintTableRowSource& rows,
-                            QWidget* parent) {
-    if (auto preview = CreatePreview(choices, rows, parent))
+void CPrintService::Preview(const PrintChoices& choices, QWidget* parent) {
+    if (auto preview = CreatePreview(choices, parent))
         preview->exec();
 }
 
-bool CPrintService::PrintToPdf(const PrintChoices& choices, const PrintTableRowSource& rows,
-                               const QString& path, QString* error) {
+bool CPrintService::PrintToPdf(const PrintChoices& choices, const QString& path, QString* error) {
     if (const QString refusal = PaperPrintRefusal(choices); !refusal.isEmpty()) {
         if (error)
             *error = refusal;
@@ -78,7 +88,7 @@ bool CPrintService::PrintToPdf(const PrintChoices& choices, const PrintTableRowS
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(path);
     PreparePrinter(pdf, choices);
-    if (!PrintFormPages(pdf, choices, rows) || !QFileInfo::exists(path)) {
+    if (!PrintFormPages(pdf, choices) || !QFileInfo::exists(path)) {
         if (error)
             *error = QStringLiteral("The PDF file \"%1\" could not be written.").arg(path);
         return false;

@@ -1,6 +1,6 @@
 #include "printoptions/PrintTableDlg.h"
 
-#include "app/EditBoxControls.h"
+#include "dialogkit/EditBoxControls.h"
 #include "app/FunctionsDate.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"

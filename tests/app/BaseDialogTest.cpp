@@ -1,4 +1,4 @@
-#include "app/BaseDialog.h"
+#include "dialogkit/BaseDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>

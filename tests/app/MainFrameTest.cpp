@@ -8,15 +8,19 @@
 #include "app/Registry.h"
 #include "app/ViewData.h"
 #include "controls/Label.h"
+#include "dialogkit/DialogRunner.h"
 #include "formview/CommandIds.h"
 #include "formview/FormOptions.h"
 #include "platform/Ui.h"
+#include "printoptions/PrintService.h"
 
 #include "support/TestSupport.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -253,6 +257,23 @@ TEST(Application, StartsWithADocumentAndKeepsFourRecentFiles) {
     ASSERT_EQ(recent.size(), 4);
     EXPECT_EQ(recent.first(), folder + QStringLiteral("/d5.ten"));
     EXPECT_EQ(app.GetDefaultPrinterName(), QStringLiteral("Failed")); // no printer here
+    app.ExitInstance();
+}
+
+TEST(Application, PrintSetupShowsThePageSetupOfThePrintService) {
+    platform::ScopedRecordingUi ui;
+    CPanelwrightApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("panelwright")}));
+    QPrinter* shown = nullptr;
+    {
+        ScopedDialogRunner runner([&shown](QDialog& dialog) {
+            if (auto* setup = qobject_cast<QPageSetupDialog*>(&dialog))
+                shown = setup->printer();
+            return int(QDialog::Rejected);
+        });
+        app.GetMainFrame()->OnCommand(cmd::kFilePrintSetup);
+    }
+    EXPECT_EQ(shown, &CPrintService::Instance().Printer());
     app.ExitInstance();
 }
 

@@ -2,7 +2,7 @@
 // offscreen screen): its frame lies wholly inside the screen's available area, and one larger
 // than the area shows its contents in a scroll area instead of hiding its buttons.
 #include "app/AboutDlg.h"
-#include "app/DialogPlacement.h"
+#include "dialogkit/DialogPlacement.h"
 #include "app/FormTables.h"
 #include "app/RecordTable.h"
 #include "entry/CodeListDialogs.h"

@@ -1,10 +1,15 @@
 // The main frame with the form views installed: the forms built here get their views, every
 // other form keeps its placeholder page, and routed commands reach the view on screen.
+#include "app/1099Welcome.h"
 #include "app/FormTables.h"
+#include "app/FunctionsCommon.h"
+#include "app/FunctionsDate.h"
 #include "app/MainFrm.h"
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
 #include "entry/RecordLayout.h"
+#include "fire/wizard/FireDialogRunner.h"
+#include "fire/wizard/TransmitterDlg.h"
 #include "forms/1096.h"
 #include "forms/FormViews.h"
 #include "forms/ModalRunner.h"
@@ -16,6 +21,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTimer>
@@ -164,4 +172,44 @@ TEST(MainFrameViewsTest, PrintPreviewOfTheNecViewShowsItsPages) {
     }
     CMainFrame::SetFormViewFactory(nullptr);
     SetCurrentDocument(nullptr);
+}
+
+// The welcome view's transmitter button, wired by the layer above the frame and the wizard.
+TEST(MainFrameViewsTest, WelcomeButtonShowsTheTransmitterStatusAndOpensTheDialog) {
+    platform::ScopedRecordingUi ui;
+    ScopedDateClock clock{QDateTime(QDate(2025, 9, 11), QTime(10, 0))};
+    QFile::remove(GetProgramFilePath(QStringLiteral("fire basics.txt")));
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    InstallTransmitterHooks();
+    {
+        CMainFrame frame(doc);
+        ASSERT_TRUE(frame.Create());
+        doc.InitialUpdateAllViews();
+        auto* welcome = dynamic_cast<C1099Welcome*>(frame.GetView(10));
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_EQ(welcome->TransmitterButton()->text(),
+                  QStringLiteral("Incomplete Transmitter Information"));
+
+        QStringList shown;
+        SetFireDialogRunner([&shown](QDialog& dialog) {
+            shown << dialog.windowTitle();
+            auto* transmitter = dynamic_cast<CTransmitterDlg*>(&dialog);
+            const TransmitterControls& c = transmitter->Controls();
+            c.ein->setText(QStringLiteral("123456789"));
+            c.tcc->setText(QStringLiteral("AB123"));
+            for (QLineEdit* edit : {c.name, c.companyName, c.address, c.city, c.zip, c.contactName,
+                                    c.contactPhone, c.contactEmail})
+                edit->setText(QStringLiteral("X"));
+            dialog.accept();
+            return int(QDialog::Accepted);
+        });
+        welcome->TransmitterButton()->setEnabled(true);
+        welcome->TransmitterButton()->click();
+        EXPECT_EQ(shown, QStringList(QStringLiteral("Transmitter Record Information")));
+        EXPECT_EQ(welcome->TransmitterButton()->text(),
+                  QStringLiteral("Complete Transmitter Information"));
+    }
+    SetFireDialogRunner({});
+    C1099Welcome::SetTransmitterHooks({});
 }

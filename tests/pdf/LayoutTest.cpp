@@ -170,18 +170,21 @@ TEST(FormLayouts, OnlyFormsWithALayoutAreFound) {
 
 // Form 1096 ------------------------------------------------------------------------------------
 
-std::vector<std::string> Row(const std::string& tin,
-                             const std::string& state = platform::FormatInt(GetStateIndex("IL"))) {
-    return {"Acme|Holdings", "1 Main", "Springfield", state,   "62701",
-            "555",           tin,      "3",           "10.00", "1500.00"};
+// Three 1099-NEC forms of one payer: 10.00 withheld, 1500.00 reported.
+void StorePayer(DocumentFixture& doc, const std::string& tin,
+                const std::string& state = platform::FormatInt(GetStateIndex("IL"))) {
+    const std::vector<std::string> payer = {
+        "Acme|Holdings", "1 Main", "Springfield", state, "62701", "555", tin};
+    doc.Store(kForm1099NEC, {pdf_test::NecPayerRecord(payer, "500.00", "10.00"),
+                             pdf_test::NecPayerRecord(payer, "500.00", "0.00"),
+                             pdf_test::NecPayerRecord(payer, "500.00", "")});
 }
 
 TEST(Form1096Layout, PlacesFilerTotalsAndFormMark) {
+    DocumentFixture doc;
+    StorePayer(doc, "123456789");
     RecordingCanvas page;
-    Pdf1096DrawPage(page, "2025", "NEC", 0, [](const std::string& form, int row) {
-        EXPECT_EQ(form, "NEC");
-        return row == 0 ? Row("123456789") : std::vector<std::string>();
-    });
+    Pdf1096DrawPage(page, "2025", "NEC", 0);
     const auto* filer = page.FindText("Acme\r\nHoldings\r\n1 Main\r\nSpringfield, IL  62701");
     ASSERT_NE(filer, nullptr);
     EXPECT_NEAR(filer->top, 1.55f, kEps);
@@ -210,28 +213,28 @@ TEST(Form1096Layout, TinsAsStoredAndNoInventedState) {
     EXPECT_EQ(FormatPdf1096Tin("1234567", &ssn), "1234567");
     EXPECT_EQ(FormatPdf1096Tin("", &ssn), "");
 
+    DocumentFixture doc;
+    StorePayer(doc, "123-45-6789", "");
     RecordingCanvas past;
-    Pdf1096DrawPage(past, "2025", "NEC", 5,
-                    [](const std::string&, int) { return std::vector<std::string>(); });
+    Pdf1096DrawPage(past, "2025", "NEC", 5);
     EXPECT_NE(past.FindText("\r\n\r\n"), nullptr);
     EXPECT_EQ(past.FindText("-"), nullptr);
 
     RecordingCanvas noState;
-    Pdf1096DrawPage(noState, "2025", "NEC", 0,
-                    [](const std::string&, int) { return Row("123-45-6789", ""); });
+    Pdf1096DrawPage(noState, "2025", "NEC", 0);
     EXPECT_NE(noState.FindText("Acme\r\nHoldings\r\n1 Main\r\nSpringfield,   62701"), nullptr);
     EXPECT_NEAR(noState.FindText("123-45-6789")->left, 0.65f + 1.45f, kEps);
 }
 
 TEST(Form1096Layout, UnknownFormGetsNoMarkAndLongNamesMarkTheirBox) {
+    DocumentFixture doc;
+    StorePayer(doc, "123456789");
     RecordingCanvas page;
-    Pdf1096DrawPage(page, "2025", "XYZ", 0,
-                    [](const std::string&, int) { return Row("123456789"); });
+    Pdf1096DrawPage(page, "2025", "XYZ", 0);
     EXPECT_EQ(page.FindText("X"), nullptr);
     // The paper page and the PDF take a form's long name as its short code.
     RecordingCanvas longName;
-    Pdf1096DrawPage(longName, "2025", "1099-NEC", 0,
-                    [](const std::string&, int) { return Row("123456789"); });
+    Pdf1096DrawPage(longName, "2025", "1099-NEC", 0);
     const auto* mark = longName.FindText("X");
     ASSERT_NE(mark, nullptr);
     EXPECT_NEAR(mark->left, 0.65f + 1.21f, kEps);

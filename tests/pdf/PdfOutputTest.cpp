@@ -113,12 +113,17 @@ TEST_F(PdfOutputTest, NecCopyBDuplexPutsMailingPagesFirst) {
 
 TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
     const std::string il = platform::FormatInt(GetStateIndex("IL"));
-    const std::vector<std::vector<std::string>> table = {
-        {"Acme Tools LLC", "12 Main St", "Springfield", il, "62701", "217-555-0100", "123456789",
-         "17", "100.00", "3469.12"},
-        {"Birch Co", "9 Elm Rd", "Peoria", il, "61602", "309-555-0199", "987-65-4321", "1", "0.00",
-         "3234.56"},
-    };
+    // Seventeen forms of one payer (100.00 withheld, 3469.12 reported), then one of another.
+    RecordTable records;
+    const std::vector<std::string> acme = {"Acme Tools LLC", "12 Main St",   "Springfield", il,
+                                           "62701",          "217-555-0100", "123456789"};
+    records.push_back(pdf_test::NecPayerRecord(acme, "269.12", "100.00"));
+    for (int n = 0; n < 16; ++n)
+        records.push_back(pdf_test::NecPayerRecord(acme, "200.00", "0.00"));
+    records.push_back(pdf_test::NecPayerRecord(
+        {"Birch Co", "9 Elm Rd", "Peoria", il, "61602", "309-555-0199", "987-65-4321"}, "3234.56",
+        ""));
+    m_doc.Store(kForm1099NEC, records);
     PdfJob job;
     job.outputPath = platform::JoinPath(m_folder, QStringLiteral("1096.pdf"));
     job.printForm = "NEC";
@@ -126,10 +131,6 @@ TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
     job.taxYear = "2025";
     job.pageCount = 2;
     PdfGenerator generator(job);
-    generator.SetPrintTableSource([&](const std::string&, int row) {
-        return row < static_cast<int>(table.size()) ? table[static_cast<size_t>(row)]
-                                                    : std::vector<std::string>();
-    });
     ASSERT_TRUE(generator.GeneratePdfFiles());
     pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("1096-two-payers"));
     EXPECT_EQ(pdf_test::QpdfCheck(job.outputPath), 0);
@@ -163,11 +164,10 @@ TEST_F(PdfOutputTest, Form1096TitleAndDateOnTheSignatureLine) {
     job.copy = "1096";
     job.taxYear = "2025";
     job.pageCount = 1;
+    m_doc.Store(kForm1099NEC, {pdf_test::NecPayerRecord(
+                                  {"Acme", "1 Main", "Springfield", "", "62701", "", "123456789"},
+                                  "10.00", "0.00")});
     PdfGenerator generator(job);
-    generator.SetPrintTableSource([](const std::string&, int) {
-        return std::vector<std::string>{"Acme", "1 Main",    "Springfield", "",     "62701",
-                                        "",     "123456789", "1",           "0.00", "10.00"};
-    });
     ASSERT_TRUE(generator.GeneratePdfFiles());
     pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("1096-signed"));
     const PdfPages pdf = ReadPdf(job.outputPath);

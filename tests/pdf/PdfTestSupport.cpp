@@ -61,6 +61,15 @@ RecordRow NecRecord(int n) {
     return row;
 }
 
+RecordRow NecPayerRecord(const std::vector<std::string>& payer, const std::string& box1,
+                         const std::string& box4) {
+    RecordRow row = NecRecord(1);
+    std::copy(payer.begin(), payer.begin() + std::min<size_t>(payer.size(), 7), row.begin() + 2);
+    row[16] = box1;
+    row[17] = box4;
+    return row;
+}
+
 PdfPages ReadPdf(const QString& path, const std::string& userPassword) {
     PdfPages pdf;
     std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(

@@ -28,6 +28,10 @@ private:
 
 // A 1099-NEC record with every field this layout reads; `n` varies the texts.
 RecordRow NecRecord(int n);
+// A 1099-NEC record of a payer: its name, street, city, state index, ZIP, telephone and TIN
+// (the first seven texts of a Form 1096 summary row), box 1 and box 4.
+RecordRow NecPayerRecord(const std::vector<std::string>& payer, const std::string& box1,
+                         const std::string& box4);
 
 // One word of a page as poppler reads it, in inches from the page's top-left corner.
 struct Word {

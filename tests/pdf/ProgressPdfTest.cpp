@@ -49,14 +49,15 @@ TEST(ProgressPdf, ShowsPageProgressText) {
 }
 
 TEST(ProgressPdf, Form1096RunEndsSilently) {
+    pdf_test::DocumentFixture doc;
+    doc.Store(kForm1099NEC,
+              {pdf_test::NecPayerRecord({"Acme", "1 Main", "Salem", "", "97301", "", "123456789"},
+                                        "10.00", "0.00")});
     platform::ScopedRecordingUi ui;
     const QString folder = testing_support::NewTempFolder(QStringLiteral("dialog1096"));
     PdfJob job = Job(folder, 1);
     job.copy = "1096";
-    const int result = RunProgressPdf(job, QStringLiteral("1096"), [](const std::string&, int) {
-        return std::vector<std::string>{"Acme", "1 Main",    "Salem", "",     "97301",
-                                        "",     "123456789", "1",     "0.00", "10.00"};
-    });
+    const int result = RunProgressPdf(job, QStringLiteral("1096"));
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(ui->messages.isEmpty());
     const auto pdf = pdf_test::ReadPdf(job.outputPath);
@@ -69,11 +70,10 @@ TEST(ProgressPdf, CallersRunnerAnswersInPlaceOfTheWindow) {
     const QString folder = testing_support::NewTempFolder(QStringLiteral("runner"));
     const PdfJob job = Job(folder, 1);
     const ProgressPDF* shown = nullptr;
-    const int result = RunProgressPdf(job, QStringLiteral("1099-NEC"), PrintTableRowSource(),
-                                      [&](QDialog& dialog) {
-                                          shown = dynamic_cast<ProgressPDF*>(&dialog);
-                                          return int(QDialog::Rejected);
-                                      });
+    const int result = RunProgressPdf(job, QStringLiteral("1099-NEC"), [&](QDialog& dialog) {
+        shown = dynamic_cast<ProgressPDF*>(&dialog);
+        return int(QDialog::Rejected);
+    });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_NE(shown, nullptr);
     EXPECT_FALSE(QFileInfo::exists(job.outputPath));

@@ -17,8 +17,7 @@
 
 namespace print_test {
 
-QString RenderRun(const PrintChoices& choices, const QString& name,
-                  const PrintTableRowSource& rows) {
+QString RenderRun(const PrintChoices& choices, const QString& name) {
     const QString folder = testing_support::NewTempFolder(QStringLiteral("print-") + name);
     const QString path = QDir(folder).filePath(name + QStringLiteral(".pdf"));
     QPrinter printer(QPrinter::HighResolution);
@@ -27,7 +26,7 @@ QString RenderRun(const PrintChoices& choices, const QString& name,
     PreparePrinter(printer, choices);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
     printer.setFullPage(true);
-    EXPECT_TRUE(PrintFormPages(printer, choices, rows));
+    EXPECT_TRUE(PrintFormPages(printer, choices));
     testing_support::SaveArtifact(QStringLiteral("print"), name + QStringLiteral(".pdf"), path);
     const QString png = QDir(folder).filePath(name + QStringLiteral(".png"));
     if (SavePagePng(path, 0, png))

@@ -17,8 +17,7 @@ namespace print_test {
 // Renders the run's pages 1 .. pageCount to a PDF (full letter page, no margins) in a temporary
 // folder, copies it to the print artifacts as <name>.pdf with a PNG of page 1, and returns its
 // path.
-QString RenderRun(const PrintChoices& choices, const QString& name,
-                  const PrintTableRowSource& rows = {});
+QString RenderRun(const PrintChoices& choices, const QString& name);
 
 // Renders one page drawn by `draw` on a fresh page object (as the print routine builds it) and
 // copies it to the print artifacts.

@@ -280,7 +280,12 @@ TEST_F(PrintedPages, NecFaceItemsShowOncePerCopy) {
 }
 
 TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
-    print_test::StoreRecords(m_doc, kForm1099NEC, {NecRecord("Jane Roe", "1", "1.00")});
+    // One payer: two forms, 250.00 withheld, 1500.00 reported.
+    std::vector<std::string> first = NecRecord("Jane Roe", "1", "500.00");
+    std::vector<std::string> second = NecRecord("John Roe", "2", "1000.00");
+    first[17] = "100.00";
+    second[17] = "150.00";
+    print_test::StoreRecords(m_doc, kForm1099NEC, {first, second});
     const std::pair<const char*, const char*> contact[] = {
         {"1096 contact.txt", "Pat Filer"},   {"1096 phone.txt", "217-555-0199"},
         {"1096 email.txt", "pat@acme.test"}, {"1096 fax.txt", "217-555-0198"},
@@ -294,15 +299,8 @@ TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
     c.taxYear = "2025";
     c.entries = "1";
     c.pageCount = 1;
-    const PrintTableRowSource rows = [](const std::string& form, int row) {
-        EXPECT_EQ(form, "NEC");
-        EXPECT_EQ(row, 0);
-        return std::vector<std::string>{
-            "Acme Widgets LLC", "100 Main St", "Springfield", "16",     "62701", "",
-            "12-3456789",       "2",           "250.00",      "1500.00"};
-    };
     // No "1096 offset.txt": the print options' defaults.
-    const QString pdf = RenderRun(c, QStringLiteral("1096-for-nec"), rows);
+    const QString pdf = RenderRun(c, QStringLiteral("1096-for-nec"));
     const auto words = ReadPdfWords(pdf, 0);
     const double L = 0.70 + kCentring;
     EXPECT_TRUE(HasTextAt(words, "Acme Widgets LLC", L + 0.20, 1.45 + 0.10));
@@ -505,11 +503,11 @@ TEST_F(PrintedPages, RunsWithoutAPaperLayoutAreKnownBeforeTheFirstPage) {
     c.entries = "0011";
     EXPECT_TRUE(HasPageLayout(c));
     print_test::RenderPage(QStringLiteral("dispatch"), [&c](CPage* page) {
-        EXPECT_TRUE(DrawFormPage(page, c, 1, {}));
+        EXPECT_TRUE(DrawFormPage(page, c, 1));
         c.printForm = "1098";
         c.duplex = 0;
         c.copy = "1096";
-        EXPECT_TRUE(DrawFormPage(page, c, 1, {}));
+        EXPECT_TRUE(DrawFormPage(page, c, 1));
     });
 }
 

@@ -11,6 +11,8 @@
 #include "app/FunctionsCommon.h"
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
+#include "dialogkit/DialogRunner.h"
+#include "print/EnumPrinters.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
@@ -18,6 +20,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 
@@ -178,7 +182,7 @@ TEST_F(PrintOptionsDialogs, PreviewShowsEveryPageOfTheRun) {
     ASSERT_TRUE(dialog.RunUnattended());
     PrintChoices choices = dialog.Results();
     choices.printForm = "NEC";
-    auto preview = CPrintService::Instance().CreatePreview(choices, {}, nullptr);
+    auto preview = CPrintService::Instance().CreatePreview(choices, nullptr);
     auto* widget = preview->findChild<QPrintPreviewWidget*>();
     ASSERT_NE(widget, nullptr);
     preview->show();
@@ -262,6 +266,36 @@ TEST(PrintOptionsWidgets, OffsetEditsRoundTripAndCopySelection) {
     EXPECT_EQ(list.currentRow(), 0);
     SelectCopyListEntry(&list, "simplex");
     EXPECT_EQ(list.currentRow(), -1);
+}
+
+// Print Setup shows the page-setup dialog over the service's own printer: what the user accepts
+// stays on it for the runs that follow and goes into the application's choice; a cancel keeps
+// the choice.
+TEST(PrintServiceSetup, AcceptedChoiceStaysOnThePrinterAndACancelKeepsTheChoice) {
+    CEnumPrinters printers;
+    PrinterChoice choice;
+    choice.printerName = QStringLiteral("Office");
+    choice.valid = true;
+    CPrintService& service = CPrintService::Instance();
+    QStringList shown;
+    int answer = QDialog::Rejected;
+    ScopedDialogRunner runner([&](QDialog& dialog) {
+        auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
+        shown << (setup && setup->printer() == &service.Printer() ? QStringLiteral("service")
+                                                                  : QStringLiteral("other"));
+        if (setup)
+            setup->printer()->setPageOrientation(QPageLayout::Landscape);
+        return answer;
+    });
+    EXPECT_FALSE(service.PrintSetup(printers, choice, nullptr));
+    EXPECT_EQ(choice.orientation, 1);
+    answer = QDialog::Accepted;
+    EXPECT_TRUE(service.PrintSetup(printers, choice, nullptr));
+    EXPECT_EQ(choice.orientation, 2);
+    EXPECT_EQ(choice.printerName, QStringLiteral("Office"));
+    EXPECT_EQ(service.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("service"), QStringLiteral("service")}));
+    service.Printer().setPageOrientation(QPageLayout::Portrait);
 }
 
 } // namespace

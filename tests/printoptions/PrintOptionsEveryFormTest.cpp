@@ -189,12 +189,12 @@ TEST_F(EveryFormsDialog, PreviewShowsTheRowsPagesOrSaysWhyNot) {
         PrintChoices choices;
         ASSERT_TRUE(ChoosePrintOptions(def->info.shortCode, true, "duplex", nullptr, &choices));
         platform::ScopedRecordingUi ui;
-        auto preview = CPrintService::Instance().CreatePreview(choices, {}, nullptr);
+        auto preview = CPrintService::Instance().CreatePreview(choices, nullptr);
         if (!preview) {
             ASSERT_EQ(ui->messages.size(), 1);
             EXPECT_EQ(ui->messages[0].text,
                       NoPrintedCopyMessage(def->info.longName, "Copy B (Duplex)"));
-            EXPECT_FALSE(CPrintService::Instance().Print(choices, {}, nullptr, false));
+            EXPECT_FALSE(CPrintService::Instance().Print(choices, nullptr, false));
             continue;
         }
         auto* widget = preview->findChild<QPrintPreviewWidget*>();
@@ -208,7 +208,7 @@ TEST_F(EveryFormsDialog, PreviewShowsTheRowsPagesOrSaysWhyNot) {
     form1096.printForm = "1096";
     form1096.copy = "1096";
     form1096.pageCount = 1;
-    auto preview = CPrintService::Instance().CreatePreview(form1096, {}, nullptr);
+    auto preview = CPrintService::Instance().CreatePreview(form1096, nullptr);
     ASSERT_NE(preview, nullptr);
     auto* widget = preview->findChild<QPrintPreviewWidget*>();
     preview->show();
@@ -224,7 +224,7 @@ TEST_F(EveryFormsDialog, PdfPrinterRouteIsRefusedWithTheReason) {
     choices.pageCount = 1;
     QString error;
     const QString path = GetProgramFilePath(QStringLiteral("refused.pdf"));
-    EXPECT_FALSE(CPrintService::Instance().PrintToPdf(choices, {}, path, &error));
+    EXPECT_FALSE(CPrintService::Instance().PrintToPdf(choices, path, &error));
     EXPECT_EQ(error, QStringLiteral("Form 1098 has no printed copy for \"Copy D\"."));
     EXPECT_FALSE(QFile::exists(path));
 }

@@ -1,7 +1,14 @@
 // Every test process runs Qt offscreen with its own temporary program folder, FIRE root,
 // profile and desktop data folder, so no test touches the user's files.
+#ifdef PW_TEST_NO_WIDGETS
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
 #include <QApplication>
+using TestApplication = QApplication;
+#endif
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,7 +44,7 @@ int main(int argc, char** argv) {
     SetIfUnset("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
     qputenv("LC_ALL", "C");
 
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

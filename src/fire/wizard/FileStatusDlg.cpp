@@ -1,7 +1,7 @@
 #include "fire/wizard/FileStatusDlg.h"
 
 #include "controls/HotEdit.h"
-#include "app/EditBoxControls.h"
+#include "dialogkit/EditBoxControls.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogRunner.h"
+#include "dialogkit/DialogRunner.h"
 #include "fire/FireRecord.h"
 
 #include <QString>

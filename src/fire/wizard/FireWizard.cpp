@@ -1,7 +1,7 @@
 #include "fire/wizard/FireWizard.h"
 
 #include "controls/HotEdit.h"
-#include "app/EditBoxControls.h"
+#include "dialogkit/EditBoxControls.h"
 #include "app/FunctionsDate.h"
 #include "fire/FireStates.h"
 #include "fire/wizard/FireDialogRunner.h"

@@ -1,6 +1,6 @@
 #include "fire/wizard/StatesReportingDlg.h"
 
-#include "app/BaseDialog.h"
+#include "dialogkit/BaseDialog.h"
 #include "controls/DualListManager.h"
 #include "fire/FireStates.h"
 #include "platform/Ui.h"

@@ -1,9 +1,9 @@
 #include "fire/wizard/TransmitterControls.h"
 
+#include "app/FunctionsCommon.h"
 #include "controls/HotEdit.h"
-#include "app/1099Welcome.h"
-#include "app/BaseDialog.h"
-#include "app/EditBoxControls.h"
+#include "dialogkit/BaseDialog.h"
+#include "dialogkit/EditBoxControls.h"
 #include "fire/wizard/FireWizardTable.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
@@ -213,7 +213,7 @@ void ShowTransmitterStatus(QAbstractButton* button, const QString& status, const
 }
 
 QString FireHelpPage(const QString& path) {
-    return C1099Welcome::HelpPageAddress(path);
+    return SupportPageAddress(path);
 }
 
 void SetFireHelpLink(QLabel* link, const QString& text, const QString& path) {

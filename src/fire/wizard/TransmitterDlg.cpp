@@ -1,7 +1,6 @@
 #include "fire/wizard/TransmitterDlg.h"
 
 #include "controls/HotEdit.h"
-#include "app/1099Welcome.h"
 #include "fire/wizard/FireDialogRunner.h"
 #include "fire/wizard/FireWizardTable.h"
 #include "platform/Ui.h"
@@ -119,11 +118,7 @@ void CTransmitterIncompleteDlg::ListProblems() {
     m_problems->setPlainText(ForDisplay(ListTransmitterProblems(m_data)));
 }
 
-void InstallTransmitterHooks() {
-    C1099Welcome::SetTransmitterHooks({[] { return GetTransmitterDataStatus(); },
-                                       [](QWidget* parent) {
-                                           CTransmitterDlg dialog(parent);
-                                           RunFireDialog(dialog);
-                                           return true;
-                                       }});
+void RunTransmitterDialog(QWidget* parent) {
+    CTransmitterDlg dialog(parent);
+    RunFireDialog(dialog);
 }

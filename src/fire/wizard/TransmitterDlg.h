@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BaseDialog.h"
+#include "dialogkit/BaseDialog.h"
 #include "fire/wizard/TransmitterControls.h"
 #include "fire/wizard/TransmitterData.h"
 
@@ -51,5 +51,5 @@ private:
     QPlainTextEdit* m_problems = nullptr;
 };
 
-// Installs the welcome view's transmitter button: its status and the transmitter dialog.
-void InstallTransmitterHooks();
+// Shows the transmitter dialog through the fire dialog runner (the welcome view's button).
+void RunTransmitterDialog(QWidget* parent);

@@ -1,6 +1,6 @@
 #include "fire/wizard/StatesReportingDlg.h"
 
-#include "app/BaseDialog.h"
+#include "dialogkit/BaseDialog.h"
 #include "app/FunctionsCommon.h"
 #include "controls/DualListManager.h"
 #include "support/TestSupport.h"

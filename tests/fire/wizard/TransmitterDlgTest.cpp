@@ -1,10 +1,7 @@
 #include "fire/wizard/TransmitterDlg.h"
 
-#include "app/1099Welcome.h"
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsDate.h"
-#include "app/MainFrm.h"
-#include "app/PanelwrightDoc.h"
 #include "fire/wizard/FireDialogRunner.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
@@ -29,10 +26,7 @@ const QByteArray kBasics =
 class TransmitterDlgTest : public ::testing::Test {
 protected:
     void SetUp() override { QFile::remove(GetProgramFilePath(QStringLiteral("fire basics.txt"))); }
-    void TearDown() override {
-        SetFireDialogRunner({});
-        C1099Welcome::SetTransmitterHooks({});
-    }
+    void TearDown() override { SetFireDialogRunner({}); }
     platform::ScopedRecordingUi ui;
     ScopedDateClock clock{QDateTime(QDate(2025, 9, 11), QTime(10, 0))};
 };
@@ -89,36 +83,4 @@ TEST_F(TransmitterDlgTest, IncompleteDialogShowsTheProblems) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Transmitter Record Information Incomplete"));
     EXPECT_TRUE(dialog.ProblemsEdit()->toPlainText().startsWith(
         QStringLiteral("Transmitter name is empty.\nCompany name is empty.\n")));
-}
-
-TEST_F(TransmitterDlgTest, WelcomeButtonShowsTheStatusAndOpensTheDialog) {
-    CPanelwrightDoc doc;
-    doc.OnNewDocument();
-    InstallTransmitterHooks();
-    CMainFrame frame(doc);
-    ASSERT_TRUE(frame.Create());
-    doc.InitialUpdateAllViews();
-    auto* welcome = dynamic_cast<C1099Welcome*>(frame.GetView(10));
-    ASSERT_NE(welcome, nullptr);
-    EXPECT_EQ(welcome->TransmitterButton()->text(),
-              QStringLiteral("Incomplete Transmitter Information"));
-
-    QStringList shown;
-    SetFireDialogRunner([&shown](QDialog& dialog) {
-        shown << dialog.windowTitle();
-        auto* transmitter = dynamic_cast<CTransmitterDlg*>(&dialog);
-        const TransmitterControls& c = transmitter->Controls();
-        c.ein->setText(QStringLiteral("123456789"));
-        c.tcc->setText(QStringLiteral("AB123"));
-        for (QLineEdit* edit : {c.name, c.companyName, c.address, c.city, c.zip, c.contactName,
-                                c.contactPhone, c.contactEmail})
-            edit->setText(QStringLiteral("X"));
-        dialog.accept();
-        return int(QDialog::Accepted);
-    });
-    welcome->TransmitterButton()->setEnabled(true);
-    welcome->TransmitterButton()->click();
-    EXPECT_EQ(shown, QStringList(QStringLiteral("Transmitter Record Information")));
-    EXPECT_EQ(welcome->TransmitterButton()->text(),
-              QStringLiteral("Complete Transmitter Information"));
 }

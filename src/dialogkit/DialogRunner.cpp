@@ -1,4 +1,4 @@
-#include "app/DialogRunner.h"
+#include "dialogkit/DialogRunner.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "app/AppIcon.h"
+#include "dialogkit/AppIcon.h"
 
 #include <QFont>
 #include <QPainter>

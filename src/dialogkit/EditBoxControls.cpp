@@ -1,7 +1,7 @@
-#include "app/EditBoxControls.h"
+#include "dialogkit/EditBoxControls.h"
 
 #include "controls/HotEdit.h"
-#include "app/BaseDialog.h"
+#include "dialogkit/BaseDialog.h"
 #include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
 #include "platform/Numbers.h"

@@ -1,4 +1,4 @@
-#include "app/DialogPlacement.h"
+#include "dialogkit/DialogPlacement.h"
 
 #include <QApplication>
 #include <QDialog>
