@@ -495,7 +495,7 @@ TEST_F(PrintedPages, RunsWithoutAPaperLayoutAreKnownBeforeTheFirstPage) {
     EXPECT_TRUE(HasPageLayout(c));
     print_test::RenderPage(QStringLiteral("dispatch-1098-copy-b"), [&c](CPage* page) {
         c.printForm = "1098";
-        EXPECT_TRUE(DrawFormPage(page, c, 1, {}));
+        EXPECT_TRUE(DrawFormPage(page, c, 1));
     });
     c.printForm = "NEC";
     c.copy = "B";
