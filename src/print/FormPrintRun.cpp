@@ -1,6 +1,7 @@
 #include "print/FormPrintRun.h"
 
 #include "app/StoreRecords.h"
+#include "platform/Heap.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
 #include "print/Print1096.h"
@@ -118,6 +119,8 @@ bool PrintFormPages(QPrinter& printer, const PrintChoices& choices,
     }
     if (last < first)
         return true;
+    // The printer's PDF engine takes and frees large buffers for every sheet.
+    platform::KeepFreedHeapMemory();
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
