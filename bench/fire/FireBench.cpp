@@ -70,6 +70,10 @@ void BM_WriteNecFile(benchmark::State& state) {
 
     const long long peakBefore = PeakMemoryKb();
     for (auto _ : state) {
+        // Each pass writes a new file: over an earlier one the writer would review it first.
+        state.PauseTiming();
+        QFile::remove(options.outputPath);
+        state.ResumeTiming();
         const FireWriteResult result = WriteFireFileNec(options);
         if (!result.ok)
             state.SkipWithError("the file was not written");

@@ -144,7 +144,7 @@ std::string GetStateTableEntry(int entry, int field) {
     }
 }
 
-int StateEntryFromIndexText(const std::string& text) {
+int StateEntryFromIndexText(std::string_view text) {
     // atoi's rule, but a text without digits is no state rather than index 0.
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))

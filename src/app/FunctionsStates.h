@@ -16,7 +16,7 @@ constexpr int kStateFieldCode = 2;
 std::string GetStateTableEntry(int entry, int field);
 // The entry number of a stored state index text: its decimal value plus one. An empty or
 // non-numeric text, and any value outside the table, give 0 (the blank entry, no state).
-int StateEntryFromIndexText(const std::string& text);
+int StateEntryFromIndexText(std::string_view text);
 // State index of an abbreviation (blanks around it ignored, case-sensitive) or of
 // "FOREIGN"; -2 when it matches nothing.
 int GetStateIndex(std::string_view text);

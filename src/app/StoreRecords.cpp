@@ -33,3 +33,7 @@ const std::string& StoreRecords::Cell(int row, int field) const {
     const auto item = m_store->GetAt(ItemIndex(row, field, m_fields));
     return item ? item->GetText() : kEmpty;
 }
+
+std::string_view StoreRecords::CellView(int row, int field) const {
+    return m_store ? m_store->Text(ItemIndex(row, field, m_fields)) : std::string_view();
+}

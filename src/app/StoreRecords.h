@@ -16,6 +16,7 @@ public:
     int RowCount() const override;
     int FieldCount() const override { return m_fields; }
     const std::string& Cell(int row, int field) const override;
+    std::string_view CellView(int row, int field) const override;
 
     // The store item of a row's field; -1 outside the record.
     static int ItemIndex(int row, int field, int fieldCount);

@@ -24,8 +24,8 @@ void Append(std::string& line, const std::string& part) {
 
 } // namespace
 
-FireAddressFields MakeFireAddress(const std::string& city, const std::string& stateIndexText,
-                                  const std::string& zip) {
+FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateIndexText,
+                                  std::string_view zip) {
     FireAddressFields fields;
     const int entry = StateEntryFromIndexText(stateIndexText);
     if (!IsForeignStateEntry(entry)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Address and name fields of the A and B records as Publication 1220 lays them out.
@@ -14,8 +15,8 @@ struct FireAddressFields {
     std::string state; // two letters or two blanks
     std::string zip;
 };
-FireAddressFields MakeFireAddress(const std::string& city, const std::string& stateIndexText,
-                                  const std::string& zip);
+FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateIndexText,
+                                  std::string_view zip);
 
 // A name over two lines of the given width: the first line breaks at the last blank that
 // lets it fit (or at the width when there is none) and the rest goes to the second line.

@@ -27,8 +27,7 @@ using Totals = std::array<long long, kFireAmountSlots>;
 constexpr int kNameLineWidth = 40;
 
 // A telephone number as digits only; letters are left out and reported.
-void PutPhone(FireRecordBuilder& r, int first, int last, const std::string& value,
-              const char* what) {
+void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value, const char* what) {
     const FirePhone phone = CleanFirePhone(value);
     if (phone.hadLetters)
         r.Report(first, last, value,
@@ -38,14 +37,19 @@ void PutPhone(FireRecordBuilder& r, int first, int last, const std::string& valu
 
 // A name over its two 40-character lines (or over the first alone, when width is 40); a name
 // longer than its room is cut, and a warning shows it whole.
-void PutNameLines(FireRecordBuilder& r, int first, const std::string& value, const char* what,
+void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what,
                   int width = 2 * kNameLineWidth) {
-    const FireAsciiText ascii = FoldToFireAscii(RemoveLineBreaks(value));
     const int last = first + 2 * kNameLineWidth - 1;
-    if (ascii.lost)
-        r.Warn(first, last, value,
-               std::string(what) + " has characters with no ASCII form, written as blanks");
-    std::string name = ascii.text;
+    std::string name;
+    if (IsPrintableAscii(value) && value.find('|') == std::string_view::npos) {
+        name.assign(value);
+    } else {
+        FireAsciiText ascii = FoldToFireAscii(RemoveLineBreaks(value));
+        if (ascii.lost)
+            r.Warn(first, last, value,
+                   std::string(what) + " has characters with no ASCII form, written as blanks");
+        name = std::move(ascii.text);
+    }
     name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
     name.erase(name.find_last_not_of(' ') + 1);
     if (width <= kNameLineWidth) {
@@ -76,6 +80,14 @@ void PutCityStateZip(FireRecordBuilder& r, int cityFirst, const FireAddressField
     r.Text(cityFirst + 42, cityFirst + 50, address.zip, zip);
 }
 
+// A cell on one line, line breaks and bars as blanks; copied only when it has one.
+std::string_view OneLine(std::string_view text, std::string& scratch) {
+    if (text.find_first_of("\r\n|") == std::string_view::npos)
+        return text;
+    scratch = RemoveLineBreaks(text);
+    return scratch;
+}
+
 class FrameWriter {
 public:
     FrameWriter(const FireFormDescriptor& form, const layout::RecordRoles& roles,
@@ -90,12 +102,15 @@ public:
             m_amountWhat.push_back(std::string("payment amount ") + amount.code);
         }
         m_stateSums.assign(form.stateSums.size() * kCfsfStateCount, 0);
+        m_out.reserve(kOutputChunk + 2 * (kFireRecordLength + 2));
     }
 
     void Run();
 
 private:
     void Emit(const FireRecordBuilder& record);
+    // The file is written in large pieces, not a call per record.
+    void Flush();
     void WriteT(int payees);
     void WriteA(int row, const std::string& payerTin, bool filesStates);
     bool CodesAState(int row) const;
@@ -126,13 +141,23 @@ private:
     std::array<int, kCfsfStateCount> m_stateCounts{};
     std::array<Totals, kCfsfStateCount> m_stateTotals{};
     std::vector<long long> m_stateSums; // per state, one per FireStateSum
+    static constexpr size_t kOutputChunk = 1 << 20;
+    std::string m_out;
 };
 
 void FrameWriter::Emit(const FireRecordBuilder& record) {
-    m_file.write(record.Record().data(), kFireRecordLength);
-    m_file.write("\r\n", 2);
+    m_out.append(record.Record().data(), kFireRecordLength);
+    m_out.append("\r\n", 2);
+    if (m_out.size() >= kOutputChunk)
+        Flush();
     ++m_sequence;
     ++m_result.records;
+}
+
+void FrameWriter::Flush() {
+    if (!m_out.empty())
+        m_file.write(m_out.data(), static_cast<qint64>(m_out.size()));
+    m_out.clear();
 }
 
 bool FrameWriter::IsReporting(int position) const {
@@ -176,7 +201,7 @@ void FrameWriter::WriteT(int payees) {
 bool FrameWriter::CodesAState(int row) const {
     if (!m_combined)
         return false;
-    const int position = GetCfsfPositionFromIndexText(m_rows.Cell(row, m_roles.recipientState));
+    const int position = GetCfsfPositionFromIndexText(m_rows.CellView(row, m_roles.recipientState));
     return position >= 0 && IsReporting(position);
 }
 
@@ -191,16 +216,18 @@ void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates)
     r.Text(28, 45, FireAmountCodes(m_form), "amount codes");
     // A payer with a foreign address is marked as such, or its province and postal code would
     // be read as a wrong US state and ZIP code.
-    const FireAddressFields address = MakeFireAddress(
-        m_rows.Cell(row, f.payerCity), m_rows.Cell(row, f.payerState), m_rows.Cell(row, f.payerZip));
+    const FireAddressFields address =
+        MakeFireAddress(m_rows.CellView(row, f.payerCity), m_rows.CellView(row, f.payerState),
+                        m_rows.CellView(row, f.payerZip));
     r.Text(52, 52, address.foreignIndicator, "foreign entity indicator");
-    PutNameLines(r, 53, m_rows.Cell(row, f.payerName), "payer name", m_form.payerNameWidth);
+    PutNameLines(r, 53, m_rows.CellView(row, f.payerName), "payer name", m_form.payerNameWidth);
     r.Text(133, 133, "0", "transfer agent indicator");
-    r.Text(134, 173, RemoveLineBreaks(m_rows.Cell(row, f.payerStreet)), "payer address",
+    std::string scratch;
+    r.Text(134, 173, OneLine(m_rows.CellView(row, f.payerStreet), scratch), "payer address",
            FireFit::Cut);
     PutCityStateZip(r, 174, address, "payer city", "payer state", "payer ZIP code");
     if (!m_form.payerPhoneBlank)
-        PutPhone(r, 225, 239, m_rows.Cell(row, f.payerPhone), "payer telephone number");
+        PutPhone(r, 225, 239, m_rows.CellView(row, f.payerPhone), "payer telephone number");
     Emit(r);
 }
 
@@ -209,21 +236,21 @@ void FrameWriter::WriteB(int row) {
     FireRecordBuilder r('B', m_sequence, &m_result.issues);
     r.Text(2, 5, m_year, "payment year");
     r.Text(6, 6,
-           AdjustCorrectionIndicator(GetCorrectedReturnIndicator(m_rows.Cell(row, f.corrected)),
+           AdjustCorrectionIndicator(GetCorrectedReturnIndicator(m_rows.CellView(row, f.corrected)),
                                      m_options.fileType),
            "corrected return indicator");
-    r.Text(11, 11, GetTinTypeCode(m_rows.Cell(row, f.recipientTinType)), "type of TIN");
-    r.Text(12, 20, NormalizeTin(m_rows.Cell(row, f.recipientTin)), "payee TIN");
+    r.Text(11, 11, GetTinTypeCode(m_rows.CellView(row, f.recipientTinType)), "type of TIN");
+    r.Text(12, 20, NormalizeTin(m_rows.CellView(row, f.recipientTin)), "payee TIN");
     if (m_form.writesAccountNumber)
-        r.Text(21, 40, m_rows.Cell(row, f.accountNumber), "account number", FireFit::Cut);
+        r.Text(21, 40, m_rows.CellView(row, f.accountNumber), "account number", FireFit::Cut);
 
-    const int statePosition = GetCfsfPositionFromIndexText(m_rows.Cell(row, f.recipientState));
+    const int statePosition = GetCfsfPositionFromIndexText(m_rows.CellView(row, f.recipientState));
     for (size_t a = 0; a < m_form.amounts.size(); ++a) {
         const FireAmountSpec& amount = m_form.amounts[a];
         const int slot = FireAmountSlot(amount.code);
         const bool filed = amount.whenMarked < 0 ||
-                           GetMarkIndicator(m_rows.Cell(row, amount.whenMarked)) == "1";
-        const std::string& cell = m_rows.Cell(row, amount.field);
+                           GetMarkIndicator(m_rows.CellView(row, amount.whenMarked)) == "1";
+        const std::string_view cell = m_rows.CellView(row, amount.field);
         const long long cents = filed ? ParseAmountCents(cell) : 0;
         const int first = 55 + 12 * slot;
         const std::string& what = m_amountWhat[a];
@@ -238,12 +265,13 @@ void FrameWriter::WriteB(int row) {
         if (!m_usedSlots[static_cast<size_t>(slot)])
             r.Number(55 + 12 * slot, 66 + 12 * slot, "", "payment amount");
 
-    const FireAddressFields address =
-        MakeFireAddress(m_rows.Cell(row, f.recipientCity), m_rows.Cell(row, f.recipientState),
-                        m_rows.Cell(row, f.recipientZip));
+    const FireAddressFields address = MakeFireAddress(m_rows.CellView(row, f.recipientCity),
+                                                      m_rows.CellView(row, f.recipientState),
+                                                      m_rows.CellView(row, f.recipientZip));
     r.Text(287, 287, address.foreignIndicator, "foreign country indicator");
-    PutNameLines(r, 288, m_rows.Cell(row, f.recipientName), "payee name");
-    r.Text(368, 407, RemoveLineBreaks(m_rows.Cell(row, f.recipientStreet)), "payee address",
+    PutNameLines(r, 288, m_rows.CellView(row, f.recipientName), "payee name");
+    std::string scratch;
+    r.Text(368, 407, OneLine(m_rows.CellView(row, f.recipientStreet), scratch), "payee address",
            FireFit::Cut);
     PutCityStateZip(r, 448, address, "payee city", "payee state", "payee ZIP code");
     for (const FireFieldSpec& def : m_form.formFields)
@@ -255,7 +283,7 @@ void FrameWriter::WriteB(int row) {
         ++m_stateCounts[static_cast<size_t>(statePosition)];
         for (size_t i = 0; i < m_form.stateSums.size(); ++i)
             m_stateSums[static_cast<size_t>(statePosition) * m_form.stateSums.size() + i] +=
-                ParseAmountCents(m_rows.Cell(row, m_form.stateSums[i].field));
+                ParseAmountCents(m_rows.CellView(row, m_form.stateSums[i].field));
     }
     ++m_payerPayees;
     ++m_result.payees;
@@ -312,12 +340,12 @@ std::vector<int> FrameWriter::RowsToFile() {
     std::vector<int> filed;
     filed.reserve(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
-        if (GetMarkIndicator(m_rows.Cell(row, m_roles.voidMark)) == "1") {
+        if (GetMarkIndicator(m_rows.CellView(row, m_roles.voidMark)) == "1") {
             ++m_result.voidRecords;
             continue;
         }
         if (m_form.onlyRecipientState &&
-            GetStateAbbrevFromIndexText(m_rows.Cell(row, m_roles.recipientState)) !=
+            GetStateAbbrevFromIndexText(m_rows.CellView(row, m_roles.recipientState)) !=
                 m_form.onlyRecipientState)
             continue;
         filed.push_back(row);
@@ -330,13 +358,13 @@ void FrameWriter::Run() {
     const std::vector<int> filed = RowsToFile();
     const int count = static_cast<int>(filed.size());
     auto payerTinOf = [&](int at) {
-        return NormalizeTin(m_rows.Cell(filed[static_cast<size_t>(at)], f.payerTin));
+        return NormalizeTin(m_rows.CellView(filed[static_cast<size_t>(at)], f.payerTin));
     };
 
     if (m_form.fileHeader) {
         const std::string header = PadRightWithBlanks(m_form.fileHeader, kFireRecordLength);
-        m_file.write(header.data(), kFireRecordLength);
-        m_file.write("\r\n", 2);
+        m_out.append(header.data(), kFireRecordLength);
+        m_out.append("\r\n", 2);
     }
     WriteT(count);
     std::string previousTin;
@@ -371,6 +399,7 @@ void FrameWriter::Run() {
         previousTin = payerTin;
     }
     WriteF(count);
+    Flush();
 }
 
 } // namespace

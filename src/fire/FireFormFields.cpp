@@ -86,7 +86,7 @@ int Answer(const FireOptions& options, FireWizardQuestion question) {
 
 // A text right-justified in blanks. A longer one is cut: a warning where the layout allows the
 // cut (Cut), an error where the value must fit (Exact).
-void PutRightText(FireRecordBuilder& r, const FireFieldSpec& def, const std::string& value,
+void PutRightText(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view value,
                   FireFit fit) {
     const int width = def.last - def.first + 1;
     const FireAsciiText ascii = FoldToFireAscii(RemoveLineBreaks(value));
@@ -176,7 +176,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         r.Text(def.first, def.last, "", def.what);
         return;
     }
-    const std::string& value = rows.Cell(row, def.field);
+    const std::string_view value = rows.CellView(row, def.field);
     switch (def.kind) {
     case FireFieldKind::Literal:
         r.Text(def.first, def.last, def.literal, def.what);
@@ -191,7 +191,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         std::string indicator = " ";
         if (GetMarkIndicator(value) == "1")
             indicator = "1";
-        if (GetMarkIndicator(rows.Cell(row, def.field2)) == "1")
+        if (GetMarkIndicator(rows.CellView(row, def.field2)) == "1")
             indicator = "2";
         r.Text(def.first, def.last, indicator, def.what);
         break;
@@ -203,7 +203,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         PutRightText(r, def, value, FireFit::Cut);
         break;
     case FireFieldKind::Date: {
-        const std::string date = FormatFireDate(value);
+        const std::string date = FormatFireDate(std::string(value));
         if (date.empty() && !value.empty())
             r.Report(def.first, def.last, value, std::string(def.what) + " is not a date");
         r.Text(def.first, def.last, date, def.what);

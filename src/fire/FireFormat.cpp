@@ -125,7 +125,7 @@ std::string StripPhoneNumber(std::string_view text) {
 }
 
 std::string NormalizeTin(std::string_view text) {
-    std::string tin = RemoveBlanks(RemoveHyphens(text));
+    std::string tin = RemoveChars(text, "- ");
     return tin.empty() ? MakeBlanks(9) : tin;
 }
 
@@ -161,7 +161,7 @@ std::string GetStateAbbrevFromCombo(int selection) {
     return GetStateAbbrevFromEntry(selection + 1);
 }
 
-std::string GetStateAbbrevFromIndexText(const std::string& text) {
+std::string GetStateAbbrevFromIndexText(std::string_view text) {
     return GetStateAbbrevFromEntry(StateEntryFromIndexText(text));
 }
 
@@ -173,15 +173,15 @@ bool IsForeignStateEntry(int entry) {
     return IsCanadianStateEntry(entry) || entry == kForeignEntry;
 }
 
-std::string GetForeignIndicatorFromIndexText(const std::string& text) {
+std::string GetForeignIndicatorFromIndexText(std::string_view text) {
     return IsForeignStateEntry(StateEntryFromIndexText(text)) ? "1" : " ";
 }
 
-int GetCfsfPositionFromIndexText(const std::string& text) {
+int GetCfsfPositionFromIndexText(std::string_view text) {
     return GetCfsfPositionOfEntry(StateEntryFromIndexText(text));
 }
 
-std::string GetTinTypeCode(const std::string& text) {
+std::string GetTinTypeCode(std::string_view text) {
     const int choice = platform::CAtoi(text);
     if (choice == 0)
         return "1";
@@ -190,7 +190,7 @@ std::string GetTinTypeCode(const std::string& text) {
     return " ";
 }
 
-std::string GetCorrectedReturnIndicator(const std::string& text) {
+std::string GetCorrectedReturnIndicator(std::string_view text) {
     const std::string upper = Upper(TrimText(text));
     const int value = platform::CAtoi(text);
     if (value == 2 || upper == "C")
@@ -204,14 +204,14 @@ std::string AdjustCorrectionIndicator(const std::string& indicator, int fileType
     return indicator == "G" && fileTypeSelection == 2 ? "C" : indicator;
 }
 
-std::string GetYesNoIndicator(const std::string& text) {
+std::string GetYesNoIndicator(std::string_view text) {
     const std::string upper = Upper(TrimText(text));
     if (upper == "YES" || upper == "Y" || platform::CAtoi(text) == 1)
         return "1";
     return " ";
 }
 
-std::string GetMarkIndicator(const std::string& text) {
+std::string GetMarkIndicator(std::string_view text) {
     return platform::CAtoi(text) != 0 ? "1" : " ";
 }
 
@@ -248,14 +248,83 @@ long long CentsOfDollars(double dollars) {
 
 } // namespace
 
+namespace {
+
+bool IsBlankChar(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The cents of an amount with at most two decimals and at most 13 whole digits, read straight
+// from its digits: exactly what reading it as a number and rounding "%.2f" gives, without the
+// round trip. False for any other text, which goes the long way.
+bool ReadPlainCents(std::string_view text, long long* cents) {
+    size_t i = 0;
+    const size_t end = text.size();
+    while (i < end && (IsBlankChar(text[i]) || text[i] == '$' || text[i] == ','))
+        ++i;
+    bool negative = false;
+    if (i < end && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long whole = 0;
+    int wholeDigits = 0;
+    int digits = 0;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (whole != 0 || c != '0')
+                ++wholeDigits;
+            whole = whole * 10 + (c - '0');
+            ++digits;
+            if (wholeDigits > 13)
+                return false;
+        } else if (c != '$' && c != ',') {
+            break;
+        }
+    }
+    long long fraction = 0;
+    if (i < end && text[i] == '.') {
+        int decimals = 0;
+        for (++i; i < end; ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9') {
+                if (++decimals > 2)
+                    return false;
+                fraction = fraction * 10 + (c - '0');
+                ++digits;
+            } else if (c != '$' && c != ',') {
+                break;
+            }
+        }
+        if (decimals == 1)
+            fraction *= 10;
+    }
+    while (i < end && (IsBlankChar(text[i]) || text[i] == '$' || text[i] == ','))
+        ++i;
+    if (i != end || digits == 0)
+        return false;
+    const long long value = whole * 100 + fraction;
+    *cents = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
 long long ParseAmountCents(std::string_view text) {
+    long long cents = 0;
+    if (ReadPlainCents(text, &cents))
+        return cents;
     double dollars = 0;
     return platform::ParseAmount(text, &dollars) ? CentsOfDollars(dollars) : 0;
 }
 
 bool IsAmountOrEmpty(std::string_view text) {
+    long long cents = 0;
+    if (ReadPlainCents(text, &cents))
+        return true;
+    if (std::all_of(text.begin(), text.end(), IsBlankChar))
+        return true;
     double dollars = 0;
-    return TrimText(text).empty() || platform::ParseAmount(text, &dollars);
+    return platform::ParseAmount(text, &dollars);
 }
 
 std::string FormatCents(long long cents, int width) {

@@ -43,25 +43,25 @@ std::string GetStateAbbrevFromEntry(int entry);
 // The same for a state choice's selection (entry = selection + 1).
 std::string GetStateAbbrevFromCombo(int selection);
 // The same for a stored state-list index; an empty or non-numeric text is no state.
-std::string GetStateAbbrevFromIndexText(const std::string& text);
+std::string GetStateAbbrevFromIndexText(std::string_view text);
 // Canadian provinces and FOREIGN; the military codes AA, AE and AP are domestic.
 bool IsForeignStateEntry(int entry);
 bool IsCanadianStateEntry(int entry);
-std::string GetForeignIndicatorFromIndexText(const std::string& text);
+std::string GetForeignIndicatorFromIndexText(std::string_view text);
 // The combined-filing position (0..32) of a stored state index, -1 when the entry is not one
 // of the participating states (a Canadian province never is, whatever its letters).
-int GetCfsfPositionFromIndexText(const std::string& text);
+int GetCfsfPositionFromIndexText(std::string_view text);
 
 // Type of TIN from the stored TIN-type choice: 0 (or empty) "1", 1 to 3 "2", else a blank.
-std::string GetTinTypeCode(const std::string& text);
+std::string GetTinTypeCode(std::string_view text);
 // "C" for 2 or "C", "G" for 1, "YES" or "Y", else a blank; letters in any case.
-std::string GetCorrectedReturnIndicator(const std::string& text);
+std::string GetCorrectedReturnIndicator(std::string_view text);
 // A "G" becomes "C" in a two-step correction file (file-type selection 2).
 std::string AdjustCorrectionIndicator(const std::string& indicator, int fileTypeSelection);
 // "1" for yes, y (any case) or a number whose integer value is 1; else a blank.
-std::string GetYesNoIndicator(const std::string& text);
+std::string GetYesNoIndicator(std::string_view text);
 // "1" when the text's integer value is not 0, else a blank.
-std::string GetMarkIndicator(const std::string& text);
+std::string GetMarkIndicator(std::string_view text);
 
 // Type of return of a form's short key ("NEC" "NE", "1098-T" "8 "); empty when unknown.
 std::string GetFireTypeOfReturn(std::string_view key);

@@ -4,16 +4,38 @@
 #include "fire/FireFormat.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 constexpr int kSequenceFirst = 500;
 constexpr int kSequenceLast = 507;
+
+// Writes the digits of a value right-justified in [out, out + width) with zeros in front;
+// false, with nothing written, when they do not fit.
+bool PutZeroFilled(char* out, int width, unsigned long long value) {
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (count > width)
+        return false;
+    std::fill(out, out + (width - count), '0');
+    for (int i = 0; i < count; ++i)
+        out[width - 1 - i] = digits[i];
+    return true;
+}
+
 } // namespace
 
 FireRecordBuilder::FireRecordBuilder(char type, int sequence, std::vector<FireIssue>* issues)
     : m_record(kFireRecordLength, ' '), m_sequence(sequence), m_type(type), m_issues(issues) {
     m_record[0] = type;
-    Place(kSequenceFirst, kSequenceLast, FormatIntPadLeftZeros(sequence, 8));
+    char* out = m_record.data() + (kSequenceFirst - 1);
+    if (sequence < 0 || !PutZeroFilled(out, kSequenceLast - kSequenceFirst + 1,
+                                       static_cast<unsigned long long>(sequence)))
+        Place(kSequenceFirst, kSequenceLast, FormatIntPadLeftZeros(sequence, 8));
 }
 
 void FireRecordBuilder::Place(int first, int last, std::string_view text) {
@@ -39,6 +61,15 @@ void FireRecordBuilder::Warn(int first, int last, std::string_view value, std::s
 
 void FireRecordBuilder::Text(int first, int last, std::string_view value, const char* what,
                              FireFit fit) {
+    // Plain ASCII on one line, the usual case, fits as it stands.
+    if (IsPrintableAscii(value)) {
+        const size_t end = value.find_last_not_of(' ');
+        const std::string_view clean = value.substr(0, end == std::string_view::npos ? 0 : end + 1);
+        if (static_cast<int>(clean.size()) <= last - first + 1) {
+            Place(first, last, clean);
+            return;
+        }
+    }
     const FireAsciiText ascii = FoldToFireAscii(CleanLineBreaks(value));
     if (ascii.lost)
         Warn(first, last, value,
@@ -60,6 +91,13 @@ void FireRecordBuilder::Text(int first, int last, std::string_view value, const 
 
 void FireRecordBuilder::Number(int first, int last, std::string_view digits, const char* what) {
     const int width = last - first + 1;
+    if (static_cast<int>(digits.size()) <= width) {
+        char* out = m_record.data() + (first - 1);
+        const size_t zeros = static_cast<size_t>(width) - digits.size();
+        std::fill(out, out + zeros, '0');
+        std::copy(digits.begin(), digits.end(), out + zeros);
+        return;
+    }
     std::string text(digits);
     if (static_cast<int>(text.size()) > width) {
         Report(first, last, text,
@@ -71,6 +109,14 @@ void FireRecordBuilder::Number(int first, int last, std::string_view digits, con
 
 void FireRecordBuilder::Amount(int first, int last, long long cents, const char* what) {
     const int width = last - first + 1;
+    char* out = m_record.data() + (first - 1);
+    if (cents >= 0 && PutZeroFilled(out, width, static_cast<unsigned long long>(cents)))
+        return;
+    if (cents < 0 && cents != LLONG_MIN && width > 1 &&
+        PutZeroFilled(out + 1, width - 1, static_cast<unsigned long long>(-cents))) {
+        out[0] = '-';
+        return;
+    }
     std::string text = FormatCents(cents, width);
     if (static_cast<int>(text.size()) > width) {
         Report(first, last, text,

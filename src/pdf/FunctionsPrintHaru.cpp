@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr HPDF_UINT kHaruPoolBlock = 1 << 20;
+
 void HaruErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void*) {
     std::fputs(FormatHaruError(errorNumber, detailNumber).c_str(), stdout);
 }
@@ -40,12 +42,11 @@ public:
         const float fontSize = static_cast<float>(size);
         const float y = m_height - top * 72.0f - LineHeight(f, fontSize);
         float x = left * 72.0f;
-        HPDF_Page_SetFontAndSize(m_page, f, fontSize);
-        const float width = HPDF_Page_TextWidth(m_page, text.c_str());
+        SetFontAndSize(f, fontSize);
         if (alignment == kAlignCenter)
-            x -= width / 2.0f;
+            x -= HPDF_Page_TextWidth(m_page, text.c_str()) / 2.0f;
         else if (alignment == kAlignRight)
-            x -= width;
+            x -= HPDF_Page_TextWidth(m_page, text.c_str());
         HPDF_Page_BeginText(m_page);
         HPDF_Page_MoveTextPos(m_page, x, y);
         HPDF_Page_ShowText(m_page, text.c_str());
@@ -57,7 +58,7 @@ public:
         HPDF_Font f = Font(font);
         const float fontSize = static_cast<float>(size);
         const float y = m_height - top * 72.0f - LineHeight(f, fontSize);
-        HPDF_Page_SetFontAndSize(m_page, f, fontSize);
+        SetFontAndSize(f, fontSize);
         HPDF_Page_SetTextLeading(m_page, fontSize * 1.2f);
         HPDF_Page_BeginText(m_page);
         HPDF_Page_MoveTextPos(m_page, left * 72.0f, y);
@@ -92,7 +93,7 @@ public:
         const float angle = (90.0f / 180.0f) * 3.141592f;
         const float x = left * 72.0f + LineHeight(f, fontSize);
         const float y = m_height - top * 72.0f;
-        HPDF_Page_SetFontAndSize(m_page, f, fontSize);
+        SetFontAndSize(f, fontSize);
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetTextMatrix(m_page, std::cos(angle), std::sin(angle), -std::sin(angle),
                                 std::cos(angle), x, y);
@@ -123,6 +124,15 @@ public:
     }
 
 private:
+    // The font stays set for the page's later texts (no text is drawn between a save and a
+    // restore of the graphics state), so it is set only when it changes: setting it is costly.
+    void SetFontAndSize(HPDF_Font font, float size) {
+        if (font == m_currentFont && size == m_currentSize)
+            return;
+        HPDF_Page_SetFontAndSize(m_page, font, size);
+        m_currentFont = font;
+        m_currentSize = size;
+    }
     HPDF_Font Font(PdfFont font) {
         HPDF_Font& cached = m_fonts[static_cast<int>(font)];
         if (!cached)
@@ -143,6 +153,8 @@ private:
     HPDF_Page m_page;
     float m_height = 792.0f;
     HPDF_Font m_fonts[4] = {};
+    HPDF_Font m_currentFont = nullptr;
+    float m_currentSize = 0;
 };
 
 } // namespace
@@ -153,7 +165,9 @@ struct HaruDocument::Impl {
 };
 
 HaruDocument::HaruDocument() : m_impl(std::make_unique<Impl>()) {
-    m_impl->doc = HPDF_New(HaruErrorHandler, nullptr);
+    // LibHaru keeps every page's objects until the file is saved, in thousands of small blocks
+    // per page: carved from its own pool they cost nothing to allocate and free at the end.
+    m_impl->doc = HPDF_NewEx(HaruErrorHandler, nullptr, nullptr, kHaruPoolBlock, nullptr);
 }
 
 HaruDocument::~HaruDocument() {

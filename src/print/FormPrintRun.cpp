@@ -2,6 +2,7 @@
 
 #include "app/StoreRecords.h"
 #include "formview/PrintTable.h"
+#include "platform/Heap.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
 #include "print/Print1096.h"
@@ -94,6 +95,8 @@ bool PrintFormPages(QPrinter& printer, const PrintChoices& choices) {
     }
     if (last < first)
         return true;
+    // The printer's PDF engine takes and frees large buffers for every sheet.
+    platform::KeepFreedHeapMemory();
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

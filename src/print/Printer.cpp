@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <memory>
 
 PrintContext::PrintContext(QPainter* painter, int dpiX, int dpiY, bool printing)
     : m_painter(painter), m_dpiX(dpiX > 0 ? dpiX : 72), m_dpiY(dpiY > 0 ? dpiY : 72),
@@ -95,17 +97,59 @@ void InstallFaceSubstitutes() {
 
 } // namespace
 
-QFont MakePrintFont(const PrintState& state) {
-    InstallFaceSubstitutes();
-    QFont font(QString::fromLatin1(state.fontFace.c_str()));
-    font.setStyleHint(QFont::SansSerif);
+namespace {
+
+// A font of the page with what is asked of it again and again: its key for the wrapping cache
+// and its metrics on the last device it was measured for.
+struct PrintFont {
+    std::string face;
+    int pixels = 0;
+    int style = 0;
+    QFont font;
+    QString key;
+    QPaintDevice* device = nullptr; // with its resolution, as a device may reuse an address
+    int deviceDpiX = 0;
+    int deviceDpiY = 0;
+    double height = 0;
+    double aveCharWidth = 0;
+    double maxWidth = 0;
+};
+
+// A sheet draws hundreds of texts in a handful of fonts: each is made once per run.
+PrintFont& PrintFontOf(const PrintState& state) {
+    constexpr int kStyle =
+        text_flags::kBold | text_flags::kItalic | text_flags::kUnderline | text_flags::kStrikeOut;
     const int dpiY = state.dc ? state.dc->DpiY() : 72;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(state.pointSize * dpiY / 72.0))));
+    const int pixels = std::max(1, static_cast<int>(std::lround(state.pointSize * dpiY / 72.0)));
+    const int style = state.flags & kStyle;
+    static thread_local std::vector<std::unique_ptr<PrintFont>> fonts;
+    for (const auto& known : fonts)
+        if (known->pixels == pixels && known->style == style && known->face == state.fontFace)
+            return *known;
+    InstallFaceSubstitutes();
+    auto made = std::make_unique<PrintFont>();
+    made->face = state.fontFace;
+    made->pixels = pixels;
+    made->style = style;
+    QFont& font = made->font;
+    font = QFont(QString::fromLatin1(state.fontFace.c_str()));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
     font.setWeight((state.flags & text_flags::kBold) ? QFont::Bold : QFont::Normal);
     font.setItalic(state.flags & text_flags::kItalic);
     font.setUnderline(state.flags & text_flags::kUnderline);
     font.setStrikeOut(state.flags & text_flags::kStrikeOut);
-    return font;
+    made->key = font.key();
+    if (fonts.size() >= 64)
+        fonts.clear();
+    fonts.push_back(std::move(made));
+    return *fonts.back();
+}
+
+} // namespace
+
+QFont MakePrintFont(const PrintState& state) {
+    return PrintFontOf(state).font;
 }
 
 int QtTextFlags(int flags) {
@@ -190,7 +234,7 @@ QRectF DeviceTextRect(const PrintState& state, bool limitWidth) {
     return QRectF(topLeft, bottomRight);
 }
 
-void StoreMeasured(PrintState& state, const QRectF& measured, const QFont& font) {
+void StoreMeasured(PrintState& state, const QRectF& measured, PrintFont& print) {
     const QPointF topLeft = state.dc->DpToLp(measured.left(), measured.top());
     const QPointF bottomRight = state.dc->DpToLp(measured.right(), measured.bottom());
     // Kept in page units without the centring offset, so a column taken from the last text
@@ -202,13 +246,23 @@ void StoreMeasured(PrintState& state, const QRectF& measured, const QFont& font)
     state.lastHeight = state.lastRect.bottom - state.lastRect.top;
     state.lastRight = state.lastRect.right;
     if (state.metrics && state.dc->Painter()) {
-        const QFontMetricsF fm(font, state.dc->Painter()->device());
+        QPaintDevice* device = state.dc->Painter()->device();
+        if (print.device != device || print.deviceDpiX != device->logicalDpiX() ||
+            print.deviceDpiY != device->logicalDpiY()) {
+            const QFontMetricsF fm(print.font, device);
+            print.device = device;
+            print.deviceDpiX = device->logicalDpiX();
+            print.deviceDpiY = device->logicalDpiY();
+            print.height = fm.height();
+            print.aveCharWidth = fm.averageCharWidth();
+            print.maxWidth = fm.maxWidth();
+        }
         const double scaleX = state.dc->ScaleX();
-        const QPointF h = state.dc->DpToLp(0, fm.height());
+        const QPointF h = state.dc->DpToLp(0, print.height);
         const QPointF zero = state.dc->DpToLp(0, 0);
         state.metrics->height = static_cast<int>(std::lround(h.y() - zero.y()));
-        state.metrics->aveCharWidth = static_cast<int>(std::lround(fm.averageCharWidth() / scaleX));
-        state.metrics->maxCharWidth = static_cast<int>(std::lround(fm.maxWidth() / scaleX));
+        state.metrics->aveCharWidth = static_cast<int>(std::lround(print.aveCharWidth / scaleX));
+        state.metrics->maxCharWidth = static_cast<int>(std::lround(print.maxWidth / scaleX));
     }
 }
 
@@ -237,17 +291,27 @@ QString BreakAtBlanks(const QString& text, const QFontMetricsF& fm, double width
 
 // Wrapping measures every word, and a face repeats its texts on every sheet: a run wraps each
 // text once for its font, device resolution and width.
-void WrapAtBlanks(QString& text, int& qtFlags, const QFont& font, QPaintDevice* device,
+void WrapAtBlanks(QString& text, int& qtFlags, const PrintFont& print, QPaintDevice* device,
                   double width) {
     if (!(qtFlags & Qt::TextWordWrap))
         return;
     qtFlags &= ~Qt::TextWordWrap;
     static thread_local QHash<QString, QString> wrapped;
-    QString key = font.key();
+    const QFont& font = print.font;
+    // The width and resolution go into the key as their bits: exact, and no number formatting.
+    const quint64 widthBits = std::bit_cast<quint64>(width);
+    const quint32 dpi = static_cast<quint32>(device ? device->logicalDpiX() : 0);
+    const char16_t numbers[] = {char16_t(widthBits),
+                                char16_t(widthBits >> 16),
+                                char16_t(widthBits >> 32),
+                                char16_t(widthBits >> 48),
+                                char16_t(dpi),
+                                char16_t(dpi >> 16)};
+    QString key;
+    key.reserve(print.key.size() + 8 + text.size());
+    key += print.key;
     key += QChar(1);
-    key += QString::number(width, 'g', 17);
-    key += QChar(1);
-    key += QString::number(device ? device->logicalDpiX() : 0);
+    key += QStringView(numbers, 6);
     key += QChar(1);
     key += text;
     const auto found = wrapped.constFind(key);
@@ -286,7 +350,8 @@ int CPrinter::MeasureText(PrintState& state, double spacing) {
     const bool singleLine = state.flags & text_flags::kSingleLine;
     const QString text = DrawableText(state.text, singleLine);
     QRectF rect = DeviceTextRect(state, false);
-    const QFont font = MakePrintFont(state);
+    PrintFont& print = PrintFontOf(state);
+    const QFont& font = print.font;
     const QFontMetricsF fm(font, painter->device());
     if (state.right == 0 && state.bottom == 0)
         rect.setSize(QSizeF(1e6, 1e6));
@@ -295,7 +360,7 @@ int CPrinter::MeasureText(PrintState& state, double spacing) {
         rect.setHeight(1e6);
     QString laidOut = text;
     int qtFlags = QtTextFlags(state.flags);
-    WrapAtBlanks(laidOut, qtFlags, font, painter->device(), rect.width());
+    WrapAtBlanks(laidOut, qtFlags, print, painter->device(), rect.width());
     painter->save();
     painter->setFont(font);
     QRectF measured = painter->boundingRect(rect, qtFlags, laidOut);
@@ -303,7 +368,7 @@ int CPrinter::MeasureText(PrintState& state, double spacing) {
     if (text.isEmpty())
         measured = QRectF(rect.topLeft(), QSizeF(0, fm.height()));
     state.fitCount = FitCount(text, fm, rect.width());
-    StoreMeasured(state, measured, font);
+    StoreMeasured(state, measured, print);
     return static_cast<int>(state.pointSize * spacing);
 }
 
@@ -316,10 +381,11 @@ int CPrinter::DrawText(PrintState& state, double spacing) {
     const bool singleLine = state.flags & text_flags::kSingleLine;
     QString text = DrawableText(state.text, singleLine);
     QRectF rect = DeviceTextRect(state, true);
-    const QFont font = MakePrintFont(state);
+    PrintFont& print = PrintFontOf(state);
+    const QFont& font = print.font;
     int qtFlags = QtTextFlags(state.flags);
     const bool computeRect = state.right == 0 && state.bottom == 0;
-    WrapAtBlanks(text, qtFlags, font, painter->device(), computeRect ? 1e6 : rect.width());
+    WrapAtBlanks(text, qtFlags, print, painter->device(), computeRect ? 1e6 : rect.width());
 
     painter->save();
     painter->setFont(font);
@@ -348,7 +414,7 @@ int CPrinter::DrawText(PrintState& state, double spacing) {
         painter->drawText(rect, qtFlags, text, &measured);
     }
     painter->restore();
-    StoreMeasured(state, measured, font);
+    StoreMeasured(state, measured, print);
     m_escapement = 0;
     return static_cast<int>(state.pointSize * spacing);
 }

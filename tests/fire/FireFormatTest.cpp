@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(FireFormat, FillsAndCuts) {
@@ -118,6 +120,32 @@ TEST(FireFormat, Amounts) {
     EXPECT_EQ(ParseAmountCents("-0"), 0);
     EXPECT_EQ(ParseAmountCents("-12.34"), -1234);
     EXPECT_EQ(ParseAmountCents("0.005"), 1); // "%.2f" rounding
+    // Plain amounts and the rest read alike, whatever way they take.
+    const std::pair<const char*, long long> cents[] = {
+        {" $ 1,234.56 ", 123456},
+        {"-$5", -500},
+        {"$-5", -500},
+        {"+.5", 50},
+        {"5.", 500},
+        {"(5.00)", -500},
+        {"1,2,3.4,5", 12345},
+        {"1 000", 0},
+        {".", 0},
+        {"1.2.3", 0},
+        {"5-", 0},
+        {"0001.10", 110},
+        {"9999999999999.99", 999999999999999},
+        {"12345678901234.5", 1234567890123450},
+        {"1.999", 200},
+        {"\t7\t", 700},
+    };
+    for (const auto& [text, expected] : cents)
+        EXPECT_EQ(ParseAmountCents(text), expected) << text;
+    EXPECT_TRUE(IsAmountOrEmpty(" \t "));
+    EXPECT_TRUE(IsAmountOrEmpty("(5)"));
+    EXPECT_TRUE(IsAmountOrEmpty("$1,250.00"));
+    EXPECT_FALSE(IsAmountOrEmpty("1 0"));
+    EXPECT_FALSE(IsAmountOrEmpty("12a"));
 
     EXPECT_EQ(FormatCents(0, 12), "000000000000");
     EXPECT_EQ(FormatCents(-1234, 12), "-00000001234");

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 FaceCanvas::~FaceCanvas() = default;
 
@@ -59,10 +60,33 @@ void ReplaceAll(std::string& text, const std::string& token, const std::string& 
         text.replace(at, token.size(), value);
 }
 
+// A face repeats its texts on every copy: each table text is converted once per thread. The
+// text itself is kept with its result, so a table built anew at the same address is no risk.
+const std::string& Win1252Text(const char* utf8) {
+    struct Converted {
+        std::string utf8;
+        std::string text;
+        bool done = false;
+    };
+    static thread_local std::unordered_map<const char*, Converted> known;
+    static const std::string kNone;
+    if (!utf8)
+        return kNone;
+    if (known.size() >= 8192)
+        known.clear();
+    Converted& entry = known[utf8];
+    if (!entry.done || entry.utf8 != utf8) {
+        entry.utf8 = utf8;
+        entry.text = platform::ToWin1252(QString::fromUtf8(utf8));
+        entry.done = true;
+    }
+    return entry.text;
+}
+
 // Face texts are UTF-8 in the tables; pages take Windows-1252.
 std::string PageText(const char* utf8, const std::string& taxYear,
                      const std::string& previousYear = std::string()) {
-    std::string text = platform::ToWin1252(QString::fromUtf8(utf8));
+    std::string text = Win1252Text(utf8);
     if (text.find('{') == std::string::npos)
         return text;
     if (!previousYear.empty())
