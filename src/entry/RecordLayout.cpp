@@ -166,4 +166,20 @@ std::string ListColumnSpec(int formIndex) {
     return def;
 }
 
+const FormLayout* GetFormLayout(FormId form) {
+    return GetFormLayout(ToFormIndex(form));
+}
+
+const FieldControl* GetFieldControl(FormId form, int field) {
+    return GetFieldControl(ToFormIndex(form), field);
+}
+
+std::vector<std::string> NewRecord(FormId form) {
+    return NewRecord(ToFormIndex(form));
+}
+
+std::string ListColumnSpec(FormId form) {
+    return ListColumnSpec(ToFormIndex(form));
+}
+
 } // namespace layout

@@ -4,6 +4,7 @@
 #include "entry/RecordFields1099AH.h"
 #include "entry/RecordFields1099IQ.h"
 #include "entry/RecordFields1099RW.h"
+#include "formdefs/FormId.h"
 
 #include <span>
 #include <string>
@@ -111,8 +112,10 @@ struct FormLayout {
 
 // The layout of a form index; null for Form 1096, 21, 24 and indexes outside the table.
 const FormLayout* GetFormLayout(int formIndex);
+const FormLayout* GetFormLayout(FormId form);
 // The control of a field, or null outside the record.
 const FieldControl* GetFieldControl(int formIndex, int field);
+const FieldControl* GetFieldControl(FormId form, int field);
 
 // The items of every TIN-type combo: "EIN", "SSN", "ITIN", "ATIN", "N/A".
 std::span<const char* const> TinTypeNames();
@@ -123,9 +126,11 @@ std::span<const char* const> TinTypeNames();
 // 31 ""). The 1099-CAP, 1099-LTC and 1099-Q views add no records; their rows have no
 // placeholder names. Empty without a layout.
 std::vector<std::string> NewRecord(int formIndex);
+std::vector<std::string> NewRecord(FormId form);
 
 // The record list's column list "C1,0;C2,0;Payer's Name,230;…" of a form; empty without a
 // layout.
 std::string ListColumnSpec(int formIndex);
+std::string ListColumnSpec(FormId form);
 
 } // namespace layout

@@ -26,7 +26,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Borrower",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire1098",
                                      .formName = "1098",
                                      .dialogId = 526,
@@ -119,7 +119,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // Amount code 5 is left to the filer's own use; box 10 ("Other") is a text of its own.
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'1', f::kBox1}, {'2', f::kBox6}, {'3', f::kBox4}, {'4', f::kBox5}, {'6', f::kBox2}},

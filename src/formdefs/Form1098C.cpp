@@ -27,7 +27,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Donor",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire1098C",
                                      .formName = "1098-C",
                                      .dialogId = 814,
@@ -92,7 +92,7 @@ std::string DoneeIndicator(const FireCellReader& cell) {
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'4', f::kBox4c}, {'6', f::kBox6b}},

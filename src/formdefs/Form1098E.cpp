@@ -26,7 +26,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire1098E",
                                      .formName = "1098-E",
                                      .dialogId = 590,
@@ -85,7 +85,7 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
 
 const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'1', f::kBox1}},

@@ -26,7 +26,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire1098F",
                                      .formName = "1098-F",
                                      .dialogId = 1028,
@@ -86,7 +86,7 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'1', f::kBox1}, {'2', f::kBox2}, {'3', f::kBox3}, {'4', f::kBox4}},

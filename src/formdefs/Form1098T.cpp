@@ -26,7 +26,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Student",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire1098T",
                                      .formName = "1098-T",
                                      .dialogId = 575,
@@ -93,7 +93,7 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kFire{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {

@@ -26,7 +26,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Borrower",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireA",
                                      .formName = "1099-A",
                                      .dialogId = 528,
@@ -86,7 +86,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099a;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'2', f::kBox2}, {'4', f::kBox4}},

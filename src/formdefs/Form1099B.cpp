@@ -28,7 +28,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireB",
                                      .formName = "1099-B",
                                      .dialogId = 553,
@@ -126,7 +126,7 @@ std::string GainLossIndicator(const FireCellReader& cell) {
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Debtor",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireC",
                                      .formName = "1099-C",
                                      .dialogId = 542,
@@ -91,7 +91,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099c;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'2', f::kBox2}, {'3', f::kBox3}, {'7', f::kBox7}},

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireDiv",
                                      .formName = "1099-DIV",
                                      .dialogId = 523,
@@ -88,7 +88,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099div;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {

@@ -20,7 +20,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireH",
                                      .formName = "1099-H",
                                      .dialogId = 892,
@@ -85,7 +85,7 @@ constexpr RecordViewTraits kView{
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099h;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireInt",
                                      .formName = "1099-INT",
                                      .dialogId = 524,
@@ -87,7 +87,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099int;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {

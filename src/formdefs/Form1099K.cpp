@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Payee",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireK",
                                      .formName = "1099-K",
                                      .dialogId = 643,
@@ -115,7 +115,7 @@ std::vector<FireFieldSpec> FormFields() {
 const FireFormDescriptor& IllinoisFire() {
     static const FireFormDescriptor kForm = [] {
         FireFormDescriptor form{
-            ToFormIndex(kInfo.id),          kInfo.longName, kInfo.shortCode, Amounts(), true, false,
+            kInfo.id, kInfo.longName, kInfo.shortCode, Amounts(), true, false,
             FireStateTotalsReset::PerPayer, FormFields(),
         };
         form.formFields.push_back(
@@ -133,7 +133,7 @@ const FireFormDescriptor& IllinoisFire() {
 const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm = [] {
         FireFormDescriptor form{
-            ToFormIndex(kInfo.id),          kInfo.longName, kInfo.shortCode, Amounts(), true, true,
+            kInfo.id, kInfo.longName, kInfo.shortCode, Amounts(), true, true,
             FireStateTotalsReset::PerPayer, FormFields(),
         };
         form.stateFile = &IllinoisFire();

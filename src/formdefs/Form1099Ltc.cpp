@@ -21,7 +21,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Policyholder",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireLTC",
                                      .formName = "1099-LTC",
                                      .dialogId = 1117,
@@ -89,7 +89,7 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1}, {'2', f::kBox2}},

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireMisc",
                                      .formName = "1099-MISC",
                                      .dialogId = 522,
@@ -132,7 +132,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099misc;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         // Code 7 is unused since nonemployee compensation moved to 1099-NEC.

@@ -24,7 +24,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireNec",
                                      .formName = "1099-NEC",
                                      .dialogId = 447,
@@ -120,7 +120,7 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kFire{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'1', f::kBox1}, {'3', f::kBox3}, {'4', f::kBox4}},

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFirePatr",
                                      .formName = "1099-PATR",
                                      .dialogId = 551,
@@ -88,7 +88,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // The codes do not follow the box numbers: 7 and 8 are boxes 10 and 11, B-D boxes 7-9.
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1},

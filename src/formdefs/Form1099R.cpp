@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireR",
                                      .formName = "1099-R",
                                      .dialogId = 552,
@@ -96,7 +96,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // Code 9 carries box 9b and code B box 10; code A repeats an IRA's gross distribution.
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1, true},

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Transferor",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireS",
                                      .formName = "1099-S",
                                      .dialogId = 521,
@@ -115,7 +115,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // Code 5 carries box 6, the buyer's part of real estate tax.
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'2', f::kBox2}, {'5', f::kBox6}},

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireSA",
                                      .formName = "1099-SA",
                                      .dialogId = 1107,
@@ -87,7 +87,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // Box 3 is the distribution code, so amount code 3 stays unused.
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1}, {'2', f::kBox2}, {'4', f::kBox4}},

@@ -27,7 +27,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Employee",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire3921",
                                      .formName = "3921",
                                      .dialogId = 621,
@@ -94,7 +94,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f3921;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}},

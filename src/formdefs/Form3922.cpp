@@ -27,7 +27,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Employee",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire3922",
                                      .formName = "3922",
                                      .dialogId = 1299,
@@ -97,7 +97,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f3922;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}, {'5', f::kBox5}, {'8', f::kBox8}},

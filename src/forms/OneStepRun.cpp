@@ -160,7 +160,7 @@ void Run::WriteFireFile() {
         return;
     }
     const FireOneStepResult fire =
-        WriteFireFileUnattended(ToFormIndex(m_def.info.id), m_out.firePath);
+        WriteFireFileUnattended(m_def.info.id, m_out.firePath);
     if (!fire.created || !fire.written) {
         m_reviewText = fire.created ? fire.message
                                     : QStringLiteral("The electronic file of Form %1 could not "
@@ -180,7 +180,7 @@ void Run::WriteFireFile() {
          WriteTaxYearMismatchNote(m_folder, efileYear, TaxYearFromIndex(0)));
 
     Step(QStringLiteral("Review"));
-    FireReview review(ToFormIndex(m_def.info.id), fire.path);
+    FireReview review(m_def.info.id, fire.path);
     review.Run();
     m_reviewText = platform::FromWin1252(review.GetReportText());
     const QString errors = QString::fromStdString(review.GetErrorCountText());

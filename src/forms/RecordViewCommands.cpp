@@ -159,7 +159,7 @@ void CRecordView::OnExport() {
 void CRecordView::OnElectronicFiling() {
     StoreInDocument();
     std::unique_ptr<CFireWizard> wizard =
-        CreateFireWizard(m_traits.formIndex, this, m_payerCountEdit->text());
+        CreateFireWizard(*FormIdFromIndex(m_traits.formIndex), this, m_payerCountEdit->text());
     if (!wizard) {
         platform::Ui().ShowMessage(QStringLiteral("Error creating Dialog"), QString(),
                                    platform::MessageButtons::Ok, platform::MessageIcon::Error);

@@ -93,13 +93,13 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
             EXPECT_EQ(def->view->viewNumber, info.viewNumber);
         }
         if (def->fire) {
-            EXPECT_EQ(def->fire->formIndex, index);
+            EXPECT_EQ(def->fire->formId, info.id);
             EXPECT_STREQ(def->fire->formName, info.longName);
             EXPECT_STREQ(def->fire->typeOfReturnKey, info.shortCode);
             EXPECT_NE(def->fireWizard, nullptr) << NameOf(*def) << ": a file without a wizard";
         }
         if (def->fireWizard)
-            EXPECT_EQ(def->fireWizard->formIndex, index);
+            EXPECT_EQ(def->fireWizard->formId, info.id);
         if (def->import)
             EXPECT_EQ(def->import->formIndex, index);
         if (def->printOptions) {
