@@ -239,7 +239,7 @@ void CRecordPopup::LinkExclusiveChecks() {
 void CRecordPopup::BuildPictureFace() {
     const FormPicture& picture = *FindFormPicture(m_formIndex);
     const layout::FormLayout& form = *m_layout;
-    m_panel = new CPicturePanel(m_formIndex);
+    m_panel = new CPicturePanel(*FormIdFromIndex(m_formIndex));
     m_face = m_panel;
     const auto units = [](const layout::DialogRect& r) {
         return PictureRect{r.x, r.y, r.width, r.height};

@@ -19,7 +19,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Shareholder",
 };
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 1113,
                                    .caption = "Import 1099-CAP",
                                    .pathEditId = 5823,

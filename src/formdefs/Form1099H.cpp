@@ -42,7 +42,7 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 891,
                                    .caption = "Import 1099-H",
                                    .pathEditId = 5807,

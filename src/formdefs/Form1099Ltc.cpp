@@ -43,7 +43,7 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 893,
                                    .caption = "Import 1099-LTC",
                                    .pathEditId = 5810,

@@ -46,7 +46,7 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 527,
                                    .caption = "Import 1099-NEC",
                                    .pathEditId = 5811,

@@ -49,7 +49,7 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 627,
                                    .caption = "Import 3921",
                                    .pathEditId = 5442,

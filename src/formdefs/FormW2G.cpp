@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .createButtonId = 5849,
                                      .viewFilesButtonId = 5850};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 602,
                                    .caption = "Import W-2G",
                                    .pathEditId = 5814,

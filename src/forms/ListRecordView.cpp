@@ -186,7 +186,7 @@ void CListRecordView::AppendRows(const RecordTable& rows) {
 
 void CListRecordView::OnImport() {
     WorkbookImportResult result;
-    if (RunImportCommand(this, m_traits.formIndex, result, forms::RunModal) && result.Imported())
+    if (RunImportCommand(this, *FormIdFromIndex(m_traits.formIndex), result, forms::RunModal) && result.Imported())
         AppendRows(result.rows);
     UpdateImportResults();
 }

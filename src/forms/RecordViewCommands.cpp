@@ -84,7 +84,7 @@ void CRecordView::OnImport() {
     // nothing was read is told by the import itself.
     WorkbookImportResult result;
     const bool imported =
-        RunImportCommand(this, m_traits.formIndex, result, forms::RunModal) && result.Imported();
+        RunImportCommand(this, *FormIdFromIndex(m_traits.formIndex), result, forms::RunModal) && result.Imported();
     if (imported) {
         AppendRecords(result.rows);
         if (m_traits.box1ImportNotice && result.ShowBox1Notice()) {
@@ -116,8 +116,8 @@ void CRecordView::OnDateHelp() {
 }
 
 WorkbookImportResult CRecordView::ImportDroppedWorkbook(const QString& path) {
-    return RunWorkbookImport(this, m_traits.formIndex, path, 0,
-                             SavedImportOptions(m_traits.formIndex));
+    return RunWorkbookImport(this, *FormIdFromIndex(m_traits.formIndex), path, 0,
+                             SavedImportOptions(*FormIdFromIndex(m_traits.formIndex)));
 }
 
 // The payees of the states with their own filing rules for Form 1099-K, after every import.

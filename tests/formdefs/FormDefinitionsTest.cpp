@@ -77,7 +77,7 @@ TEST(FormDefinitions, FieldCountAgreesWithTheRecordLayoutAndTheImport) {
         const int index = ToFormIndex(def->info.id);
         if (const layout::FormLayout* layout = layout::GetFormLayout(index))
             EXPECT_EQ(layout->FieldCount(), def->info.fieldsPerRecord) << NameOf(*def);
-        if (const XlFormLayout* sheet = GetXlFormLayout(index))
+        if (const XlFormLayout* sheet = GetXlFormLayout(def->info.id))
             EXPECT_EQ(sheet->fieldCount, def->info.fieldsPerRecord) << NameOf(*def);
     }
 }
@@ -101,7 +101,7 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
         if (def->fireWizard)
             EXPECT_EQ(def->fireWizard->formId, info.id);
         if (def->import)
-            EXPECT_EQ(def->import->formIndex, index);
+            EXPECT_EQ(def->import->formId, info.id);
         if (def->printOptions) {
             EXPECT_EQ(def->printOptions->formIndex, index);
             EXPECT_STREQ(def->printOptions->printForm, info.shortCode);
@@ -114,7 +114,7 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
 // are the same boxes, or the definition says why not.
 TEST(FormDefinitions, AmountFieldsAgree) {
     for (const FormDefinition* def : AllFormDefinitions()) {
-        const XlFormLayout* sheet = GetXlFormLayout(ToFormIndex(def->info.id));
+        const XlFormLayout* sheet = GetXlFormLayout(def->info.id);
         if (!sheet || *def->amountsNote)
             continue;
         const std::set<int> importAmounts = ImportFieldsWith(*sheet, kAmountReaders);
@@ -136,9 +136,8 @@ TEST(FormDefinitions, AmountFieldsAgree) {
 // State, ZIP and TIN columns of the import land in the fields of the layout's roles.
 TEST(FormDefinitions, StateZipAndTinFieldsAreTheLayoutsRoles) {
     for (const FormDefinition* def : AllFormDefinitions()) {
-        const int index = ToFormIndex(def->info.id);
-        const layout::FormLayout* layout = layout::GetFormLayout(index);
-        const XlFormLayout* sheet = GetXlFormLayout(index);
+        const layout::FormLayout* layout = layout::GetFormLayout(def->info.id);
+        const XlFormLayout* sheet = GetXlFormLayout(def->info.id);
         if (!layout || !sheet)
             continue;
         const layout::RecordRoles& r = layout->roles;

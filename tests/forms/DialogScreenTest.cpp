@@ -62,7 +62,7 @@ std::vector<Case> AllDialogs() {
         }
         if (form->import)
             add(name + " import", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return std::make_unique<CImportDialog>(ToFormIndex(formId), parent);
+                return std::make_unique<CImportDialog>(formId, parent);
             });
         if (form->view)
             add(name + " entry popup", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {

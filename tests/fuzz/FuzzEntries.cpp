@@ -55,7 +55,7 @@ private:
 std::string Import(const char* extension, const std::uint8_t* data, std::size_t size) {
     TempInput input(extension, data, size);
     ListWorkbookSheets(input.Path());
-    const WorkbookImportResult result = ImportWorkbookRows(ToFormIndex(FormId::F1099NEC), input.Path(), 0);
+    const WorkbookImportResult result = ImportWorkbookRows(FormId::F1099NEC, input.Path(), 0);
     return ImportFailureMessage(result, input.Path(), 0).toStdString();
 }
 
