@@ -31,11 +31,11 @@ int GetFieldCount(const RecordViewTraits& traits) {
 }
 
 RecordRow MakeDefaultRecord(const RecordViewTraits& traits) {
-    return layout::NewRecord(traits.formIndex);
+    return layout::NewRecord(*FormIdFromIndex(traits.formIndex));
 }
 
 std::string GetListColumnSpec(const RecordViewTraits& traits) {
-    return layout::ListColumnSpec(traits.formIndex);
+    return layout::ListColumnSpec(*FormIdFromIndex(traits.formIndex));
 }
 
 const std::string& CellAt(const RecordRow& row, int field) {

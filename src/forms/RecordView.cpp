@@ -381,7 +381,7 @@ void CRecordView::EditSelectedRecord() {
 bool CRecordView::EditRecord(int row) {
     // The popup edits a copy of the one record; an accepted edit is written back.
     RecordTable one{m_records.Row(row)};
-    auto popup = CreateRecordPopup(m_traits.formIndex, this, 0, &one);
+    auto popup = CreateRecordPopup(*FormIdFromIndex(m_traits.formIndex), this, 0, &one);
     if (!popup)
         return false;
     const bool accepted = forms::RunModal(*popup) == QDialog::Accepted;

@@ -68,7 +68,7 @@ std::vector<Case> AllDialogs() {
             add(name + " entry popup", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
                 static RecordTable table;
                 table = {RecordRow(static_cast<size_t>(g_formFieldCount[formId]))};
-                return CreateRecordPopup(ToFormIndex(formId), parent, 0, &table);
+                return CreateRecordPopup(formId, parent, 0, &table);
             });
     }
     add("About", [](QWidget* p) { return std::make_unique<CAboutDlg>(p); });
