@@ -88,9 +88,9 @@ struct NewCell {
 };
 
 const NewCell kNewCellExceptions[] = {
-    {FormId::F1099DIV, f1099div::kBox11, ""},
-    {FormId::F1099NEC, f1099nec::kSpareCheck, "0"}, {FormId::F1099NEC, f1099nec::kBox2, ""},
-    {FormId::F1099PATR, f1099patr::kBox13, ""},     {FormId::W2G, w2g::kPayerTinType, "1"},
+    {FormId::F1099DIV, f1099div::kBox11, ""}, {FormId::F1099NEC, f1099nec::kSpareCheck, "0"},
+    {FormId::F1099NEC, f1099nec::kBox2, ""},  {FormId::F1099PATR, f1099patr::kBox13, ""},
+    {FormId::W2G, w2g::kPayerTinType, "1"},
 };
 
 constexpr std::array<const char*, 5> kTinTypes = {"EIN", "SSN", "ITIN", "ATIN", "N/A"};

@@ -146,8 +146,8 @@ struct FaceOrder {
 } // namespace
 
 CRecordPopup::CRecordPopup(FormId form, QWidget* parent, int rowIndex, RecordTable* table)
-    : CBaseDialog(parent), m_form(form), m_layout(&LayoutOrDie(form)),
-      m_rowIndex(rowIndex), m_table(table) {
+    : CBaseDialog(parent), m_form(form), m_layout(&LayoutOrDie(form)), m_rowIndex(rowIndex),
+      m_table(table) {
     setWindowTitle(QStringLiteral("Edit Entry"));
     setObjectName(QString::fromLatin1(m_layout->popupClass));
     SetControlId(this, m_layout->dialogId);

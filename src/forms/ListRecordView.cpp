@@ -93,7 +93,8 @@ void CListRecordView::CreateControls() {
     m_recordList->verticalHeader()->hide();
     m_recordList->setMinimumSize(480, 300);
     SetControlId(m_recordList, m_traits.recordListId);
-    SetListColumns(m_recordList, QString::fromLatin1(layout::ListColumnSpec(*FormIdFromIndex(m_traits.formIndex))));
+    SetListColumns(m_recordList, QString::fromLatin1(
+                                     layout::ListColumnSpec(*FormIdFromIndex(m_traits.formIndex))));
     m_recordList->installEventFilter(this);
     connect(m_recordList, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { OnEditRecord(); });
@@ -186,7 +187,8 @@ void CListRecordView::AppendRows(const RecordTable& rows) {
 
 void CListRecordView::OnImport() {
     WorkbookImportResult result;
-    if (RunImportCommand(this, *FormIdFromIndex(m_traits.formIndex), result, forms::RunModal) && result.Imported())
+    if (RunImportCommand(this, *FormIdFromIndex(m_traits.formIndex), result, forms::RunModal) &&
+        result.Imported())
         AppendRows(result.rows);
     UpdateImportResults();
 }

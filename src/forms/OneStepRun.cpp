@@ -159,8 +159,7 @@ void Run::WriteFireFile() {
         Output(label, m_out.firePath, false, m_reviewText);
         return;
     }
-    const FireOneStepResult fire =
-        WriteFireFileUnattended(m_def.info.id, m_out.firePath);
+    const FireOneStepResult fire = WriteFireFileUnattended(m_def.info.id, m_out.firePath);
     if (!fire.created || !fire.written) {
         m_reviewText = fire.created ? fire.message
                                     : QStringLiteral("The electronic file of Form %1 could not "

@@ -84,7 +84,8 @@ void CRecordView::OnImport() {
     // nothing was read is told by the import itself.
     WorkbookImportResult result;
     const bool imported =
-        RunImportCommand(this, *FormIdFromIndex(m_traits.formIndex), result, forms::RunModal) && result.Imported();
+        RunImportCommand(this, *FormIdFromIndex(m_traits.formIndex), result, forms::RunModal) &&
+        result.Imported();
     if (imported) {
         AppendRecords(result.rows);
         if (m_traits.box1ImportNotice && result.ShowBox1Notice()) {

@@ -555,7 +555,8 @@ std::string GetWindowFolder(const QWidget* edit) {
 namespace {
 
 QString ImportProfileGroup(FormId formId) {
-    return platform::profile_keys::kImportSection + QLatin1Char('/') + QString::number(ToFormIndex(formId));
+    return platform::profile_keys::kImportSection + QLatin1Char('/') +
+           QString::number(ToFormIndex(formId));
 }
 
 int Decimals(int value) {

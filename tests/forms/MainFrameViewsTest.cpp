@@ -130,7 +130,8 @@ TEST(MainFrameViewsTest, PrintPreviewOfTheNecViewShowsItsPages) {
         table.push_back(row);
     }
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, table, g_formFieldCount[FormId::F1099NEC]);
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, table,
+                     g_formFieldCount[FormId::F1099NEC]);
     InstallFormViews();
     {
         CMainFrame frame(doc);

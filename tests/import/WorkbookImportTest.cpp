@@ -314,12 +314,12 @@ TEST(WorkbookImport, CancelledImportAddsNothing) {
     WriteFixture(path, {sheet});
     std::atomic<bool> cancel{false};
     int calls = 0;
-    const WorkbookImportResult result = ImportWorkbookRows(FormId::F1099NEC, path, 0, XlImportOptions(),
-                                                           &cancel, [&](int done, int total) {
-                                                               ++calls;
-                                                               EXPECT_LE(done, total);
-                                                               cancel = true;
-                                                           });
+    const WorkbookImportResult result = ImportWorkbookRows(
+        FormId::F1099NEC, path, 0, XlImportOptions(), &cancel, [&](int done, int total) {
+            ++calls;
+            EXPECT_LE(done, total);
+            cancel = true;
+        });
     EXPECT_GE(calls, 1);
     EXPECT_EQ(result.status, ImportStatus::Cancelled);
     EXPECT_TRUE(result.rows.empty());
@@ -502,14 +502,16 @@ TEST(WorkbookImport, RowsOutOfOrderReadAsWhenInOrder) {
                "</t></is></c></row>";
     };
     const std::string header = row(1, "Name");
-    const WorkbookImportResult ordered = ImportWorkbookRows(
-        FormId::F1099NEC, import_test::WriteRawRowsXlsx(QStringLiteral("rows-in-order.xlsx"),
-                                                    header + row(2, "Ann") + row(4, "Bob")),
-        0);
-    const WorkbookImportResult shuffled = ImportWorkbookRows(
-        FormId::F1099NEC, import_test::WriteRawRowsXlsx(QStringLiteral("rows-out-of-order.xlsx"),
-                                                    header + row(4, "Bob") + row(2, "Ann")),
-        0);
+    const WorkbookImportResult ordered =
+        ImportWorkbookRows(FormId::F1099NEC,
+                           import_test::WriteRawRowsXlsx(QStringLiteral("rows-in-order.xlsx"),
+                                                         header + row(2, "Ann") + row(4, "Bob")),
+                           0);
+    const WorkbookImportResult shuffled =
+        ImportWorkbookRows(FormId::F1099NEC,
+                           import_test::WriteRawRowsXlsx(QStringLiteral("rows-out-of-order.xlsx"),
+                                                         header + row(4, "Bob") + row(2, "Ann")),
+                           0);
     for (const WorkbookImportResult* result : {&ordered, &shuffled}) {
         ASSERT_EQ(result->status, ImportStatus::Imported);
         ASSERT_EQ(result->rows.size(), 2u);

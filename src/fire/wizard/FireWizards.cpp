@@ -3,7 +3,6 @@
 #include "fire/wizard/FireDialogRunner.h"
 #include "platform/Ui.h"
 
-
 #define PW_FIRE_WIZARD(name, formId)                                                               \
     name::name(QWidget* parent, const QString& countText)                                          \
         : CFireWizard(*FindFireWizardForm(formId), parent, countText) {}
@@ -34,7 +33,6 @@ PW_FIRE_WIZARD(CFireLTC, FormId::F1099LTC)
 PW_FIRE_WIZARD(CFireSA, FormId::F1099SA)
 
 #undef PW_FIRE_WIZARD
-
 
 std::unique_ptr<CFireWizard> CreateFireWizard(FormId formId, QWidget* parent,
                                               const QString& countText) {
