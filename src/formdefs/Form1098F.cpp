@@ -61,7 +61,7 @@ namespace f = layout::f1098f;
 
 constexpr AmountCheck kAmounts[] = {{f::kBox1, "Box 1"}};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

@@ -58,7 +58,7 @@ constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .filerTinTypeShown = false,
                                    .onImportBase = true};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

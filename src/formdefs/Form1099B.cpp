@@ -64,7 +64,7 @@ constexpr AmountCheck kAmounts[] = {
     {35, "Box 9"},  {36, "Box 10"}, {37, "Box 11"}, {39, "Box 13"}, {44, "Box 16"}, {45, "Box 16"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

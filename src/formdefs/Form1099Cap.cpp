@@ -28,7 +28,7 @@ constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .hereInstruction = true,
                                    .filerTinTypeShown = false};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

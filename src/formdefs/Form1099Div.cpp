@@ -63,7 +63,7 @@ constexpr AmountCheck kAmounts[] = {
     {24, "Box 7"},  {26, "Box 9"},  {27, "Box 10"}, {29, "Box 12"}, {32, "Box 16"}, {39, "Box 16"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

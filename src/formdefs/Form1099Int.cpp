@@ -62,7 +62,7 @@ constexpr AmountCheck kAmounts[] = {
     {40, "Box 12"}, {27, "Box 13"}, {33, "Box 17"}, {34, "Box 17"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

@@ -62,7 +62,7 @@ constexpr AmountCheck kAmounts[] = {
     {25, "Box 5h"}, {26, "Box 5i"}, {27, "Box 5j"}, {28, "Box 5k"}, {29, "Box 5l"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

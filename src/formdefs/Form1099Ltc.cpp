@@ -57,7 +57,7 @@ namespace f = layout::f1099ltc;
 // The insured's TIN, state and ZIP.
 constexpr int kInsuredFields[] = {f::kInsuredTin, f::kInsuredState, f::kInsuredZip};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

@@ -62,7 +62,7 @@ constexpr AmountCheck kAmounts[] = {
     {21, "Box 7"}, {22, "Box 8"}, {23, "Box 9"}, {24, "Box 10"}, {25, "Box 11"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

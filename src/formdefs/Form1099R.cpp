@@ -68,7 +68,7 @@ constexpr AmountCheck kAmountChecks[] = {
     {layout::f1099r::kBox17Line2, "Box 17"}, {layout::f1099r::kBox19Line1, "Box 19"},
     {layout::f1099r::kBox19Line2, "Box 19"}};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

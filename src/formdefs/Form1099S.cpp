@@ -85,7 +85,7 @@ constexpr ExportColumn kExport[] = {
 constexpr AmountCheck kAmountChecks[] = {{layout::f1099s::kBox2, "Box 2"},
                                          {layout::f1099s::kBox6, "Box 6"}};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

@@ -58,7 +58,7 @@ constexpr ImportDialogInfo kImport{.formId = kInfo.id,
 
 // No potential-errors report; a drop imports its first workbook only (no one-step run).
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,

@@ -64,7 +64,7 @@ constexpr AmountCheck kAmountChecks[] = {{layout::f3921::kBox3, "Box 3"},
 
 // No telephone field: the transferor's TIN is field 7 (the layout's roles).
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,

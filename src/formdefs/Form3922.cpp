@@ -65,7 +65,7 @@ constexpr AmountCheck kAmountChecks[] = {{layout::f3922::kBox3, "Box 3"},
 
 // The payer line counts from 0 and names the employer's EIN; Copy B is always duplex.
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,

@@ -66,7 +66,7 @@ constexpr AmountCheck kAmountChecks[] = {
 
 // The record has no void mark: its corrected mark is field 0 (the layout's roles).
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,

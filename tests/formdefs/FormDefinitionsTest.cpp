@@ -87,7 +87,7 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
         const FormInfo& info = def->info;
         const int index = ToFormIndex(info.id);
         if (def->view) {
-            EXPECT_EQ(def->view->formIndex, index);
+            EXPECT_EQ(def->view->formId, info.id);
             EXPECT_STREQ(def->view->formName, info.longName);
             EXPECT_STREQ(def->view->formCode, info.shortCode);
             EXPECT_EQ(def->view->viewNumber, info.viewNumber);

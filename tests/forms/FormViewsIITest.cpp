@@ -358,7 +358,7 @@ TEST_P(FormViewsIITest, PrintPreviewAndCopyB) {
     }
     // With the options chosen, a form with printed copies goes on to the printer dialog or the
     // preview (closed here as the user would); one without is refused before any page.
-    const bool printable = FindPaperModule(t.formIndex) != nullptr;
+    const bool printable = FindPaperModule(ToFormIndex(t.formId)) != nullptr;
     for (int command : {cmd::kFilePrint, cmd::kFilePrintPreview}) {
         forms::ScopedDialogRunner runner([&](QDialog& dialog) {
             dialogs << QString::fromLatin1(dialog.metaObject()->className());
