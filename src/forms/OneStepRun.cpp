@@ -41,7 +41,7 @@ QByteArray TextBytes(std::string text) {
 }
 
 const layout::RecordRoles& RolesOf(const FormDefinition& def) {
-    return layout::GetFormLayout(ToFormIndex(def.info.id))->roles;
+    return layout::GetFormLayout(def.info.id)->roles;
 }
 
 PayerIncrementFields IncrementFieldsOf(const layout::RecordRoles& roles, PayerIncrementCheck kind) {
