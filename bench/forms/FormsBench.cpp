@@ -26,7 +26,7 @@ constexpr int kRecords = 119999;
 
 RecordRow NecRecord(int r) {
     namespace f = layout::f1099nec;
-    RecordRow row = layout::NewRecord(kForm1099NEC);
+    RecordRow row = layout::NewRecord(FormId::F1099NEC);
     row[f::kPayerName] = "Payer " + std::to_string(r / 1000);
     row[f::kPayerTin] = "12-34" + std::to_string(10000 + r / 1000);
     row[f::kPayerStreet] = "100 Market St";
@@ -48,7 +48,7 @@ RecordTable FullNecTable() {
     RecordTable table;
     table.reserve(kRecords);
     for (int r = 0; r < kRecords; ++r) {
-        RecordRow row = layout::NewRecord(kForm1099NEC);
+        RecordRow row = layout::NewRecord(FormId::F1099NEC);
         row[f::kPayerName] = "Payer " + std::to_string(r / 1000);
         row[f::kPayerTin] = "12-34" + std::to_string(10000 + r / 1000);
         row[f::kPayerStreet] = "100 Market St";
@@ -72,8 +72,8 @@ void BM_LoadNecViewFromDocument(benchmark::State& state) {
     doc.OnNewDocument();
     SetCurrentDocument(&doc);
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, FullNecTable(),
-                     g_formFieldCount[kForm1099NEC]);
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, FullNecTable(),
+                     g_formFieldCount[FormId::F1099NEC]);
     std::unique_ptr<CFormOptions> view(CreateFormView(29, nullptr));
     doc.AddView(view.get());
     for (auto _ : state)
@@ -88,8 +88,8 @@ void BM_StoreNecViewIntoDocument(benchmark::State& state) {
     doc.OnNewDocument();
     SetCurrentDocument(&doc);
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, FullNecTable(),
-                     g_formFieldCount[kForm1099NEC]);
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, FullNecTable(),
+                     g_formFieldCount[FormId::F1099NEC]);
     std::unique_ptr<CFormOptions> view(CreateFormView(29, nullptr));
     doc.AddView(view.get());
     view->OnInitialUpdate();
@@ -102,7 +102,7 @@ BENCHMARK(BM_StoreNecViewIntoDocument)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_CheckNecPotentialErrors(benchmark::State& state) {
     const RecordTable table = FullNecTable();
-    const RecordViewTraits& traits = *GetRecordViewTraits(kForm1099NEC);
+    const RecordViewTraits& traits = *GetRecordViewTraits(ToFormIndex(FormId::F1099NEC));
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckPotentialErrors(traits, table));
 }
@@ -110,7 +110,7 @@ BENCHMARK(BM_CheckNecPotentialErrors)->Unit(benchmark::kMillisecond)->Iterations
 
 void BM_BuildNecRecordSummary(benchmark::State& state) {
     const RecordTable table = FullNecTable();
-    const RecordViewTraits& traits = *GetRecordViewTraits(kForm1099NEC);
+    const RecordViewTraits& traits = *GetRecordViewTraits(ToFormIndex(FormId::F1099NEC));
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildRecordSummary(traits, table));
 }
@@ -120,13 +120,13 @@ void BM_LoadNecTableFromStore(benchmark::State& state) {
     CPanelwrightDoc doc;
     doc.OnNewDocument();
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, FullNecTable(),
-                     g_formFieldCount[kForm1099NEC]);
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, FullNecTable(),
+                     g_formFieldCount[FormId::F1099NEC]);
     for (auto _ : state) {
         RecordTable table;
         int at = 0;
-        LoadRecordTable(*doc.GetViewData(kForm1099NEC), at, table,
-                        g_formFieldCount[kForm1099NEC]);
+        LoadRecordTable(*doc.GetViewData(FormId::F1099NEC), at, table,
+                        g_formFieldCount[FormId::F1099NEC]);
         benchmark::DoNotOptimize(table.data());
     }
 }
@@ -141,8 +141,8 @@ void BM_OpenNecDocumentWithView(benchmark::State& state) {
     {
         CPanelwrightDoc source;
         source.OnNewDocument();
-        CViewData& store = *source.GetViewData(kForm1099NEC);
-        ViewRecords records(g_formFieldCount[kForm1099NEC], store.GetCount());
+        CViewData& store = *source.GetViewData(FormId::F1099NEC);
+        ViewRecords records(g_formFieldCount[FormId::F1099NEC], store.GetCount());
         records.Bind(&store);
         for (int r = 0; r < state.range(0); ++r)
             records.Append(NecRecord(r));

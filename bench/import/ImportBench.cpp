@@ -70,7 +70,7 @@ void ImportNec(benchmark::State& state, const QString& extension, int rows) {
     }
     std::size_t imported = 0;
     for (auto _ : state) {
-        WorkbookImportResult result = ImportWorkbookRows(kForm1099NEC, path, 0);
+        WorkbookImportResult result = ImportWorkbookRows(FormId::F1099NEC, path, 0);
         imported = result.rows.size();
         benchmark::DoNotOptimize(result);
     }

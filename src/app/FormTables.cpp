@@ -108,3 +108,27 @@ int GetViewNumberOfForm(int formIndex) {
             return info.viewNumber;
     return 0;
 }
+
+int GetFormFieldCount(FormId form) {
+    return GetFormFieldCount(ToFormIndex(form));
+}
+
+int GetFormRecordLimit(FormId form) {
+    return GetFormRecordLimit(ToFormIndex(form));
+}
+
+int GetFormCellCapacity(FormId form) {
+    return GetFormCellCapacity(ToFormIndex(form));
+}
+
+int GetFormRecordCapacity(FormId form) {
+    return GetFormRecordCapacity(ToFormIndex(form));
+}
+
+const char* GetFormName(FormId form) {
+    return GetFormDefinition(form).info.longName;
+}
+
+int GetViewNumberOfForm(FormId form) {
+    return GetViewNumberOfForm(ToFormIndex(form));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formdefs/FormId.h"
+
 #include <array>
 #include <string>
 
@@ -44,22 +46,28 @@ constexpr int kFormCount = 29;
 struct FormSlotNumbers {
     int (*of)(int formIndex);
     int operator[](int formIndex) const { return of(formIndex); }
+    int operator[](FormId form) const { return of(ToFormIndex(form)); }
 };
 int GetFormFieldCount(int formIndex);
 int GetFormRecordLimit(int formIndex);
+int GetFormFieldCount(FormId form);
+int GetFormRecordLimit(FormId form);
 inline constexpr FormSlotNumbers g_formFieldCount{&GetFormFieldCount};
 inline constexpr FormSlotNumbers g_formRecordLimit{&GetFormRecordLimit};
 
 // Items a store of the form holds: fields x limit for 1..28, the fields entry alone for 0,
 // 0 for any other index.
 int GetFormCellCapacity(int formIndex);
+int GetFormCellCapacity(FormId form);
 
 // Whole records a store of the form can hold (two count items come first).
 int GetFormRecordCapacity(int formIndex);
+int GetFormRecordCapacity(FormId form);
 
 // The name of a form across files, folders, dialogs and reports ("1099-NEC", "W-2G");
 // empty for 21, 24 and indexes outside the table.
 const char* GetFormName(int formIndex);
+const char* GetFormName(FormId form);
 
 // One row of the main frame's view table.
 struct ViewInfo {
@@ -83,3 +91,4 @@ const ViewInfo* FindView(int viewNumber);
 const ViewInfo* FindViewByCommand(int command);
 // The view number of a form index, or 0 when the form has no view.
 int GetViewNumberOfForm(int formIndex);
+int GetViewNumberOfForm(FormId form);

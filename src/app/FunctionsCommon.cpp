@@ -148,3 +148,23 @@ QString RecordLimitMessage(int formIndex) {
         .arg(QString::fromLatin1(GetFormName(formIndex)),
              QLocale(QLocale::English).toString(GetFormRecordCapacity(formIndex)));
 }
+
+CViewData* GetFormViewData(FormId form) {
+    return GetFormViewData(ToFormIndex(form));
+}
+
+std::string GetFormStoreText(FormId form, int itemIndex) {
+    return GetFormStoreText(ToFormIndex(form), itemIndex);
+}
+
+int GetFormStoreInt(FormId form, int itemIndex) {
+    return GetFormStoreInt(ToFormIndex(form), itemIndex);
+}
+
+std::string GetFormStoreMaskedTin(FormId form, int itemIndex) {
+    return GetFormStoreMaskedTin(ToFormIndex(form), itemIndex);
+}
+
+QString RecordLimitMessage(FormId form) {
+    return RecordLimitMessage(ToFormIndex(form));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecordTable.h"
+#include "formdefs/FormId.h"
 
 #include <QString>
 
@@ -35,15 +36,20 @@ std::string MaskTin(std::string_view tin);
 
 // Record-store accessors, by store or by form index of the open document.
 CViewData* GetFormViewData(int formIndex);
+CViewData* GetFormViewData(FormId form);
 int GetStoreRowCount(const CViewData& store);
 int GetStoreColumnCount(const CViewData& store);
 std::string GetStoreCell(const CViewData& store, int cellIndex);
 std::string GetFormStoreText(int formIndex, int itemIndex);
 int GetFormStoreInt(int formIndex, int itemIndex);
+std::string GetFormStoreText(FormId form, int itemIndex);
+int GetFormStoreInt(FormId form, int itemIndex);
 std::string GetFormStoreMaskedTin(int formIndex, int itemIndex);
+std::string GetFormStoreMaskedTin(FormId form, int itemIndex);
 
 // The n-th view (from 1) of the open document, in creation order; null when there is none.
 CDocumentView* GetDocumentViewAt(int position);
 
 // The message shown when a form's records do not fit its store.
 QString RecordLimitMessage(int formIndex);
+QString RecordLimitMessage(FormId form);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ViewData.h"
+#include "formdefs/FormId.h"
 
 #include <QString>
 
@@ -35,9 +36,11 @@ public:
     CPanelwrightDoc(const CPanelwrightDoc&) = delete;
     CPanelwrightDoc& operator=(const CPanelwrightDoc&) = delete;
 
-    // Stores
+    // Stores, by slot; a form's slot is its FormId.
     CViewData* GetViewData(int formIndex);
     const CViewData* GetViewData(int formIndex) const;
+    CViewData* GetViewData(FormId form) { return GetViewData(ToFormIndex(form)); }
+    const CViewData* GetViewData(FormId form) const { return GetViewData(ToFormIndex(form)); }
     int GetViewDataCount() const { return static_cast<int>(m_stores.size()); }
     void AddViewData(std::unique_ptr<CViewData> store);
     CViewData* CreateEmptyViewData(int formIndex);

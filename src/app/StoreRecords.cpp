@@ -17,6 +17,10 @@ StoreRecords StoreRecords::OfForm(int formIndex) {
     return StoreRecords(GetFormViewData(formIndex), GetFormFieldCount(formIndex));
 }
 
+StoreRecords StoreRecords::OfForm(FormId form) {
+    return OfForm(ToFormIndex(form));
+}
+
 int StoreRecords::RowCount() const {
     return m_store ? GetStoreRowCount(*m_store) : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formdefs/FormId.h"
 #include "formdefs/FormRecords.h"
 
 class CViewData;
@@ -12,6 +13,7 @@ public:
     StoreRecords(const CViewData* store, int fieldCount);
     // The store of the form in the open document.
     static StoreRecords OfForm(int formIndex);
+    static StoreRecords OfForm(FormId form);
 
     int RowCount() const override;
     int FieldCount() const override { return m_fields; }

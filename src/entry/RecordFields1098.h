@@ -9,7 +9,7 @@
 namespace layout {
 
 namespace f1097btc {
-inline constexpr int kFormIndex = kForm1097BTC;
+inline constexpr FormId kFormId = FormId::F1097BTC;
 inline constexpr int kFieldCount = 36;
 using namespace record_head;
 inline constexpr int kIssuerOfBond = 13;
@@ -38,7 +38,7 @@ inline constexpr int kRecipientTinType = 35;
 } // namespace f1097btc
 
 namespace f1098 {
-inline constexpr int kFormIndex = kForm1098;
+inline constexpr FormId kFormId = FormId::F1098;
 inline constexpr int kFieldCount = 29;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -60,7 +60,7 @@ inline constexpr int kBox11 = 28;
 } // namespace f1098
 
 namespace f1098c {
-inline constexpr int kFormIndex = kForm1098C;
+inline constexpr FormId kFormId = FormId::F1098C;
 inline constexpr int kFieldCount = 35;
 using namespace record_head;
 inline constexpr int kBox1 = 13;
@@ -88,7 +88,7 @@ inline constexpr int kRecipientTinType = 34;
 } // namespace f1098c
 
 namespace f1098e {
-inline constexpr int kFormIndex = kForm1098E;
+inline constexpr FormId kFormId = FormId::F1098E;
 inline constexpr int kFieldCount = 20;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -101,7 +101,7 @@ inline constexpr int kRecipientTinType = 19;
 } // namespace f1098e
 
 namespace f1098f {
-inline constexpr int kFormIndex = kForm1098F;
+inline constexpr FormId kFormId = FormId::F1098F;
 inline constexpr int kFieldCount = 26;
 using namespace record_head;
 inline constexpr int kBox1 = 13;
@@ -120,7 +120,7 @@ inline constexpr int kRecipientTinType = 25;
 } // namespace f1098f
 
 namespace f1098t {
-inline constexpr int kFormIndex = kForm1098T;
+inline constexpr FormId kFormId = FormId::F1098T;
 inline constexpr int kFieldCount = 29;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;

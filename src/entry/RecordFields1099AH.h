@@ -9,7 +9,7 @@
 namespace layout {
 
 namespace f1099a {
-inline constexpr int kFormIndex = kForm1099A;
+inline constexpr FormId kFormId = FormId::F1099A;
 inline constexpr int kFieldCount = 24;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -26,7 +26,7 @@ inline constexpr int kRecipientTinType = 23;
 } // namespace f1099a
 
 namespace f1099b {
-inline constexpr int kFormIndex = kForm1099B;
+inline constexpr FormId kFormId = FormId::F1099B;
 inline constexpr int kFieldCount = 51;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -70,7 +70,7 @@ inline constexpr int kBox3Qof = 50;
 } // namespace f1099b
 
 namespace f1099c {
-inline constexpr int kFormIndex = kForm1099C;
+inline constexpr FormId kFormId = FormId::F1099C;
 inline constexpr int kFieldCount = 25;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -88,7 +88,7 @@ inline constexpr int kRecipientTinType = 24;
 } // namespace f1099c
 
 namespace f1099cap {
-inline constexpr int kFormIndex = kForm1099CAP;
+inline constexpr FormId kFormId = FormId::F1099CAP;
 inline constexpr int kFieldCount = 23;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -104,7 +104,7 @@ inline constexpr int kRecipientTinType = 22;
 } // namespace f1099cap
 
 namespace f1099div {
-inline constexpr int kFormIndex = kForm1099DIV;
+inline constexpr FormId kFormId = FormId::F1099DIV;
 inline constexpr int kFieldCount = 44;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -141,7 +141,7 @@ inline constexpr int kBox13 = 43;
 } // namespace f1099div
 
 namespace f1099g {
-inline constexpr int kFormIndex = kForm1099G;
+inline constexpr FormId kFormId = FormId::F1099G;
 inline constexpr int kFieldCount = 34;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -168,7 +168,7 @@ inline constexpr int kSecondTinNotice = 33;
 } // namespace f1099g
 
 namespace f1099h {
-inline constexpr int kFormIndex = kForm1099H;
+inline constexpr FormId kFormId = FormId::F1099H;
 inline constexpr int kFieldCount = 31;
 using namespace record_head;
 inline constexpr int kBox1 = 13;

@@ -9,7 +9,7 @@
 namespace layout {
 
 namespace f1099int {
-inline constexpr int kFormIndex = kForm1099INT;
+inline constexpr FormId kFormId = FormId::F1099INT;
 inline constexpr int kFieldCount = 41;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -43,7 +43,7 @@ inline constexpr int kBox12 = 40;
 } // namespace f1099int
 
 namespace f1099k {
-inline constexpr int kFormIndex = kForm1099K;
+inline constexpr FormId kFormId = FormId::F1099K;
 inline constexpr int kFieldCount = 48;
 using namespace record_head;
 inline constexpr int kPseLine1 = 13;
@@ -84,7 +84,7 @@ inline constexpr int kBox1b = 47;
 } // namespace f1099k
 
 namespace f1099ltc {
-inline constexpr int kFormIndex = kForm1099LTC;
+inline constexpr FormId kFormId = FormId::F1099LTC;
 inline constexpr int kFieldCount = 32;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -109,7 +109,7 @@ inline constexpr int kRecipientTinType = 31;
 } // namespace f1099ltc
 
 namespace f1099misc {
-inline constexpr int kFormIndex = kForm1099MISC;
+inline constexpr FormId kFormId = FormId::F1099MISC;
 inline constexpr int kFieldCount = 40;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -142,7 +142,7 @@ inline constexpr int kRecipientTinType = 39;
 } // namespace f1099misc
 
 namespace f1099nec {
-inline constexpr int kFormIndex = kForm1099NEC;
+inline constexpr FormId kFormId = FormId::F1099NEC;
 inline constexpr int kFieldCount = 30;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -165,7 +165,7 @@ inline constexpr int kBox3 = 29;
 } // namespace f1099nec
 
 namespace f1099patr {
-inline constexpr int kFormIndex = kForm1099PATR;
+inline constexpr FormId kFormId = FormId::F1099PATR;
 inline constexpr int kFieldCount = 32;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -190,7 +190,7 @@ inline constexpr int kBox13 = 31;
 } // namespace f1099patr
 
 namespace f1099q {
-inline constexpr int kFormIndex = kForm1099Q;
+inline constexpr FormId kFormId = FormId::F1099Q;
 inline constexpr int kFieldCount = 27;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;

@@ -9,7 +9,7 @@
 namespace layout {
 
 namespace f1099r {
-inline constexpr int kFormIndex = kForm1099R;
+inline constexpr FormId kFormId = FormId::F1099R;
 inline constexpr int kFieldCount = 48;
 inline constexpr int kVoid = 0;
 inline constexpr int kCorrected = 1;
@@ -62,7 +62,7 @@ inline constexpr int kBox13 = 47;
 } // namespace f1099r
 
 namespace f1099s {
-inline constexpr int kFormIndex = kForm1099S;
+inline constexpr FormId kFormId = FormId::F1099S;
 inline constexpr int kFieldCount = 24;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -79,7 +79,7 @@ inline constexpr int kRecipientTinType = 23;
 } // namespace f1099s
 
 namespace f1099sa {
-inline constexpr int kFormIndex = kForm1099SA;
+inline constexpr FormId kFormId = FormId::F1099SA;
 inline constexpr int kFieldCount = 25;
 using namespace record_head;
 inline constexpr int kAccountNumber = 13;
@@ -97,7 +97,7 @@ inline constexpr int kRecipientTinType = 24;
 } // namespace f1099sa
 
 namespace w2g {
-inline constexpr int kFormIndex = kFormW2G;
+inline constexpr FormId kFormId = FormId::W2G;
 inline constexpr int kFieldCount = 35;
 inline constexpr int kCorrected = 0;
 inline constexpr int kPayerName = 1;
@@ -137,7 +137,7 @@ inline constexpr int kBox18 = 34;
 } // namespace w2g
 
 namespace f3921 {
-inline constexpr int kFormIndex = kForm3921;
+inline constexpr FormId kFormId = FormId::F3921;
 inline constexpr int kFieldCount = 23;
 inline constexpr int kVoid = 0;
 inline constexpr int kCorrected = 1;
@@ -165,7 +165,7 @@ inline constexpr int kRecipientTinType = 22;
 } // namespace f3921
 
 namespace f3922 {
-inline constexpr int kFormIndex = kForm3922;
+inline constexpr FormId kFormId = FormId::F3922;
 inline constexpr int kFieldCount = 25;
 inline constexpr int kVoid = 0;
 inline constexpr int kCorrected = 1;

@@ -44,67 +44,65 @@ const std::array<const FormLayout*, kFormCount> kLayouts = {
     &kLayoutW2G,      &kLayout1099K,   &kLayout1097BTC,  &kLayout1099H,
 };
 
-const FormLayout* LayoutAt(int formIndex) {
-    if (formIndex < 0 || formIndex >= kFormCount)
-        return nullptr;
-    return kLayouts[static_cast<size_t>(formIndex)];
+const FormLayout* LayoutAt(FormId form) {
+    return kLayouts[static_cast<size_t>(ToFormIndex(form))];
 }
 
 struct Placeholders {
-    int formIndex;
+    FormId formId;
     const char* payer;
     const char* recipient;
 };
 
 constexpr Placeholders kPlaceholders[] = {
-    {kForm1097BTC, "Issuer Name", "Recipient Name"},
-    {kForm1098, "Recipient Name", "Borrower Name"},
-    {kForm1098C, "Donee Name", "Donor Name"},
-    {kForm1098E, "Recipient Name", "Borrower Name"},
-    {kForm1098F, "Recipient Name", "Borrower Name"},
-    {kForm1098T, "Filer Name", "Student Name"},
-    {kForm1099A, "Lender Name", "Borrower Name"},
-    {kForm1099B, "Payer Name", "Recipient Name"},
-    {kForm1099C, "Creditor Name", "Debtor Name"},
-    {kForm1099DIV, "Payer Name", "Recipient Name"},
-    {kForm1099G, "Payer Name", "Recipient Name"},
-    {kForm1099H, "Issuer Name", "Recipient Name"},
-    {kForm1099INT, "Payer Name", "Recipient Name"},
-    {kForm1099K, "Filer Name", "Payee Name"},
-    {kForm1099MISC, "Payer Name", "Recipient Name"},
-    {kForm1099NEC, "Payer Name", "Recipient Name"},
-    {kForm1099PATR, "Payer Name", "Recipient Name"},
-    {kForm1099R, "Payer Name", "Recipient Name"},
-    {kForm1099S, "Filer Name", "Transferor Name"},
-    {kForm1099SA, "Payer Name", "Recipient Name"},
-    {kFormW2G, "Payer Name", "Winner Name"},
-    {kForm3921, "Transferor Name", "Transferee Name"},
-    {kForm3922, "Corporation Name", "Transferor Name"},
+    {FormId::F1097BTC, "Issuer Name", "Recipient Name"},
+    {FormId::F1098, "Recipient Name", "Borrower Name"},
+    {FormId::F1098C, "Donee Name", "Donor Name"},
+    {FormId::F1098E, "Recipient Name", "Borrower Name"},
+    {FormId::F1098F, "Recipient Name", "Borrower Name"},
+    {FormId::F1098T, "Filer Name", "Student Name"},
+    {FormId::F1099A, "Lender Name", "Borrower Name"},
+    {FormId::F1099B, "Payer Name", "Recipient Name"},
+    {FormId::F1099C, "Creditor Name", "Debtor Name"},
+    {FormId::F1099DIV, "Payer Name", "Recipient Name"},
+    {FormId::F1099G, "Payer Name", "Recipient Name"},
+    {FormId::F1099H, "Issuer Name", "Recipient Name"},
+    {FormId::F1099INT, "Payer Name", "Recipient Name"},
+    {FormId::F1099K, "Filer Name", "Payee Name"},
+    {FormId::F1099MISC, "Payer Name", "Recipient Name"},
+    {FormId::F1099NEC, "Payer Name", "Recipient Name"},
+    {FormId::F1099PATR, "Payer Name", "Recipient Name"},
+    {FormId::F1099R, "Payer Name", "Recipient Name"},
+    {FormId::F1099S, "Filer Name", "Transferor Name"},
+    {FormId::F1099SA, "Payer Name", "Recipient Name"},
+    {FormId::W2G, "Payer Name", "Winner Name"},
+    {FormId::F3921, "Transferor Name", "Transferee Name"},
+    {FormId::F3922, "Corporation Name", "Transferor Name"},
 };
 
 // Cells where a form's new record departs from the rule of its control kinds.
 struct NewCell {
-    int formIndex;
+    FormId formId;
     int field;
     const char* text;
 };
 
 const NewCell kNewCellExceptions[] = {
-    {kForm1099DIV, f1099div::kBox11, ""},
-    {kForm1099NEC, f1099nec::kSpareCheck, "0"}, {kForm1099NEC, f1099nec::kBox2, ""},
-    {kForm1099PATR, f1099patr::kBox13, ""},     {kFormW2G, w2g::kPayerTinType, "1"},
+    {FormId::F1099DIV, f1099div::kBox11, ""}, {FormId::F1099NEC, f1099nec::kSpareCheck, "0"},
+    {FormId::F1099NEC, f1099nec::kBox2, ""},  {FormId::F1099PATR, f1099patr::kBox13, ""},
+    {FormId::W2G, w2g::kPayerTinType, "1"},
 };
 
 constexpr std::array<const char*, 5> kTinTypes = {"EIN", "SSN", "ITIN", "ATIN", "N/A"};
 
 } // namespace
 
-const FormLayout* GetFormLayout(int formIndex) {
-    return LayoutAt(formIndex);
+const FormLayout* GetFormLayout(FormId form) {
+    return LayoutAt(form);
 }
 
-const FieldControl* GetFieldControl(int formIndex, int field) {
-    const FormLayout* form = LayoutAt(formIndex);
+const FieldControl* GetFieldControl(FormId formId, int field) {
+    const FormLayout* form = LayoutAt(formId);
     if (!form || field < 0 || field >= form->FieldCount())
         return nullptr;
     return &form->fields[static_cast<size_t>(field)];
@@ -114,8 +112,8 @@ std::span<const char* const> TinTypeNames() {
     return kTinTypes;
 }
 
-std::vector<std::string> NewRecord(int formIndex) {
-    const FormLayout* form = LayoutAt(formIndex);
+std::vector<std::string> NewRecord(FormId formId) {
+    const FormLayout* form = LayoutAt(formId);
     if (!form)
         return {};
     std::vector<std::string> row;
@@ -137,19 +135,19 @@ std::vector<std::string> NewRecord(int formIndex) {
         }
     }
     for (const Placeholders& names : kPlaceholders) {
-        if (names.formIndex != formIndex)
+        if (names.formId != formId)
             continue;
         row[static_cast<size_t>(form->roles.payerName)] = names.payer;
         row[static_cast<size_t>(form->roles.recipientName)] = names.recipient;
     }
     for (const NewCell& cell : kNewCellExceptions)
-        if (cell.formIndex == formIndex)
+        if (cell.formId == formId)
             row[static_cast<size_t>(cell.field)] = cell.text;
     return row;
 }
 
-std::string ListColumnSpec(int formIndex) {
-    const FormLayout* form = LayoutAt(formIndex);
+std::string ListColumnSpec(FormId formId) {
+    const FormLayout* form = LayoutAt(formId);
     if (!form)
         return {};
     std::string def;
@@ -164,6 +162,11 @@ std::string ListColumnSpec(int formIndex) {
             def += 'C' + std::to_string(field + 1) + ",0";
     }
     return def;
+}
+
+const FormLayout* GetFormLayout(int slot) {
+    const std::optional<FormId> form = FormIdFromIndex(slot);
+    return form ? GetFormLayout(*form) : nullptr;
 }
 
 } // namespace layout

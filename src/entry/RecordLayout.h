@@ -4,6 +4,7 @@
 #include "entry/RecordFields1099AH.h"
 #include "entry/RecordFields1099IQ.h"
 #include "entry/RecordFields1099RW.h"
+#include "formdefs/FormId.h"
 
 #include <span>
 #include <string>
@@ -12,7 +13,7 @@
 // The record layout of every form: the order of a record's fields, the control each field has
 // in the form's record-entry popup, and the field of each role (payer TIN, recipient state…).
 // Code that reads a field of one known form names it directly (layout::f1099nec::kBox1); code
-// that works for any form asks GetFormLayout(formIndex)->roles.
+// that works for any form asks GetFormLayout(form)->roles.
 namespace layout {
 
 inline constexpr int kNoField = -1;
@@ -87,7 +88,7 @@ struct RecordRoles {
 };
 
 struct FormLayout {
-    int formIndex;
+    FormId formId;
     const char* popupClass;
     int dialogId;
     DialogSize dialogSize;
@@ -110,9 +111,11 @@ struct FormLayout {
 };
 
 // The layout of a form index; null for Form 1096, 21, 24 and indexes outside the table.
-const FormLayout* GetFormLayout(int formIndex);
+const FormLayout* GetFormLayout(FormId form);
+// The same by store slot, for the callers that still hold one.
+const FormLayout* GetFormLayout(int slot);
 // The control of a field, or null outside the record.
-const FieldControl* GetFieldControl(int formIndex, int field);
+const FieldControl* GetFieldControl(FormId form, int field);
 
 // The items of every TIN-type combo: "EIN", "SSN", "ITIN", "ATIN", "N/A".
 std::span<const char* const> TinTypeNames();
@@ -122,10 +125,10 @@ std::span<const char* const> TinTypeNames();
 // with the few cells where a form's view starts otherwise (W-2G payer TIN type "1", 1099-NEC fields 15 "0" and 28 "", 1099-DIV field 28 and 1099-PATR field
 // 31 ""). The 1099-CAP, 1099-LTC and 1099-Q views add no records; their rows have no
 // placeholder names. Empty without a layout.
-std::vector<std::string> NewRecord(int formIndex);
+std::vector<std::string> NewRecord(FormId form);
 
 // The record list's column list "C1,0;C2,0;Payer's Name,230;…" of a form; empty without a
 // layout.
-std::string ListColumnSpec(int formIndex);
+std::string ListColumnSpec(FormId form);
 
 } // namespace layout

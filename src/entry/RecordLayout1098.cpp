@@ -212,7 +212,7 @@ const FieldControl kFields1098T[] = {
 } // namespace
 
 extern const FormLayout kLayout1097BTC = {
-    .formIndex = f1097btc::kFormIndex, .popupClass = "CPop1097BTC",
+    .formId = f1097btc::kFormId, .popupClass = "CPop1097BTC",
     .dialogId = 647, .dialogSize = {561, 456}, .centred = true,
     .imageId = 1038, .imageSize = {836, 645},
     .pictureId = 5132, .pictureRect = {0, 0, 560, 406},
@@ -225,7 +225,7 @@ extern const FormLayout kLayout1097BTC = {
 };
 
 extern const FormLayout kLayout1098 = {
-    .formIndex = f1098::kFormIndex, .popupClass = "CPop1098",
+    .formId = f1098::kFormId, .popupClass = "CPop1098",
     .dialogId = 513, .dialogSize = {685, 434}, .centred = true,
     .imageId = 962, .imageSize = {977, 653},
     .pictureId = 5131, .pictureRect = {0, 0, 685, 416},
@@ -238,7 +238,7 @@ extern const FormLayout kLayout1098 = {
 };
 
 extern const FormLayout kLayout1098C = {
-    .formIndex = f1098c::kFormIndex, .popupClass = "CPop1098C",
+    .formId = f1098c::kFormId, .popupClass = "CPop1098C",
     .dialogId = 813, .dialogSize = {583, 643}, .centred = true,
     .imageId = 1166, .imageSize = {831, 998},
     .pictureId = 5856, .pictureRect = {0, 0, 555, 614},
@@ -251,7 +251,7 @@ extern const FormLayout kLayout1098C = {
 };
 
 extern const FormLayout kLayout1098E = {
-    .formIndex = f1098e::kFormIndex, .popupClass = "CPop1098E",
+    .formId = f1098e::kFormId, .popupClass = "CPop1098E",
     .dialogId = 589, .dialogSize = {559, 308}, .centred = true,
     .imageId = 818, .imageSize = {833, 424},
     .pictureId = 5133, .pictureRect = {0, 0, 559, 261},
@@ -264,7 +264,7 @@ extern const FormLayout kLayout1098E = {
 };
 
 extern const FormLayout kLayout1098F = {
-    .formIndex = f1098f::kFormIndex, .popupClass = "CPop1098F",
+    .formId = f1098f::kFormId, .popupClass = "CPop1098F",
     .dialogId = 1027, .dialogSize = {563, 313}, .centred = true,
     .imageId = 1026, .imageSize = {832, 422},
     .pictureId = 5566, .pictureRect = {0, 0, 555, 262},
@@ -277,7 +277,7 @@ extern const FormLayout kLayout1098F = {
 };
 
 extern const FormLayout kLayout1098T = {
-    .formIndex = f1098t::kFormIndex, .popupClass = "CPop1098T",
+    .formId = f1098t::kFormId, .popupClass = "CPop1098T",
     .dialogId = 519, .dialogSize = {569, 304}, .centred = true,
     .imageId = 902, .imageSize = {851, 429},
     .pictureId = 5134, .pictureRect = {0, 0, 568, 264},

@@ -273,7 +273,7 @@ const FieldControl kFields1099H[] = {
 } // namespace
 
 extern const FormLayout kLayout1099A = {
-    .formIndex = f1099a::kFormIndex, .popupClass = "CPop1099A",
+    .formId = f1099a::kFormId, .popupClass = "CPop1099A",
     .dialogId = 482, .dialogSize = {557, 294}, .centred = true,
     .imageId = 820, .imageSize = {831, 424},
     .pictureId = 5135, .pictureRect = {0, 0, 557, 261},
@@ -286,7 +286,7 @@ extern const FormLayout kLayout1099A = {
 };
 
 extern const FormLayout kLayout1099B = {
-    .formIndex = f1099b::kFormIndex, .popupClass = "CPop1099B",
+    .formId = f1099b::kFormId, .popupClass = "CPop1099B",
     .dialogId = 483, .dialogSize = {563, 459}, .centred = true,
     .imageId = 911, .imageSize = {841, 679},
     .pictureId = 5136, .pictureRect = {0, 1, 562, 418},
@@ -299,7 +299,7 @@ extern const FormLayout kLayout1099B = {
 };
 
 extern const FormLayout kLayout1099C = {
-    .formIndex = f1099c::kFormIndex, .popupClass = "CPop1099C",
+    .formId = f1099c::kFormId, .popupClass = "CPop1099C",
     .dialogId = 484, .dialogSize = {554, 323}, .centred = true,
     .imageId = 822, .imageSize = {831, 425},
     .pictureId = 5137, .pictureRect = {0, 0, 553, 263},
@@ -312,7 +312,7 @@ extern const FormLayout kLayout1099C = {
 };
 
 extern const FormLayout kLayout1099CAP = {
-    .formIndex = f1099cap::kFormIndex, .popupClass = "CPop1099CAP",
+    .formId = f1099cap::kFormId, .popupClass = "CPop1099CAP",
     .dialogId = 485, .dialogSize = {559, 292}, .centred = true,
     .imageId = 821, .imageSize = {836, 427},
     .pictureId = 5138, .pictureRect = {0, 0, 557, 263},
@@ -325,7 +325,7 @@ extern const FormLayout kLayout1099CAP = {
 };
 
 extern const FormLayout kLayout1099DIV = {
-    .formIndex = f1099div::kFormIndex, .popupClass = "CPop1099DIV",
+    .formId = f1099div::kFormId, .popupClass = "CPop1099DIV",
     .dialogId = 486, .dialogSize = {555, 443}, .centred = true,
     .imageId = 1199, .imageSize = {831, 656},
     .pictureId = 5139, .pictureRect = {0, 0, 555, 404},
@@ -338,7 +338,7 @@ extern const FormLayout kLayout1099DIV = {
 };
 
 extern const FormLayout kLayout1099G = {
-    .formIndex = f1099g::kFormIndex, .popupClass = "CPop1099G",
+    .formId = f1099g::kFormId, .popupClass = "CPop1099G",
     .dialogId = 487, .dialogSize = {555, 295}, .centred = true,
     .imageId = 825, .imageSize = {833, 425},
     .pictureId = 5140, .pictureRect = {0, 0, 555, 261},
@@ -351,7 +351,7 @@ extern const FormLayout kLayout1099G = {
 };
 
 extern const FormLayout kLayout1099H = {
-    .formIndex = f1099h::kFormIndex, .popupClass = "CPop1099H",
+    .formId = f1099h::kFormId, .popupClass = "CPop1099H",
     .dialogId = 488, .dialogSize = {569, 318}, .centred = true,
     .imageId = 913, .imageSize = {838, 459},
     .pictureId = 5141, .pictureRect = {0, 0, 559, 284},

@@ -291,7 +291,7 @@ const FieldControl kFields1099Q[] = {
 } // namespace
 
 extern const FormLayout kLayout1099INT = {
-    .formIndex = f1099int::kFormIndex, .popupClass = "CPop1099INT",
+    .formId = f1099int::kFormId, .popupClass = "CPop1099INT",
     .dialogId = 489, .dialogSize = {675, 430}, .centred = true,
     .imageId = 904, .imageSize = {979, 653},
     .pictureId = 5143, .pictureRect = {1, 0, 654, 403},
@@ -304,7 +304,7 @@ extern const FormLayout kLayout1099INT = {
 };
 
 extern const FormLayout kLayout1099K = {
-    .formIndex = f1099k::kFormIndex, .popupClass = "CPop1099K",
+    .formId = f1099k::kFormId, .popupClass = "CPop1099K",
     .dialogId = 638, .dialogSize = {679, 439}, .centred = true,
     .imageId = 1157, .imageSize = {980, 649},
     .pictureId = 5143, .pictureRect = {0, 0, 653, 399},
@@ -317,7 +317,7 @@ extern const FormLayout kLayout1099K = {
 };
 
 extern const FormLayout kLayout1099LTC = {
-    .formIndex = f1099ltc::kFormIndex, .popupClass = "CPop1099LTC",
+    .formId = f1099ltc::kFormId, .popupClass = "CPop1099LTC",
     .dialogId = 1115, .dialogSize = {569, 318}, .centred = true,
     .imageId = 1128, .imageSize = {836, 427},
     .pictureId = 5144, .pictureRect = {0, 0, 557, 263},
@@ -330,7 +330,7 @@ extern const FormLayout kLayout1099LTC = {
 };
 
 extern const FormLayout kLayout1099MISC = {
-    .formIndex = f1099misc::kFormIndex, .popupClass = "CPop1099MISC",
+    .formId = f1099misc::kFormId, .popupClass = "CPop1099MISC",
     .dialogId = 491, .dialogSize = {679, 449}, .centred = true,
     .imageId = 1182, .imageSize = {977, 650},
     .pictureId = 5145, .pictureRect = {0, 1, 651, 400},
@@ -343,7 +343,7 @@ extern const FormLayout kLayout1099MISC = {
 };
 
 extern const FormLayout kLayout1099NEC = {
-    .formIndex = f1099nec::kFormIndex, .popupClass = "CPop1099NEC",
+    .formId = f1099nec::kFormId, .popupClass = "CPop1099NEC",
     .dialogId = 492, .dialogSize = {655, 328}, .centred = true,
     .imageId = 1042, .imageSize = {980, 435},
     .pictureId = 5720, .pictureRect = {0, 0, 655, 267},
@@ -356,7 +356,7 @@ extern const FormLayout kLayout1099NEC = {
 };
 
 extern const FormLayout kLayout1099PATR = {
-    .formIndex = f1099patr::kFormIndex, .popupClass = "CPop1099PATR",
+    .formId = f1099patr::kFormId, .popupClass = "CPop1099PATR",
     .dialogId = 493, .dialogSize = {559, 307}, .centred = true,
     .imageId = 831, .imageSize = {835, 430},
     .pictureId = 5146, .pictureRect = {0, 0, 557, 264},
@@ -369,7 +369,7 @@ extern const FormLayout kLayout1099PATR = {
 };
 
 extern const FormLayout kLayout1099Q = {
-    .formIndex = f1099q::kFormIndex, .popupClass = "CPop1099Q",
+    .formId = f1099q::kFormId, .popupClass = "CPop1099Q",
     .dialogId = 494, .dialogSize = {555, 309}, .centred = true,
     .imageId = 832, .imageSize = {832, 423},
     .pictureId = 5147, .pictureRect = {0, 0, 554, 260},

@@ -220,7 +220,7 @@ const FieldControl kFields3922[] = {
 } // namespace
 
 extern const FormLayout kLayout1099R = {
-    .formIndex = f1099r::kFormIndex, .popupClass = "CPop1099R",
+    .formId = f1099r::kFormId, .popupClass = "CPop1099R",
     .dialogId = 495, .dialogSize = {665, 446}, .centred = true,
     .imageId = 1018, .imageSize = {988, 652},
     .pictureId = 5148, .pictureRect = {0, 1, 659, 401},
@@ -233,7 +233,7 @@ extern const FormLayout kLayout1099R = {
 };
 
 extern const FormLayout kLayout1099S = {
-    .formIndex = f1099s::kFormIndex, .popupClass = "CPop1099S",
+    .formId = f1099s::kFormId, .popupClass = "CPop1099S",
     .dialogId = 479, .dialogSize = {553, 302}, .centred = true,
     .imageId = 1148, .imageSize = {829, 421},
     .pictureId = 5149, .pictureRect = {0, 0, 553, 259},
@@ -246,7 +246,7 @@ extern const FormLayout kLayout1099S = {
 };
 
 extern const FormLayout kLayout1099SA = {
-    .formIndex = f1099sa::kFormIndex, .popupClass = "CPop1099SA",
+    .formId = f1099sa::kFormId, .popupClass = "CPop1099SA",
     .dialogId = 496, .dialogSize = {571, 309}, .centred = true,
     .imageId = 835, .imageSize = {843, 439},
     .pictureId = 5150, .pictureRect = {0, 0, 562, 271},
@@ -259,7 +259,7 @@ extern const FormLayout kLayout1099SA = {
 };
 
 extern const FormLayout kLayoutW2G = {
-    .formIndex = w2g::kFormIndex, .popupClass = "CPop1099W2G",
+    .formId = w2g::kFormId, .popupClass = "CPop1099W2G",
     .dialogId = 601, .dialogSize = {656, 429}, .centred = true,
     .imageId = 1202, .imageSize = {979, 641},
     .pictureId = 5181, .pictureRect = {0, 0, 655, 395},
@@ -292,7 +292,7 @@ extern const FormLayout kLayoutW2G = {
 };
 
 extern const FormLayout kLayout3921 = {
-    .formIndex = f3921::kFormIndex, .popupClass = "CPop3921",
+    .formId = f3921::kFormId, .popupClass = "CPop3921",
     .dialogId = 625, .dialogSize = {554, 306}, .centred = false,
     .imageId = 836, .imageSize = {831, 423},
     .pictureId = 5151, .pictureRect = {0, 0, 554, 260},
@@ -325,7 +325,7 @@ extern const FormLayout kLayout3921 = {
 };
 
 extern const FormLayout kLayout3922 = {
-    .formIndex = f3922::kFormIndex, .popupClass = "CPop3922",
+    .formId = f3922::kFormId, .popupClass = "CPop3922",
     .dialogId = 626, .dialogSize = {553, 305}, .centred = false,
     .imageId = 906, .imageSize = {833, 424},
     .pictureId = 5152, .pictureRect = {0, 0, 553, 263},

@@ -46,27 +46,27 @@ namespace {
 
 // Check boxes that state one choice between them: ticking one clears the others.
 struct ExclusiveChecks {
-    int formIndex;
+    FormId formId;
     std::array<int, 3> fields; // kNoField where the group is shorter
 };
 
 const ExclusiveChecks kExclusiveChecks[] = {
-    {kForm1097BTC,
+    {FormId::F1097BTC,
      {layout::f1097btc::kIssuerOfBond, layout::f1097btc::kIssuerDistributingCredit,
       layout::kNoField}},
-    {kForm1098C, {layout::f1098c::kBox6aYes, layout::f1098c::kBox6aNo, layout::kNoField}},
-    {kForm1099B,
+    {FormId::F1098C, {layout::f1098c::kBox6aYes, layout::f1098c::kBox6aNo, layout::kNoField}},
+    {FormId::F1099B,
      {layout::f1099b::kBox2ShortTerm, layout::f1099b::kBox2LongTerm,
       layout::f1099b::kBox2Ordinary}},
-    {kForm1099B,
+    {FormId::F1099B,
      {layout::f1099b::kBox6GrossProceeds, layout::f1099b::kBox6NetProceeds, layout::kNoField}},
-    {kForm1099K, {layout::f1099k::kFilerIsPse, layout::f1099k::kFilerIsEpf, layout::kNoField}},
-    {kForm1099K,
+    {FormId::F1099K, {layout::f1099k::kFilerIsPse, layout::f1099k::kFilerIsEpf, layout::kNoField}},
+    {FormId::F1099K,
      {layout::f1099k::kPaymentCard, layout::f1099k::kThirdPartyNetwork, layout::kNoField}},
 };
 
-const layout::FormLayout& LayoutOrDie(int formIndex) {
-    const layout::FormLayout* form = layout::GetFormLayout(formIndex);
+const layout::FormLayout& LayoutOrDie(FormId formId) {
+    const layout::FormLayout* form = layout::GetFormLayout(formId);
     Q_ASSERT_X(form, "CRecordPopup", "form without a record layout");
     return *form;
 }
@@ -145,9 +145,9 @@ struct FaceOrder {
 
 } // namespace
 
-CRecordPopup::CRecordPopup(int formIndex, QWidget* parent, int rowIndex, RecordTable* table)
-    : CBaseDialog(parent), m_formIndex(formIndex), m_layout(&LayoutOrDie(formIndex)),
-      m_rowIndex(rowIndex), m_table(table) {
+CRecordPopup::CRecordPopup(FormId form, QWidget* parent, int rowIndex, RecordTable* table)
+    : CBaseDialog(parent), m_form(form), m_layout(&LayoutOrDie(form)), m_rowIndex(rowIndex),
+      m_table(table) {
     setWindowTitle(QStringLiteral("Edit Entry"));
     setObjectName(QString::fromLatin1(m_layout->popupClass));
     SetControlId(this, m_layout->dialogId);
@@ -217,7 +217,7 @@ void CRecordPopup::BuildControls() {
 
 void CRecordPopup::LinkExclusiveChecks() {
     for (const ExclusiveChecks& group : kExclusiveChecks) {
-        if (group.formIndex != m_formIndex)
+        if (group.formId != m_form)
             continue;
         std::vector<QCheckBox*> boxes;
         for (int field : group.fields)
@@ -237,9 +237,9 @@ void CRecordPopup::LinkExclusiveChecks() {
 }
 
 void CRecordPopup::BuildPictureFace() {
-    const FormPicture& picture = *FindFormPicture(m_formIndex);
+    const FormPicture& picture = *FindFormPicture(m_form);
     const layout::FormLayout& form = *m_layout;
-    m_panel = new CPicturePanel(m_formIndex);
+    m_panel = new CPicturePanel(m_form);
     m_face = m_panel;
     const auto units = [](const layout::DialogRect& r) {
         return PictureRect{r.x, r.y, r.width, r.height};
@@ -287,7 +287,7 @@ void CRecordPopup::FitToScreen(QWidget* content, bool scrolls) {
 }
 
 void CRecordPopup::BuildFace() {
-    if (FindFormPicture(m_formIndex) && FindFormFace(m_formIndex)) {
+    if (FindFormPicture(m_form) && FindFormFace(m_form)) {
         BuildPictureFace();
         return;
     }
@@ -480,9 +480,9 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
     return CBaseDialog::eventFilter(watched, event);
 }
 
-std::unique_ptr<CRecordPopup> CreateRecordPopup(int formIndex, QWidget* parent, int rowIndex,
+std::unique_ptr<CRecordPopup> CreateRecordPopup(FormId form, QWidget* parent, int rowIndex,
                                                 RecordTable* table) {
-    if (!layout::GetFormLayout(formIndex))
+    if (!layout::GetFormLayout(form))
         return nullptr;
-    return std::make_unique<CRecordPopup>(formIndex, parent, rowIndex, table);
+    return std::make_unique<CRecordPopup>(form, parent, rowIndex, table);
 }

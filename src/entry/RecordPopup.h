@@ -2,6 +2,7 @@
 
 #include "dialogkit/BaseDialog.h"
 #include "app/RecordTable.h"
+#include "formdefs/FormId.h"
 
 #include <memory>
 #include <string>
@@ -27,10 +28,10 @@ public:
     static constexpr int kOkId = 2939;
 
     // A null table, or a row index outside it, gives a popup that loads and writes nothing.
-    CRecordPopup(int formIndex, QWidget* parent, int rowIndex, RecordTable* table);
+    CRecordPopup(FormId form, QWidget* parent, int rowIndex, RecordTable* table);
     ~CRecordPopup() override;
 
-    int FormIndex() const { return m_formIndex; }
+    FormId GetFormId() const { return m_form; }
     const layout::FormLayout& Layout() const { return *m_layout; }
 
     // Copies the row's cells into the controls (done once by the constructor).
@@ -63,7 +64,7 @@ private:
     void ControlsToRow();
     void LinkExclusiveChecks();
 
-    int m_formIndex;
+    FormId m_form;
     const layout::FormLayout* m_layout;
     int m_rowIndex;
     RecordTable* m_table;
@@ -76,5 +77,5 @@ private:
 };
 
 // The popup of a form index, or null for a form without a record layout.
-std::unique_ptr<CRecordPopup> CreateRecordPopup(int formIndex, QWidget* parent, int rowIndex,
+std::unique_ptr<CRecordPopup> CreateRecordPopup(FormId form, QWidget* parent, int rowIndex,
                                                 RecordTable* table);

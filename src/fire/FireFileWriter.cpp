@@ -426,7 +426,7 @@ FireWriteResult WriteFireFileAt(const FireFormDescriptor& form, const FireOption
                                 const FormRecords& records, const QString& path) {
     FireWriteResult result;
     result.paymentYear = GetPaymentYearText(options.paymentYear);
-    const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formIndex);
+    const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId);
     if (!recordLayout) {
         result.error = QStringLiteral("The form has no record layout.");
         return result;
@@ -453,8 +453,8 @@ FireWriteResult WriteFireFileAt(const FireFormDescriptor& form, const FireOption
     return result;
 }
 
-int ReviewErrors(int formIndex, const QString& path, const std::vector<FireIssue>& issues) {
-    FireReview review(formIndex, path, issues);
+int ReviewErrors(FormId form, const QString& path, const std::vector<FireIssue>& issues) {
+    FireReview review(form, path, issues);
     review.Run();
     return review.GetErrorCount();
 }
@@ -468,7 +468,7 @@ QString BesidePath(const QString& path) {
 } // namespace
 
 FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions& options) {
-    return WriteFireFile(form, options, StoreRecords::OfForm(form.formIndex));
+    return WriteFireFile(form, options, StoreRecords::OfForm(form.formId));
 }
 
 FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions& options,
@@ -476,7 +476,7 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
     const QString path = options.outputPath.trimmed().isEmpty()
                              ? DefaultFireFilePath(FireFolderName(form))
                              : options.outputPath.trimmed();
-    if (!QFileInfo::exists(path) || ReviewErrors(form.formIndex, path, {}) != 0)
+    if (!QFileInfo::exists(path) || ReviewErrors(form.formId, path, {}) != 0)
         return WriteFireFileAt(form, options, records, path);
 
     // The earlier file passed the review: the new one goes beside it until it passes too.
@@ -484,7 +484,7 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
     FireWriteResult result = WriteFireFileAt(form, options, records, beside);
     if (!result.ok)
         return result;
-    if (ReviewErrors(form.formIndex, beside, result.issues) != 0) {
+    if (ReviewErrors(form.formId, beside, result.issues) != 0) {
         result.keptPath = path;
         result.notice = QStringLiteral("The new file has review errors, so it was written beside "
                                        "the earlier file, which passed the review and was kept.\n\n"

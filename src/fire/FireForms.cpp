@@ -11,9 +11,8 @@
 
 #include <QFileInfo>
 
-const FireFormDescriptor* FindFireForm(int formIndex) {
-    const FormDefinition* def = FindFormDefinition(formIndex);
-    return def ? def->fire : nullptr;
+const FireFormDescriptor* FindFireForm(FormId form) {
+    return GetFormDefinition(form).fire;
 }
 
 FireWriteResult WriteFireFileNec(const FireOptions& options) {
@@ -36,8 +35,8 @@ QString CFireWriterCore::GetFormName() const {
     return FireFolderName(m_form);
 }
 
-int CFireWriterCore::GetFormIndex() const {
-    return m_form.formIndex;
+FormId CFireWriterCore::GetFormId() const {
+    return m_form.formId;
 }
 
 void CFireWriterCore::SetOutputPath(const QString& path) {
@@ -45,8 +44,8 @@ void CFireWriterCore::SetOutputPath(const QString& path) {
 }
 
 QString CFireWriterCore::ProposeOutputPath() const {
-    const layout::FormLayout* recordLayout = layout::GetFormLayout(m_form.formIndex);
-    const StoreRecords records = StoreRecords::OfForm(m_form.formIndex);
+    const layout::FormLayout* recordLayout = layout::GetFormLayout(m_form.formId);
+    const StoreRecords records = StoreRecords::OfForm(m_form.formId);
     const std::string payer =
         recordLayout ? records.Cell(0, recordLayout->roles.payerName) : std::string();
     return platform::JoinPath(platform::FireRootPath(),

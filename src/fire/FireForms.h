@@ -9,8 +9,8 @@
 // The electronic-file descriptors of the forms and the writer side of their FIRE wizards.
 // The wizard dialogs fill FireOptions from their controls and call WriteFireFile here.
 
-// The descriptor of a form index, or null when the form has none yet.
-const FireFormDescriptor* FindFireForm(int formIndex);
+// The descriptor of a form, or null when the form has none yet.
+const FireFormDescriptor* FindFireForm(FormId form);
 
 FireWriteResult WriteFireFileNec(const FireOptions& options);
 FireWriteResult WriteFireFile1097Btc(const FireOptions& options);
@@ -27,7 +27,7 @@ public:
 
     // The form's folder and file-name part ("1099-NEC", "1099-W2G").
     QString GetFormName() const;
-    int GetFormIndex() const;
+    FormId GetFormId() const;
     const FireFormDescriptor& GetForm() const { return m_form; }
 
     FireOptions& Options() { return m_options; }

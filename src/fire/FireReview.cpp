@@ -75,8 +75,8 @@ std::string FormatWarningCountCaption(int warnings) {
     return CountCaption(warnings, "Warning", "Warnings");
 }
 
-FireReview::FireReview(int formIndex, QString path, std::vector<FireIssue> writerIssues)
-    : m_formIndex(formIndex), m_path(std::move(path)), m_writerIssues(std::move(writerIssues)) {}
+FireReview::FireReview(FormId form, QString path, std::vector<FireIssue> writerIssues)
+    : m_form(form), m_path(std::move(path)), m_writerIssues(std::move(writerIssues)) {}
 
 std::string FireReview::GetErrorCountText() const {
     return std::to_string(m_errors);
@@ -205,7 +205,7 @@ void FireReview::Run() {
     const bool open = file.open(QIODevice::ReadOnly);
 
     FireStructureCheck structure;
-    FireFieldCheck fields(FindFireForm(m_formIndex), GetPaymentYearText(0));
+    FireFieldCheck fields(FindFireForm(m_form), GetPaymentYearText(0));
     std::vector<std::string> lineEndProblems;
     long long unlistedLineEnds = 0;
     int lineNumber = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fire/FireRecord.h"
+#include "formdefs/FormId.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@
 // "** Warning **", and is counted.
 class FireReview {
 public:
-    FireReview(int formIndex, QString path, std::vector<FireIssue> writerIssues = {});
+    FireReview(FormId form, QString path, std::vector<FireIssue> writerIssues = {});
 
     void Run();
 
@@ -24,7 +25,7 @@ public:
     std::string GetWarningCountText() const;
     int GetErrorCount() const { return m_errors; }
     int GetWarningCount() const { return m_warnings; }
-    int GetFormIndex() const { return m_formIndex; }
+    FormId GetFormId() const { return m_form; }
 
 private:
     std::string CheckTRecord(const std::string& line);
@@ -33,7 +34,7 @@ private:
     std::string CheckTotalsRecord(int record, const std::string& line, char type);
     void AddIssues();
 
-    int m_formIndex;
+    FormId m_form;
     QString m_path;
     std::vector<FireIssue> m_writerIssues;
     std::string m_report;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formdefs/FormId.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,7 +95,7 @@ enum class FireStateTotalsReset {
 // The payer and recipient fields every record has (names, addresses, TINs, states, TIN type,
 // corrected mark) come from the form's record layout.
 struct FireFormDescriptor {
-    int formIndex;
+    FormId formId;
     const char* formName;        // "1099-NEC"; also the folder and default file, unless folderName
     const char* typeOfReturnKey; // "NEC"
     std::vector<FireAmountSpec> amounts;
@@ -118,7 +120,7 @@ struct FireFormDescriptor {
 
 // What tells the FIRE wizards apart.
 struct FireWizardForm {
-    int formIndex;
+    FormId formId;
     const char* className; // "CFireNec"
     const char* formName;  // folder and default file: "1099-NEC" ("1099-W2G" for W-2G)
     int dialogId;

@@ -26,7 +26,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Borrower",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire1098",
                                      .formName = "1098",
                                      .dialogId = 526,
@@ -48,7 +48,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 520,
                                    .caption = "Import 1098",
                                    .pathEditId = 5796,
@@ -89,7 +89,7 @@ constexpr ExportColumn kExport[] = {
     {"Box 5", f::kBox5},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -119,7 +119,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // Amount code 5 is left to the filer's own use; box 10 ("Other") is a text of its own.
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'1', f::kBox1}, {'2', f::kBox6}, {'3', f::kBox4}, {'4', f::kBox5}, {'6', f::kBox2}},

@@ -26,7 +26,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire1098E",
                                      .formName = "1098-E",
                                      .dialogId = 590,
@@ -48,7 +48,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 588,
                                    .caption = "Import 1098-E",
                                    .pathEditId = 5798,
@@ -61,7 +61,7 @@ namespace f = layout::f1098e;
 
 constexpr AmountCheck kAmounts[] = {{f::kBox1, "Box 1"}};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -85,7 +85,7 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
 
 const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'1', f::kBox1}},

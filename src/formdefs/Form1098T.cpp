@@ -26,7 +26,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Student",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire1098T",
                                      .formName = "1098-T",
                                      .dialogId = 575,
@@ -48,7 +48,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 576,
                                    .caption = "Import 1098-T",
                                    .pathEditId = 5800,
@@ -68,7 +68,7 @@ constexpr AmountCheck kAmounts[] = {
     {f::kBox6, "Box 6"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -93,7 +93,7 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kFire{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {

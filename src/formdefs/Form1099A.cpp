@@ -26,7 +26,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Borrower",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireA",
                                      .formName = "1099-A",
                                      .dialogId = 528,
@@ -48,7 +48,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 535,
                                    .caption = "Import 1099-A",
                                    .pathEditId = 5802,
@@ -58,7 +58,7 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
                                    .filerTinTypeShown = false,
                                    .onImportBase = true};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -86,7 +86,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099a;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'2', f::kBox2}, {'4', f::kBox4}},

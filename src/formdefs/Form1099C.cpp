@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Debtor",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireC",
                                      .formName = "1099-C",
                                      .dialogId = 542,
@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 538,
                                    .caption = "Import 1099-C",
                                    .pathEditId = 5804,
@@ -62,7 +62,7 @@ constexpr AmountCheck kAmounts[] = {
     {20, "Box 7"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -91,7 +91,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099c;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'2', f::kBox2}, {'3', f::kBox3}, {'7', f::kBox7}},

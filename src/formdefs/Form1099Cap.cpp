@@ -19,7 +19,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Shareholder",
 };
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 1113,
                                    .caption = "Import 1099-CAP",
                                    .pathEditId = 5823,
@@ -28,7 +28,7 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
                                    .hereInstruction = true,
                                    .filerTinTypeShown = false};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireDiv",
                                      .formName = "1099-DIV",
                                      .dialogId = 523,
@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 532,
                                    .caption = "Import 1099-DIV",
                                    .pathEditId = 5805,
@@ -63,7 +63,7 @@ constexpr AmountCheck kAmounts[] = {
     {24, "Box 7"},  {26, "Box 9"},  {27, "Box 10"}, {29, "Box 12"}, {32, "Box 16"}, {39, "Box 16"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -88,7 +88,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099div;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireG",
                                      .formName = "1099-G",
                                      .dialogId = 607,
@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 533,
                                    .caption = "Import 1099-G",
                                    .pathEditId = 5806,
@@ -56,7 +56,7 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
                                    .hereInstruction = true,
                                    .filerTinTypeShown = false};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -83,7 +83,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099g;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {

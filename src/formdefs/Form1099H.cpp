@@ -20,7 +20,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireH",
                                      .formName = "1099-H",
                                      .dialogId = 892,
@@ -42,7 +42,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 891,
                                    .caption = "Import 1099-H",
                                    .pathEditId = 5807,
@@ -59,7 +59,7 @@ constexpr AmountCheck kAmounts[] = {
 };
 
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,
@@ -85,7 +85,7 @@ constexpr RecordViewTraits kView{
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099h;
     static const FireFormDescriptor kForm{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Payee",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireK",
                                      .formName = "1099-K",
                                      .dialogId = 643,
@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 637,
                                    .caption = "1099-K Import",
                                    .pathEditId = 5809,
@@ -62,7 +62,7 @@ constexpr AmountCheck kAmounts[] = {
     {25, "Box 5h"}, {26, "Box 5i"}, {27, "Box 5j"}, {28, "Box 5k"}, {29, "Box 5l"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -115,7 +115,7 @@ std::vector<FireFieldSpec> FormFields() {
 const FireFormDescriptor& IllinoisFire() {
     static const FireFormDescriptor kForm = [] {
         FireFormDescriptor form{
-            ToFormIndex(kInfo.id),          kInfo.longName, kInfo.shortCode, Amounts(), true, false,
+            kInfo.id, kInfo.longName, kInfo.shortCode, Amounts(), true, false,
             FireStateTotalsReset::PerPayer, FormFields(),
         };
         form.formFields.push_back(
@@ -133,7 +133,7 @@ const FireFormDescriptor& IllinoisFire() {
 const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm = [] {
         FireFormDescriptor form{
-            ToFormIndex(kInfo.id),          kInfo.longName, kInfo.shortCode, Amounts(), true, true,
+            kInfo.id, kInfo.longName, kInfo.shortCode, Amounts(), true, true,
             FireStateTotalsReset::PerPayer, FormFields(),
         };
         form.stateFile = &IllinoisFire();

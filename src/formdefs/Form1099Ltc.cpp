@@ -21,7 +21,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Policyholder",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireLTC",
                                      .formName = "1099-LTC",
                                      .dialogId = 1117,
@@ -43,7 +43,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 893,
                                    .caption = "Import 1099-LTC",
                                    .pathEditId = 5810,
@@ -57,7 +57,7 @@ namespace f = layout::f1099ltc;
 // The insured's TIN, state and ZIP.
 constexpr int kInsuredFields[] = {f::kInsuredTin, f::kInsuredState, f::kInsuredZip};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -89,7 +89,7 @@ constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1}, {'2', f::kBox2}},

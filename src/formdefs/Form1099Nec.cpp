@@ -24,7 +24,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireNec",
                                      .formName = "1099-NEC",
                                      .dialogId = 447,
@@ -46,7 +46,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 527,
                                    .caption = "Import 1099-NEC",
                                    .pathEditId = 5811,
@@ -93,7 +93,7 @@ constexpr ExportColumn kExport[] = {
     {"Box 7_2", f::kBox7Line2},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -139,7 +139,7 @@ constexpr NoticeDef kBox1Notice{.caption = "1099-NEC Import Potential Error",
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kFire{
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         kInfo.longName,
         kInfo.shortCode,
         {{'1', f::kBox1}, {'3', f::kBox3}, {'4', f::kBox4}},

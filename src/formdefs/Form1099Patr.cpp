@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFirePatr",
                                      .formName = "1099-PATR",
                                      .dialogId = 551,
@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 534,
                                    .caption = "Import 1099-PATR",
                                    .pathEditId = 5795,
@@ -62,7 +62,7 @@ constexpr AmountCheck kAmounts[] = {
     {21, "Box 7"}, {22, "Box 8"}, {23, "Box 9"}, {24, "Box 10"}, {25, "Box 11"},
 };
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -88,7 +88,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // The codes do not follow the box numbers: 7 and 8 are boxes 10 and 11, B-D boxes 7-9.
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1},

@@ -22,7 +22,7 @@ constexpr int kTextExportFields[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
 constexpr int kTextExportStateFields[] = {5, 22};
 
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireR",
                                      .formName = "1099-R",
                                      .dialogId = 552,
@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 543,
                                    .caption = "Import 1099-R",
                                    .pathEditId = 5812,
@@ -68,7 +68,7 @@ constexpr AmountCheck kAmountChecks[] = {
     {layout::f1099r::kBox17Line2, "Box 17"}, {layout::f1099r::kBox19Line1, "Box 19"},
     {layout::f1099r::kBox19Line2, "Box 19"}};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -96,7 +96,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // Code 9 carries box 9b and code B box 10; code A repeats an IRA's gross distribution.
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1, true},

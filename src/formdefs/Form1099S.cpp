@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Transferor",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireS",
                                      .formName = "1099-S",
                                      .dialogId = 521,
@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 539,
                                    .caption = "Import 1099-S",
                                    .pathEditId = 5813,
@@ -85,7 +85,7 @@ constexpr ExportColumn kExport[] = {
 constexpr AmountCheck kAmountChecks[] = {{layout::f1099s::kBox2, "Box 2"},
                                          {layout::f1099s::kBox6, "Box 6"}};
 
-constexpr RecordViewTraits kView{.formIndex = ToFormIndex(kInfo.id),
+constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
                                  .formCode = kInfo.shortCode,
@@ -115,7 +115,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // Code 5 carries box 6, the buyer's part of real estate tax.
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'2', f::kBox2}, {'5', f::kBox6}},

@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Recipient",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireSA",
                                      .formName = "1099-SA",
                                      .dialogId = 1107,
@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 1106,
                                    .caption = "Import 1099-SA",
                                    .pathEditId = 5815,
@@ -58,7 +58,7 @@ constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
 
 // No potential-errors report; a drop imports its first workbook only (no one-step run).
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,
@@ -87,7 +87,7 @@ const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // Box 3 is the distribution code, so amount code 3 stays unused.
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1}, {'2', f::kBox2}, {'4', f::kBox4}},

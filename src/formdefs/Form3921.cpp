@@ -27,7 +27,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Employee",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire3921",
                                      .formName = "3921",
                                      .dialogId = 621,
@@ -49,7 +49,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 627,
                                    .caption = "Import 3921",
                                    .pathEditId = 5442,
@@ -64,7 +64,7 @@ constexpr AmountCheck kAmountChecks[] = {{layout::f3921::kBox3, "Box 3"},
 
 // No telephone field: the transferor's TIN is field 7 (the layout's roles).
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,
@@ -94,7 +94,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f3921;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}},

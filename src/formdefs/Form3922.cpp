@@ -27,7 +27,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Employee",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFire3922",
                                      .formName = "3922",
                                      .dialogId = 1299,
@@ -49,7 +49,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 3593,
                                      .viewFilesButtonId = 3594};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 628,
                                    .caption = "Import 3922",
                                    .pathEditId = 5441,
@@ -65,7 +65,7 @@ constexpr AmountCheck kAmountChecks[] = {{layout::f3922::kBox3, "Box 3"},
 
 // The payer line counts from 0 and names the employer's EIN; Copy B is always duplex.
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,
@@ -97,7 +97,7 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f3922;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}, {'5', f::kBox5}, {'8', f::kBox8}},

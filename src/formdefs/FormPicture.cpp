@@ -37,3 +37,7 @@ const PictureRect* FindPictureOverride(const FormPicture& picture, int field) {
             return &o.rect;
     return nullptr;
 }
+
+const FormPicture* FindFormPicture(FormId form) {
+    return GetFormDefinition(form).picture;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formdefs/FormId.h"
+
 #include <span>
 
 // The picture of a form's face that its entry popup, import preview or view shows: the face
@@ -47,6 +49,7 @@ PicturePoint PictureToFaceInches(const FormPicture& picture, double x, double y)
 
 // The picture of a store index, or of a picture's resource id; null where there is none.
 const FormPicture* FindFormPicture(int formIndex);
+const FormPicture* FindFormPicture(FormId form);
 const FormPicture* FindFormPictureById(int imageId);
 // The store index of the form a picture id belongs to; -1 for none.
 int FormIndexOfPicture(int imageId);

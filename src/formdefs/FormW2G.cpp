@@ -25,7 +25,7 @@ constexpr FormInfo kInfo{
     .recipientWord = "Winner",
 };
 
-constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .className = "CFireW2G",
                                      .formName = "1099-W2G",
                                      .dialogId = 574,
@@ -47,7 +47,7 @@ constexpr FireWizardForm kFireWizard{.formIndex = ToFormIndex(kInfo.id),
                                      .createButtonId = 5849,
                                      .viewFilesButtonId = 5850};
 
-constexpr ImportDialogInfo kImport{.formIndex = ToFormIndex(kInfo.id),
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 602,
                                    .caption = "Import W-2G",
                                    .pathEditId = 5814,
@@ -66,7 +66,7 @@ constexpr AmountCheck kAmountChecks[] = {
 
 // The record has no void mark: its corrected mark is field 0 (the layout's roles).
 constexpr RecordViewTraits kView{
-    .formIndex = ToFormIndex(kInfo.id),
+    .formId = kInfo.id,
     .viewNumber = kInfo.viewNumber,
     .formName = kInfo.longName,
     .formCode = kInfo.shortCode,
@@ -96,7 +96,7 @@ const FireFormDescriptor& Fire() {
     // Code 2 carries box 4. The record has no void mark and no account number; its payer
     // block starts at field 1 (the record layout's roles say where).
     static const FireFormDescriptor kForm{
-        .formIndex = ToFormIndex(kInfo.id),
+        .formId = kInfo.id,
         .formName = kInfo.longName,
         .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1}, {'2', f::kBox4}, {'7', f::kBox7}},

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "formdefs/FormId.h"
+
 // What sets one form's import dialog apart from the others.
 struct ImportDialogInfo {
-    int formIndex;
+    FormId formId;
     int dialogId;
     const char* caption;
     int pathEditId;

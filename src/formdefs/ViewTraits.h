@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formdefs/FormId.h"
+
 #include <span>
 
 // What differs between the record views of the forms. The record view template reads
@@ -46,7 +48,7 @@ struct FormCheckDef {
 };
 
 struct RecordViewTraits {
-    int formIndex;
+    FormId formId;
     int viewNumber;
     const char* formName; // files, folders, dialogs and reports: "1099-NEC"
     const char* formCode; // the print and preview key: "NEC", "1098-T"

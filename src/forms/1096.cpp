@@ -97,7 +97,7 @@ C1096::~C1096() = default;
 
 void C1096::CreateControls() {
     // The template's picture: 682 by 883 units at 6, 9 of a 747 by 939 view.
-    auto* face = new CPicturePanel(kForm1096);
+    auto* face = new CPicturePanel(FormId::F1096);
     m_face = face;
     face->SetUnits({0, 0, 747, 939}, {6, 9, 682, 883});
     auto* scroll = new QScrollArea(this);

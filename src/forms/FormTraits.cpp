@@ -23,19 +23,19 @@ std::vector<const RecordViewTraits*> AllRecordViewTraits() {
 }
 
 const layout::RecordRoles& GetRoles(const RecordViewTraits& traits) {
-    return layout::GetFormLayout(traits.formIndex)->roles;
+    return layout::GetFormLayout(traits.formId)->roles;
 }
 
 int GetFieldCount(const RecordViewTraits& traits) {
-    return g_formFieldCount[traits.formIndex];
+    return g_formFieldCount[traits.formId];
 }
 
 RecordRow MakeDefaultRecord(const RecordViewTraits& traits) {
-    return layout::NewRecord(traits.formIndex);
+    return layout::NewRecord(traits.formId);
 }
 
 std::string GetListColumnSpec(const RecordViewTraits& traits) {
-    return layout::ListColumnSpec(traits.formIndex);
+    return layout::ListColumnSpec(traits.formId);
 }
 
 const std::string& CellAt(const RecordRow& row, int field) {

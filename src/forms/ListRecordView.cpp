@@ -93,7 +93,7 @@ void CListRecordView::CreateControls() {
     m_recordList->verticalHeader()->hide();
     m_recordList->setMinimumSize(480, 300);
     SetControlId(m_recordList, m_traits.recordListId);
-    SetListColumns(m_recordList, QString::fromLatin1(layout::ListColumnSpec(m_traits.formIndex)));
+    SetListColumns(m_recordList, QString::fromLatin1(layout::ListColumnSpec(m_traits.formId)));
     m_recordList->installEventFilter(this);
     connect(m_recordList, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { OnEditRecord(); });
@@ -136,13 +136,13 @@ void CListRecordView::OnUpdate(int hint) {
 }
 
 QString CListRecordView::CheckCanStore() const {
-    if (m_recordList->rowCount() > GetFormRecordCapacity(m_traits.formIndex))
-        return RecordLimitMessage(m_traits.formIndex);
+    if (m_recordList->rowCount() > GetFormRecordCapacity(m_traits.formId))
+        return RecordLimitMessage(m_traits.formId);
     return QString();
 }
 
 void CListRecordView::LoadFromDocument() {
-    if (const CViewData* store = GetViewData(m_traits.formIndex)) {
+    if (const CViewData* store = GetViewData(ToFormIndex(m_traits.formId))) {
         int index = 0;
         LoadListControl(*store, index, m_recordList);
     }
@@ -150,14 +150,14 @@ void CListRecordView::LoadFromDocument() {
 }
 
 void CListRecordView::StoreInDocument() {
-    if (CViewData* store = GetViewData(m_traits.formIndex)) {
+    if (CViewData* store = GetViewData(ToFormIndex(m_traits.formId))) {
         int index = 0;
-        StoreListControl(*store, index, m_recordList, g_formFieldCount[m_traits.formIndex]);
+        StoreListControl(*store, index, m_recordList, g_formFieldCount[m_traits.formId]);
     }
 }
 
 RecordTable CListRecordView::GetRecords() const {
-    const int columns = g_formFieldCount[m_traits.formIndex];
+    const int columns = g_formFieldCount[m_traits.formId];
     RecordTable rows(static_cast<size_t>(m_recordList->rowCount()));
     for (int item = 0; item < m_recordList->rowCount(); ++item)
         for (int column = 0; column < columns; ++column)
@@ -176,7 +176,7 @@ void CListRecordView::UpdateImportResults() {
 }
 
 void CListRecordView::AppendRows(const RecordTable& rows) {
-    const int columns = g_formFieldCount[m_traits.formIndex];
+    const int columns = g_formFieldCount[m_traits.formId];
     for (const RecordRow& row : rows)
         InsertRowIntoListControl(m_recordList, columns, row);
     if (!rows.empty())
@@ -186,7 +186,7 @@ void CListRecordView::AppendRows(const RecordTable& rows) {
 
 void CListRecordView::OnImport() {
     WorkbookImportResult result;
-    if (RunImportCommand(this, m_traits.formIndex, result, forms::RunModal) && result.Imported())
+    if (RunImportCommand(this, m_traits.formId, result, forms::RunModal) && result.Imported())
         AppendRows(result.rows);
     UpdateImportResults();
 }

@@ -41,7 +41,7 @@ QByteArray TextBytes(std::string text) {
 }
 
 const layout::RecordRoles& RolesOf(const FormDefinition& def) {
-    return layout::GetFormLayout(ToFormIndex(def.info.id))->roles;
+    return layout::GetFormLayout(def.info.id)->roles;
 }
 
 PayerIncrementFields IncrementFieldsOf(const layout::RecordRoles& roles, PayerIncrementCheck kind) {
@@ -159,8 +159,7 @@ void Run::WriteFireFile() {
         Output(label, m_out.firePath, false, m_reviewText);
         return;
     }
-    const FireOneStepResult fire =
-        WriteFireFileUnattended(ToFormIndex(m_def.info.id), m_out.firePath);
+    const FireOneStepResult fire = WriteFireFileUnattended(m_def.info.id, m_out.firePath);
     if (!fire.created || !fire.written) {
         m_reviewText = fire.created ? fire.message
                                     : QStringLiteral("The electronic file of Form %1 could not "
@@ -180,7 +179,7 @@ void Run::WriteFireFile() {
          WriteTaxYearMismatchNote(m_folder, efileYear, TaxYearFromIndex(0)));
 
     Step(QStringLiteral("Review"));
-    FireReview review(ToFormIndex(m_def.info.id), fire.path);
+    FireReview review(m_def.info.id, fire.path);
     review.Run();
     m_reviewText = platform::FromWin1252(review.GetReportText());
     const QString errors = QString::fromStdString(review.GetErrorCountText());

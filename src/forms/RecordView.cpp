@@ -48,7 +48,7 @@ QLabel* MakeSunkenStatic(QWidget* parent, int id) {
 
 CRecordView::CRecordView(const RecordViewTraits& traits, QWidget* parent)
     : CFormOptions(traits.viewNumber, parent), m_traits(traits),
-      m_records(::GetFieldCount(traits), GetFormCellCapacity(traits.formIndex)) {
+      m_records(::GetFieldCount(traits), GetFormCellCapacity(traits.formId)) {
     CreateControls();
     SetupRecordList();
     UpdateRecordSummary();
@@ -237,7 +237,7 @@ QWidget* CRecordView::GetControl(int id) const {
 void CRecordView::OnInitialUpdate() {
     CFormOptions::OnInitialUpdate();
     // The controls are made once with the view; the per-run flag only records that.
-    int& needsSetup = g_formViewNeedsSetup[m_traits.formIndex];
+    int& needsSetup = g_formViewNeedsSetup[ToFormIndex(m_traits.formId)];
     if (needsSetup == 1) {
         for (QLabel* label : {m_workingOnStatic, m_completedStatic})
             if (label)
@@ -255,14 +255,14 @@ void CRecordView::OnUpdate(int hint) {
 
 QString CRecordView::CheckCanStore() const {
     std::lock_guard<RecordLock> guard(m_recordLock);
-    if (static_cast<int>(m_records.size()) > GetFormRecordCapacity(m_traits.formIndex))
-        return RecordLimitMessage(m_traits.formIndex);
+    if (static_cast<int>(m_records.size()) > GetFormRecordCapacity(m_traits.formId))
+        return RecordLimitMessage(m_traits.formId);
     return QString();
 }
 
 void CRecordView::LoadFromDocument() {
     // The records stay in the document's store; the view reads and writes them there.
-    if (CViewData* store = GetViewData(m_traits.formIndex)) {
+    if (CViewData* store = GetViewData(ToFormIndex(m_traits.formId))) {
         {
             std::lock_guard<RecordLock> guard(m_recordLock);
             m_records.Bind(store);
@@ -275,7 +275,7 @@ void CRecordView::LoadFromDocument() {
 }
 
 void CRecordView::StoreInDocument() {
-    CViewData* store = GetViewData(m_traits.formIndex);
+    CViewData* store = GetViewData(ToFormIndex(m_traits.formId));
     if (!store)
         return;
     // A view made before the document still holds its records in a store of its own.
@@ -299,7 +299,7 @@ void CRecordView::MarkModified() {
 }
 
 int CRecordView::GetRecordLimit() const {
-    const int limit = GetFormRecordCapacity(m_traits.formIndex);
+    const int limit = GetFormRecordCapacity(m_traits.formId);
     return g_recordLimitForTesting > 0 ? std::min(limit, g_recordLimitForTesting) : limit;
 }
 
@@ -381,7 +381,7 @@ void CRecordView::EditSelectedRecord() {
 bool CRecordView::EditRecord(int row) {
     // The popup edits a copy of the one record; an accepted edit is written back.
     RecordTable one{m_records.Row(row)};
-    auto popup = CreateRecordPopup(m_traits.formIndex, this, 0, &one);
+    auto popup = CreateRecordPopup(m_traits.formId, this, 0, &one);
     if (!popup)
         return false;
     const bool accepted = forms::RunModal(*popup) == QDialog::Accepted;

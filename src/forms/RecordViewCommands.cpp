@@ -84,7 +84,7 @@ void CRecordView::OnImport() {
     // nothing was read is told by the import itself.
     WorkbookImportResult result;
     const bool imported =
-        RunImportCommand(this, m_traits.formIndex, result, forms::RunModal) && result.Imported();
+        RunImportCommand(this, m_traits.formId, result, forms::RunModal) && result.Imported();
     if (imported) {
         AppendRecords(result.rows);
         const FormDefinition* form = FindFormDefinition(m_traits.formIndex);
@@ -117,8 +117,7 @@ void CRecordView::OnDateHelp() {
 }
 
 WorkbookImportResult CRecordView::ImportDroppedWorkbook(const QString& path) {
-    return RunWorkbookImport(this, m_traits.formIndex, path, 0,
-                             SavedImportOptions(m_traits.formIndex));
+    return RunWorkbookImport(this, m_traits.formId, path, 0, SavedImportOptions(m_traits.formId));
 }
 
 // The payees of the states with their own filing rules for Form 1099-K, after every import.
@@ -160,7 +159,7 @@ void CRecordView::OnExport() {
 void CRecordView::OnElectronicFiling() {
     StoreInDocument();
     std::unique_ptr<CFireWizard> wizard =
-        CreateFireWizard(m_traits.formIndex, this, m_payerCountEdit->text());
+        CreateFireWizard(m_traits.formId, this, m_payerCountEdit->text());
     if (!wizard) {
         platform::Ui().ShowMessage(QStringLiteral("Error creating Dialog"), QString(),
                                    platform::MessageButtons::Ok, platform::MessageIcon::Error);

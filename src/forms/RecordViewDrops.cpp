@@ -194,7 +194,7 @@ bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* re
                                 : why;
         return false;
     }
-    OneStepInput input{.form = static_cast<FormId>(m_traits.formIndex),
+    OneStepInput input{.form = m_traits.formId,
                        .workbookPath = path,
                        .records = &m_records,
                        .summary = {m_payerCount, m_recordCount, m_payerSummary,

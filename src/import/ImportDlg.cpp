@@ -124,9 +124,8 @@ void FillSheetNameCombo(QLineEdit* pathEdit, QComboBox* sheetCombo) {
     sheetCombo->setCurrentIndex(0);
 }
 
-const ImportDialogInfo* GetImportDialogInfo(int formIndex) {
-    const FormDefinition* def = FindFormDefinition(formIndex);
-    return def ? def->import : nullptr;
+const ImportDialogInfo* GetImportDialogInfo(FormId formId) {
+    return GetFormDefinition(formId).import;
 }
 
 std::string GetForm8949CodeText(const std::string& code) {
@@ -149,8 +148,8 @@ std::string GetForm8949CodeText(const std::string& code) {
     return code;
 }
 
-CImportPanel::CImportPanel(int formIndex, QWidget* parent)
-    : QWidget(parent), m_layout(GetXlFormLayout(formIndex)), m_info(GetImportDialogInfo(formIndex)),
+CImportPanel::CImportPanel(FormId formId, QWidget* parent)
+    : QWidget(parent), m_layout(GetXlFormLayout(formId)), m_info(GetImportDialogInfo(formId)),
       m_pathEdit(new CHotEditGrey(this)), m_sheetCombo(new QComboBox(this)),
       m_browseButton(new QPushButton(QStringLiteral("Browse"), this)),
       m_testButton(new QPushButton(QStringLiteral("Test"), this)),
@@ -194,9 +193,9 @@ CImportPanel::CImportPanel(int formIndex, QWidget* parent)
     }
 
     auto* scroll = new QScrollArea(this);
-    if (FindFormPicture(formIndex) && FindFormFace(formIndex) && layout::GetFormLayout(formIndex)) {
-        m_face = new CPicturePanel(formIndex);
-        BuildPicturePreview(m_face, formIndex);
+    if (FindFormPicture(formId) && FindFormFace(formId) && layout::GetFormLayout(formId)) {
+        m_face = new CPicturePanel(formId);
+        BuildPicturePreview(m_face, formId);
         scroll->setWidget(m_face);
     } else {
         auto* area = new QWidget(scroll);
@@ -272,9 +271,9 @@ void CImportPanel::BuildPreview(QWidget* area) {
     grid->setRowStretch(row, 1);
 }
 
-void CImportPanel::BuildPicturePreview(CPicturePanel* face, int formIndex) {
+void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
     // The popup's picture, each control at the rectangle of the field its column fills.
-    const layout::FormLayout& form = *layout::GetFormLayout(formIndex);
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
     const auto units = [](const layout::DialogRect& r) {
         return PictureRect{r.x, r.y, r.width, r.height};
     };
@@ -283,7 +282,7 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, int formIndex) {
                    units(form.pictureRect));
     QWidget* area = face;
     const auto place = [&](QWidget* control, int field) {
-        const layout::FieldControl* def = layout::GetFieldControl(formIndex, field);
+        const layout::FieldControl* def = layout::GetFieldControl(formId, field);
         if (!def || def->kind == layout::ControlKind::None) {
             control->setVisible(false);
             control->setEnabled(false);
@@ -473,9 +472,9 @@ void CImportPanel::dropEvent(QDropEvent* event) {
 
 namespace {
 
-template <typename Dialog> CImportPanel* SetUpImportDialog(Dialog* dialog, int formIndex) {
-    auto* panel = new CImportPanel(formIndex, dialog);
-    const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
+template <typename Dialog> CImportPanel* SetUpImportDialog(Dialog* dialog, FormId formId) {
+    auto* panel = new CImportPanel(formId, dialog);
+    const ImportDialogInfo* info = GetImportDialogInfo(formId);
     dialog->setWindowTitle(info ? QString::fromLatin1(info->caption) : QString());
     SetControlId(dialog, info ? info->dialogId : 0);
     dialog->StyleButtonWithTip(panel->BrowseButton(), QStringLiteral("Browse"));
@@ -499,8 +498,8 @@ template <typename Dialog> CImportPanel* SetUpImportDialog(Dialog* dialog, int f
 
 } // namespace
 
-CImportDialog::CImportDialog(int formIndex, QWidget* parent) : CBaseDialog(parent) {
-    m_panel = SetUpImportDialog(this, formIndex);
+CImportDialog::CImportDialog(FormId formId, QWidget* parent) : CBaseDialog(parent) {
+    m_panel = SetUpImportDialog(this, formId);
 }
 
 bool CImportDialog::UpdateData(bool save) {
@@ -513,7 +512,7 @@ bool CImportDialog::UpdateData(bool save) {
 }
 
 CImportA::CImportA(QWidget* parent) : CBaseDialogImport(parent) {
-    m_panel = SetUpImportDialog(this, kForm1099A);
+    m_panel = SetUpImportDialog(this, FormId::F1099A);
 }
 
 bool CImportA::UpdateData(bool save) {
@@ -555,8 +554,9 @@ std::string GetWindowFolder(const QWidget* edit) {
 
 namespace {
 
-QString ImportProfileGroup(int formIndex) {
-    return platform::profile_keys::kImportSection + QLatin1Char('/') + QString::number(formIndex);
+QString ImportProfileGroup(FormId formId) {
+    return platform::profile_keys::kImportSection + QLatin1Char('/') +
+           QString::number(ToFormIndex(formId));
 }
 
 int Decimals(int value) {
@@ -565,13 +565,13 @@ int Decimals(int value) {
 
 } // namespace
 
-XlImportOptions SavedImportOptions(int formIndex) {
+XlImportOptions SavedImportOptions(FormId formId) {
     XlImportOptions options;
-    const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
+    const ImportDialogInfo* info = GetImportDialogInfo(formId);
     if (!info || !info->perShareDecimals)
         return options;
     auto profile = platform::OpenProfile();
-    profile->beginGroup(ImportProfileGroup(formIndex));
+    profile->beginGroup(ImportProfileGroup(formId));
     options.box3Decimals =
         Decimals(profile->value(platform::profile_keys::kBox3Decimals, 2).toInt());
     options.box4Decimals =
@@ -579,22 +579,22 @@ XlImportOptions SavedImportOptions(int formIndex) {
     return options;
 }
 
-void SaveImportOptions(int formIndex, const XlImportOptions& options) {
-    const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
+void SaveImportOptions(FormId formId, const XlImportOptions& options) {
+    const ImportDialogInfo* info = GetImportDialogInfo(formId);
     if (!info || !info->perShareDecimals)
         return;
     auto profile = platform::OpenProfile();
-    profile->beginGroup(ImportProfileGroup(formIndex));
+    profile->beginGroup(ImportProfileGroup(formId));
     profile->setValue(platform::profile_keys::kBox3Decimals, Decimals(options.box3Decimals));
     profile->setValue(platform::profile_keys::kBox4Decimals, Decimals(options.box4Decimals));
 }
 
-bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result,
+bool RunImportCommand(QWidget* parent, FormId formId, WorkbookImportResult& result,
                       const ImportDialogRunner& runDialog) {
     QString path;
     int sheetIndex = -1;
     XlImportOptions options;
-    const ImportDialogInfo* info = GetImportDialogInfo(formIndex);
+    const ImportDialogInfo* info = GetImportDialogInfo(formId);
     if (!info)
         return false;
     if (info->onImportBase) {
@@ -604,16 +604,16 @@ bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& resu
         path = dialog.GetWorkbookPath();
         sheetIndex = dialog.GetSheetIndex();
     } else {
-        CImportDialog dialog(formIndex, parent);
+        CImportDialog dialog(formId, parent);
         if (RunDialog(dialog, runDialog) != QDialog::Accepted)
             return false;
         path = dialog.GetWorkbookPath();
         sheetIndex = dialog.GetSheetIndex();
         options = dialog.GetImportOptions();
-        SaveImportOptions(formIndex, options);
+        SaveImportOptions(formId, options);
     }
     if (path.isEmpty())
         return false;
-    result = RunWorkbookImport(parent, formIndex, path, sheetIndex, options);
+    result = RunWorkbookImport(parent, formId, path, sheetIndex, options);
     return true;
 }

@@ -35,7 +35,7 @@ void BrowseForWorkbookTwin(QLineEdit* pathEdit, QComboBox* sheetCombo);
 void FillSheetNameComboTwin(QLineEdit* pathEdit, QComboBox* sheetCombo);
 
 // What sets one form's import dialog apart: its definition's import row (formdefs/ImportDef.h).
-const ImportDialogInfo* GetImportDialogInfo(int formIndex);
+const ImportDialogInfo* GetImportDialogInfo(FormId formId);
 
 // Control ids every import dialog shares.
 constexpr int kImportSheetComboId = 4772;
@@ -50,7 +50,7 @@ class CImportPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    CImportPanel(int formIndex, QWidget* parent);
+    CImportPanel(FormId formId, QWidget* parent);
 
     void OnClickedBrowse();
     // Shows the first data row of the chosen sheet in the preview controls.
@@ -79,7 +79,7 @@ protected:
 
 private:
     void BuildPreview(QWidget* area);
-    void BuildPicturePreview(CPicturePanel* face, int formIndex);
+    void BuildPicturePreview(CPicturePanel* face, FormId formId);
     QWidget* MakePreviewControl(const XlColumnSpec& def, QWidget* area);
     // A typed or pasted path lists its sheets as Browse does; an unreadable one says so.
     void LoadSheetsOfTypedPath(bool tellWhenUnreadable);
@@ -106,7 +106,7 @@ class CImportDialog : public CBaseDialog {
     Q_OBJECT
 
 public:
-    explicit CImportDialog(int formIndex, QWidget* parent = nullptr);
+    explicit CImportDialog(FormId formId, QWidget* parent = nullptr);
 
     QString GetWorkbookPath() const { return m_path; }
     int GetSheetIndex() const { return m_sheetIndex; }
@@ -152,30 +152,30 @@ private:
         explicit cls(QWidget* parent = nullptr) : CImportDialog(form, parent) {}                   \
     };
 
-PW_IMPORT_DIALOG(CImport1097BTC, kForm1097BTC)
-PW_IMPORT_DIALOG(CImport1098, kForm1098)
-PW_IMPORT_DIALOG(CImport1098C, kForm1098C)
-PW_IMPORT_DIALOG(CImport1098E, kForm1098E)
-PW_IMPORT_DIALOG(CImport1098F, kForm1098F)
-PW_IMPORT_DIALOG(CImport1098T, kForm1098T)
-PW_IMPORT_DIALOG(CImportB, kForm1099B)
-PW_IMPORT_DIALOG(CImportC, kForm1099C)
-PW_IMPORT_DIALOG(CImportCAP, kForm1099CAP)
-PW_IMPORT_DIALOG(CImportDIV, kForm1099DIV)
-PW_IMPORT_DIALOG(CImportG, kForm1099G)
-PW_IMPORT_DIALOG(CImportH, kForm1099H)
-PW_IMPORT_DIALOG(CImportINT, kForm1099INT)
-PW_IMPORT_DIALOG(CImportK, kForm1099K)
-PW_IMPORT_DIALOG(CImportLTC, kForm1099LTC)
-PW_IMPORT_DIALOG(CImportMISC, kForm1099MISC)
-PW_IMPORT_DIALOG(CImportNEC, kForm1099NEC)
-PW_IMPORT_DIALOG(CImportPATR, kForm1099PATR)
-PW_IMPORT_DIALOG(CImportR, kForm1099R)
-PW_IMPORT_DIALOG(CImportS, kForm1099S)
-PW_IMPORT_DIALOG(CImportSA, kForm1099SA)
-PW_IMPORT_DIALOG(CImportW2G, kFormW2G)
-PW_IMPORT_DIALOG(CImport3921, kForm3921)
-PW_IMPORT_DIALOG(CImport3922, kForm3922)
+PW_IMPORT_DIALOG(CImport1097BTC, FormId::F1097BTC)
+PW_IMPORT_DIALOG(CImport1098, FormId::F1098)
+PW_IMPORT_DIALOG(CImport1098C, FormId::F1098C)
+PW_IMPORT_DIALOG(CImport1098E, FormId::F1098E)
+PW_IMPORT_DIALOG(CImport1098F, FormId::F1098F)
+PW_IMPORT_DIALOG(CImport1098T, FormId::F1098T)
+PW_IMPORT_DIALOG(CImportB, FormId::F1099B)
+PW_IMPORT_DIALOG(CImportC, FormId::F1099C)
+PW_IMPORT_DIALOG(CImportCAP, FormId::F1099CAP)
+PW_IMPORT_DIALOG(CImportDIV, FormId::F1099DIV)
+PW_IMPORT_DIALOG(CImportG, FormId::F1099G)
+PW_IMPORT_DIALOG(CImportH, FormId::F1099H)
+PW_IMPORT_DIALOG(CImportINT, FormId::F1099INT)
+PW_IMPORT_DIALOG(CImportK, FormId::F1099K)
+PW_IMPORT_DIALOG(CImportLTC, FormId::F1099LTC)
+PW_IMPORT_DIALOG(CImportMISC, FormId::F1099MISC)
+PW_IMPORT_DIALOG(CImportNEC, FormId::F1099NEC)
+PW_IMPORT_DIALOG(CImportPATR, FormId::F1099PATR)
+PW_IMPORT_DIALOG(CImportR, FormId::F1099R)
+PW_IMPORT_DIALOG(CImportS, FormId::F1099S)
+PW_IMPORT_DIALOG(CImportSA, FormId::F1099SA)
+PW_IMPORT_DIALOG(CImportW2G, FormId::W2G)
+PW_IMPORT_DIALOG(CImport3921, FormId::F3921)
+PW_IMPORT_DIALOG(CImport3922, FormId::F3922)
 #undef PW_IMPORT_DIALOG
 
 // The five lines of a Form 8949 check-box code, joined by CR LF; other texts unchanged.
@@ -198,8 +198,8 @@ using ImportDialogRunner = DialogRunner;
 // dialog, left the path empty or the form has no import; then the result is untouched.
 // The per-share decimals last chosen in the form's import dialog (kept in the profile), for
 // imports that run without the dialog; 2 and 2 when none was chosen or the form has none.
-XlImportOptions SavedImportOptions(int formIndex);
-void SaveImportOptions(int formIndex, const XlImportOptions& options);
+XlImportOptions SavedImportOptions(FormId formId);
+void SaveImportOptions(FormId formId, const XlImportOptions& options);
 
-bool RunImportCommand(QWidget* parent, int formIndex, WorkbookImportResult& result,
+bool RunImportCommand(QWidget* parent, FormId formId, WorkbookImportResult& result,
                       const ImportDialogRunner& runDialog = ImportDialogRunner());

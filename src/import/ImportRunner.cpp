@@ -11,14 +11,14 @@
 #include <future>
 #include <memory>
 
-WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QString& path,
+WorkbookImportResult RunWorkbookImport(QWidget* parent, FormId formId, const QString& path,
                                        int sheetIndex, const XlImportOptions& options,
                                        int progressDelayMs) {
     std::atomic<bool> cancel{false};
     std::atomic<int> done{0};
     std::atomic<int> total{0};
     std::future<WorkbookImportResult> future = std::async(std::launch::async, [&]() {
-        return ImportWorkbookRows(formIndex, path, sheetIndex, options, &cancel, [&](int d, int t) {
+        return ImportWorkbookRows(formId, path, sheetIndex, options, &cancel, [&](int d, int t) {
             done = d;
             total = t;
         });
@@ -66,7 +66,7 @@ WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QSt
     if (cancel && result.status != ImportStatus::Cancelled) {
         // Cancel pressed while the last rows were read: the import still adds nothing.
         result = WorkbookImportResult();
-        result.formIndex = formIndex;
+        result.formId = formId;
         result.status = ImportStatus::Cancelled;
     }
     const QString message = ImportFailureMessage(result, path, sheetIndex);

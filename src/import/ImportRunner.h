@@ -12,7 +12,7 @@ class QWidget;
 // How long an import runs before the progress dialog shows, in milliseconds.
 constexpr int kImportProgressDelayMs = 1000;
 
-WorkbookImportResult RunWorkbookImport(QWidget* parent, int formIndex, const QString& path,
+WorkbookImportResult RunWorkbookImport(QWidget* parent, FormId formId, const QString& path,
                                        int sheetIndex,
                                        const XlImportOptions& options = XlImportOptions(),
                                        int progressDelayMs = kImportProgressDelayMs);

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <tuple>
 
-CPicturePanel::CPicturePanel(int formIndex, QWidget* parent)
-    : QWidget(parent), m_data(FindFormPicture(formIndex)), m_face(FindFormFace(formIndex)),
+CPicturePanel::CPicturePanel(FormId formId, QWidget* parent)
+    : QWidget(parent), m_data(FindFormPicture(formId)), m_face(FindFormFace(formId)),
       m_picture(new CPictureControl(true, this)) {
     Q_ASSERT_X(m_data && m_face, "CPicturePanel", "form without a picture");
     setObjectName(QStringLiteral("formFace"));

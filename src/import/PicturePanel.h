@@ -25,7 +25,7 @@ public:
     static constexpr double kPixelsPerUnitY = 1.625;
 
     // A form with a picture and a face; FindFormPicture and FindFormFace must give both.
-    CPicturePanel(int formIndex, QWidget* parent = nullptr);
+    CPicturePanel(FormId formId, QWidget* parent = nullptr);
 
     // Pixels of a rectangle in dialog units, before the scaling.
     static QRect UnitsToPixels(const PictureRect& units);

@@ -12,20 +12,20 @@
 #include <exception>
 
 bool WorkbookImportResult::ShowBox1Notice() const {
-    const XlFormLayout* layout = GetXlFormLayout(formIndex);
+    const XlFormLayout* layout = formId ? GetXlFormLayout(*formId) : nullptr;
     return status == ImportStatus::Imported && layout && layout->box1Column >= 0 && rowsRead > 0 &&
            box1Total == 0.0;
 }
 
 namespace {
 
-WorkbookImportResult ReadWorkbookRows(int formIndex, const QString& path, int sheetIndex,
+WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sheetIndex,
                                       const XlImportOptions& options,
                                       const std::atomic<bool>* cancel,
                                       const ImportProgressFn& progress) {
     WorkbookImportResult result;
-    result.formIndex = formIndex;
-    const XlFormLayout* layout = GetXlFormLayout(formIndex);
+    result.formId = formId;
+    const XlFormLayout* layout = GetXlFormLayout(formId);
     if (!layout) {
         result.status = ImportStatus::NoLayout;
         return result;
@@ -77,14 +77,14 @@ WorkbookImportResult ReadWorkbookRows(int formIndex, const QString& path, int sh
     };
     auto cancelled = [&]() {
         result = WorkbookImportResult();
-        result.formIndex = formIndex;
+        result.formId = formId;
         result.status = ImportStatus::Cancelled;
         return result;
     };
     auto failed = [&]() {
         // the sheet itself could not be read: never report that as an empty sheet
         result = WorkbookImportResult();
-        result.formIndex = formIndex;
+        result.formId = formId;
         result.sheetName = sheet->name();
         result.status = book->loadError() == xl::LoadError::TooLarge ? ImportStatus::TooLarge
                                                                       : ImportStatus::Unreadable;
@@ -117,7 +117,7 @@ WorkbookImportResult ReadWorkbookRows(int formIndex, const QString& path, int sh
             return failed();
         if (next <= 1) {
             result = WorkbookImportResult();
-            result.formIndex = formIndex;
+            result.formId = formId;
             result.sheetName = sheet->name();
             result.status = ImportStatus::EmptySheet;
             return result;
@@ -148,7 +148,7 @@ WorkbookImportResult ReadWorkbookRows(int formIndex, const QString& path, int sh
     }
     if (cancel && cancel->load()) {
         result = WorkbookImportResult();
-        result.formIndex = formIndex;
+        result.formId = formId;
         result.status = ImportStatus::Cancelled;
     }
     return result;
@@ -156,16 +156,16 @@ WorkbookImportResult ReadWorkbookRows(int formIndex, const QString& path, int sh
 
 } // namespace
 
-WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int sheetIndex,
+WorkbookImportResult ImportWorkbookRows(FormId formId, const QString& path, int sheetIndex,
                                         const XlImportOptions& options,
                                         const std::atomic<bool>* cancel,
                                         const ImportProgressFn& progress) {
     try {
-        return ReadWorkbookRows(formIndex, path, sheetIndex, options, cancel, progress);
+        return ReadWorkbookRows(formId, path, sheetIndex, options, cancel, progress);
     } catch (const std::exception&) {
         // a workbook too large for memory, or one that no reader could make sense of
         WorkbookImportResult result;
-        result.formIndex = formIndex;
+        result.formId = formId;
         result.status = ImportStatus::Unreadable;
         return result;
     }
@@ -300,12 +300,12 @@ constexpr ImportResultsWording kCreditorDebtorWording{
 // clang-format on
 
 struct FormWording {
-    int formIndex;
+    FormId formId;
     const ImportResultsWording* wording;
 };
 constexpr FormWording kFormWordings[] = {
-    {kForm1099A, &kLenderBorrowerWording},
-    {kForm1099C, &kCreditorDebtorWording},
+    {FormId::F1099A, &kLenderBorrowerWording},
+    {FormId::F1099C, &kCreditorDebtorWording},
 };
 
 std::string Summary(int count, const char* const (&texts)[3]) {
@@ -314,18 +314,18 @@ std::string Summary(int count, const char* const (&texts)[3]) {
 
 } // namespace
 
-const ImportResultsWording& GetImportResultsWording(int formIndex) {
+const ImportResultsWording& GetImportResultsWording(FormId formId) {
     for (const FormWording& entry : kFormWordings) {
-        if (entry.formIndex == formIndex)
+        if (entry.formId == formId)
             return *entry.wording;
     }
     return kPayerRecipientWording;
 }
 
-ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& table) {
-    const ImportResultsWording& words = GetImportResultsWording(formIndex);
+ImportResultsSummary ComputeImportResults(FormId formId, const RecordTable& table) {
+    const ImportResultsWording& words = GetImportResultsWording(formId);
     ImportResultsSummary summary;
-    const layout::FormLayout* form = layout::GetFormLayout(formIndex);
+    const layout::FormLayout* form = layout::GetFormLayout(formId);
     summary.recordCount = static_cast<int>(table.size());
     if (!form)
         return summary;

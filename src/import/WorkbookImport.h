@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 #include <functional>
 #include <string>
 
@@ -27,7 +28,7 @@ enum class ImportStatus {
 
 struct WorkbookImportResult {
     ImportStatus status = ImportStatus::Imported;
-    int formIndex = -1;
+    std::optional<FormId> formId;
     RecordTable rows;         // one per non-empty sheet row, in sheet order
     std::string importErrors; // "Row %i is empty." and CR LF per skipped row
     std::string importNotes;  // "Row %i: …" and CR LF per cell the import had to change
@@ -46,7 +47,7 @@ using ImportProgressFn = std::function<void(int done, int total)>;
 
 // Reads rows 1 to lastRow - 1 of the sheet through the form's layout. A set cancel flag
 // ends the import with nothing read.
-WorkbookImportResult ImportWorkbookRows(int formIndex, const QString& path, int sheetIndex,
+WorkbookImportResult ImportWorkbookRows(FormId formId, const QString& path, int sheetIndex,
                                         const XlImportOptions& options = XlImportOptions(),
                                         const std::atomic<bool>* cancel = nullptr,
                                         const ImportProgressFn& progress = ImportProgressFn());
@@ -67,7 +68,7 @@ struct ImportResultsSummary {
     std::string importResults; // TIN section, CR LF CR LF, state section, CR LF CR LF, foreign
     std::vector<int> payerFirstRows;
 };
-ImportResultsSummary ComputeImportResults(int formIndex, const RecordTable& table);
+ImportResultsSummary ComputeImportResults(FormId formId, const RecordTable& table);
 
 // The lines and summaries of the import results. Most forms name a payer and a recipient;
 // 1099-A names the lender and the borrower, 1099-C the creditor and the debtor.
@@ -81,4 +82,4 @@ struct ImportResultsWording {
     const char* stateSummary[3];
     const char* foreignSummary[3];
 };
-const ImportResultsWording& GetImportResultsWording(int formIndex);
+const ImportResultsWording& GetImportResultsWording(FormId formId);

@@ -16,11 +16,11 @@
 
 namespace xl_layouts {
 
-XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,
+XlFormLayout MakeLayout(FormId formId, const char* columnsClass, int fieldCount,
                         const CommonBlock* common, std::initializer_list<Row> rows,
                         std::initializer_list<XlFixedField> fixed) {
     XlFormLayout layout;
-    layout.formIndex = formIndex;
+    layout.formId = formId;
     layout.columnsClass = columnsClass;
     layout.fieldCount = fieldCount;
     layout.fixed.assign(fixed.begin(), fixed.end());
@@ -38,7 +38,7 @@ XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,
         layout.columns.push_back(std::move(def));
     };
     if (common) {
-        const layout::RecordRoles& roles = layout::GetFormLayout(formIndex)->roles;
+        const layout::RecordRoles& roles = layout::GetFormLayout(formId)->roles;
         const std::string filer = common->filer;
         const std::string recipient = common->recipient;
         const int* id = common->ids;
@@ -77,7 +77,7 @@ namespace {
 
 struct LayoutRegistry {
     std::array<XlFormLayout, kFormCount> layouts;
-    std::vector<int> forms;
+    std::vector<FormId> forms;
 
     LayoutRegistry() {
         using namespace xl_layouts;
@@ -87,8 +87,8 @@ struct LayoutRegistry {
               Layout1099DIV(), Layout1099G(),    Layout1099H(),   Layout1099INT(),  Layout1099K(),
               Layout1099LTC(), Layout1099MISC(), Layout1099NEC(), Layout1099PATR(), Layout1099R(),
               Layout1099S(),   Layout1099SA(),   LayoutW2G(),     Layout3921(),     Layout3922()}) {
-            forms.push_back(layout.formIndex);
-            layouts[layout.formIndex] = std::move(layout);
+            forms.push_back(*layout.formId);
+            layouts[static_cast<size_t>(ToFormIndex(*layout.formId))] = std::move(layout);
         }
     }
 };
@@ -113,14 +113,12 @@ XlReader ImportReader(const XlColumnSpec& def, const XlImportOptions& options) {
 
 } // namespace
 
-const XlFormLayout* GetXlFormLayout(int formIndex) {
-    if (formIndex < 0 || formIndex >= kFormCount)
-        return nullptr;
-    const XlFormLayout& layout = Registry().layouts[formIndex];
-    return layout.formIndex == formIndex ? &layout : nullptr;
+const XlFormLayout* GetXlFormLayout(FormId formId) {
+    const XlFormLayout& layout = Registry().layouts[static_cast<size_t>(ToFormIndex(formId))];
+    return layout.formId == formId ? &layout : nullptr;
 }
 
-std::vector<int> GetImportableForms() {
+std::vector<FormId> GetImportableForms() {
     return Registry().forms;
 }
 
@@ -307,7 +305,7 @@ int XlLayoutColumnCount(const XlFormLayout& layout) {
     return std::max(LayoutOwnColumnCount(layout), layout.emptyTestColumns);
 }
 
-CXlColumnMap::CXlColumnMap(int formIndex) : m_layout(GetXlFormLayout(formIndex)) {}
+CXlColumnMap::CXlColumnMap(FormId formId) : m_layout(GetXlFormLayout(formId)) {}
 
 std::string CXlColumnMap::ReadColumn(xl::Book* book, xl::Sheet* sheet, int row, int column) const {
     if (!m_layout)

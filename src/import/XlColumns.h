@@ -3,6 +3,7 @@
 #include "app/FormTables.h"
 #include "import/XlBook.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ struct XlFixedField {
 };
 
 struct XlFormLayout {
-    int formIndex = -1;
+    std::optional<FormId> formId;
     const char* columnsClass = "";
     int fieldCount = 0;
     std::vector<XlColumnSpec> columns; // in column order, A first
@@ -73,12 +74,12 @@ struct XlFormLayout {
     int emptyTestColumns = 0;
 };
 
-// The layout of a form index, or null for a form without import (1096, 1099-Q, 21, 24).
-const XlFormLayout* GetXlFormLayout(int formIndex);
+// The layout of a form, or null for a form without import (1096, 1099-Q, 21, 24).
+const XlFormLayout* GetXlFormLayout(FormId formId);
 // The columns a reader must keep for the layout: one past its last column.
 int XlLayoutColumnCount(const XlFormLayout& layout);
-// Every importable form index.
-std::vector<int> GetImportableForms();
+// Every importable form.
+std::vector<FormId> GetImportableForms();
 
 // "A".."Z", "AA".. and back; -1 for a text that is no column name.
 std::string XlColumnName(int column);
@@ -111,7 +112,7 @@ bool XlIsSheetRowEmpty(const XlFormLayout& layout, xl::Sheet* sheet, int row);
 // column's reader. Columns beyond the form's layout read as the empty text.
 class CXlColumnMap {
 public:
-    explicit CXlColumnMap(int formIndex);
+    explicit CXlColumnMap(FormId formId);
     std::string ReadColumn(xl::Book* book, xl::Sheet* sheet, int row, int column) const;
     const XlFormLayout* Layout() const { return m_layout; }
 // clang-format off
@@ -171,36 +172,36 @@ inline std::string XlReadCommonColumnJ(xl::Book* book, xl::Sheet* sheet, int row
         cls() : CXlColumnMap(form) {}                                                              \
     };
 
-PW_XL_COLUMNS_CLASS(CXlColumns1097BTC, kForm1097BTC)
-PW_XL_COLUMNS_CLASS(CXlColumns1098, kForm1098)
-PW_XL_COLUMNS_CLASS(CXlColumns1098C, kForm1098C)
-PW_XL_COLUMNS_CLASS(CXlColumns1098E, kForm1098E)
-PW_XL_COLUMNS_CLASS(CXlColumns1098F, kForm1098F)
-PW_XL_COLUMNS_CLASS(CXlColumns1098T, kForm1098T)
-PW_XL_COLUMNS_CLASS(CXlColumns1099A, kForm1099A)
-PW_XL_COLUMNS_CLASS(CXlColumns1099B, kForm1099B)
-PW_XL_COLUMNS_CLASS(CXlColumns1099C, kForm1099C)
-PW_XL_COLUMNS_CLASS(CXlColumns1099CAP, kForm1099CAP)
-PW_XL_COLUMNS_CLASS(CXlColumns1099DIV, kForm1099DIV)
-PW_XL_COLUMNS_CLASS(CXlColumns1099G, kForm1099G)
-PW_XL_COLUMNS_CLASS(CXlColumns1099H, kForm1099H)
-PW_XL_COLUMNS_CLASS(CXlColumns1099INT, kForm1099INT)
-PW_XL_COLUMNS_CLASS(CXlColumns1099K, kForm1099K)
-PW_XL_COLUMNS_CLASS(CXlColumns1099LTC, kForm1099LTC)
-PW_XL_COLUMNS_CLASS(CXlColumns1099MISC, kForm1099MISC)
-PW_XL_COLUMNS_CLASS(CXlColumns1099NEC, kForm1099NEC)
-PW_XL_COLUMNS_CLASS(CXlColumns1099PATR, kForm1099PATR)
-PW_XL_COLUMNS_CLASS(CXlColumns1099R, kForm1099R)
-PW_XL_COLUMNS_CLASS(CXlColumns1099S, kForm1099S)
-PW_XL_COLUMNS_CLASS(CXlColumns1099SA, kForm1099SA)
-PW_XL_COLUMNS_CLASS(CXlColumnsW2G, kFormW2G)
-PW_XL_COLUMNS_CLASS(CXlColumns3922, kForm3922)
+PW_XL_COLUMNS_CLASS(CXlColumns1097BTC, FormId::F1097BTC)
+PW_XL_COLUMNS_CLASS(CXlColumns1098, FormId::F1098)
+PW_XL_COLUMNS_CLASS(CXlColumns1098C, FormId::F1098C)
+PW_XL_COLUMNS_CLASS(CXlColumns1098E, FormId::F1098E)
+PW_XL_COLUMNS_CLASS(CXlColumns1098F, FormId::F1098F)
+PW_XL_COLUMNS_CLASS(CXlColumns1098T, FormId::F1098T)
+PW_XL_COLUMNS_CLASS(CXlColumns1099A, FormId::F1099A)
+PW_XL_COLUMNS_CLASS(CXlColumns1099B, FormId::F1099B)
+PW_XL_COLUMNS_CLASS(CXlColumns1099C, FormId::F1099C)
+PW_XL_COLUMNS_CLASS(CXlColumns1099CAP, FormId::F1099CAP)
+PW_XL_COLUMNS_CLASS(CXlColumns1099DIV, FormId::F1099DIV)
+PW_XL_COLUMNS_CLASS(CXlColumns1099G, FormId::F1099G)
+PW_XL_COLUMNS_CLASS(CXlColumns1099H, FormId::F1099H)
+PW_XL_COLUMNS_CLASS(CXlColumns1099INT, FormId::F1099INT)
+PW_XL_COLUMNS_CLASS(CXlColumns1099K, FormId::F1099K)
+PW_XL_COLUMNS_CLASS(CXlColumns1099LTC, FormId::F1099LTC)
+PW_XL_COLUMNS_CLASS(CXlColumns1099MISC, FormId::F1099MISC)
+PW_XL_COLUMNS_CLASS(CXlColumns1099NEC, FormId::F1099NEC)
+PW_XL_COLUMNS_CLASS(CXlColumns1099PATR, FormId::F1099PATR)
+PW_XL_COLUMNS_CLASS(CXlColumns1099R, FormId::F1099R)
+PW_XL_COLUMNS_CLASS(CXlColumns1099S, FormId::F1099S)
+PW_XL_COLUMNS_CLASS(CXlColumns1099SA, FormId::F1099SA)
+PW_XL_COLUMNS_CLASS(CXlColumnsW2G, FormId::W2G)
+PW_XL_COLUMNS_CLASS(CXlColumns3922, FormId::F3922)
 #undef PW_XL_COLUMNS_CLASS
 
 // 3921's columns R and S take the decimal option (4 for four decimals, else an amount).
 class CXlColumns3921 : public CXlColumnMap {
 public:
-    CXlColumns3921() : CXlColumnMap(kForm3921) {}
+    CXlColumns3921() : CXlColumnMap(FormId::F3921) {}
     using CXlColumnMap::ReadColumnR;
     using CXlColumnMap::ReadColumnS;
     std::string ReadColumnR(xl::Book* book, xl::Sheet* sheet, int row, int decimals) const;

@@ -30,7 +30,7 @@ struct CommonBlock {
     int recipientTinCombo;
 };
 
-XlFormLayout MakeLayout(int formIndex, const char* columnsClass, int fieldCount,
+XlFormLayout MakeLayout(FormId formId, const char* columnsClass, int fieldCount,
                         const CommonBlock* common, std::initializer_list<Row> rows,
                         std::initializer_list<XlFixedField> fixed = {});
 

@@ -24,7 +24,7 @@ XlFormLayout Layout1097BTC() {
                              {5048, 5049, 5047, 5050, 5051, 5052, 5053, 5054, 5055, 5057, 5059, 5060, 5061, 5062, 5063},
                              5056, 5058};
     // Boxes 2a, 2b and 6 are codes and comments: read as text, so no ".00" is added.
-    return MakeLayout(kForm1097BTC, "CXlColumns1097BTC", f1097btc::kFieldCount, &common, {
+    return MakeLayout(FormId::F1097BTC, "CXlColumns1097BTC", f1097btc::kFieldCount, &common, {
         {"P", f1097btc::kIssuerOfBond, CB, 5064, "Issuer of the bond or its agent"},
         {"Q", f1097btc::kIssuerDistributingCredit, CB, 5065, "Distributes part or all of the credit"},
         {"R", f1097btc::kBox1, AM, 5066, "Box 1 total"},
@@ -51,7 +51,7 @@ XlFormLayout Layout1098() {
     const CommonBlock common{"Lender", "Borrower",
                              {3641, 3642, 3643, 3644, 3645, 3646, 3647, 3648, 3649, 3651, 3653, 3654, 3655, 3656, 3657},
                              3650, 3652};
-    return MakeLayout(kForm1098, "CXlColumns1098", f1098::kFieldCount, &common, {
+    return MakeLayout(FormId::F1098, "CXlColumns1098", f1098::kFieldCount, &common, {
         {"P", f1098::kAccountNumber, WH, 3658, "Account number"},
         {"Q", f1098::kBox1, AM, 3659, "Box 1 mortgage interest"},
         {"R", f1098::kBox2, AM, 3660, "Box 2 outstanding principal"},
@@ -71,7 +71,7 @@ XlFormLayout Layout1098C() {
     const CommonBlock common{"Donee", "Donor",
                              {5217, 5218, 5219, 5220, 5221, 5222, 5223, 5224, 5225, 5227, 5229, 5230, 5231, 5232, 5233},
                              5226, 5228};
-    return MakeLayout(kForm1098C, "CXlColumns1098C", f1098c::kFieldCount, &common, {
+    return MakeLayout(FormId::F1098C, "CXlColumns1098C", f1098c::kFieldCount, &common, {
         {"P", f1098c::kBox1, DT, 5234, "Box 1 date of contribution"},
         {"Q", f1098c::kBox2a, TX, 5235, "Box 2a odometer mileage"},
         {"R", f1098c::kBox2b, TX, 5236, "Box 2b year"},
@@ -97,7 +97,7 @@ XlFormLayout Layout1098E() {
     const CommonBlock common{"Lender", "Borrower",
                              {4406, 4407, 4408, 4409, 4410, 4411, 4412, 4413, 4414, 4416, 4418, 4419, 4420, 4421, 4422},
                              4415, 4417};
-    return MakeLayout(kForm1098E, "CXlColumns1098E", f1098e::kFieldCount, &common, {
+    return MakeLayout(FormId::F1098E, "CXlColumns1098E", f1098e::kFieldCount, &common, {
         {"P", f1098e::kAccountNumber, TX, 4423, "Account number"},
         {"Q", f1098e::kBox1, DA, 4424, "Box 1 student loan interest"},
         {"R", f1098e::kBox2, CB, 4425, "Box 2 excludes origination fees"},
@@ -109,7 +109,7 @@ XlFormLayout Layout1098F() {
                              {5520, 5521, 5522, 5523, 5524, 5525, 5526, 5527, 5528, 5530, 5532, 5533, 5534, 5535, 5536},
                              5529, 5531};
     // Court, case number, case name and code are identifiers: read as text.
-    return MakeLayout(kForm1098F, "CXlColumns1098F", f1098f::kFieldCount, &common, {
+    return MakeLayout(FormId::F1098F, "CXlColumns1098F", f1098f::kFieldCount, &common, {
         {"P", f1098f::kBox1, DA, 5538, "Box 1 total amount"},
         {"Q", f1098f::kBox2, DA, 5539, "Box 2 amount for violation"},
         {"R", f1098f::kBox3, DA, 5540, "Box 3 restitution or remediation"},
@@ -123,7 +123,7 @@ XlFormLayout Layout1098F() {
 }
 
 XlFormLayout Layout1098T() {
-    return MakeLayout(kForm1098T, "CXlColumns1098T", f1098t::kFieldCount, nullptr, {
+    return MakeLayout(FormId::F1098T, "CXlColumns1098T", f1098t::kFieldCount, nullptr, {
         {"A", f1098t::kVoid, CB, 4313, "Void"},
         {"B", f1098t::kCorrected, CB, 4314, "Corrected"},
         {"C", f1098t::kPayerName, NL, 4315, "Filer's name"},
@@ -156,7 +156,7 @@ XlFormLayout Layout1099A() {
     const CommonBlock common{"Lender", "Borrower",
                              {3864, 3865, 3866, 3867, 3868, 3869, 3870, 3871, 3872, 3874, 3876, 3877, 3878, 3879, 3880},
                              3873, 3875};
-    return MakeLayout(kForm1099A, "CXlColumns1099A", f1099a::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099A, "CXlColumns1099A", f1099a::kFieldCount, &common, {
         {"P", f1099a::kAccountNumber, WH, 3881, "Account number"},
         {"Q", f1099a::kBox1, DA, 3882, "Box 1 date of acquisition"},
         {"R", f1099a::kBox2, AM, 3883, "Box 2 balance of principal"},
@@ -170,7 +170,7 @@ XlFormLayout Layout1099B() {
     const CommonBlock common{"Payer", "Recipient",
                              {3932, 3933, 3934, 4084, 4083, 4082, 4081, 4080, 4078, 4079, 4077, 4076, 4075, 4153, 4154},
                              4151, 4152};
-    return MakeLayout(kForm1099B, "CXlColumns1099B", f1099b::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099B, "CXlColumns1099B", f1099b::kFieldCount, &common, {
         {"P", f1099b::kAccountNumber, TX, 4073, "Account number"},
         {"Q", f1099b::kCusip, TX, 4890, "CUSIP number"},
         {"R", f1099b::kFatca, CB, 4074, "FATCA filing requirement"},
@@ -211,7 +211,7 @@ XlFormLayout Layout1099C() {
     const CommonBlock common{"Creditor", "Debtor",
                              {3935, 3936, 3937, 3938, 3939, 3940, 3941, 3954, 3942, 3943, 3944, 3945, 3946, 4015, 4016},
                              4013, 4014};
-    return MakeLayout(kForm1099C, "CXlColumns1099C", f1099c::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099C, "CXlColumns1099C", f1099c::kFieldCount, &common, {
         {"P", f1099c::kAccountNumber, TX, 3947, "Account number"},
         {"Q", f1099c::kBox1, DT, 3948, "Box 1 date of identifiable event"},
         {"R", f1099c::kBox2, AM, 3949, "Box 2 amount of debt discharged"},
@@ -227,7 +227,7 @@ XlFormLayout Layout1099CAP() {
     const CommonBlock common{"Corporation", "Shareholder",
                              {5731, 5732, 5733, 5734, 5735, 5736, 5737, 5738, 5739, 5741, 5743, 5744, 5745, 5746, 5747},
                              5740, 5742};
-    return MakeLayout(kForm1099CAP, "CXlColumns1099CAP", f1099cap::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099CAP, "CXlColumns1099CAP", f1099cap::kFieldCount, &common, {
         {"P", f1099cap::kAccountNumber, TX, 5748, "Account number"},
         {"Q", f1099cap::kBox1, DT, 5749, "Box 1 date of sale or exchange"},
         {"R", f1099cap::kBox2, AM, 5750, "Box 2 aggregate amount received"},

@@ -23,7 +23,7 @@ XlFormLayout Layout1099DIV() {
     const CommonBlock common{"Payer", "Recipient",
                              {3769, 3770, 3771, 3772, 3773, 3774, 3775, 3776, 3777, 3779, 3781, 3782, 3783, 3784, 3785},
                              3778, 3780};
-    return MakeLayout(kForm1099DIV, "CXlColumns1099DIV", f1099div::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099DIV, "CXlColumns1099DIV", f1099div::kFieldCount, &common, {
         {"P", f1099div::kAccountNumber, TX, 3786, "Account number"},
         {"Q", f1099div::kSecondTinNotice, CB, 3787, "2nd TIN notice"},
         {"R", f1099div::kBox1a, AM, 3788, "Box 1a total ordinary dividends"},
@@ -58,7 +58,7 @@ XlFormLayout Layout1099G() {
     const CommonBlock common{"Payer", "Recipient",
                              {3801, 3802, 3803, 3804, 3805, 3806, 3807, 3808, 3834, 3832, 3830, 3829, 3828, 3825, 3826},
                              3833, 3831};
-    return MakeLayout(kForm1099G, "CXlColumns1099G", f1099g::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099G, "CXlColumns1099G", f1099g::kFieldCount, &common, {
         {"P", f1099g::kAccountNumber, TX, 3827, "Account number"},
         {"Q", f1099g::kBox1, AM, 3824, "Box 1 unemployment compensation"},
         {"R", f1099g::kBox2, AM, 3823, "Box 2 state or local tax refunds"},
@@ -82,7 +82,7 @@ XlFormLayout Layout1099H() {
     const CommonBlock common{"Issuer", "Recipient",
                              {5378, 5379, 5380, 5381, 5382, 5383, 5384, 5385, 5386, 5388, 5390, 5391, 5394, 5392, 5393},
                              5387, 5389};
-    return MakeLayout(kForm1099H, "CXlColumns1099H", f1099h::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099H, "CXlColumns1099H", f1099h::kFieldCount, &common, {
         {"P", f1099h::kBox1, AM, 5395, "Box 1 HCTC advance payments"},
         {"Q", f1099h::kBox2, TX, 5396, "Box 2 number of months"},
         {"R", f1099h::kBox3, AM, 5397, "Box 3 January"},
@@ -104,7 +104,7 @@ XlFormLayout Layout1099INT() {
     const CommonBlock common{"Payer", "Recipient",
                              {3740, 3741, 3742, 3743, 3744, 3745, 3746, 3747, 3748, 3750, 3752, 3753, 3754, 3755, 3756},
                              3749, 3751};
-    return MakeLayout(kForm1099INT, "CXlColumns1099INT", f1099int::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099INT, "CXlColumns1099INT", f1099int::kFieldCount, &common, {
         {"P", f1099int::kAccountNumber, TX, 3757, "Account number"},
         {"Q", f1099int::kFatca, CB, 3772, "FATCA filing requirement"},
         {"R", f1099int::kPayerRtn, TX, 3759, "Payer's RTN"},
@@ -132,7 +132,7 @@ XlFormLayout Layout1099INT() {
 }
 
 XlFormLayout Layout1099K() {
-    return MakeLayout(kForm1099K, "CXlColumns1099K", f1099k::kFieldCount, nullptr, {
+    return MakeLayout(FormId::F1099K, "CXlColumns1099K", f1099k::kFieldCount, nullptr, {
         {"A", f1099k::kVoid, CB, 4808, "Void"},
         {"B", f1099k::kCorrected, CB, 4809, "Corrected"},
         {"C", f1099k::kPayerName, NL, 4810, "Filer's name"},
@@ -187,7 +187,7 @@ XlFormLayout Layout1099LTC() {
     const CommonBlock common{"Payer", "Policyholder",
                              {5420, 5421, 5422, 5423, 5424, 5425, 5426, 5427, 5428, 5429, 5430, 5431, 5432, 5446, 5447},
                              5755, 5756};
-    return MakeLayout(kForm1099LTC, "CXlColumns1099LTC", f1099ltc::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099LTC, "CXlColumns1099LTC", f1099ltc::kFieldCount, &common, {
         {"P", f1099ltc::kAccountNumber, TX, 5433, "Account number"},
         {"Q", f1099ltc::kBox1, AM, 5435, "Box 1 gross long-term care benefits"},
         {"R", f1099ltc::kBox2, AM, 5436, "Box 2 accelerated death benefits"},
@@ -210,7 +210,7 @@ XlFormLayout Layout1099MISC() {
     const CommonBlock common{"Payer", "Recipient",
                              {3701, 3702, 3703, 3704, 3705, 3706, 3707, 3708, 3709, 3711, 3713, 3714, 3715, 3716, 3717},
                              3710, 3712};
-    return MakeLayout(kForm1099MISC, "CXlColumns1099MISC", f1099misc::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099MISC, "CXlColumns1099MISC", f1099misc::kFieldCount, &common, {
         {"P", f1099misc::kAccountNumber, TX, 3718, "Account number"},
         {"Q", f1099misc::kBox13, CB, 3742, "FATCA filing requirement", -1, 0, XlFieldStep::IntegerText},
         {"R", f1099misc::kBox1, AM, 3722, "Box 1 rents"},
@@ -240,7 +240,7 @@ XlFormLayout Layout1099NEC() {
     const CommonBlock common{"Payer", "Recipient",
                              {5630, 5631, 5632, 5633, 5634, 5635, 5636, 5637, 5638, 5640, 5642, 5643, 5644, 5645, 5646},
                              5639, 5641};
-    XlFormLayout layout = MakeLayout(kForm1099NEC, "CXlColumns1099NEC", f1099nec::kFieldCount, &common, {
+    XlFormLayout layout = MakeLayout(FormId::F1099NEC, "CXlColumns1099NEC", f1099nec::kFieldCount, &common, {
         {"P", f1099nec::kAccountNumber, TX, 5649, "Account number"},
         {"Q", f1099nec::kBox1, AM, 5657, "Box 1 nonemployee compensation"},
         {"R", f1099nec::kBox2, CB, 5647, "Box 2 direct sales of $5,000 or more"},
@@ -261,7 +261,7 @@ XlFormLayout Layout1099PATR() {
     const CommonBlock common{"Payer", "Recipient",
                              {3835, 3836, 3837, 3838, 3839, 3840, 3841, 3842, 3843, 3844, 3845, 3846, 3847, 4133, 4134},
                              4131, 4132};
-    return MakeLayout(kForm1099PATR, "CXlColumns1099PATR", f1099patr::kFieldCount, &common, {
+    return MakeLayout(FormId::F1099PATR, "CXlColumns1099PATR", f1099patr::kFieldCount, &common, {
         {"P", f1099patr::kAccountNumber, TX, 3848, "Account number"},
         {"Q", f1099patr::kSecondTinNotice, CB, 3849, "2nd TIN notice"},
         {"R", f1099patr::kBox1, AM, 3850, "Box 1 patronage dividends"},

@@ -20,7 +20,7 @@ constexpr XlReader CB = XlReader::CheckBox, TX = XlReader::Text, AM = XlReader::
 } // namespace
 
 XlFormLayout Layout1099R() {
-    XlFormLayout layout = MakeLayout(kForm1099R, "CXlColumns1099R", f1099r::kFieldCount, nullptr, {
+    XlFormLayout layout = MakeLayout(FormId::F1099R, "CXlColumns1099R", f1099r::kFieldCount, nullptr, {
         {"A", f1099r::kVoid, CB, 4017, "Void"},
         {"B", f1099r::kCorrected, CB, 4018, "Corrected"},
         {"C", f1099r::kPayerName, NL, 4019, "Payer's name"},
@@ -77,7 +77,7 @@ XlFormLayout Layout1099S() {
     const CommonBlock common{"Filer", "Transferor",
                              {3954, 3955, 3956, 3957, 3958, 3959, 3960, 3961, 3962, 3964, 3966, 3967, 3968, 3969, 3970},
                              3963, 3965};
-    XlFormLayout layout = MakeLayout(kForm1099S, "CXlColumns1099S", f1099s::kFieldCount, &common, {
+    XlFormLayout layout = MakeLayout(FormId::F1099S, "CXlColumns1099S", f1099s::kFieldCount, &common, {
         {"P", f1099s::kAccountNumber, TX, 3971, "Account or escrow number"},
         {"Q", f1099s::kBox1, DT, 3972, "Box 1 date of closing"},
         {"R", f1099s::kBox2, AM, 3973, "Box 2 gross proceeds"},
@@ -95,7 +95,7 @@ XlFormLayout Layout1099SA() {
     const CommonBlock common{"Payer", "Recipient",
                              {5696, 5718, 5697, 5698, 5699, 5700, 5701, 5702, 5703, 5705, 5707, 5708, 5709, 5710, 5711},
                              5704, 5706};
-    XlFormLayout layout = MakeLayout(kForm1099SA, "CXlColumns1099SA", f1099sa::kFieldCount, &common, {
+    XlFormLayout layout = MakeLayout(FormId::F1099SA, "CXlColumns1099SA", f1099sa::kFieldCount, &common, {
         {"P", f1099sa::kAccountNumber, TX, 5712, "Account number"},
         {"Q", f1099sa::kBox1, AM, 5713, "Box 1 gross distribution"},
         {"R", f1099sa::kBox2, AM, 5714, "Box 2 earnings on excess contributions"},
@@ -111,7 +111,7 @@ XlFormLayout Layout1099SA() {
 }
 
 XlFormLayout LayoutW2G() {
-    XlFormLayout layout = MakeLayout(kFormW2G, "CXlColumnsW2G", w2g::kFieldCount, nullptr, {
+    XlFormLayout layout = MakeLayout(FormId::W2G, "CXlColumnsW2G", w2g::kFieldCount, nullptr, {
         {"A", w2g::kCorrected, CB, 4459, "Corrected"},
         {"B", w2g::kPayerName, NL, 4460, "Payer's name"},
         {"C", w2g::kPayerStreet, AL, 4461, "Payer's street address"},
@@ -150,7 +150,7 @@ XlFormLayout LayoutW2G() {
 }
 
 XlFormLayout Layout3921() {
-    XlFormLayout layout = MakeLayout(kForm3921, "CXlColumns3921", f3921::kFieldCount, nullptr, {
+    XlFormLayout layout = MakeLayout(FormId::F3921, "CXlColumns3921", f3921::kFieldCount, nullptr, {
         {"A", f3921::kVoid, CB, 4722, "Void"},
         {"B", f3921::kCorrected, CB, 4723, "Corrected"},
         {"C", f3921::kPayerName, NL, 4724, "Transferor's name"},
@@ -179,7 +179,7 @@ XlFormLayout Layout3921() {
 }
 
 XlFormLayout Layout3922() {
-    XlFormLayout layout = MakeLayout(kForm3922, "CXlColumns3922", f3922::kFieldCount, nullptr, {
+    XlFormLayout layout = MakeLayout(FormId::F3922, "CXlColumns3922", f3922::kFieldCount, nullptr, {
         {"A", f3922::kVoid, CB, 4745, "Void"},
         {"B", f3922::kCorrected, CB, 4746, "Corrected"},
         {"C", f3922::kPayerName, NL, 4747, "Corporation's name"},

@@ -27,19 +27,19 @@ using Kind = layout::ControlKind;
 namespace {
 
 // Forms whose face is not defined yet: their popups keep labelled boxes.
-const std::set<int> kFormsWithoutFace = {kForm1099Q};
+const std::set<FormId> kFormsWithoutFace = {FormId::F1099Q};
 
-std::vector<int> PopupForms() {
-    std::vector<int> forms;
-    for (int form = 0; form < kFormCount; ++form)
-        if (layout::GetFormLayout(form))
-            forms.push_back(form);
+std::vector<FormId> PopupForms() {
+    std::vector<FormId> forms;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (layout::GetFormLayout(def->info.id))
+            forms.push_back(def->info.id);
     return forms;
 }
 
 // A full record: long names on two lines, long addresses, every box checked or filled.
-RecordRow FullRow(int formIndex) {
-    const layout::FormLayout& form = *layout::GetFormLayout(formIndex);
+RecordRow FullRow(FormId formId) {
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
     RecordRow row(form.fields.size());
     for (const auto& f : form.fields) {
         std::string& cell = row[static_cast<size_t>(f.field)];
@@ -109,15 +109,15 @@ bool FacePrints(const FormFace& face, const std::string& caption) {
     return false;
 }
 
-class PopupPicture : public ::testing::TestWithParam<int> {};
+class PopupPicture : public ::testing::TestWithParam<FormId> {};
 
 TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
-    const int formIndex = GetParam();
-    const layout::FormLayout& form = *layout::GetFormLayout(formIndex);
-    const FormInfo& info = FindFormDefinition(formIndex)->info;
+    const FormId formId = GetParam();
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    const FormInfo& info = GetFormDefinition(formId).info;
     const QString name = QString::fromLatin1(info.longName);
-    RecordTable table{FullRow(formIndex)};
-    auto popup = CreateRecordPopup(formIndex, nullptr, 0, &table);
+    RecordTable table{FullRow(formId)};
+    auto popup = CreateRecordPopup(formId, nullptr, 0, &table);
     ASSERT_TRUE(popup);
     popup->show();
     QCoreApplication::processEvents();
@@ -129,7 +129,7 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
     testing_support::SaveArtifact(QStringLiteral("ui"), name + QStringLiteral("-popup.png"), grab);
 
     CPicturePanel* panel = popup->PicturePanel();
-    if (kFormsWithoutFace.count(formIndex)) {
+    if (kFormsWithoutFace.count(formId)) {
         EXPECT_FALSE(panel) << "a face now exists: take the form off the list";
         return;
     }
@@ -229,8 +229,8 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
 // insured's block after box 3, the date certified after box 5's marks.
 TEST(PopupPictureTabs, UnnumberedBoxesFollowTheNumberedBoxBeforeThem) {
     namespace f = layout::f1099ltc;
-    RecordTable table{FullRow(kForm1099LTC)};
-    auto popup = CreateRecordPopup(kForm1099LTC, nullptr, 0, &table);
+    RecordTable table{FullRow(FormId::F1099LTC)};
+    auto popup = CreateRecordPopup(FormId::F1099LTC, nullptr, 0, &table);
     ASSERT_TRUE(popup && popup->PicturePanel());
     const std::vector<QWidget*>& chain = popup->PicturePanel()->TabChain();
     std::vector<int> fields;
@@ -249,8 +249,8 @@ TEST(PopupPictureTabs, UnnumberedBoxesFollowTheNumberedBoxBeforeThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupPicture, ::testing::ValuesIn(PopupForms()),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             std::string n = FindFormDefinition(param.param)->info.longName;
+                         [](const ::testing::TestParamInfo<FormId>& param) {
+                             std::string n = GetFormDefinition(param.param).info.longName;
                              std::replace(n.begin(), n.end(), '-', '_');
                              return "F" + n;
                          });

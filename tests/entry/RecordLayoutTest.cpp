@@ -15,33 +15,33 @@ using layout::kNoField;
 namespace {
 
 // Each form's named field count, which every subsystem sizes records by.
-const std::vector<std::pair<int, int>> kNamedCounts = {
-    {layout::f1097btc::kFormIndex, layout::f1097btc::kFieldCount},
-    {layout::f1098::kFormIndex, layout::f1098::kFieldCount},
-    {layout::f1098c::kFormIndex, layout::f1098c::kFieldCount},
-    {layout::f1098e::kFormIndex, layout::f1098e::kFieldCount},
-    {layout::f1098f::kFormIndex, layout::f1098f::kFieldCount},
-    {layout::f1098t::kFormIndex, layout::f1098t::kFieldCount},
-    {layout::f1099a::kFormIndex, layout::f1099a::kFieldCount},
-    {layout::f1099b::kFormIndex, layout::f1099b::kFieldCount},
-    {layout::f1099c::kFormIndex, layout::f1099c::kFieldCount},
-    {layout::f1099cap::kFormIndex, layout::f1099cap::kFieldCount},
-    {layout::f1099div::kFormIndex, layout::f1099div::kFieldCount},
-    {layout::f1099g::kFormIndex, layout::f1099g::kFieldCount},
-    {layout::f1099h::kFormIndex, layout::f1099h::kFieldCount},
-    {layout::f1099int::kFormIndex, layout::f1099int::kFieldCount},
-    {layout::f1099k::kFormIndex, layout::f1099k::kFieldCount},
-    {layout::f1099ltc::kFormIndex, layout::f1099ltc::kFieldCount},
-    {layout::f1099misc::kFormIndex, layout::f1099misc::kFieldCount},
-    {layout::f1099nec::kFormIndex, layout::f1099nec::kFieldCount},
-    {layout::f1099patr::kFormIndex, layout::f1099patr::kFieldCount},
-    {layout::f1099q::kFormIndex, layout::f1099q::kFieldCount},
-    {layout::f1099r::kFormIndex, layout::f1099r::kFieldCount},
-    {layout::f1099s::kFormIndex, layout::f1099s::kFieldCount},
-    {layout::f1099sa::kFormIndex, layout::f1099sa::kFieldCount},
-    {layout::w2g::kFormIndex, layout::w2g::kFieldCount},
-    {layout::f3921::kFormIndex, layout::f3921::kFieldCount},
-    {layout::f3922::kFormIndex, layout::f3922::kFieldCount},
+const std::vector<std::pair<FormId, int>> kNamedCounts = {
+    {layout::f1097btc::kFormId, layout::f1097btc::kFieldCount},
+    {layout::f1098::kFormId, layout::f1098::kFieldCount},
+    {layout::f1098c::kFormId, layout::f1098c::kFieldCount},
+    {layout::f1098e::kFormId, layout::f1098e::kFieldCount},
+    {layout::f1098f::kFormId, layout::f1098f::kFieldCount},
+    {layout::f1098t::kFormId, layout::f1098t::kFieldCount},
+    {layout::f1099a::kFormId, layout::f1099a::kFieldCount},
+    {layout::f1099b::kFormId, layout::f1099b::kFieldCount},
+    {layout::f1099c::kFormId, layout::f1099c::kFieldCount},
+    {layout::f1099cap::kFormId, layout::f1099cap::kFieldCount},
+    {layout::f1099div::kFormId, layout::f1099div::kFieldCount},
+    {layout::f1099g::kFormId, layout::f1099g::kFieldCount},
+    {layout::f1099h::kFormId, layout::f1099h::kFieldCount},
+    {layout::f1099int::kFormId, layout::f1099int::kFieldCount},
+    {layout::f1099k::kFormId, layout::f1099k::kFieldCount},
+    {layout::f1099ltc::kFormId, layout::f1099ltc::kFieldCount},
+    {layout::f1099misc::kFormId, layout::f1099misc::kFieldCount},
+    {layout::f1099nec::kFormId, layout::f1099nec::kFieldCount},
+    {layout::f1099patr::kFormId, layout::f1099patr::kFieldCount},
+    {layout::f1099q::kFormId, layout::f1099q::kFieldCount},
+    {layout::f1099r::kFormId, layout::f1099r::kFieldCount},
+    {layout::f1099s::kFormId, layout::f1099s::kFieldCount},
+    {layout::f1099sa::kFormId, layout::f1099sa::kFieldCount},
+    {layout::w2g::kFormId, layout::w2g::kFieldCount},
+    {layout::f3921::kFormId, layout::f3921::kFieldCount},
+    {layout::f3922::kFormId, layout::f3922::kFieldCount},
 };
 
 std::vector<const FormLayout*> AllLayouts() {
@@ -59,14 +59,14 @@ ControlKind KindOf(const FormLayout& l, int field) {
 } // namespace
 
 TEST(RecordLayout, EveryFormHasItsFieldCountInFieldOrder) {
-    for (int form : {int(kForm1096), int(kFormUnused21), int(kFormUnused24), -1, kFormCount})
+    for (int form : {int(FormId::F1096), int(kFormUnused21), int(kFormUnused24), -1, kFormCount})
         EXPECT_EQ(GetFormLayout(form), nullptr) << form;
     ASSERT_EQ(AllLayouts().size(), 26u);
     ASSERT_EQ(kNamedCounts.size(), 26u);
     for (auto [form, count] : kNamedCounts) {
         const FormLayout* l = GetFormLayout(form);
-        ASSERT_NE(l, nullptr) << form;
-        EXPECT_EQ(l->formIndex, form);
+        ASSERT_NE(l, nullptr) << GetFormName(form);
+        EXPECT_EQ(l->formId, form);
         EXPECT_EQ(count, g_formFieldCount[form]) << GetFormName(form);
         ASSERT_EQ(l->FieldCount(), g_formFieldCount[form]) << GetFormName(form);
         std::set<int> ids;
@@ -85,7 +85,7 @@ TEST(RecordLayout, EveryFormHasItsFieldCountInFieldOrder) {
 TEST(RecordLayout, RolesPointAtFieldsOfTheirKind) {
     for (const FormLayout* l : AllLayouts()) {
         const auto& r = l->roles;
-        const char* name = GetFormName(l->formIndex);
+        const char* name = GetFormName(l->formId);
         auto expect = [&](int field, ControlKind kind, const char* role) {
             if (field == kNoField)
                 return;
@@ -112,22 +112,22 @@ TEST(RecordLayout, RolesPointAtFieldsOfTheirKind) {
         EXPECT_EQ(l->payerTitleField, r.payerName);
         EXPECT_EQ(l->recipientTitleField, r.recipientName);
         // The corrected mark is field 1 in every layout but W-2G's (field 0).
-        EXPECT_EQ(r.corrected, l->formIndex == kFormW2G ? 0 : 1) << name;
+        EXPECT_EQ(r.corrected, l->formId == FormId::W2G ? 0 : 1) << name;
     }
 }
 
 TEST(RecordLayout, KindsAgreeWithTheRecordTablesOfThe1097And1098Forms) {
     struct Kinds {
-        int form;
+        FormId form;
         std::set<int> checks, states, tinTypes;
     };
     const std::vector<Kinds> cases = {
-        {kForm1097BTC, {0, 1, 13, 14}, {5, 32}, {34, 35}},
-        {kForm1098, {0, 1, 20}, {5, 24}, {26, 27}},
-        {kForm1098C, {0, 1, 19, 22, 23, 25, 26, 28, 30}, {5, 31}, {33, 34}},
-        {kForm1098E, {0, 1, 15}, {5, 16}, {18, 19}},
-        {kForm1098F, {0, 1}, {5, 22}, {24, 25}},
-        {kForm1098T, {0, 1, 16, 20, 21, 22, 28}, {5, 24}, {26, 27}},
+        {FormId::F1097BTC, {0, 1, 13, 14}, {5, 32}, {34, 35}},
+        {FormId::F1098, {0, 1, 20}, {5, 24}, {26, 27}},
+        {FormId::F1098C, {0, 1, 19, 22, 23, 25, 26, 28, 30}, {5, 31}, {33, 34}},
+        {FormId::F1098E, {0, 1, 15}, {5, 16}, {18, 19}},
+        {FormId::F1098F, {0, 1}, {5, 22}, {24, 25}},
+        {FormId::F1098T, {0, 1, 16, 20, 21, 22, 28}, {5, 24}, {26, 27}},
     };
     for (const auto& c : cases) {
         const FormLayout& l = *GetFormLayout(c.form);
@@ -149,11 +149,11 @@ TEST(RecordLayout, NamedFieldsOfTheForms) {
     using namespace layout;
     // The 1099-NEC field 15 has no control; boxes 2 and 3 follow the TIN types.
     EXPECT_EQ(f1099nec::kBox1, 16);
-    EXPECT_EQ(KindOf(*GetFormLayout(kForm1099NEC), f1099nec::kSpareCheck), ControlKind::None);
+    EXPECT_EQ(KindOf(*GetFormLayout(FormId::F1099NEC), f1099nec::kSpareCheck), ControlKind::None);
     EXPECT_EQ(f1099nec::kBox2, 28);
     EXPECT_EQ(f1099nec::kBox3, 29);
     // Short payer blocks: 1099-R, 3921, 3922 have the TINs at 7 and 8.
-    for (int form : {int(kForm1099R), int(kForm3921), int(kForm3922)}) {
+    for (const FormId form : {FormId::F1099R, FormId::F3921, FormId::F3922}) {
         EXPECT_EQ(GetFormLayout(form)->roles.payerTin, 7);
         EXPECT_EQ(GetFormLayout(form)->roles.recipientName, 9);
     }
@@ -162,7 +162,7 @@ TEST(RecordLayout, NamedFieldsOfTheForms) {
     EXPECT_EQ(w2g::kRecipientTin, 23);
     EXPECT_EQ(f1099ltc::kInsuredState, 22);
     EXPECT_EQ(f1099ltc::kRecipientState, 28);
-    const auto& wager = *GetFieldControl(kFormW2G, w2g::kBox3);
+    const auto& wager = *GetFieldControl(FormId::W2G, w2g::kBox3);
     ASSERT_EQ(wager.entries.size(), 9u);
     EXPECT_STREQ(wager.entries[0], "Horse race track");
     EXPECT_STREQ(wager.entries[8], "Other");
@@ -170,46 +170,55 @@ TEST(RecordLayout, NamedFieldsOfTheForms) {
     for (const FormLayout* l : AllLayouts()) {
         if (l->roles.voidMark == kNoField)
             continue;
-        bool shown = l->formIndex == kForm1099B || l->formIndex == kForm1099INT;
-        EXPECT_EQ(!l->fields[0].hidden, shown) << GetFormName(l->formIndex);
+        bool shown = l->formId == FormId::F1099B || l->formId == FormId::F1099INT;
+        EXPECT_EQ(!l->fields[0].hidden, shown) << GetFormName(l->formId);
     }
 }
 
 TEST(RecordLayout, ListColumnSpecNamesThePayerAndRecipientColumns) {
-    EXPECT_EQ(layout::ListColumnSpec(kForm1098E),
+    EXPECT_EQ(layout::ListColumnSpec(FormId::F1098E),
               "C1,0;C2,0;Lender's Name,230;C4,0;C5,0;C6,0;C7,0;C8,0;C9,0;C10,0;Borrower's "
               "Name,230;C12,0;C13,0;C14,0;C15,0;C16,0;C17,0;C18,0;C19,0;C20,0");
-    std::string spec3921 = layout::ListColumnSpec(kForm3921);
+    std::string spec3921 = layout::ListColumnSpec(FormId::F3921);
     EXPECT_EQ(spec3921.substr(0, 49), "C1,0;C2,0;Transferor's name,237;C4,0;C5,0;C6,0;C7");
     EXPECT_NE(spec3921.find(";Employee's name,237;C11,0;"), std::string::npos);
-    EXPECT_EQ(layout::ListColumnSpec(kForm1096), "");
+    EXPECT_EQ(layout::ListColumnSpec(FormId::F1096), "");
 }
 
 TEST(RecordLayout, NewRecordsHoldTheStartingCellsOfEachForm) {
     struct Case {
-        int form;
+        FormId form;
         std::set<int> zeros, unset;
         std::map<int, std::string> texts;
     };
     const std::vector<Case> cases = {
-        {kForm1099NEC,
+        {FormId::F1099NEC,
          {0, 1, 14, 15, 26, 27},
          {5, 24},
          {{2, "Payer Name"}, {10, "Recipient Name"}}},
-        {kForm1099B,
+        {FormId::F1099B,
          {0, 1, 14, 16, 25, 26, 27, 28, 30, 31, 32, 33, 38, 48, 49, 50},
          {5, 46},
          {{2, "Payer Name"}, {10, "Recipient Name"}}},
-        {kForm1099DIV, {0, 1, 14, 35, 36}, {5, 33}, {{2, "Payer Name"}, {10, "Recipient Name"}}},
-        {kForm1099PATR, {0, 1, 14, 28, 29}, {5, 26}, {{2, "Payer Name"}, {10, "Recipient Name"}}},
-        {kForm1099S, {0, 1, 17, 18, 22, 23}, {5, 20}, {{2, "Filer Name"}, {10, "Transferor Name"}}},
-        {kFormW2G, {0, 17, 24}, {4, 11}, {{1, "Payer Name"}, {8, "Winner Name"}, {30, "1"}}},
-        {kForm1097BTC,
+        {FormId::F1099DIV,
+         {0, 1, 14, 35, 36},
+         {5, 33},
+         {{2, "Payer Name"}, {10, "Recipient Name"}}},
+        {FormId::F1099PATR,
+         {0, 1, 14, 28, 29},
+         {5, 26},
+         {{2, "Payer Name"}, {10, "Recipient Name"}}},
+        {FormId::F1099S,
+         {0, 1, 17, 18, 22, 23},
+         {5, 20},
+         {{2, "Filer Name"}, {10, "Transferor Name"}}},
+        {FormId::W2G, {0, 17, 24}, {4, 11}, {{1, "Payer Name"}, {8, "Winner Name"}, {30, "1"}}},
+        {FormId::F1097BTC,
          {0, 1, 13, 14, 34, 35},
          {5, 32},
          {{2, "Issuer Name"}, {10, "Recipient Name"}}},
-        {kForm1098F, {0, 1, 24, 25}, {5, 22}, {{2, "Recipient Name"}, {10, "Borrower Name"}}},
-        {kForm3921, {0, 1, 21, 22}, {5, 19}, {{2, "Transferor Name"}, {9, "Transferee Name"}}},
+        {FormId::F1098F, {0, 1, 24, 25}, {5, 22}, {{2, "Recipient Name"}, {10, "Borrower Name"}}},
+        {FormId::F3921, {0, 1, 21, 22}, {5, 19}, {{2, "Transferor Name"}, {9, "Transferee Name"}}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> expected(static_cast<size_t>(g_formFieldCount[c.form]));
@@ -221,5 +230,5 @@ TEST(RecordLayout, NewRecordsHoldTheStartingCellsOfEachForm) {
             expected[static_cast<size_t>(k)] = text;
         EXPECT_EQ(layout::NewRecord(c.form), expected) << GetFormName(c.form);
     }
-    EXPECT_TRUE(layout::NewRecord(kForm1096).empty());
+    EXPECT_TRUE(layout::NewRecord(FormId::F1096).empty());
 }

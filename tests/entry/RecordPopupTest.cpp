@@ -2,6 +2,7 @@
 
 #include "app/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "support/TestSupport.h"
@@ -21,8 +22,8 @@ using Kind = layout::ControlKind;
 namespace {
 
 // A row with a distinct value in every field, in the form each control gives back unchanged.
-RecordRow DistinctRow(int formIndex) {
-    const layout::FormLayout& form = *layout::GetFormLayout(formIndex);
+RecordRow DistinctRow(FormId formId) {
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
     RecordRow row;
     for (const auto& f : form.fields) {
         const int k = f.field;
@@ -55,11 +56,11 @@ RecordRow DistinctRow(int formIndex) {
     return row;
 }
 
-std::vector<int> AllForms() {
-    std::vector<int> forms;
-    for (int form = 0; form < kFormCount; ++form)
-        if (layout::GetFormLayout(form))
-            forms.push_back(form);
+std::vector<FormId> AllForms() {
+    std::vector<FormId> forms;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (layout::GetFormLayout(def->info.id))
+            forms.push_back(def->info.id);
     return forms;
 }
 
@@ -73,7 +74,7 @@ template <class T> T* Control(CRecordPopup& popup, int field) {
 
 TEST(RecordPopup, EveryFormGivesBackTheRowItWasOpenedOn) {
     const QString shots = testing_support::NewTempFolder(QStringLiteral("popups"));
-    for (int form : AllForms()) {
+    for (const FormId form : AllForms()) {
         const RecordRow original = DistinctRow(form);
         RecordTable table = {RecordRow(original.size(), "other row"), original};
         auto popup = CreateRecordPopup(form, nullptr, 1, &table);
@@ -122,7 +123,7 @@ TEST(RecordPopup, CellsAreNormalisedAsTheControlsHoldThem) {
         {kBox3, "  1,000.00 ", "  1,000.00 "},
     };
     for (const Case& c : cases) {
-        RecordTable table = {DistinctRow(kForm1099NEC)};
+        RecordTable table = {DistinctRow(FormId::F1099NEC)};
         table[0][static_cast<size_t>(c.field)] = c.cell;
         CPop1099NEC popup(nullptr, 0, &table);
         popup.OnClickedOk();
@@ -130,7 +131,7 @@ TEST(RecordPopup, CellsAreNormalisedAsTheControlsHoldThem) {
             << "field " << c.field << " cell \"" << c.cell << '"';
     }
     // The hidden VOID box and the hidden payer TIN type are still there, just not to be used.
-    RecordTable table = {DistinctRow(kForm1099NEC)};
+    RecordTable table = {DistinctRow(FormId::F1099NEC)};
     CPop1099NEC popup(nullptr, 0, &table);
     EXPECT_FALSE(popup.FieldWidget(kVoid)->isEnabled());
     EXPECT_EQ(popup.FieldWidget(kSpareCheck), nullptr);
@@ -138,7 +139,7 @@ TEST(RecordPopup, CellsAreNormalisedAsTheControlsHoldThem) {
 
 TEST(RecordPopup, StateComboShowsTheEntryOfTheCellAndStoresTheChosenIndex) {
     using namespace layout::f1099s;
-    RecordTable table = {DistinctRow(kForm1099S)};
+    RecordTable table = {DistinctRow(FormId::F1099S)};
     table[0][kRecipientState] = "4";
     CPop1099S popup(nullptr, 0, &table);
     auto* combo = Control<QComboBox>(popup, kRecipientState);
@@ -149,7 +150,7 @@ TEST(RecordPopup, StateComboShowsTheEntryOfTheCellAndStoresTheChosenIndex) {
     popup.OnClickedOk();
     EXPECT_EQ(table[0][kRecipientState], "9");
     // An empty wager cell shows no wager rather than the first one.
-    RecordTable w2g = {DistinctRow(kFormW2G)};
+    RecordTable w2g = {DistinctRow(FormId::W2G)};
     w2g[0][layout::w2g::kBox3] = "";
     CPop1099W2G wager(nullptr, 0, &w2g);
     EXPECT_EQ(Control<QComboBox>(wager, layout::w2g::kBox3)->currentIndex(), -1);
@@ -157,7 +158,7 @@ TEST(RecordPopup, StateComboShowsTheEntryOfTheCellAndStoresTheChosenIndex) {
 
 TEST(RecordPopup, OkAndEnterWriteTheRowEscapeAndCloseWriteNothing) {
     using namespace layout::f1099nec;
-    const RecordRow original = DistinctRow(kForm1099NEC);
+    const RecordRow original = DistinctRow(FormId::F1099NEC);
     auto edit = [](CRecordPopup& popup) {
         auto* box1 = Control<QLineEdit>(popup, kBox1);
         box1->setFocus();
@@ -205,7 +206,7 @@ TEST(RecordPopup, OkAndEnterWriteTheRowEscapeAndCloseWriteNothing) {
 TEST(RecordPopup, AmountBoxesRefuseWhatDoesNotReadAsAnAmount) {
     using namespace layout::f1099nec;
     platform::ScopedRecordingUi ui;
-    const RecordRow original = DistinctRow(kForm1099NEC);
+    const RecordRow original = DistinctRow(FormId::F1099NEC);
     RecordTable table = {original};
     CPop1099NEC popup(nullptr, 0, &table);
     popup.show();
@@ -241,7 +242,7 @@ TEST(RecordPopup, AmountBoxesRefuseWhatDoesNotReadAsAnAmount) {
 
 TEST(RecordPopup, EnteringABoxSelectsItsTextSoTypingReplacesIt) {
     using namespace layout::f1099nec;
-    RecordTable table = {DistinctRow(kForm1099NEC)};
+    RecordTable table = {DistinctRow(FormId::F1099NEC)};
     table[0][kRecipientName] = "Recipient Name";
     table[0][kPayerName] = "Payer Name";
     CPop1099NEC popup(nullptr, 0, &table);
@@ -260,7 +261,7 @@ TEST(RecordPopup, EnteringABoxSelectsItsTextSoTypingReplacesIt) {
 }
 
 TEST(RecordPopup, MultiLineBoxesKeepTheirLinesOrTakeEnterAsOk) {
-    RecordTable table = {DistinctRow(kForm1098C)};
+    RecordTable table = {DistinctRow(FormId::F1098C)};
     CPop1098C popup(nullptr, 0, &table);
     popup.show();
     auto* name = Control<QLineEdit>(popup, layout::f1098c::kRecipientName);
@@ -275,7 +276,7 @@ TEST(RecordPopup, MultiLineBoxesKeepTheirLinesOrTakeEnterAsOk) {
     EXPECT_EQ(table[0][layout::f1098c::kRecipientName], "Donor");
     EXPECT_EQ(table[0][layout::f1098c::kBox5c], "new");
 
-    RecordTable t1098 = {DistinctRow(kForm1098)};
+    RecordTable t1098 = {DistinctRow(FormId::F1098)};
     CPop1098 p1098(nullptr, 0, &t1098);
     p1098.show();
     auto* borrower = Control<QPlainTextEdit>(p1098, layout::f1098::kRecipientName);
@@ -291,7 +292,7 @@ TEST(RecordPopup, MultiLineBoxesKeepTheirLinesOrTakeEnterAsOk) {
 
 TEST(RecordPopup, ChoicesOfOneBoxExcludeEachOther) {
     using namespace layout::f1099b;
-    RecordTable table = {DistinctRow(kForm1099B)};
+    RecordTable table = {DistinctRow(FormId::F1099B)};
     table[0][kBox2ShortTerm] = "1";
     table[0][kBox2LongTerm] = "1";
     table[0][kBox2Ordinary] = "0";
@@ -311,7 +312,7 @@ TEST(RecordPopup, ChoicesOfOneBoxExcludeEachOther) {
 }
 
 TEST(RecordPopup, UpperCaseBoxesStoreCapitals) {
-    RecordTable table = {DistinctRow(kForm1099B)};
+    RecordTable table = {DistinctRow(FormId::F1099B)};
     CPop1099B popup(nullptr, 0, &table);
     popup.show();
     auto* cusip = Control<QLineEdit>(popup, layout::f1099b::kCusip);
@@ -322,7 +323,7 @@ TEST(RecordPopup, UpperCaseBoxesStoreCapitals) {
 }
 
 TEST(RecordPopup, WithoutARowNothingIsLoadedOrWritten) {
-    RecordTable table = {DistinctRow(kForm3922)};
+    RecordTable table = {DistinctRow(FormId::F3922)};
     const RecordTable before = table;
     CPop3922 outside(nullptr, 5, &table);
     outside.OnClickedOk();

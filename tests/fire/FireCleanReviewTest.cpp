@@ -24,7 +24,7 @@ std::string StateIndex(const char* abbreviation) {
 }
 
 // A clean record of the form: every required field set through the form's roles.
-RecordRow CleanRow(int form, const std::string& payerTin = "841234567",
+RecordRow CleanRow(FormId form, const std::string& payerTin = "841234567",
                    const std::string& payerName = "Northwind Traders") {
     const layout::RecordRoles& r = layout::GetFormLayout(form)->roles;
     RecordRow row(static_cast<size_t>(g_formFieldCount[form]));
@@ -63,7 +63,7 @@ struct Written {
 
 // Reviews the file, keeps it and its review as artifacts and checks that a file the review
 // passes passes the independent structure check too.
-Written Review(int form, const QString& path, const std::vector<FireIssue>& issues,
+Written Review(FormId form, const QString& path, const std::vector<FireIssue>& issues,
                const std::string& caseName) {
     FireReview review(form, path, issues);
     review.Run();
@@ -88,7 +88,7 @@ Written Review(int form, const QString& path, const std::vector<FireIssue>& issu
 struct BadInput {
     std::string name;
     // Builds the records from a clean one; the options may be changed too.
-    std::function<RecordTable(int form, FireOptions&)> records;
+    std::function<RecordTable(FormId form, FireOptions&)> records;
     std::vector<Expected> bytes; // of the record named by `record`
     int record;
     std::vector<std::string> findings;
@@ -96,7 +96,7 @@ struct BadInput {
     int warnings;
 };
 
-RecordTable One(int form, const std::function<void(RecordRow&, const layout::RecordRoles&)>& edit) {
+RecordTable One(FormId form, const std::function<void(RecordRow&, const layout::RecordRoles&)>& edit) {
     RecordRow row = CleanRow(form);
     edit(row, layout::GetFormLayout(form)->roles);
     return {row};
@@ -109,7 +109,7 @@ std::vector<BadInput> BadInputs() {
     using R = layout::RecordRoles;
     return {
         {"accents-utf8",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) {
                  SetRole(row, r.recipientName, "Jos\xC3\xA9 \xC3\x91u\xC3\xB1" "ez \xE2\x80\x9CJr\xE2\x80\x9D \xE2\x80\x93 Stra\xC3\x9F" "e");
              });
@@ -117,7 +117,7 @@ std::vector<BadInput> BadInputs() {
          {{288, 327, Left("Jose Nunez \"Jr\" - Strasse", 40)}},
          3, {}, 0, 0},
         {"accents-1252",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) {
                  SetRole(row, r.recipientName, "Jos\xE9 \xD1u\xF1" "ez \x93Jr\x94 \x96 Stra\xDF" "e");
              });
@@ -125,7 +125,7 @@ std::vector<BadInput> BadInputs() {
          {{288, 327, Left("Jose Nunez \"Jr\" - Strasse", 40)}},
          3, {}, 0, 0},
         {"no-ascii-form",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) {
                  SetRole(row, r.recipientStreet, "2 Elm St \xE2\x82\xAC");
              });
@@ -136,19 +136,19 @@ std::vector<BadInput> BadInputs() {
           "written as blanks: \"2 Elm St \xE2\x82\xAC\". ** Warning **"},
          0, 1},
         {"tab",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.recipientStreet, "2\tElm St"); });
          },
          {{368, 407, Left("2 Elm St", 40)}},
          3, {}, 0, 0},
         {"phone-plus",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.payerPhone, "+1 416 555 0100"); });
          },
          {{225, 239, Left("14165550100", 15)}},
          2, {}, 0, 0},
         {"phone-letters",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.payerPhone, "617-555-CALL"); });
          },
          {{225, 239, Left("617555", 15)}},
@@ -157,7 +157,7 @@ std::vector<BadInput> BadInputs() {
           "left out; only digits are filed: \"617-555-CALL\". ** Error **"},
          1, 0},
         {"tin-letter",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.recipientTin, "41234567A"); });
          },
          {{12, 20, "41234567A"}},
@@ -166,7 +166,7 @@ std::vector<BadInput> BadInputs() {
           "\"41234567A\". ** Error **"},
          1, 0},
         {"tin-impossible",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.recipientTin, "123-45-6789"); });
          },
          {{12, 20, "123456789"}},
@@ -175,7 +175,7 @@ std::vector<BadInput> BadInputs() {
           "** Error **"},
          1, 0},
         {"blank-address",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.recipientStreet, ""); });
          },
          {{368, 407, Blanks(40)}},
@@ -184,7 +184,7 @@ std::vector<BadInput> BadInputs() {
           "** Error **"},
          1, 0},
         {"empty-state",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.recipientState, ""); });
          },
          {{287, 287, " "}, {488, 489, "  "}, {490, 498, Left("01970", 9)}},
@@ -193,7 +193,7 @@ std::vector<BadInput> BadInputs() {
           "** Error **"},
          1, 0},
         {"canadian",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) {
                  SetRole(row, r.recipientCity, "Vancouver");
                  SetRole(row, r.recipientState, StateIndex("BC"));
@@ -204,7 +204,7 @@ std::vector<BadInput> BadInputs() {
           {488, 498, Blanks(11)}},
          3, {}, 0, 0},
         {"foreign",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) {
                  SetRole(row, r.recipientCity, "London");
                  SetRole(row, r.recipientState, std::to_string(GetStateIndex("FOREIGN")));
@@ -214,7 +214,7 @@ std::vector<BadInput> BadInputs() {
          {{287, 287, "1"}, {448, 487, Left("London SW1A 1AA", 40)}, {488, 498, Blanks(11)}},
          3, {}, 0, 0},
         {"long-name",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.recipientName, kLong); });
          },
          {{288, 327, Left("The Very Long Named Charitable Remainder", 40)},
@@ -224,7 +224,7 @@ std::vector<BadInput> BadInputs() {
           "characters and was cut: \"" + kLong + "\". ** Warning **"},
          0, 1},
         {"mixed-corrections",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              RecordRow corrected = CleanRow(form);
              SetRole(corrected, layout::GetFormLayout(form)->roles.corrected, "1");
              return RecordTable{CleanRow(form), corrected};
@@ -235,7 +235,7 @@ std::vector<BadInput> BadInputs() {
           "originals and corrections go in separate files. ** Error **"},
          1, 0},
         {"interleaved-payers",
-         [](int form, FireOptions&) {
+         [](FormId form, FireOptions&) {
              return RecordTable{CleanRow(form, "841234567", "P1 Traders"),
                                 CleanRow(form, "842345678", "P2 Mills"),
                                 CleanRow(form, "841234567", "P1 Traders")};
@@ -247,7 +247,7 @@ std::vector<BadInput> BadInputs() {
           "could be sorted by payer before writing. ** Warning **"},
          0, 1},
         {"prior-year",
-         [](int form, FireOptions& options) {
+         [](FormId form, FireOptions& options) {
              options.paymentYear = 1;
              return RecordTable{CleanRow(form)};
          },
@@ -259,10 +259,10 @@ std::vector<BadInput> BadInputs() {
     };
 }
 
-class FireCleanReviewTest : public ::testing::TestWithParam<int> {};
+class FireCleanReviewTest : public ::testing::TestWithParam<FormId> {};
 
 TEST_P(FireCleanReviewTest, WriterCleansAndReviewReportsEachBadInput) {
-    const int form = GetParam();
+    const FormId form = GetParam();
     for (const BadInput& c : BadInputs()) {
         SCOPED_TRACE(c.name);
         FireDocument doc;
@@ -281,7 +281,7 @@ TEST_P(FireCleanReviewTest, WriterCleansAndReviewReportsEachBadInput) {
 
 // A payment in a slot whose code the A record does not list.
 TEST_P(FireCleanReviewTest, AmountOfAnUnlistedCodeIsAnError) {
-    const int form = GetParam();
+    const FormId form = GetParam();
     FireDocument doc;
     doc.SetRecords(form, {CleanRow(form)});
     const FireWriteResult result =
@@ -305,7 +305,7 @@ TEST_P(FireCleanReviewTest, AmountOfAnUnlistedCodeIsAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FireCleanReviewTest,
-                         ::testing::Values(kForm1099NEC, kForm1097BTC, kForm1098T),
+                         ::testing::Values(FormId::F1099NEC, FormId::F1097BTC, FormId::F1098T),
                          [](const auto& info) {
                              std::string name = GetFormName(info.param);
                              std::erase(name, '-');

@@ -25,7 +25,7 @@ struct Amount {
 };
 
 struct FormCase {
-    int formIndex;
+    FormId formId;
     const FireFormDescriptor& (*form)();
     const char* artifact;
     const char* typeOfReturn;
@@ -46,11 +46,11 @@ constexpr const char* kForeign = "75";
 // The rows of a document: payer 1 with an Arizona payee and a corrected foreign one, payer 2
 // with an Arizona payee and a record marked void. Every row carries the same form fields.
 RecordTable Document(const FormCase& c) {
-    const layout::RecordRoles& f = layout::GetFormLayout(c.formIndex)->roles;
+    const layout::RecordRoles& f = layout::GetFormLayout(c.formId)->roles;
     RecordTable rows;
     auto add = [&](int payer, const char* corrected, const char* name, const char* state,
                    const char* zip, bool isVoid) {
-        RecordRow row = Row(c.formIndex, {});
+        RecordRow row = Row(c.formId, {});
         for (const auto& [field, value] : c.boxes)
             row[static_cast<size_t>(field)] = value;
         for (const Amount& a : c.amounts)
@@ -208,7 +208,7 @@ std::vector<FormCase> Forms() {
     namespace i = layout::f1099int;
     namespace k = layout::f1099k;
     return {
-        {kForm1098, Fire1098Form, "1098", "3 ", "12346", false, true, false,
+        {FormId::F1098, Fire1098Form, "1098", "3 ", "12346", false, true, false,
          {{'1', n98::kBox1, "$1,234.56", "000000123456"},
           {'2', n98::kBox6, "2000.5", "000000200050"},
           {'3', n98::kBox4, "", "000000000000"},
@@ -226,7 +226,7 @@ std::vector<FormCase> Forms() {
           {592, 630, Left("Real estate taxes 2,400", 39)},
           {670, 673, "0003"},
           {723, 730, "20240305"}}},
-        {kForm1098C, Fire1098CForm, "1098-C", "X ", "46", false, false, false,
+        {FormId::F1098C, Fire1098CForm, "1098-C", "X ", "46", false, false, false,
          {{'4', c98::kBox4c, "$2,500", "000000250000"},
           {'6', c98::kBox6b, "150.75", "000000015075"}},
          {{c98::kBox1, "1/15/2024"},
@@ -254,11 +254,11 @@ std::vector<FormCase> Forms() {
           {660, 662, "11 "},
           {723, 730, "20240301"},
           {731, 746, "Dinner and two t"}}},
-        {kForm1098E, Fire1098EForm, "1098-E", "2 ", "1", false, true, false,
+        {FormId::F1098E, Fire1098EForm, "1098-E", "2 ", "1", false, true, false,
          {{'1', e98::kBox1, "$12.5", "000000001250"}},
          {{e98::kBox2, "1"}},
          {{547, 547, "1"}}},
-        {kForm1098F, Fire1098FForm, "1098-F", "FP", "1234", false, false, false,
+        {FormId::F1098F, Fire1098FForm, "1098-F", "FP", "1234", false, false, false,
          {{'1', f98::kBox1, "$1,500.00", "000000150000"},
           {'2', f98::kBox2, "", "000000000000"},
           {'3', f98::kBox3, "250", "000000025000"},
@@ -273,11 +273,11 @@ std::vector<FormCase> Forms() {
           {591, 629, Left("CV-2025-0012", 39)},
           {630, 668, Left("State v. Acme", 39)},
           {669, 674, Left("BF", 6)}}},
-        {kForm1099A, Fire1099AForm, "1099-A", "4 ", "24", false, true, false,
+        {FormId::F1099A, Fire1099AForm, "1099-A", "4 ", "24", false, true, false,
          {{'2', a::kBox2, "$150,000.00", "000015000000"}, {'4', a::kBox4, "", "000000000000"}},
          {{a::kBox1, "20250115"}, {a::kBox5, "1"}, {a::kBox6, "Lot 4\r\nBlock 2"}},
          {{547, 555, "120250115"}, {556, 594, Left("Lot 4 Block 2", 39)}}},
-        {kForm1099B, Fire1099BForm, "1099-B", "B ", "234579ABCD", true, true, false,
+        {FormId::F1099B, Fire1099BForm, "1099-B", "B ", "234579ABCD", true, true, false,
          {{'2', b::kBox1d, "$1,234.5", "000000123450"},
           {'3', b::kBox1e, "1000", "000000100000"},
           {'4', b::kBox4, "10", "000000001000"},
@@ -311,13 +311,13 @@ std::vector<FormCase> Forms() {
           {569, 607, Left("100 sh XYZ Corp", 39)},
           {608, 615, "20250102"},
           {616, 620, "1E11 "}}},
-        {kForm1099C, Fire1099CForm, "1099-C", "5 ", "237", false, true, false,
+        {FormId::F1099C, Fire1099CForm, "1099-C", "5 ", "237", false, true, false,
          {{'2', c::kBox2, "$12,500.00", "000001250000"},
           {'3', c::kBox3, "300", "000000030000"},
           {'7', c::kBox7, "", "000000000000"}},
          {{c::kBox1, "1/15/2025"}, {c::kBox4, "Card\r\ndebt"}, {c::kBox5, "1"}, {c::kBox6, "A"}},
          {{547, 555, "A20250115"}, {556, 594, Left("Card debt", 39)}, {595, 595, "1"}}},
-        {kForm1099DIV, Fire1099DivForm, "1099-DIV", "1 ", "12356789ABCDEFGHJ", true, true, false,
+        {FormId::F1099DIV, Fire1099DivForm, "1099-DIV", "1 ", "12356789ABCDEFGHJ", true, true, false,
          {{'1', d::kBox1a, "$1,234.5", "000000123450"}, {'2', d::kBox1b, "1", "000000000100"},
           {'3', d::kBox2a, "2", "000000000200"},        {'5', d::kBox5, "3", "000000000300"},
           {'6', d::kBox2b, "4", "000000000400"},        {'7', d::kBox2c, "5", "000000000500"},
@@ -329,7 +329,7 @@ std::vector<FormCase> Forms() {
           {'J', d::kBox2f, "16", "000000001600"}},
          {{d::kBox8, "Canada"}, {d::kBox11, "1"}, {d::kSecondTinNotice, "1"}},
          {{547, 586, Left("Canada", 40)}, {587, 587, "1"}}},
-        {kForm1099G, Fire1099GForm, "1099-G", "F ", "1245679", true, true, true,
+        {FormId::F1099G, Fire1099GForm, "1099-G", "F ", "1245679", true, true, true,
          {{'1', g::kBox1, "$1,234.56", "000000123456"},
           {'2', g::kBox2, "20", "000000002000"},
           {'4', g::kBox4, "30", "000000003000"},
@@ -339,7 +339,7 @@ std::vector<FormCase> Forms() {
           {'9', g::kBox9, "70", "000000007000"}},
          {{g::kBox3, "2024"}, {g::kBox8, "1"}},
          {{547, 551, "12024"}}},
-        {kForm1099H, Fire1099HForm, "1099-H", "J ", "123456789ABCD", false, false, false,
+        {FormId::F1099H, Fire1099HForm, "1099-H", "J ", "123456789ABCD", false, false, false,
          {{'1', h::kBox1, "150", "000000015000"},
           {'2', h::kBox3, "100.00", "000000010000"},
           {'3', h::kBox4, "1", "000000000100"},
@@ -355,7 +355,7 @@ std::vector<FormCase> Forms() {
           {'D', h::kBox14, "50.00", "000000005000"}},
          {{h::kBox2, "3"}},
          {{547, 548, "03"}}},
-        {kForm1099INT, Fire1099IntForm, "1099-INT", "6 ", "12345689ABDE", true, true, false,
+        {FormId::F1099INT, Fire1099IntForm, "1099-INT", "6 ", "12345689ABDE", true, true, false,
          {{'1', i::kBox1, "$1,234.5", "000000123450"}, {'2', i::kBox2, "1", "000000000100"},
           {'3', i::kBox3, "2", "000000000200"},        {'4', i::kBox4, "3", "000000000300"},
           {'5', i::kBox5, "4", "000000000400"},        {'6', i::kBox6, "5", "000000000500"},
@@ -364,7 +364,7 @@ std::vector<FormCase> Forms() {
           {'D', i::kBox13, "10", "000000001000"},      {'E', i::kBox12, "11", "000000001100"}},
          {{i::kBox7, "Mexico"}, {i::kBox14, "912828XY1"}, {i::kFatca, "2"}},
          {{547, 586, Left("Mexico", 40)}, {587, 599, "    912828XY1"}, {600, 600, "1"}}},
-        {kForm1099K, Fire1099KForm, "1099-K", "MC", "12456789ABCDEFG", true, true, false,
+        {FormId::F1099K, Fire1099KForm, "1099-K", "MC", "12456789ABCDEFG", true, true, false,
          {{'1', k::kBox1a, "$1,234.5", "000000123450"}, {'2', k::kBox1b, "1", "000000000100"},
           {'4', k::kBox4, "2", "000000000200"},         {'5', k::kBox5a, "3", "000000000300"},
           {'6', k::kBox5b, "4", "000000000400"},        {'7', k::kBox5c, "5", "000000000500"},
@@ -392,13 +392,13 @@ TEST(FireFormFiles, EveryRecordOfEachForm) {
     for (const FormCase& c : Forms()) {
         SCOPED_TRACE(c.artifact);
         FireDocument doc;
-        doc.SetRecords(c.formIndex, Document(c));
+        doc.SetRecords(c.formId, Document(c));
         FireOptions options = StandardOptions(QString::fromLatin1(c.artifact) + QStringLiteral(".txt"));
         options.combinedFiling = 1;
         options.reportingStates = {"Alabama", "Arizona"};
-        const FireWriteResult result = WriteFireFile(*FindFireForm(c.formIndex), options);
+        const FireWriteResult result = WriteFireFile(*FindFireForm(c.formId), options);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
-        ASSERT_EQ(&*FindFireForm(c.formIndex), &c.form());
+        ASSERT_EQ(&*FindFireForm(c.formId), &c.form());
         KeepArtifact(QString::fromLatin1(c.artifact) + QStringLiteral("-standard.txt"), result.path);
         EXPECT_EQ(result.voidRecords, 1);
         // Texts cut to their fields (a payer name kept to one line, a 1098-C make) are warnings.
@@ -407,7 +407,7 @@ TEST(FireFormFiles, EveryRecordOfEachForm) {
                 ADD_FAILURE() << issue.first << "-" << issue.last << ": " << issue.problem;
         EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
                   std::vector<std::string>());
-        FireReview review(c.formIndex, result.path, result.issues);
+        FireReview review(c.formId, result.path, result.issues);
         review.Run();
         EXPECT_EQ(review.GetErrorCount(), 0) << review.GetReportText();
 
@@ -443,10 +443,10 @@ TEST(FireFormFiles, CombinedFilingNoLeavesStatesUncoded) {
             continue;
         SCOPED_TRACE(c.artifact);
         FireDocument doc;
-        doc.SetRecords(c.formIndex, Document(c));
+        doc.SetRecords(c.formId, Document(c));
         FireOptions options = StandardOptions(QString::fromLatin1(c.artifact) + QStringLiteral("-plain.txt"));
         options.reportingStates = {"Arizona"};
-        const FireWriteResult result = WriteFireFile(*FindFireForm(c.formIndex), options);
+        const FireWriteResult result = WriteFireFile(*FindFireForm(c.formId), options);
         ASSERT_TRUE(result.ok);
         const std::vector<std::string> r = ReadRecords(result.path);
         ASSERT_EQ(r.size(), 9u);
@@ -456,7 +456,7 @@ TEST(FireFormFiles, CombinedFilingNoLeavesStatesUncoded) {
 }
 
 struct SpecialCase {
-    int formIndex;
+    FormId formId;
     const char* name;
     std::vector<std::pair<int, std::string>> fields;
     std::vector<Expected> expected;
@@ -475,60 +475,60 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
     namespace i = layout::f1099int;
     namespace k = layout::f1099k;
     const SpecialCase cases[] = {
-        {kForm1099H, "corrected record", {{layout::f1099h::kCorrected, "1"}}, {{6, 6, "G"}}, {}},
-        {kForm1098, "count that does not fit", {{n98::kBox9, "12345"}}, {{670, 673, "2345"}},
+        {FormId::F1099H, "corrected record", {{layout::f1099h::kCorrected, "1"}}, {{6, 6, "G"}}, {}},
+        {FormId::F1098, "count that does not fit", {{n98::kBox9, "12345"}}, {{670, 673, "2345"}},
          {"number of mortgaged properties does not fit in 4 digits"}},
-        {kForm1098, "count that is no whole number", {{n98::kBox9, "2.5"}}, {{670, 673, "0000"}},
+        {FormId::F1098, "count that is no whole number", {{n98::kBox9, "2.5"}}, {{670, 673, "0000"}},
          {"number of mortgaged properties is not a whole number"}},
-        {kForm1098, "empty dates and count", {}, {{544, 552, Blanks(9)}, {670, 673, "0000"}},
+        {FormId::F1098, "empty dates and count", {}, {{544, 552, Blanks(9)}, {670, 673, "0000"}},
          {}},
-        {kForm1098, "unreadable date", {{n98::kBox3, "13/45/2024"}}, {{544, 551, Blanks(8)}},
+        {FormId::F1098, "unreadable date", {{n98::kBox3, "13/45/2024"}}, {{544, 551, Blanks(8)}},
          {"mortgage origination date is not a date"}},
-        {kForm1098C, "6a No alone", {{c98::kBox6aNo, "1"}}, {{660, 660, "2"}}, {}},
-        {kForm1098C, "6a Yes and No", {{c98::kBox6aYes, "1"}, {c98::kBox6aNo, "1"}},
+        {FormId::F1098C, "6a No alone", {{c98::kBox6aNo, "1"}}, {{660, 660, "2"}}, {}},
+        {FormId::F1098C, "6a Yes and No", {{c98::kBox6aYes, "1"}, {c98::kBox6aNo, "1"}},
          {{660, 660, "2"}}, {}},
-        {kForm1098C, "identification number of 26", {{c98::kBox3, "4T1BF1FK5FU123456ABCDEFGHJ"}},
+        {FormId::F1098C, "identification number of 26", {{c98::kBox3, "4T1BF1FK5FU123456ABCDEFGHJ"}},
          {{588, 612, "4T1BF1FK5FU123456ABCDEFGH"}, {660, 660, "2"}},
          {"vehicle or other identification number is longer than 25 characters and was cut"}},
-        {kForm1098C, "slashed date of contribution", {{c98::kBox1, "1/15/2024"}},
+        {FormId::F1098C, "slashed date of contribution", {{c98::kBox1, "1/15/2024"}},
          {{652, 659, "20240115"}, {660, 660, "2"}}, {}},
-        {kForm1098F, "payment code of seven", {{f98::kBox9, "BCDEFGH"}},
+        {FormId::F1098F, "payment code of seven", {{f98::kBox9, "BCDEFGH"}},
          {{669, 674, "BCDEFG"}, {675, 750, Blanks(76)}},
          {"payment code is longer than 6 characters and was cut"}},
-        {kForm1099B, "short-term ordinary", {{b::kBox2ShortTerm, "1"}, {b::kBox2Ordinary, "1"}},
+        {FormId::F1099B, "short-term ordinary", {{b::kBox2ShortTerm, "1"}, {b::kBox2Ordinary, "1"}},
          {{546, 546, "3"}}, {}},
-        {kForm1099B, "noncovered with basis reported", {{b::kBox5, "1"}, {b::kBox12, "1"}},
+        {FormId::F1099B, "noncovered with basis reported", {{b::kBox5, "1"}, {b::kBox12, "1"}},
          {{545, 545, "2"}}, {}},
-        {kForm1099B, "noncovered unchecked", {{b::kBox12, "1"}}, {{545, 545, " "}}, {}},
-        {kForm1099B, "empty CUSIP and lower-case 8949 letter", {{b::kForm8949Code, "e"}},
+        {FormId::F1099B, "noncovered unchecked", {{b::kBox12, "1"}}, {{545, 545, " "}}, {}},
+        {FormId::F1099B, "empty CUSIP and lower-case 8949 letter", {{b::kForm8949Code, "e"}},
          {{556, 568, Blanks(13)}, {617, 617, " "}}, {}},
-        {kForm1099B, "long CUSIP", {{b::kCusip, "ABCDEFGHIJKLMNO"}},
+        {FormId::F1099B, "long CUSIP", {{b::kCusip, "ABCDEFGHIJKLMNO"}},
          {{556, 568, "ABCDEFGHIJKLM"}, {569, 607, Blanks(39)}},
          {"CUSIP number is longer than 13 characters and was cut"}},
-        {kForm1099B, "dash date", {{b::kBox1c, "2025-03-05"}}, {{548, 555, "20250305"}}, {}},
-        {kForm1099DIV, "country of 45", {{d::kBox8, kLong45}, {d::kBox11, "1"}},
+        {FormId::F1099B, "dash date", {{b::kBox1c, "2025-03-05"}}, {{548, 555, "20250305"}}, {}},
+        {FormId::F1099DIV, "country of 45", {{d::kBox8, kLong45}, {d::kBox11, "1"}},
          {{547, 586, kLong45.substr(0, 40)}, {587, 587, "1"}},
          {"foreign country or U.S. possession is longer than 40 characters and was cut"}},
-        {kForm1099G, "tax year of two digits", {{g::kBox3, "24"}}, {{548, 551, "24  "}},
+        {FormId::F1099G, "tax year of two digits", {{g::kBox3, "24"}}, {{548, 551, "24  "}},
          {"tax year of refund is not a four-digit year"}},
-        {kForm1099H, "twelve months", {{h::kBox2, "12"}}, {{547, 548, "12"}}, {}},
-        {kForm1099H, "no months", {{h::kBox2, ""}}, {{547, 548, "00"}}, {}},
-        {kForm1099INT, "FATCA text", {{i::kFatca, "YES"}}, {{600, 600, " "}}, {}},
-        {kForm1099INT, "CUSIP over 13", {{i::kBox14, "1234567890ABCDE"}},
+        {FormId::F1099H, "twelve months", {{h::kBox2, "12"}}, {{547, 548, "12"}}, {}},
+        {FormId::F1099H, "no months", {{h::kBox2, ""}}, {{547, 548, "00"}}, {}},
+        {FormId::F1099INT, "FATCA text", {{i::kFatca, "YES"}}, {{600, 600, " "}}, {}},
+        {FormId::F1099INT, "CUSIP over 13", {{i::kBox14, "1234567890ABCDE"}},
          {{587, 599, "1234567890ABC"}, {600, 600, " "}},
          {"CUSIP number is longer than 13 characters and was cut"}},
-        {kForm1099K, "neither indicator", {}, {{547, 561, "  0000000000000"}}, {}},
-        {kForm1099K, "third party network only", {{k::kThirdPartyNetwork, "1"}},
+        {FormId::F1099K, "neither indicator", {}, {{547, 561, "  0000000000000"}}, {}},
+        {FormId::F1099K, "third party network only", {{k::kThirdPartyNetwork, "1"}},
          {{548, 548, "2"}}, {}},
-        {kForm1099K, "PSE name of 45 and code of 5", {{k::kPseLine1, kLong45}, {k::kBox2, "58121"}},
+        {FormId::F1099K, "PSE name of 45 and code of 5", {{k::kPseLine1, kLong45}, {k::kBox2, "58121"}},
          {{565, 604, kLong45.substr(0, 40)}, {605, 608, "5812"}, {609, 750, Blanks(142)}},
          {"PSE's name and telephone number is longer than 40 characters and was cut",
           "merchant category code is longer than 4 characters and was cut"}},
     };
     for (const SpecialCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.formIndex) + " " + c.name);
-        const layout::RecordRoles& roles = layout::GetFormLayout(c.formIndex)->roles;
-        RecordRow row = Row(c.formIndex, {{roles.payerTin, "123456780"},
+        SCOPED_TRACE(std::string(GetFormName(c.formId)) + " " + c.name);
+        const layout::RecordRoles& roles = layout::GetFormLayout(c.formId)->roles;
+        RecordRow row = Row(c.formId, {{roles.payerTin, "123456780"},
                                           {roles.payerName, "Payer"},
                                           {roles.payerStreet, "1 Main St"},
                                           {roles.payerCity, "Phoenix"},
@@ -543,9 +543,9 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
         for (const auto& [field, value] : c.fields)
             row[static_cast<size_t>(field)] = value;
         FireDocument doc;
-        doc.SetRecords(c.formIndex, {row});
+        doc.SetRecords(c.formId, {row});
         const FireWriteResult result =
-            WriteFireFile(*FindFireForm(c.formIndex), StandardOptions(QStringLiteral("case.txt")));
+            WriteFireFile(*FindFireForm(c.formId), StandardOptions(QStringLiteral("case.txt")));
         ASSERT_TRUE(result.ok);
         const std::vector<std::string> r = ReadRecords(result.path);
         ASSERT_EQ(r.size(), 5u);
@@ -555,7 +555,7 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
         for (const FireIssue& issue : result.issues)
             problems.push_back(issue.problem);
         EXPECT_EQ(problems, c.problems);
-        FireReview review(c.formIndex, result.path, result.issues);
+        FireReview review(c.formId, result.path, result.issues);
         review.Run();
         EXPECT_EQ(review.GetErrorCount(), static_cast<int>(c.problems.size()))
             << review.GetReportText();

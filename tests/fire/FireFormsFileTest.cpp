@@ -56,13 +56,13 @@ TEST(Fire1097BtcFile, UniqueIdentifierIsRightJustified) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        const RecordTable rows = {Row(kForm1097BTC, {{b::kPayerTin, "123456780"},
+        const RecordTable rows = {Row(FormId::F1097BTC, {{b::kPayerTin, "123456780"},
                                                      {b::kRecipientTin, "987654321"},
                                                      {b::kIssuerOfBond, "1"},
                                                      {b::kBox2b, c.stored}})};
         const FireWriteResult result =
             WriteFireFile(Fire1097BtcForm(), StandardOptions(QStringLiteral("btc-identifier.txt")),
-                          TableRecords(rows, g_formFieldCount[kForm1097BTC]));
+                          TableRecords(rows, g_formFieldCount[FormId::F1097BTC]));
         ASSERT_TRUE(result.ok);
         KeepArtifact(QStringLiteral("1097-BTC-identifier-%1.txt").arg(&c - cases), result.path);
         const std::vector<std::string> r = ReadRecords(result.path);
@@ -85,9 +85,9 @@ TEST(Fire1097BtcFile, SmallDocument) {
         row[b::kPayerTin] = tin;
         return row;
     };
-    doc.SetRecords(kForm1097BTC,
+    doc.SetRecords(FormId::F1097BTC,
                    {
-                       payer(Row(kForm1097BTC, {{b::kCorrected, "0"},
+                       payer(Row(FormId::F1097BTC, {{b::kCorrected, "0"},
                                                 {b::kRecipientTin, "98-7654321"},
                                                 {b::kRecipientName, "Ohio Savings"},
                                                 {b::kRecipientStreet, "5 Broad St"},
@@ -103,7 +103,7 @@ TEST(Fire1097BtcFile, SmallDocument) {
                                                 {b::kRecipientZip, "43215"},
                                                 {b::kRecipientTinType, "0"}}),
                              "Riverbend Bond Trust", "12-3456780"),
-                       payer(Row(kForm1097BTC, {{b::kCorrected, "c"},
+                       payer(Row(FormId::F1097BTC, {{b::kCorrected, "c"},
                                                 {b::kRecipientTin, "111-22-3333"},
                                                 {b::kRecipientName, "Ana Ruiz"},
                                                 {b::kRecipientStreet, "Calle Mayor 3"},
@@ -116,7 +116,7 @@ TEST(Fire1097BtcFile, SmallDocument) {
                                                 {b::kRecipientState, "75"}, // FOREIGN
                                                 {b::kRecipientTinType, "1"}}),
                              "Riverbend Bond Trust", "123456780"),
-                       payer(Row(kForm1097BTC, {{b::kRecipientTin, "333445555"},
+                       payer(Row(FormId::F1097BTC, {{b::kRecipientTin, "333445555"},
                                                 {b::kRecipientName, "Cal Tran"},
                                                 {b::kRecipientCity, "Mobile"},
                                                 {b::kBox1, "25.25"},
@@ -207,8 +207,8 @@ TEST(Fire1098TFile, SmallDocument) {
         row[t::kPayerTin] = tin;
         return row;
     };
-    doc.SetRecords(kForm1098T, {
-                                   payer(Row(kForm1098T, {{t::kCorrected, "0"},
+    doc.SetRecords(FormId::F1098T, {
+                                   payer(Row(FormId::F1098T, {{t::kCorrected, "0"},
                                                           {t::kRecipientTin, "222-33-4444"},
                                                           {t::kRecipientName, "Sam Park"},
                                                           {t::kRecipientStreet, "8 Palm Dr"},
@@ -223,7 +223,7 @@ TEST(Fire1098TFile, SmallDocument) {
                                                           {t::kRecipientZip, "94301"},
                                                           {t::kRecipientTinType, "1"}}),
                                          "Acme University", "11-1111111"),
-                                   payer(Row(kForm1098T, {{t::kCorrected, "1"},
+                                   payer(Row(FormId::F1098T, {{t::kCorrected, "1"},
                                                           {t::kRecipientTin, "555-66-7777"},
                                                           {t::kRecipientName, "Li Wei"},
                                                           {t::kRecipientCity, "Vancouver"},
@@ -233,7 +233,7 @@ TEST(Fire1098TFile, SmallDocument) {
                                                           {t::kRecipientZip, "V6B 1A1"},
                                                           {t::kRecipientTinType, "0"}}),
                                          "Acme University", "111111111"),
-                                   payer(Row(kForm1098T, {{t::kRecipientTin, "666-77-8888"},
+                                   payer(Row(FormId::F1098T, {{t::kRecipientTin, "666-77-8888"},
                                                           {t::kRecipientName, "Kim Doe"},
                                                           {t::kRecipientCity, "Fresno"},
                                                           {t::kBox4, "10"},

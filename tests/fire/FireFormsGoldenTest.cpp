@@ -33,9 +33,9 @@ using namespace fire_test;
 namespace {
 
 // A payer in Phoenix, and its payee's street and city.
-RecordRow PhoenixPayer(int formIndex, const char* name, const char* tin) {
-    const layout::RecordRoles& f = layout::GetFormLayout(formIndex)->roles;
-    return Row(formIndex, {{f.payerName, name},
+RecordRow PhoenixPayer(FormId formId, const char* name, const char* tin) {
+    const layout::RecordRoles& f = layout::GetFormLayout(formId)->roles;
+    return Row(formId, {{f.payerName, name},
                            {f.payerStreet, "1 Main St"},
                            {f.payerCity, "Phoenix"},
                            {f.payerState, "3"},
@@ -47,9 +47,9 @@ RecordRow PhoenixPayer(int formIndex, const char* name, const char* tin) {
 }
 
 // A payer in Salem.
-RecordRow SalemPayer(int formIndex, const char* name) {
-    const layout::RecordRoles& r = layout::GetFormLayout(formIndex)->roles;
-    return Row(formIndex, {{r.payerTin, "12-3456780"},
+RecordRow SalemPayer(FormId formId, const char* name) {
+    const layout::RecordRoles& r = layout::GetFormLayout(formId)->roles;
+    return Row(formId, {{r.payerTin, "12-3456780"},
                            {r.payerName, name},
                            {r.payerStreet, "1 Pier Road"},
                            {r.payerCity, "Salem"},
@@ -69,8 +69,8 @@ struct Payee {
     const char* zip;
 };
 
-void SetPayee(RecordRow& row, int formIndex, const Payee& payee) {
-    const layout::RecordRoles& r = layout::GetFormLayout(formIndex)->roles;
+void SetPayee(RecordRow& row, FormId formId, const Payee& payee) {
+    const layout::RecordRoles& r = layout::GetFormLayout(formId)->roles;
     SetFields(row, {{r.recipientTin, payee.tin},
                     {r.recipientTinType, payee.tinType},
                     {r.recipientName, payee.name},
@@ -83,7 +83,7 @@ void SetPayee(RecordRow& row, int formIndex, const Payee& payee) {
 void ExpectGolden(const FireFormDescriptor& form, const RecordTable& rows, FireOptions options,
                   const char* fixture, const QString& artifact) {
     FireDocument doc;
-    doc.SetRecords(form.formIndex, rows);
+    doc.SetRecords(form.formId, rows);
     options.combinedFiling = 1;
     options.reportingStates = {"California"};
     const FireWriteResult result = WriteFireFile(form, options);
@@ -93,7 +93,7 @@ void ExpectGolden(const FireFormDescriptor& form, const RecordTable& rows, FireO
 
 TEST(FireFormsGolden, BrokerFileMatchesTheFixture) {
     namespace b = layout::f1099b;
-    RecordRow first = PhoenixPayer(kForm1099B, "Granite Brokerage", "86-1234567");
+    RecordRow first = PhoenixPayer(FormId::F1099B, "Granite Brokerage", "86-1234567");
     SetFields(first, {{b::kRecipientTinType, "1"},
                       {b::kRecipientTin, "123-45-6789"},
                       {b::kAccountNumber, "B-1"},
@@ -112,7 +112,7 @@ TEST(FireFormsGolden, BrokerFileMatchesTheFixture) {
                       {b::kBox2ShortTerm, "1"},
                       {b::kBox6GrossProceeds, "1"},
                       {b::kForm8949Code, "A"}});
-    RecordRow second = PhoenixPayer(kForm1099B, "Granite Brokerage", "861234567");
+    RecordRow second = PhoenixPayer(FormId::F1099B, "Granite Brokerage", "861234567");
     SetFields(second, {{b::kRecipientTinType, "0"},
                        {b::kRecipientTin, "98-7654321"},
                        {b::kRecipientName, "Blue Sky LLC"},
@@ -123,7 +123,7 @@ TEST(FireFormsGolden, BrokerFileMatchesTheFixture) {
                        {b::kForm8949Code, "X"},
                        {b::kBox3Qof, "1"}});
     FireDocument doc;
-    doc.SetRecords(kForm1099B, {first, second});
+    doc.SetRecords(FormId::F1099B, {first, second});
     CFireBWriter writer;
     writer.Options() = StandardOptions(QStringLiteral("b-golden.txt"));
     writer.Options().combinedFiling = 1;
@@ -135,7 +135,7 @@ TEST(FireFormsGolden, BrokerFileMatchesTheFixture) {
 
 TEST(FireFormsGolden, MortgageFileMatchesTheFixture) {
     namespace m = layout::f1098;
-    RecordRow first = PhoenixPayer(kForm1098, "Lakeside Mortgage", "456789012");
+    RecordRow first = PhoenixPayer(FormId::F1098, "Lakeside Mortgage", "456789012");
     SetFields(first, {{m::kRecipientTinType, "1"},
                       {m::kRecipientTin, "123456789"},
                       {m::kAccountNumber, "L-1"},
@@ -152,7 +152,7 @@ TEST(FireFormsGolden, MortgageFileMatchesTheFixture) {
                       {m::kBox10, "Escrow taxes 2,400"},
                       {m::kBox9, "3.00"},
                       {m::kBox11, "2024-03-05"}});
-    RecordRow second = PhoenixPayer(kForm1098, "Lakeside Mortgage", "456789012");
+    RecordRow second = PhoenixPayer(FormId::F1098, "Lakeside Mortgage", "456789012");
     SetFields(second, {{m::kRecipientTinType, "2"},
                        {m::kRecipientTin, "111-22-3333"},
                        {m::kAccountNumber, "L-2"},
@@ -162,7 +162,7 @@ TEST(FireFormsGolden, MortgageFileMatchesTheFixture) {
                        {m::kBox2, "90,000"},
                        {m::kBox3, "20231201"}});
     FireDocument doc;
-    doc.SetRecords(kForm1098, {first, second});
+    doc.SetRecords(FormId::F1098, {first, second});
     CFire1098Writer writer;
     writer.Options() = StandardOptions(QStringLiteral("1098-golden.txt"));
     ASSERT_TRUE(writer.WriteFireFile());
@@ -172,8 +172,8 @@ TEST(FireFormsGolden, MortgageFileMatchesTheFixture) {
 
 TEST(FireFormsGolden, RFileMatchesTheFixture) {
     namespace f = layout::f1099r;
-    RecordRow ira = SalemPayer(kForm1099R, "Harbor Pension Plan");
-    SetPayee(ira, kForm1099R,
+    RecordRow ira = SalemPayer(FormId::F1099R, "Harbor Pension Plan");
+    SetPayee(ira, FormId::F1099R,
              {"123-45-6789", "1", "Jane Doe", "5 Elm St", "San Jose", "5", "95112"});
     SetFields(ira, {{f::kAccountNumber, "R-1"},
                     {f::kBox1, "5000.00"},
@@ -189,8 +189,8 @@ TEST(FireFormsGolden, RFileMatchesTheFixture) {
                     {f::kBox15Line1, "CA-123"},
                     {f::kBox14Line1, "10.00"},
                     {f::kBox17Line1, "1.5"}});
-    RecordRow corrected = SalemPayer(kForm1099R, "Harbor Pension Plan");
-    SetPayee(corrected, kForm1099R,
+    RecordRow corrected = SalemPayer(FormId::F1099R, "Harbor Pension Plan");
+    SetPayee(corrected, FormId::F1099R,
              {"234-56-7890", "1", "John Roe", "7 Oak Ave", "Fresno", "5", "93701"});
     SetFields(corrected, {{f::kCorrected, "1"},
                           {f::kAccountNumber, "R-2"},
@@ -206,8 +206,8 @@ TEST(FireFormsGolden, RFileMatchesTheFixture) {
 
 TEST(FireFormsGolden, MiscFileMatchesTheFixture) {
     namespace f = layout::f1099misc;
-    RecordRow rents = SalemPayer(kForm1099MISC, "Harbor Rentals");
-    SetPayee(rents, kForm1099MISC,
+    RecordRow rents = SalemPayer(FormId::F1099MISC, "Harbor Rentals");
+    SetPayee(rents, FormId::F1099MISC,
              {"123-45-6789", "1", "Jane Doe", "5 Elm St", "San Jose", "5", "95112"});
     SetFields(rents, {{f::kAccountNumber, "M-1"},
                       {f::kBox1, "$1,012.50"},
@@ -216,8 +216,8 @@ TEST(FireFormsGolden, MiscFileMatchesTheFixture) {
                       {f::kBox13, "1"},
                       {f::kBox17Line1, "12-345"},
                       {f::kBox16Line1, "25.00"}});
-    RecordRow attorney = SalemPayer(kForm1099MISC, "Harbor Rentals");
-    SetPayee(attorney, kForm1099MISC,
+    RecordRow attorney = SalemPayer(FormId::F1099MISC, "Harbor Rentals");
+    SetPayee(attorney, FormId::F1099MISC,
              {"98-7654321", "0", "Roe Law LLP", "7 Court St", "Boston", "25", "02108"});
     SetFields(attorney, {{f::kCorrected, "1"}, {f::kBox10, "300"}});
     FireOptions options = StandardOptions(QStringLiteral("misc-golden.txt"));

@@ -90,7 +90,7 @@ const PayeeData kPayees[] = {
 RecordTable GoldenRecords() {
     RecordTable rows;
     for (const PayeeData& p : kPayees)
-        rows.push_back(Row(kForm1099NEC, {{f::kCorrected, p.corrected},
+        rows.push_back(Row(FormId::F1099NEC, {{f::kCorrected, p.corrected},
                                           {f::kPayerName, p.payer->name},
                                           {f::kPayerStreet, p.payer->street},
                                           {f::kPayerCity, p.payer->city},
@@ -140,7 +140,7 @@ TEST(FireGolden, NecFileOfTwoPayersAndThreePayeesMatchesTheFixture) {
     options.reportingStates = {"Arizona"};
 
     const FireWriteResult result = WriteFireFile(
-        FireNecForm(), options, TableRecords(rows, g_formFieldCount[kForm1099NEC]));
+        FireNecForm(), options, TableRecords(rows, g_formFieldCount[FormId::F1099NEC]));
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     KeepArtifact(QStringLiteral("1099-NEC-golden.txt"), result.path);
     EXPECT_TRUE(result.issues.empty());

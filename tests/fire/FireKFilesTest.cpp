@@ -18,7 +18,7 @@ namespace {
 TEST(FireFormFiles, EmptyPayeeStateIsBlankAndReported) {
     namespace k = layout::f1099k;
     FireDocument doc;
-    doc.SetRecords(kForm1099K, {Row(kForm1099K, {{k::kPayerTin, "123456780"},
+    doc.SetRecords(FormId::F1099K, {Row(FormId::F1099K, {{k::kPayerTin, "123456780"},
                                                  {k::kRecipientTin, "987654320"},
                                                  {k::kRecipientState, ""},
                                                  {k::kBox1a, "10"}})});
@@ -31,7 +31,7 @@ TEST(FireFormFiles, EmptyPayeeStateIsBlankAndReported) {
     ASSERT_EQ(r.size(), 5u); // no Alabama K record
     EXPECT_TRUE(FieldsAre(r[2], {{287, 287, " "}, {488, 489, "  "}, {747, 748, "  "}}));
     EXPECT_EQ(r[1].substr(5, 1), " ");
-    FireReview review(kForm1099K, result.path, result.issues);
+    FireReview review(FormId::F1099K, result.path, result.issues);
     review.Run();
     EXPECT_NE(review.GetReportText().find("positions 488-489: the payee state is required but blank"), std::string::npos);
 }
@@ -44,7 +44,7 @@ TEST(FireFormFiles, IllinoisFileOfTheIllinoisPayees) {
     constexpr const char* kFlorida = "11";
     auto row = [](const char* payerTin, const char* name, const char* state, const char* box1a,
                   const char* withheld) {
-        return Row(kForm1099K, {{k::kPayerName, "Card Network"},
+        return Row(FormId::F1099K, {{k::kPayerName, "Card Network"},
                                 {k::kPayerTin, payerTin},
                                 {k::kRecipientTin, "987654321"},
                                 {k::kRecipientName, name},
@@ -55,7 +55,7 @@ TEST(FireFormFiles, IllinoisFileOfTheIllinoisPayees) {
                                 {k::kFilerIsPse, "1"}});
     };
     FireDocument doc;
-    doc.SetRecords(kForm1099K, {row("111111111", "Ill One", kIllinois, "100", "$100"),
+    doc.SetRecords(FormId::F1099K, {row("111111111", "Ill One", kIllinois, "100", "$100"),
                                 row("111111111", "Flo Two", kFlorida, "50", ""),
                                 row("111111111", "Ill Three", kIllinois, "25.5", "1,234.50"),
                                 row("222222222", "Flo Four", kFlorida, "70", "")});

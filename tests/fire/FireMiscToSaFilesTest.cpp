@@ -36,11 +36,11 @@ const Payer kP1{"12-3456780", "Harbor Cooperative"};
 const Payer kP2{"98-7654321", "Bay Mutual"};
 
 // A record of any form: payer and payee set through the form's roles, then its own fields.
-RecordRow MakeRow(int formIndex, const Payer& payer, const std::string& tin,
+RecordRow MakeRow(FormId formId, const Payer& payer, const std::string& tin,
                   const std::string& tinType, const std::string& name, const std::string& state,
                   const Fields& fields) {
-    const layout::RecordRoles& r = layout::GetFormLayout(formIndex)->roles;
-    RecordRow row(static_cast<size_t>(g_formFieldCount[formIndex]));
+    const layout::RecordRoles& r = layout::GetFormLayout(formId)->roles;
+    RecordRow row(static_cast<size_t>(g_formFieldCount[formId]));
     auto set = [&](int field, const std::string& text) {
         if (field >= 0)
             row[static_cast<size_t>(field)] = text;
@@ -262,23 +262,23 @@ TEST(FireMiscToSaFiles, SmallDocumentOfEachForm) {
     for (const FormCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         const FireFormDescriptor& form = c.form();
-        const layout::RecordRoles& roles = layout::GetFormLayout(form.formIndex)->roles;
+        const layout::RecordRoles& roles = layout::GetFormLayout(form.formId)->roles;
         RecordTable rows;
-        rows.push_back(MakeRow(form.formIndex, kP1, "123-45-6789", "1", c.payeeName,
+        rows.push_back(MakeRow(form.formId, kP1, "123-45-6789", "1", c.payeeName,
                                kCalifornia, c.first));
         Fields second = c.second;
         second.push_back({roles.corrected, "1"});
         second.push_back({roles.recipientCity, "Toronto ON M5H 1A1"});
         second.push_back({roles.recipientZip, ""});
         rows.push_back(
-            MakeRow(form.formIndex, kP1, "98-1234567", "0", "Maple Ltd", kForeign, second));
+            MakeRow(form.formId, kP1, "98-1234567", "0", "Maple Ltd", kForeign, second));
         rows.push_back(
-            MakeRow(form.formIndex, kP2, "234567890", "4", "Carl Roe", kMassachusetts, c.third));
+            MakeRow(form.formId, kP2, "234567890", "4", "Carl Roe", kMassachusetts, c.third));
         if (roles.voidMark >= 0)
-            rows.push_back(MakeRow(form.formIndex, kP2, "345678901", "1", "Void Payee",
+            rows.push_back(MakeRow(form.formId, kP2, "345678901", "1", "Void Payee",
                                    kMassachusetts, {{roles.voidMark, "1"}}));
         FireDocument doc;
-        doc.SetRecords(form.formIndex, rows);
+        doc.SetRecords(form.formId, rows);
         FireOptions options = StandardOptions(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
         options.combinedFiling = 1;
         options.reportingStates = {"California"};
@@ -359,7 +359,7 @@ Written WriteOne(const FireFormDescriptor& form, const Fields& fields,
                  const std::string& state = kMassachusetts,
                  const std::function<void(FireOptions&)>& adjust = {}) {
     FireDocument doc;
-    doc.SetRecords(form.formIndex, {MakeRow(form.formIndex, kP1, "123-45-6780", "1", "Jane Doe",
+    doc.SetRecords(form.formId, {MakeRow(form.formId, kP1, "123-45-6780", "1", "Jane Doe",
                                             state, fields)});
     FireOptions options = StandardOptions(QStringLiteral("one.txt"));
     if (adjust)
@@ -460,12 +460,12 @@ TEST(FireMiscToSaFiles, StateTotalsOfTheKRecords) {
     namespace r = layout::f1099r;
     namespace patr = layout::f1099patr;
     FireDocument doc;
-    doc.SetRecords(kForm1099R,
-                   {MakeRow(kForm1099R, kP1, "111111111", "1", "A", kCalifornia,
+    doc.SetRecords(FormId::F1099R,
+                   {MakeRow(FormId::F1099R, kP1, "111111111", "1", "A", kCalifornia,
                             {{r::kBox1, "1"}, {r::kBox14Line1, "10.00"}, {r::kBox17Line1, "1"}}),
-                    MakeRow(kForm1099R, kP1, "222222222", "1", "B", kCalifornia,
+                    MakeRow(FormId::F1099R, kP1, "222222222", "1", "B", kCalifornia,
                             {{r::kBox1, "2"}, {r::kBox14Line1, "5.50"}}),
-                    MakeRow(kForm1099R, kP2, "333333333", "1", "C", kCalifornia,
+                    MakeRow(FormId::F1099R, kP2, "333333333", "1", "C", kCalifornia,
                             {{r::kBox1, "4"}, {r::kBox14Line1, "21474837.00"}})});
     FireOptions options = StandardOptions(QStringLiteral("1099-R-states.txt"));
     options.combinedFiling = 1;
@@ -489,10 +489,10 @@ TEST(FireMiscToSaFiles, StateTotalsOfTheKRecords) {
                                    {707, 724, Right("2147483700", 18)},
                                    {725, 742, Zeros(18)}}));
 
-    doc.SetRecords(kForm1099PATR,
-                   {MakeRow(kForm1099PATR, kP1, "111111111", "1", "A", kCalifornia,
+    doc.SetRecords(FormId::F1099PATR,
+                   {MakeRow(FormId::F1099PATR, kP1, "111111111", "1", "A", kCalifornia,
                             {{patr::kBox1, "1"}}),
-                    MakeRow(kForm1099PATR, kP1, "222222222", "1", "B", kCalifornia,
+                    MakeRow(FormId::F1099PATR, kP1, "222222222", "1", "B", kCalifornia,
                             {{patr::kBox1, "2"}})});
     const FireWriteResult patrFile = WriteFireFile(FirePatrForm(), options);
     const std::vector<std::string> p = ReadRecords(patrFile.path);
@@ -505,10 +505,10 @@ TEST(FireMiscToSaFiles, StateTotalsOfTheKRecords) {
 TEST(FireMiscToSaFiles, PayerRunsOf3921) {
     namespace n1 = layout::f3921;
     FireDocument doc;
-    doc.SetRecords(kForm3921, {MakeRow(kForm3921, kP1, "1", "1", "A", kMassachusetts, {}),
-                               MakeRow(kForm3921, kP1, "2", "1", "B", kMassachusetts, {}),
-                               MakeRow(kForm3921, kP2, "3", "1", "C", kMassachusetts, {}),
-                               MakeRow(kForm3921, kP1, "4", "1", "D", kMassachusetts, {})});
+    doc.SetRecords(FormId::F3921, {MakeRow(FormId::F3921, kP1, "1", "1", "A", kMassachusetts, {}),
+                               MakeRow(FormId::F3921, kP1, "2", "1", "B", kMassachusetts, {}),
+                               MakeRow(FormId::F3921, kP2, "3", "1", "C", kMassachusetts, {}),
+                               MakeRow(FormId::F3921, kP1, "4", "1", "D", kMassachusetts, {})});
     const FireWriteResult result =
         WriteFireFile(Fire3921Form(), StandardOptions(QStringLiteral("3921-runs.txt")));
     ASSERT_TRUE(result.ok);
@@ -524,7 +524,7 @@ TEST(FireMiscToSaFiles, ReviewReportsTheBadValues) {
                                                  {r::kBox14Line1, "-5.00"}});
     ASSERT_TRUE(w.result.ok);
     KeepArtifact(QStringLiteral("1099-R-bad-values.txt"), w.result.path);
-    FireReview review(kForm1099R, w.result.path, w.result.issues);
+    FireReview review(FormId::F1099R, w.result.path, w.result.issues);
     review.Run();
     const std::string& text = review.GetReportText();
     EXPECT_NE(text.find("Record 3 (B), positions 557-564: date of payment is not a date: "
@@ -544,7 +544,7 @@ TEST(FireMiscToSaFiles, ReviewReportsTheBadValues) {
     const Written g = WriteOne(FireW2GForm(), {{layout::w2g::kBox2Month, "1"},
                                                {layout::w2g::kBox2Day, "2"},
                                                {layout::w2g::kBox2Year, "2025"}});
-    FireReview wager(kFormW2G, g.result.path, g.result.issues);
+    FireReview wager(FormId::W2G, g.result.path, g.result.issues);
     wager.Run();
     EXPECT_NE(wager.GetReportText().find(
                   "Record 3 (B), position 547: type of wager code is empty: \"\". ** Error **"),

@@ -25,7 +25,7 @@ RecordTable NecRecords() {
         return row;
     };
     return {
-        payerP(Row(kForm1099NEC, {{f::kCorrected, "0"},
+        payerP(Row(FormId::F1099NEC, {{f::kCorrected, "0"},
                                   {f::kPayerTin, "84-1234567"},
                                   {f::kRecipientTin, "123-45-6789"},
                                   {f::kRecipientName, "Maria Gomez"},
@@ -39,7 +39,7 @@ RecordTable NecRecords() {
                                   {f::kRecipientZip, "85001"},
                                   {f::kRecipientTinType, "1"},
                                   {f::kBox2, "1"}})),
-        payerP(Row(kForm1099NEC, {{f::kCorrected, "1"},
+        payerP(Row(FormId::F1099NEC, {{f::kCorrected, "1"},
                                   {f::kPayerTin, "841234567"},
                                   {f::kRecipientTin, "987654321"},
                                   {f::kRecipientName, "Lee Chen"},
@@ -52,7 +52,7 @@ RecordTable NecRecords() {
                                   {f::kRecipientZip, "85701"},
                                   {f::kRecipientTinType, "0"},
                                   {f::kBox2, "0"}})),
-        Row(kForm1099NEC, {{f::kPayerName, "Bluebird Cafe"},
+        Row(FormId::F1099NEC, {{f::kPayerName, "Bluebird Cafe"},
                            {f::kPayerStreet, "1 Main St"},
                            {f::kPayerCity, "Austin"},
                            {f::kPayerState, "49"}, // TX
@@ -119,7 +119,7 @@ std::vector<Expected> TotalsRecord(const char* type, int count, const std::strin
 
 class FireNecFile : public ::testing::Test {
 protected:
-    void SetUp() override { m_doc.SetRecords(kForm1099NEC, NecRecords()); }
+    void SetUp() override { m_doc.SetRecords(FormId::F1099NEC, NecRecords()); }
     FireDocument m_doc;
 };
 
@@ -249,7 +249,7 @@ TEST(FireNecPayer, CombinedFilingAndForeignMarksOfTheARecord) {
         SCOPED_TRACE(std::string("payer state ") + c.payerState + ", payee state " + c.payeeState +
                      ", combined " + std::to_string(c.combined));
         FireDocument doc;
-        doc.SetRecords(kForm1099NEC, {Row(kForm1099NEC, {{f::kPayerTin, "841234567"},
+        doc.SetRecords(FormId::F1099NEC, {Row(FormId::F1099NEC, {{f::kPayerTin, "841234567"},
                                                          {f::kPayerName, "Maple Leaf Supply"},
                                                          {f::kPayerState, c.payerState},
                                                          {f::kRecipientTin, "123456789"},
@@ -306,8 +306,8 @@ TEST_F(FireNecFile, TransmitterChoicesReachTheRecords) {
 
 TEST(FireNecAmounts, AnAmountThatDoesNotReadAsOneIsReportedNotGuessed) {
     FireDocument doc;
-    doc.SetRecords(kForm1099NEC,
-                   {Row(kForm1099NEC, {{f::kPayerName, "ACME"},
+    doc.SetRecords(FormId::F1099NEC,
+                   {Row(FormId::F1099NEC, {{f::kPayerName, "ACME"},
                                        {f::kPayerTin, "55-5555555"},
                                        {f::kRecipientName, "Jo Smith"},
                                        {f::kRecipientTin, "123-45-6780"},

@@ -21,7 +21,7 @@ namespace {
 constexpr int kLine = 752; // a record and its CR LF
 
 RecordRow Clean(const std::string& payee, const std::string& state = "MA") {
-    return Row(kForm1099NEC, {{f::kPayerName, "Northwind Traders"},
+    return Row(FormId::F1099NEC, {{f::kPayerName, "Northwind Traders"},
                               {f::kPayerStreet, "1 Main St"},
                               {f::kPayerCity, "Boston"},
                               {f::kPayerState, std::to_string(GetStateIndex("MA"))},
@@ -96,7 +96,7 @@ std::vector<Plant> Plants() {
 
 TEST(FireReviewPlant, EachPlantedFaultIsReportedOnceWithItsRecord) {
     FireDocument doc;
-    doc.SetRecords(kForm1099NEC, {Clean("Ann", "AZ"), Clean("Bo", "AZ")});
+    doc.SetRecords(FormId::F1099NEC, {Clean("Ann", "AZ"), Clean("Bo", "AZ")});
     FireOptions options = StandardOptions(QStringLiteral("plant-clean.txt"));
     options.combinedFiling = 1;
     options.reportingStates = {"Arizona"};
@@ -111,7 +111,7 @@ TEST(FireReviewPlant, EachPlantedFaultIsReportedOnceWithItsRecord) {
         const QString path =
             testing_support::FireRoot() + QStringLiteral("/out/plant-%1.txt").arg(QString::fromStdString(p.name));
         testing_support::WriteAll(path, bytes);
-        FireReview review(kForm1099NEC, path);
+        FireReview review(FormId::F1099NEC, path);
         review.Run();
         testing_support::WriteAll(path + QStringLiteral(".review.txt"),
                                   QByteArray::fromStdString(review.GetReportText()));
@@ -127,7 +127,7 @@ TEST(FireReviewPlant, EachPlantedFaultIsReportedOnceWithItsRecord) {
 // A rewrite with review errors goes beside the earlier file that passed, which stays as it was.
 TEST(FireReviewPlant, FailingRewriteKeepsThePassingFile) {
     FireDocument doc;
-    doc.SetRecords(kForm1099NEC, {Clean("Ann")});
+    doc.SetRecords(FormId::F1099NEC, {Clean("Ann")});
     const FireOptions options = StandardOptions(QStringLiteral("kept.txt"));
     const FireWriteResult first = WriteFireFileNec(options);
     ASSERT_TRUE(first.ok);
@@ -135,7 +135,7 @@ TEST(FireReviewPlant, FailingRewriteKeepsThePassingFile) {
 
     RecordRow bad = Clean("Ann");
     bad[f::kRecipientStreet] = "";
-    doc.SetRecords(kForm1099NEC, {bad});
+    doc.SetRecords(FormId::F1099NEC, {bad});
     const FireWriteResult second = WriteFireFileNec(options);
     ASSERT_TRUE(second.ok);
     EXPECT_EQ(testing_support::ReadAll(first.path), passing);
@@ -145,7 +145,7 @@ TEST(FireReviewPlant, FailingRewriteKeepsThePassingFile) {
     EXPECT_TRUE(second.notice.startsWith(QStringLiteral("The new file has review errors")));
 
     // A clean rewrite replaces it again.
-    doc.SetRecords(kForm1099NEC, {Clean("Cy")});
+    doc.SetRecords(FormId::F1099NEC, {Clean("Cy")});
     const FireWriteResult third = WriteFireFileNec(options);
     ASSERT_TRUE(third.ok);
     EXPECT_EQ(third.path, first.path);

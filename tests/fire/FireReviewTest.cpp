@@ -16,7 +16,7 @@ namespace {
 
 RecordRow Nec(const std::string& payerTin, const std::string& payee, const std::string& payeeTin,
               const std::string& corrected = "0") {
-    return Row(kForm1099NEC, {{f::kCorrected, corrected},
+    return Row(FormId::F1099NEC, {{f::kCorrected, corrected},
                               {f::kPayerName, "Northwind Traders"},
                               {f::kPayerStreet, "1 Main St"},
                               {f::kPayerCity, "Denver"},
@@ -36,14 +36,14 @@ class FireReviewTest : public ::testing::Test {
 protected:
     // Writes the records and returns the file's path.
     QString Write(const RecordTable& rows, const QString& name) {
-        m_doc.SetRecords(kForm1099NEC, rows);
+        m_doc.SetRecords(FormId::F1099NEC, rows);
         FireOptions options = StandardOptions(name + QStringLiteral(".txt"));
         const FireWriteResult result = WriteFireFileNec(options);
         EXPECT_TRUE(result.ok);
         return result.path;
     }
     std::string Review(const QString& path) {
-        FireReview review(kForm1099NEC, path);
+        FireReview review(FormId::F1099NEC, path);
         review.Run();
         m_errors = review.GetErrorCount();
         m_warnings = review.GetWarningCount();
@@ -167,7 +167,7 @@ TEST_F(FireReviewTest, CountsTotalsAndSequenceNumbersAreChecked) {
 }
 
 TEST_F(FireReviewTest, KRecordsAndTheTPayeeCountAreChecked) {
-    m_doc.SetRecords(kForm1099NEC,
+    m_doc.SetRecords(FormId::F1099NEC,
                      {Nec("841234567", "Ann", "111223333"), Nec("841234567", "Bo", "222334444")});
     FireOptions options = StandardOptions(QStringLiteral("review-k.txt"));
     options.combinedFiling = 1;
@@ -187,7 +187,7 @@ TEST_F(FireReviewTest, KRecordsAndTheTPayeeCountAreChecked) {
 }
 
 TEST_F(FireReviewTest, CombinedFilingCodingOfPayersIsChecked) {
-    m_doc.SetRecords(kForm1099NEC, {Nec("841234567", "Ann", "111223333")});
+    m_doc.SetRecords(FormId::F1099NEC, {Nec("841234567", "Ann", "111223333")});
     FireOptions options = StandardOptions(QStringLiteral("review-cfsf.txt"));
     options.combinedFiling = 1;
     options.reportingStates = {"Arizona"};
@@ -246,7 +246,7 @@ TEST_F(FireReviewTest, ReadsEveryLineToTheEnd) {
 }
 
 TEST_F(FireReviewTest, MissingFileReadsAsAnEmptyTransmitterRecord) {
-    FireReview review(kForm1099NEC, testing_support::FireRoot() + QStringLiteral("/none.txt"));
+    FireReview review(FormId::F1099NEC, testing_support::FireRoot() + QStringLiteral("/none.txt"));
     review.Run();
     EXPECT_EQ(review.GetReportText(),
               "Transmitter Record Information...\n"
@@ -260,7 +260,7 @@ TEST_F(FireReviewTest, MissingFileReadsAsAnEmptyTransmitterRecord) {
 }
 
 TEST_F(FireReviewTest, TestFileAndPayeeCountShown) {
-    m_doc.SetRecords(kForm1099NEC, {Nec("841234567", "Ann", "111223333")});
+    m_doc.SetRecords(FormId::F1099NEC, {Nec("841234567", "Ann", "111223333")});
     FireOptions options = StandardOptions(QStringLiteral("review-test.txt"));
     options.testFile = 1;
     const FireWriteResult result = WriteFireFileNec(options);

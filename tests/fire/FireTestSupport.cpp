@@ -248,8 +248,8 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
     return problems;
 }
 
-RecordRow Row(int formIndex, std::initializer_list<std::pair<int, std::string>> fields) {
-    RecordRow row(static_cast<size_t>(g_formFieldCount[formIndex]));
+RecordRow Row(FormId form, std::initializer_list<std::pair<int, std::string>> fields) {
+    RecordRow row(static_cast<size_t>(g_formFieldCount[form]));
     for (const auto& [field, text] : fields)
         row[static_cast<size_t>(field)] = text;
     return row;
@@ -264,9 +264,9 @@ FireDocument::~FireDocument() {
     SetCurrentDocument(nullptr);
 }
 
-void FireDocument::SetRecords(int formIndex, const RecordTable& rows) {
+void FireDocument::SetRecords(FormId form, const RecordTable& rows) {
     int index = 0;
-    StoreRecordTable(*m_doc.GetViewData(formIndex), index, rows, g_formFieldCount[formIndex]);
+    StoreRecordTable(*m_doc.GetViewData(form), index, rows, g_formFieldCount[form]);
 }
 
 FireOptions StandardOptions(const QString& fileName) {

@@ -47,14 +47,14 @@ std::vector<std::string> ReadRecords(const QString& path);
 std::vector<std::string> CheckPublication1220(const QByteArray& bytes);
 
 // A record row of a form: empty fields, with the given fields set.
-RecordRow Row(int formIndex, std::initializer_list<std::pair<int, std::string>> fields);
+RecordRow Row(FormId form, std::initializer_list<std::pair<int, std::string>> fields);
 
 // A new document set as the current one, its stores filled per test.
 class FireDocument {
 public:
     FireDocument();
     ~FireDocument();
-    void SetRecords(int formIndex, const RecordTable& rows);
+    void SetRecords(FormId form, const RecordTable& rows);
 
 private:
     CPanelwrightDoc m_doc;

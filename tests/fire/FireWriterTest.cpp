@@ -23,7 +23,7 @@ namespace {
 
 RecordRow Nec(const std::string& payerTin, const std::string& payee, const std::string& state,
               const std::string& box1) {
-    return Row(kForm1099NEC, {{f::kPayerName, "Payer " + payerTin},
+    return Row(FormId::F1099NEC, {{f::kPayerName, "Payer " + payerTin},
                               {f::kPayerStreet, "1 Main St"},
                               {f::kPayerCity, "Denver"},
                               {f::kPayerState, "6"},
@@ -47,7 +47,7 @@ std::string Types(const std::vector<std::string>& records) {
 
 std::vector<std::string> WriteNec(const RecordTable& rows, FireOptions options,
                                   const QString& artifact, FireWriteResult* out = nullptr) {
-    const TableRecords records(rows, g_formFieldCount[kForm1099NEC]);
+    const TableRecords records(rows, g_formFieldCount[FormId::F1099NEC]);
     const FireWriteResult result = WriteFireFile(FireNecForm(), options, records);
     EXPECT_TRUE(result.ok) << result.error.toStdString();
     KeepArtifact(QStringLiteral("1099-NEC-") + artifact + QStringLiteral(".txt"), result.path);
@@ -165,7 +165,7 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
     EXPECT_EQ(result.issues[3].first, 12);
     EXPECT_EQ(result.issues[3].value, "1234567890");
 
-    FireReview review(kForm1099NEC, result.path, result.issues);
+    FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
     EXPECT_NE(review.GetReportText().find(
                   "  Record 3 (B), positions 12-20: payee TIN is longer than 9 characters and was "
@@ -196,7 +196,7 @@ TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
     EXPECT_EQ(result.issues[0].recordType, 'T');
     EXPECT_EQ(result.issues[0].first, 110);
 
-    FireReview review(kForm1099NEC, result.path, result.issues);
+    FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
     EXPECT_EQ(review.GetReportText().find("Transmitter Record Information...\n"
                                           "  Payment year is 2025.\n"
@@ -231,7 +231,7 @@ TEST(FireWriter, FormFieldKindsFillTheirPositions) {
     row[f::kBox7Line2] = "ab\r\ncdefg";
     row[f::kBox5Line2] = "y";
     FireDocument doc;
-    doc.SetRecords(kForm1099NEC, {row});
+    doc.SetRecords(FormId::F1099NEC, {row});
     const FireWriteResult result =
         WriteFireFile(form, StandardOptions(QStringLiteral("kinds.txt")));
     ASSERT_TRUE(result.ok);
@@ -266,7 +266,7 @@ TEST(FireWriter, NegativeAmountCarriesItsSignAndCountsInTheTotals) {
     EXPECT_EQ(Field(r[4], 16, 33), Right("1550", 18));
     EXPECT_TRUE(result.issues.empty());
     // 1099-NEC takes no negative amount: the review says so.
-    FireReview review(kForm1099NEC, result.path, result.issues);
+    FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
     EXPECT_NE(review.GetReportText().find(
                   "  Record 3 (B), positions 55-66: payment amount 1 is negative, which this "
@@ -287,7 +287,7 @@ TEST(FireWriter, StatesWithoutAGuess) {
     EXPECT_TRUE(FieldsAre(r[2], {{287, 287, " "}, {488, 489, "  "}}));
     EXPECT_TRUE(FieldsAre(r[3], {{287, 287, " "}, {488, 489, "AE"}}));
     EXPECT_TRUE(FieldsAre(r[4], {{287, 287, " "}, {488, 489, "  "}}));
-    FireReview review(kForm1099NEC, result.path, result.issues);
+    FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
     EXPECT_NE(review.GetReportText().find("  Record 3 (B), positions 488-489: the payee state is "
                                           "required but blank: \"\". ** Error **\n"),
@@ -302,7 +302,7 @@ TEST(FireWriter, StatesWithoutAGuess) {
 
 TEST(FireWriter, DefaultPathCreatesItsFolder) {
     FireDocument doc;
-    doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1")});
+    doc.SetRecords(FormId::F1099NEC, {Nec("123456789", "a", "3", "1")});
     CFireNecWriter wizard;
     wizard.Options() = StandardOptions(QString());
     wizard.SetOutputPath(QString());
@@ -320,7 +320,7 @@ TEST(FireWriter, ProposedPathNamesPayerFormCountAndDate) {
     FireDocument doc;
     RecordRow row = Nec("123456789", "a", "3", "1");
     row[f::kPayerName] = "Acme/Widgets Inc";
-    doc.SetRecords(kForm1099NEC, {row, row});
+    doc.SetRecords(FormId::F1099NEC, {row, row});
     CFireNecWriter wizard;
     EXPECT_EQ(wizard.ProposeOutputPath(),
               testing_support::FireRoot() +
@@ -330,7 +330,7 @@ TEST(FireWriter, ProposedPathNamesPayerFormCountAndDate) {
 TEST(FireWriter, WriteFailureIsReportedAndKeepsTheOldFile) {
     platform::ScopedRecordingUi ui;
     FireDocument doc;
-    doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1")});
+    doc.SetRecords(FormId::F1099NEC, {Nec("123456789", "a", "3", "1")});
     // A file stands where the folder should be.
     const QString blocker =
         testing_support::NewTempFolder(QStringLiteral("blocked")) + QStringLiteral("/not-a-folder");
@@ -355,11 +355,11 @@ TEST(FireWriter, WriteFailureIsReportedAndKeepsTheOldFile) {
 
 TEST(FireWriter, RewritingReplacesTheWholeFile) {
     FireDocument doc;
-    doc.SetRecords(kForm1099NEC,
+    doc.SetRecords(FormId::F1099NEC,
                    {Nec("123456789", "a", "3", "1"), Nec("123456789", "b", "3", "1")});
     FireOptions options = StandardOptions(QStringLiteral("rewrite.txt"));
     ASSERT_TRUE(WriteFireFileNec(options).ok);
-    doc.SetRecords(kForm1099NEC, {Nec("123456789", "a", "3", "1")});
+    doc.SetRecords(FormId::F1099NEC, {Nec("123456789", "a", "3", "1")});
     const FireWriteResult result = WriteFireFileNec(options);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(testing_support::ReadAll(result.path).size(), 5 * 752);
@@ -374,12 +374,12 @@ TEST(FireWriter, StoreAndTableRecordsWriteTheSameFile) {
                               Nec("111111111", "Bob", "3", "250.50"),
                               Nec("222222222", "Cy", "6", "7.25")};
     const FireOptions tableOptions = StandardOptions(QStringLiteral("from-table.txt"));
-    const TableRecords table(rows, g_formFieldCount[kForm1099NEC]);
+    const TableRecords table(rows, g_formFieldCount[FormId::F1099NEC]);
     const FireWriteResult fromTable = WriteFireFile(FireNecForm(), tableOptions, table);
     ASSERT_TRUE(fromTable.ok);
 
     FireDocument doc;
-    doc.SetRecords(kForm1099NEC, rows);
+    doc.SetRecords(FormId::F1099NEC, rows);
     const FireWriteResult fromStore =
         WriteFireFileNec(StandardOptions(QStringLiteral("from-store.txt")));
     ASSERT_TRUE(fromStore.ok);

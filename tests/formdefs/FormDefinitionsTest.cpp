@@ -79,7 +79,7 @@ TEST(FormDefinitions, FieldCountAgreesWithTheRecordLayoutAndTheImport) {
         const int index = ToFormIndex(def->info.id);
         if (const layout::FormLayout* layout = layout::GetFormLayout(index))
             EXPECT_EQ(layout->FieldCount(), def->info.fieldsPerRecord) << NameOf(*def);
-        if (const XlFormLayout* sheet = GetXlFormLayout(index))
+        if (const XlFormLayout* sheet = GetXlFormLayout(def->info.id))
             EXPECT_EQ(sheet->fieldCount, def->info.fieldsPerRecord) << NameOf(*def);
     }
 }
@@ -89,21 +89,21 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
         const FormInfo& info = def->info;
         const int index = ToFormIndex(info.id);
         if (def->view) {
-            EXPECT_EQ(def->view->formIndex, index);
+            EXPECT_EQ(def->view->formId, info.id);
             EXPECT_STREQ(def->view->formName, info.longName);
             EXPECT_STREQ(def->view->formCode, info.shortCode);
             EXPECT_EQ(def->view->viewNumber, info.viewNumber);
         }
         if (def->fire) {
-            EXPECT_EQ(def->fire->formIndex, index);
+            EXPECT_EQ(def->fire->formId, info.id);
             EXPECT_STREQ(def->fire->formName, info.longName);
             EXPECT_STREQ(def->fire->typeOfReturnKey, info.shortCode);
             EXPECT_NE(def->fireWizard, nullptr) << NameOf(*def) << ": a file without a wizard";
         }
         if (def->fireWizard)
-            EXPECT_EQ(def->fireWizard->formIndex, index);
+            EXPECT_EQ(def->fireWizard->formId, info.id);
         if (def->import)
-            EXPECT_EQ(def->import->formIndex, index);
+            EXPECT_EQ(def->import->formId, info.id);
         // A view that shows a notice after an import has one to show, with its OK button.
         const bool asksNotice = def->view && def->view->box1ImportNotice;
         EXPECT_EQ(asksNotice, def->importNotice != nullptr) << NameOf(*def);
@@ -126,7 +126,7 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
 // are the same boxes, or the definition says why not.
 TEST(FormDefinitions, AmountFieldsAgree) {
     for (const FormDefinition* def : AllFormDefinitions()) {
-        const XlFormLayout* sheet = GetXlFormLayout(ToFormIndex(def->info.id));
+        const XlFormLayout* sheet = GetXlFormLayout(def->info.id);
         if (!sheet || *def->amountsNote)
             continue;
         const std::set<int> importAmounts = ImportFieldsWith(*sheet, kAmountReaders);
@@ -148,9 +148,8 @@ TEST(FormDefinitions, AmountFieldsAgree) {
 // State, ZIP and TIN columns of the import land in the fields of the layout's roles.
 TEST(FormDefinitions, StateZipAndTinFieldsAreTheLayoutsRoles) {
     for (const FormDefinition* def : AllFormDefinitions()) {
-        const int index = ToFormIndex(def->info.id);
-        const layout::FormLayout* layout = layout::GetFormLayout(index);
-        const XlFormLayout* sheet = GetXlFormLayout(index);
+        const layout::FormLayout* layout = layout::GetFormLayout(def->info.id);
+        const XlFormLayout* sheet = GetXlFormLayout(def->info.id);
         if (!layout || !sheet)
             continue;
         const layout::RecordRoles& r = layout->roles;

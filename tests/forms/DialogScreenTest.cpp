@@ -47,14 +47,12 @@ std::vector<Case> AllDialogs() {
     auto add = [&](std::string name, MakeDialog make) {
         cases.push_back({std::move(name), std::move(make)});
     };
-    for (int formIndex = 0; formIndex < 64; ++formIndex) {
-        const FormDefinition* form = FindFormDefinition(formIndex);
-        if (!form)
-            continue;
+    for (const FormDefinition* form : AllFormDefinitions()) {
+        const FormId formId = form->info.id;
         const std::string name = form->info.longName;
         if (form->fireWizard)
-            add(name + " FIRE wizard", [formIndex](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return CreateFireWizard(formIndex, parent, QStringLiteral("1"));
+            add(name + " FIRE wizard", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
+                return CreateFireWizard(formId, parent, QStringLiteral("1"));
             });
         if (form->printOptions && form->printDialog == PrintDialogKind::CopyTable) {
             const std::string printForm = form->printOptions->printForm;
@@ -63,14 +61,14 @@ std::vector<Case> AllDialogs() {
             });
         }
         if (form->import)
-            add(name + " import", [formIndex](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return std::make_unique<CImportDialog>(formIndex, parent);
+            add(name + " import", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
+                return std::make_unique<CImportDialog>(formId, parent);
             });
         if (form->view)
-            add(name + " entry popup", [formIndex](QWidget* parent) -> std::unique_ptr<QDialog> {
+            add(name + " entry popup", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
                 static RecordTable table;
-                table = {RecordRow(static_cast<size_t>(g_formFieldCount[formIndex]))};
-                return CreateRecordPopup(formIndex, parent, 0, &table);
+                table = {RecordRow(static_cast<size_t>(g_formFieldCount[formId]))};
+                return CreateRecordPopup(formId, parent, 0, &table);
             });
     }
     add("About", [](QWidget* p) { return std::make_unique<CAboutDlg>(p); });

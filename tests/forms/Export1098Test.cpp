@@ -105,7 +105,7 @@ TEST(Export1098Test, RecordsGoOutAsTextAndComeBackOnImport) {
     EXPECT_EQ(RowTexts(sheet, 3)[13], "  ");
 
     // Into an empty view again: fields 0 to 18, 24 and 25 come back, box 3 as its digits.
-    const WorkbookImportResult again = ImportWorkbookRows(kForm1098, path, 0);
+    const WorkbookImportResult again = ImportWorkbookRows(FormId::F1098, path, 0);
     ASSERT_TRUE(again.Imported());
     ASSERT_EQ(again.rows.size(), 3u);
     for (int f : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 24, 25})

@@ -103,7 +103,7 @@ TEST(FormViewsIIDropsTest, SaKeepsTheFirstFileAndTheOthersReachTheOneStepHook) {
         runs.push_back(v.GetFormIndex());
         return std::make_shared<ScriptedOneStepUi>();
     });
-    SaveImportOptions(kForm3921, XlImportOptions());
+    SaveImportOptions(FormId::F3921, XlImportOptions());
     const QString prices =
         WriteTypedSheet(QStringLiteral("prices.xlsx"), kForm3921, {{{"R", "#12.5"}}});
     for (int view : {31, 32, 34, 35, 36})
@@ -124,7 +124,7 @@ TEST(FormViewsIIDropsTest, SaKeepsTheFirstFileAndTheOthersReachTheOneStepHook) {
         v3921->OnImport();
     }
     EXPECT_EQ(price(), "12.5000");
-    SaveImportOptions(kForm3921, XlImportOptions());
+    SaveImportOptions(FormId::F3921, XlImportOptions());
 }
 
 // The W-2G Add asks when the popup leaves the winner's name empty; No adds nothing.
@@ -236,7 +236,7 @@ TEST(Export1099STest, TwoRecordsReadBackWithCodesAndBlankMarks) {
     EXPECT_STREQ(sheet->readStr(1, 10), "Transferor Name");
 
     // Imported again, the fields come back (the blank marks as "").
-    const WorkbookImportResult again = ImportWorkbookRows(kForm1099S, path, 0);
+    const WorkbookImportResult again = ImportWorkbookRows(FormId::F1099S, path, 0);
     ASSERT_TRUE(again.Imported());
     ASSERT_EQ(again.rows.size(), 2u);
     EXPECT_EQ(again.rows[0][20], az[20]);

@@ -131,14 +131,15 @@ TEST(MainFrameViewsTest, PrintPreviewOfTheNecViewShowsItsPages) {
     SetCurrentDocument(&doc);
     RecordTable table;
     for (int i = 0; i < 3; ++i) {
-        RecordRow row = layout::NewRecord(kForm1099NEC);
+        RecordRow row = layout::NewRecord(FormId::F1099NEC);
         row[layout::f1099nec::kPayerTin] = i < 2 ? "11-1111111" : "22-2222222";
         row[layout::f1099nec::kRecipientName] = "Recipient " + std::to_string(i + 1);
         row[layout::f1099nec::kBox1] = "100.00";
         table.push_back(row);
     }
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, table, g_formFieldCount[kForm1099NEC]);
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, table,
+                     g_formFieldCount[FormId::F1099NEC]);
     InstallFormViews();
     {
         CMainFrame frame(doc);

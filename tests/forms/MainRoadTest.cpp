@@ -79,7 +79,7 @@ TEST(MainRoad, AFilerWalksTheMainRoad) {
         "0\r\n\r\n123456789\r\nAB123\r\n1\r\n0\r\nACME FILING\r\n\r\nACME INC\r\n\r\n1 MAIN "
         "ST\r\nSPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n5555550100\r\nJO@ACME.EXAMPLE\r\n");
     QStringList reviews;
-    SetFireReviewRunner([&](QWidget*, int, const QString& path, const std::vector<FireIssue>&) {
+    SetFireReviewRunner([&](QWidget*, FormId, const QString& path, const std::vector<FireIssue>&) {
         reviews << path;
     });
     SetFireDialogRunner([](QDialog&) { return int(QDialog::Accepted); });

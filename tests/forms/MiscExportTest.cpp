@@ -72,7 +72,7 @@ TEST(MiscExportTest, EveryFieldGoesBackToItsImportColumn) {
     EXPECT_STREQ(sheet->readStr(0, 36), "Box 17_2");
 
     // Imported again, every exported field returns to its cell.
-    const WorkbookImportResult again = ImportWorkbookRows(kForm1099MISC, path, 0);
+    const WorkbookImportResult again = ImportWorkbookRows(FormId::F1099MISC, path, 0);
     ASSERT_TRUE(again.Imported());
     ASSERT_EQ(again.rows.size(), 2u);
     for (size_t r = 0; r < records.size(); ++r)

@@ -70,7 +70,7 @@ std::vector<PayeeRow> TwoPayers() {
 
 QString WriteFormWorkbook(const FormDefinition& def, const QString& name,
                           const std::vector<PayeeRow>& rows) {
-    const int form = ToFormIndex(def.info.id);
+    const FormId form = def.info.id;
     const XlFormLayout* layout = GetXlFormLayout(form);
     const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
     import_test::FixtureSheet sheet{"Sheet1", {}};

@@ -27,7 +27,7 @@ namespace {
 
 // A new record of each form as its layout gives it.
 struct FormCase {
-    int formIndex;
+    FormId formId;
     int viewNumber;
     int fields;
     std::vector<int> zeros;     // check boxes and TIN types
@@ -39,7 +39,7 @@ struct FormCase {
 };
 
 const FormCase kCases[] = {
-    {kForm1097BTC,
+    {FormId::F1097BTC,
      12,
      36,
      {0, 1, 13, 14, 34, 35},
@@ -48,7 +48,7 @@ const FormCase kCases[] = {
      "Recipient Name",
      "Issuer's Name",
      "Recipient's Name"},
-    {kForm1098,
+    {FormId::F1098,
      13,
      29,
      {0, 1, 20, 26, 27},
@@ -57,7 +57,7 @@ const FormCase kCases[] = {
      "Borrower Name",
      "Lender's Name",
      "Borrower's Name"},
-    {kForm1098C,
+    {FormId::F1098C,
      14,
      35,
      {0, 1, 19, 22, 23, 25, 26, 28, 30, 33, 34},
@@ -66,7 +66,7 @@ const FormCase kCases[] = {
      "Donor Name",
      "Donee's Name",
      "Donor's Name"},
-    {kForm1098E,
+    {FormId::F1098E,
      15,
      20,
      {0, 1, 15, 18, 19},
@@ -75,7 +75,7 @@ const FormCase kCases[] = {
      "Borrower Name",
      "Lender's Name",
      "Borrower's Name"},
-    {kForm1098F,
+    {FormId::F1098F,
      16,
      26,
      {0, 1, 24, 25},
@@ -84,7 +84,7 @@ const FormCase kCases[] = {
      "Borrower Name",
      "Filer's Name",
      "Recipient's Name"},
-    {kForm1098T,
+    {FormId::F1098T,
      17,
      29,
      {0, 1, 16, 20, 21, 22, 26, 27, 28},
@@ -93,7 +93,7 @@ const FormCase kCases[] = {
      "Student Name",
      "Filer's Name",
      "Student's Name"},
-    {kForm1099NEC,
+    {FormId::F1099NEC,
      29,
      30,
      {0, 1, 14, 15, 26, 27},
@@ -105,7 +105,7 @@ const FormCase kCases[] = {
 };
 
 void PrintTo(const FormCase& c, std::ostream* os) {
-    *os << GetFormName(c.formIndex);
+    *os << GetFormName(c.formId);
 }
 
 RecordRow ExpectedDefault(const FormCase& c) {
@@ -144,7 +144,7 @@ protected:
 TEST_P(RecordViewTest, NewDocumentShowsAnEmptyTableWithTwoNamedColumns) {
     const FormCase& c = GetParam();
     CRecordView* view = View();
-    EXPECT_STREQ(view->Traits().formName, GetFormName(c.formIndex));
+    EXPECT_STREQ(view->Traits().formName, GetFormName(c.formId));
     EXPECT_EQ(view->GetFieldCount(), c.fields);
     EXPECT_EQ(view->GetRecordList()->model()->rowCount(), 0);
     EXPECT_EQ(ControlText(view->Traits().payerCountEditId), QStringLiteral("0"));
@@ -172,7 +172,7 @@ TEST_P(RecordViewTest, AddOpensThePopupOnTheDefaultRecordAndACancelLeavesNone) {
         auto* popup = dynamic_cast<CRecordPopup*>(&dialog);
         EXPECT_NE(popup, nullptr);
         if (popup) {
-            EXPECT_EQ(popup->FormIndex(), c.formIndex);
+            EXPECT_EQ(popup->GetFormId(), c.formId);
             popupRecipient = formview::ControlText(popup->FieldWidget(10));
             const int payerTin = GetRoles(view->Traits()).payerTin;
             if (reply == QDialog::Accepted && payerTin >= 0)
@@ -278,7 +278,7 @@ TEST_P(RecordViewTest, SaveThenOpenGivesBackEveryRecord) {
     EXPECT_FALSE(m_fixture.Doc().IsModified());
     testing_support::SaveArtifact(
         QStringLiteral("ten"),
-        QString::fromLatin1(GetFormName(c.formIndex)) + QStringLiteral("-records.ten"), path);
+        QString::fromLatin1(GetFormName(c.formId)) + QStringLiteral("-records.ten"), path);
 
     m_fixture.Doc().NewDocument();
     EXPECT_TRUE(view->GetRecords().empty());
@@ -291,7 +291,7 @@ TEST_P(RecordViewTest, SaveThenOpenGivesBackEveryRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, RecordViewTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FormCase>& info) {
-                             std::string name = GetFormName(info.param.formIndex);
+                             std::string name = GetFormName(info.param.formId);
                              std::erase(name, '-');
                              return "F" + name;
                          });

@@ -39,7 +39,7 @@ class TableView final : public CDocumentView {
 public:
     explicit TableView(CPanelwrightDoc& doc) : m_doc(doc) {}
     void OnUpdate(int) override {
-        for (int form = kForm1096 + 1; form < kFormCount; ++form) {
+        for (int form = ToFormIndex(FormId::F1096) + 1; form < kFormCount; ++form) {
             if (const CViewData* store = m_doc.GetViewData(form)) {
                 int index = 0;
                 RecordTable table;
@@ -55,7 +55,7 @@ private:
 std::string Import(const char* extension, const std::uint8_t* data, std::size_t size) {
     TempInput input(extension, data, size);
     ListWorkbookSheets(input.Path());
-    const WorkbookImportResult result = ImportWorkbookRows(kForm1099NEC, input.Path(), 0);
+    const WorkbookImportResult result = ImportWorkbookRows(FormId::F1099NEC, input.Path(), 0);
     return ImportFailureMessage(result, input.Path(), 0).toStdString();
 }
 
@@ -83,7 +83,7 @@ std::string ImportXlsBytes(const std::uint8_t* data, std::size_t size) {
 
 std::string ReviewFireBytes(const std::uint8_t* data, std::size_t size) {
     TempInput input(".txt", data, size);
-    FireReview review(kForm1099NEC, input.Path());
+    FireReview review(FormId::F1099NEC, input.Path());
     review.Run();
     const std::string& report = review.GetReportText();
     const std::size_t last = report.rfind("There ");

@@ -91,7 +91,7 @@ ColumnCase CaseFor(const XlColumnSpec& def) {
 } // namespace
 
 TEST(EveryFormImport, FullRowFromBothFormats) {
-    for (const int form : GetImportableForms()) {
+    for (const FormId form : GetImportableForms()) {
         const XlFormLayout* layout = GetXlFormLayout(form);
         ASSERT_TRUE(layout);
         FixtureSheet sheet{GetFormName(form), {}};
@@ -136,24 +136,31 @@ TEST(EveryFormImport, FieldsOfTheFormTables) {
     const QString path = FixturePath(QStringLiteral("letters.xlsx"));
     WriteFixture(path, {sheet});
     struct Case {
-        int form;
+        FormId form;
         int field;
         std::string expected;
     };
     const Case cases[] = {
-        {kForm1097BTC, 33, "vO"},   {kForm1097BTC, 31, "vAH"}, {kForm1098, 28, "20240105"},
-        {kForm1098T, 28, "VK"},     {kForm1098T, 10, "vL"},    {kForm1098T, 15, ""},
-        {kForm1099A, 17, ""},       {kForm1099B, 14, "0"},     {kForm1099B, 50, "VAE"},
-        {kForm1099B, 47, "vO"},     {kForm1099DIV, 40, "vAB"}, {kForm1099DIV, 43, "vAJ"},
-        {kForm1099DIV, 37, "vAL"},  {kForm1099G, 33, "0"},     {kForm1099G, 31, "vAC"},
-        {kForm1099H, 13, "vP"},     {kForm1099INT, 39, "VQ"},  {kForm1099INT, 40, "vAD"},
-        {kForm1099K, 34, "VJ"},     {kForm1099K, 46, "VM"},    {kForm1099K, 9, "vN"},
-        {kForm1099K, 31, "vS"},     {kForm1099NEC, 28, "VR"},  {kForm1099NEC, 29, "vS"},
-        {kForm1099PATR, 30, "vAC"}, {kForm1099R, 46, "vH"},    {kForm1099R, 45, "VAG"},
-        {kForm1099R, 42, "vO"},     {kForm1099S, 21, "vO"},    {kForm1099SA, 20, "VW"},
-        {kFormW2G, 0, "VA"},        {kFormW2G, 23, "vV"},      {kFormW2G, 25, "vW"},
-        {kFormW2G, 34, "vAE"},      {kForm3921, 12, "vO"},     {kForm3921, 20, "vN"},
-        {kForm3922, 20, "vW"},      {kForm3922, 22, "vN"},     {kForm1099LTC, 27, "vAD"},
+        {FormId::F1097BTC, 33, "vO"},    {FormId::F1097BTC, 31, "vAH"},
+        {FormId::F1098, 28, "20240105"}, {FormId::F1098T, 28, "VK"},
+        {FormId::F1098T, 10, "vL"},      {FormId::F1098T, 15, ""},
+        {FormId::F1099A, 17, ""},        {FormId::F1099B, 14, "0"},
+        {FormId::F1099B, 50, "VAE"},     {FormId::F1099B, 47, "vO"},
+        {FormId::F1099DIV, 40, "vAB"},   {FormId::F1099DIV, 43, "vAJ"},
+        {FormId::F1099DIV, 37, "vAL"},   {FormId::F1099G, 33, "0"},
+        {FormId::F1099G, 31, "vAC"},     {FormId::F1099H, 13, "vP"},
+        {FormId::F1099INT, 39, "VQ"},    {FormId::F1099INT, 40, "vAD"},
+        {FormId::F1099K, 34, "VJ"},      {FormId::F1099K, 46, "VM"},
+        {FormId::F1099K, 9, "vN"},       {FormId::F1099K, 31, "vS"},
+        {FormId::F1099NEC, 28, "VR"},    {FormId::F1099NEC, 29, "vS"},
+        {FormId::F1099PATR, 30, "vAC"},  {FormId::F1099R, 46, "vH"},
+        {FormId::F1099R, 45, "VAG"},     {FormId::F1099R, 42, "vO"},
+        {FormId::F1099S, 21, "vO"},      {FormId::F1099SA, 20, "VW"},
+        {FormId::W2G, 0, "VA"},          {FormId::W2G, 23, "vV"},
+        {FormId::W2G, 25, "vW"},         {FormId::W2G, 34, "vAE"},
+        {FormId::F3921, 12, "vO"},       {FormId::F3921, 20, "vN"},
+        {FormId::F3922, 20, "vW"},       {FormId::F3922, 22, "vN"},
+        {FormId::F1099LTC, 27, "vAD"},
     };
     // 1098 box 11 is a date: this one sheet carries a date there
     FixtureSheet dated = sheet;
@@ -162,7 +169,7 @@ TEST(EveryFormImport, FieldsOfTheFormTables) {
     WriteFixture(datedPath, {dated});
     for (const Case& c : cases) {
         const WorkbookImportResult result =
-            ImportWorkbookRows(c.form, c.form == kForm1098 ? datedPath : path, 0);
+            ImportWorkbookRows(c.form, c.form == FormId::F1098 ? datedPath : path, 0);
         ASSERT_EQ(result.rows.size(), 1u) << GetFormName(c.form);
         EXPECT_EQ(result.rows[0][c.field], c.expected)
             << GetFormName(c.form) << " field " << c.field;

@@ -25,7 +25,7 @@ struct Block {
 };
 
 struct FormCase {
-    int form;
+    FormId form;
     int fieldCount;
     std::vector<FixtureCell> cells;      // of sheet row 1
     std::map<int, std::string> expected; // every other field holds the empty text
@@ -120,12 +120,12 @@ void Add(FormCase& c, FixtureCell cell, int field, std::string expected) {
 
 std::vector<FormCase> Cases() {
     std::vector<FormCase> cases;
-    auto add = [&](int form, int fieldCount) -> FormCase& {
+    auto add = [&](FormId form, int fieldCount) -> FormCase& {
         cases.push_back({form, fieldCount, {}, {}});
         return cases.back();
     };
     {
-        FormCase& c = add(kForm1097BTC, 36);
+        FormCase& c = add(FormId::F1097BTC, 36);
         AddBlock(c, Standard(32, 33, 34, 35), 0);
         Add(c, T("P", "X"), 13, "1");
         Add(c, N("Q", 0), 14, "0");
@@ -138,7 +138,7 @@ std::vector<FormCase> Cases() {
         Add(c, N("AH", 42), 31, "42");
     }
     {
-        FormCase& c = add(kForm1098, 29);
+        FormCase& c = add(FormId::F1098, 29);
         AddBlock(c, Standard(24, 25, 26, 27), 1);
         Add(c, N("P", 123456789012.0), 13, "123456789012");
         Add(c, T("Q", "$1,234.5"), 14, "1234.50");
@@ -150,7 +150,7 @@ std::vector<FormCase> Cases() {
         Add(c, T("AA", "1/5/2024"), 28, "20240105");
     }
     {
-        FormCase& c = add(kForm1098C, 35);
+        FormCase& c = add(FormId::F1098C, 35);
         AddBlock(c, Standard(31, 32, 33, 34), 0);
         Add(c, D("P", kJan5th2024), 13, "20240105");
         Add(c, N("Q", 12000), 14, "12000");
@@ -163,14 +163,14 @@ std::vector<FormCase> Cases() {
         Add(c, T("AC", "No"), 26, "NO");
     }
     {
-        FormCase& c = add(kForm1098E, 20);
+        FormCase& c = add(FormId::F1098E, 20);
         AddBlock(c, Standard(16, 17, 18, 19), 1);
         Add(c, T("P", "LN-0042"), 13, "LN-0042");
         Add(c, D("Q", kJan5th2024), 14, "1/5/2024");
         Add(c, T("R", "X"), 15, "1");
     }
     {
-        FormCase& c = add(kForm1098F, 26);
+        FormCase& c = add(FormId::F1098F, 26);
         AddBlock(c, Standard(22, 23, 24, 25), 0);
         Add(c, N("P", 1000), 13, "1000.00");
         Add(c, D("Q", kJan5th2024), 14, "1/5/2024");
@@ -181,7 +181,7 @@ std::vector<FormCase> Cases() {
     }
     {
         // Check-box column K; the student's block takes L to P.
-        FormCase& c = add(kForm1098T, 29);
+        FormCase& c = add(FormId::F1098T, 29);
         Add(c, T("B", "Yes"), 1, "1");
         Add(c, T("C", " State College|Bursar "), 2, "State College\r\nBursar");
         Add(c, T("F", " california "), 5, kCalifornia);
@@ -202,7 +202,7 @@ std::vector<FormCase> Cases() {
         Add(c, N("Y", 50.5), 23, "50.50");
     }
     {
-        FormCase& c = add(kForm1099A, 24);
+        FormCase& c = add(FormId::F1099A, 24);
         AddBlock(c, Standard(20, 21, 22, 23), 1);
         Add(c, N("P", 9876543210.0), 13, "9876543210");
         Add(c, D("Q", kJan5th2024), 14, "1/5/2024");
@@ -212,7 +212,7 @@ std::vector<FormCase> Cases() {
         Add(c, T("U", "Lot 1|Block 2"), 19, "Lot 1\r\nBlock 2");
     }
     {
-        FormCase& c = add(kForm1099B, 51);
+        FormCase& c = add(FormId::F1099B, 51);
         AddBlock(c, Standard(46, 47, 48, 49), 0);
         c.expected[14] = "0";
         Add(c, N("P", 12345), 13, "12345");
@@ -226,7 +226,7 @@ std::vector<FormCase> Cases() {
         Add(c, N("AV", 7), 45, "7.00");
     }
     {
-        FormCase& c = add(kForm1099C, 25);
+        FormCase& c = add(FormId::F1099C, 25);
         AddBlock(c, Standard(21, 22, 23, 24), 1);
         Add(c, T("Q", "1/5/2024"), 14, "20240105");
         Add(c, N("R", 1500), 15, "1500.00");
@@ -236,7 +236,7 @@ std::vector<FormCase> Cases() {
         Add(c, T("W", "$10"), 20, "10.00");
     }
     {
-        FormCase& c = add(kForm1099CAP, 23);
+        FormCase& c = add(FormId::F1099CAP, 23);
         AddBlock(c, Standard(19, 20, 21, 22), 0);
         Add(c, T("P", "ACC-1"), 13, "ACC-1");
         Add(c, D("Q", kJan5th2024), 14, "20240105");
@@ -246,7 +246,7 @@ std::vector<FormCase> Cases() {
         Add(c, T("U", "a|b"), 18, "a\r\nb");
     }
     {
-        FormCase& c = add(kForm1099DIV, 44);
+        FormCase& c = add(FormId::F1099DIV, 44);
         AddBlock(c, Standard(33, 34, 35, 36), 1);
         Add(c, T("Q", "X"), 14, "1");
         Add(c, T("R", "$1,234.5"), 15, "1234.50");
@@ -258,7 +258,7 @@ std::vector<FormCase> Cases() {
         Add(c, N("AP", 3), 39, "3.00");
     }
     {
-        FormCase& c = add(kForm1099G, 34);
+        FormCase& c = add(FormId::F1099G, 34);
         AddBlock(c, Standard(26, 27, 28, 29), 0);
         c.expected[33] = "0";
         Add(c, N("Q", 1500), 14, "1500.00");
@@ -268,14 +268,14 @@ std::vector<FormCase> Cases() {
         Add(c, T("AE", "$5"), 32, "5.00");
     }
     {
-        FormCase& c = add(kForm1099H, 31);
+        FormCase& c = add(FormId::F1099H, 31);
         AddBlock(c, Standard(27, 28, 29, 30), 1);
         Add(c, T("P", "$1,234.5"), 13, "1234.50");
         Add(c, N("Q", 12), 14, "12");
         Add(c, N("AC", 100), 26, "100.00");
     }
     {
-        FormCase& c = add(kForm1099INT, 41);
+        FormCase& c = add(FormId::F1099INT, 41);
         AddBlock(c, Standard(35, 36, 37, 38), 0);
         c.expected[14] = "0";
         Add(c, T("P", "A-1"), 13, "A-1");
@@ -289,7 +289,7 @@ std::vector<FormCase> Cases() {
     }
     {
         // Four check-box columns J to M; the payee's TIN in N and the payee's block in O to S.
-        FormCase& c = add(kForm1099K, 48);
+        FormCase& c = add(FormId::F1099K, 48);
         Add(c, T("A", "x"), 0, "1");
         Add(c, T("C", "Pay Co|Dept 2"), 2, "Pay Co\r\nDept 2");
         Add(c, T("E", "Boston"), 4, "Boston");
@@ -314,7 +314,7 @@ std::vector<FormCase> Cases() {
     }
     {
         // Names as typed; TINs, ZIP codes, telephone and states as every other form reads them.
-        FormCase& c = add(kForm1099LTC, 32);
+        FormCase& c = add(FormId::F1099LTC, 32);
         AddBlock(c, Standard(28, 29, 30, 31), 0, true);
         Add(c, N("P", 12345), 13, "12345");
         Add(c, T("Q", "$1,234.5"), 14, "1234.50");
@@ -327,7 +327,7 @@ std::vector<FormCase> Cases() {
         Add(c, D("AD", kJan5th2024), 27, "20240105");
     }
     {
-        FormCase& c = add(kForm1099MISC, 40);
+        FormCase& c = add(FormId::F1099MISC, 40);
         AddBlock(c, Standard(36, 37, 38, 39), 1);
         c.expected[15] = "0";
         Add(c, T("P", "A1"), 13, "A1");
@@ -339,7 +339,7 @@ std::vector<FormCase> Cases() {
         Add(c, N("AK", 1), 35, "1.00");
     }
     {
-        FormCase& c = add(kForm1099NEC, 30);
+        FormCase& c = add(FormId::F1099NEC, 30);
         AddBlock(c, Standard(24, 25, 26, 27), 0);
         c.expected[14] = "0";
         c.expected[15] = "0";
@@ -351,7 +351,7 @@ std::vector<FormCase> Cases() {
         Add(c, N("Z", 7), 23, "7.00");
     }
     {
-        FormCase& c = add(kForm1099PATR, 32);
+        FormCase& c = add(FormId::F1099PATR, 32);
         AddBlock(c, Standard(26, 27, 28, 29), 1);
         Add(c, T("P", "P-1"), 13, "P-1");
         Add(c, T("Q", "yes"), 14, "1");
@@ -362,7 +362,7 @@ std::vector<FormCase> Cases() {
     }
     {
         // The payer's telephone goes behind everything but box 13.
-        FormCase& c = add(kForm1099R, 48);
+        FormCase& c = add(FormId::F1099R, 48);
         const Block block{{0, 1, 2, 3, 4, 5, 6, 46, 7, 8, 9, 10, 11, 41, 42}, 43, 44};
         AddBlock(c, block, 0);
         Add(c, T("P", "R-1"), 12, "R-1");
@@ -376,7 +376,7 @@ std::vector<FormCase> Cases() {
         Add(c, N("AT", 3), 40, "3.00");
     }
     {
-        FormCase& c = add(kForm1099S, 24);
+        FormCase& c = add(FormId::F1099S, 24);
         AddBlock(c, Standard(20, 21, 22, 23), 1);
         Add(c, T("P", "ESC-1"), 13, "ESC-1");
         Add(c, D("Q", kJan5th2024), 14, "20240105");
@@ -386,7 +386,7 @@ std::vector<FormCase> Cases() {
         Add(c, N("V", 2), 19, "2.00");
     }
     {
-        FormCase& c = add(kForm1099SA, 25);
+        FormCase& c = add(FormId::F1099SA, 25);
         AddBlock(c, Standard(21, 22, 23, 24), 0);
         Add(c, T("P", "H-1"), 13, "H-1");
         Add(c, T("Q", "$1,234.5"), 14, "1234.50");
@@ -396,7 +396,7 @@ std::vector<FormCase> Cases() {
     }
     {
         // No void column; the winner's TIN sits in V.
-        FormCase& c = add(kFormW2G, 35);
+        FormCase& c = add(FormId::W2G, 35);
         Add(c, T("A", "yes"), 0, "1");
         Add(c, T("B", "Casino|Inc"), 1, "Casino\r\nInc");
         Add(c, T("D", "Reno"), 3, "Reno");
@@ -420,7 +420,7 @@ std::vector<FormCase> Cases() {
     }
     {
         // No telephone column: the filer's block ends at G and the employee's block at N.
-        FormCase& c = add(kForm3921, 23);
+        FormCase& c = add(FormId::F3921, 23);
         Add(c, T("B", "X"), 1, "1");
         Add(c, T("C", "Corp A|Stock Dept"), 2, "Corp A\r\nStock Dept");
         Add(c, T("F", "CA"), 5, kCalifornia);
@@ -441,7 +441,7 @@ std::vector<FormCase> Cases() {
         Add(c, T("U", "Corp B|EIN 1"), 18, "Corp B\r\nEIN 1");
     }
     {
-        FormCase& c = add(kForm3922, 25);
+        FormCase& c = add(FormId::F3922, 25);
         Add(c, T("A", "x"), 0, "1");
         Add(c, T("E", "Boston"), 4, "Boston");
         Add(c, T("F", "California"), 5, kCalifornia);
@@ -486,11 +486,11 @@ FormCase SecondRow(const FormCase& first) {
 
 TEST(FormRecordTexts, EveryFormFromXlsAndXlsx) {
     const std::vector<FormCase> cases = Cases();
-    std::set<int> covered;
+    std::set<FormId> covered;
     for (const FormCase& c : cases)
         covered.insert(c.form);
-    const std::vector<int> importable = GetImportableForms();
-    EXPECT_EQ(covered, std::set<int>(importable.begin(), importable.end()));
+    const std::vector<FormId> importable = GetImportableForms();
+    EXPECT_EQ(covered, std::set<FormId>(importable.begin(), importable.end()));
 
     for (const FormCase& c : cases) {
         std::vector<FormCase> rows = {c};

@@ -280,7 +280,7 @@ TEST(DialogScaler, LeavesTheDialogWithoutAPictureAndFitsItToItsChildren) {
 TEST(ImportRunner, TellsWhyNothingWasImported) {
     platform::ScopedRecordingUi ui;
     const WorkbookImportResult result =
-        RunWorkbookImport(nullptr, kForm1099NEC, QStringLiteral("records.txt"), 0);
+        RunWorkbookImport(nullptr, FormId::F1099NEC, QStringLiteral("records.txt"), 0);
     EXPECT_EQ(result.status, ImportStatus::BadExtension);
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(
@@ -289,7 +289,7 @@ TEST(ImportRunner, TellsWhyNothingWasImported) {
     EXPECT_EQ(ui->messages[0].caption, QStringLiteral("Import"));
 
     const QString path = WriteNecWorkbook(QStringLiteral("runner.xlsx"), true);
-    const WorkbookImportResult imported = RunWorkbookImport(nullptr, kForm1099NEC, path, 0);
+    const WorkbookImportResult imported = RunWorkbookImport(nullptr, FormId::F1099NEC, path, 0);
     EXPECT_EQ(imported.status, ImportStatus::Imported);
     EXPECT_EQ(imported.rows.size(), 1u);
     EXPECT_EQ(ui->messages.size(), 1);
@@ -306,7 +306,7 @@ TEST(ImportDialog, ImportCommandRunsTheDialogThenTheImport) {
         dialog->Panel()->ImportButton()->click();
     });
     WorkbookImportResult result;
-    ASSERT_TRUE(RunImportCommand(nullptr, kForm1099NEC, result));
+    ASSERT_TRUE(RunImportCommand(nullptr, FormId::F1099NEC, result));
     EXPECT_EQ(result.status, ImportStatus::Imported);
     EXPECT_EQ(result.rows.size(), 1u);
 
@@ -316,9 +316,9 @@ TEST(ImportDialog, ImportCommandRunsTheDialogThenTheImport) {
             qobject_cast<QDialog*>(dialog)->reject();
     });
     WorkbookImportResult untouched;
-    EXPECT_FALSE(RunImportCommand(nullptr, kForm1099NEC, untouched));
+    EXPECT_FALSE(RunImportCommand(nullptr, FormId::F1099NEC, untouched));
     EXPECT_TRUE(untouched.rows.empty());
-    EXPECT_FALSE(RunImportCommand(nullptr, kForm1099Q, untouched));
+    EXPECT_FALSE(RunImportCommand(nullptr, FormId::F1099Q, untouched));
 }
 
 TEST(ImportDialog, ImportCommandRunsItsDialogThroughTheCallersRunner) {
@@ -341,14 +341,14 @@ TEST(ImportDialog, ImportCommandRunsItsDialogThroughTheCallersRunner) {
         return a->result();
     };
     WorkbookImportResult result;
-    ASSERT_TRUE(RunImportCommand(nullptr, kForm1099A, result, runner));
+    ASSERT_TRUE(RunImportCommand(nullptr, FormId::F1099A, result, runner));
     ASSERT_EQ(result.rows.size(), 1u);
     EXPECT_EQ(result.rows[0][9], "012-34-5678");
     EXPECT_EQ(result.rows[0][13], "9876543210");
     EXPECT_EQ(result.rows[0][23], "1");
 
     WorkbookImportResult untouched;
-    EXPECT_FALSE(RunImportCommand(nullptr, kForm1099C, untouched, runner));
+    EXPECT_FALSE(RunImportCommand(nullptr, FormId::F1099C, untouched, runner));
     EXPECT_TRUE(untouched.rows.empty());
     EXPECT_EQ(ran, QStringList({QStringLiteral("Import 1099-A"), QStringLiteral("Import 1099-C")}));
 }
@@ -388,7 +388,7 @@ TEST(ImportRunner, CancelInTheProgressDialogAddsNothing) {
     });
     watcher.start(5);
     const WorkbookImportResult result =
-        RunWorkbookImport(nullptr, kForm1099NEC, path, 0, XlImportOptions(), 0);
+        RunWorkbookImport(nullptr, FormId::F1099NEC, path, 0, XlImportOptions(), 0);
     EXPECT_EQ(result.status, ImportStatus::Cancelled);
     EXPECT_TRUE(result.rows.empty());
     EXPECT_TRUE(ui->messages.isEmpty());

@@ -24,7 +24,7 @@ namespace {
 using namespace import_test;
 
 // Importable forms whose face is not defined yet: their previews keep the column list.
-const std::set<int> kFormsWithoutFace = {};
+const std::set<FormId> kFormsWithoutFace = {};
 
 FixtureCell CellFor(const XlColumnSpec& def) {
     const std::string column = XlColumnName(def.column);
@@ -46,12 +46,12 @@ FixtureCell CellFor(const XlColumnSpec& def) {
     }
 }
 
-class ImportPreviewPicture : public ::testing::TestWithParam<int> {};
+class ImportPreviewPicture : public ::testing::TestWithParam<FormId> {};
 
 TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
-    const int formIndex = GetParam();
-    const XlFormLayout& layout = *GetXlFormLayout(formIndex);
-    const std::string name = FindFormDefinition(formIndex)->info.longName;
+    const FormId formId = GetParam();
+    const XlFormLayout& layout = *GetXlFormLayout(formId);
+    const std::string name = GetFormDefinition(formId).info.longName;
     FixtureSheet sheet{"Sheet1", {}};
     for (const XlColumnSpec& def : layout.columns) {
         sheet.cells.push_back(Text(0, XlColumnName(def.column).c_str(), def.caption));
@@ -60,7 +60,7 @@ TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
     const QString path = FixturePath(QString::fromStdString(name) + QStringLiteral("-row.xlsx"));
     WriteFixture(path, {sheet});
 
-    CImportDialog dialog(formIndex);
+    CImportDialog dialog(formId);
     CImportPanel* panel = dialog.Panel();
     panel->PathEdit()->setText(path);
     FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
@@ -68,7 +68,7 @@ TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
     dialog.show();
 
     CPicturePanel* face = panel->Face();
-    if (kFormsWithoutFace.count(formIndex)) {
+    if (kFormsWithoutFace.count(formId)) {
         EXPECT_FALSE(face) << "a face now exists: take the form off the list";
         return;
     }
@@ -107,8 +107,8 @@ TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(EveryImport, ImportPreviewPicture,
                          ::testing::ValuesIn(GetImportableForms()),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             std::string n = FindFormDefinition(param.param)->info.longName;
+                         [](const ::testing::TestParamInfo<FormId>& param) {
+                             std::string n = GetFormDefinition(param.param).info.longName;
                              std::replace(n.begin(), n.end(), '-', '_');
                              return "F" + n;
                          });

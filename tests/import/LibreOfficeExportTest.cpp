@@ -125,7 +125,7 @@ TEST(LibreOfficeExport, BooksItWritesImportAsOurOwn) {
     const QString ownXls = FixturePath(QStringLiteral("lo-in-b.xls"));
     WriteFixture(ownXlsx, {sheet});
     WriteFixture(ownXls, {sheet});
-    const WorkbookImportResult own = ImportWorkbookRows(kForm1099B, ownXlsx, 0);
+    const WorkbookImportResult own = ImportWorkbookRows(FormId::F1099B, ownXlsx, 0);
     ASSERT_EQ(own.rows.size(), 2u);
     EXPECT_EQ(own.importErrors, "Row 2 is empty.\r\n");
     EXPECT_EQ(own.rows[0][19], "20240105");
@@ -137,7 +137,7 @@ TEST(LibreOfficeExport, BooksItWritesImportAsOurOwn) {
     ASSERT_TRUE(Convert(soffice, QStringLiteral("xlsx:Calc MS Excel 2007 XML"), {ownXls}, folder));
     for (const QString& name : {QStringLiteral("lo-in-a.xls"), QStringLiteral("lo-in-b.xlsx")}) {
         const QString path = folder + QLatin1Char('/') + name;
-        const WorkbookImportResult theirs = ImportWorkbookRows(kForm1099B, path, 0);
+        const WorkbookImportResult theirs = ImportWorkbookRows(FormId::F1099B, path, 0);
         ASSERT_EQ(theirs.status, ImportStatus::Imported) << name.toStdString();
         EXPECT_EQ(theirs.sheetName, "1099-B");
         EXPECT_EQ(theirs.importErrors, own.importErrors);
@@ -210,8 +210,8 @@ TEST(LibreOfficeExport, CellTypesReadAlikeInBothFormats) {
                 if (x == ownX || (c != 5 && !(r == 4 && c == 3)))
                     EXPECT_EQ(See(bs, r, c), See(xs, r, c)) << b.toStdString() << " " << r << "," << c;
         }
-        const WorkbookImportResult fromX = ImportWorkbookRows(kForm1099NEC, x, 0);
-        const WorkbookImportResult fromB = ImportWorkbookRows(kForm1099NEC, b, 0);
+        const WorkbookImportResult fromX = ImportWorkbookRows(FormId::F1099NEC, x, 0);
+        const WorkbookImportResult fromB = ImportWorkbookRows(FormId::F1099NEC, b, 0);
         EXPECT_EQ(fromB.status, fromX.status);
         EXPECT_EQ(fromB.rows, fromX.rows);
         EXPECT_EQ(fromB.importErrors, fromX.importErrors);

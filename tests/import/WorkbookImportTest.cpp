@@ -25,7 +25,7 @@ std::string StateIndex(const char* code) {
 const QStringList kExtensions = {QStringLiteral("xls"), QStringLiteral("xlsx")};
 
 // Writes the sheet as .xls and .xlsx and imports each.
-std::vector<WorkbookImportResult> ImportBoth(const QString& name, int form,
+std::vector<WorkbookImportResult> ImportBoth(const QString& name, FormId form,
                                              const FixtureSheet& sheet,
                                              const XlImportOptions& options = XlImportOptions()) {
     std::vector<WorkbookImportResult> results;
@@ -119,9 +119,9 @@ TEST(WorkbookImport, Form1099NecRowArrivesFieldForField) {
                                 "4",
                                 "1",
                                 "250.00"};
-    ASSERT_EQ(static_cast<int>(expected.size()), g_formFieldCount[kForm1099NEC]);
+    ASSERT_EQ(static_cast<int>(expected.size()), g_formFieldCount[FormId::F1099NEC]);
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("1099-NEC-full-row"), kForm1099NEC, NecSheet())) {
+         ImportBoth(QStringLiteral("1099-NEC-full-row"), FormId::F1099NEC, NecSheet())) {
         ASSERT_EQ(result.status, ImportStatus::Imported);
         ASSERT_EQ(result.rows.size(), 3u);
         for (std::size_t f = 0; f < expected.size(); ++f)
@@ -148,7 +148,7 @@ TEST(WorkbookImport, Box1NoticeOnlyWhenRowsWereReadAndAddUpToZero) {
                          {Text(0, "A", "Void"), Text(1, "K", "Ann"), Text(1, "Q", "X"),
                           Number(1, "R", 900), Text(2, "K", "Bob"), Number(2, "R", 100)}};
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("1099-NEC-earlier-layout"), kForm1099NEC, earlier)) {
+         ImportBoth(QStringLiteral("1099-NEC-earlier-layout"), FormId::F1099NEC, earlier)) {
         ASSERT_EQ(result.status, ImportStatus::Imported);
         EXPECT_EQ(result.rows.size(), 2u);
         EXPECT_EQ(result.rows[0][28], "900"); // the check-box reader keeps the integer part
@@ -156,12 +156,12 @@ TEST(WorkbookImport, Box1NoticeOnlyWhenRowsWereReadAndAddUpToZero) {
     }
     FixtureSheet cent{"Sheet1", {Text(0, "A", "Void"), Text(1, "K", "Ann"), Number(1, "Q", 0.01)}};
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("1099-NEC-one-cent"), kForm1099NEC, cent))
+         ImportBoth(QStringLiteral("1099-NEC-one-cent"), FormId::F1099NEC, cent))
         EXPECT_FALSE(result.ShowBox1Notice());
     // an empty sheet is reported as such and shows no notice
     FixtureSheet headerOnly{"Empty", {Text(0, "A", "Void")}};
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("1099-NEC-header-only"), kForm1099NEC, headerOnly)) {
+         ImportBoth(QStringLiteral("1099-NEC-header-only"), FormId::F1099NEC, headerOnly)) {
         EXPECT_EQ(result.status, ImportStatus::EmptySheet);
         EXPECT_TRUE(result.rows.empty());
         EXPECT_FALSE(result.ShowBox1Notice());
@@ -177,10 +177,10 @@ TEST(WorkbookImport, DatesAsSerialsAndTexts) {
                         Text(1, "AA", "1/2/2025"), Date(1, "Z", 45296), Number(1, "Y", 3),
                         Text(1, "X", "12 Oak Lane|Springfield"), Number(1, "P", 123456789012.0)}};
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("1098-dates"), kForm1098, sheet)) {
+         ImportBoth(QStringLiteral("1098-dates"), FormId::F1098, sheet)) {
         ASSERT_EQ(result.rows.size(), 1u);
         const RecordRow& row = result.rows[0];
-        ASSERT_EQ(static_cast<int>(row.size()), g_formFieldCount[kForm1098]);
+        ASSERT_EQ(static_cast<int>(row.size()), g_formFieldCount[FormId::F1098]);
         EXPECT_EQ(row[16], "20240105"); // box 3, a date column
         EXPECT_EQ(row[28], "20250102"); // box 11 typed as text
         EXPECT_EQ(row[23], "1/5/2024"); // box 10, date or amount
@@ -192,7 +192,7 @@ TEST(WorkbookImport, DatesAsSerialsAndTexts) {
                      {Text(0, "A", "Corrected"), Text(1, "I", "Winner"), Date(1, "O", 45296),
                       Number(1, "P", 3), Text(2, "I", "Other"), Text(2, "O", "2024-01-05")}};
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("W-2G-date-won"), kFormW2G, w2g)) {
+         ImportBoth(QStringLiteral("W-2G-date-won"), FormId::W2G, w2g)) {
         ASSERT_EQ(result.rows.size(), 2u);
         EXPECT_EQ(result.rows[0][14], "01");
         EXPECT_EQ(result.rows[0][15], "05");
@@ -211,7 +211,7 @@ TEST(WorkbookImport, FormSpecificSteps) {
     XlImportOptions options;
     options.box3Decimals = 4;
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("3921-decimals"), kForm3921, sheet3921, options)) {
+         ImportBoth(QStringLiteral("3921-decimals"), FormId::F3921, sheet3921, options)) {
         ASSERT_EQ(result.rows.size(), 1u);
         EXPECT_EQ(result.rows[0][15], "12.3457");
         EXPECT_EQ(result.rows[0][16], "12.35");
@@ -222,7 +222,7 @@ TEST(WorkbookImport, FormSpecificSteps) {
                       Number(1, "I", 12345678), Text(1, "F", "new york"), Text(1, "K", "Holder"),
                       Number(1, "Z", 2134), Number(1, "P", 12345)}};
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("1099-LTC-leading-zeros"), kForm1099LTC, ltc)) {
+         ImportBoth(QStringLiteral("1099-LTC-leading-zeros"), FormId::F1099LTC, ltc)) {
         ASSERT_EQ(result.rows.size(), 1u);
         const RecordRow& row = result.rows[0];
         EXPECT_EQ(row[6], "02134");
@@ -238,7 +238,7 @@ TEST(WorkbookImport, FormSpecificSteps) {
                        Text(2, "K", "B"), Number(2, "Q", 2), Text(3, "K", "C"),
                        Text(3, "Q", "no")}};
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("1099-MISC-fatca"), kForm1099MISC, misc)) {
+         ImportBoth(QStringLiteral("1099-MISC-fatca"), FormId::F1099MISC, misc)) {
         ASSERT_EQ(result.rows.size(), 3u);
         EXPECT_EQ(result.rows[0][14], "1");
         EXPECT_EQ(result.rows[1][14], "2");
@@ -249,7 +249,7 @@ TEST(WorkbookImport, FormSpecificSteps) {
         "K",
         {Text(0, "A", "Void"), Text(1, "O", "Payee"), Number(2, "Y", 742), Text(2, "O", "P2")}};
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("1099-K-mcc"), kForm1099K, k)) {
+         ImportBoth(QStringLiteral("1099-K-mcc"), FormId::F1099K, k)) {
         ASSERT_EQ(result.rows.size(), 2u);
         EXPECT_EQ(result.rows[0][17], "0000");
         EXPECT_EQ(result.rows[1][17], "742");
@@ -258,7 +258,7 @@ TEST(WorkbookImport, FormSpecificSteps) {
     }
     FixtureSheet c{"1098-C", {Text(0, "A", "Void"), Text(1, "U", "1FT|2B")}};
     for (const WorkbookImportResult& result :
-         ImportBoth(QStringLiteral("1098-C-vin"), kForm1098C, c))
+         ImportBoth(QStringLiteral("1098-C-vin"), FormId::F1098C, c))
         EXPECT_EQ(result.rows.at(0)[18], "1FT\r2B");
 }
 
@@ -297,13 +297,13 @@ TEST(WorkbookImport, FailuresImportNothingAndSayWhy) {
          QStringLiteral("No sheet was chosen. Nothing was imported.")},
     };
     for (const Case& c : cases) {
-        const WorkbookImportResult result = ImportWorkbookRows(kForm1099NEC, c.path, c.sheet);
+        const WorkbookImportResult result = ImportWorkbookRows(FormId::F1099NEC, c.path, c.sheet);
         EXPECT_EQ(result.status, c.status) << c.path.toStdString();
         EXPECT_TRUE(result.rows.empty());
         EXPECT_FALSE(result.ShowBox1Notice());
         EXPECT_EQ(ImportFailureMessage(result, c.path, c.sheet), c.message);
     }
-    EXPECT_EQ(ImportWorkbookRows(kForm1099Q, good, 0).status, ImportStatus::NoLayout);
+    EXPECT_EQ(ImportWorkbookRows(FormId::F1099Q, good, 0).status, ImportStatus::NoLayout);
 }
 
 TEST(WorkbookImport, CancelledImportAddsNothing) {
@@ -314,28 +314,28 @@ TEST(WorkbookImport, CancelledImportAddsNothing) {
     WriteFixture(path, {sheet});
     std::atomic<bool> cancel{false};
     int calls = 0;
-    const WorkbookImportResult result = ImportWorkbookRows(kForm1099NEC, path, 0, XlImportOptions(),
-                                                           &cancel, [&](int done, int total) {
-                                                               ++calls;
-                                                               EXPECT_LE(done, total);
-                                                               cancel = true;
-                                                           });
+    const WorkbookImportResult result = ImportWorkbookRows(
+        FormId::F1099NEC, path, 0, XlImportOptions(), &cancel, [&](int done, int total) {
+            ++calls;
+            EXPECT_LE(done, total);
+            cancel = true;
+        });
     EXPECT_GE(calls, 1);
     EXPECT_EQ(result.status, ImportStatus::Cancelled);
     EXPECT_TRUE(result.rows.empty());
     EXPECT_TRUE(result.importErrors.empty());
     EXPECT_EQ(ImportFailureMessage(result, path, 0), QString());
     cancel = false;
-    EXPECT_EQ(ImportWorkbookRows(kForm1099NEC, path, 0, XlImportOptions(), &cancel).rows.size(),
+    EXPECT_EQ(ImportWorkbookRows(FormId::F1099NEC, path, 0, XlImportOptions(), &cancel).rows.size(),
               600u);
 }
 
 TEST(WorkbookImport, EveryLayoutFillsEachFieldOnce) {
-    const std::set<std::pair<int, int>> alwaysEmpty = {
-        {kForm1099A, 17}, {kForm1098T, 15}, {kForm1098T, 16}, {kForm1099K, 44}};
-    const std::vector<int> forms = GetImportableForms();
+    const std::set<std::pair<FormId, int>> alwaysEmpty = {
+        {FormId::F1099A, 17}, {FormId::F1098T, 15}, {FormId::F1098T, 16}, {FormId::F1099K, 44}};
+    const std::vector<FormId> forms = GetImportableForms();
     EXPECT_EQ(forms.size(), 25u);
-    for (const int form : forms) {
+    for (const FormId form : forms) {
         const XlFormLayout* layout = GetXlFormLayout(form);
         ASSERT_TRUE(layout);
         EXPECT_EQ(layout->fieldCount, g_formFieldCount[form]) << GetFormName(form);
@@ -376,7 +376,7 @@ TEST(WorkbookImport, ImportResultsCountPayerRunsAndRecipientProblems) {
     const RecordTable table = {record("11-1111111", "Ann", "123-45-6789", "0"),
                                record("22-2222222", "Bob", "12345678", "-1"),
                                record("11-1111111", "Cy", "", "75")};
-    const ImportResultsSummary summary = ComputeImportResults(kForm1099NEC, table);
+    const ImportResultsSummary summary = ComputeImportResults(FormId::F1099NEC, table);
     EXPECT_EQ(summary.payerCount, 3);
     EXPECT_EQ(summary.recordCount, 3);
     EXPECT_EQ(summary.payerList, "Record = 1, Payer Name = Payer, Payer EIN = 11-1111111\n"
@@ -391,7 +391,7 @@ TEST(WorkbookImport, ImportResultsCountPayerRunsAndRecipientProblems) {
         "   There is 1 recipient state code that is invalid.\r\n\r\n"
         "Record = 3, Recipient Name = Cy, Foreign Address = FOREIGN\n"
         "   There is 1 recipient state code which is foreign.");
-    const ImportResultsSummary none = ComputeImportResults(kForm1099NEC, RecordTable());
+    const ImportResultsSummary none = ComputeImportResults(FormId::F1099NEC, RecordTable());
     EXPECT_EQ(none.payerCount, 0);
     EXPECT_EQ(
         none.importResults,
@@ -402,7 +402,7 @@ TEST(WorkbookImport, ImportResultsCountPayerRunsAndRecipientProblems) {
 TEST(WorkbookImport, ImportResultsNameTheFormsParties) {
     // The same three records in 1099-A (borrower state field 20) and 1099-C (debtor state 21).
     struct Case {
-        int form;
+        FormId form;
         int fieldCount;
         int stateField;
         std::string payerList;
@@ -410,7 +410,7 @@ TEST(WorkbookImport, ImportResultsNameTheFormsParties) {
         std::string noneTins;
     };
     const Case cases[] = {
-        {kForm1099A, 24, 20,
+        {FormId::F1099A, 24, 20,
          "Record = 1, Lender Name = Bank, Lender EIN = 11-1111111\n"
          "Record = 3, Lender Name = Bank, Lender EIN = 22-2222222\n",
          "Record = 2, Borrower Name = Bob, Borrower TIN = 12345678 (Borrower TIN is invalid)\n"
@@ -422,7 +422,7 @@ TEST(WorkbookImport, ImportResultsNameTheFormsParties) {
          "   There is 1 borrower state code which is foreign.",
          "   No borrower TIN's are invalid.\r\n\r\n   All borrower state codes are valid.\r\n\r\n"
          "   No borrower state codes are foreign."},
-        {kForm1099C, 25, 21,
+        {FormId::F1099C, 25, 21,
          "Record = 1, Creditor Name = Bank, Creditor EIN = 11-1111111\n"
          "Record = 3, Creditor Name = Bank, Creditor EIN = 22-2222222\n",
          "Record = 2, Debtor Name = Bob, DebtorTIN = 12345678 (Debtor TIN is invalid)\n"
@@ -458,7 +458,7 @@ TEST(WorkbookImport, ImportResultsNameTheFormsParties) {
 }
 
 TEST(WorkbookImport, LayoutsAgreeWithTheRecordRoles) {
-    for (const int form : GetImportableForms()) {
+    for (const FormId form : GetImportableForms()) {
         const XlFormLayout* sheet = GetXlFormLayout(form);
         const layout::FormLayout* record = layout::GetFormLayout(form);
         ASSERT_TRUE(sheet);
@@ -502,14 +502,16 @@ TEST(WorkbookImport, RowsOutOfOrderReadAsWhenInOrder) {
                "</t></is></c></row>";
     };
     const std::string header = row(1, "Name");
-    const WorkbookImportResult ordered = ImportWorkbookRows(
-        kForm1099NEC, import_test::WriteRawRowsXlsx(QStringLiteral("rows-in-order.xlsx"),
-                                                    header + row(2, "Ann") + row(4, "Bob")),
-        0);
-    const WorkbookImportResult shuffled = ImportWorkbookRows(
-        kForm1099NEC, import_test::WriteRawRowsXlsx(QStringLiteral("rows-out-of-order.xlsx"),
-                                                    header + row(4, "Bob") + row(2, "Ann")),
-        0);
+    const WorkbookImportResult ordered =
+        ImportWorkbookRows(FormId::F1099NEC,
+                           import_test::WriteRawRowsXlsx(QStringLiteral("rows-in-order.xlsx"),
+                                                         header + row(2, "Ann") + row(4, "Bob")),
+                           0);
+    const WorkbookImportResult shuffled =
+        ImportWorkbookRows(FormId::F1099NEC,
+                           import_test::WriteRawRowsXlsx(QStringLiteral("rows-out-of-order.xlsx"),
+                                                         header + row(4, "Bob") + row(2, "Ann")),
+                           0);
     for (const WorkbookImportResult* result : {&ordered, &shuffled}) {
         ASSERT_EQ(result->status, ImportStatus::Imported);
         ASSERT_EQ(result->rows.size(), 2u);

@@ -74,12 +74,12 @@ void SetFireReviewRunner(FireReviewRunner runner) {
     g_reviewRunner = std::move(runner);
 }
 
-int RunFireReview(QWidget* parent, int formIndex, const QString& path,
+int RunFireReview(QWidget* parent, FormId form, const QString& path,
                   const std::vector<FireIssue>& writerIssues) {
-    FireReview review(formIndex, path, writerIssues);
+    FireReview review(form, path, writerIssues);
     review.Run();
     if (g_reviewRunner)
-        g_reviewRunner(parent, formIndex, path, writerIssues);
+        g_reviewRunner(parent, form, path, writerIssues);
     else
         ShowReviewReport(parent, review);
     return review.GetErrorCount();

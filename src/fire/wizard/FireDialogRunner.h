@@ -2,6 +2,7 @@
 
 #include "dialogkit/DialogRunner.h"
 #include "fire/FireRecord.h"
+#include "formdefs/FormId.h"
 
 #include <QString>
 
@@ -21,10 +22,10 @@ int RunFireDialog(QDialog& dialog);
 // The review of a written file that "Create && Review" opens: the report with its error and
 // warning counts in coloured boxes, unless another runner is installed. Returns the number of
 // errors the review found.
-using FireReviewRunner = std::function<void(QWidget* parent, int formIndex, const QString& path,
+using FireReviewRunner = std::function<void(QWidget* parent, FormId form, const QString& path,
                                             const std::vector<FireIssue>& writerIssues)>;
 void SetFireReviewRunner(FireReviewRunner runner);
-int RunFireReview(QWidget* parent, int formIndex, const QString& path,
+int RunFireReview(QWidget* parent, FormId form, const QString& path,
                   const std::vector<FireIssue>& writerIssues);
 
 // The "States Reporting" dialog of combined filing (CStatesReporting unless another runner is

@@ -27,7 +27,7 @@ public:
     ~CFireWizard() override;
 
     QString GetFormName() const { return m_core.GetFormName(); }
-    int GetFormIndex() const { return m_core.GetFormIndex(); }
+    FormId GetFormId() const { return m_core.GetFormId(); }
     const FireWizardForm& Form() const { return m_core.Form(); }
     CFireWizardCore& Core() { return m_core; }
 

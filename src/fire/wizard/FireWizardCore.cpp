@@ -25,7 +25,7 @@ const char* const kWisconsinIndex = "56";
 
 CFireWizardCore::CFireWizardCore(const FireWizardForm& form, QString countText)
     : m_form(form), m_countText(std::move(countText)) {
-    if (const CViewData* store = GetFormViewData(form.formIndex)) {
+    if (const CViewData* store = GetFormViewData(form.formId)) {
         // The list steps by the column count the store holds.
         const StoreRecords records(store, GetStoreColumnCount(*store));
         const int rows = records.RowCount();
@@ -48,7 +48,7 @@ QString CFireWizardCore::GetFormName() const {
 }
 
 bool CFireWizardCore::CanWrite() const {
-    return FindFireForm(m_form.formIndex) != nullptr;
+    return FindFireForm(m_form.formId) != nullptr;
 }
 
 QString CFireWizardCore::RecipientCountText() const {
@@ -58,7 +58,7 @@ QString CFireWizardCore::RecipientCountText() const {
 int CFireWizardCore::CountWisconsinPayees() const {
     if (!m_form.wisconsin)
         return 0;
-    const StoreRecords records = StoreRecords::OfForm(m_form.formIndex);
+    const StoreRecords records = StoreRecords::OfForm(m_form.formId);
     int count = 0;
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
         if (records.Cell(r, layout::f1099misc::kRecipientState) == kWisconsinIndex)
@@ -71,7 +71,7 @@ void CFireWizardCore::FillReportingStates() {
 }
 
 QString CFireWizardCore::ProposeOutputPath() const {
-    const std::string payer = StoreRecords::OfForm(m_form.formIndex).Cell(0, m_form.payerField);
+    const std::string payer = StoreRecords::OfForm(m_form.formId).Cell(0, m_form.payerField);
     return platform::JoinPath(
         platform::FireRootPath(),
         MakeFireFileName(payer, GetFormName(), static_cast<int>(m_rows.size())));
@@ -119,11 +119,11 @@ FireWizardWriteResult CFireWizardCore::WriteFireFile() {
                          ListTransmitterProblems(m_choices.transmitter);
         return result;
     }
-    const FireFormDescriptor* descriptor = FindFireForm(m_form.formIndex);
+    const FireFormDescriptor* descriptor = FindFireForm(m_form.formId);
     if (!descriptor) {
         result.message = QStringLiteral("The electronic file of Form %1 cannot be written by this "
                                         "version of the program.")
-                             .arg(QString::fromLatin1(::GetFormName(m_form.formIndex)));
+                             .arg(QString::fromLatin1(::GetFormName(m_form.formId)));
         return result;
     }
     const FireWriteResult written = ::WriteFireFile(*descriptor, BuildOptions());
@@ -153,9 +153,9 @@ std::string UnattendedPaymentYearText() {
     return GetPaymentYearText(ProposedPaymentYear(LoadTransmitterData()));
 }
 
-FireOneStepResult WriteFireFileUnattended(int formIndex, const QString& path) {
+FireOneStepResult WriteFireFileUnattended(FormId formId, const QString& path) {
     FireOneStepResult result;
-    const FireWizardForm* form = FindFireWizardForm(formIndex);
+    const FireWizardForm* form = FindFireWizardForm(formId);
     if (!form) {
         platform::Ui().ShowMessage(QStringLiteral("Error creating Dialog"), QString(),
                                    platform::MessageButtons::Ok, platform::MessageIcon::Error);

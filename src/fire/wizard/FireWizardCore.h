@@ -49,7 +49,7 @@ public:
 
     const FireWizardForm& Form() const { return m_form; }
     QString GetFormName() const;
-    int GetFormIndex() const { return m_form.formIndex; }
+    FormId GetFormId() const { return m_form.formId; }
     // False while the form has no electronic-file writer.
     bool CanWrite() const;
 
@@ -104,7 +104,7 @@ struct FireOneStepResult {
 // The one-step run's electronic file: the form's wizard without a window, the run's path,
 // "Yes" to combined filing where the form asks it, then the write. A form without a wizard
 // shows "Error creating Dialog" and comes back not created.
-FireOneStepResult WriteFireFileUnattended(int formIndex, const QString& path);
+FireOneStepResult WriteFireFileUnattended(FormId form, const QString& path);
 // The payment year (as a wizard index) a new wizard proposes with this transmitter data, and
 // as text the year an unattended file gets.
 int ProposedPaymentYear(const TransmitterData& transmitter);

@@ -3,9 +3,8 @@
 #include "formdefs/FormDefinition.h"
 #include "fire/FireFormat.h"
 
-const FireWizardForm* FindFireWizardForm(int formIndex) {
-    const FormDefinition* def = FindFormDefinition(formIndex);
-    return def ? def->fireWizard : nullptr;
+const FireWizardForm* FindFireWizardForm(FormId form) {
+    return GetFormDefinition(form).fireWizard;
 }
 
 QString PaymentYearChoice(int selection) {

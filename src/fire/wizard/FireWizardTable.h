@@ -43,9 +43,9 @@ constexpr int kProblems = 5884;
 constexpr int kStatusButton = 5328;
 } // namespace fire_wizard_ids
 
-// The wizard of a form index (from its definition), or null when the form is not filed
+// The wizard of a form (from its definition), or null when the form is not filed
 // electronically.
-const FireWizardForm* FindFireWizardForm(int formIndex);
+const FireWizardForm* FindFireWizardForm(FormId form);
 
 // The payment-year choices, "2025" first.
 QString PaymentYearChoice(int selection);

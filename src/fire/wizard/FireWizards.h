@@ -39,11 +39,11 @@ PW_FIRE_WIZARD(CFireSA)
 
 #undef PW_FIRE_WIZARD
 
-// The wizard of a form index; null when the form is not filed electronically, and then the
+// The wizard of a form; null when the form is not filed electronically, and then the
 // caller shows "Error creating Dialog" and goes no further with that run.
-std::unique_ptr<CFireWizard> CreateFireWizard(int formIndex, QWidget* parent = nullptr,
+std::unique_ptr<CFireWizard> CreateFireWizard(FormId form, QWidget* parent = nullptr,
                                               const QString& countText = QString());
 
 // "Proceed to Electronic Filing": runs the form's wizard modally with the view's payer count.
 // A form without a wizard shows "Error creating Dialog"; false then.
-bool RunFireWizard(int formIndex, QWidget* parent, const QString& countText);
+bool RunFireWizard(FormId form, QWidget* parent, const QString& countText);

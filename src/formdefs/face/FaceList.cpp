@@ -13,6 +13,11 @@ const FormFace* FindFormFace(int formIndex) {
     return definition && definition->face ? &definition->face() : nullptr;
 }
 
+const FormFace* FindFormFace(FormId form) {
+    const FormDefinition& definition = GetFormDefinition(form);
+    return definition.face ? &definition.face() : nullptr;
+}
+
 namespace {
 
 constexpr float kSameLine = 0.04f; // texts whose tops differ less stand on one line

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formdefs/FormId.h"
 #include "formdefs/face/FaceTypes.h"
 
 #include <string>
@@ -7,6 +8,7 @@
 // The face of a store index (Form 1096's blank form for 0); null where the form has no face
 // yet.
 const FormFace* FindFormFace(int formIndex);
+const FormFace* FindFormFace(FormId form);
 
 // What the face prints where a point lies: the box holding the point (outlined or shaded) and
 // the caption that box prints, its first line of texts left to right. A point in no box (the

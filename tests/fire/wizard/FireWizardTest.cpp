@@ -42,7 +42,7 @@ const QByteArray kCompleteBasics =
 RecordRow NecRecord(const std::string& payer, const std::string& payerTin,
                     const std::string& recipient) {
     namespace f = layout::f1099nec;
-    RecordRow row(static_cast<size_t>(g_formFieldCount[kForm1099NEC]));
+    RecordRow row(static_cast<size_t>(g_formFieldCount[FormId::F1099NEC]));
     row[f::kPayerName] = payer;
     row[f::kPayerStreet] = "1 MAIN ST";
     row[f::kPayerCity] = "SPRINGFIELD";
@@ -77,8 +77,8 @@ protected:
             return int(QDialog::Accepted);
         });
         SetFireReviewRunner(
-            [this](QWidget*, int formIndex, const QString& path, const std::vector<FireIssue>&) {
-                reviews << QStringLiteral("%1 %2").arg(formIndex).arg(path);
+            [this](QWidget*, FormId formId, const QString& path, const std::vector<FireIssue>&) {
+                reviews << QStringLiteral("%1 %2").arg(ToFormIndex(formId)).arg(path);
             });
     }
     void TearDown() override {
@@ -88,8 +88,8 @@ protected:
     }
     void StoreNec(const RecordTable& table) {
         int index = 0;
-        StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, table,
-                         g_formFieldCount[kForm1099NEC]);
+        StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, table,
+                         g_formFieldCount[FormId::F1099NEC]);
     }
     static void WriteBasics(const QByteArray& bytes) {
         WriteAll(GetProgramFilePath(QStringLiteral("fire basics.txt")), bytes);
@@ -300,19 +300,19 @@ TEST_F(FireWizardTest, UnattendedRunWithIncompleteDataWritesNothingAndSaysWhy) {
 
 TEST_F(FireWizardTest, TheSameWizardServesEveryFormThroughItsTable) {
     WriteBasics(kCompleteBasics);
-    for (int formIndex :
-         {int(kForm1097BTC), int(kForm1098T), int(kForm1099MISC), int(kForm1099PATR),
-          int(kForm1099R), int(kForm1099S), int(kFormW2G), int(kForm3921), int(kForm3922),
-          int(kForm1099LTC), int(kForm1099SA)}) {
-        std::unique_ptr<CFireWizard> wizard = CreateFireWizard(formIndex);
+    for (FormId formId :
+         {FormId::F1097BTC, FormId::F1098T, FormId::F1099MISC, FormId::F1099PATR,
+          FormId::F1099R, FormId::F1099S, FormId::W2G, FormId::F3921, FormId::F3922,
+          FormId::F1099LTC, FormId::F1099SA}) {
+        std::unique_ptr<CFireWizard> wizard = CreateFireWizard(formId);
         ASSERT_TRUE(wizard);
         const QString out = platform::JoinPath(
-            testing_support::NewTempFolder(QString::number(formIndex)), QStringLiteral("fire.txt"));
+            testing_support::NewTempFolder(QString::number(ToFormIndex(formId))), QStringLiteral("fire.txt"));
         wizard->SetOutputPath(out);
-        EXPECT_TRUE(wizard->WriteFireFile().written) << formIndex;
-        EXPECT_EQ(ReadAll(out).size(), 2 * 752) << formIndex; // T and F: no records
+        EXPECT_TRUE(wizard->WriteFireFile().written) << GetFormName(formId);
+        EXPECT_EQ(ReadAll(out).size(), 2 * 752) << GetFormName(formId); // T and F: no records
     }
-    EXPECT_FALSE(CreateFireWizard(kForm1096));
+    EXPECT_FALSE(CreateFireWizard(FormId::F1096));
 
     CFire1098T t1098;
     EXPECT_EQ(t1098.windowTitle(), QStringLiteral("1098-T FIRE Wizard"));
@@ -360,7 +360,7 @@ TEST_F(FireWizardTest, CreateAndReviewOpensTheReviewOfTheWrittenFile) {
 }
 
 TEST_F(FireWizardTest, OneStepRunStopsWhenTheFormHasNoWizard) {
-    const FireOneStepResult result = WriteFireFileUnattended(kForm1096, QStringLiteral("x.txt"));
+    const FireOneStepResult result = WriteFireFileUnattended(FormId::F1096, QStringLiteral("x.txt"));
     EXPECT_FALSE(result.created);
     EXPECT_FALSE(result.written);
     ASSERT_EQ(ui->messages.size(), 1);
@@ -415,7 +415,7 @@ TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
     ASSERT_TRUE(WriteOriginalsCorrectionsNotes(records, folder));
     ASSERT_TRUE(WriteForeignPayeesNote({"LUC MOREAU"}, folder));
     const FireOneStepResult fire = WriteFireFileUnattended(
-        kForm1099NEC, platform::JoinPath(folder, QStringLiteral("fire.txt")));
+        FormId::F1099NEC, platform::JoinPath(folder, QStringLiteral("fire.txt")));
     ASSERT_TRUE(fire.written) << fire.message.toStdString();
     ASSERT_TRUE(WriteShiftedRecordNotes(folder, fire.path));
     const std::string year = fire.paymentYear.toStdString();
@@ -472,9 +472,9 @@ TEST_F(FireWizardTest, ViewFilesAndAFailedSave) {
 }
 
 TEST_F(FireWizardTest, RecordViewsRunTheWizardOfTheirForm) {
-    EXPECT_TRUE(RunFireWizard(kForm1099NEC, nullptr, QStringLiteral("3")));
+    EXPECT_TRUE(RunFireWizard(FormId::F1099NEC, nullptr, QStringLiteral("3")));
     EXPECT_EQ(shownDialogs, QStringList(QStringLiteral("1099-NEC FIRE Wizard")));
-    EXPECT_FALSE(RunFireWizard(kForm1099Q, nullptr, QString()));
+    EXPECT_FALSE(RunFireWizard(FormId::F1099Q, nullptr, QString()));
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->messages[0].text, QStringLiteral("Error creating Dialog"));
 }
