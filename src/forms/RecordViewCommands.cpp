@@ -87,9 +87,9 @@ void CRecordView::OnImport() {
         RunImportCommand(this, m_traits.formId, result, forms::RunModal) && result.Imported();
     if (imported) {
         AppendRecords(result.rows);
-        const FormDefinition* form = FindFormDefinition(m_traits.formIndex);
-        if (m_traits.box1ImportNotice && result.ShowBox1Notice() && form && form->importNotice) {
-            CNoticeDialog notice(*form->importNotice, this);
+        const FormDefinition& form = GetFormDefinition(m_traits.formId);
+        if (m_traits.box1ImportNotice && result.ShowBox1Notice() && form.importNotice) {
+            CNoticeDialog notice(*form.importNotice, this);
             forms::RunModal(notice);
         }
     }
