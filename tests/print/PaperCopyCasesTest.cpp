@@ -409,6 +409,10 @@ TEST_F(PaperCopyCases, LongestInstructionLinesStayOnTheirRow) {
         {"B", "If", "checked,", "based"},
         {"B", "sale", "of", "whether"},
         {"1098-C", "If", "checked,", "of"},
+        {"DIV", "Shows", "the", "qualified"},
+        {"DIV", "a", "nominee", "each"},
+        {"INT", "report", "this", "withholding."},
+        {"W-2G", "Include", "the", "1040-SR"},
     };
     for (const Case& k : cases) {
         const FormDefinition& definition = *FindFormDefinition(k.form);

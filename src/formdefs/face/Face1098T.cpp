@@ -224,10 +224,11 @@ constexpr InstructionLine kInstructions[] = {
 };
 // clang-format on
 
-// On paper the filer's block starts 0.10 in higher: a name broken by "|" gives it five
-// lines, which end inside the box only from there.
+// On paper the filer's block starts 0.07 in higher, its first line just clear of the box's
+// second caption line; a name broken by "|" gives it five lines, the last of which then
+// stands on the box's bottom rule.
 constexpr FillOverride kPaperFill[] = {
-    {f::kPayerName, 0.35f, 0.00f},
+    {f::kPayerName, 0.38f, 0.00f},
 };
 
 const FormFace kFace1098T = {

@@ -315,6 +315,10 @@ const FormFace kFace1099Div = {
     kFace,
     kFill,
     {"Instructions for Recipients", 0.05f, 0.50f, 11, 7, kInstructions},
+    {},
+    // The printed instructions stand 0.15 in further left, where the right column's lines end
+    // before the page's printing edge.
+    {0.0f, 0.0f, 0.0f, {}, 0.0f, -0.15f},
 };
 
 } // namespace

@@ -333,7 +333,9 @@ const FormFace kInt = {
     kFill,
     {"Instructions for Recipient", 0.05f, 0.40f, 10, 6, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    {0.0f, 0.0f, 0.20f, {}},
+    // The printed instructions stand 0.10 in further left, where the right column's lines end
+    // before the page's printing edge.
+    {0.0f, 0.0f, 0.20f, {}, 0.0f, -0.10f},
 };
 
 } // namespace

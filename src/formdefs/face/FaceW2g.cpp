@@ -230,7 +230,9 @@ const FormFace kW2g = {
     kFill,
     {"Instructions to Winner", 0.05f, 0.50f, 12, 9, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    {0.0f, 0.0f, 0.20f, {}},
+    // The printed instructions stand 0.10 in further left, where the right column's lines end
+    // before the page's printing edge.
+    {0.0f, 0.0f, 0.20f, {}, 0.0f, -0.10f},
 };
 
 } // namespace

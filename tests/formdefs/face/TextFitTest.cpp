@@ -26,9 +26,16 @@ using testing_support::FaceRule;
 using testing_support::FaceRules;
 
 constexpr double kTolerance = 0.01; // inches a text may touch its rule by
-// A letter page keeps about a quarter inch clear at each side.
+// A letter page keeps about a quarter inch clear at each side. The printed page lays the forms
+// out over 8 inches of printable width and wraps a left-aligned text at that edge (centred and
+// right-aligned ones stand in a band of their own).
 constexpr double kPageRight = 8.25;
+constexpr double kPaperRight = 8.0;
 constexpr double kPageLeft = 0.20;
+
+double RightEdge(FaceMedia media, FaceAlign align = FaceAlign::Left) {
+    return media == FaceMedia::Paper && align == FaceAlign::Left ? kPaperRight : kPageRight;
+}
 
 struct Rect {
     double top, left, bottom, right;
@@ -40,6 +47,7 @@ struct PlacedText {
     Rect ink;
     double anchorX;
     double anchorY;
+    FaceAlign align = FaceAlign::Left;
 };
 
 // The fonts of both outputs are Helvetica; the printed page sets whole points. Texts are the
@@ -66,7 +74,7 @@ PlacedText Place(const std::string& text, float top, float x, FaceAlign align, b
     const double anchorX = align == FaceAlign::Left    ? x + 0.02
                            : align == FaceAlign::Right ? x - 0.02
                                                        : x;
-    return {text, {top, left, baseline, left + width}, anchorX, top + points * 0.4 / 72.0};
+    return {text, {top, left, baseline, left + width}, anchorX, top + points * 0.4 / 72.0, align};
 }
 
 // Records what one copy of a face draws on one output.
@@ -96,12 +104,13 @@ private:
 
 // The cell of the rules around a point; open sides end at the page's edges, and below the
 // face's lowest rule the footer keeps a line's room.
-Rect CellAround(const std::vector<FaceRule>& rules, double x, double y, double faceLeft) {
+Rect CellAround(const std::vector<FaceRule>& rules, double x, double y, double faceLeft,
+                double pageRight) {
     double lowest = 0;
     for (const FaceRule& r : rules)
         lowest = std::max(lowest, r.horizontal ? r.at : r.to);
     const testing_support::FaceCell cell = testing_support::CellAround(
-        rules, x, y, {-0.25, kPageLeft - faceLeft, lowest + 0.35, kPageRight - faceLeft});
+        rules, x, y, {-0.25, kPageLeft - faceLeft, lowest + 0.35, pageRight - faceLeft});
     return {cell.top, cell.left, cell.bottom, cell.right};
 }
 
@@ -155,7 +164,8 @@ void CheckFaceTexts(const FormDefinition& definition, FaceMedia media,
         const double lineRoom = (t.ink.bottom - t.ink.top) / 0.72 * 1.6;
         if (!previous || !SameParagraph(*previous, t, lineRoom))
             paragraphCell = CellAround(rules, t.anchorX, t.anchorY,
-                                       PlacementFor(definition.face(), media).faceLeft);
+                                       PlacementFor(definition.face(), media).faceLeft,
+                                       RightEdge(media, t.align));
         previous = &t;
         EXPECT_TRUE(Inside(t.ink, paragraphCell))
             << where << ": " << Describe(t) << " leaves its region (" << paragraphCell.top << ", "
@@ -198,7 +208,7 @@ void CheckInstructions(const FormDefinition& definition, FaceMedia media) {
             FaceYearText(platform::ToWin1252(QString::fromUtf8(line.text)), "2026");
         const PlacedText placed = Place(text, line.top, line.left, FaceAlign::Left, line.bold,
                                         points);
-        double right = kPageRight - at.faceLeft - at.instructionsLeft;
+        double right = RightEdge(media) - at.faceLeft - at.instructionsLeft;
         for (float column : columns)
             if (column > line.left + 0.3f)
                 right = std::min<double>(right, column - 0.05);
