@@ -188,7 +188,7 @@ constexpr PictureOverride kPictureOverrides[] = {
     {33, {570, 352, 72, 11}},
     {34, {570, 367, 72, 11}},
     {38, {234, 165, 42, 10}},
-    {39, {269, 327, 7, 6}},
+    {39, {249, 329, 8, 8}},
 };
 
 constexpr FormPicture kPicture{

@@ -220,6 +220,8 @@ constexpr PaperCopyLayout kPaper{
 // fields (by index) whose control would miss its box there.
 constexpr PictureOverride kPictureOverrides[] = {
     {1, {248, 7, 7, 6}},
+    {14, {254, 330, 8, 8}},
+    {22, {413, 207, 8, 8}},
 };
 
 constexpr FormPicture kPicture{

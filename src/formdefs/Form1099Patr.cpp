@@ -189,7 +189,7 @@ constexpr PictureOverride kPictureOverrides[] = {
     {27, {204, 204, 56, 10}},
     {28, {93, 110, 40, 10}},
     {29, {235, 113, 25, 8}},
-    {31, {418, 237, 4, 5}},
+    {31, {435, 235, 8, 8}},
 };
 
 constexpr FormPicture kPicture{

@@ -11,14 +11,18 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 
@@ -109,6 +113,61 @@ bool FacePrints(const FormFace& face, const std::string& caption) {
     return false;
 }
 
+// The squares a field's marks are drawn in, by field. The fill places marks from its own origin:
+// the shift from it to the face is the one that puts the most marks in the face's squares.
+std::map<int, FaceRect> MarkSquares(const FormFace& face, const std::string& copy) {
+    std::vector<FaceRect> squares;
+    for (const FaceItem& item : face.items)
+        if (item.kind == FaceItem::CheckBox && item.media != FaceMedia::Pdf &&
+            ShowsOnCopy(item.copies, copy))
+            squares.push_back({item.top, item.left, item.top + item.bottom, item.left + item.bottom});
+    std::vector<const FillItem*> marks;
+    for (const FillItem& item : face.fill)
+        if (item.style == FillItem::Check && item.media != FaceMedia::Pdf &&
+            ShowsOnCopy(item.copies, copy))
+            marks.push_back(&item);
+    const auto squareAt = [&](float top, float left) -> const FaceRect* {
+        constexpr float kSlack = 0.03f;
+        for (const FaceRect& s : squares)
+            if (top >= s.top - kSlack && top <= s.bottom + kSlack && left >= s.left - kSlack &&
+                left <= s.right + kSlack)
+                return &s;
+        return nullptr;
+    };
+    float bestTop = 0, bestLeft = 0;
+    size_t best = 0;
+    for (const FillItem* mark : marks)
+        for (const FaceRect& s : squares) {
+            const float dTop = (s.top + s.bottom) / 2 - mark->top;
+            const float dLeft = (s.left + s.right) / 2 - mark->left;
+            size_t hits = 0;
+            for (const FillItem* m : marks)
+                hits += squareAt(m->top + dTop, m->left + dLeft) != nullptr;
+            if (hits > best) {
+                best = hits;
+                bestTop = dTop;
+                bestLeft = dLeft;
+            }
+        }
+    std::map<int, FaceRect> out;
+    for (const FillItem* m : marks)
+        if (const FaceRect* s = squareAt(m->top + bestTop, m->left + bestLeft))
+            out[m->fields[0]] = *s;
+    return out;
+}
+
+// The centre of a check box's tick square on the face, in inches (x left, y top).
+QPointF IndicatorCentre(const CPicturePanel& panel, const QCheckBox& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QPointF centre = QRectF(indicator).center() + box.geometry().topLeft() -
+                           panel.Picture()->pos();
+    const PicturePoint p = PictureToFaceInches(panel.PictureData(), centre.x(), centre.y());
+    return {p.x, p.y};
+}
+
 class PopupPicture : public ::testing::TestWithParam<FormId> {};
 
 TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
@@ -176,14 +235,32 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
         // A part of a numbered box that the face prints under its own caption ("5 Date
         // certified" in "Date certified") counts as that box.
         const std::string unnumbered = part.substr(std::min(part.size(), part.find(' ') + 1));
-        if (numbered.count(number) && !(BoxNumber(caption.text).empty() && unnumbered == caption.text))
-            EXPECT_EQ(BoxNumber(caption.text), number) << name.toStdString() << " field " << field;
+        // The face may print that caption over lines, "IRA/" above "SEP/" and "SIMPLE".
+        const bool ownCaption = BoxNumber(caption.text).empty() && !caption.text.empty() &&
+                                unnumbered.rfind(caption.text, 0) == 0;
+        if (numbered.count(number) && !ownCaption)
+            EXPECT_EQ(BoxNumber(caption.text), number)
+                << name.toStdString() << " field " << field << " on \"" << caption.text << "\"";
         EXPECT_TRUE(Inside(panel->FaceInches(w), caption.box))
             << name.toStdString() << " field " << field << " misses its box: "
             << panel->FaceInches(w).left() << "," << panel->FaceInches(w).top() << " - "
             << panel->FaceInches(w).right() << "," << panel->FaceInches(w).bottom() << " in "
             << caption.box.left << "," << caption.box.top << " - " << caption.box.right << ","
             << caption.box.bottom;
+    }
+    // A check box's tick square lies on the square its mark is drawn in.
+    const std::map<int, FaceRect> squares = MarkSquares(panel->Face(), picture.copy);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto* box = qobject_cast<const QCheckBox*>(shown[i]);
+        const auto square = squares.find(shownFields[i]);
+        if (!box || square == squares.end())
+            continue;
+        const QPointF c = IndicatorCentre(*panel, *box);
+        const FaceRect& s = square->second;
+        EXPECT_TRUE(c.x() >= s.left && c.x() <= s.right && c.y() >= s.top && c.y() <= s.bottom)
+            << name.toStdString() << " field " << shownFields[i] << ": tick at " << c.x() << ","
+            << c.y() << " off its square " << s.left << "," << s.top << " - " << s.right << ","
+            << s.bottom;
     }
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j)
