@@ -250,6 +250,12 @@ std::string FormatCityLineFromStoreEx(int abbreviate, int formIndex, int base, i
                           GetFormStoreText(formIndex, base + zipOffset));
 }
 
+std::string FormatCityLineFromStoreEx(int abbreviate, FormId form, int base, int cityOffset,
+                                      int stateOffset, int zipOffset) {
+    return FormatCityLineFromStoreEx(abbreviate, ToFormIndex(form), base, cityOffset, stateOffset,
+                                     zipOffset);
+}
+
 std::string FormatCityLine(int abbreviate, const std::string& city, int entry,
                            const std::string& zip) {
     return JoinCityLine(city, StatePart(abbreviate, entry), zip);

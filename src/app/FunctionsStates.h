@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formdefs/FormId.h"
+
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,8 @@ std::string FormatCityLineFromStore(int formIndex, int base, int cityOffset, int
                                     int zipOffset);
 // The same with the abbreviation (flag non-zero) or the name; FOREIGN shows as nothing.
 std::string FormatCityLineFromStoreEx(int abbreviate, int formIndex, int base, int cityOffset,
+                                      int stateOffset, int zipOffset);
+std::string FormatCityLineFromStoreEx(int abbreviate, FormId form, int base, int cityOffset,
                                       int stateOffset, int zipOffset);
 // The same from values in hand; `entry` is the entry number.
 std::string FormatCityLine(int abbreviate, const std::string& city, int entry,

@@ -114,14 +114,14 @@ void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std:
     PdfDrawMultilineText(
         page, static_cast<float>(at.payerTop), static_cast<float>(at.payerLeft),
         PdfFont::TimesRoman, kMailingFontSize,
-        BuildAddressBlockPdf(layout.formIndex, cell, p[0], p[1], p[2], p[3], p[4]));
+        BuildAddressBlockPdf(*FormIdFromIndex(layout.formIndex), cell, p[0], p[1], p[2], p[3], p[4]));
     PdfDrawText(page, static_cast<float>(at.recipientTop - 0.2),
                 static_cast<float>(at.recipientLeft), PdfFont::TimesItalic, kMailingFontSize,
                 "Return Service Requested", kAlignLeft);
     PdfDrawMultilineText(
         page, static_cast<float>(at.recipientTop), static_cast<float>(at.recipientLeft),
         PdfFont::TimesRoman, kMailingFontSize,
-        BuildAddressBlockPdf(layout.formIndex, cell, r[0], r[1], r[2], r[3], r[4]));
+        BuildAddressBlockPdf(*FormIdFromIndex(layout.formIndex), cell, r[0], r[1], r[2], r[3], r[4]));
 }
 
 double ReadOffsetValue(const std::string& line, double fallback) {

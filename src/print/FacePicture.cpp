@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 QImage DrawFacePicture(const FormFace& face, const FormPicture& picture, qreal devicePixelRatio) {
@@ -50,9 +51,11 @@ QImage DrawFacePicture(const FormFace& face, const FormPicture& picture, qreal d
 }
 
 QImage DrawFormPicture(int imageId, qreal devicePixelRatio) {
-    const int formIndex = FormIndexOfPicture(imageId);
-    const FormPicture* picture = FindFormPicture(formIndex);
-    const FormFace* face = FindFormFace(formIndex);
+    const std::optional<FormId> form = FormIdFromIndex(FormIndexOfPicture(imageId));
+    if (!form)
+        return QImage();
+    const FormPicture* picture = FindFormPicture(*form);
+    const FormFace* face = FindFormFace(*form);
     if (!picture || !face)
         return QImage();
     return DrawFacePicture(*face, *picture, devicePixelRatio);

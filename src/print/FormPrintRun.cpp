@@ -56,7 +56,7 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber) {
         }
         if (!module)
             return false;
-        return module->drawCopy(page, StoreRecords::OfForm(module->formIndex()),
+        return module->drawCopy(page, StoreRecords::OfForm(module->form()),
                                 {c, c.entries, pageIndex});
     }
     const PaperModule* module = FindPaperModule(c.printForm);
@@ -66,7 +66,7 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber) {
     const std::string selection = EverySecondCharacter(c.entries);
     if (pageNumber % 2 == 1)
         return module->drawMailingPage(page, selection, record);
-    return module->drawCopy(page, StoreRecords::OfForm(module->formIndex()),
+    return module->drawCopy(page, StoreRecords::OfForm(module->form()),
                             {c, selection, record});
 }
 

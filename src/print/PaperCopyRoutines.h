@@ -14,77 +14,77 @@ class CPage;
 // each is the one dispatcher (PaperModule) run for its form on the open document's records.
 namespace paper_routines {
 
-inline bool DrawCopy(int formIndex, CPage* page, const std::string& taxYear,
+inline bool DrawCopy(FormId form, CPage* page, const std::string& taxYear,
                      const std::string& copyName, int withInstructions, int duplex,
                      int onePerPage, int maskTins, const std::string& selectionMask,
                      int pageIndex, double leftOffset, double topOffset1, double topOffset2,
                      double topOffset3) {
-    const PaperModule* module = FindPaperModule(formIndex);
+    const PaperModule* module = FindPaperModule(form);
     if (!module)
         return false;
     const PrintRunSettings run =
         PaperRunSettings(taxYear, copyName, withInstructions, duplex, onePerPage, maskTins, 1,
                          leftOffset, topOffset1, topOffset2, topOffset3);
-    return module->drawCopy(page, StoreRecords::OfForm(formIndex), {run, selectionMask, pageIndex});
+    return module->drawCopy(page, StoreRecords::OfForm(form), {run, selectionMask, pageIndex});
 }
 
-inline bool DrawMailingPage(int formIndex, CPage* page, const std::string& selectionMask,
+inline bool DrawMailingPage(FormId form, CPage* page, const std::string& selectionMask,
                             int pageIndex) {
-    const PaperModule* module = FindPaperModule(formIndex);
+    const PaperModule* module = FindPaperModule(form);
     return module && module->drawMailingPage(page, selectionMask, pageIndex);
 }
 
-inline const FormFace* FaceOf(int formIndex) {
-    const PaperModule* module = FindPaperModule(formIndex);
+inline const FormFace* FaceOf(FormId form) {
+    const PaperModule* module = FindPaperModule(form);
     return module ? &module->definition->face() : nullptr;
 }
 
 } // namespace paper_routines
 
 // Print<Word>DrawCopy, …DrawMailingPage, …DrawFace, …FillRecord and …DrawInstructions of a form.
-#define PW_PAPER_ROUTINES(Word, formIndex)                                                        \
+#define PW_PAPER_ROUTINES(Word, form)                                                        \
     inline bool Print##Word##DrawCopy(CPage* page, const std::string& taxYear,                    \
                                       const std::string& copyName, int withInstructions,          \
                                       int duplex, int onePerPage, int maskTins,                   \
                                       const std::string& selectionMask, int pageIndex,            \
                                       double leftOffset, double topOffset1,                       \
                                       double topOffset2 = 0, double topOffset3 = 0) {             \
-        return paper_routines::DrawCopy(formIndex, page, taxYear, copyName, withInstructions,     \
+        return paper_routines::DrawCopy(form, page, taxYear, copyName, withInstructions,     \
                                         duplex, onePerPage, maskTins, selectionMask, pageIndex,   \
                                         leftOffset, topOffset1, topOffset2, topOffset3);          \
     }                                                                                             \
     inline bool Print##Word##DrawMailingPage(CPage* page, const std::string& selectionMask,       \
                                              int pageIndex) {                                     \
-        return paper_routines::DrawMailingPage(formIndex, page, selectionMask, pageIndex);        \
+        return paper_routines::DrawMailingPage(form, page, selectionMask, pageIndex);        \
     }                                                                                             \
     inline void Print##Word##DrawFace(CPage* page, double faceTop, const std::string& copyName,  \
                                       const std::string& taxYear) {                               \
-        PrintFormFace(*paper_routines::FaceOf(formIndex), page, faceTop, copyName, taxYear);      \
+        PrintFormFace(*paper_routines::FaceOf(form), page, faceTop, copyName, taxYear);      \
     }                                                                                             \
     inline void Print##Word##FillRecord(CPage* page, const std::string& copyName, int maskTins,  \
                                         double rowOrigin, double columnOrigin, int pointSize,     \
                                         int row) {                                                \
-        PrintFormRecord(*paper_routines::FaceOf(formIndex), page,                                 \
-                        StoreRecords::OfForm(formIndex), copyName, maskTins, rowOrigin,           \
+        PrintFormRecord(*paper_routines::FaceOf(form), page,                                 \
+                        StoreRecords::OfForm(form), copyName, maskTins, rowOrigin,           \
                         columnOrigin, pointSize, row,                                             \
-                        FindPaperModule(formIndex)->definition->paper->dashPayerTin);             \
+                        FindPaperModule(form)->definition->paper->dashPayerTin);             \
     }                                                                                             \
     inline void Print##Word##DrawInstructions(CPage* page, double instructionsTop,               \
                                               const std::string& taxYear) {                       \
-        PrintFormInstructions(*paper_routines::FaceOf(formIndex), page, instructionsTop,         \
+        PrintFormInstructions(*paper_routines::FaceOf(form), page, instructionsTop,         \
                               taxYear);                                                           \
     }
 
-PW_PAPER_ROUTINES(1097Btc, kForm1097BTC)
-PW_PAPER_ROUTINES(1098, kForm1098)
-PW_PAPER_ROUTINES(1098C, kForm1098C)
-PW_PAPER_ROUTINES(1098E, kForm1098E)
-PW_PAPER_ROUTINES(1098F, kForm1098F)
-PW_PAPER_ROUTINES(1098T, kForm1098T)
-PW_PAPER_ROUTINES(1099B, kForm1099B)
-PW_PAPER_ROUTINES(1099C, kForm1099C)
-PW_PAPER_ROUTINES(1099Sa, kForm1099SA)
-PW_PAPER_ROUTINES(3921, kForm3921)
-PW_PAPER_ROUTINES(3922, kForm3922)
+PW_PAPER_ROUTINES(1097Btc, FormId::F1097BTC)
+PW_PAPER_ROUTINES(1098, FormId::F1098)
+PW_PAPER_ROUTINES(1098C, FormId::F1098C)
+PW_PAPER_ROUTINES(1098E, FormId::F1098E)
+PW_PAPER_ROUTINES(1098F, FormId::F1098F)
+PW_PAPER_ROUTINES(1098T, FormId::F1098T)
+PW_PAPER_ROUTINES(1099B, FormId::F1099B)
+PW_PAPER_ROUTINES(1099C, FormId::F1099C)
+PW_PAPER_ROUTINES(1099Sa, FormId::F1099SA)
+PW_PAPER_ROUTINES(3921, FormId::F3921)
+PW_PAPER_ROUTINES(3922, FormId::F3922)
 
 #undef PW_PAPER_ROUTINES

@@ -34,8 +34,8 @@ const std::vector<PaperModule>& Modules() {
 
 } // namespace
 
-int PaperModule::formIndex() const {
-    return ToFormIndex(definition->info.id);
+FormId PaperModule::form() const {
+    return definition->info.id;
 }
 
 bool PaperModule::hasCopy(const PaperCopyRequest& r) const {
@@ -67,9 +67,9 @@ bool PaperModule::drawMailingPage(CPage* page, const std::string& selection,
                                   int pageIndex) const {
     if (!definition->paper->duplex)
         return false;
-    const layout::RecordRoles& roles = layout::GetFormLayout(formIndex())->roles;
+    const layout::RecordRoles& roles = layout::GetFormLayout(form())->roles;
     return DrawDuplexMailingPage(
-        page, formIndex(), definition->info.fieldsPerRecord,
+        page, form(), definition->info.fieldsPerRecord,
         {roles.payerName, roles.payerStreet, roles.payerCity, roles.payerState, roles.payerZip},
         {roles.recipientName, roles.recipientStreet, roles.recipientCity, roles.recipientState,
          roles.recipientZip},
@@ -80,16 +80,16 @@ std::span<const PaperModule> PaperModules() {
     return Modules();
 }
 
-const PaperModule* FindPaperModule(int formIndex) {
+const PaperModule* FindPaperModule(FormId form) {
     for (const PaperModule& module : Modules())
-        if (module.formIndex() == formIndex)
+        if (module.form() == form)
             return &module;
     return nullptr;
 }
 
 const PaperModule* FindPaperModule(const std::string& printForm) {
     const FormDefinition* definition = FindFormDefinition(printForm);
-    return definition ? FindPaperModule(ToFormIndex(definition->info.id)) : nullptr;
+    return definition ? FindPaperModule(definition->info.id) : nullptr;
 }
 
 DuplexMailingPositions ReadDuplexMailingPositions() {
@@ -100,19 +100,19 @@ DuplexMailingPositions ReadDuplexMailingPositions() {
     return positions;
 }
 
-bool DrawDuplexMailingPage(CPage* page, int formIndex, int columns, const AddressFields& payer,
+bool DrawDuplexMailingPage(CPage* page, FormId form, int columns, const AddressFields& payer,
                            const AddressFields& recipient, const std::string& selection,
                            int pageIndex) {
     const int cell = SelectedRecordCell(selection, 0, pageIndex, columns);
     const DuplexMailingPositions p = ReadDuplexMailingPositions();
     if (cell != -1)
         page->PrintPlainInches(p.payerTop, p.payerLeft, 0, 10,
-                               BuildAddressBlockPrint(formIndex, cell, payer.name, payer.street,
+                               BuildAddressBlockPrint(form, cell, payer.name, payer.street,
                                                       payer.city, payer.state, payer.zip));
     page->PrintInches(p.recipientTop - 0.2, p.recipientLeft, 2, 10, "Return Service Requested");
     if (cell != -1)
         page->PrintPlainInches(p.recipientTop, p.recipientLeft, 0, 10,
-                               BuildAddressBlockPrint(formIndex, cell, recipient.name,
+                               BuildAddressBlockPrint(form, cell, recipient.name,
                                                       recipient.street, recipient.city,
                                                       recipient.state, recipient.zip));
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formdefs/FormId.h"
 #include "print/PrintRunSettings.h"
 
 #include <array>
@@ -25,7 +26,7 @@ struct FormDefinition;
 struct PaperModule {
     const FormDefinition* definition;
 
-    int formIndex() const;
+    FormId form() const;
     // The copy a request asks for on one page; false (nothing drawn) for a copy the form's
     // layout does not have.
     bool drawCopy(CPage* page, const FormRecords& records, const PaperCopyRequest& request) const;
@@ -38,7 +39,7 @@ struct PaperModule {
 // The module of a run's form name; null when no paper module exists for it.
 const PaperModule* FindPaperModule(const std::string& printForm);
 // The module of a form; null when the form has no printed copy in this version.
-const PaperModule* FindPaperModule(int formIndex);
+const PaperModule* FindPaperModule(FormId form);
 // Every paper module.
 std::span<const PaperModule> PaperModules();
 
@@ -63,7 +64,7 @@ struct AddressFields {
 
 // The address side of a duplex sheet: the payer's return address, the endorsement and the
 // recipient's address at the duplex envelope positions.
-bool DrawDuplexMailingPage(CPage* page, int formIndex, int columns, const AddressFields& payer,
+bool DrawDuplexMailingPage(CPage* page, FormId form, int columns, const AddressFields& payer,
                            const AddressFields& recipient, const std::string& selection,
                            int pageIndex);
 

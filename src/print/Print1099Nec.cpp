@@ -8,7 +8,7 @@
 namespace {
 
 const PaperModule& Module() {
-    return *FindPaperModule(kForm1099NEC);
+    return *FindPaperModule(FormId::F1099NEC);
 }
 
 } // namespace

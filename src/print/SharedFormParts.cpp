@@ -74,18 +74,18 @@ std::string ReadProgramFileFirstLine(const char* fileName) {
         .substr(0, 499);
 }
 
-std::string BuildAddressBlockPdf(int formIndex, int base, int nameField, int streetField,
+std::string BuildAddressBlockPdf(FormId form, int base, int nameField, int streetField,
                                  int cityField, int stateField, int zipField) {
-    return ReplaceBars(GetFormStoreText(formIndex, base + nameField), "\r\n") + "\r\n" +
-           ReplaceBars(GetFormStoreText(formIndex, base + streetField), "\r\n") + "\r\n" +
-           FormatCityLineFromStoreEx(1, formIndex, base, cityField, stateField, zipField);
+    return ReplaceBars(GetFormStoreText(form, base + nameField), "\r\n") + "\r\n" +
+           ReplaceBars(GetFormStoreText(form, base + streetField), "\r\n") + "\r\n" +
+           FormatCityLineFromStoreEx(1, form, base, cityField, stateField, zipField);
 }
 
-std::string BuildAddressBlockPrint(int formIndex, int base, int nameField, int streetField,
+std::string BuildAddressBlockPrint(FormId form, int base, int nameField, int streetField,
                                    int cityField, int stateField, int zipField) {
-    return ReplaceBars(GetFormStoreText(formIndex, base + nameField), "\r") + "\r\n" +
-           ReplaceBars(GetFormStoreText(formIndex, base + streetField), "\r") + "\r\n" +
-           FormatCityLineFromStoreEx(1, formIndex, base, cityField, stateField, zipField);
+    return ReplaceBars(GetFormStoreText(form, base + nameField), "\r") + "\r\n" +
+           ReplaceBars(GetFormStoreText(form, base + streetField), "\r") + "\r\n" +
+           FormatCityLineFromStoreEx(1, form, base, cityField, stateField, zipField);
 }
 
 std::string JoinCityStateZip(const std::string& city, const std::string& state,
@@ -100,10 +100,10 @@ std::string BuildAddressBlockFromTexts(const std::string& name, const std::strin
            JoinCityStateZip(city, state, zip);
 }
 
-std::string PrintCityStateZip(int formIndex, int cityItem, int stateItem, int zipItem) {
-    const int entry = StateEntryFromIndexText(GetFormStoreText(formIndex, stateItem));
-    const std::string city = GetFormStoreText(formIndex, cityItem);
-    const std::string zip = GetFormStoreText(formIndex, zipItem);
+std::string PrintCityStateZip(FormId form, int cityItem, int stateItem, int zipItem) {
+    const int entry = StateEntryFromIndexText(GetFormStoreText(form, stateItem));
+    const std::string city = GetFormStoreText(form, cityItem);
+    const std::string zip = GetFormStoreText(form, zipItem);
     if (city.empty() && zip.empty() && entry <= 1)
         return std::string();
     return FormatCityLine(1, city, entry, zip);
@@ -302,7 +302,7 @@ std::string Upper(std::string text) {
 
 } // namespace
 
-void PrintGenericMailingPage(CPage* page, int formIndex, const GenericMailingFields& f, int base,
+void PrintGenericMailingPage(CPage* page, FormId form, const GenericMailingFields& f, int base,
                              int size, const std::string& payerLabel,
                              const std::string& recipientLabel) {
     const GenericMailingPositions p = ReadGenericMailingPositions();
@@ -310,22 +310,22 @@ void PrintGenericMailingPage(CPage* page, int formIndex, const GenericMailingFie
     const std::string recipient = Upper(recipientLabel);
     page->PrintRotatedInRectInches(p.payerTop + 0.5, p.payerLeft - 0.3, p.payerTop + 1.5,
                                    p.payerLeft + 0.6, 0x400, 9, payer, 900);
-    std::string payerBlock = BuildAddressBlockPrint(formIndex, base, f.payerName, f.payerStreet,
+    std::string payerBlock = BuildAddressBlockPrint(form, base, f.payerName, f.payerStreet,
                                                     f.payerCity, f.payerState, f.payerZip);
     if (f.payerPhone != -1)
-        payerBlock += "\r\n" + GetFormStoreText(formIndex, base + f.payerPhone);
+        payerBlock += "\r\n" + GetFormStoreText(form, base + f.payerPhone);
     page->PrintPlainInches(p.payerTop, p.payerLeft, 0, size, payerBlock);
     page->PrintPlainInches(p.tinTop - 0.25, p.tinLeft, 0, size, payer + "'S TIN");
     page->PrintPlainInches(p.tinTop, p.tinLeft + 0.2, 0, size,
-                           GetFormStoreText(formIndex, base + f.payerTin));
+                           GetFormStoreText(form, base + f.payerTin));
     page->PrintPlainInches(p.tinTop - 0.25, p.tinLeft + 1.7, 0, size, recipient + "'S TIN");
     page->PrintPlainInches(p.tinTop, p.tinLeft + 1.9, 0, size,
-                           GetFormStoreMaskedTin(formIndex, base + f.recipientTin));
+                           GetFormStoreMaskedTin(form, base + f.recipientTin));
     page->PrintInches(p.recipientTop - 0.2, p.recipientLeft, 2, size, "Return Service Requested");
     page->PrintRotatedInRectInches(p.recipientTop + 0.5, p.payerLeft - 0.3, p.recipientTop + 1.5,
                                    p.recipientLeft + 0.6, 0x400, 9, recipient, 900);
     page->PrintPlainInches(p.recipientTop, p.recipientLeft, 0, size,
-                           BuildAddressBlockPrint(formIndex, base, f.recipientName,
+                           BuildAddressBlockPrint(form, base, f.recipientName,
                                                   f.recipientStreet, f.recipientCity,
                                                   f.recipientState, f.recipientZip));
 }

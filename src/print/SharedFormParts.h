@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FunctionsDate.h" // PreviousTaxYear, NextTaxYear
+#include "formdefs/FormId.h"
 
 #include <span>
 #include <string>
@@ -20,9 +21,9 @@ int SelectedRecordCellTwoUp(const std::string& mask, int slot, int page, int col
 int SelectedRecordCellThreeUp(const std::string& mask, int slot, int page, int columns);
 
 // Address blocks: name, street and the city line, joined with CR LF.
-std::string BuildAddressBlockPdf(int formIndex, int base, int nameField, int streetField,
+std::string BuildAddressBlockPdf(FormId form, int base, int nameField, int streetField,
                                  int cityField, int stateField, int zipField);
-std::string BuildAddressBlockPrint(int formIndex, int base, int nameField, int streetField,
+std::string BuildAddressBlockPrint(FormId form, int base, int nameField, int streetField,
                                    int cityField, int stateField, int zipField);
 std::string JoinCityStateZip(const std::string& city, const std::string& state,
                              const std::string& zip);
@@ -31,7 +32,7 @@ std::string BuildAddressBlockFromTexts(const std::string& name, const std::strin
                                        const std::string& zip);
 // "City, ST  ZIP" of three record fields, the state by its stored index; FOREIGN shows as
 // nothing, and a record without an address gives the empty text.
-std::string PrintCityStateZip(int formIndex, int cityItem, int stateItem, int zipItem);
+std::string PrintCityStateZip(FormId form, int cityItem, int stateItem, int zipItem);
 
 // The text with every "|" (a line break kept in a record field) replaced.
 std::string ReplaceBars(const std::string& text, const char* replacement);
@@ -101,6 +102,6 @@ struct GenericMailingPositions {
            recipientTop = 2.2;
 };
 GenericMailingPositions ReadGenericMailingPositions();
-void PrintGenericMailingPage(CPage* page, int formIndex, const GenericMailingFields& fields,
+void PrintGenericMailingPage(CPage* page, FormId form, const GenericMailingFields& fields,
                              int base, int size, const std::string& payerLabel,
                              const std::string& recipientLabel);

@@ -361,7 +361,7 @@ TEST_P(FormViewsIITest, PrintPreviewAndCopyB) {
     // With the options accepted as they open, a form with printed copies prints its default
     // copy (the record on a page of the PDF printer, as many pages in the preview); one without
     // is refused plainly before any page.
-    const bool printable = FindPaperModule(ToFormIndex(t.formId)) != nullptr;
+    const bool printable = FindPaperModule(t.formId) != nullptr;
     const QString printed = testing_support::NewTempFolder(QStringLiteral("viewprint")) +
                             QStringLiteral("/print.pdf");
     int printedPages = 0;

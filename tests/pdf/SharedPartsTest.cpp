@@ -65,9 +65,9 @@ TEST_F(AddressTextsTest, BlocksBreakNamesAtBars) {
               "Acme\r\nTools\r\n1 Main\r\nSalem, OR  97301\r\n555-0100");
     EXPECT_EQ(FormatAddressBlock(kForm1099NEC, E(10), E(11), E(12), E(24), E(25)),
               "Jo\r\nRoe\r\n2 Elm\r\nBend,   97701");
-    EXPECT_EQ(BuildAddressBlockPdf(kForm1099NEC, 2, 10, 11, 12, 24, 25),
+    EXPECT_EQ(BuildAddressBlockPdf(FormId::F1099NEC, 2, 10, 11, 12, 24, 25),
               "Jo\r\nRoe\r\n2 Elm\r\nBend,     97701");
-    EXPECT_EQ(BuildAddressBlockPrint(kForm1099NEC, 2, 2, 3, 4, 5, 6),
+    EXPECT_EQ(BuildAddressBlockPrint(FormId::F1099NEC, 2, 2, 3, 4, 5, 6),
               "Acme\rTools\r\n1 Main\r\nSalem, OR  97301");
     // The blocks with a country keep the bar.
     EXPECT_EQ(FormatNameLines(kForm1099NEC, E(10), E(13)), "Jo|Roe");

@@ -108,15 +108,15 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
     for (const PaperModule& module : PaperModules()) {
         const std::string form = module.definition->info.shortCode;
         SCOPED_TRACE(form);
-        const FormDefinition* definition = FindFormDefinition(module.formIndex());
+        const FormDefinition* definition = FindFormDefinition(ToFormIndex(module.form()));
         ASSERT_TRUE(definition && definition->printOptions) << form << " has no print options";
         const FormFace& face = definition->face();
-        const std::vector<double> offsets = face_test::DefaultOffsets(module.formIndex());
+        const std::vector<double> offsets = face_test::DefaultOffsets(ToFormIndex(module.form()));
         ASSERT_GE(offsets.size(), 2u);
-        const RecordRow record = face_test::TypicalRecord(module.formIndex(), face, 1);
-        print_test::StoreRecords(m_doc, module.formIndex(), {record, record, record});
+        const RecordRow record = face_test::TypicalRecord(ToFormIndex(module.form()), face, 1);
+        print_test::StoreRecords(m_doc, ToFormIndex(module.form()), {record, record, record});
         const RecordTable table = {record};
-        const TableRecords records(table, g_formFieldCount[module.formIndex()]);
+        const TableRecords records(table, g_formFieldCount[ToFormIndex(module.form())]);
         int checked = 0;
         for (const CopyRowDef& row : definition->printOptions->rows) {
             const std::string copy = row.code;

@@ -45,7 +45,7 @@ std::vector<RowCase> PrintedRows() {
             run.duplex = row.duplex;
             // Rows the form's layout refuses are refused before any page (tested apart).
             if (row.pages != PageRule::Form1096 && row.pages != PageRule::None &&
-                FindPaperModule(ToFormIndex(definition->info.id))->hasCopy({run, run.entries}))
+                FindPaperModule(definition->info.id)->hasCopy({run, run.entries}))
                 cases.push_back({definition, &row});
         }
     }

@@ -426,7 +426,7 @@ TEST_F(PrintedPages, GenericMailingPageShowsAddressesAndMaskedTins) {
     const GenericMailingFields fields = {2, 3, 4, 5, 6, 7, 8, -1, 9, -1, 10, 11, 12, 24, 25};
     const QString pdf =
         print_test::RenderPage(QStringLiteral("1099-NEC-generic-mailing"), [&](CPage* page) {
-            PrintGenericMailingPage(page, kForm1099NEC, fields, 2, 10, "Payer", "Recipient");
+            PrintGenericMailingPage(page, FormId::F1099NEC, fields, 2, 10, "Payer", "Recipient");
         });
     const auto words = ReadPdfWords(pdf, 0);
     const double x = 0.6 + kCentring;

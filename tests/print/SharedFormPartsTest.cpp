@@ -60,9 +60,9 @@ TEST(AddressBlocks, BarsBreakNamesAndForeignShowsNoState) {
     auto record = print_test::NecRecord("Ann|Bob Smith", "1", "1");
     record[2] = "Payer|Two";
     print_test::StoreRecords(doc, kForm1099NEC, {record});
-    EXPECT_EQ(BuildAddressBlockPrint(kForm1099NEC, 2, 10, 11, 12, 24, 25),
+    EXPECT_EQ(BuildAddressBlockPrint(FormId::F1099NEC, 2, 10, 11, 12, 24, 25),
               "Ann\rBob Smith\r\n42 Elm Road\r\nPeoria, IL  61602");
-    EXPECT_EQ(BuildAddressBlockPdf(kForm1099NEC, 2, 2, 3, 4, 5, 6),
+    EXPECT_EQ(BuildAddressBlockPdf(FormId::F1099NEC, 2, 2, 3, 4, 5, 6),
               "Payer\r\nTwo\r\n100 Main St\r\nSpringfield, IL  62701");
     EXPECT_EQ(BuildAddressBlockFromTexts("A|B", "St", "City", "TX", "75001"),
               "A\rB\r\nSt\r\nCity, TX  75001");
