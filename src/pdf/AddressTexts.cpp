@@ -7,20 +7,20 @@
 
 namespace {
 
-std::string Text(int formIndex, int element) {
-    return GetFormStoreText(formIndex, element);
+std::string Text(FormId form, int element) {
+    return GetFormStoreText(form, element);
 }
 
-std::string Trimmed(int formIndex, int element) {
-    return TrimText(Text(formIndex, element));
+std::string Trimmed(FormId form, int element) {
+    return TrimText(Text(form, element));
 }
 
 std::string TwoLines(const std::string& first, const std::string& second) {
     return second.empty() ? first : first + "\r\n" + second;
 }
 
-std::string CountryLine(int formIndex, int country) {
-    const std::string code = Text(formIndex, country);
+std::string CountryLine(FormId form, int country) {
+    const std::string code = Text(form, country);
     if (code.empty() || code == "US")
         return std::string();
     return "\r\n" + GetCountryName(code);
@@ -28,93 +28,90 @@ std::string CountryLine(int formIndex, int country) {
 
 } // namespace
 
-std::string FormatNameLines(int formIndex, int name, int nameContinuation) {
-    return TwoLines(Trimmed(formIndex, name), Trimmed(formIndex, nameContinuation));
+std::string FormatNameLines(FormId form, int name, int nameContinuation) {
+    return TwoLines(Trimmed(form, name), Trimmed(form, nameContinuation));
 }
 
-std::string FormatNameLinesOrAlternate(int formIndex, int name, int nameContinuation,
+std::string FormatNameLinesOrAlternate(FormId form, int name, int nameContinuation,
                                        int alternateName) {
-    const std::string primary = Trimmed(formIndex, name);
-    const std::string alternate = Trimmed(formIndex, alternateName);
+    const std::string primary = Trimmed(form, name);
+    const std::string alternate = Trimmed(form, alternateName);
     if (primary.empty() || !alternate.empty())
         return alternate;
-    return TwoLines(primary, Trimmed(formIndex, nameContinuation));
+    return TwoLines(primary, Trimmed(form, nameContinuation));
 }
 
-std::string FormatStreetLines(int formIndex, int street, int secondStreet) {
-    return TwoLines(Trimmed(formIndex, street), Trimmed(formIndex, secondStreet));
+std::string FormatStreetLines(FormId form, int street, int secondStreet) {
+    return TwoLines(Trimmed(form, street), Trimmed(form, secondStreet));
 }
 
-std::string FormatCityStateZipCountry(int formIndex, int city, int state, int country, int zip) {
-    std::string line = Trimmed(formIndex, city) + ", " + Trimmed(formIndex, state) + "  " +
-                       Trimmed(formIndex, zip);
-    const std::string code = Trimmed(formIndex, country);
+std::string FormatCityStateZipCountry(FormId form, int city, int state, int country, int zip) {
+    std::string line =
+        Trimmed(form, city) + ", " + Trimmed(form, state) + "  " + Trimmed(form, zip);
+    const std::string code = Trimmed(form, country);
     if (!code.empty())
         line += " " + code;
     return line;
 }
 
-std::string FormatFullAddressBlock(int formIndex, int name, int nameContinuation, int street,
+std::string FormatFullAddressBlock(FormId form, int name, int nameContinuation, int street,
                                    int secondStreet, int city, int state, int country, int zip,
                                    int lastLine) {
-    return FormatNameLines(formIndex, name, nameContinuation) + "\r\n" +
-           FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
-           FormatCityStateZipCountry(formIndex, city, state, country, zip) + "\r\n" +
-           Text(formIndex, lastLine);
+    return FormatNameLines(form, name, nameContinuation) + "\r\n" +
+           FormatStreetLines(form, street, secondStreet) + "\r\n" +
+           FormatCityStateZipCountry(form, city, state, country, zip) + "\r\n" +
+           Text(form, lastLine);
 }
 
-std::string FormatFullAddressBlockAlternate(int formIndex, int name, int nameContinuation,
+std::string FormatFullAddressBlockAlternate(FormId form, int name, int nameContinuation,
                                             int alternateName, int street, int secondStreet,
                                             int city, int state, int country, int zip) {
-    return FormatNameLinesOrAlternate(formIndex, name, nameContinuation, alternateName) + "\r\n" +
-           FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
-           FormatCityStateZipCountry(formIndex, city, state, country, zip);
+    return FormatNameLinesOrAlternate(form, name, nameContinuation, alternateName) + "\r\n" +
+           FormatStreetLines(form, street, secondStreet) + "\r\n" +
+           FormatCityStateZipCountry(form, city, state, country, zip);
 }
 
-std::string FormatAddressBlockWithCountry(int formIndex, int name, int nameContinuation, int street,
+std::string FormatAddressBlockWithCountry(FormId form, int name, int nameContinuation, int street,
                                           int secondStreet, int city, int state, int country,
                                           int zip) {
-    return FormatNameLines(formIndex, name, nameContinuation) + "\r\n" +
-           FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
-           FormatCityStateZipCountry(formIndex, city, state, country, zip) +
-           CountryLine(formIndex, country);
+    return FormatNameLines(form, name, nameContinuation) + "\r\n" +
+           FormatStreetLines(form, street, secondStreet) + "\r\n" +
+           FormatCityStateZipCountry(form, city, state, country, zip) + CountryLine(form, country);
 }
 
-std::string FormatAddressBlockWithCountryAlternate(int formIndex, int name, int nameContinuation,
+std::string FormatAddressBlockWithCountryAlternate(FormId form, int name, int nameContinuation,
                                                    int alternateName, int street, int secondStreet,
                                                    int city, int state, int country, int zip) {
-    return FormatNameLinesOrAlternate(formIndex, name, nameContinuation, alternateName) + "\r\n" +
-           FormatStreetLines(formIndex, street, secondStreet) + "\r\n" +
-           FormatCityStateZipCountry(formIndex, city, state, country, zip) +
-           CountryLine(formIndex, country);
+    return FormatNameLinesOrAlternate(form, name, nameContinuation, alternateName) + "\r\n" +
+           FormatStreetLines(form, street, secondStreet) + "\r\n" +
+           FormatCityStateZipCountry(form, city, state, country, zip) + CountryLine(form, country);
 }
 
-std::string FormatAddressBlockWithPhone(int formIndex, int name, int street, int city, int state,
+std::string FormatAddressBlockWithPhone(FormId form, int name, int street, int city, int state,
                                         int zip, int phone) {
-    return ReplaceBars(Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
-                           FormatCityStateZip(formIndex, city, state, zip) + "\r\n" +
-                           Text(formIndex, phone),
+    return ReplaceBars(Text(form, name) + "\r\n" + Text(form, street) + "\r\n" +
+                           FormatCityStateZip(form, city, state, zip) + "\r\n" + Text(form, phone),
                        "\r\n");
 }
 
-std::string FormatAddressBlock(int formIndex, int name, int street, int city, int state, int zip) {
-    return ReplaceBars(Text(formIndex, name) + "\r\n" + Text(formIndex, street) + "\r\n" +
-                           FormatCityStateZip(formIndex, city, state, zip),
+std::string FormatAddressBlock(FormId form, int name, int street, int city, int state, int zip) {
+    return ReplaceBars(Text(form, name) + "\r\n" + Text(form, street) + "\r\n" +
+                           FormatCityStateZip(form, city, state, zip),
                        "\r\n");
 }
 
-std::string FormatCityStateZip(int formIndex, int city, int state, int zip) {
-    return CityStateZipLine(Text(formIndex, city), Text(formIndex, state), Text(formIndex, zip));
+std::string FormatCityStateZip(FormId form, int city, int state, int zip) {
+    return CityStateZipLine(Text(form, city), Text(form, state), Text(form, zip));
 }
 
 std::string PdfStateAbbreviation(const std::string& stateIndexText) {
     return StateAbbreviationOf(stateIndexText);
 }
 
-std::string FormatPayerTin(int formIndex, int tin) {
-    return DashedPayerTin(Text(formIndex, tin));
+std::string FormatPayerTin(FormId form, int tin) {
+    return DashedPayerTin(Text(form, tin));
 }
 
-std::string FormatRecipientTin(int formIndex, int tin) {
-    return MaskTin(Text(formIndex, tin));
+std::string FormatRecipientTin(FormId form, int tin) {
+    return MaskTin(Text(form, tin));
 }

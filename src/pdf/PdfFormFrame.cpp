@@ -20,7 +20,7 @@ constexpr double kFillFontSize = 8;
 constexpr double kMailingFontSize = 10;
 
 int FieldsOf(const PdfFormLayout& layout) {
-    return g_formFieldCount[layout.formIndex];
+    return g_formFieldCount[layout.form];
 }
 
 // Every form with a face and a PDF copy layout, in form-index order.
@@ -31,10 +31,9 @@ const std::vector<PdfFormLayout>& Layouts() {
             const PdfCopyLayout* pdf = definition->pdf;
             if (!pdf || !definition->face)
                 continue;
-            const int formIndex = ToFormIndex(definition->info.id);
-            const RecordRoles& r = GetFormLayout(formIndex)->roles;
+            const RecordRoles& r = GetFormLayout(definition->info.id)->roles;
             list.push_back({definition->info.shortCode,
-                            formIndex,
+                            definition->info.id,
                             pdf->faceTop,
                             pdf->instructionsTop,
                             pdf->copyAwareFill ? PdfFormLayout::Fill::CopyAware
@@ -42,8 +41,8 @@ const std::vector<PdfFormLayout>& Layouts() {
                             pdf->fillLeftAdjust,
                             pdf->mailingDefaultLeft,
                             {r.payerName, r.payerStreet, r.payerCity, r.payerState, r.payerZip},
-                            {r.recipientName, r.recipientStreet, r.recipientCity,
-                             r.recipientState, r.recipientZip},
+                            {r.recipientName, r.recipientStreet, r.recipientCity, r.recipientState,
+                             r.recipientZip},
                             definition->face});
         }
         return list;
@@ -111,17 +110,16 @@ void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std:
     const MailingOffsets at = ReadMailingOffsets(layout.mailingDefaultLeft);
     const int* p = layout.payerFields;
     const int* r = layout.recipientFields;
-    PdfDrawMultilineText(
-        page, static_cast<float>(at.payerTop), static_cast<float>(at.payerLeft),
-        PdfFont::TimesRoman, kMailingFontSize,
-        BuildAddressBlockPdf(*FormIdFromIndex(layout.formIndex), cell, p[0], p[1], p[2], p[3], p[4]));
+    PdfDrawMultilineText(page, static_cast<float>(at.payerTop), static_cast<float>(at.payerLeft),
+                         PdfFont::TimesRoman, kMailingFontSize,
+                         BuildAddressBlockPdf(layout.form, cell, p[0], p[1], p[2], p[3], p[4]));
     PdfDrawText(page, static_cast<float>(at.recipientTop - 0.2),
                 static_cast<float>(at.recipientLeft), PdfFont::TimesItalic, kMailingFontSize,
                 "Return Service Requested", kAlignLeft);
-    PdfDrawMultilineText(
-        page, static_cast<float>(at.recipientTop), static_cast<float>(at.recipientLeft),
-        PdfFont::TimesRoman, kMailingFontSize,
-        BuildAddressBlockPdf(*FormIdFromIndex(layout.formIndex), cell, r[0], r[1], r[2], r[3], r[4]));
+    PdfDrawMultilineText(page, static_cast<float>(at.recipientTop),
+                         static_cast<float>(at.recipientLeft), PdfFont::TimesRoman,
+                         kMailingFontSize,
+                         BuildAddressBlockPdf(layout.form, cell, r[0], r[1], r[2], r[3], r[4]));
 }
 
 double ReadOffsetValue(const std::string& line, double fallback) {
@@ -147,4 +145,3 @@ MailingOffsets ReadMailingOffsets(double defaultLeft) {
     offsets.recipientTop = ReadOffsetValue(reader.ReadLine(), 2.1);
     return offsets;
 }
-

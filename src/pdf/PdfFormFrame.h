@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formdefs/FormId.h"
 #include "pdf/PdfCanvas.h"
 
 #include <span>
@@ -14,7 +15,7 @@ struct FormFace;
 
 struct PdfFormLayout {
     const char* jobFormName; // the job's short form name that selects the row
-    int formIndex;
+    FormId form;
     float faceTop;
     float instructionsTop;
     // Copy-aware fills (3921, 3922) get the top data offset plus 0.02 in.

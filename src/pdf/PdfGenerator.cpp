@@ -139,7 +139,7 @@ void PdfGenerator::DrawPage(PdfCanvas& page, int pageIndex) const {
     const PdfFormLayout* layout = FindPdfFormLayout(m_job.printForm);
     if (!layout)
         return;
-    const StoreRecords records = StoreRecords::OfForm(layout->formIndex);
+    const StoreRecords records = StoreRecords::OfForm(layout->form);
     if (m_job.duplex != 1) {
         PdfDrawCopyPage(*layout, page, records, m_job.taxYear, m_job.entries, pageIndex - 1,
                         m_job.leftOffset, m_job.topOffset1);

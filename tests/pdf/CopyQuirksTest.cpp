@@ -55,7 +55,7 @@ TEST_P(CopyFaceDrawing, EveryFaceItemOnceAndNoLineBreakInALine) {
     const FormFace& face = layout.face();
     const TableRecords::Table rows = {pdf_test::LongestRecord(GetParam(), Recipient::DomesticLongest)};
     RecordingCanvas page;
-    PdfDrawCopyPage(layout, page, TableRecords(rows, l::GetFormLayout(layout.formIndex)->FieldCount()),
+    PdfDrawCopyPage(layout, page, TableRecords(rows, l::GetFormLayout(layout.form)->FieldCount()),
                     "2025", "1", 0, 0.30, 0.25);
     const float t = layout.faceTop;
     for (const FaceItem& item : face.items) {
@@ -254,7 +254,7 @@ TEST(CopyQuirks, EachFormShowsItsRecordAsItsPartsSay) {
         const TableRecords::Table rows = {row};
         RecordingCanvas page;
         PdfDrawCopyPage(layout, page,
-                        TableRecords(rows, l::GetFormLayout(layout.formIndex)->FieldCount()),
+                        TableRecords(rows, l::GetFormLayout(layout.form)->FieldCount()),
                         q.taxYear, "1", 0, 0, 0);
         q.expect(page);
     }

@@ -31,13 +31,13 @@ TEST_P(DefaultOffsets, PdfLayoutPutsEachValueInsideItsBox) {
         const PdfFormLayout& layout = PdfFormLayouts()[GetParam()];
         const std::string name = layout.jobFormName;
         SCOPED_TRACE(name);
-        const std::vector<double> offsets = face_test::DefaultOffsets(layout.formIndex);
+        const std::vector<double> offsets = face_test::DefaultOffsets(ToFormIndex(layout.form));
         ASSERT_GE(offsets.size(), 2u) << name << " has a PDF layout but no print options";
         const FormFace& face = layout.face();
-        const RecordTable table = {face_test::TypicalRecord(layout.formIndex, face, 1),
-                                   face_test::TypicalRecord(layout.formIndex, face, 2)};
+        const RecordTable table = {face_test::TypicalRecord(ToFormIndex(layout.form), face, 1),
+                                   face_test::TypicalRecord(ToFormIndex(layout.form), face, 2)};
         pdf_test::DocumentFixture doc;
-        doc.Store(layout.formIndex, table);
+        doc.Store(ToFormIndex(layout.form), table);
         for (const int duplex : {0, 1}) {
             PdfJob job;
             const QString file = QString::fromStdString(name) +
@@ -56,7 +56,7 @@ TEST_P(DefaultOffsets, PdfLayoutPutsEachValueInsideItsBox) {
             pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("defaults-") + file);
             const pdf_test::PdfPages pdf = pdf_test::ReadPdf(job.outputPath);
             ASSERT_EQ(pdf.pageCount, job.pageCount);
-            const TableRecords records(table, g_formFieldCount[layout.formIndex]);
+            const TableRecords records(table, g_formFieldCount[layout.form]);
             const double fillTop =
                 offsets[1] + (layout.fill == PdfFormLayout::Fill::CopyAware ? 0.02 : 0.0);
             const double fillLeft = offsets[0] + layout.fillLeftAdjust;

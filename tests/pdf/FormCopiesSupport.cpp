@@ -70,7 +70,7 @@ const PdfFormLayout& LayoutOf(const FormCopyCase& c) {
 
 RecordRow LongestRecord(const FormCopyCase& c, Recipient recipient) {
     const PdfFormLayout& frame = LayoutOf(c);
-    const l::FormLayout& form = *l::GetFormLayout(frame.formIndex);
+    const l::FormLayout& form = *l::GetFormLayout(frame.form);
     const bool domestic = recipient == Recipient::DomesticLongest;
     RecordRow row(static_cast<size_t>(form.FieldCount()));
     const std::string il = platform::FormatInt(GetStateIndex("IL"));

@@ -57,7 +57,7 @@ protected:
         m_layout = &pdf_test::LayoutOf(c);
         m_rows = {pdf_test::LongestRecord(c, Recipient::DomesticLongest),
                   pdf_test::LongestRecord(c, Recipient::Foreign)};
-        m_doc.Store(m_layout->formIndex, m_rows);
+        m_doc.Store(ToFormIndex(m_layout->form), m_rows);
         m_folder = testing_support::NewTempFolder(QStringLiteral("form-copies"));
     }
 
@@ -90,7 +90,7 @@ protected:
     void ExpectCopy(const PdfPages& pdf, int page, int row) const {
         const FormFace& face = m_layout->face();
         const float faceTop = m_layout->faceTop;
-        const StoreRecords records = StoreRecords::OfForm(m_layout->formIndex);
+        const StoreRecords records = StoreRecords::OfForm(m_layout->form);
         FillOptions options;
         for (const FillItem& item : face.fill) {
             // The PDF copy is Copy B; the printed copy's own items are not on it.

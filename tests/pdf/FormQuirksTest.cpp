@@ -30,10 +30,10 @@ RecordingCanvas CopyPage(const char* job, const std::map<int, std::string>& cell
                          const std::string& taxYear = "2025") {
     const PdfFormLayout& form = *FindPdfFormLayout(job);
     std::vector<std::vector<std::string>> table(
-        1, std::vector<std::string>(static_cast<size_t>(g_formFieldCount[form.formIndex])));
+        1, std::vector<std::string>(static_cast<size_t>(g_formFieldCount[form.form])));
     for (const auto& [field, text] : cells)
         table[0][static_cast<size_t>(field)] = text;
-    const TableRecords records(table, g_formFieldCount[form.formIndex]);
+    const TableRecords records(table, g_formFieldCount[form.form]);
     RecordingCanvas page;
     PdfDrawCopyPage(form, page, records, taxYear, "1", 0, 0, 0);
     return page;

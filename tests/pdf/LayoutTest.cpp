@@ -162,7 +162,7 @@ TEST_F(NecLayoutTest, GeneratorDispatchesSimplexAndDuplexPages) {
 
 TEST(FormLayouts, OnlyFormsWithALayoutAreFound) {
     ASSERT_NE(FindPdfFormLayout("NEC"), nullptr);
-    EXPECT_EQ(FindPdfFormLayout("NEC")->formIndex, kForm1099NEC);
+    EXPECT_EQ(FindPdfFormLayout("NEC")->form, FormId::F1099NEC);
     EXPECT_EQ(FindPdfFormLayout("nec"), nullptr);
     EXPECT_EQ(FindPdfFormLayout("1099-NEC"), nullptr);
     EXPECT_EQ(FindPdfFormLayout("H"), nullptr);

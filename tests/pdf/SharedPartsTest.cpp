@@ -42,7 +42,7 @@ TEST_F(AddressTextsTest, CityStateZipLines) {
         row[24] = c.state;
         row[25] = c.zip;
         SetRecord(row);
-        EXPECT_EQ(FormatCityStateZip(kForm1099NEC, E(12), E(24), E(25)), c.expected)
+        EXPECT_EQ(FormatCityStateZip(FormId::F1099NEC, E(12), E(24), E(25)), c.expected)
             << c.city << "/" << c.state;
     }
 }
@@ -61,16 +61,16 @@ TEST_F(AddressTextsTest, BlocksBreakNamesAtBars) {
     row[24] = "";
     row[25] = "97701";
     SetRecord(row);
-    EXPECT_EQ(FormatAddressBlockWithPhone(kForm1099NEC, E(2), E(3), E(4), E(5), E(6), E(7)),
+    EXPECT_EQ(FormatAddressBlockWithPhone(FormId::F1099NEC, E(2), E(3), E(4), E(5), E(6), E(7)),
               "Acme\r\nTools\r\n1 Main\r\nSalem, OR  97301\r\n555-0100");
-    EXPECT_EQ(FormatAddressBlock(kForm1099NEC, E(10), E(11), E(12), E(24), E(25)),
+    EXPECT_EQ(FormatAddressBlock(FormId::F1099NEC, E(10), E(11), E(12), E(24), E(25)),
               "Jo\r\nRoe\r\n2 Elm\r\nBend,   97701");
     EXPECT_EQ(BuildAddressBlockPdf(FormId::F1099NEC, 2, 10, 11, 12, 24, 25),
               "Jo\r\nRoe\r\n2 Elm\r\nBend,     97701");
     EXPECT_EQ(BuildAddressBlockPrint(FormId::F1099NEC, 2, 2, 3, 4, 5, 6),
               "Acme\rTools\r\n1 Main\r\nSalem, OR  97301");
     // The blocks with a country keep the bar.
-    EXPECT_EQ(FormatNameLines(kForm1099NEC, E(10), E(13)), "Jo|Roe");
+    EXPECT_EQ(FormatNameLines(FormId::F1099NEC, E(10), E(13)), "Jo|Roe");
 }
 
 TEST_F(AddressTextsTest, BlocksWithCountries) {
@@ -84,18 +84,18 @@ TEST_F(AddressTextsTest, BlocksWithCountries) {
     row[16] = "CA";
     row[25] = "M5V";
     SetRecord(row);
-    EXPECT_EQ(FormatAddressBlockWithCountry(kForm1099NEC, E(10), E(13), E(11), E(14), E(12), E(15),
+    EXPECT_EQ(FormatAddressBlockWithCountry(FormId::F1099NEC, E(10), E(13), E(11), E(14), E(12), E(15),
                                             E(16), E(25)),
               "Jo Roe\r\n2 Elm\r\nSuite 4\r\nToronto, ON  M5V CA\r\nCanada");
     row[16] = "US";
     SetRecord(row);
-    EXPECT_EQ(FormatAddressBlockWithCountry(kForm1099NEC, E(10), E(13), E(11), E(14), E(12), E(15),
+    EXPECT_EQ(FormatAddressBlockWithCountry(FormId::F1099NEC, E(10), E(13), E(11), E(14), E(12), E(15),
                                             E(16), E(25)),
               "Jo Roe\r\n2 Elm\r\nSuite 4\r\nToronto, ON  M5V US");
     row[17] = "Alt Name";
     SetRecord(row);
-    EXPECT_EQ(FormatNameLinesOrAlternate(kForm1099NEC, E(10), E(13), E(17)), "Alt Name");
-    EXPECT_EQ(FormatNameLinesOrAlternate(kForm1099NEC, E(18), E(19), E(20)), "");
+    EXPECT_EQ(FormatNameLinesOrAlternate(FormId::F1099NEC, E(10), E(13), E(17)), "Alt Name");
+    EXPECT_EQ(FormatNameLinesOrAlternate(FormId::F1099NEC, E(18), E(19), E(20)), "");
 }
 
 TEST_F(AddressTextsTest, PayerAndRecipientTins) {
@@ -114,8 +114,8 @@ TEST_F(AddressTextsTest, PayerAndRecipientTins) {
         row[8] = c.stored;
         row[9] = c.stored;
         SetRecord(row);
-        EXPECT_EQ(FormatPayerTin(kForm1099NEC, E(8)), c.payer) << c.stored;
-        EXPECT_EQ(FormatRecipientTin(kForm1099NEC, E(9)), c.recipient) << c.stored;
+        EXPECT_EQ(FormatPayerTin(FormId::F1099NEC, E(8)), c.payer) << c.stored;
+        EXPECT_EQ(FormatRecipientTin(FormId::F1099NEC, E(9)), c.recipient) << c.stored;
     }
 }
 
