@@ -39,7 +39,7 @@ CPanelwrightDoc& FullDocument() {
 void BM_FillEntriesList(benchmark::State& state) {
     FullDocument();
     for (auto _ : state) {
-        RecordTable rows = FillPrintListFromRecords(kForm1099NEC, 10);
+        RecordTable rows = FillPrintListFromRecords(FormId::F1099NEC, 10);
         benchmark::DoNotOptimize(rows.data());
     }
 }
@@ -47,7 +47,7 @@ BENCHMARK(BM_FillEntriesList)->Unit(benchmark::kMillisecond);
 
 void BM_RecountAfterClick(benchmark::State& state) {
     FullDocument();
-    RecordTable rows = FillPrintListFromRecords(kForm1099NEC, 10);
+    RecordTable rows = FillPrintListFromRecords(FormId::F1099NEC, 10);
     CheckAllListItems(rows);
     const PrintOptionsFormDef& form = *FindPrintOptionsForm("NEC");
     const int row = static_cast<int>(state.range(0));

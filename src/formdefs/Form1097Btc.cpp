@@ -130,7 +130,7 @@ const PrintOptionsFormDef& PrintOptions() {
         "CPrintTable1097BTCDlg",
         649,
         "1097-BTC Print Options",
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         10,
         "1097-btc offset.txt",
         {{2954, "left =", "0.30"}, {3417, "top 1 =", "0.24"}, {2956, "top 2 =", "5.19"}},

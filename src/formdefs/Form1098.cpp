@@ -148,7 +148,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTable1098Dlg",
             894,
             "1098 Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1098 offset.txt",
             {Left("0.30"), Top1("0.29"), Top2("5.70")},

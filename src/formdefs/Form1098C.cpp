@@ -130,7 +130,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTable1098CDlg",
             815,
             "1098-C Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1098-c offset.txt",
             {Left("0.30"), Top1("0.29")},

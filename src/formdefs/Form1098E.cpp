@@ -110,7 +110,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTable1098EDlg",
             591,
             "1098-E Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1098-e offset.txt",
             {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},

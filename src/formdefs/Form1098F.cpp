@@ -114,7 +114,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTable1098FDlg",
             1029,
             "1098-F Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1098-f offset.txt",
             {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},

@@ -126,7 +126,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTable1098TDlg",
             518,
             "1098-T Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1098-t offset.txt",
             {Left("0.30"), Top1("0.18"), Top2("3.80"), Top3("7.21")},

@@ -113,7 +113,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableADlg",
             896,
             "1099-A Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-a offset.txt",
             {Left("0.30"), Top1("0.12"), Top2("3.66"), Top3("7.23")},

@@ -204,7 +204,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableBDlg",
             895,
             "1099-B Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-b offset.txt",
             {Left("0.30"), Top1("0.27"), Top2("5.62")},

@@ -118,7 +118,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableCDlg",
             504,
             "1099-C Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-c offset.txt",
             {Left("0.30"),

@@ -131,7 +131,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableDivDlg",
             503,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-div offset.txt",
             {Left("0.30"), Top1("0.13"), Top2("5.13")},

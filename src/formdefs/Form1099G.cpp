@@ -117,7 +117,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableGDlg",
             545,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-g offset.txt",
             {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},

@@ -138,7 +138,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableIntDlg",
             505,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-int offset.txt",
             {Left("0.30"), Top1("0.29"), Top2("5.20")},

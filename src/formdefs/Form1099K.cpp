@@ -152,7 +152,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableKDlg",
             631,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-k offset.txt",
             {Left("0.30"), Top1("0.29"), Top2("5.72")},

@@ -134,7 +134,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableLtcDlg",
             1116,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-ltc offset.txt",
             {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},

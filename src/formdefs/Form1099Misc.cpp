@@ -179,7 +179,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableMiscDlg",
             499,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-misc offset.txt",
             {Left("0.30"), Top1("0.24"), Top2("5.79")},

@@ -161,7 +161,7 @@ const PrintOptionsFormDef& PrintOptions() {
         "CPrintTableNecDlg",
         957,
         "Print Options",
-        ToFormIndex(kInfo.id),
+        kInfo.id,
         10,
         "1099-nec offset.txt",
         {{2954, "left =", "0.30"},

@@ -125,7 +125,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTablePatrDlg",
             507,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-patr offset.txt",
             {Left("0.30"), Top1("0.16"), Top2("3.78"), Top3("7.33")},

@@ -153,7 +153,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableRDlg",
             500,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             9,
             "1099-r offset.txt",
             {Left("0.30"), Top1("0.25"), Top2("5.83")},

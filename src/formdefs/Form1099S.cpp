@@ -159,7 +159,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableSDlg",
             502,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-s offset.txt",
             {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},

@@ -120,7 +120,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableSADlg",
             1108,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             10,
             "1099-sa offset.txt",
             {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},

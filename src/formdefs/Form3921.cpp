@@ -127,7 +127,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTable3921Dlg",
             605,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             9,
             "3921 offset.txt",
             {Left("0.30"), Top1("0.26"), Top2("3.93"), Top3("7.43")},

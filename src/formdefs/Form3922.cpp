@@ -130,7 +130,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTable3922Dlg",
             1298,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             9,
             "3922 offset.txt",
             {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.43")},

@@ -144,7 +144,7 @@ const PrintOptionsFormDef& PrintOptions() {
             "CPrintTableW2gDlg",
             547,
             "Print Options",
-            ToFormIndex(kInfo.id),
+            kInfo.id,
             8,
             "1099-w2g offset.txt",
             {Left("0.30"), Top1("0.23"), Top2("5.14")},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formdefs/FormId.h"
+
 #include <vector>
 
 // One form's print options: its copy rows, offsets file and year list, and how its runs may be
@@ -49,7 +51,7 @@ struct PrintOptionsFormDef {
     const char* dialogClass; // "CPrintTableNecDlg"
     int dialogId;
     const char* caption;
-    int formIndex;
+    FormId form;
     int recordColumn;
     const char* offsetsFile;
     std::vector<OffsetDef> offsets; // in file order: left, top 1, top 2 (, top 3, Q5 left)

@@ -17,18 +17,18 @@ constexpr double kDefaultLeft = 0.70;
 
 // The view stores a check box's state with the item; a text of its own counts too.
 bool ItemChecked(int item) {
-    if (const CViewData* store = GetFormViewData(0))
+    if (const CViewData* store = GetFormViewData(FormId::F1096))
         if (const auto viewItem = store->GetAt(item))
             if (viewItem->GetCheck() != 0)
                 return true;
-    return GetFormStoreInt(0, item) != 0;
+    return GetFormStoreInt(FormId::F1096, item) != 0;
 }
 
 // The Form 1096 view's items as one page's values, as the view holds them.
 std::vector<std::string> ViewValues() {
     std::vector<std::string> values(f::kFieldCount);
     for (int item = f::kFilerName; item <= f::kTotalReported; ++item)
-        values[static_cast<size_t>(item)] = GetFormStoreText(0, item);
+        values[static_cast<size_t>(item)] = GetFormStoreText(FormId::F1096, item);
     for (int item = f::kFirstRowBoxes; item <= f::kThirdRowBox; ++item)
         values[static_cast<size_t>(item)] = ItemChecked(item) ? "1" : "";
     values[f::kTitle] = Read1096TitleFile();

@@ -92,9 +92,9 @@ std::string YearFromIndex(const PrintOptionsFormDef& form, int index) {
                : entries.front();
 }
 
-RecordTable FillPrintListFromRecords(int formIndex, int column) {
+RecordTable FillPrintListFromRecords(FormId form, int column) {
     RecordTable rows;
-    const CViewData* store = GetFormViewData(formIndex);
+    const CViewData* store = GetFormViewData(form);
     if (!store)
         return rows;
     const int count = GetStoreRowCount(*store);

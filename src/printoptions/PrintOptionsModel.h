@@ -38,7 +38,7 @@ std::vector<std::string> YearListEntries(const PrintOptionsFormDef& form);
 std::string YearFromIndex(const PrintOptionsFormDef& form, int index);
 
 // The entries list: one row per stored record, {print check, record text}.
-RecordTable FillPrintListFromRecords(int formIndex, int column);
+RecordTable FillPrintListFromRecords(FormId form, int column);
 void AppendPrintListRow(RecordTable& rows, const std::string& text);
 void CheckAllListItems(RecordTable& rows);
 void UncheckAllListItems(RecordTable& rows);

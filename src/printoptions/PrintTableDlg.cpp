@@ -229,7 +229,7 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
     const std::vector<std::string> texts = LoadOffsetTexts(form);
     for (size_t i = 0; i < m_offsets.size() && i < texts.size(); ++i)
         m_offsets[i]->setText(platform::FromWin1252(texts[i]));
-    m_records = FillPrintListFromRecords(form.formIndex, form.recordColumn);
+    m_records = FillPrintListFromRecords(form.form, form.recordColumn);
     for (const CopyRowDef& row : form.rows)
         m_copyList->addItem(QString::fromLatin1(row.text));
     const int preselect = SelectCopyListIndex(form, m_formCode);

@@ -26,7 +26,7 @@ bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string
     // One text per offset the form has, as its edits hold them.
     input.offsetTexts = LoadOffsetTexts(form);
     input.offsetTexts.resize(form.offsets.size());
-    input.records = FillPrintListFromRecords(form.formIndex, form.recordColumn);
+    input.records = FillPrintListFromRecords(form.form, form.recordColumn);
     CheckAllListItems(input.records);
     input.printTableRows = Form1096TableRows(form, input.row);
     PrintRunSettings results;

@@ -115,7 +115,7 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
                       1)
                 << NameOf(*def);
         if (def->printOptions) {
-            EXPECT_EQ(def->printOptions->formIndex, index);
+            EXPECT_EQ(ToFormIndex(def->printOptions->form), index);
             EXPECT_STREQ(def->printOptions->printForm, info.shortCode);
             EXPECT_STREQ(def->printOptions->formName, info.longName);
         }

@@ -77,7 +77,7 @@ TEST(EveryFormsPrintOptions, EachFormHasItsRowsAndEveryPrintableFormIsListed) {
         const PrintOptionsFormDef& form = *def->printOptions;
         SCOPED_TRACE(def->info.longName);
         EXPECT_STREQ(form.formName, def->info.longName);
-        EXPECT_EQ(form.formIndex, ToFormIndex(def->info.id));
+        EXPECT_EQ(form.form, def->info.id);
         ASSERT_TRUE(kRows.count(def->info.longName));
         const std::vector<std::string> tokens = Tokens(kRows.at(def->info.longName));
         ASSERT_EQ(form.rows.size(), tokens.size());
