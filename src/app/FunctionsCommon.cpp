@@ -130,10 +130,6 @@ int GetFormStoreInt(int formIndex, int itemIndex) {
     return platform::CAtoi(GetFormStoreText(formIndex, itemIndex));
 }
 
-std::string GetFormStoreMaskedTin(int formIndex, int itemIndex) {
-    return MaskTin(GetFormStoreText(formIndex, itemIndex));
-}
-
 CDocumentView* GetDocumentViewAt(int position) {
     CPanelwrightDoc* doc = GetCurrentDocument();
     if (!doc || position < 1 || position > static_cast<int>(doc->GetViews().size()))
@@ -162,7 +158,7 @@ int GetFormStoreInt(FormId form, int itemIndex) {
 }
 
 std::string GetFormStoreMaskedTin(FormId form, int itemIndex) {
-    return GetFormStoreMaskedTin(ToFormIndex(form), itemIndex);
+    return MaskTin(GetFormStoreText(form, itemIndex));
 }
 
 QString RecordLimitMessage(FormId form) {

@@ -44,7 +44,6 @@ std::string GetFormStoreText(int formIndex, int itemIndex);
 int GetFormStoreInt(int formIndex, int itemIndex);
 std::string GetFormStoreText(FormId form, int itemIndex);
 int GetFormStoreInt(FormId form, int itemIndex);
-std::string GetFormStoreMaskedTin(int formIndex, int itemIndex);
 std::string GetFormStoreMaskedTin(FormId form, int itemIndex);
 
 // The n-th view (from 1) of the open document, in creation order; null when there is none.

@@ -13,12 +13,8 @@ const std::string kEmpty;
 StoreRecords::StoreRecords(const CViewData* store, int fieldCount)
     : m_store(store), m_fields(fieldCount) {}
 
-StoreRecords StoreRecords::OfForm(int formIndex) {
-    return StoreRecords(GetFormViewData(formIndex), GetFormFieldCount(formIndex));
-}
-
 StoreRecords StoreRecords::OfForm(FormId form) {
-    return OfForm(ToFormIndex(form));
+    return StoreRecords(GetFormViewData(form), GetFormFieldCount(ToFormIndex(form)));
 }
 
 int StoreRecords::RowCount() const {

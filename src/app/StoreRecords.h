@@ -12,7 +12,6 @@ public:
     // A null store has no records.
     StoreRecords(const CViewData* store, int fieldCount);
     // The store of the form in the open document.
-    static StoreRecords OfForm(int formIndex);
     static StoreRecords OfForm(FormId form);
 
     int RowCount() const override;

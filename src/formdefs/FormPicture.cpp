@@ -2,6 +2,8 @@
 
 #include "formdefs/FormDefinition.h"
 
+#include <optional>
+
 PicturePoint FaceInchesToPicture(const FormPicture& picture, double top, double left) {
     return {(left - picture.originLeft) * picture.pixelsPerInchX,
             (top - picture.originTop) * picture.pixelsPerInchY};
@@ -12,14 +14,9 @@ PicturePoint PictureToFaceInches(const FormPicture& picture, double x, double y)
             picture.originTop + y / picture.pixelsPerInchY};
 }
 
-const FormPicture* FindFormPicture(int formIndex) {
-    const FormDefinition* def = FindFormDefinition(formIndex);
-    return def ? def->picture : nullptr;
-}
-
 const FormPicture* FindFormPictureById(int imageId) {
-    const int index = FormIndexOfPicture(imageId);
-    return index < 0 ? nullptr : FindFormPicture(index);
+    const std::optional<FormId> form = FormIdFromIndex(FormIndexOfPicture(imageId));
+    return form ? FindFormPicture(*form) : nullptr;
 }
 
 int FormIndexOfPicture(int imageId) {

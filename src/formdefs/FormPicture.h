@@ -47,8 +47,7 @@ PicturePoint FaceInchesToPicture(const FormPicture& picture, double top, double 
 // top = y, left = x of the result.
 PicturePoint PictureToFaceInches(const FormPicture& picture, double x, double y);
 
-// The picture of a store index, or of a picture's resource id; null where there is none.
-const FormPicture* FindFormPicture(int formIndex);
+// The picture of a form, or of a picture's resource id; null where there is none.
 const FormPicture* FindFormPicture(FormId form);
 const FormPicture* FindFormPictureById(int imageId);
 // The store index of the form a picture id belongs to; -1 for none.

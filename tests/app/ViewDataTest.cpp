@@ -181,7 +181,7 @@ TEST(StoreAccessors, ReadTheCurrentDocument) {
     doc.GetViewData(kForm1099NEC)->GetAt(8)->SetText("123-45-6789");
     EXPECT_EQ(GetFormStoreInt(kForm1099NEC, 7), 12);
     EXPECT_EQ(GetFormStoreInt(kForm1099NEC, 9), 0);
-    EXPECT_EQ(GetFormStoreMaskedTin(kForm1099NEC, 8), "XXX-XX-6789");
+    EXPECT_EQ(GetFormStoreMaskedTin(FormId::F1099NEC, 8), "XXX-XX-6789");
     EXPECT_EQ(GetStoreCell(*doc.GetViewData(kForm1099NEC), 5), "12abc");
     EXPECT_EQ(GetFormViewData(29), nullptr);
     SetCurrentDocument(nullptr);

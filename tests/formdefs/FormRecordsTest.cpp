@@ -49,7 +49,7 @@ TEST(FormRecords, StoreGivesTheSameRecordsAsTheTableItWasFilledFrom) {
 
 TEST(FormRecords, NoDocumentMeansNoRecords) {
     SetCurrentDocument(nullptr);
-    const StoreRecords records = StoreRecords::OfForm(kForm1099NEC);
+    const StoreRecords records = StoreRecords::OfForm(FormId::F1099NEC);
     EXPECT_EQ(records.RowCount(), 0);
     EXPECT_EQ(records.Cell(0, 0), "");
 }

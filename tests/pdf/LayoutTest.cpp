@@ -32,7 +32,7 @@ protected:
 
 TEST_F(NecLayoutTest, CopyPageDrawsFaceValuesAndInstructions) {
     RecordingCanvas page;
-    Pdf1099NecDrawCopy(page, StoreRecords::OfForm(kForm1099NEC), "2025", "111", 1, 0.5, 0.25);
+    Pdf1099NecDrawCopy(page, StoreRecords::OfForm(FormId::F1099NEC), "2025", "111", 1, 0.5, 0.25);
     const auto* box1 = page.FindText("2234.56");
     ASSERT_NE(box1, nullptr);
     EXPECT_NEAR(box1->top, 0.25f + 1.35f, kEps);
@@ -60,7 +60,7 @@ TEST_F(NecLayoutTest, CopyPageDrawsFaceValuesAndInstructions) {
 
 TEST_F(NecLayoutTest, CheckBoxesDrawAnXOnlyWhenSet) {
     RecordingCanvas first;
-    Pdf1099NecDrawCopy(first, StoreRecords::OfForm(kForm1099NEC), "2025", "111", 0, 0, 0);
+    Pdf1099NecDrawCopy(first, StoreRecords::OfForm(FormId::F1099NEC), "2025", "111", 0, 0, 0);
     int marks = 0;
     for (const auto* text : first.Texts())
         if (text->text == "X") {
@@ -70,13 +70,13 @@ TEST_F(NecLayoutTest, CheckBoxesDrawAnXOnlyWhenSet) {
         }
     EXPECT_EQ(marks, 1);
     RecordingCanvas second;
-    Pdf1099NecDrawCopy(second, StoreRecords::OfForm(kForm1099NEC), "2025", "111", 1, 0, 0);
+    Pdf1099NecDrawCopy(second, StoreRecords::OfForm(FormId::F1099NEC), "2025", "111", 1, 0, 0);
     EXPECT_EQ(second.FindText("X"), nullptr);
 }
 
 TEST_F(NecLayoutTest, MissingRecordGivesBlankFormAndBlankMailingPage) {
     RecordingCanvas blank;
-    Pdf1099NecDrawCopy(blank, StoreRecords::OfForm(kForm1099NEC), "2025", "111", 3, 0, 0);
+    Pdf1099NecDrawCopy(blank, StoreRecords::OfForm(FormId::F1099NEC), "2025", "111", 3, 0, 0);
     RecordingCanvas face;
     Pdf1099NecDrawFace(face, 0.20f, "B", "2025");
     Pdf1099NecDrawInstructions(face, 4.25f, "2025");
@@ -90,7 +90,7 @@ TEST_F(NecLayoutTest, MissingRecordGivesBlankFormAndBlankMailingPage) {
 
 TEST_F(NecLayoutTest, SelectionMaskPicksTheRecords) {
     RecordingCanvas page;
-    Pdf1099NecDrawCopy(page, StoreRecords::OfForm(kForm1099NEC), "2025", "001", 0, 0, 0);
+    Pdf1099NecDrawCopy(page, StoreRecords::OfForm(FormId::F1099NEC), "2025", "001", 0, 0, 0);
     EXPECT_NE(page.FindText("XXX-XX-6783"), nullptr);
 }
 

@@ -8,11 +8,6 @@
 #include <cstring>
 #include <vector>
 
-const FormFace* FindFormFace(int formIndex) {
-    const FormDefinition* definition = FindFormDefinition(formIndex);
-    return definition && definition->face ? &definition->face() : nullptr;
-}
-
 const FormFace* FindFormFace(FormId form) {
     const FormDefinition& definition = GetFormDefinition(form);
     return definition.face ? &definition.face() : nullptr;

@@ -5,9 +5,8 @@
 
 #include <string>
 
-// The face of a store index (Form 1096's blank form for 0); null where the form has no face
+// The face of a form (Form 1096's blank form for F1096); null where the form has no face
 // yet.
-const FormFace* FindFormFace(int formIndex);
 const FormFace* FindFormFace(FormId form);
 
 // What the face prints where a point lies: the box holding the point (outlined or shaded) and
