@@ -1,5 +1,6 @@
 // The main frame with the form views installed: the forms built here get their views, every
 // other form keeps its placeholder page, and routed commands reach the view on screen.
+#include "ViewPrintSupport.h"
 #include "app/1099Welcome.h"
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
@@ -147,29 +148,11 @@ TEST(MainFrameViewsTest, PrintPreviewOfTheNecViewShowsItsPages) {
         doc.InitialUpdateAllViews();
         frame.SwitchToView(29);
 
-        int counted = -1;
-        int previewed = -1;
-        QTimer watcher;
-        watcher.setInterval(20);
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* options = qobject_cast<CPrintTableDlg*>(modal)) {
-                counted = options->TotalPagesText().toInt();
-                options->accept();
-            } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
-                if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
-                    pages->updatePreview();
-                    previewed = pages->pageCount();
-                }
-                preview->reject();
-            }
-        });
-        watcher.start();
         ASSERT_TRUE(frame.IsCommandEnabled(cmd::kFilePrintPreview));
-        frame.OnCommand(cmd::kFilePrintPreview);
-        watcher.stop();
-        EXPECT_GT(counted, 0);
-        EXPECT_EQ(previewed, counted);
+        const forms_test::PreviewCount preview =
+            forms_test::RunModalPreview([&] { frame.OnCommand(cmd::kFilePrintPreview); });
+        EXPECT_GT(preview.counted, 0);
+        EXPECT_EQ(preview.previewed, preview.counted);
     }
     CMainFrame::SetFormViewFactory(nullptr);
     SetCurrentDocument(nullptr);

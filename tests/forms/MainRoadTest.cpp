@@ -3,6 +3,7 @@
 // workbook by a typed path, Print Preview, the FIRE wizard's Create && Review, the Copy B PDF
 // and Exit with its save question. File dialogs are the only seams (the path a user would pick
 // is handed to Save As and Open). The .ten, FIRE and PDF files stay in the artifacts' mainroad/.
+#include "ViewPrintSupport.h"
 #include "FormsTestSupport.h"
 
 #include "app/1099Welcome.h"
@@ -184,28 +185,10 @@ TEST(MainRoad, AFilerWalksTheMainRoad) {
         EXPECT_EQ(count(view->Traits().recordCountEditId), QStringLiteral("2"));
 
         // Print Preview: the print options, then the preview's pages.
-        int counted = -1, previewed = -1;
-        {
-            QTimer watcher;
-            watcher.setInterval(20);
-            QObject::connect(&watcher, &QTimer::timeout, [&] {
-                QWidget* modal = QApplication::activeModalWidget();
-                if (auto* options = qobject_cast<CPrintTableDlg*>(modal)) {
-                    counted = options->TotalPagesText().toInt();
-                    options->accept();
-                } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
-                    if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
-                        pages->updatePreview();
-                        previewed = pages->pageCount();
-                    }
-                    preview->reject();
-                }
-            });
-            watcher.start();
-            frame->FindAction(cmd::kFilePrintPreview)->trigger();
-        }
-        EXPECT_GT(counted, 0);
-        EXPECT_EQ(previewed, counted);
+        const forms_test::PreviewCount preview = forms_test::RunModalPreview(
+            [&] { frame->FindAction(cmd::kFilePrintPreview)->trigger(); });
+        EXPECT_GT(preview.counted, 0);
+        EXPECT_EQ(preview.previewed, preview.counted);
 
         // The FIRE wizard: Create && Review writes the file and reviews it.
         QString firePath;

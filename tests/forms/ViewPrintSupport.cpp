@@ -3,6 +3,7 @@
 #include "forms/ModalRunner.h"
 #include "formview/FormOptions.h"
 #include "printoptions/PrintService.h"
+#include "printoptions/PrintTableDlg.h"
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -46,6 +47,28 @@ ViewPrint RunViewPrint(CFormOptions* view, int command, const QString& pdfPath) 
     watcher.stop();
     CPrintService::Instance().Printer().setOutputFileName(QString());
     return run;
+}
+
+PreviewCount RunModalPreview(const std::function<void()>& command) {
+    PreviewCount count;
+    QTimer watcher;
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [&count] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* options = qobject_cast<CPrintTableDlg*>(modal)) {
+            count.counted = options->TotalPagesText().toInt();
+            options->accept();
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
+                pages->updatePreview();
+                count.previewed = pages->pageCount();
+            }
+            preview->reject();
+        }
+    });
+    watcher.start();
+    command();
+    return count;
 }
 
 } // namespace forms_test

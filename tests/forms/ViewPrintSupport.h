@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CFormOptions;
 
 namespace forms_test {
@@ -18,5 +20,16 @@ struct ViewPrint {
 // user pressing Enter would: the printer dialog sends the pages through a PDF printer to
 // `pdfPath`; the preview counts its pages and closes. Messages go to the test's recording Ui.
 ViewPrint RunViewPrint(CFormOptions* view, int command, const QString& pdfPath = QString());
+
+// What Print Preview showed when its dialogs ran modally: the page count the print options
+// gave and the pages the preview then held.
+struct PreviewCount {
+    int counted = -1;
+    int previewed = -1;
+};
+
+// Runs `command` while accepting the print options as they open and closing the preview after
+// counting its pages (both run their own modal loops).
+PreviewCount RunModalPreview(const std::function<void()>& command);
 
 } // namespace forms_test
