@@ -22,7 +22,7 @@ double PeakMegabytes() {
 }
 
 void FillDocument(CPanelwrightDoc& doc, int records) {
-    for (const int form : {kForm1099NEC, kForm1099B, kForm1099K}) {
+    for (const FormId form : {FormId::F1099NEC, FormId::F1099B, FormId::F1099K}) {
         const int columns = g_formFieldCount[form];
         CViewData& store = *doc.GetViewData(form);
         int index = 0;
@@ -75,7 +75,7 @@ void BM_LoadDocument(benchmark::State& state) {
         QString error;
         if (!doc.OpenDocument(path, &error))
             state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(doc.GetViewData(kForm1099K));
+        benchmark::DoNotOptimize(doc.GetViewData(FormId::F1099K));
     }
     state.counters["peak_MB"] = PeakMegabytes();
 }

@@ -33,7 +33,7 @@ void FillStore(CPanelwrightDoc& doc, int records) {
     RecordTable table;
     table.reserve(static_cast<size_t>(records));
     for (int i = 0; i < records; ++i) {
-        RecordRow row(static_cast<size_t>(g_formFieldCount[kForm1099NEC]));
+        RecordRow row(static_cast<size_t>(g_formFieldCount[FormId::F1099NEC]));
         row[f::kPayerName] = "Payer " + std::to_string(i / 1000);
         row[f::kPayerStreet] = "400 Pine St";
         row[f::kPayerCity] = "Denver";
@@ -52,7 +52,7 @@ void FillStore(CPanelwrightDoc& doc, int records) {
         table.push_back(std::move(row));
     }
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, table, g_formFieldCount[kForm1099NEC]);
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, table, g_formFieldCount[FormId::F1099NEC]);
 }
 
 void BM_WriteNecFile(benchmark::State& state) {

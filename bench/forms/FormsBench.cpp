@@ -102,7 +102,7 @@ BENCHMARK(BM_StoreNecViewIntoDocument)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_CheckNecPotentialErrors(benchmark::State& state) {
     const RecordTable table = FullNecTable();
-    const RecordViewTraits& traits = *GetRecordViewTraits(ToFormIndex(FormId::F1099NEC));
+    const RecordViewTraits& traits = *GetRecordViewTraits(FormId::F1099NEC);
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckPotentialErrors(traits, table));
 }
@@ -110,7 +110,7 @@ BENCHMARK(BM_CheckNecPotentialErrors)->Unit(benchmark::kMillisecond)->Iterations
 
 void BM_BuildNecRecordSummary(benchmark::State& state) {
     const RecordTable table = FullNecTable();
-    const RecordViewTraits& traits = *GetRecordViewTraits(ToFormIndex(FormId::F1099NEC));
+    const RecordViewTraits& traits = *GetRecordViewTraits(FormId::F1099NEC);
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildRecordSummary(traits, table));
 }

@@ -19,7 +19,7 @@ namespace {
 void FillNecRecords(CPanelwrightDoc& doc, int records) {
     RecordTable table;
     for (int r = 0; r < records; ++r) {
-        RecordRow row(static_cast<size_t>(g_formFieldCount[kForm1099NEC]));
+        RecordRow row(static_cast<size_t>(g_formFieldCount[FormId::F1099NEC]));
         const std::string n = std::to_string(r);
         row[2] = "Payer Company " + n;
         row[3] = "100 Commerce Way";
@@ -40,7 +40,7 @@ void FillNecRecords(CPanelwrightDoc& doc, int records) {
         table.push_back(std::move(row));
     }
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, table, g_formFieldCount[kForm1099NEC]);
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, table, g_formFieldCount[FormId::F1099NEC]);
 }
 
 PdfJob NecJob(const QString& path, int records) {

@@ -21,8 +21,8 @@ CPanelwrightDoc& FullDocument() {
     static const bool filled = [] {
         doc.OnNewDocument();
         SetCurrentDocument(&doc);
-        const int columns = g_formFieldCount[kForm1099NEC];
-        CViewData& store = *doc.GetViewData(kForm1099NEC);
+        const int columns = g_formFieldCount[FormId::F1099NEC];
+        CViewData& store = *doc.GetViewData(FormId::F1099NEC);
         int index = 0;
         store.GetAt(index++)->SetText(std::to_string(kRecords));
         store.GetAt(index++)->SetText(std::to_string(columns));

@@ -10,7 +10,7 @@ struct UnusedSlot {
     int fields;
     int limit;
 };
-constexpr UnusedSlot kUnusedSlots[] = {{kFormUnused21, 25, 50}, {kFormUnused24, 25, 50}};
+constexpr UnusedSlot kUnusedSlots[] = {{21, 25, 50}, {24, 25, 50}};
 
 const UnusedSlot* FindUnusedSlot(int formIndex) {
     for (const UnusedSlot& slot : kUnusedSlots)
@@ -36,8 +36,8 @@ int GetFormRecordLimit(int formIndex) {
 }
 
 int GetFormCellCapacity(int formIndex) {
-    if (formIndex == kForm1096)
-        return GetFormFieldCount(kForm1096);
+    if (formIndex == ToFormIndex(FormId::F1096))
+        return GetFormFieldCount(FormId::F1096);
     if (formIndex < 1 || formIndex >= kFormCount)
         return 0;
     return GetFormFieldCount(formIndex) * GetFormRecordLimit(formIndex);
@@ -49,41 +49,36 @@ int GetFormRecordCapacity(int formIndex) {
     return (GetFormCellCapacity(formIndex) - 2) / GetFormFieldCount(formIndex);
 }
 
-const char* GetFormName(int formIndex) {
-    const FormDefinition* def = FindFormDefinition(formIndex);
-    return def ? def->info.longName : "";
-}
-
 const std::array<ViewInfo, 28>& GetViewTable() {
     static const std::array<ViewInfo, 28> table = {{
-        {10, -1, 33007, "Welcome", "Welcome", true},
-        {11, kForm1096, 33006, "1096", "1096", true},
-        {12, kForm1097BTC, 33023, "1097-BTC", "1097-BTC", true},
-        {13, kForm1098, 33008, "1098", "1098", true},
-        {14, kForm1098C, 33028, "1098-C", "1098-C", true},
-        {15, kForm1098E, 33009, "1098-E", "1098-E", true},
-        {16, kForm1098F, 33034, "1098-F", "1098-F", true},
-        {17, kForm1098T, 33010, "1098-T", "1098-T", true},
-        {18, kForm1099A, 32993, "A", "1099-A", true},
-        {19, kForm1099B, 32994, "B", "1099-B", true},
-        {20, kForm1099C, 32995, "C", "1099-C", true},
-        {21, kForm1099CAP, 32996, "CAP", nullptr, false},
-        {22, kForm1099DIV, 32975, "DIV", "1099-DIV", true},
-        {23, kForm1099G, 32997, "G", "1099-G", true},
-        {24, kForm1099H, 32998, "H", "1099-H", true},
-        {25, kForm1099INT, 32990, "INT", "1099-INT", true},
-        {26, kForm1099K, 33022, "K", "1099-K", true},
-        {27, kForm1099LTC, 32999, "LTC", nullptr, true},
-        {28, kForm1099MISC, 32989, "MISC", "1099-MISC", true},
-        {29, kForm1099NEC, 33000, "NEC", "1099-NEC", true},
-        {30, kForm1099PATR, 33001, "PATR", "1099-PATR", true},
-        {31, kForm1099R, 33003, "R", "1099-R", true},
-        {32, kForm1099S, 32771, "S", "1099-S", true},
-        {33, kForm1099SA, 33004, "SA", "1099-SA", true},
-        {34, kFormW2G, 33018, "W-2G", "W-2G", true},
-        {35, kForm3921, 33020, "3921", "3921", true},
-        {36, kForm3922, 33021, "3922", "3922", true},
-        {37, kForm1099Q, 33002, "", nullptr, false},
+        {10, std::nullopt, 33007, "Welcome", "Welcome", true},
+        {11, FormId::F1096, 33006, "1096", "1096", true},
+        {12, FormId::F1097BTC, 33023, "1097-BTC", "1097-BTC", true},
+        {13, FormId::F1098, 33008, "1098", "1098", true},
+        {14, FormId::F1098C, 33028, "1098-C", "1098-C", true},
+        {15, FormId::F1098E, 33009, "1098-E", "1098-E", true},
+        {16, FormId::F1098F, 33034, "1098-F", "1098-F", true},
+        {17, FormId::F1098T, 33010, "1098-T", "1098-T", true},
+        {18, FormId::F1099A, 32993, "A", "1099-A", true},
+        {19, FormId::F1099B, 32994, "B", "1099-B", true},
+        {20, FormId::F1099C, 32995, "C", "1099-C", true},
+        {21, FormId::F1099CAP, 32996, "CAP", nullptr, false},
+        {22, FormId::F1099DIV, 32975, "DIV", "1099-DIV", true},
+        {23, FormId::F1099G, 32997, "G", "1099-G", true},
+        {24, FormId::F1099H, 32998, "H", "1099-H", true},
+        {25, FormId::F1099INT, 32990, "INT", "1099-INT", true},
+        {26, FormId::F1099K, 33022, "K", "1099-K", true},
+        {27, FormId::F1099LTC, 32999, "LTC", nullptr, true},
+        {28, FormId::F1099MISC, 32989, "MISC", "1099-MISC", true},
+        {29, FormId::F1099NEC, 33000, "NEC", "1099-NEC", true},
+        {30, FormId::F1099PATR, 33001, "PATR", "1099-PATR", true},
+        {31, FormId::F1099R, 33003, "R", "1099-R", true},
+        {32, FormId::F1099S, 32771, "S", "1099-S", true},
+        {33, FormId::F1099SA, 33004, "SA", "1099-SA", true},
+        {34, FormId::W2G, 33018, "W-2G", "W-2G", true},
+        {35, FormId::F3921, 33020, "3921", "3921", true},
+        {36, FormId::F3922, 33021, "3922", "3922", true},
+        {37, FormId::F1099Q, 33002, "", nullptr, false},
     }};
     return table;
 }
@@ -102,33 +97,29 @@ const ViewInfo* FindViewByCommand(int command) {
     return nullptr;
 }
 
-int GetViewNumberOfForm(int formIndex) {
+int GetViewNumberOfForm(FormId form) {
     for (const ViewInfo& info : GetViewTable())
-        if (info.formIndex == formIndex)
+        if (info.form == form)
             return info.viewNumber;
     return 0;
 }
 
 int GetFormFieldCount(FormId form) {
-    return GetFormFieldCount(ToFormIndex(form));
+    return GetFormFieldCount(form);
 }
 
 int GetFormRecordLimit(FormId form) {
-    return GetFormRecordLimit(ToFormIndex(form));
+    return GetFormRecordLimit(form);
 }
 
 int GetFormCellCapacity(FormId form) {
-    return GetFormCellCapacity(ToFormIndex(form));
+    return GetFormCellCapacity(form);
 }
 
 int GetFormRecordCapacity(FormId form) {
-    return GetFormRecordCapacity(ToFormIndex(form));
+    return GetFormRecordCapacity(form);
 }
 
 const char* GetFormName(FormId form) {
     return GetFormDefinition(form).info.longName;
-}
-
-int GetViewNumberOfForm(FormId form) {
-    return GetViewNumberOfForm(ToFormIndex(form));
 }

@@ -5,39 +5,7 @@
 #include <array>
 #include <string>
 
-// Form indexes: one record store, one row of every per-form table.
-enum FormIndex : int {
-    kForm1096 = 0,
-    kForm1099A = 1,
-    kForm1099B = 2,
-    kForm1099C = 3,
-    kForm1099CAP = 4,
-    kForm1099DIV = 5,
-    kForm1099G = 6,
-    kForm1098C = 7,
-    kForm1099INT = 8,
-    kForm1099LTC = 9,
-    kForm1099MISC = 10,
-    kForm1099NEC = 11,
-    kForm1099PATR = 12,
-    kForm1099Q = 13,
-    kForm1099R = 14,
-    kForm1099S = 15,
-    kForm1098F = 16,
-    kForm1098 = 17,
-    kForm1098E = 18,
-    kForm1098T = 19,
-    kForm1099SA = 20,
-    kFormUnused21 = 21,
-    kForm3921 = 22,
-    kForm3922 = 23,
-    kFormUnused24 = 24,
-    kFormW2G = 25,
-    kForm1099K = 26,
-    kForm1097BTC = 27,
-    kForm1099H = 28,
-};
-
+// Store slots of the document: one per form (the slot is the FormId's value) and two unused.
 constexpr int kFormCount = 29;
 
 // Fields per record (for form 0: the single items of the Form 1096 store) and record limits of
@@ -64,15 +32,13 @@ int GetFormCellCapacity(FormId form);
 int GetFormRecordCapacity(int formIndex);
 int GetFormRecordCapacity(FormId form);
 
-// The name of a form across files, folders, dialogs and reports ("1099-NEC", "W-2G");
-// empty for 21, 24 and indexes outside the table.
-const char* GetFormName(int formIndex);
+// The name of a form across files, folders, dialogs and reports ("1099-NEC", "W-2G").
 const char* GetFormName(FormId form);
 
 // One row of the main frame's view table.
 struct ViewInfo {
     int viewNumber;
-    int formIndex;       // -1 for the welcome view
+    std::optional<FormId> form; // none for the welcome view
     int command;         // the "Tax Forms" command that shows the view
     const char* shortName; // what the frame reports as the current form
     const char* menuText;  // the "Tax Forms" item, or null when no item offers it
@@ -89,6 +55,5 @@ const std::array<ViewInfo, 28>& GetViewTable();
 const ViewInfo* FindView(int viewNumber);
 // The row whose command is the given id, or null.
 const ViewInfo* FindViewByCommand(int command);
-// The view number of a form index, or 0 when the form has no view.
-int GetViewNumberOfForm(int formIndex);
+// The view number of a form, or 0 when the form has no view.
 int GetViewNumberOfForm(FormId form);

@@ -137,30 +137,26 @@ CDocumentView* GetDocumentViewAt(int position) {
     return doc->GetViews()[static_cast<size_t>(position - 1)];
 }
 
-QString RecordLimitMessage(int formIndex) {
+QString RecordLimitMessage(FormId form) {
     return QStringLiteral("The Form %1 records cannot be saved: a document holds at most %2 "
                           "records of this form. Remove the records beyond that limit, or move "
                           "them to a second document, and save again.")
-        .arg(QString::fromLatin1(GetFormName(formIndex)),
-             QLocale(QLocale::English).toString(GetFormRecordCapacity(formIndex)));
+        .arg(QString::fromLatin1(GetFormName(form)),
+             QLocale(QLocale::English).toString(GetFormRecordCapacity(form)));
 }
 
 CViewData* GetFormViewData(FormId form) {
-    return GetFormViewData(ToFormIndex(form));
+    return GetFormViewData(form);
 }
 
 std::string GetFormStoreText(FormId form, int itemIndex) {
-    return GetFormStoreText(ToFormIndex(form), itemIndex);
+    return GetFormStoreText(form, itemIndex);
 }
 
 int GetFormStoreInt(FormId form, int itemIndex) {
-    return GetFormStoreInt(ToFormIndex(form), itemIndex);
+    return GetFormStoreInt(form, itemIndex);
 }
 
 std::string GetFormStoreMaskedTin(FormId form, int itemIndex) {
     return MaskTin(GetFormStoreText(form, itemIndex));
-}
-
-QString RecordLimitMessage(FormId form) {
-    return RecordLimitMessage(ToFormIndex(form));
 }

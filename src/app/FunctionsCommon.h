@@ -34,7 +34,8 @@ std::string TrimText(std::string_view text);
 // A TIN masked for recipient copies: only the last four digits show.
 std::string MaskTin(std::string_view tin);
 
-// Record-store accessors, by store or by form index of the open document.
+// Record-store accessors, by store or by form of the open document (the form-index forms are
+// the store slots of the document file).
 CViewData* GetFormViewData(int formIndex);
 CViewData* GetFormViewData(FormId form);
 int GetStoreRowCount(const CViewData& store);
@@ -50,5 +51,4 @@ std::string GetFormStoreMaskedTin(FormId form, int itemIndex);
 CDocumentView* GetDocumentViewAt(int position);
 
 // The message shown when a form's records do not fit its store.
-QString RecordLimitMessage(int formIndex);
 QString RecordLimitMessage(FormId form);

@@ -82,7 +82,7 @@ void CPanelwrightDoc::Serialize(ArchiveWriter& archive) {
 void CPanelwrightDoc::StoreViewData(ArchiveWriter& archive, const CViewData& store,
                                     int formIndex) const {
     long long count = store.GetCount();
-    if (formIndex != kForm1096) {
+    if (formIndex != ToFormIndex(FormId::F1096)) {
         const auto rows = store.GetAt(0);
         const auto columns = store.GetAt(1);
         const long long r = rows ? platform::CAtoi(rows->GetText()) : 0;
@@ -136,7 +136,7 @@ void CPanelwrightDoc::Serialize(ArchiveReader& archive) {
     for (int f = std::max<int32_t>(storeCount, 0); f < kFormCount; ++f)
         CreateEmptyViewData(f);
     // A record table wider than its form comes from no version of the program.
-    for (int f = kForm1096 + 1; f < kFormCount; ++f) {
+    for (int f = ToFormIndex(FormId::F1096) + 1; f < kFormCount; ++f) {
         const CViewData* data = GetViewData(f);
         if (!data)
             continue;

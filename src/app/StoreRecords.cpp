@@ -4,6 +4,8 @@
 #include "app/FunctionsCommon.h"
 #include "app/ViewData.h"
 
+#include <cstdint>
+
 namespace {
 
 const std::string kEmpty;
@@ -14,7 +16,7 @@ StoreRecords::StoreRecords(const CViewData* store, int fieldCount)
     : m_store(store), m_fields(fieldCount) {}
 
 StoreRecords StoreRecords::OfForm(FormId form) {
-    return StoreRecords(GetFormViewData(form), GetFormFieldCount(ToFormIndex(form)));
+    return StoreRecords(GetFormViewData(form), GetFormFieldCount(form));
 }
 
 int StoreRecords::RowCount() const {
@@ -24,7 +26,9 @@ int StoreRecords::RowCount() const {
 int StoreRecords::ItemIndex(int row, int field, int fieldCount) {
     if (row < 0 || field < 0 || field >= fieldCount)
         return -1;
-    return 2 + row * fieldCount + field;
+    // A row count read from a damaged file can point past any store.
+    const long long item = 2LL + static_cast<long long>(row) * fieldCount + field;
+    return item > INT32_MAX ? -1 : static_cast<int>(item);
 }
 
 const std::string& StoreRecords::Cell(int row, int field) const {

@@ -177,9 +177,9 @@ void C1096::MarkModified() {
 
 void C1096::OnInitialUpdate() {
     CFormOptions::OnInitialUpdate();
-    if (g_formViewNeedsSetup[kForm1096] == 1) {
+    if (g_formViewNeedsSetup[ToFormIndex(FormId::F1096)] == 1) {
         ResetFromFieldFiles();
-        g_formViewNeedsSetup[kForm1096] = 0;
+        g_formViewNeedsSetup[ToFormIndex(FormId::F1096)] = 0;
     }
 }
 
@@ -224,7 +224,7 @@ void C1096::StoreInDocument() {
 
 // One item per control, in store order; a missing store is left alone.
 void C1096::TransferItems(bool store) {
-    CViewData* data = GetViewData(kForm1096);
+    CViewData* data = GetViewData(FormId::F1096);
     if (!data)
         return;
     int index = 0;

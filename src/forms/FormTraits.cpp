@@ -6,9 +6,8 @@
 
 #include <algorithm>
 
-const RecordViewTraits* GetRecordViewTraits(int formIndex) {
-    const FormDefinition* def = FindFormDefinition(formIndex);
-    return def ? def->view : nullptr;
+const RecordViewTraits* GetRecordViewTraits(FormId form) {
+    return GetFormDefinition(form).view;
 }
 
 std::vector<const RecordViewTraits*> AllRecordViewTraits() {

@@ -14,8 +14,8 @@ struct RecordRoles;
 // What differs between the record views of the forms lives in each form's definition
 // (formdefs/ViewTraits.h); the named view classes only pick their row.
 
-// The row of a form index; null for a form without a record view here.
-const RecordViewTraits* GetRecordViewTraits(int formIndex);
+// The row of a form; null for a form without a record view here.
+const RecordViewTraits* GetRecordViewTraits(FormId form);
 // The forms that have a record view, in view-number order.
 std::vector<const RecordViewTraits*> AllRecordViewTraits();
 

@@ -142,7 +142,7 @@ QString CListRecordView::CheckCanStore() const {
 }
 
 void CListRecordView::LoadFromDocument() {
-    if (const CViewData* store = GetViewData(ToFormIndex(m_traits.formId))) {
+    if (const CViewData* store = GetViewData(m_traits.formId)) {
         int index = 0;
         LoadListControl(*store, index, m_recordList);
     }
@@ -150,7 +150,7 @@ void CListRecordView::LoadFromDocument() {
 }
 
 void CListRecordView::StoreInDocument() {
-    if (CViewData* store = GetViewData(ToFormIndex(m_traits.formId))) {
+    if (CViewData* store = GetViewData(m_traits.formId)) {
         int index = 0;
         StoreListControl(*store, index, m_recordList, g_formFieldCount[m_traits.formId]);
     }

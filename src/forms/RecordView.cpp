@@ -262,7 +262,7 @@ QString CRecordView::CheckCanStore() const {
 
 void CRecordView::LoadFromDocument() {
     // The records stay in the document's store; the view reads and writes them there.
-    if (CViewData* store = GetViewData(ToFormIndex(m_traits.formId))) {
+    if (CViewData* store = GetViewData(m_traits.formId)) {
         {
             std::lock_guard<RecordLock> guard(m_recordLock);
             m_records.Bind(store);
@@ -275,7 +275,7 @@ void CRecordView::LoadFromDocument() {
 }
 
 void CRecordView::StoreInDocument() {
-    CViewData* store = GetViewData(ToFormIndex(m_traits.formId));
+    CViewData* store = GetViewData(m_traits.formId);
     if (!store)
         return;
     // A view made before the document still holds its records in a store of its own.

@@ -33,7 +33,7 @@ int g_formViewNeedsSetup[29] = {};
 CFormOptions::CFormOptions(int viewNumber, QWidget* parent)
     : QWidget(parent), m_viewNumber(viewNumber) {
     const ViewInfo* info = FindView(viewNumber);
-    m_formIndex = info ? info->formIndex : -1;
+    m_form = info ? info->form : std::nullopt;
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -359,6 +359,10 @@ CViewData* CFormOptions::GetViewData(int formIndex) {
     return GetFormViewData(formIndex);
 }
 
+CViewData* CFormOptions::GetViewData(FormId form) {
+    return GetFormViewData(form);
+}
+
 void CFormOptions::StyleListButton(QPushButton* button, const QString& tip) {
     if (!button)
         return;
@@ -436,9 +440,8 @@ CFormPlaceholderView::CFormPlaceholderView(int viewNumber, QWidget* parent)
     : CFormOptions(viewNumber, parent) {
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(this);
-    const ViewInfo* info = FindView(viewNumber);
     title->setText(QStringLiteral("Form ") +
-                   QString::fromLatin1(GetFormName(info ? info->formIndex : -1)));
+                   QString::fromLatin1(GetForm() ? GetFormName(*GetForm()) : ""));
     QFont font = title->font();
     font.setBold(true);
     font.setPointSize(font.pointSize() + 4);
@@ -455,20 +458,22 @@ CFormPlaceholderView::CFormPlaceholderView(int viewNumber, QWidget* parent)
 
 void CFormPlaceholderView::OnUpdate(int hint) {
     // The Form 1096 store holds single values, which stay in the store untouched.
-    if (GetFormIndex() <= kForm1096)
+    const std::optional<FormId> form = GetForm();
+    if (!form || *form == FormId::F1096)
         return;
-    CViewData* store = GetViewData(GetFormIndex());
+    CViewData* store = GetViewData(*form);
     if (!store)
         return;
     int index = 0;
     if (hint == kHintStoreTables)
-        StoreRecords(*store, index, m_records, g_formFieldCount[GetFormIndex()]);
+        StoreRecords(*store, index, m_records, g_formFieldCount[*form]);
     else
-        LoadRecords(*store, index, m_records, g_formFieldCount[GetFormIndex()]);
+        LoadRecords(*store, index, m_records, g_formFieldCount[*form]);
 }
 
 QString CFormPlaceholderView::CheckCanStore() const {
-    if (static_cast<int>(m_records.size()) > GetFormRecordCapacity(GetFormIndex()))
-        return RecordLimitMessage(GetFormIndex());
+    const std::optional<FormId> form = GetForm();
+    if (form && static_cast<int>(m_records.size()) > GetFormRecordCapacity(*form))
+        return RecordLimitMessage(*form);
     return QString();
 }

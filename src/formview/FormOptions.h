@@ -2,10 +2,12 @@
 
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
+#include "formdefs/FormId.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -28,8 +30,10 @@ public:
     ~CFormOptions() override;
 
     int GetViewNumber() const { return m_viewNumber; }
-    // The form index of the view's record store, -1 for the welcome view.
-    int GetFormIndex() const { return m_formIndex; }
+    // The view's form; none for the welcome view.
+    std::optional<FormId> GetForm() const { return m_form; }
+    // The store slot of the view's form, -1 for the welcome view.
+    int GetFormIndex() const { return m_form ? ToFormIndex(*m_form) : -1; }
 
     // Called after every new document and every open (successful or not); loads the view's
     // records by default.
@@ -80,6 +84,7 @@ public:
     static bool IsEditControl(const QWidget* widget);
     // The store of a form index in the open document; null when there is none.
     static CViewData* GetViewData(int formIndex);
+    static CViewData* GetViewData(FormId form);
 
     // Button styling shared by the views.
     void StyleListButton(QPushButton* button, const QString& tip);
@@ -103,7 +108,7 @@ protected:
 
 private:
     int m_viewNumber;
-    int m_formIndex;
+    std::optional<FormId> m_form;
 };
 
 // The page shown for a form whose record view is not built yet: it keeps the form's records

@@ -3,6 +3,7 @@
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
 #include "app/PanelwrightDoc.h"
+#include "app/StoreRecords.h"
 #include "app/ViewData.h"
 #include "controls/AmountText.h"
 #include "entry/RecordLayout.h"
@@ -14,6 +15,7 @@
 #include <initializer_list>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -33,7 +35,7 @@ constexpr TotalFields Fields(std::initializer_list<int> fields) {
 // The amounts a Form 1096 adds up for a form: total 1 is the federal income tax withheld,
 // total 2 the total amount reported.
 struct PrintTotals {
-    int formIndex;
+    FormId form;
     TotalFields total1;
     TotalFields total2;
 };
@@ -41,54 +43,62 @@ struct PrintTotals {
 namespace totals {
 using namespace layout;
 constexpr PrintTotals kTable[] = {
-    {kFormW2G, Fields({w2g::kBox4}), Fields({w2g::kBox1})},
-    {kForm1097BTC, Fields({}), Fields({f1097btc::kBox1})},
-    {kForm1098, Fields({}), Fields({f1098::kBox1, f1098::kBox6})},
-    {kForm1098C, Fields({}), Fields({f1098c::kBox4c})},
-    {kForm1098E, Fields({}), Fields({f1098e::kBox1})},
-    {kForm1098F, Fields({}), Fields({f1098f::kBox1})},
-    {kForm1098T, Fields({}), Fields({})},
+    {FormId::W2G, Fields({w2g::kBox4}), Fields({w2g::kBox1})},
+    {FormId::F1097BTC, Fields({}), Fields({f1097btc::kBox1})},
+    {FormId::F1098, Fields({}), Fields({f1098::kBox1, f1098::kBox6})},
+    {FormId::F1098C, Fields({}), Fields({f1098c::kBox4c})},
+    {FormId::F1098E, Fields({}), Fields({f1098e::kBox1})},
+    {FormId::F1098F, Fields({}), Fields({f1098f::kBox1})},
+    {FormId::F1098T, Fields({}), Fields({})},
     // 1099-A reports no withholding and needs no total amount.
-    {kForm1099A, Fields({}), Fields({})},
-    {kForm1099B, Fields({f1099b::kBox4}), Fields({f1099b::kBox1d, f1099b::kBox13})},
-    {kForm1099C, Fields({}), Fields({f1099c::kBox2})},
-    {kForm1099CAP, Fields({}), Fields({f1099cap::kBox2})},
-    {kForm1099DIV, Fields({f1099div::kBox4}),
+    {FormId::F1099A, Fields({}), Fields({})},
+    {FormId::F1099B, Fields({f1099b::kBox4}), Fields({f1099b::kBox1d, f1099b::kBox13})},
+    {FormId::F1099C, Fields({}), Fields({f1099c::kBox2})},
+    {FormId::F1099CAP, Fields({}), Fields({f1099cap::kBox2})},
+    {FormId::F1099DIV, Fields({f1099div::kBox4}),
      Fields({f1099div::kBox1a, f1099div::kBox2a, f1099div::kBox3, f1099div::kBox9, f1099div::kBox10,
              f1099div::kBox12})},
-    {kForm1099G, Fields({f1099g::kBox4}), Fields({})},
-    {kForm1099INT, Fields({f1099int::kBox4}),
+    {FormId::F1099G, Fields({f1099g::kBox4}), Fields({})},
+    {FormId::F1099INT, Fields({f1099int::kBox4}),
      Fields({f1099int::kBox1, f1099int::kBox3, f1099int::kBox8})},
-    {kForm1099K, Fields({}), Fields({f1099k::kBox1a})},
+    {FormId::F1099K, Fields({}), Fields({f1099k::kBox1a})},
     // Boxes 1 and 2 are the amounts paid; box 3 is a pair of check marks.
-    {kForm1099LTC, Fields({}), Fields({f1099ltc::kBox1, f1099ltc::kBox2})},
-    {kForm1099MISC, Fields({f1099misc::kBox4}),
+    {FormId::F1099LTC, Fields({}), Fields({f1099ltc::kBox1, f1099ltc::kBox2})},
+    {FormId::F1099MISC, Fields({f1099misc::kBox4}),
      Fields({f1099misc::kBox1, f1099misc::kBox2, f1099misc::kBox3, f1099misc::kBox5,
              f1099misc::kBox6, f1099misc::kBox8, f1099misc::kBox9, f1099misc::kBox10,
              f1099misc::kBox14})},
-    {kForm1099NEC, Fields({f1099nec::kBox4}), Fields({f1099nec::kBox1})},
-    {kForm1099PATR, Fields({f1099patr::kBox4}),
+    {FormId::F1099NEC, Fields({f1099nec::kBox4}), Fields({f1099nec::kBox1})},
+    {FormId::F1099PATR, Fields({f1099patr::kBox4}),
      Fields({f1099patr::kBox1, f1099patr::kBox2, f1099patr::kBox3, f1099patr::kBox5})},
-    {kForm1099Q, Fields({}), Fields({f1099q::kBox1})},
-    {kForm1099R, Fields({f1099r::kBox4}), Fields({f1099r::kBox1})},
-    {kForm1099S, Fields({}), Fields({f1099s::kBox2})},
-    {kForm1099SA, Fields({}), Fields({f1099sa::kBox1})},
-    {kForm3921, Fields({}), Fields({f3921::kBox3, f3921::kBox4})},
-    {kForm3922, Fields({}), Fields({f3922::kBox3, f3922::kBox4, f3922::kBox5})},
+    {FormId::F1099Q, Fields({}), Fields({f1099q::kBox1})},
+    {FormId::F1099R, Fields({f1099r::kBox4}), Fields({f1099r::kBox1})},
+    {FormId::F1099S, Fields({}), Fields({f1099s::kBox2})},
+    {FormId::F1099SA, Fields({}), Fields({f1099sa::kBox1})},
+    {FormId::F3921, Fields({}), Fields({f3921::kBox3, f3921::kBox4})},
+    {FormId::F3922, Fields({}), Fields({f3922::kBox3, f3922::kBox4, f3922::kBox5})},
 };
 } // namespace totals
 
-const PrintTotals* TotalsOf(int formIndex) {
+const PrintTotals* TotalsOf(FormId form) {
     for (const PrintTotals& entry : totals::kTable)
-        if (entry.formIndex == formIndex)
+        if (entry.form == form)
             return &entry;
     return nullptr;
+}
+
+// Only forms that Form 1096 summarises have a box 6 code.
+std::optional<FormId> SummarisedForm(const std::string& formName) {
+    const FormDefinition* def = FindFormDefinition(formName);
+    if (def && *def->info.code1096)
+        return def->info.id;
+    return std::nullopt;
 }
 
 struct Cache {
     int scopes = 0;
     const CPanelwrightDoc* document = nullptr;
-    std::map<int, CPrintTableTexts> tables;
+    std::map<FormId, CPrintTableTexts> tables;
 };
 
 Cache& TheCache() {
@@ -99,17 +109,18 @@ Cache& TheCache() {
 } // namespace
 
 int GetFormIndexByName(const std::string& formName) {
-    // Only forms that Form 1096 summarises have a box 6 code.
-    const FormDefinition* def = FindFormDefinition(formName);
-    return def && *def->info.code1096 ? ToFormIndex(def->info.id) : -1;
+    const std::optional<FormId> form = SummarisedForm(formName);
+    return form ? ToFormIndex(*form) : -1;
 }
 
 std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     std::vector<std::string> result;
-    const int formIndex = GetFormIndexByName(formName);
-    const PrintTotals* totals = TotalsOf(formIndex);
-    const layout::FormLayout* form = layout::GetFormLayout(formIndex);
-    const CViewData* store = totals && form ? GetFormViewData(formIndex) : nullptr;
+    const std::optional<FormId> formId = SummarisedForm(formName);
+    if (!formId)
+        return result;
+    const PrintTotals* totals = TotalsOf(*formId);
+    const layout::FormLayout* form = layout::GetFormLayout(*formId);
+    const CViewData* store = totals && form ? GetFormViewData(*formId) : nullptr;
     if (!store)
         return result;
     const layout::RecordRoles& roles = form->roles;
@@ -120,7 +131,7 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     const int texts[7] = {roles.payerName,  roles.payerStreet, roles.payerCity,
                           roles.payerState, roles.payerZip,    phone,
                           roles.payerTin};
-    const long long fields = g_formFieldCount[formIndex];
+    const long long fields = g_formFieldCount[*formId];
     auto cell = [store](long long element) -> const std::string& {
         static const std::string empty;
         const auto item =
@@ -197,16 +208,16 @@ namespace {
 // The kept table of a form while a scope is open; null outside a scope.
 const CPrintTableTexts* CachedTable(const std::string& formName) {
     Cache& cache = TheCache();
-    const int formIndex = GetFormIndexByName(formName);
-    if (cache.scopes == 0 || formIndex < 0)
+    const std::optional<FormId> form = SummarisedForm(formName);
+    if (cache.scopes == 0 || !form)
         return nullptr;
     if (cache.document != GetCurrentDocument()) {
         cache.tables.clear();
         cache.document = GetCurrentDocument();
     }
-    auto it = cache.tables.find(formIndex);
+    auto it = cache.tables.find(*form);
     if (it == cache.tables.end())
-        it = cache.tables.emplace(formIndex, CPrintTableTexts::Build(formName)).first;
+        it = cache.tables.emplace(*form, CPrintTableTexts::Build(formName)).first;
     return &it->second;
 }
 
@@ -229,15 +240,11 @@ int FindFirstPayerBreak(int enabled, const std::string& formName) {
         return 0;
     if (formName != "1098")
         return 1;
-    const int fields = g_formFieldCount[kForm1098];
-    const int rows = GetFormStoreInt(kForm1098, 0);
+    const StoreRecords records = StoreRecords::OfForm(FormId::F1098);
+    const int rows = records.RowCount();
     for (int r = 1; r < rows; ++r) {
-        const long long current =
-            2LL + static_cast<long long>(r) * fields + layout::f1098::kPayerTin;
-        if (current > INT32_MAX)
-            break;
-        if (GetFormStoreText(kForm1098, static_cast<int>(current)) !=
-            GetFormStoreText(kForm1098, static_cast<int>(current - fields)))
+        if (records.CellView(r, layout::f1098::kPayerTin) !=
+            records.CellView(r - 1, layout::f1098::kPayerTin))
             return r;
     }
     return 1;

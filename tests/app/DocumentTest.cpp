@@ -96,7 +96,7 @@ TEST(DocumentFile, NewDocumentBytes) {
 TEST(DocumentFile, EveryStoreRoundTrips) {
     CPanelwrightDoc doc;
     doc.OnNewDocument();
-    CViewData* form1096 = doc.GetViewData(kForm1096);
+    CViewData* form1096 = doc.GetViewData(FormId::F1096);
     for (int i = 0; i < 50; ++i)
         form1096->GetAt(i)->Set(0, "v" + std::to_string(i), i % 2, i % 5);
     for (int f = 1; f < kFormCount; ++f) {
@@ -105,10 +105,10 @@ TEST(DocumentFile, EveryStoreRoundTrips) {
                          g_formFieldCount[f]);
     }
     // Texts of every length class of the archive's string encoding.
-    doc.GetViewData(kForm1099NEC)->GetAt(2)->SetText(std::string(254, 'a'));
-    doc.GetViewData(kForm1099NEC)->GetAt(3)->SetText(std::string(300, 'b'));
-    doc.GetViewData(kForm1099NEC)->GetAt(4)->SetText(std::string(70000, 'c'));
-    doc.GetViewData(kForm1099NEC)->GetAt(5)->SetText("line 1\r\nline 2 \x93quoted\x94");
+    doc.GetViewData(FormId::F1099NEC)->GetAt(2)->SetText(std::string(254, 'a'));
+    doc.GetViewData(FormId::F1099NEC)->GetAt(3)->SetText(std::string(300, 'b'));
+    doc.GetViewData(FormId::F1099NEC)->GetAt(4)->SetText(std::string(70000, 'c'));
+    doc.GetViewData(FormId::F1099NEC)->GetAt(5)->SetText("line 1\r\nline 2 \x93quoted\x94");
 
     const QString path = NewTempFolder(QStringLiteral("doc")) + QStringLiteral("/full.ten");
     QString error;
@@ -119,7 +119,7 @@ TEST(DocumentFile, EveryStoreRoundTrips) {
     ASSERT_TRUE(loaded.OpenDocument(path, &error)) << error.toStdString();
     ASSERT_EQ(loaded.GetViewDataCount(), 29);
     for (int i = 0; i < 50; ++i) {
-        const auto item = loaded.GetViewData(kForm1096)->GetAt(i);
+        const auto item = loaded.GetViewData(FormId::F1096)->GetAt(i);
         EXPECT_EQ(item->GetText(), "v" + std::to_string(i));
         EXPECT_EQ(item->GetCheck(), i % 2);
         EXPECT_EQ(item->GetSelection(), i % 5);
@@ -140,7 +140,7 @@ TEST(DocumentFile, OpeningAndSavingAgainGivesTheSameBytes) {
     for (int i = 0; i < 50; ++i)
         file.item(i % 7 ? "" : "1096 value " + std::to_string(i), i == 5 ? -3 : 0, i % 2, i % 4);
     for (int f = 1; f < kFormCount; ++f) {
-        if (f != kForm1099NEC) {
+        if (f != ToFormIndex(FormId::F1099NEC)) {
             file.i32(1).i32(2).item("").item("");
             continue;
         }
@@ -200,7 +200,7 @@ TEST(DocumentFile, ItemsBeyondCapacityAreDropped) {
     CPanelwrightDoc doc;
     QString error;
     ASSERT_TRUE(doc.OpenDocument(path, &error)) << error.toStdString();
-    const CViewData* store = doc.GetViewData(kForm1099A);
+    const CViewData* store = doc.GetViewData(FormId::F1099A);
     EXPECT_EQ(store->GetCount(), 1200);
     EXPECT_EQ(store->GetAt(1199)->GetText(), "i1199");
     EXPECT_EQ(store->GetAt(1200), nullptr);
@@ -216,14 +216,14 @@ TEST(DocumentFile, WideStringsAreReadAsSingleByteText) {
     CPanelwrightDoc doc;
     QString error;
     ASSERT_TRUE(doc.OpenDocument(path, &error)) << error.toStdString();
-    EXPECT_EQ(GetStoreCell(*doc.GetViewData(kForm1099A), 0), "A\xe9\x80");
+    EXPECT_EQ(GetStoreCell(*doc.GetViewData(FormId::F1099A), 0), "A\xe9\x80");
 }
 
 TEST(DocumentFile, TruncatedFileGivesAnEmptyDocumentAndReloadsViews) {
     CPanelwrightDoc doc;
     doc.OnNewDocument();
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, SampleTable(2, 30, "n"), 30);
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(2, 30, "n"), 30);
     const QString folder = NewTempFolder(QStringLiteral("trunc"));
     QString error;
     ASSERT_TRUE(doc.SaveDocument(folder + QStringLiteral("/good.ten"), &error));
@@ -238,7 +238,7 @@ TEST(DocumentFile, TruncatedFileGivesAnEmptyDocumentAndReloadsViews) {
               "The document \"cut.ten\" could not be read: it is damaged or is not a 1099 file. "
               "A new empty document has been started.");
     ASSERT_EQ(doc.GetViewDataCount(), 29);
-    EXPECT_EQ(GetStoreRowCount(*doc.GetViewData(kForm1099NEC)), 0);
+    EXPECT_EQ(GetStoreRowCount(*doc.GetViewData(FormId::F1099NEC)), 0);
     EXPECT_TRUE(doc.GetPathName().isEmpty());
     EXPECT_EQ(view.hints, std::vector<int>{0});
     doc.RemoveView(&view);
@@ -247,11 +247,11 @@ TEST(DocumentFile, TruncatedFileGivesAnEmptyDocumentAndReloadsViews) {
 TEST(DocumentFile, MissingFileLeavesTheDocumentAsItWas) {
     CPanelwrightDoc doc;
     doc.OnNewDocument();
-    doc.GetViewData(kForm1096)->GetAt(0)->SetText("kept");
+    doc.GetViewData(FormId::F1096)->GetAt(0)->SetText("kept");
     QString error;
     EXPECT_FALSE(doc.OpenDocument(QStringLiteral("/nonexistent/none.ten"), &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to open the document \"none.ten\"")));
-    EXPECT_EQ(doc.GetViewData(kForm1096)->GetAt(0)->GetText(), "kept");
+    EXPECT_EQ(doc.GetViewData(FormId::F1096)->GetAt(0)->GetText(), "kept");
 }
 
 TEST(DocumentFile, SaveAsksViewsFirstAndRefusesRecordsBeyondTheLimit) {
@@ -264,7 +264,7 @@ TEST(DocumentFile, SaveAsksViewsFirstAndRefusesRecordsBeyondTheLimit) {
     ASSERT_TRUE(doc.SaveDocument(folder + QStringLiteral("/a.ten"), &error));
     EXPECT_EQ(view.hints, std::vector<int>{kHintStoreTables});
 
-    view.refusal = RecordLimitMessage(kForm1099A);
+    view.refusal = RecordLimitMessage(FormId::F1099A);
     const QString refused = folder + QStringLiteral("/b.ten");
     EXPECT_FALSE(doc.SaveDocument(refused, &error));
     EXPECT_EQ(error.toStdString(),

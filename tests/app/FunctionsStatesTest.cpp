@@ -114,7 +114,7 @@ protected:
         return FormatCityLineFromStoreEx(abbreviate, kForm, kBase, 4, 5, 6);
     }
 
-    static constexpr int kForm = kForm1099INT;
+    static constexpr int kForm = ToFormIndex(FormId::F1099INT);
     static constexpr int kBase = 2;
     CPanelwrightDoc m_doc;
 };

@@ -132,8 +132,8 @@ TEST_F(FrameTest, NewDocumentSavedAtOnceHoldsEachViewsEmptyTable) {
     ASSERT_TRUE(loaded.OpenDocument(path, &error));
     for (int f = 1; f < kFormCount; ++f) {
         const CViewData& store = *loaded.GetViewData(f);
-        const bool hasView = f != kForm1099CAP && f != kForm1099Q && f != kFormUnused21 &&
-                             f != kFormUnused24;
+        const std::optional<FormId> form = FormIdFromIndex(f);
+        const bool hasView = form && *form != FormId::F1099CAP && *form != FormId::F1099Q;
         EXPECT_EQ(store.GetAt(0)->GetText(), hasView ? "0" : "") << f;
         EXPECT_EQ(store.GetAt(1)->GetText(), hasView ? std::to_string(g_formFieldCount[f]) : "")
             << f;
@@ -142,17 +142,17 @@ TEST_F(FrameTest, NewDocumentSavedAtOnceHoldsEachViewsEmptyTable) {
 }
 
 TEST_F(FrameTest, UnsavedChangesAreOfferedBeforeNew) {
-    doc.GetViewData(kForm1096)->GetAt(0)->SetText("changed");
+    doc.GetViewData(FormId::F1096)->GetAt(0)->SetText("changed");
     doc.SetModifiedFlag();
     ui->QueueReply(platform::MessageReply::Cancel);
     EXPECT_FALSE(frame->OnFileNew());
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->messages[0].text, QStringLiteral("Save changes to Tallyrex?"));
-    EXPECT_EQ(doc.GetViewData(kForm1096)->GetAt(0)->GetText(), "changed");
+    EXPECT_EQ(doc.GetViewData(FormId::F1096)->GetAt(0)->GetText(), "changed");
 
     ui->QueueReply(platform::MessageReply::No);
     EXPECT_TRUE(frame->OnFileNew());
-    EXPECT_EQ(doc.GetViewData(kForm1096)->GetAt(0)->GetText(), "");
+    EXPECT_EQ(doc.GetViewData(FormId::F1096)->GetAt(0)->GetText(), "");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(frame->OnFileNew()); // unchanged: no question
     EXPECT_EQ(ui->messages.size(), 2);
@@ -184,7 +184,7 @@ TEST_F(FrameTest, PlaceholderViewsKeepRecordsAndReloadAfterAFailedOpen) {
     RecordTable table(2, RecordRow(30, "n"));
     table[1][10] = "Second Recipient";
     int index = 0;
-    StoreRecordTable(*source.GetViewData(kForm1099NEC), index, table, 30);
+    StoreRecordTable(*source.GetViewData(FormId::F1099NEC), index, table, 30);
     const QString folder = NewTempFolder(QStringLiteral("keep"));
     QString error;
     ASSERT_TRUE(source.SaveDocument(folder + QStringLiteral("/in.ten"), &error));
@@ -198,8 +198,8 @@ TEST_F(FrameTest, PlaceholderViewsKeepRecordsAndReloadAfterAFailedOpen) {
     ASSERT_TRUE(saved.OpenDocument(folder + QStringLiteral("/out.ten"), &error));
     RecordTable savedTable;
     index = 0;
-    LoadRecordTable(*saved.GetViewData(kForm1099NEC), index, savedTable,
-                    g_formFieldCount[kForm1099NEC]);
+    LoadRecordTable(*saved.GetViewData(FormId::F1099NEC), index, savedTable,
+                    g_formFieldCount[FormId::F1099NEC]);
     EXPECT_EQ(savedTable, table);
 
     QByteArray cut = ReadAll(folder + QStringLiteral("/in.ten"));
@@ -215,7 +215,7 @@ TEST_F(FrameTest, RecordsBeyondTheLimitAreNotSaved) {
     // 50 records of 1099-A, one more than a document holds.
     CPanelwrightDoc source;
     source.OnNewDocument();
-    CViewData& store = *source.GetViewData(kForm1099A);
+    CViewData& store = *source.GetViewData(FormId::F1099A);
     store.GetAt(0)->SetText("50");
     store.GetAt(1)->SetText("24");
     const QString folder = NewTempFolder(QStringLiteral("limit"));
@@ -224,7 +224,7 @@ TEST_F(FrameTest, RecordsBeyondTheLimitAreNotSaved) {
     ASSERT_TRUE(frame->OnFileOpen(folder + QStringLiteral("/a.ten")));
     EXPECT_FALSE(frame->OnFileSaveAs(folder + QStringLiteral("/b.ten")));
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->messages[0].text, RecordLimitMessage(kForm1099A));
+    EXPECT_EQ(ui->messages[0].text, RecordLimitMessage(FormId::F1099A));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/b.ten")));
 }
 
@@ -240,7 +240,7 @@ TEST(Application, StartsWithADocumentAndKeepsFourRecentFiles) {
     const QString folder = NewTempFolder(QStringLiteral("app"));
     CPanelwrightDoc source;
     source.OnNewDocument();
-    source.GetViewData(kForm1096)->GetAt(3)->SetText("filer");
+    source.GetViewData(FormId::F1096)->GetAt(3)->SetText("filer");
     QString error;
     for (int i = 1; i <= 5; ++i)
         ASSERT_TRUE(source.SaveDocument(folder + QStringLiteral("/d%1.ten").arg(i), &error));
@@ -250,7 +250,7 @@ TEST(Application, StartsWithADocumentAndKeepsFourRecentFiles) {
     ASSERT_NE(app.GetMainFrame(), nullptr);
     EXPECT_TRUE(app.GetMainFrame()->isMaximized() || app.GetMainFrame()->isVisible());
     EXPECT_EQ(app.GetMainFrame()->GetCurrentViewNumber(), 10);
-    EXPECT_EQ(app.GetDocument()->GetViewData(kForm1096)->GetAt(3)->GetText(), "filer");
+    EXPECT_EQ(app.GetDocument()->GetViewData(FormId::F1096)->GetAt(3)->GetText(), "filer");
     for (int i = 2; i <= 5; ++i)
         app.GetMainFrame()->OnFileOpen(folder + QStringLiteral("/d%1.ten").arg(i));
     const QStringList recent = app.GetRecentFiles();

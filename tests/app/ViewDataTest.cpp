@@ -15,13 +15,13 @@ TEST(FormTables, CellCapacities) {
     for (int f = 0; f < kFormCount; ++f)
         total += GetFormCellCapacity(f);
     EXPECT_EQ(total, 94325100);
-    EXPECT_EQ(GetFormRecordCapacity(kForm1099A), 49);
-    EXPECT_EQ(GetFormRecordCapacity(kForm1099Q), 49);
-    EXPECT_EQ(GetFormRecordCapacity(kForm1099NEC), 119999);
+    EXPECT_EQ(GetFormRecordCapacity(FormId::F1099A), 49);
+    EXPECT_EQ(GetFormRecordCapacity(FormId::F1099Q), 49);
+    EXPECT_EQ(GetFormRecordCapacity(FormId::F1099NEC), 119999);
 }
 
 TEST(ViewData, ItemsExistUpToCapacityAndReadEmpty) {
-    CViewData store(GetFormCellCapacity(kForm1099A));
+    CViewData store(GetFormCellCapacity(FormId::F1099A));
     EXPECT_EQ(store.GetCount(), 1200);
     EXPECT_EQ(store.GetAt(-1), nullptr);
     EXPECT_EQ(store.GetAt(1200), nullptr);
@@ -42,7 +42,7 @@ TEST(ViewData, NewDocumentStoresAreEmptyAndCheap) {
     CPanelwrightDoc doc;
     doc.OnNewDocument();
     ASSERT_EQ(doc.GetViewDataCount(), 29);
-    const CViewData* nec = doc.GetViewData(kForm1099NEC);
+    const CViewData* nec = doc.GetViewData(FormId::F1099NEC);
     ASSERT_NE(nec, nullptr);
     EXPECT_EQ(nec->GetCount(), 3600000);
     EXPECT_EQ(GetStoreRowCount(*nec), 0);
@@ -127,7 +127,7 @@ TEST(ViewData, GetTextIsACopyOfTheText) {
 }
 
 TEST(RecordTransfer, StoreAndLoadFromARunningIndex) {
-    CViewData store(GetFormCellCapacity(kForm1099NEC));
+    CViewData store(GetFormCellCapacity(FormId::F1099NEC));
     RecordTable five(5, RecordRow(30, "old"));
     int index = 0;
     StoreRecordTable(store, index, five, 30);
@@ -173,17 +173,17 @@ TEST(MaskTin, Cases) {
 }
 
 TEST(StoreAccessors, ReadTheCurrentDocument) {
-    EXPECT_EQ(GetFormStoreText(kForm1099NEC, 5), "");
+    EXPECT_EQ(GetFormStoreText(FormId::F1099NEC, 5), "");
     CPanelwrightDoc doc;
     doc.OnNewDocument();
     SetCurrentDocument(&doc);
-    doc.GetViewData(kForm1099NEC)->GetAt(7)->SetText("12abc");
-    doc.GetViewData(kForm1099NEC)->GetAt(8)->SetText("123-45-6789");
-    EXPECT_EQ(GetFormStoreInt(kForm1099NEC, 7), 12);
-    EXPECT_EQ(GetFormStoreInt(kForm1099NEC, 9), 0);
+    doc.GetViewData(FormId::F1099NEC)->GetAt(7)->SetText("12abc");
+    doc.GetViewData(FormId::F1099NEC)->GetAt(8)->SetText("123-45-6789");
+    EXPECT_EQ(GetFormStoreInt(FormId::F1099NEC, 7), 12);
+    EXPECT_EQ(GetFormStoreInt(FormId::F1099NEC, 9), 0);
     EXPECT_EQ(GetFormStoreMaskedTin(FormId::F1099NEC, 8), "XXX-XX-6789");
-    EXPECT_EQ(GetStoreCell(*doc.GetViewData(kForm1099NEC), 5), "12abc");
+    EXPECT_EQ(GetStoreCell(*doc.GetViewData(FormId::F1099NEC), 5), "12abc");
     EXPECT_EQ(GetFormViewData(29), nullptr);
     SetCurrentDocument(nullptr);
-    EXPECT_EQ(GetFormViewData(kForm1099NEC), nullptr);
+    EXPECT_EQ(GetFormViewData(FormId::F1099NEC), nullptr);
 }

@@ -25,7 +25,7 @@ RecordTable ReadStore(const CViewData& store, int fields) {
 } // namespace
 
 TEST(ViewRecords, EditsLandInTheBoundStoreAtOnce) {
-    CViewData store(GetFormCellCapacity(kForm1099NEC));
+    CViewData store(GetFormCellCapacity(FormId::F1099NEC));
     ViewRecords records(30, store.GetCount());
     records.Bind(&store);
     EXPECT_EQ(store.GetAt(0)->GetText(), "0");
@@ -59,7 +59,7 @@ TEST(ViewRecords, EditsLandInTheBoundStoreAtOnce) {
 }
 
 TEST(ViewRecords, AStoreInAnotherLayoutIsRewrittenInTheFormsLayout) {
-    CViewData store(GetFormCellCapacity(kForm1099A));
+    CViewData store(GetFormCellCapacity(FormId::F1099A));
     // Written with 26 columns where the form has 24: the extra cells are dropped.
     RecordTable wide(3, RecordRow(26, "w"));
     wide[2][23] = "last";
@@ -78,7 +78,7 @@ TEST(ViewRecords, AStoreInAnotherLayoutIsRewrittenInTheFormsLayout) {
 }
 
 TEST(ViewRecords, AppendStopsWhereTheStoreEnds) {
-    CViewData store(GetFormCellCapacity(kForm1099A));
+    CViewData store(GetFormCellCapacity(FormId::F1099A));
     ViewRecords records(24, store.GetCount());
     records.Bind(&store);
     for (int r = 0; r < 49; ++r)
@@ -89,7 +89,7 @@ TEST(ViewRecords, AppendStopsWhereTheStoreEnds) {
 }
 
 TEST(ViewRecords, WithoutAStoreTheRecordsAreKeptAside) {
-    ViewRecords records(30, GetFormCellCapacity(kForm1099NEC));
+    ViewRecords records(30, GetFormCellCapacity(FormId::F1099NEC));
     ASSERT_TRUE(records.Append(Row("a", 30)));
     EXPECT_EQ(records.ToTable(), RecordTable{Row("a", 30)});
     records.Bind(nullptr);

@@ -59,7 +59,7 @@ ControlKind KindOf(const FormLayout& l, int field) {
 } // namespace
 
 TEST(RecordLayout, EveryFormHasItsFieldCountInFieldOrder) {
-    for (int form : {int(FormId::F1096), int(kFormUnused21), int(kFormUnused24), -1, kFormCount})
+    for (int form : {int(FormId::F1096), 21, 24, -1, kFormCount})
         EXPECT_EQ(GetFormLayout(form), nullptr) << form;
     ASSERT_EQ(AllLayouts().size(), 26u);
     ASSERT_EQ(kNamedCounts.size(), 26u);

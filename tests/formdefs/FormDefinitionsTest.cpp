@@ -39,8 +39,8 @@ TEST(FormDefinitions, EveryFormIsListedOnceInIndexOrder) {
         EXPECT_GT(ToFormIndex(def->info.id), previous) << NameOf(*def);
         previous = ToFormIndex(def->info.id);
     }
-    EXPECT_EQ(FindFormDefinition(kFormUnused21), nullptr);
-    EXPECT_EQ(FindFormDefinition(kFormUnused24), nullptr);
+    EXPECT_EQ(FindFormDefinition(21), nullptr);
+    EXPECT_EQ(FindFormDefinition(24), nullptr);
     EXPECT_EQ(FindFormDefinition(kFormCount), nullptr);
     EXPECT_EQ(FindFormDefinition(-1), nullptr);
 }
@@ -52,7 +52,7 @@ TEST(FormDefinitions, NamesRoundTrip) {
         EXPECT_EQ(FormIdFromIndex(index), info.id) << NameOf(*def);
         EXPECT_EQ(FormIdFromName(info.longName), info.id) << NameOf(*def);
         EXPECT_EQ(FormIdFromName(info.shortCode), info.id) << NameOf(*def);
-        EXPECT_STREQ(GetFormName(index), info.longName);
+        EXPECT_STREQ(GetFormName(info.id), info.longName);
         EXPECT_EQ(&GetFormDefinition(info.id), def);
     }
     for (const char* unknown : {"", "nec", "1099-nec", "5498", "1099-OID"})
@@ -63,7 +63,7 @@ TEST(FormDefinitions, InfoAgreesWithTheFrameAndTheElectronicFile) {
     for (const FormDefinition* def : AllFormDefinitions()) {
         const FormInfo& info = def->info;
         const int index = ToFormIndex(info.id);
-        EXPECT_EQ(GetViewNumberOfForm(index), info.viewNumber) << NameOf(*def);
+        EXPECT_EQ(GetViewNumberOfForm(info.id), info.viewNumber) << NameOf(*def);
         const ViewInfo* view = FindView(info.viewNumber);
         ASSERT_NE(view, nullptr) << NameOf(*def);
         EXPECT_EQ(view->command, info.commandId) << NameOf(*def);

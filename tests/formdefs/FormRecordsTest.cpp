@@ -34,14 +34,14 @@ TEST(FormRecords, TableGivesItsCellsAndEmptyTextOutside) {
 TEST(FormRecords, StoreGivesTheSameRecordsAsTheTableItWasFilledFrom) {
     CPanelwrightDoc doc;
     doc.OnNewDocument();
-    const int fields = g_formFieldCount[kForm1099NEC];
+    const int fields = g_formFieldCount[FormId::F1099NEC];
     RecordTable rows = kRows;
     for (RecordRow& row : rows)
         row.resize(static_cast<size_t>(fields));
     int index = 0;
-    StoreRecordTable(*doc.GetViewData(kForm1099NEC), index, rows, fields);
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, rows, fields);
 
-    const StoreRecords store(doc.GetViewData(kForm1099NEC), fields);
+    const StoreRecords store(doc.GetViewData(FormId::F1099NEC), fields);
     ExpectSameRecords(store, TableRecords(rows, fields));
     // A field past the record never reads the next record's items.
     EXPECT_EQ(store.Cell(0, fields), "");

@@ -23,13 +23,13 @@ using forms_test::DocumentFixture;
 
 namespace {
 
-const RecordViewTraits& Traits(int formIndex) {
-    return *GetRecordViewTraits(formIndex);
+const RecordViewTraits& Traits(FormId formId) {
+    return *GetRecordViewTraits(formId);
 }
 
 // A record of the form with a complete payer and recipient, valid TINs and no amounts.
-RecordRow GoodRecord(int formIndex, const std::string& payerTin = "12-3456780") {
-    const RecordViewTraits& traits = Traits(formIndex);
+RecordRow GoodRecord(FormId formId, const std::string& payerTin = "12-3456780") {
+    const RecordViewTraits& traits = Traits(formId);
     RecordRow row = MakeDefaultRecord(traits);
     const auto& r = GetRoles(traits);
     auto set = [&row](int field, const std::string& text) {
@@ -53,7 +53,7 @@ RecordRow GoodRecord(int formIndex, const std::string& payerTin = "12-3456780") 
 TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
     DocumentFixture fixture;
     auto* view = static_cast<CRecordView*>(fixture.AddView(29));
-    RecordRow faulty = GoodRecord(kForm1099NEC, "12-345678");
+    RecordRow faulty = GoodRecord(FormId::F1099NEC, "12-345678");
     faulty[9] = "123-45-678A";
     faulty[16] = "1,200.00"; // Box 1: a thousands comma
     faulty[17] = "10.125";   // Box 4: three decimals
@@ -61,7 +61,7 @@ TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
     faulty[12] = "";         // recipient city
     faulty[24] = "-1";       // recipient state
     view->AppendRecords(
-        {MakeDefaultRecord(Traits(kForm1099NEC)), faulty, GoodRecord(kForm1099NEC)});
+        {MakeDefaultRecord(Traits(FormId::F1099NEC)), faulty, GoodRecord(FormId::F1099NEC)});
     const QString text = view->WritePotentialErrorsReport(QString());
 
     const std::vector<std::string> expected = {
@@ -111,32 +111,32 @@ TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
 // no amounts, the 1097-BTC view adds its box codes and monthly total.
 TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
     struct Case {
-        int form;
+        FormId form;
         std::vector<std::pair<int, std::string>> cells;
         std::vector<std::string> lines;
         int count;
     };
     const Case cases[] = {
-        {kForm1098T,
+        {FormId::F1098T,
          {{14, "abc"}, {19, "x"}, {23, "x"}},
          {"Record = 1, Payee name = JO, Box 1 = abc  Record contains non-numeric characters in the "
           "payment amount fields.",
           "Record = 1, Payee name = JO, Box 6 = x  Record contains non-numeric characters in the "
           "payment amount fields."},
          2},
-        {kForm1098C, {{21, "abc"}, {27, "1.234"}}, {}, 0},
-        {kForm1098,
+        {FormId::F1098C, {{21, "abc"}, {27, "1.234"}}, {}, 0},
+        {FormId::F1098,
          {{15, "1.234"}, {23, "x"}},
          {"Record = 1, Payee name = JO, Box 2 = 1.234  Money amount has more then 2 decimal "
           "places. Error."},
          1},
-        {kForm1098E,
+        {FormId::F1098E,
          {{14, "$5"}},
          {"Record = 1, Payee name = JO, Box 1 = $5  Record contains non-numeric characters in the "
           "payment amount fields."},
          1},
-        {kForm1098F, {{13, "-12.50"}, {14, "x"}}, {}, 0},
-        {kForm1097BTC,
+        {FormId::F1098F, {{13, "-12.50"}, {14, "x"}}, {}, 0},
+        {FormId::F1097BTC,
          {{15, "100.00"}, {19, "40.00"}, {30, "50.00"}, {16, " C "}, {18, "19"}},
          {"Record = 1, Payee name = JO, Box 1 = 100.00, Sum of monthly transactions = 90.00, diff "
           "= 10.00",
@@ -144,7 +144,7 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
           "Record = 1, Payee name = JO, Box 3 bond type is incorrect or missing.  Valid codes are "
           "101 or 199. Error."},
          2},
-        {kForm1097BTC,
+        {FormId::F1097BTC,
          {{15, "0"}, {16, "c"}, {18, "199"}},
          {"Record = 1, Payee name = JO, Box 2a code is incorrect or missing.  Valid codes are A, C "
           "or O. Error."},
@@ -153,7 +153,7 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(GetFormName(c.form));
         RecordRow row = GoodRecord(c.form);
-        if (c.form == kForm1097BTC) {
+        if (c.form == FormId::F1097BTC) {
             row[16] = "A";
             row[18] = "101";
         }
@@ -171,7 +171,7 @@ TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithP
     const QString report = GetProgramFilePath(QStringLiteral("1098-T potential errors.txt"));
     const QString folder = testing_support::NewTempFolder(QStringLiteral("onestep"));
 
-    view->AppendRecords({MakeDefaultRecord(Traits(kForm1098T))});
+    view->AppendRecords({MakeDefaultRecord(Traits(FormId::F1098T))});
     const QString text = view->WritePotentialErrorsReport(folder);
     EXPECT_EQ(CrLfLines(text.toStdString()).size(), 12u);
     EXPECT_EQ(testing_support::ReadAll(folder +
@@ -179,7 +179,7 @@ TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithP
               testing_support::ReadAll(report));
 
     view->ClearRecords();
-    view->AppendRecords({GoodRecord(kForm1098T)});
+    view->AppendRecords({GoodRecord(FormId::F1098T)});
     const QString none = testing_support::NewTempFolder(QStringLiteral("clean"));
     EXPECT_TRUE(view->WritePotentialErrorsReport(none).isEmpty());
     EXPECT_FALSE(QFile::exists(report));
@@ -196,14 +196,14 @@ TEST(RecordSummaryTest, PayerRunsRecipientTinsAndStatesInTheFormsWords) {
                                                     " 123456789 ", ""};
     const std::vector<std::string> states = {"-1", "75", "74", "66", ""};
     for (size_t i = 0; i < payerTins.size(); ++i) {
-        RecordRow row = GoodRecord(kForm1098, payerTins[i]);
+        RecordRow row = GoodRecord(FormId::F1098, payerTins[i]);
         row[2] = "L" + std::to_string(i + 1);
         row[10] = "B" + std::to_string(i + 1);
         row[9] = recipientTins[i];
         row[24] = states[i];
         table.push_back(row);
     }
-    const RecordSummary summary = BuildRecordSummary(Traits(kForm1098), table);
+    const RecordSummary summary = BuildRecordSummary(Traits(FormId::F1098), table);
     EXPECT_EQ(summary.recordCount, 5);
     EXPECT_EQ(summary.payerCount, 3);
     EXPECT_EQ(summary.payerSummary, "Record = 2, Lender Name = L2, Lender EIN = A\n"
@@ -226,7 +226,7 @@ TEST(RecordSummaryTest, PayerRunsRecipientTinsAndStatesInTheFormsWords) {
 }
 
 TEST(RecordSummaryTest, EmptyTableAndTheCountsTheViewShows) {
-    const RecordSummary empty = BuildRecordSummary(Traits(kForm1097BTC), {});
+    const RecordSummary empty = BuildRecordSummary(Traits(FormId::F1097BTC), {});
     EXPECT_EQ(empty.payerCount, 0);
     EXPECT_EQ(empty.payerSummary, "");
     EXPECT_EQ(empty.recipientSummary, "   No recipient TIN's are invalid.\r\n\r\n"
@@ -235,8 +235,8 @@ TEST(RecordSummaryTest, EmptyTableAndTheCountsTheViewShows) {
 
     DocumentFixture fixture;
     auto* view = static_cast<CRecordView*>(fixture.AddView(29));
-    view->AppendRecords({GoodRecord(kForm1099NEC, "A"), GoodRecord(kForm1099NEC, "B"),
-                         GoodRecord(kForm1099NEC, "A")});
+    view->AppendRecords({GoodRecord(FormId::F1099NEC, "A"), GoodRecord(FormId::F1099NEC, "B"),
+                         GoodRecord(FormId::F1099NEC, "A")});
     view->UpdateRecordSummary();
     EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5591))->text(), QStringLiteral("3"));
     EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5592))->text(), QStringLiteral("3"));

@@ -33,7 +33,7 @@ using forms_test::DocumentFixture;
 namespace {
 
 RecordRow NecRecord(const std::string& payerTin, const std::string& name) {
-    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(kForm1099NEC));
+    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(FormId::F1099NEC));
     row[2] = "ACME";
     row[8] = payerTin;
     row[9] = "234-56-7890";
@@ -98,7 +98,7 @@ TEST(CommandsTest, ElectronicFilingStoresTheRecordsAndOpensTheFormsWizard) {
     forms::ScopedDialogRunner runner([&](QDialog& dialog) {
         EXPECT_NE(dynamic_cast<CFireWizard*>(&dialog), nullptr);
         // The wizard reads the store, which already holds the view's record.
-        const CViewData* store = fixture.Doc().GetViewData(kForm1098T);
+        const CViewData* store = fixture.Doc().GetViewData(FormId::F1098T);
         EXPECT_EQ(store->GetAt(0)->GetText(), "1");
         EXPECT_EQ(store->GetAt(2 + 10)->GetText(), "Student Name");
         ++wizards;

@@ -23,7 +23,7 @@ namespace {
 
 // The 1099-NEC view's values with the drop policy under test.
 RecordViewTraits NecTraitsWith(DropPolicy policy) {
-    RecordViewTraits traits = *GetRecordViewTraits(kForm1099NEC);
+    RecordViewTraits traits = *GetRecordViewTraits(FormId::F1099NEC);
     traits.dropPolicy = policy;
     return traits;
 }
@@ -62,7 +62,7 @@ TEST(DropsTest, FirstFileIsImportedStoredAndCheckedTheOthersAreListedAsNotRun) {
     ASSERT_EQ(view->GetRecords().size(), 2u)
         << fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(view->GetRecords()[1][10], "ONE");
-    const CViewData* store = fixture.Doc().GetViewData(kForm1099NEC);
+    const CViewData* store = fixture.Doc().GetViewData(FormId::F1099NEC);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetAt(0)->GetText(), "2");
     EXPECT_EQ(fixture.MessageTexts(),

@@ -29,7 +29,7 @@ const char* const kHeaders[] = {
 };
 
 RecordRow Record1098(const std::string& name, const std::string& state) {
-    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(kForm1098));
+    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(FormId::F1098));
     row[0] = "0";
     row[1] = "1";
     row[2] = "FIRST BANK";

@@ -30,7 +30,7 @@ const int kEditItems[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 class Form1096Test : public ::testing::Test {
 protected:
     C1096* AddView(bool firstOfRun) {
-        g_formViewNeedsSetup[kForm1096] = firstOfRun ? 1 : 0;
+        g_formViewNeedsSetup[ToFormIndex(FormId::F1096)] = firstOfRun ? 1 : 0;
         return static_cast<C1096*>(m_fixture.AddView(C1096::kViewNumber));
     }
     static QLineEdit* Edit(C1096* view, int id) {
@@ -70,7 +70,7 @@ TEST_F(Form1096Test, FiftyItemsGoIntoStoreZeroAndComeBackFromAFile) {
         testing_support::NewTempFolder(QStringLiteral("ten")) + QStringLiteral("/1096.ten");
     QString error;
     ASSERT_TRUE(m_fixture.Doc().SaveDocument(path, &error)) << error.toStdString();
-    const CViewData& store = *m_fixture.Doc().GetViewData(kForm1096);
+    const CViewData& store = *m_fixture.Doc().GetViewData(FormId::F1096);
     ASSERT_EQ(store.GetCount(), C1096::kItemCount);
     for (size_t i = 0; i < std::size(kEditItems); ++i)
         EXPECT_EQ(store.GetAt(kEditItems[i])->GetText(), "V" + std::to_string(kEditItems[i]));

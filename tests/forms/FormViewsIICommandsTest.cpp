@@ -37,18 +37,18 @@ namespace {
 TEST(EmptyRowsNoticeTest, ManualImportsOf3921And3922ListTheBlankRows) {
     const std::vector<SheetRow> rows(6, SheetRow{{"R", "#1"}});
     for (const auto& [form, view, shown] :
-         {std::tuple{kForm3921, 35, true}, {kForm3922, 36, true}, {kForm1099S, 32, false}}) {
+         {std::tuple{FormId::F3921, 35, true}, {FormId::F3922, 36, true}, {FormId::F1099S, 32, false}}) {
         DocumentFixture fixture;
         auto* recordView = static_cast<CRecordView*>(fixture.AddView(view));
         const QString path = WriteTypedSheet(QStringLiteral("blank.xlsx"), form, rows, {3, 7});
         {
             ImportAnswers answers(path, false);
             recordView->OnImport();
-            EXPECT_EQ(recordView->GetRecords().size(), 6u) << form;
+            EXPECT_EQ(recordView->GetRecords().size(), 6u) << GetFormName(form);
             EXPECT_EQ(answers.emptyRows,
                       shown ? QStringList{QStringLiteral("Row 3 is empty.\r\nRow 7 is empty.\r\n")}
                             : QStringList())
-                << form;
+                << GetFormName(form);
         }
         // The next import without blank rows shows nothing.
         const QString full = WriteTypedSheet(QStringLiteral("full.xlsx"), form, rows);
@@ -73,13 +73,13 @@ TEST(FormViewsIIDropsTest, SaKeepsTheFirstFileAndTheOthersReachTheOneStepHook) {
     DocumentFixture fixture;
     auto* sa = static_cast<CRecordView*>(fixture.AddView(33));
     const QString first =
-        WriteTypedSheet(QStringLiteral("first.xlsx"), kForm1099SA, {{{"Q", "#5"}}, {{"Q", "#6"}}});
-    const QString second = WriteTypedSheet(QStringLiteral("second.xlsx"), kForm1099SA, {{}});
+        WriteTypedSheet(QStringLiteral("first.xlsx"), FormId::F1099SA, {{{"Q", "#5"}}, {{"Q", "#6"}}});
+    const QString second = WriteTypedSheet(QStringLiteral("second.xlsx"), FormId::F1099SA, {{}});
     CPanelwrightDoc* before = &fixture.Doc();
     sa->OnDropFiles({first, second});
     ASSERT_EQ(sa->GetRecords().size(), 2u);
     EXPECT_EQ(sa->GetRecords()[1][14], "6.00");
-    EXPECT_EQ(fixture.Doc().GetViewData(kForm1099SA)->GetAt(0)->GetText(), "2");
+    EXPECT_EQ(fixture.Doc().GetViewData(FormId::F1099SA)->GetAt(0)->GetText(), "2");
     EXPECT_EQ(&fixture.Doc(), before);
     const QString refusal = QStringLiteral("Form 1099-SA is not setup for drag and drop.");
     EXPECT_EQ(fixture.MessageTexts(),
@@ -98,18 +98,18 @@ TEST(FormViewsIIDropsTest, SaKeepsTheFirstFileAndTheOthersReachTheOneStepHook) {
     EXPECT_EQ(queue[1].extension, QString());
 
     // The other forms hand each file to the one-step run.
-    std::vector<int> runs;
+    std::vector<FormId> runs;
     CRecordView::SetOneStepUiFactory([&runs](CRecordView& v) {
-        runs.push_back(v.GetFormIndex());
+        runs.push_back(*v.GetForm());
         return std::make_shared<ScriptedOneStepUi>();
     });
     SaveImportOptions(FormId::F3921, XlImportOptions());
     const QString prices =
-        WriteTypedSheet(QStringLiteral("prices.xlsx"), kForm3921, {{{"R", "#12.5"}}});
+        WriteTypedSheet(QStringLiteral("prices.xlsx"), FormId::F3921, {{{"R", "#12.5"}}});
     for (int view : {31, 32, 34, 35, 36})
         static_cast<CRecordView*>(fixture.AddView(view))->OnDropFiles({prices});
     CRecordView::SetOneStepUiFactory({});
-    EXPECT_EQ(runs, (std::vector<int>{kForm1099R, kForm1099S, kFormW2G, kForm3921, kForm3922}));
+    EXPECT_EQ(runs, (std::vector<FormId>{FormId::F1099R, FormId::F1099S, FormId::W2G, FormId::F3921, FormId::F3922}));
 
     // 3921 reads a dropped workbook's prices with the decimals last chosen in its import
     // dialog, 2 when none was.
@@ -163,7 +163,7 @@ TEST(FormViewsIITinMatchingTest, EmptyStockTablesSayItAndRPairsFields8And9) {
                   QStringList{QStringLiteral("Table is empty. Import data into the software "
                                              "first.")});
     }
-    const RecordViewTraits& r = *GetRecordViewTraits(kForm1099R);
+    const RecordViewTraits& r = *GetRecordViewTraits(FormId::F1099R);
     RecordRow one = MakeDefaultRecord(r), two = MakeDefaultRecord(r);
     one[7] = "99-9999999";
     one[8] = " 123-45-6789 ";
@@ -195,7 +195,7 @@ TEST(FormViewsIIDateHelpTest, QuestionMarkBesideImportOpensTheDateNotice) {
 TEST(Export1099STest, TwoRecordsReadBackWithCodesAndBlankMarks) {
     DocumentFixture fixture;
     auto* view = static_cast<CRecordView*>(fixture.AddView(32));
-    const RecordViewTraits& t = *GetRecordViewTraits(kForm1099S);
+    const RecordViewTraits& t = *GetRecordViewTraits(FormId::F1099S);
     RecordRow az = MakeDefaultRecord(t), unknown = MakeDefaultRecord(t);
     RecordRow code;
     CFormOptions::AppendStateIndex(code, "AZ");

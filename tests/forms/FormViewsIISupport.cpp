@@ -19,18 +19,18 @@ namespace forms_ii_test {
 namespace {
 
 // The names of the sheet's payer and recipient columns, so every row carries text.
-const char* PayerColumn(int form) {
-    return form == kFormW2G ? "B" : "C";
+const char* PayerColumn(FormId form) {
+    return form == FormId::W2G ? "B" : "C";
 }
-const char* RecipientColumn(int form) {
-    if (form == kFormW2G)
+const char* RecipientColumn(FormId form) {
+    if (form == FormId::W2G)
         return "I";
-    return form == kForm3921 || form == kForm3922 ? "J" : "K";
+    return form == FormId::F3921 || form == FormId::F3922 ? "J" : "K";
 }
 
 } // namespace
 
-QString WriteTypedSheet(const QString& name, int formIndex, const std::vector<SheetRow>& rows,
+QString WriteTypedSheet(const QString& name, FormId formId, const std::vector<SheetRow>& rows,
                         const std::set<int>& blankRows) {
     xl::BookPtr book(xl::xlCreateXMLBookA());
     xl::Sheet* sheet = book->addSheet("Sheet1");
@@ -42,8 +42,8 @@ QString WriteTypedSheet(const QString& name, int formIndex, const std::vector<Sh
         while (blankRows.count(at))
             ++at;
         if (cells.empty() || std::string(cells.front().first) != "!") {
-            sheet->writeStr(at, XlColumnIndex(PayerColumn(formIndex)), "PAYER");
-            sheet->writeStr(at, XlColumnIndex(RecipientColumn(formIndex)), "PAYEE");
+            sheet->writeStr(at, XlColumnIndex(PayerColumn(formId)), "PAYER");
+            sheet->writeStr(at, XlColumnIndex(RecipientColumn(formId)), "PAYEE");
         }
         for (const auto& [column, text] : cells) {
             const int c = XlColumnIndex(column);

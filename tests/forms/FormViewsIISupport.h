@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formdefs/FormId.h"
 #include "forms/ModalRunner.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ namespace forms_ii_test {
 using SheetRow = std::vector<std::pair<const char*, std::string>>;
 
 // Row 0 a header, then the rows from sheet row 1, passing over the rows listed blank.
-QString WriteTypedSheet(const QString& name, int formIndex, const std::vector<SheetRow>& rows,
+QString WriteTypedSheet(const QString& name, FormId formId, const std::vector<SheetRow>& rows,
                         const std::set<int>& blankRows = {});
 
 // Answers the import dialog with the workbook (and 3921's decimals) and records the texts of

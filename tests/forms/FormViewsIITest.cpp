@@ -62,7 +62,7 @@ struct ImportPass {
 };
 
 struct ViewCase {
-    int formIndex;
+    FormId formId;
     int viewNumber;
     int fields;
     const char* formCode;
@@ -109,7 +109,7 @@ Cells W2gDefaults() {
 }
 
 const ViewCase kCases[] = {
-    {kForm1099R,
+    {FormId::F1099R,
      31,
      48,
      "R",
@@ -128,7 +128,7 @@ const ViewCase kCases[] = {
      -1,
      PayerLines("Payer Name"),
      "Record = 1, Recipient Name = Recipient Name (Recipient TIN is empty)"},
-    {kForm1099S,
+    {FormId::F1099S,
      32,
      24,
      "S",
@@ -147,7 +147,7 @@ const ViewCase kCases[] = {
      -1,
      PayerLines("Filer Name"),
      "Record = 1, Recipient Name = Transferor Name (Recipient TIN is empty)"},
-    {kForm1099SA,
+    {FormId::F1099SA,
      33,
      25,
      "SA",
@@ -164,7 +164,7 @@ const ViewCase kCases[] = {
      0, // 1099-SA has no report
      PayerLines("Payer Name"),
      "Record = 1, Recipient Name = Recipient Name (Recipient TIN is empty)"},
-    {kFormW2G,
+    {FormId::W2G,
      34,
      35,
      "W-2G",
@@ -187,7 +187,7 @@ const ViewCase kCases[] = {
      -1,
      PayerLines("Payer Name"),
      "Record = 1, Winner Name = Winner Name (Winner TIN is empty)"},
-    {kForm3921,
+    {FormId::F3921,
      35,
      23,
      "3921",
@@ -202,7 +202,7 @@ const ViewCase kCases[] = {
      -1,
      PayerLines("Transferor Name"),
      "Record = 1, Recipient Name = Transferee Name (Recipient TIN is empty)"},
-    {kForm3922,
+    {FormId::F3922,
      36,
      25,
      "3922",
@@ -224,7 +224,7 @@ const ViewCase kCases[] = {
 
 class FormViewsIITest : public ::testing::TestWithParam<ViewCase> {
 protected:
-    const RecordViewTraits& Traits() { return *GetRecordViewTraits(GetParam().formIndex); }
+    const RecordViewTraits& Traits() { return *GetRecordViewTraits(GetParam().formId); }
     CRecordView* View() {
         if (!m_view)
             m_view = static_cast<CRecordView*>(m_fixture.AddView(GetParam().viewNumber));
@@ -243,23 +243,23 @@ TEST_P(FormViewsIITest, IdentityAndTheNewRecord) {
     const ViewCase& c = GetParam();
     const RecordViewTraits& t = Traits();
     EXPECT_EQ(t.viewNumber, c.viewNumber);
-    EXPECT_EQ(g_formFieldCount[c.formIndex], c.fields);
-    EXPECT_STREQ(t.formName, GetFormName(c.formIndex));
+    EXPECT_EQ(g_formFieldCount[c.formId], c.fields);
+    EXPECT_STREQ(t.formName, GetFormName(c.formId));
     EXPECT_STREQ(t.formCode, c.formCode);
-    EXPECT_EQ(View()->GetFormIndex(), c.formIndex);
+    EXPECT_EQ(View()->GetForm(), c.formId);
     EXPECT_NE(Control(c.listId), nullptr);
     auto* payers = static_cast<QPushButton*>(Control(CRecordView::kPayerCountId));
     EXPECT_EQ(payers->toolTip(), QLatin1String(c.payerCount));
     // The stock forms' button reads "Number of Issuers" over its own tooltip.
-    const bool stock = c.formIndex == kForm3921 || c.formIndex == kForm3922;
+    const bool stock = c.formId == FormId::F3921 || c.formId == FormId::F3922;
     EXPECT_EQ(payers->text(),
               stock ? QStringLiteral("Number of Issuers") : QLatin1String(c.payerCount));
     EXPECT_EQ(static_cast<QPushButton*>(Control(CRecordView::kRecipientCountId))->text(),
               QLatin1String(c.recipientCount));
-    EXPECT_EQ(Control(CRecordView::kExportId) != nullptr, c.formIndex == kForm1099S);
-    EXPECT_EQ(Control(CRecordView::kDateHelpId) != nullptr, c.formIndex == kForm1099S);
+    EXPECT_EQ(Control(CRecordView::kExportId) != nullptr, c.formId == FormId::F1099S);
+    EXPECT_EQ(Control(CRecordView::kDateHelpId) != nullptr, c.formId == FormId::F1099S);
     EXPECT_EQ(t.dropPolicy,
-              c.formIndex == kForm1099SA ? DropPolicy::FirstFileThenRefuse : DropPolicy::OneStep);
+              c.formId == FormId::F1099SA ? DropPolicy::FirstFileThenRefuse : DropPolicy::OneStep);
 
     forms::ScopedDialogRunner runner([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
     View()->OnAddRecord();
@@ -275,7 +275,7 @@ TEST_P(FormViewsIITest, WorkbookRowsLandInExactCells) {
     const ViewCase& c = GetParam();
     for (const ImportPass& pass : c.imports) {
         View()->ClearRecords();
-        const QString path = WriteTypedSheet(QStringLiteral("rows.xlsx"), c.formIndex, pass.rows);
+        const QString path = WriteTypedSheet(QStringLiteral("rows.xlsx"), c.formId, pass.rows);
         ImportAnswers answers(path, pass.fourDecimals);
         View()->OnImport();
         ASSERT_EQ(View()->GetRecords().size(), pass.imported.size());
@@ -430,7 +430,7 @@ TEST_P(FormViewsIITest, PrintPreviewAndCopyB) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormViewsIITest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ViewCase>& info) {
-                             std::string name = GetFormName(info.param.formIndex);
+                             std::string name = GetFormName(info.param.formId);
                              std::erase(name, '-');
                              return name;
                          });

@@ -37,7 +37,7 @@ namespace {
 using Cells = std::vector<std::pair<int, std::string>>;
 
 struct ViewCase {
-    int formIndex;
+    FormId formId;
     int viewNumber;
     int fields;
     const char* formCode;
@@ -64,7 +64,7 @@ std::string AmountLine(const char* name, const char* label, const char* value) {
 }
 
 const ViewCase kCases[] = {
-    {kForm1099A,
+    {FormId::F1099A,
      18,
      24,
      "A",
@@ -86,7 +86,7 @@ const ViewCase kCases[] = {
      {},
      {"Record"},
      0},
-    {kForm1099B,
+    {FormId::F1099B,
      19,
      51,
      "B",
@@ -99,7 +99,7 @@ const ViewCase kCases[] = {
      {{44, "x"}, {45, "y"}},
      {AmountLine("Recipient Name", "Box 16", "x"), AmountLine("Recipient Name", "Box 16", "y")},
      {}},
-    {kForm1099C,
+    {FormId::F1099C,
      20,
      25,
      "C",
@@ -114,7 +114,7 @@ const ViewCase kCases[] = {
       "decimal places. Error.",
       "Record = 1, Payee name = Debtor Name, " + kEvent},
      {}},
-    {kForm1099DIV,
+    {FormId::F1099DIV,
      22,
      44,
      "DIV",
@@ -127,7 +127,7 @@ const ViewCase kCases[] = {
      {{28, "NO"}, {32, "a"}, {39, "b"}},
      {AmountLine("Recipient Name", "Box 16", "a"), AmountLine("Recipient Name", "Box 16", "b")},
      {"Box 11", "Box 15"}},
-    {kForm1099G,
+    {FormId::F1099G,
      23,
      34,
      "G",
@@ -141,7 +141,7 @@ const ViewCase kCases[] = {
      {},
      {"Box", "street"},
      2},
-    {kForm1099H,
+    {FormId::F1099H,
      24,
      31,
      "H",
@@ -156,7 +156,7 @@ const ViewCase kCases[] = {
       "90.00, diff = 10.00",
       kMonthly},
      {}},
-    {kForm1099INT,
+    {FormId::F1099INT,
      25,
      41,
      "INT",
@@ -169,7 +169,7 @@ const ViewCase kCases[] = {
      {{40, "x"}, {34, "y"}},
      {AmountLine("Recipient Name", "Box 12", "x"), AmountLine("Recipient Name", "Box 17", "y")},
      {}},
-    {kForm1099K,
+    {FormId::F1099K,
      26,
      48,
      "K",
@@ -184,7 +184,7 @@ const ViewCase kCases[] = {
       "diff = 0.01",
       kMonthly, "Record = 1, Payer name = Filer Name  Record is missing street address."},
      {}},
-    {kForm1099LTC,
+    {FormId::F1099LTC,
      27,
      32,
      "LTC",
@@ -197,7 +197,7 @@ const ViewCase kCases[] = {
      {{14, "abc"}},
      {},
      {"Box", "street"}},
-    {kForm1099MISC,
+    {FormId::F1099MISC,
      28,
      40,
      "MISC",
@@ -210,7 +210,7 @@ const ViewCase kCases[] = {
      {{26, "x"}, {30, "y"}, {31, "z"}},
      {AmountLine("Recipient Name", "Box 15", "y"), AmountLine("Recipient Name", "Box 15", "z")},
      {"Box 11"}},
-    {kForm1099PATR,
+    {FormId::F1099PATR,
      30,
      32,
      "PATR",
@@ -223,7 +223,7 @@ const ViewCase kCases[] = {
      {{30, "x"}, {25, "y"}},
      {AmountLine("Recipient Name", "Box 11", "y")},
      {"Box 12", "Box 13"}},
-    {kForm1099R,
+    {FormId::F1099R,
      31,
      48,
      "R",
@@ -236,12 +236,12 @@ const ViewCase kCases[] = {
      {},
      {},
      {}},
-    {kForm1099CAP, 21, 23, "CAP", 2924, "Number of Payers", "Number of Recipients"},
-    {kForm1099Q, 37, 27, "Q", 2928, "Number of Payers", "Number of Recipients"},
+    {FormId::F1099CAP, 21, 23, "CAP", 2924, "Number of Payers", "Number of Recipients"},
+    {FormId::F1099Q, 37, 27, "Q", 2928, "Number of Payers", "Number of Recipients"},
 };
 
 void PrintTo(const ViewCase& c, std::ostream* os) {
-    *os << GetFormName(c.formIndex);
+    *os << GetFormName(c.formId);
 }
 
 int ColumnIndex(const char* letters) {
@@ -253,7 +253,7 @@ int ColumnIndex(const char* letters) {
 
 class FormViewsTableTest : public ::testing::TestWithParam<ViewCase> {
 protected:
-    const RecordViewTraits& Traits() { return *GetRecordViewTraits(GetParam().formIndex); }
+    const RecordViewTraits& Traits() { return *GetRecordViewTraits(GetParam().formId); }
     bool IsListView() { return Traits().keepsRecordsInList; }
     // The view as the main frame makes it; the list views, which it does not make, directly.
     CFormOptions* View() {
@@ -277,13 +277,13 @@ protected:
 
 TEST_P(FormViewsTableTest, IdentityCountsAndWhichCommandsItOffers) {
     const ViewCase& c = GetParam();
-    ASSERT_NE(GetRecordViewTraits(c.formIndex), nullptr);
+    ASSERT_NE(GetRecordViewTraits(c.formId), nullptr);
     const RecordViewTraits& t = Traits();
     EXPECT_EQ(t.viewNumber, c.viewNumber);
-    EXPECT_EQ(g_formFieldCount[c.formIndex], c.fields);
-    EXPECT_STREQ(t.formName, GetFormName(c.formIndex));
+    EXPECT_EQ(g_formFieldCount[c.formId], c.fields);
+    EXPECT_STREQ(t.formName, GetFormName(c.formId));
     EXPECT_STREQ(t.formCode, c.formCode);
-    EXPECT_EQ(View()->GetFormIndex(), c.formIndex);
+    EXPECT_EQ(View()->GetForm(), c.formId);
     EXPECT_NE(Control(c.listId), nullptr);
     EXPECT_NE(Control(t.payerCountEditId), nullptr);
     EXPECT_NE(Control(t.recordCountEditId), nullptr);
@@ -449,7 +449,7 @@ TEST_P(FormViewsTableTest, DropsFollowTheFormsPolicy) {
     case DropPolicy::FirstFileThenRefuse: {
         const QString refusal = QStringLiteral("Form %1 is not setup for drag and drop.").arg(form);
         EXPECT_EQ(recordView->GetRecords().size(), 1u);
-        EXPECT_EQ(m_fixture.Doc().GetViewData(GetParam().formIndex)->GetAt(0)->GetText(), "1");
+        EXPECT_EQ(m_fixture.Doc().GetViewData(GetParam().formId)->GetAt(0)->GetText(), "1");
         EXPECT_EQ(m_fixture.MessageTexts(),
                   QStringList{refusal + QStringLiteral("\nThe records of first.xlsx were "
                                                        "imported; 1 other dropped file was not.")});
@@ -473,24 +473,24 @@ TEST_P(FormViewsTableTest, DropsFollowTheFormsPolicy) {
 // The summary lines that depart from the payer and recipient words: 1099-C's debtor lines with
 // the recipient closing lines, 1099-R's foreign line as the form has always written it.
 TEST(FormSummaryWordsTest, DebtorLinesAndTheForeignRecipientLine) {
-    RecordRow debtor = MakeDefaultRecord(*GetRecordViewTraits(kForm1099C));
+    RecordRow debtor = MakeDefaultRecord(*GetRecordViewTraits(FormId::F1099C));
     debtor[8] = "12-3456789";
     debtor[9] = "12-34";
-    const RecordSummary c = BuildRecordSummary(*GetRecordViewTraits(kForm1099C), {debtor});
+    const RecordSummary c = BuildRecordSummary(*GetRecordViewTraits(FormId::F1099C), {debtor});
     EXPECT_EQ(c.recipientSummary.substr(0, c.recipientSummary.find("\r\n")),
               "Record = 1, Debtor Name = Debtor Name, DebtorTIN = 12-34 (Debtor TIN is invalid)\n"
               "   There is 1 recipient TIN that is invalid.");
     EXPECT_EQ(c.payerSummary,
               "Record = 1, Creditor Name = Creditor Name, Creditor EIN = 12-3456789\n");
     debtor[9] = "123-45-6789";
-    const RecordSummary clean = BuildRecordSummary(*GetRecordViewTraits(kForm1099C), {debtor});
+    const RecordSummary clean = BuildRecordSummary(*GetRecordViewTraits(FormId::F1099C), {debtor});
     EXPECT_EQ(clean.recipientSummary.substr(0, clean.recipientSummary.find("\r\n")),
               "   No debtor TIN's are invalid.");
 
-    RecordRow foreign = MakeDefaultRecord(*GetRecordViewTraits(kForm1099R));
+    RecordRow foreign = MakeDefaultRecord(*GetRecordViewTraits(FormId::F1099R));
     foreign[8] = "123-45-6789";
     foreign[41] = "75";
-    const RecordSummary r = BuildRecordSummary(*GetRecordViewTraits(kForm1099R), {foreign});
+    const RecordSummary r = BuildRecordSummary(*GetRecordViewTraits(FormId::F1099R), {foreign});
     EXPECT_NE(r.recipientSummary.find(
                   "Record = 1, Reciipent Name = Recipient Name, Foreign Address = FOREIGN\n"),
               std::string::npos)
@@ -538,7 +538,7 @@ TEST(StateMandatesNoticeTest, CountsThePayeesAfterImportAndAfterCancel) {
                                        QStringLiteral("1 - Alabama payee(s).")}));
 
     // A table whose only such payee is in Florida; the import dialog is cancelled.
-    RecordRow florida = MakeDefaultRecord(*GetRecordViewTraits(kForm1099K));
+    RecordRow florida = MakeDefaultRecord(*GetRecordViewTraits(FormId::F1099K));
     RecordRow code;
     CFormOptions::AppendStateIndex(code, "FL");
     florida[30] = code[0];
@@ -563,7 +563,7 @@ TEST(StateMandatesNoticeTest, CountsThePayeesAfterImportAndAfterCancel) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormViewsTableTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ViewCase>& info) {
-                             std::string name = GetFormName(info.param.formIndex);
+                             std::string name = GetFormName(info.param.formId);
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
                              return name;
                          });

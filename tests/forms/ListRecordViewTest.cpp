@@ -28,8 +28,8 @@ using forms_test::DocumentFixture;
 
 namespace {
 
-RecordRow ListRow(int formIndex, const std::string& payerTin, const std::string& name) {
-    RecordRow row(static_cast<size_t>(g_formFieldCount[formIndex]));
+RecordRow ListRow(FormId formId, const std::string& payerTin, const std::string& name) {
+    RecordRow row(static_cast<size_t>(g_formFieldCount[formId]));
     row[2] = "CORP";
     row[8] = payerTin;
     row[9] = "123-45-6789";
@@ -37,10 +37,10 @@ RecordRow ListRow(int formIndex, const std::string& payerTin, const std::string&
     return row;
 }
 
-void StoreRows(CPanelwrightDoc& doc, int formIndex, const RecordTable& rows) {
+void StoreRows(CPanelwrightDoc& doc, FormId formId, const RecordTable& rows) {
     int index = 0;
-    CFormOptions::StoreRecords(*doc.GetViewData(formIndex), index, rows,
-                               g_formFieldCount[formIndex]);
+    CFormOptions::StoreRecords(*doc.GetViewData(formId), index, rows,
+                               g_formFieldCount[formId]);
 }
 
 QString EditText(CListRecordView* view, int id) {
@@ -49,10 +49,10 @@ QString EditText(CListRecordView* view, int id) {
 
 TEST(ListRecordViewTest, CapLoadsCountsDeletesAndStoresItsListItems) {
     DocumentFixture fixture;
-    const RecordViewTraits& traits = *GetRecordViewTraits(kForm1099CAP);
-    StoreRows(fixture.Doc(), kForm1099CAP,
-              {ListRow(kForm1099CAP, "11-1111111", "A"), ListRow(kForm1099CAP, "11-1111111", "B"),
-               ListRow(kForm1099CAP, "22-2222222", "C"), ListRow(kForm1099CAP, "11-1111111", "D")});
+    const RecordViewTraits& traits = *GetRecordViewTraits(FormId::F1099CAP);
+    StoreRows(fixture.Doc(), FormId::F1099CAP,
+              {ListRow(FormId::F1099CAP, "11-1111111", "A"), ListRow(FormId::F1099CAP, "11-1111111", "B"),
+               ListRow(FormId::F1099CAP, "22-2222222", "C"), ListRow(FormId::F1099CAP, "11-1111111", "D")});
     auto* view = fixture.Adopt(new CListRecordView(traits, nullptr));
     ASSERT_EQ(view->GetRecordList()->rowCount(), 4);
     EXPECT_EQ(view->GetRecordList()->columnCount(), 23);
@@ -76,7 +76,7 @@ TEST(ListRecordViewTest, CapLoadsCountsDeletesAndStoresItsListItems) {
     EXPECT_EQ(view->GetRecordList()->rowCount(), 3);
     EXPECT_EQ(EditText(view, 5341), QStringLiteral("1"));
     fixture.Doc().UpdateAllViews(kHintStoreTables);
-    const CViewData* store = fixture.Doc().GetViewData(kForm1099CAP);
+    const CViewData* store = fixture.Doc().GetViewData(FormId::F1099CAP);
     EXPECT_EQ(store->GetAt(0)->GetText(), "3");
     EXPECT_EQ(store->GetAt(1)->GetText(), "23");
     EXPECT_EQ(store->GetAt(2 + 2 * 23 + 10)->GetText(), "D");
@@ -84,8 +84,8 @@ TEST(ListRecordViewTest, CapLoadsCountsDeletesAndStoresItsListItems) {
 
 TEST(ListRecordViewTest, CapTinMatchingReadsTheListItems) {
     DocumentFixture fixture;
-    StoreRows(fixture.Doc(), kForm1099CAP, {ListRow(kForm1099CAP, "11-1111111", "ANN")});
-    auto* view = fixture.Adopt(new CListRecordView(*GetRecordViewTraits(kForm1099CAP), nullptr));
+    StoreRows(fixture.Doc(), FormId::F1099CAP, {ListRow(FormId::F1099CAP, "11-1111111", "ANN")});
+    auto* view = fixture.Adopt(new CListRecordView(*GetRecordViewTraits(FormId::F1099CAP), nullptr));
     int dialogs = 0;
     forms::ScopedDialogRunner runner([&](QDialog& dialog) {
         auto& tin = dynamic_cast<CTinMatchingDlg&>(dialog);
@@ -100,7 +100,7 @@ TEST(ListRecordViewTest, CapTinMatchingReadsTheListItems) {
 
 TEST(ListRecordViewTest, CapImportAppendsListItems) {
     DocumentFixture fixture;
-    auto* view = fixture.Adopt(new CListRecordView(*GetRecordViewTraits(kForm1099CAP), nullptr));
+    auto* view = fixture.Adopt(new CListRecordView(*GetRecordViewTraits(FormId::F1099CAP), nullptr));
     std::vector<std::string> row(21);
     row[2] = "CORP";
     row[8] = "12-3456789";
@@ -128,11 +128,11 @@ TEST(ListRecordViewTest, CapImportAppendsListItems) {
 
 TEST(ListRecordViewTest, QExportsQuotedLinesAndOffersNoOtherWork) {
     DocumentFixture fixture;
-    const RecordViewTraits& traits = *GetRecordViewTraits(kForm1099Q);
-    RecordRow row = ListRow(kForm1099Q, "11-1111111", "ANN \"JR\"\r\nLEE");
+    const RecordViewTraits& traits = *GetRecordViewTraits(FormId::F1099Q);
+    RecordRow row = ListRow(FormId::F1099Q, "11-1111111", "ANN \"JR\"\r\nLEE");
     row[5] = "-1";
     row[22] = "49"; // TX
-    StoreRows(fixture.Doc(), kForm1099Q, {row});
+    StoreRows(fixture.Doc(), FormId::F1099Q, {row});
     auto* view = fixture.Adopt(new CListRecordView(traits, nullptr));
     for (int id : {CRecordView::kImportId, CRecordView::kElectronicFilingId,
                    CRecordView::kPayerCountId, CRecordView::kAddRecordId})

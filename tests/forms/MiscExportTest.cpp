@@ -26,7 +26,7 @@ std::string StateIndex(const char* code) {
 }
 
 RecordRow MiscRecord(const std::string& name, const std::string& box11) {
-    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(kForm1099MISC));
+    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(FormId::F1099MISC));
     row[2] = "ACME";
     row[5] = StateIndex("CA");
     row[8] = "12-3456789";

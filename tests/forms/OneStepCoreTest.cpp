@@ -23,14 +23,14 @@ using testing_support::ReadAll;
 namespace {
 
 const layout::RecordRoles& Roles(FormId id) {
-    return layout::GetFormLayout(ToFormIndex(id))->roles;
+    return layout::GetFormLayout(id)->roles;
 }
 
 // A record of the form by its roles: payer P (name, TIN ending in the digit), payee `name`.
 RecordRow Record(FormId id, const std::string& payer, const std::string& tin,
                  const std::string& name) {
     const layout::RecordRoles& r = Roles(id);
-    RecordRow row(static_cast<size_t>(g_formFieldCount[ToFormIndex(id)]));
+    RecordRow row(static_cast<size_t>(g_formFieldCount[id]));
     const auto set = [&row](int field, const std::string& text) {
         if (field >= 0)
             row[static_cast<size_t>(field)] = text;
@@ -59,9 +59,9 @@ struct CoreRun {
         SetCurrentDocument(&doc);
         SaveCompleteTransmitter();
         int index = 0;
-        StoreRecordTable(*doc.GetViewData(ToFormIndex(id)), index, rows,
-                         g_formFieldCount[ToFormIndex(id)]);
-        const TableRecords records(rows, g_formFieldCount[ToFormIndex(id)]);
+        StoreRecordTable(*doc.GetViewData(id), index, rows,
+                         g_formFieldCount[id]);
+        const TableRecords records(rows, g_formFieldCount[id]);
         OneStepInput input{.form = id,
                            .workbookPath = book,
                            .records = &records,
@@ -129,7 +129,7 @@ TEST(OneStepCore, ForeignPayeesAreListedByTheFormsRoles) {
         }
         const QString folder = testing_support::NewTempFolder(QStringLiteral("foreign"));
         ASSERT_TRUE(WriteForeignAddressNotes(GetFormDefinition(id),
-                                             TableRecords(rows, g_formFieldCount[ToFormIndex(id)]),
+                                             TableRecords(rows, g_formFieldCount[id]),
                                              folder));
         EXPECT_EQ(ReadAll(JoinPath(folder, QStringLiteral("2  Payees (Foreign).txt"))),
                   QByteArray("  3 - PAYEE 3, 5 ELM ST, ALBANY K1A 0B3\r\n"

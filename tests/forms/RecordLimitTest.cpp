@@ -28,7 +28,7 @@ TEST_F(RecordLimitTest, TheFormsOwnLimitIsTheStoresCapacity) {
     CRecordView::SetRecordLimitForTesting(0);
     auto* view = static_cast<CRecordView*>(m_fixture.AddView(29));
     EXPECT_EQ(view->GetRecordLimit(), 119999);
-    EXPECT_EQ(view->GetRecordLimit(), GetFormRecordCapacity(kForm1099NEC));
+    EXPECT_EQ(view->GetRecordLimit(), GetFormRecordCapacity(FormId::F1099NEC));
 }
 
 TEST_F(RecordLimitTest, AddPastTheLimitIsRefusedWithAMessageNamingIt) {
@@ -86,7 +86,7 @@ TEST(RecordLimit1099ATest, FiftiethRecordIsRefusedByAddAndByImportAndASaveHolds4
     EXPECT_EQ(fixture.MessageTexts(), (QStringList{refused, refused}));
 
     fixture.Doc().UpdateAllViews(kHintStoreTables);
-    EXPECT_EQ(fixture.Doc().GetViewData(kForm1099A)->GetAt(0)->GetText(), "49");
+    EXPECT_EQ(fixture.Doc().GetViewData(FormId::F1099A)->GetAt(0)->GetText(), "49");
     EXPECT_TRUE(view->CheckCanStore().isEmpty());
 }
 

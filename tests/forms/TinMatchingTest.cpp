@@ -20,8 +20,8 @@ using forms_test::DocumentFixture;
 
 namespace {
 
-RecordRow Payee(int formIndex, const std::string& tin, const std::string& name) {
-    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(formIndex));
+RecordRow Payee(FormId formId, const std::string& tin, const std::string& name) {
+    RecordRow row = MakeDefaultRecord(*GetRecordViewTraits(formId));
     row[2] = "NORTHWINDS TRADING";
     row[9] = tin;
     row[10] = name;
@@ -30,13 +30,13 @@ RecordRow Payee(int formIndex, const std::string& tin, const std::string& name) 
 
 TEST(TinMatchingTest, ListsGiveEveryRecordATypeAlsoWithThreeDashes) {
     const RecordTable table = {
-        Payee(kForm1098T, "12-3456780", " Alpha "),
-        Payee(kForm1098T, "234-56-7890", "B"),
-        Payee(kForm1098T, " 345 67 8901 ", "C"),
-        Payee(kForm1098T, "3-45-67-8901", "D"),
-        Payee(kForm1098T, "", "E"),
+        Payee(FormId::F1098T, "12-3456780", " Alpha "),
+        Payee(FormId::F1098T, "234-56-7890", "B"),
+        Payee(FormId::F1098T, " 345 67 8901 ", "C"),
+        Payee(FormId::F1098T, "3-45-67-8901", "D"),
+        Payee(FormId::F1098T, "", "E"),
     };
-    const TinMatchLists lists = BuildTinMatchLists(*GetRecordViewTraits(kForm1098T), table);
+    const TinMatchLists lists = BuildTinMatchLists(*GetRecordViewTraits(FormId::F1098T), table);
     EXPECT_EQ(lists.types, (std::vector<std::string>{"1", "2", "3", "3", "3"}));
     EXPECT_EQ(lists.tins,
               (std::vector<std::string>{"123456780", "234567890", "345678901", "345678901", ""}));
@@ -48,15 +48,15 @@ protected:
     void SetUp() override {
         m_view = static_cast<CRecordView*>(m_fixture.AddView(29));
         m_view->AppendRecords({
-            Payee(kForm1099NEC, "12-3456780", "Alpha & Sons'"),
-            Payee(kForm1099NEC, "234-56-7890", "  Beta   Co  "),
-            Payee(kForm1099NEC, "", "Empty Tin"),
-            Payee(kForm1099NEC, "1234", "Short"),
-            Payee(kForm1099NEC, "1234567890", "Long"),
-            Payee(kForm1099NEC, "12345678A", "Letter"),
-            Payee(kForm1099NEC, "111-11-1111", "Ones"),
-            Payee(kForm1099NEC, "234-56-7890", "Dup"),
-            Payee(kForm1099NEC, "3-45-67-8901", "Three Dash"),
+            Payee(FormId::F1099NEC, "12-3456780", "Alpha & Sons'"),
+            Payee(FormId::F1099NEC, "234-56-7890", "  Beta   Co  "),
+            Payee(FormId::F1099NEC, "", "Empty Tin"),
+            Payee(FormId::F1099NEC, "1234", "Short"),
+            Payee(FormId::F1099NEC, "1234567890", "Long"),
+            Payee(FormId::F1099NEC, "12345678A", "Letter"),
+            Payee(FormId::F1099NEC, "111-11-1111", "Ones"),
+            Payee(FormId::F1099NEC, "234-56-7890", "Dup"),
+            Payee(FormId::F1099NEC, "3-45-67-8901", "Three Dash"),
         });
     }
     // Presses "Generate TIN Match Ready", then OK.

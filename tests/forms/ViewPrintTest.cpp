@@ -17,14 +17,14 @@ namespace {
 
 struct PrintCase {
     const char* name;
-    int formIndex;
+    FormId formId;
     int amountField; // box 1
 };
 
 class ViewPrintTest : public ::testing::TestWithParam<PrintCase> {
 protected:
     CRecordView* View() {
-        const RecordViewTraits& t = *GetRecordViewTraits(GetParam().formIndex);
+        const RecordViewTraits& t = *GetRecordViewTraits(GetParam().formId);
         return static_cast<CRecordView*>(m_fixture.AddView(t.viewNumber));
     }
     forms_test::DocumentFixture m_fixture;
@@ -33,7 +33,7 @@ protected:
 TEST_P(ViewPrintTest, PrintAndPreviewShowEveryRecordOnItsCopy) {
     const PrintCase& c = GetParam();
     CRecordView* view = View();
-    const RecordViewTraits& t = *GetRecordViewTraits(c.formIndex);
+    const RecordViewTraits& t = *GetRecordViewTraits(c.formId);
     const char* const names[] = {"ZEBULON", "YOLANDA"};
     const char* const amounts[] = {"1234.56", "789.01"};
     std::vector<RecordRow> rows;
@@ -75,9 +75,9 @@ TEST_P(ViewPrintTest, PrintAndPreviewShowEveryRecordOnItsCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ViewPrintTest,
-                         ::testing::Values(PrintCase{"Form1097BTC", kForm1097BTC,
+                         ::testing::Values(PrintCase{"Form1097BTC", FormId::F1097BTC,
                                                      layout::f1097btc::kBox1},
-                                           PrintCase{"Form1098", kForm1098, layout::f1098::kBox1}),
+                                           PrintCase{"Form1098", FormId::F1098, layout::f1098::kBox1}),
                          [](const ::testing::TestParamInfo<PrintCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -105,7 +105,7 @@ TEST(RecordTransfer, ViewLoadsAndStoresThroughTheDocument) {
     CPanelwrightDoc doc;
     doc.OnNewDocument();
     SetCurrentDocument(&doc);
-    CViewData& store = *doc.GetViewData(kForm1099NEC);
+    CViewData& store = *doc.GetViewData(FormId::F1099NEC);
     int index = 0;
     CFormOptions::StoreRecords(store, index, MakeTable(5, 30), 30);
     {
@@ -114,7 +114,7 @@ TEST(RecordTransfer, ViewLoadsAndStoresThroughTheDocument) {
         CFormOptions::StoreRecords(store, index, MakeTable(3, 30), 30);
         view.OnUpdate(0);
         EXPECT_EQ(view.GetRecords(), MakeTable(3, 30));
-        store.Attach(GetFormCellCapacity(kForm1099NEC));
+        store.Attach(GetFormCellCapacity(FormId::F1099NEC));
         view.OnUpdate(kHintStoreTables);
         CViewData expected(100);
         index = 0;
@@ -128,9 +128,9 @@ TEST(RecordTransfer, ViewLoadsAndStoresThroughTheDocument) {
         EXPECT_EQ(index, 92);
     }
     EXPECT_EQ(CFormOptions::GetViewData(29), nullptr);
-    EXPECT_EQ(CFormOptions::GetViewData(kForm1099NEC), &store);
+    EXPECT_EQ(CFormOptions::GetViewData(FormId::F1099NEC), &store);
     SetCurrentDocument(nullptr);
-    EXPECT_EQ(CFormOptions::GetViewData(kForm1099NEC), nullptr);
+    EXPECT_EQ(CFormOptions::GetViewData(FormId::F1099NEC), nullptr);
 }
 
 TEST(RecordTransfer, PlainListRoundTrip) {

@@ -25,9 +25,9 @@ protected:
 
     // A record of the form with the payer block of `payer` (fields 2 to 8) and the given
     // fields set.
-    static RecordRow Record(int formIndex, const std::string& payer, const std::string& tin,
+    static RecordRow Record(FormId formId, const std::string& payer, const std::string& tin,
                             const std::map<int, std::string>& fields = {}) {
-        RecordRow row(static_cast<size_t>(g_formFieldCount[formIndex]));
+        RecordRow row(static_cast<size_t>(g_formFieldCount[formId]));
         row[2] = payer;
         row[3] = payer + " street";
         row[4] = payer + " city";
@@ -40,19 +40,19 @@ protected:
         return row;
     }
 
-    void Store(int formIndex, const RecordTable& table) {
+    void Store(FormId formId, const RecordTable& table) {
         int index = 0;
-        CFormOptions::StoreRecords(*m_doc.GetViewData(formIndex), index, table,
-                                   g_formFieldCount[formIndex]);
+        CFormOptions::StoreRecords(*m_doc.GetViewData(formId), index, table,
+                                   g_formFieldCount[formId]);
     }
 
     CPanelwrightDoc m_doc;
 };
 
 TEST_F(PrintTableTest, PayerRunsGiveOneRowEach) {
-    Store(kForm1099NEC, {Record(kForm1099NEC, "Acme", "11", {{16, "100.00"}, {17, "10.00"}}),
-                         Record(kForm1099NEC, "Bolt", "22", {{16, "200.00"}, {17, "20.00"}}),
-                         Record(kForm1099NEC, "Acme", "11", {{16, "300.00"}, {17, "30.00"}})});
+    Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "Acme", "11", {{16, "100.00"}, {17, "10.00"}}),
+                         Record(FormId::F1099NEC, "Bolt", "22", {{16, "200.00"}, {17, "20.00"}}),
+                         Record(FormId::F1099NEC, "Acme", "11", {{16, "300.00"}, {17, "30.00"}})});
     const Texts expected = {
         "Acme", "Acme street", "Acme city", "13", "60601", "555-0100", "11", "1", "10.00", "100.00",
         "Bolt", "Bolt street", "Bolt city", "13", "60601", "555-0100", "22", "1", "20.00", "200.00",
@@ -67,9 +67,9 @@ TEST_F(PrintTableTest, PayerRunsGiveOneRowEach) {
 
 TEST_F(PrintTableTest, ConsecutiveRecordsOfOnePayerAddUp) {
     // Amounts as typed: thousands separators, dollar signs and per-cent signs are dropped.
-    Store(kForm1099NEC, {Record(kForm1099NEC, "Acme", "11", {{16, "1,000.00"}, {17, "$100"}}),
-                         Record(kForm1099NEC, "Acme", "11", {{16, "\"5\""}, {17, "1%"}}),
-                         Record(kForm1099NEC, "Bolt", "22", {{16, "abc"}})});
+    Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "Acme", "11", {{16, "1,000.00"}, {17, "$100"}}),
+                         Record(FormId::F1099NEC, "Acme", "11", {{16, "\"5\""}, {17, "1%"}}),
+                         Record(FormId::F1099NEC, "Bolt", "22", {{16, "abc"}})});
     EXPECT_EQ(GetPrintTableRowCount("1099-NEC"), 2);
     EXPECT_EQ(GetPrintTableRow("1099-NEC", 0),
               (Texts{"Acme", "Acme street", "Acme city", "13", "60601", "555-0100", "11", "2",
@@ -80,21 +80,21 @@ TEST_F(PrintTableTest, ConsecutiveRecordsOfOnePayerAddUp) {
 }
 
 TEST_F(PrintTableTest, FormsWithoutTotalsShowZeroes) {
-    Store(kForm1098T, {Record(kForm1098T, "U", "11", {{14, "5000"}, {17, "9"}})});
+    Store(FormId::F1098T, {Record(FormId::F1098T, "U", "11", {{14, "5000"}, {17, "9"}})});
     EXPECT_EQ(GetPrintTableRow("1098-T", 0)[8], "0.00");
     EXPECT_EQ(GetPrintTableRow("1098-T", 0)[9], "0.00");
 
-    Store(kForm1099G, {Record(kForm1099G, "State", "11", {{17, "12.50"}, {15, "99"}})});
+    Store(FormId::F1099G, {Record(FormId::F1099G, "State", "11", {{17, "12.50"}, {15, "99"}})});
     EXPECT_EQ(GetPrintTableRow("G", 0)[8], "12.50");
     EXPECT_EQ(GetPrintTableRow("G", 0)[9], "0.00");
 }
 
 TEST_F(PrintTableTest, Form1099ATotalsNeverReadTheNextRecord) {
     // A 1099-A record has 24 fields; its totals must not take a cell of the following record.
-    RecordRow first = Record(kForm1099A, "Bank", "11", {{15, "70000"}, {16, "65000"}});
-    RecordRow second = Record(kForm1099A, "Loan", "22");
+    RecordRow first = Record(FormId::F1099A, "Bank", "11", {{15, "70000"}, {16, "65000"}});
+    RecordRow second = Record(FormId::F1099A, "Loan", "22");
     second[3] = "500"; // element 27 counted from the first record
-    Store(kForm1099A, {first, second});
+    Store(FormId::F1099A, {first, second});
     EXPECT_EQ(GetPrintTableRow("A", 0), (Texts{"Bank", "Bank street", "Bank city", "13", "60601",
                                                "555-0100", "11", "1", "0.00", "0.00"}));
     EXPECT_EQ(GetPrintTableRow("1099-A", 1)[8], "0.00");
@@ -102,17 +102,17 @@ TEST_F(PrintTableTest, Form1099ATotalsNeverReadTheNextRecord) {
 
 TEST_F(PrintTableTest, FormsWithoutPhoneGroupOnField7) {
     RecordRow row =
-        Record(kForm1099R, "Fund", "unused", {{7, "12-3456789"}, {13, "10"}, {18, "1"}});
-    Store(kForm1099R, {row, row});
+        Record(FormId::F1099R, "Fund", "unused", {{7, "12-3456789"}, {13, "10"}, {18, "1"}});
+    Store(FormId::F1099R, {row, row});
     EXPECT_EQ(GetPrintTableRow("R", 0), (Texts{"Fund", "Fund street", "Fund city", "13", "60601",
                                                "", "12-3456789", "2", "2.00", "20.00"}));
 
-    RecordRow w2g(static_cast<size_t>(g_formFieldCount[kFormW2G]));
+    RecordRow w2g(static_cast<size_t>(g_formFieldCount[FormId::W2G]));
     for (int f = 1; f <= 7; ++f)
         w2g[static_cast<size_t>(f)] = "w" + std::to_string(f);
     w2g[13] = "1200";
     w2g[18] = "300";
-    Store(kFormW2G, {w2g});
+    Store(FormId::W2G, {w2g});
     EXPECT_EQ(GetPrintTableRow("W-2G", 0),
               (Texts{"w1", "w2", "w3", "w4", "w5", "w6", "w7", "1", "300.00", "1200.00"}));
 }
@@ -120,21 +120,21 @@ TEST_F(PrintTableTest, FormsWithoutPhoneGroupOnField7) {
 TEST_F(PrintTableTest, Form1099SAGroupsOnThePayerTinAndAddsBox1) {
     // The 1099-SA payer block has a telephone (field 7) before the TIN (field 8); field 13 is
     // the account number and field 14 the gross distribution.
-    Store(kForm1099SA, {Record(kForm1099SA, "HSA", "11", {{13, "ACCT-9"}, {14, "250.00"}}),
-                        Record(kForm1099SA, "HSA", "11", {{13, "ACCT-9"}, {14, "50.00"}})});
+    Store(FormId::F1099SA, {Record(FormId::F1099SA, "HSA", "11", {{13, "ACCT-9"}, {14, "250.00"}}),
+                        Record(FormId::F1099SA, "HSA", "11", {{13, "ACCT-9"}, {14, "50.00"}})});
     EXPECT_EQ(BuildPrintTableTexts("SA"), BuildPrintTableTexts("1099-SA"));
     EXPECT_EQ(GetPrintTableRow("SA", 0), (Texts{"HSA", "HSA street", "HSA city", "13", "60601",
                                                 "555-0100", "11", "2", "0.00", "300.00"}));
 }
 
 TEST_F(PrintTableTest, Form1099LTCAddsBoxes1And2NotTheCheckMarks) {
-    Store(kForm1099LTC, {Record(kForm1099LTC, "Care", "11",
+    Store(FormId::F1099LTC, {Record(FormId::F1099LTC, "Care", "11",
                                 {{14, "1000.00"}, {15, "20.00"}, {16, "1"}, {17, "1"}})});
     EXPECT_EQ(GetPrintTableRow("LTC", 0)[9], "1020.00");
 }
 
 TEST_F(PrintTableTest, NamesAreExact) {
-    Store(kForm1099NEC, {Record(kForm1099NEC, "Acme", "11")});
+    Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "Acme", "11")});
     for (const char* name : {"nec", "1099-H", "1096", "", "1099-nec"})
         EXPECT_EQ(GetPrintTableRowCount(name), 0) << name;
 
@@ -151,41 +151,41 @@ TEST_F(PrintTableTest, NamesAreExact) {
 
 TEST_F(PrintTableTest, EmptyStoreOrNoDocumentGivesNoRows) {
     EXPECT_EQ(GetPrintTableRowCount("NEC"), 0);
-    Store(kForm1099NEC, {Record(kForm1099NEC, "Acme", "11")});
+    Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "Acme", "11")});
     SetCurrentDocument(nullptr);
     EXPECT_EQ(GetPrintTableRowCount("NEC"), 0);
     EXPECT_EQ(BuildPrintTableTexts("NEC"), Texts());
 }
 
 TEST_F(PrintTableTest, CellsLeftBehindAShorterTableAreNotRead) {
-    Store(kForm1099NEC, {Record(kForm1099NEC, "A", "11"), Record(kForm1099NEC, "B", "22"),
-                         Record(kForm1099NEC, "C", "22"), Record(kForm1099NEC, "D", "22")});
-    Store(kForm1099NEC, {Record(kForm1099NEC, "A", "11"), Record(kForm1099NEC, "B", "22")});
+    Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "A", "11"), Record(FormId::F1099NEC, "B", "22"),
+                         Record(FormId::F1099NEC, "C", "22"), Record(FormId::F1099NEC, "D", "22")});
+    Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "A", "11"), Record(FormId::F1099NEC, "B", "22")});
     ASSERT_EQ(GetPrintTableRowCount("NEC"), 2);
     EXPECT_EQ(GetPrintTableRow("NEC", 1)[7], "1");
 }
 
 TEST_F(PrintTableTest, OpenScopeReusesTheTableUntilRecordsAreStored) {
-    Store(kForm1099NEC, {Record(kForm1099NEC, "A", "11")});
+    Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "A", "11")});
     ScopedPrintTableCache scope;
     EXPECT_EQ(GetPrintTableRowCount("NEC"), 1);
     // A change made behind the form-view base is not seen while the scope is open...
-    RecordTable two = {Record(kForm1099NEC, "A", "11"), Record(kForm1099NEC, "B", "22")};
+    RecordTable two = {Record(FormId::F1099NEC, "A", "11"), Record(FormId::F1099NEC, "B", "22")};
     int index = 0;
-    StoreRecordTable(*m_doc.GetViewData(kForm1099NEC), index, two, 30);
+    StoreRecordTable(*m_doc.GetViewData(FormId::F1099NEC), index, two, 30);
     EXPECT_EQ(GetPrintTableRowCount("1099-NEC"), 1);
     // ...while storing through the base drops the kept tables.
-    Store(kForm1099NEC, two);
+    Store(FormId::F1099NEC, two);
     EXPECT_EQ(GetPrintTableRowCount("NEC"), 2);
     EXPECT_EQ(GetPrintTableRow("NEC", 1)[0], "B");
 }
 
 TEST_F(PrintTableTest, FirstPayerBreakOf1098) {
     EXPECT_EQ(FindFirstPayerBreak(0, "1098"), 0);
-    Store(kForm1098, {Record(kForm1098, "A", "11"), Record(kForm1098, "A", "11"),
-                      Record(kForm1098, "B", "22")});
+    Store(FormId::F1098, {Record(FormId::F1098, "A", "11"), Record(FormId::F1098, "A", "11"),
+                      Record(FormId::F1098, "B", "22")});
     EXPECT_EQ(FindFirstPayerBreak(1, "1098"), 2);
-    Store(kForm1098, {Record(kForm1098, "A", "11")});
+    Store(FormId::F1098, {Record(FormId::F1098, "A", "11")});
     EXPECT_EQ(FindFirstPayerBreak(1, "1098"), 1);
 }
 

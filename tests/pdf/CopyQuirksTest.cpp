@@ -325,7 +325,7 @@ void ExpectDuplexOfRecords135(const char* jobForm, const std::function<std::stri
 
 TEST(CopyQuirks, DuplexSelectionPicksEachSelectedRecordsPages) {
     pdf_test::DocumentFixture doc;
-    doc.Store(kForm1099NEC, {pdf_test::NecRecord(1), pdf_test::NecRecord(2), pdf_test::NecRecord(3),
+    doc.Store(FormId::F1099NEC, {pdf_test::NecRecord(1), pdf_test::NecRecord(2), pdf_test::NecRecord(3),
                              pdf_test::NecRecord(4), pdf_test::NecRecord(5)});
     ExpectDuplexOfRecords135("NEC", [](int n) { return "Recipient" + std::to_string(n) + " Roe"; });
     const FormCopyCase& c = CaseOf("1098");
@@ -335,7 +335,7 @@ TEST(CopyQuirks, DuplexSelectionPicksEachSelectedRecordsPages) {
         row[static_cast<size_t>(l::f1098::kRecipientName)] = "Borrower" + std::to_string(n);
         rows.push_back(row);
     }
-    doc.Store(kForm1098, rows);
+    doc.Store(FormId::F1098, rows);
     ExpectDuplexOfRecords135("1098", [](int n) { return "Borrower" + std::to_string(n); });
 }
 

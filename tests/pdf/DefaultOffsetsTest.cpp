@@ -31,13 +31,13 @@ TEST_P(DefaultOffsets, PdfLayoutPutsEachValueInsideItsBox) {
         const PdfFormLayout& layout = PdfFormLayouts()[GetParam()];
         const std::string name = layout.jobFormName;
         SCOPED_TRACE(name);
-        const std::vector<double> offsets = face_test::DefaultOffsets(ToFormIndex(layout.form));
+        const std::vector<double> offsets = face_test::DefaultOffsets(layout.form);
         ASSERT_GE(offsets.size(), 2u) << name << " has a PDF layout but no print options";
         const FormFace& face = layout.face();
-        const RecordTable table = {face_test::TypicalRecord(ToFormIndex(layout.form), face, 1),
-                                   face_test::TypicalRecord(ToFormIndex(layout.form), face, 2)};
+        const RecordTable table = {face_test::TypicalRecord(layout.form, face, 1),
+                                   face_test::TypicalRecord(layout.form, face, 2)};
         pdf_test::DocumentFixture doc;
-        doc.Store(ToFormIndex(layout.form), table);
+        doc.Store(layout.form, table);
         for (const int duplex : {0, 1}) {
             PdfJob job;
             const QString file = QString::fromStdString(name) +

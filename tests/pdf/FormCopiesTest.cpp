@@ -57,7 +57,7 @@ protected:
         m_layout = &pdf_test::LayoutOf(c);
         m_rows = {pdf_test::LongestRecord(c, Recipient::DomesticLongest),
                   pdf_test::LongestRecord(c, Recipient::Foreign)};
-        m_doc.Store(ToFormIndex(m_layout->form), m_rows);
+        m_doc.Store(m_layout->form, m_rows);
         m_folder = testing_support::NewTempFolder(QStringLiteral("form-copies"));
     }
 

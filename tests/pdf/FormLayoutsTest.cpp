@@ -40,7 +40,7 @@ struct Rect {
 struct FormCase {
     const char* form; // the artifacts' name
     const char* job;
-    int formIndex;
+    FormId formId;
     double defaultLeft;
     double defaultTop;
     std::vector<Rect> openAreas; // in face coordinates (tops from the face top)
@@ -63,8 +63,8 @@ enum class Kind { Domestic, Foreign, Corrected, Ssn };
 // A record with every field filled: roles get their texts, check boxes "1" (CORRECTED only in
 // the corrected record), other edits the longest text.
 RecordRow MakeRecord(const FormCase& c, Kind kind, int n) {
-    const layout::FormLayout* form = layout::GetFormLayout(c.formIndex);
-    RecordRow row(static_cast<size_t>(g_formFieldCount[c.formIndex]));
+    const layout::FormLayout* form = layout::GetFormLayout(c.formId);
+    RecordRow row(static_cast<size_t>(g_formFieldCount[c.formId]));
     const layout::RecordRoles& r = form->roles;
     for (const layout::FieldControl& field : form->fields) {
         std::string& cell = row[static_cast<size_t>(field.field)];
@@ -172,7 +172,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 class FormLayoutsTest : public ::testing::TestWithParam<FormCase> {
 protected:
     void SetUp() override {
-        m_doc.Store(GetParam().formIndex, TableOf(Records(GetParam())));
+        m_doc.Store(GetParam().formId, TableOf(Records(GetParam())));
         m_folder = testing_support::NewTempFolder(QStringLiteral("form-layouts"));
     }
     static RecordTable TableOf(const std::vector<RecordRow>& rows) { return rows; }
@@ -204,7 +204,7 @@ protected:
         const std::vector<Rect> boxes = FaceRects(c, layout, false);
         const std::vector<Rect> squares = FaceRects(c, layout, true);
         const RecordTable table = Records(c);
-        const TableRecords records(table, g_formFieldCount[c.formIndex]);
+        const TableRecords records(table, g_formFieldCount[c.formId]);
         const double fillTop = c.defaultTop + face.pdf.fillTop +
                                (layout.fill == PdfFormLayout::Fill::CopyAware ? 0.02 : 0.0);
         const double fillLeft = c.defaultLeft + face.pdf.fillLeft;
@@ -300,36 +300,36 @@ namespace f = layout;
 
 // clang-format off
 const FormCase kForms[] = {
-    {"1099-MISC", "MISC", kForm1099MISC, 0.30, 0.24, {{4.22, 6.62, 4.72, 7.72}}, {}},
-    {"1099-INT", "INT", kForm1099INT, 0.30, 0.29, {{2.15, 0.42, 3.65, 3.66}, {4.13, 6.76, 4.60, 8.06}},
+    {"1099-MISC", "MISC", FormId::F1099MISC, 0.30, 0.24, {{4.22, 6.62, 4.72, 7.72}}, {}},
+    {"1099-INT", "INT", FormId::F1099INT, 0.30, 0.29, {{2.15, 0.42, 3.65, 3.66}, {4.13, 6.76, 4.60, 8.06}},
      {{f::f1099int::kBox7, "Canada"}, {f::f1099int::kBox14, "123456AB7"},
       {f::f1099int::kBox15Line1, "IL"}, {f::f1099int::kBox15Line2, "WI"},
       {f::f1099int::kBox16Line1, "IL-123456789"}, {f::f1099int::kBox16Line2, "WI-987654321"}}},
-    {"1099-S", "S", kForm1099S, 0.30, 0.26, {},
+    {"1099-S", "S", FormId::F1099S, 0.30, 0.26, {},
      {{f::f1099s::kBox1, "20250315"},
       {f::f1099s::kBox3, "Lot 14, Block 7, Evergreen Subdivision\r\n1400 Maple Grove Road"}}},
-    {"1099-K", "K", kForm1099K, 0.30, 0.29, {{3.25, 0.44, 3.58, 3.84}, {4.06, 6.64, 4.54, 7.94}},
+    {"1099-K", "K", FormId::F1099K, 0.30, 0.29, {{3.25, 0.44, 3.58, 3.84}, {4.06, 6.64, 4.54, 7.94}},
      {{f::f1099k::kBox2, "5999"}, {f::f1099k::kBox3, "99999"},
       {f::f1099k::kBox6Line1, "IL"}, {f::f1099k::kBox6Line2, "WI"},
       {f::f1099k::kBox7Line1, "IL-123456789"}, {f::f1099k::kBox7Line2, "WI-987654321"}}},
-    {"1099-SA", "SA", kForm1099SA, 0.30, 0.26, {}, {{f::f1099sa::kBox3, "1"}}},
-    {"1099-R", "R", kForm1099R, 0.30, 0.25, {},
+    {"1099-SA", "SA", FormId::F1099SA, 0.30, 0.26, {}, {{f::f1099sa::kBox3, "1"}}},
+    {"1099-R", "R", FormId::F1099R, 0.30, 0.25, {},
      {{f::f1099r::kBox7, "7D"}, {f::f1099r::kBox8Percent, "100"}, {f::f1099r::kBox9a, "100"},
       {f::f1099r::kBox11, "2019"}, {f::f1099r::kBox13, "20250315"},
       {f::f1099r::kBox15Line1, "IL-123456789"}, {f::f1099r::kBox15Line2, "WI-987654321"},
       {f::f1099r::kBox18Line1, "Springfield"}, {f::f1099r::kBox18Line2, "Madison"}}},
-    {"1099-PATR", "PATR", kForm1099PATR, 0.30, 0.16, {}, {}},
-    {"W-2G", "W-2G", kFormW2G, 0.30, 0.23, {},
+    {"1099-PATR", "PATR", FormId::F1099PATR, 0.30, 0.16, {}, {}},
+    {"W-2G", "W-2G", FormId::W2G, 0.30, 0.23, {},
      {{f::w2g::kBox2Month, "03"}, {f::w2g::kBox2Day, "15"}, {f::w2g::kBox2Year, "2025"},
       {f::w2g::kBox3, "3"}, {f::w2g::kBox5, "TX-000012345"}, {f::w2g::kBox6, "R7"},
       {f::w2g::kBox8, "C-0042"}, {f::w2g::kBox10, "W-17"}, {f::w2g::kBox11, "DL 12345678"},
       {f::w2g::kBox12, "PP 98765432"}, {f::w2g::kBox13, "IL 123456789"},
       {f::w2g::kBox18, "Springfield"}}},
-    {"3921", "3921", kForm3921, 0.30, 0.26, {{1.55, 0.25, 2.72, 3.65}},
+    {"3921", "3921", FormId::F3921, 0.30, 0.26, {{1.55, 0.25, 2.72, 3.65}},
      {{f::f3921::kBox1, "20200115"}, {f::f3921::kBox2, "20250315"}, {f::f3921::kBox5, "1000000"},
       {f::f3921::kBox6, "Contoso Parent Corporation\r\n12 Harbor Way\r\nBoston, MA  02110\r\n"
                         "EIN 98-7654321"}}},
-    {"3922", "3922", kForm3922, 0.30, 0.23, {{1.55, 0.25, 2.72, 3.65}},
+    {"3922", "3922", FormId::F3922, 0.30, 0.23, {{1.55, 0.25, 2.72, 3.65}},
      {{f::f3922::kBox1, "20240101"}, {f::f3922::kBox2, "20240630"}, {f::f3922::kBox6, "1000000"},
       {f::f3922::kBox7, "20250315"}}},
 };

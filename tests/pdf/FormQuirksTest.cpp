@@ -235,11 +235,11 @@ TEST(FormQuirks, StockForms) {
 
 TEST(FormQuirks, StockFormMailingPagesDefaultToTheirOwnLefts) {
     pdf_test::DocumentFixture doc;
-    for (int formIndex : {kForm3921, kForm3922}) {
-        RecordRow row(static_cast<size_t>(g_formFieldCount[formIndex]));
+    for (FormId form : {FormId::F3921, FormId::F3922}) {
+        RecordRow row(static_cast<size_t>(g_formFieldCount[form]));
         row[2] = "Contoso|Payroll";
         row[9] = "Employee Roe";
-        doc.Store(formIndex, {row});
+        doc.Store(form, {row});
     }
     for (auto draw : {&Pdf3921DrawMailingPage, &Pdf3922DrawMailingPage}) {
         RecordingCanvas page;
@@ -258,11 +258,11 @@ TEST(FormQuirks, DuplexSelectionPrintsTheChosenRecordsInOrder) {
     pdf_test::DocumentFixture doc;
     RecordTable rows;
     for (int n = 1; n <= 5; ++n) {
-        RecordRow row(static_cast<size_t>(g_formFieldCount[kForm1099MISC]));
+        RecordRow row(static_cast<size_t>(g_formFieldCount[FormId::F1099MISC]));
         row[l::f1099misc::kRecipientName] = "Person" + platform::FormatInt(n);
         rows.push_back(row);
     }
-    doc.Store(kForm1099MISC, rows);
+    doc.Store(FormId::F1099MISC, rows);
     PdfJob job;
     job.printForm = "MISC";
     job.copy = "B";

@@ -60,7 +60,7 @@ TEST(PdfFilePlan, NamesWithoutFolderOrWithUpperCaseExtension) {
 class GeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_doc.Store(kForm1099NEC,
+        m_doc.Store(FormId::F1099NEC,
                     {NecRecord(1), NecRecord(2), NecRecord(3), NecRecord(4), NecRecord(5)});
         m_folder = NewTempFolder(QStringLiteral("generator"));
     }

@@ -26,7 +26,7 @@ constexpr float kEps = 0.001f;
 
 class NecLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_doc.Store(kForm1099NEC, {NecRecord(1), NecRecord(2), NecRecord(3)}); }
+    void SetUp() override { m_doc.Store(FormId::F1099NEC, {NecRecord(1), NecRecord(2), NecRecord(3)}); }
     DocumentFixture m_doc;
 };
 
@@ -175,7 +175,7 @@ void StorePayer(DocumentFixture& doc, const std::string& tin,
                 const std::string& state = platform::FormatInt(GetStateIndex("IL"))) {
     const std::vector<std::string> payer = {
         "Acme|Holdings", "1 Main", "Springfield", state, "62701", "555", tin};
-    doc.Store(kForm1099NEC, {pdf_test::NecPayerRecord(payer, "500.00", "10.00"),
+    doc.Store(FormId::F1099NEC, {pdf_test::NecPayerRecord(payer, "500.00", "10.00"),
                              pdf_test::NecPayerRecord(payer, "500.00", "0.00"),
                              pdf_test::NecPayerRecord(payer, "500.00", "")});
 }

@@ -31,7 +31,7 @@ void ExpectWordAt(const PdfPages& pdf, int page, const std::string& text, double
 class PdfOutputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_doc.Store(kForm1099NEC, {NecRecord(1), NecRecord(2), NecRecord(3)});
+        m_doc.Store(FormId::F1099NEC, {NecRecord(1), NecRecord(2), NecRecord(3)});
         m_folder = testing_support::NewTempFolder(QStringLiteral("pdf-output"));
     }
     PdfJob NecJob(const char* name, int layoutMode, int pages) {
@@ -123,7 +123,7 @@ TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
     records.push_back(pdf_test::NecPayerRecord(
         {"Birch Co", "9 Elm Rd", "Peoria", il, "61602", "309-555-0199", "987-65-4321"}, "3234.56",
         ""));
-    m_doc.Store(kForm1099NEC, records);
+    m_doc.Store(FormId::F1099NEC, records);
     PdfJob job;
     job.outputPath = platform::JoinPath(m_folder, QStringLiteral("1096.pdf"));
     job.printForm = "NEC";
@@ -164,7 +164,7 @@ TEST_F(PdfOutputTest, Form1096TitleAndDateOnTheSignatureLine) {
     job.copy = "1096";
     job.taxYear = "2025";
     job.pageCount = 1;
-    m_doc.Store(kForm1099NEC, {pdf_test::NecPayerRecord(
+    m_doc.Store(FormId::F1099NEC, {pdf_test::NecPayerRecord(
                                   {"Acme", "1 Main", "Springfield", "", "62701", "", "123456789"},
                                   "10.00", "0.00")});
     PdfGenerator generator(job);

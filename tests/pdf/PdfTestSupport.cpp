@@ -27,13 +27,13 @@ DocumentFixture::~DocumentFixture() {
     SetCurrentDocument(m_previous);
 }
 
-void DocumentFixture::Store(int formIndex, const RecordTable& table) {
+void DocumentFixture::Store(FormId formId, const RecordTable& table) {
     int index = 0;
-    StoreRecordTable(*m_doc.GetViewData(formIndex), index, table, g_formFieldCount[formIndex]);
+    StoreRecordTable(*m_doc.GetViewData(formId), index, table, g_formFieldCount[formId]);
 }
 
 RecordRow NecRecord(int n) {
-    RecordRow row(static_cast<size_t>(g_formFieldCount[kForm1099NEC]));
+    RecordRow row(static_cast<size_t>(g_formFieldCount[FormId::F1099NEC]));
     const std::string k = platform::FormatInt(n);
     row[1] = "0";
     row[2] = "Acme Tools LLC";

@@ -18,7 +18,7 @@ class DocumentFixture {
 public:
     DocumentFixture();
     ~DocumentFixture();
-    void Store(int formIndex, const RecordTable& table);
+    void Store(FormId formId, const RecordTable& table);
     CPanelwrightDoc& Doc() { return m_doc; }
 
 private:

@@ -25,7 +25,7 @@ PdfJob Job(const QString& folder, int pages) {
 
 TEST(ProgressPdf, RunsWhenShownAndReports) {
     pdf_test::DocumentFixture doc;
-    doc.Store(kForm1099NEC, {pdf_test::NecRecord(1)});
+    doc.Store(FormId::F1099NEC, {pdf_test::NecRecord(1)});
     platform::ScopedRecordingUi ui;
     const QString folder = testing_support::NewTempFolder(QStringLiteral("dialog"));
     ProgressPDF dialog(nullptr, Job(folder, 60), QStringLiteral("1099-NEC"));
@@ -50,7 +50,7 @@ TEST(ProgressPdf, ShowsPageProgressText) {
 
 TEST(ProgressPdf, Form1096RunEndsSilently) {
     pdf_test::DocumentFixture doc;
-    doc.Store(kForm1099NEC,
+    doc.Store(FormId::F1099NEC,
               {pdf_test::NecPayerRecord({"Acme", "1 Main", "Salem", "", "97301", "", "123456789"},
                                         "10.00", "0.00")});
     platform::ScopedRecordingUi ui;

@@ -16,7 +16,7 @@ using pdf_test::DocumentFixture;
 class AddressTextsTest : public ::testing::Test {
 protected:
     // One 1099-NEC record; element indexes below are 2 + field number.
-    void SetRecord(const RecordRow& row) { m_doc.Store(kForm1099NEC, {row}); }
+    void SetRecord(const RecordRow& row) { m_doc.Store(FormId::F1099NEC, {row}); }
     static RecordRow Row() { return RecordRow(30); }
     static int E(int field) { return 2 + field; }
 

@@ -111,12 +111,12 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
         const FormDefinition* definition = FindFormDefinition(ToFormIndex(module.form()));
         ASSERT_TRUE(definition && definition->printOptions) << form << " has no print options";
         const FormFace& face = definition->face();
-        const std::vector<double> offsets = face_test::DefaultOffsets(ToFormIndex(module.form()));
+        const std::vector<double> offsets = face_test::DefaultOffsets(module.form());
         ASSERT_GE(offsets.size(), 2u);
-        const RecordRow record = face_test::TypicalRecord(ToFormIndex(module.form()), face, 1);
-        print_test::StoreRecords(m_doc, ToFormIndex(module.form()), {record, record, record});
+        const RecordRow record = face_test::TypicalRecord(module.form(), face, 1);
+        print_test::StoreRecords(m_doc, module.form(), {record, record, record});
         const RecordTable table = {record};
-        const TableRecords records(table, g_formFieldCount[ToFormIndex(module.form())]);
+        const TableRecords records(table, g_formFieldCount[module.form()]);
         int checked = 0;
         for (const CopyRowDef& row : definition->printOptions->rows) {
             const std::string copy = row.code;

@@ -28,7 +28,7 @@ void PaperCopies::TearDown() {
 }
 
 void PaperCopies::StoreFixture(const FormDefinition& definition, int count) {
-    print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id),
+    print_test::StoreRecords(m_doc, definition.info.id,
                              FixtureRecords(definition, count));
 }
 

@@ -131,7 +131,7 @@ TEST_F(PaperCopies, VoidMarkOnlyOnTheCopiesThatHaveIt) {
         for (const FillItem& item : definition.face().fill)
             if (item.style == FillItem::Check && item.fields[0] == 0 && item.copies)
                 row[0] = "1";
-        print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), {row});
+        print_test::StoreRecords(m_doc, definition.info.id, {row});
         PrintChoices c = RowChoices(definition, k.copy, 0, 1);
         c.pageCount = 1;
         const std::string text =
@@ -162,7 +162,7 @@ TEST_F(PaperCopies, RecipientTinFollowsTheChoiceAndTheFilersPrintsInFull) {
             if (item.style == FillItem::PayerTin)
                 row[item.fields[0]] = "987654321";
         }
-        print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), {row});
+        print_test::StoreRecords(m_doc, definition.info.id, {row});
         PrintChoices c = RowChoices(definition, "B", k.duplex, k.maskTin);
         c.pageCount = k.duplex ? 2 : 1;
         const std::string text = PrintedText(
@@ -188,7 +188,7 @@ TEST_F(PaperCopies, TaxYearTextsAndTheWager) {
     };
     for (const Case& k : cases) {
         const FormDefinition& definition = *FindFormDefinition(k.form);
-        print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), {Plain(definition)});
+        print_test::StoreRecords(m_doc, definition.info.id, {Plain(definition)});
         PrintChoices c = RowChoices(definition, k.copy, 0, 1);
         if (k.withInstructions) {
             c.withInstructions = 1;
@@ -208,7 +208,7 @@ TEST_F(PaperCopies, TaxYearTextsAndTheWager) {
         for (const FillItem& item : w2g.face().fill)
             if (item.style == FillItem::Choice)
                 row[item.fields[0]] = stored;
-        print_test::StoreRecords(m_doc, ToFormIndex(w2g.info.id), {row});
+        print_test::StoreRecords(m_doc, w2g.info.id, {row});
         PrintChoices c = RowChoices(w2g, "B", 0, 1);
         c.pageCount = 1;
         const std::string text = PrintedText(c, CaseName(w2g, "wager"));
@@ -244,7 +244,7 @@ TEST_F(PaperCopies, LtcYearBoxFourAndTins) {
         // A "|" in either city line shows as a blank.
         row[f::kRecipientCity] = "Peoria|Heights";
         row[f::kInsuredCity] = "Bar|Harbor";
-        print_test::StoreRecords(m_doc, ToFormIndex(ltc.info.id), {row});
+        print_test::StoreRecords(m_doc, ltc.info.id, {row});
         PrintChoices c = RowChoices(ltc, "B", 1, 0);
         c.taxYear = k.year;
         c.pageCount = 2;
@@ -304,7 +304,7 @@ TEST_F(PaperCopies, FaceRowsFileIsReadLineByLine) {
 TEST_F(PaperCopies, MovedFaceRowsMoveTheFacesNotTheValues) {
     const FormDefinition& definition = *FindFormDefinition("INT");
     const char* file = definition.printOptions->faceOffsets->file;
-    print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), FixtureRecords(definition, 2));
+    print_test::StoreRecords(m_doc, definition.info.id, FixtureRecords(definition, 2));
     PrintChoices c = RowChoices(definition, "B", 0, 1);
     c.entries = "11";
     c.pageCount = 1;

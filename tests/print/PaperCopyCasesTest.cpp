@@ -55,7 +55,7 @@ protected:
                                                 const std::string& voidMark = "0") {
         auto records = FixtureRecords(definition, count);
         const layout::RecordRoles& roles =
-            layout::GetFormLayout(ToFormIndex(definition.info.id))->roles;
+            layout::GetFormLayout(definition.info.id)->roles;
         for (int r = 0; r < count; ++r) {
             records[r][roles.recipientName] = "Jane|Roe Trust R" + std::to_string(r);
             records[r][roles.recipientTin] = r % 2 ? "987654321" : "123-45-6789";
@@ -63,7 +63,7 @@ protected:
             if (roles.voidMark != layout::kNoField)
                 records[r][roles.voidMark] = voidMark;
         }
-        print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), records);
+        print_test::StoreRecords(m_doc, definition.info.id, records);
         return records;
     }
     QString Render(const FormDefinition& definition, PrintChoices c, const char* name) {
@@ -126,7 +126,7 @@ TEST_F(PaperCopyCases, VoidMarkShowsOnlyOnCopiesWithAVoidBox) {
         const FormDefinition& definition = *FindFormDefinition(t.form);
         SCOPED_TRACE(definition.info.longName);
         Store(definition, 1, "1");
-        const int voidField = layout::GetFormLayout(ToFormIndex(definition.info.id))->roles.voidMark;
+        const int voidField = layout::GetFormLayout(definition.info.id)->roles.voidMark;
         const FacePlacement& at = definition.face().paper;
         for (const char* copy : {"B", "C"}) {
             const CopyRowDef* row = nullptr;
@@ -240,7 +240,7 @@ protected:
         for (const FillItem& item : definition.face().fill)
             if (item.style == FillItem::Check)
                 records[0][item.fields[0]] = item.fields[0] == mark ? "1" : "0";
-        print_test::StoreRecords(m_doc, ToFormIndex(definition.info.id), records);
+        print_test::StoreRecords(m_doc, definition.info.id, records);
         m_choices = DefaultChoices(definition, *OneFaceRow(definition, copy), 1);
         return print_test::RenderRun(m_choices, QString::fromLatin1(definition.info.longName) +
                                                      QLatin1Char('-') + QString::fromStdString(name));

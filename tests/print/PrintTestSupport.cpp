@@ -84,11 +84,11 @@ std::vector<std::string> NecRecord(const std::string& recipient, const std::stri
     return row;
 }
 
-void StoreRecords(CPanelwrightDoc& doc, int formIndex,
+void StoreRecords(CPanelwrightDoc& doc, FormId formId,
                   const std::vector<std::vector<std::string>>& records) {
     int index = 0;
     RecordTable table(records.begin(), records.end());
-    StoreRecordTable(*doc.GetViewData(formIndex), index, table, g_formFieldCount[formIndex]);
+    StoreRecordTable(*doc.GetViewData(formId), index, table, g_formFieldCount[formId]);
 }
 
 } // namespace print_test

@@ -27,7 +27,7 @@ QString RenderPage(const QString& name, const std::function<void(CPage*)>& draw)
 std::vector<std::string> NecRecord(const std::string& recipient, const std::string& tin,
                                    const std::string& box1);
 // Stores the records in the form's store of the document.
-void StoreRecords(CPanelwrightDoc& doc, int formIndex,
+void StoreRecords(CPanelwrightDoc& doc, FormId formId,
                   const std::vector<std::vector<std::string>>& records);
 
 } // namespace print_test

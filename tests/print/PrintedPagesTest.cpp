@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(PrintedPages, NecThreePerPagePlacesEachRecordInItsSlot) {
-    print_test::StoreRecords(m_doc, kForm1099NEC,
+    print_test::StoreRecords(m_doc, FormId::F1099NEC,
                              {NecRecord("Jane Roe", "123-45-6789", "1234.56"),
                               NecRecord("Skipped Person", "111223333", "1.00"),
                               NecRecord("John Doe", "987654321", "500.00")});
@@ -83,7 +83,7 @@ TEST_F(PrintedPages, NecThreePerPagePlacesEachRecordInItsSlot) {
 TEST_F(PrintedPages, NecCopyCShowsTheVoidMarkAndTheYear) {
     auto record = NecRecord("Jane Roe", "123456789", "10.00");
     record[0] = "1";
-    print_test::StoreRecords(m_doc, kForm1099NEC, {record});
+    print_test::StoreRecords(m_doc, FormId::F1099NEC, {record});
     PrintChoices c = NecChoices("1");
     c.copy = "C";
     c.pageCount = 1;
@@ -94,7 +94,7 @@ TEST_F(PrintedPages, NecCopyCShowsTheVoidMarkAndTheYear) {
 }
 
 TEST_F(PrintedPages, NecOnePerPageWithInstructionsAndMaskingOff) {
-    print_test::StoreRecords(m_doc, kForm1099NEC,
+    print_test::StoreRecords(m_doc, FormId::F1099NEC,
                              {NecRecord("Jane Roe", "123-45-6789", "1234.56"),
                               NecRecord("John Doe", "987654321", "500.00")});
     PrintChoices c = NecChoices("11");
@@ -111,7 +111,7 @@ TEST_F(PrintedPages, NecOnePerPageWithInstructionsAndMaskingOff) {
 }
 
 TEST_F(PrintedPages, NecDuplexPairsMailingPagesWithCopies) {
-    print_test::StoreRecords(m_doc, kForm1099NEC,
+    print_test::StoreRecords(m_doc, FormId::F1099NEC,
                              {NecRecord("Jane Roe", "123456789", "1.00"),
                               NecRecord("Nobody", "111111111", "2.00"),
                               NecRecord("John|Doe Jr", "987654321", "3.00")});
@@ -221,7 +221,7 @@ void ExpectNecValuesInTheirBoxes(const std::vector<print_test::PdfWord>& words, 
 
 TEST_F(PrintedPages, NecValuesSitInsideTheirBoxesInEveryLayout) {
     print_test::StoreRecords(
-        m_doc, kForm1099NEC,
+        m_doc, FormId::F1099NEC,
         {FullNecRecord("Jane Roe"), FullNecRecord("Jane Roe"), FullNecRecord("Jane Roe")});
     struct Layout {
         const char* name;
@@ -254,7 +254,7 @@ TEST_F(PrintedPages, NecValuesSitInsideTheirBoxesInEveryLayout) {
 }
 
 TEST_F(PrintedPages, NecFaceItemsShowOncePerCopy) {
-    print_test::StoreRecords(m_doc, kForm1099NEC, {NecRecord("Jane Roe", "123456789", "1.00")});
+    print_test::StoreRecords(m_doc, FormId::F1099NEC, {NecRecord("Jane Roe", "123456789", "1.00")});
     auto count = [](const std::string& text, const std::string& word) {
         int n = 0;
         for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
@@ -285,7 +285,7 @@ TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
     std::vector<std::string> second = NecRecord("John Roe", "2", "1000.00");
     first[17] = "100.00";
     second[17] = "150.00";
-    print_test::StoreRecords(m_doc, kForm1099NEC, {first, second});
+    print_test::StoreRecords(m_doc, FormId::F1099NEC, {first, second});
     const std::pair<const char*, const char*> contact[] = {
         {"1096 contact.txt", "Pat Filer"},   {"1096 phone.txt", "217-555-0199"},
         {"1096 email.txt", "pat@acme.test"}, {"1096 fax.txt", "217-555-0198"},
@@ -422,7 +422,7 @@ TEST_F(PrintedPages, Form1096ViewMarksEveryCheckedBoxOnce) {
 }
 
 TEST_F(PrintedPages, GenericMailingPageShowsAddressesAndMaskedTins) {
-    print_test::StoreRecords(m_doc, kForm1099NEC, {NecRecord("Jane Roe", "123-45-6789", "1.00")});
+    print_test::StoreRecords(m_doc, FormId::F1099NEC, {NecRecord("Jane Roe", "123-45-6789", "1.00")});
     const GenericMailingFields fields = {2, 3, 4, 5, 6, 7, 8, -1, 9, -1, 10, 11, 12, 24, 25};
     const QString pdf =
         print_test::RenderPage(QStringLiteral("1099-NEC-generic-mailing"), [&](CPage* page) {

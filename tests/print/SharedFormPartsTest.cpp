@@ -59,7 +59,7 @@ TEST(AddressBlocks, BarsBreakNamesAndForeignShowsNoState) {
     SetCurrentDocument(&doc);
     auto record = print_test::NecRecord("Ann|Bob Smith", "1", "1");
     record[2] = "Payer|Two";
-    print_test::StoreRecords(doc, kForm1099NEC, {record});
+    print_test::StoreRecords(doc, FormId::F1099NEC, {record});
     EXPECT_EQ(BuildAddressBlockPrint(FormId::F1099NEC, 2, 10, 11, 12, 24, 25),
               "Ann\rBob Smith\r\n42 Elm Road\r\nPeoria, IL  61602");
     EXPECT_EQ(BuildAddressBlockPdf(FormId::F1099NEC, 2, 2, 3, 4, 5, 6),

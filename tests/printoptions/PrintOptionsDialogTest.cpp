@@ -50,7 +50,7 @@ protected:
             table.push_back(row);
         }
         int index = 0;
-        StoreRecordTable(*m_doc.GetViewData(kForm1099NEC), index, table, 30);
+        StoreRecordTable(*m_doc.GetViewData(FormId::F1099NEC), index, table, 30);
     }
 
     CPanelwrightDoc m_doc;

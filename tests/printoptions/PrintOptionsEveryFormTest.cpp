@@ -61,7 +61,7 @@ protected:
             table.push_back(row);
         }
         int index = 0;
-        StoreRecordTable(*m_doc.GetViewData(ToFormIndex(def.info.id)), index, table, fields);
+        StoreRecordTable(*m_doc.GetViewData(def.info.id), index, table, fields);
     }
 
     CPanelwrightDoc m_doc;

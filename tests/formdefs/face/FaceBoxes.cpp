@@ -83,18 +83,18 @@ std::vector<std::string> ReadLines(const std::string& text) {
 
 } // namespace
 
-std::vector<double> DefaultOffsets(int formIndex) {
+std::vector<double> DefaultOffsets(FormId formId) {
     std::vector<double> offsets;
-    const FormDefinition* form = FindFormDefinition(formIndex);
+    const FormDefinition* form = &GetFormDefinition(formId);
     if (form && form->printOptions)
         for (const OffsetDef& offset : form->printOptions->offsets)
             offsets.push_back(platform::CAtof(offset.defaultText));
     return offsets;
 }
 
-RecordRow TypicalRecord(int formIndex, const FormFace& face, int n) {
-    const l::FormLayout& form = *l::GetFormLayout(formIndex);
-    RecordRow row(static_cast<size_t>(std::max(form.FieldCount(), g_formFieldCount[formIndex])));
+RecordRow TypicalRecord(FormId formId, const FormFace& face, int n) {
+    const l::FormLayout& form = *l::GetFormLayout(formId);
+    RecordRow row(static_cast<size_t>(std::max(form.FieldCount(), g_formFieldCount[formId])));
     for (const l::FieldControl& field : form.fields) {
         std::string& cell = row[static_cast<size_t>(field.field)];
         switch (field.kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecordTable.h"
+#include "formdefs/FormId.h"
 #include "formdefs/face/FaceTypes.h"
 #include "support/WordBoxes.h"
 
@@ -16,12 +17,12 @@ namespace face_test {
 
 // The data offsets a form's print options give a new user: left, top 1, top 2, top 3 (in file
 // order); empty when the form has no print options.
-std::vector<double> DefaultOffsets(int formIndex);
+std::vector<double> DefaultOffsets(FormId formId);
 
 // A record of the form with a plausible value in every field: names and streets of office
 // length, an amount in every amount box, a short code in other edits, every mark set, dates
 // and several-line texts where the face reads them so. `n` varies the recipient's name.
-RecordRow TypicalRecord(int formIndex, const FormFace& face, int n);
+RecordRow TypicalRecord(FormId formId, const FormFace& face, int n);
 
 // The box on the face, in the face's coordinates, that a fill item's value belongs in: the box
 // the item names, or else the smallest rectangle of the face (check boxes for marks) around the
