@@ -22,15 +22,15 @@ const UnusedSlot* FindUnusedSlot(int formIndex) {
 } // namespace
 
 int GetFormFieldCount(int formIndex) {
-    if (const FormDefinition* def = FindFormDefinition(formIndex))
-        return def->info.fieldsPerRecord;
+    if (const std::optional<FormId> form = FormIdFromIndex(formIndex))
+        return GetFormDefinition(*form).info.fieldsPerRecord;
     const UnusedSlot* slot = FindUnusedSlot(formIndex);
     return slot ? slot->fields : 0;
 }
 
 int GetFormRecordLimit(int formIndex) {
-    if (const FormDefinition* def = FindFormDefinition(formIndex))
-        return def->info.recordLimit;
+    if (const std::optional<FormId> form = FormIdFromIndex(formIndex))
+        return GetFormDefinition(*form).info.recordLimit;
     const UnusedSlot* slot = FindUnusedSlot(formIndex);
     return slot ? slot->limit : 0;
 }

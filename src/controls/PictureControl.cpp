@@ -26,7 +26,7 @@ bool CPicture::LoadFromResource(int id, const QString& type, qreal devicePixelRa
         Free();
         return false;
     }
-    if (FormIndexOfPicture(id) >= 0)
+    if (FormOfPicture(id))
         return Take(DrawFormPicture(id, devicePixelRatio));
     return LoadFromFile(QStringLiteral(":/resources/%1.png").arg(id));
 }

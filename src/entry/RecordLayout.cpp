@@ -164,9 +164,4 @@ std::string ListColumnSpec(FormId formId) {
     return def;
 }
 
-const FormLayout* GetFormLayout(int slot) {
-    const std::optional<FormId> form = FormIdFromIndex(slot);
-    return form ? GetFormLayout(*form) : nullptr;
-}
-
 } // namespace layout

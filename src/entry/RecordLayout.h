@@ -110,10 +110,8 @@ struct FormLayout {
     int FieldCount() const { return static_cast<int>(fields.size()); }
 };
 
-// The layout of a form index; null for Form 1096, 21, 24 and indexes outside the table.
+// The layout of a form; null for Form 1096.
 const FormLayout* GetFormLayout(FormId form);
-// The same by store slot, for the callers that still hold one.
-const FormLayout* GetFormLayout(int slot);
 // The control of a field, or null outside the record.
 const FieldControl* GetFieldControl(FormId form, int field);
 

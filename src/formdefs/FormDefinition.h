@@ -87,7 +87,5 @@ struct FormDefinition {
 std::span<const FormDefinition* const> AllFormDefinitions();
 // The definition of a form.
 const FormDefinition& GetFormDefinition(FormId id);
-// The definition of a store index; null for unused slots and indexes outside the table.
-const FormDefinition* FindFormDefinition(int formIndex);
 // The definition of a form name from outside ("1099-NEC" or "NEC"); null when unknown.
 const FormDefinition* FindFormDefinition(std::string_view name);

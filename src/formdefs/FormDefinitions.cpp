@@ -48,14 +48,8 @@ std::span<const FormDefinition* const> AllFormDefinitions() {
     return ByIndexOrder();
 }
 
-const FormDefinition* FindFormDefinition(int formIndex) {
-    if (formIndex < 0 || formIndex >= kSlots)
-        return nullptr;
-    return BySlot()[static_cast<size_t>(formIndex)];
-}
-
 const FormDefinition& GetFormDefinition(FormId id) {
-    return *FindFormDefinition(ToFormIndex(id));
+    return *BySlot()[static_cast<size_t>(ToFormIndex(id))];
 }
 
 const FormDefinition* FindFormDefinition(std::string_view name) {
@@ -68,7 +62,9 @@ const FormDefinition* FindFormDefinition(std::string_view name) {
 }
 
 std::optional<FormId> FormIdFromIndex(int formIndex) {
-    const FormDefinition* def = FindFormDefinition(formIndex);
+    if (formIndex < 0 || formIndex >= kSlots)
+        return std::nullopt;
+    const FormDefinition* def = BySlot()[static_cast<size_t>(formIndex)];
     return def ? std::optional<FormId>(def->info.id) : std::nullopt;
 }
 

@@ -15,17 +15,17 @@ PicturePoint PictureToFaceInches(const FormPicture& picture, double x, double y)
 }
 
 const FormPicture* FindFormPictureById(int imageId) {
-    const std::optional<FormId> form = FormIdFromIndex(FormIndexOfPicture(imageId));
+    const std::optional<FormId> form = FormOfPicture(imageId);
     return form ? FindFormPicture(*form) : nullptr;
 }
 
-int FormIndexOfPicture(int imageId) {
+std::optional<FormId> FormOfPicture(int imageId) {
     if (imageId <= 0)
-        return -1;
+        return std::nullopt;
     for (const FormDefinition* def : AllFormDefinitions())
         if (def->picture && def->picture->imageId == imageId)
-            return ToFormIndex(def->info.id);
-    return -1;
+            return def->info.id;
+    return std::nullopt;
 }
 
 const PictureRect* FindPictureOverride(const FormPicture& picture, int field) {

@@ -2,6 +2,7 @@
 
 #include "formdefs/FormId.h"
 
+#include <optional>
 #include <span>
 
 // The picture of a form's face that its entry popup, import preview or view shows: the face
@@ -50,7 +51,7 @@ PicturePoint PictureToFaceInches(const FormPicture& picture, double x, double y)
 // The picture of a form, or of a picture's resource id; null where there is none.
 const FormPicture* FindFormPicture(FormId form);
 const FormPicture* FindFormPictureById(int imageId);
-// The store index of the form a picture id belongs to; -1 for none.
-int FormIndexOfPicture(int imageId);
+// The form a picture id belongs to; none for other pictures.
+std::optional<FormId> FormOfPicture(int imageId);
 // The override of a field, or null.
 const PictureRect* FindPictureOverride(const FormPicture& picture, int field);

@@ -51,7 +51,7 @@ QImage DrawFacePicture(const FormFace& face, const FormPicture& picture, qreal d
 }
 
 QImage DrawFormPicture(int imageId, qreal devicePixelRatio) {
-    const std::optional<FormId> form = FormIdFromIndex(FormIndexOfPicture(imageId));
+    const std::optional<FormId> form = FormOfPicture(imageId);
     if (!form)
         return QImage();
     const FormPicture* picture = FindFormPicture(*form);

@@ -1,4 +1,5 @@
 #include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ const std::vector<std::pair<FormId, int>> kNamedCounts = {
 
 std::vector<const FormLayout*> AllLayouts() {
     std::vector<const FormLayout*> all;
-    for (int form = 0; form < kFormCount; ++form)
-        if (const FormLayout* l = GetFormLayout(form))
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (const FormLayout* l = GetFormLayout(def->info.id))
             all.push_back(l);
     return all;
 }
@@ -59,8 +60,7 @@ ControlKind KindOf(const FormLayout& l, int field) {
 } // namespace
 
 TEST(RecordLayout, EveryFormHasItsFieldCountInFieldOrder) {
-    for (int form : {int(FormId::F1096), 21, 24, -1, kFormCount})
-        EXPECT_EQ(GetFormLayout(form), nullptr) << form;
+    EXPECT_EQ(GetFormLayout(FormId::F1096), nullptr);
     ASSERT_EQ(AllLayouts().size(), 26u);
     ASSERT_EQ(kNamedCounts.size(), 26u);
     for (auto [form, count] : kNamedCounts) {

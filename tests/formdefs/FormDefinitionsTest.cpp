@@ -39,10 +39,8 @@ TEST(FormDefinitions, EveryFormIsListedOnceInIndexOrder) {
         EXPECT_GT(ToFormIndex(def->info.id), previous) << NameOf(*def);
         previous = ToFormIndex(def->info.id);
     }
-    EXPECT_EQ(FindFormDefinition(21), nullptr);
-    EXPECT_EQ(FindFormDefinition(24), nullptr);
-    EXPECT_EQ(FindFormDefinition(kFormCount), nullptr);
-    EXPECT_EQ(FindFormDefinition(-1), nullptr);
+    for (int unused : {21, 24, kFormCount, -1})
+        EXPECT_FALSE(FormIdFromIndex(unused).has_value()) << unused;
 }
 
 TEST(FormDefinitions, NamesRoundTrip) {
@@ -76,8 +74,7 @@ TEST(FormDefinitions, InfoAgreesWithTheFrameAndTheElectronicFile) {
 
 TEST(FormDefinitions, FieldCountAgreesWithTheRecordLayoutAndTheImport) {
     for (const FormDefinition* def : AllFormDefinitions()) {
-        const int index = ToFormIndex(def->info.id);
-        if (const layout::FormLayout* layout = layout::GetFormLayout(index))
+        if (const layout::FormLayout* layout = layout::GetFormLayout(def->info.id))
             EXPECT_EQ(layout->FieldCount(), def->info.fieldsPerRecord) << NameOf(*def);
         if (const XlFormLayout* sheet = GetXlFormLayout(def->info.id))
             EXPECT_EQ(sheet->fieldCount, def->info.fieldsPerRecord) << NameOf(*def);

@@ -108,7 +108,7 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
     for (const PaperModule& module : PaperModules()) {
         const std::string form = module.definition->info.shortCode;
         SCOPED_TRACE(form);
-        const FormDefinition* definition = FindFormDefinition(ToFormIndex(module.form()));
+        const FormDefinition* definition = &GetFormDefinition(module.form());
         ASSERT_TRUE(definition && definition->printOptions) << form << " has no print options";
         const FormFace& face = definition->face();
         const std::vector<double> offsets = face_test::DefaultOffsets(module.form());
