@@ -105,19 +105,19 @@ int GetViewNumberOfForm(FormId form) {
 }
 
 int GetFormFieldCount(FormId form) {
-    return GetFormFieldCount(form);
+    return GetFormFieldCount(ToFormIndex(form));
 }
 
 int GetFormRecordLimit(FormId form) {
-    return GetFormRecordLimit(form);
+    return GetFormRecordLimit(ToFormIndex(form));
 }
 
 int GetFormCellCapacity(FormId form) {
-    return GetFormCellCapacity(form);
+    return GetFormCellCapacity(ToFormIndex(form));
 }
 
 int GetFormRecordCapacity(FormId form) {
-    return GetFormRecordCapacity(form);
+    return GetFormRecordCapacity(ToFormIndex(form));
 }
 
 const char* GetFormName(FormId form) {

@@ -146,15 +146,15 @@ QString RecordLimitMessage(FormId form) {
 }
 
 CViewData* GetFormViewData(FormId form) {
-    return GetFormViewData(form);
+    return GetFormViewData(ToFormIndex(form));
 }
 
 std::string GetFormStoreText(FormId form, int itemIndex) {
-    return GetFormStoreText(form, itemIndex);
+    return GetFormStoreText(ToFormIndex(form), itemIndex);
 }
 
 int GetFormStoreInt(FormId form, int itemIndex) {
-    return GetFormStoreInt(form, itemIndex);
+    return GetFormStoreInt(ToFormIndex(form), itemIndex);
 }
 
 std::string GetFormStoreMaskedTin(FormId form, int itemIndex) {

@@ -39,8 +39,8 @@ public:
     // Stores, by slot; a form's slot is its FormId.
     CViewData* GetViewData(int formIndex);
     const CViewData* GetViewData(int formIndex) const;
-    CViewData* GetViewData(FormId form) { return GetViewData(form); }
-    const CViewData* GetViewData(FormId form) const { return GetViewData(form); }
+    CViewData* GetViewData(FormId form) { return GetViewData(ToFormIndex(form)); }
+    const CViewData* GetViewData(FormId form) const { return GetViewData(ToFormIndex(form)); }
     int GetViewDataCount() const { return static_cast<int>(m_stores.size()); }
     void AddViewData(std::unique_ptr<CViewData> store);
     CViewData* CreateEmptyViewData(int formIndex);
