@@ -202,6 +202,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f1097btc::kBox1};
+
 } // namespace
 
 const FormDefinition& Form1097BtcDefinition() {
@@ -212,6 +214,7 @@ const FormDefinition& Form1097BtcDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .oneStep = {.blankLinesBeforeReview = false},
         .pdf = &kPdf,
         .face = &Face1097Btc,

@@ -186,6 +186,8 @@ constexpr FormPicture kPicture{
     .copy = "C", .originTop = -0.01f, .originLeft = 0.39f, .pixelsPerInchX = 129.1f, .pixelsPerInchY = 131.9f,
 };
 
+constexpr int k1096Reported[] = {layout::f1098::kBox1, layout::f1098::kBox6};
+
 } // namespace
 
 const FormDefinition& Form1098Definition() {
@@ -196,6 +198,7 @@ const FormDefinition& Form1098Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1098,
         .paper = &kPaper,

@@ -205,6 +205,8 @@ constexpr FormPicture kPicture{
     .scrolls = true,
 };
 
+constexpr int k1096Reported[] = {layout::f1098c::kBox4c};
+
 } // namespace
 
 const FormDefinition& Form1098CDefinition() {
@@ -215,6 +217,7 @@ const FormDefinition& Form1098CDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1098C,
         .paper = &kPaper,

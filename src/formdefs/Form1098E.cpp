@@ -171,6 +171,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f1098e::kBox1};
+
 } // namespace
 
 const FormDefinition& Form1098EDefinition() {
@@ -181,6 +183,7 @@ const FormDefinition& Form1098EDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1098E,
         .paper = &kPaper,

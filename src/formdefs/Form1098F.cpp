@@ -181,6 +181,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f1098f::kBox1};
+
 } // namespace
 
 const FormDefinition& Form1098FDefinition() {
@@ -191,6 +193,7 @@ const FormDefinition& Form1098FDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1098F,
         .paper = &kPaper,

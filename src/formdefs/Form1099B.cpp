@@ -301,6 +301,9 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Withheld[] = {layout::f1099b::kBox4};
+constexpr int k1096Reported[] = {layout::f1099b::kBox1d, layout::f1099b::kBox13};
+
 } // namespace
 
 const FormDefinition& Form1099BDefinition() {
@@ -311,6 +314,8 @@ const FormDefinition& Form1099BDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099B,
         .paper = &kPaper,

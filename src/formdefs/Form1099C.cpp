@@ -188,6 +188,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f1099c::kBox2};
+
 } // namespace
 
 const FormDefinition& Form1099CDefinition() {
@@ -198,6 +200,7 @@ const FormDefinition& Form1099CDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099C,
         .paper = &kPaper,

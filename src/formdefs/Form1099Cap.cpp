@@ -1,5 +1,6 @@
 #include "formdefs/FormDefinition.h"
 
+#include "entry/RecordLayout.h"
 #include "formdefs/CopyRows.h"
 #include "formdefs/face/Faces.h"
 
@@ -127,6 +128,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f1099cap::kBox2};
+
 } // namespace
 
 const FormDefinition& Form1099CapDefinition() {
@@ -137,6 +140,7 @@ const FormDefinition& Form1099CapDefinition() {
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::RunsInteractively,
         .interactiveCopy = "duplex",
+        .reported1096 = k1096Reported,
         .face = &Face1099Cap,
         .paper = &kPaper,
         .picture = &kPicture,

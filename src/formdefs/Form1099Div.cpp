@@ -216,6 +216,11 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Withheld[] = {layout::f1099div::kBox4};
+constexpr int k1096Reported[] = {layout::f1099div::kBox1a, layout::f1099div::kBox2a,
+    layout::f1099div::kBox3, layout::f1099div::kBox9, layout::f1099div::kBox10,
+    layout::f1099div::kBox12};
+
 } // namespace
 
 const FormDefinition& Form1099DivDefinition() {
@@ -226,6 +231,8 @@ const FormDefinition& Form1099DivDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099Div,
         .paper = &kPaper,

@@ -197,6 +197,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Withheld[] = {layout::f1099g::kBox4};
+
 } // namespace
 
 const FormDefinition& Form1099GDefinition() {
@@ -208,6 +210,7 @@ const FormDefinition& Form1099GDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::Refused,
+        .withheld1096 = k1096Withheld,
         .pdf = &kPdf,
         .face = &Face1099G,
         .paper = &kPaper,

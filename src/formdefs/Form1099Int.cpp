@@ -197,6 +197,10 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Withheld[] = {layout::f1099int::kBox4};
+constexpr int k1096Reported[] = {layout::f1099int::kBox1, layout::f1099int::kBox3,
+    layout::f1099int::kBox8};
+
 } // namespace
 
 const FormDefinition& Form1099IntDefinition() {
@@ -207,6 +211,8 @@ const FormDefinition& Form1099IntDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099Int,
         .paper = &kPaper,

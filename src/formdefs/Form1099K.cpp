@@ -210,6 +210,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f1099k::kBox1a};
+
 } // namespace
 
 const FormDefinition& Form1099KDefinition() {
@@ -220,6 +222,7 @@ const FormDefinition& Form1099KDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099K,
         .paper = &kPaper,

@@ -211,6 +211,9 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+// Boxes 1 and 2 are the amounts paid; box 3 is a pair of check marks.
+constexpr int k1096Reported[] = {layout::f1099ltc::kBox1, layout::f1099ltc::kBox2};
+
 } // namespace
 
 const FormDefinition& Form1099LtcDefinition() {
@@ -224,6 +227,7 @@ const FormDefinition& Form1099LtcDefinition() {
         .unattended = UnattendedRule::Refused,
         .interactiveCopy = "duplex",
         .otherPartyFields = kInsuredFields,
+        .reported1096 = k1096Reported,
         .face = &Face1099Ltc,
         .paper = &kPaper,
         .picture = &kPicture,

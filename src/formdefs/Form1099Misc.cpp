@@ -230,6 +230,12 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Withheld[] = {layout::f1099misc::kBox4};
+constexpr int k1096Reported[] = {layout::f1099misc::kBox1, layout::f1099misc::kBox2,
+    layout::f1099misc::kBox3, layout::f1099misc::kBox5, layout::f1099misc::kBox6,
+    layout::f1099misc::kBox8, layout::f1099misc::kBox9, layout::f1099misc::kBox10,
+    layout::f1099misc::kBox14};
+
 } // namespace
 
 const FormDefinition& Form1099MiscDefinition() {
@@ -240,6 +246,8 @@ const FormDefinition& Form1099MiscDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099Misc,
         .paper = &kPaper,

@@ -222,6 +222,9 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Withheld[] = {layout::f1099nec::kBox4};
+constexpr int k1096Reported[] = {layout::f1099nec::kBox1};
+
 } // namespace
 
 const FormDefinition& Form1099NecDefinition() {
@@ -233,6 +236,8 @@ const FormDefinition& Form1099NecDefinition() {
         .import = &kImport,
         .importNotice = &kBox1Notice,
         .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099Nec,
         .paper = &kPaper,

@@ -198,6 +198,10 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Withheld[] = {layout::f1099patr::kBox4};
+constexpr int k1096Reported[] = {layout::f1099patr::kBox1, layout::f1099patr::kBox2,
+    layout::f1099patr::kBox3, layout::f1099patr::kBox5};
+
 } // namespace
 
 const FormDefinition& Form1099PatrDefinition() {
@@ -208,6 +212,8 @@ const FormDefinition& Form1099PatrDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099Patr,
         .paper = &kPaper,

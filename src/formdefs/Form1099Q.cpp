@@ -1,5 +1,7 @@
 #include "formdefs/FormDefinition.h"
 
+#include "entry/RecordLayout.h"
+
 namespace {
 
 constexpr FormInfo kInfo{
@@ -58,12 +60,15 @@ constexpr RecordViewTraits kView{
     .textExportFields = kTextExportFields,
     .textExportStateFields = kTextExportStateFields};
 
+constexpr int k1096Reported[] = {layout::f1099q::kBox1};
+
 } // namespace
 
 const FormDefinition& Form1099QDefinition() {
     static const FormDefinition kDefinition{
         .info = kInfo,
         .view = &kView,
+        .reported1096 = k1096Reported,
     };
     return kDefinition;
 }

@@ -221,6 +221,9 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Withheld[] = {layout::f1099r::kBox4};
+constexpr int k1096Reported[] = {layout::f1099r::kBox1};
+
 } // namespace
 
 const FormDefinition& Form1099RDefinition() {
@@ -231,6 +234,8 @@ const FormDefinition& Form1099RDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
         .oneStep = {.increment = PayerIncrementCheck::None},
         .pdf = &kPdf,
         .face = &Face1099R,

@@ -224,6 +224,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f1099s::kBox2};
+
 } // namespace
 
 const FormDefinition& Form1099SDefinition() {
@@ -234,6 +236,7 @@ const FormDefinition& Form1099SDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099S,
         .paper = &kPaper,

@@ -185,6 +185,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f1099sa::kBox1};
+
 } // namespace
 
 const FormDefinition& Form1099SaDefinition() {
@@ -195,6 +197,7 @@ const FormDefinition& Form1099SaDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .pdf = &kPdf,
         .face = &Face1099Sa,
         .paper = &kPaper,

@@ -197,6 +197,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f3921::kBox3, layout::f3921::kBox4};
+
 } // namespace
 
 const FormDefinition& Form3921Definition() {
@@ -207,6 +209,7 @@ const FormDefinition& Form3921Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .oneStep = {.resultsPlace = ResultsFilePlace::FolderTitled,
                     .blankLinesBeforeReview = false,
                     .increment = PayerIncrementCheck::Stock},

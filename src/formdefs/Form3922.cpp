@@ -199,6 +199,8 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Reported[] = {layout::f3922::kBox3, layout::f3922::kBox4, layout::f3922::kBox5};
+
 } // namespace
 
 const FormDefinition& Form3922Definition() {
@@ -209,6 +211,7 @@ const FormDefinition& Form3922Definition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
         .oneStep = {.resultsPlace = ResultsFilePlace::FolderPlain,
                     .increment = PayerIncrementCheck::Stock},
         .pdf = &kPdf,

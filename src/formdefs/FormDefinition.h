@@ -68,6 +68,11 @@ struct FormDefinition {
     // test); empty when they agree.
     const char* amountsNote = "";
 
+    // What Form 1096 adds up from the form's records: box 4, federal income tax withheld, and
+    // box 5, total amount reported (read for forms with a Form 1096 code; empty adds nothing).
+    std::span<const int> withheld1096 = {};
+    std::span<const int> reported1096 = {};
+
     // The one-step run of dropped workbooks.
     OneStepDef oneStep = {};
 

@@ -219,6 +219,9 @@ constexpr FormPicture kPicture{
     .overrides = kPictureOverrides,
 };
 
+constexpr int k1096Withheld[] = {layout::w2g::kBox4};
+constexpr int k1096Reported[] = {layout::w2g::kBox1};
+
 } // namespace
 
 const FormDefinition& FormW2GDefinition() {
@@ -229,6 +232,8 @@ const FormDefinition& FormW2GDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
         .oneStep = {.pdfPrinterFormName = "1099-W2G"},
         .pdf = &kPdf,
         .face = &FaceW2g,

@@ -11,81 +11,13 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <array>
-#include <initializer_list>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace {
-
-constexpr int kMaxTotalFields = 9;
-using TotalFields = std::array<int, kMaxTotalFields>;
-
-constexpr TotalFields Fields(std::initializer_list<int> fields) {
-    TotalFields result{};
-    result.fill(layout::kNoField);
-    size_t i = 0;
-    for (const int field : fields)
-        result[i++] = field;
-    return result;
-}
-
-// The amounts a Form 1096 adds up for a form: total 1 is the federal income tax withheld,
-// total 2 the total amount reported.
-struct PrintTotals {
-    FormId form;
-    TotalFields total1;
-    TotalFields total2;
-};
-
-namespace totals {
-using namespace layout;
-constexpr PrintTotals kTable[] = {
-    {FormId::W2G, Fields({w2g::kBox4}), Fields({w2g::kBox1})},
-    {FormId::F1097BTC, Fields({}), Fields({f1097btc::kBox1})},
-    {FormId::F1098, Fields({}), Fields({f1098::kBox1, f1098::kBox6})},
-    {FormId::F1098C, Fields({}), Fields({f1098c::kBox4c})},
-    {FormId::F1098E, Fields({}), Fields({f1098e::kBox1})},
-    {FormId::F1098F, Fields({}), Fields({f1098f::kBox1})},
-    {FormId::F1098T, Fields({}), Fields({})},
-    // 1099-A reports no withholding and needs no total amount.
-    {FormId::F1099A, Fields({}), Fields({})},
-    {FormId::F1099B, Fields({f1099b::kBox4}), Fields({f1099b::kBox1d, f1099b::kBox13})},
-    {FormId::F1099C, Fields({}), Fields({f1099c::kBox2})},
-    {FormId::F1099CAP, Fields({}), Fields({f1099cap::kBox2})},
-    {FormId::F1099DIV, Fields({f1099div::kBox4}),
-     Fields({f1099div::kBox1a, f1099div::kBox2a, f1099div::kBox3, f1099div::kBox9, f1099div::kBox10,
-             f1099div::kBox12})},
-    {FormId::F1099G, Fields({f1099g::kBox4}), Fields({})},
-    {FormId::F1099INT, Fields({f1099int::kBox4}),
-     Fields({f1099int::kBox1, f1099int::kBox3, f1099int::kBox8})},
-    {FormId::F1099K, Fields({}), Fields({f1099k::kBox1a})},
-    // Boxes 1 and 2 are the amounts paid; box 3 is a pair of check marks.
-    {FormId::F1099LTC, Fields({}), Fields({f1099ltc::kBox1, f1099ltc::kBox2})},
-    {FormId::F1099MISC, Fields({f1099misc::kBox4}),
-     Fields({f1099misc::kBox1, f1099misc::kBox2, f1099misc::kBox3, f1099misc::kBox5,
-             f1099misc::kBox6, f1099misc::kBox8, f1099misc::kBox9, f1099misc::kBox10,
-             f1099misc::kBox14})},
-    {FormId::F1099NEC, Fields({f1099nec::kBox4}), Fields({f1099nec::kBox1})},
-    {FormId::F1099PATR, Fields({f1099patr::kBox4}),
-     Fields({f1099patr::kBox1, f1099patr::kBox2, f1099patr::kBox3, f1099patr::kBox5})},
-    {FormId::F1099Q, Fields({}), Fields({f1099q::kBox1})},
-    {FormId::F1099R, Fields({f1099r::kBox4}), Fields({f1099r::kBox1})},
-    {FormId::F1099S, Fields({}), Fields({f1099s::kBox2})},
-    {FormId::F1099SA, Fields({}), Fields({f1099sa::kBox1})},
-    {FormId::F3921, Fields({}), Fields({f3921::kBox3, f3921::kBox4})},
-    {FormId::F3922, Fields({}), Fields({f3922::kBox3, f3922::kBox4, f3922::kBox5})},
-};
-} // namespace totals
-
-const PrintTotals* TotalsOf(FormId form) {
-    for (const PrintTotals& entry : totals::kTable)
-        if (entry.form == form)
-            return &entry;
-    return nullptr;
-}
 
 // Only forms that Form 1096 summarises have a box 6 code.
 std::optional<FormId> SummarisedForm(const std::string& formName) {
@@ -118,9 +50,9 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     const std::optional<FormId> formId = SummarisedForm(formName);
     if (!formId)
         return result;
-    const PrintTotals* totals = TotalsOf(*formId);
+    const FormDefinition& definition = GetFormDefinition(*formId);
     const layout::FormLayout* form = layout::GetFormLayout(*formId);
-    const CViewData* store = totals && form ? GetFormViewData(*formId) : nullptr;
+    const CViewData* store = form ? GetFormViewData(*formId) : nullptr;
     if (!store)
         return result;
     const layout::RecordRoles& roles = form->roles;
@@ -138,13 +70,10 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
             element < store->GetCount() ? store->GetAt(static_cast<int>(element)) : nullptr;
         return item ? item->GetText() : empty;
     };
-    auto addAmounts = [&cell](long long base, const TotalFields& list) {
+    auto addAmounts = [&cell](long long base, std::span<const int> fields) {
         double sum = 0.0;
-        for (const int field : list) {
-            if (field == layout::kNoField)
-                break;
+        for (const int field : fields)
             sum += ParseAmountText(cell(base + field));
-        }
         return sum;
     };
     // A row count beyond what the store can hold reads as the records it can hold.
@@ -160,8 +89,8 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
         const std::string& tin = cell(m + groupField);
         const bool groupEnds = i == rows - 1 || tin != cell(m + fields + groupField);
         ++count;
-        total1 += addAmounts(m, totals->total1);
-        total2 += addAmounts(m, totals->total2);
+        total1 += addAmounts(m, definition.withheld1096);
+        total2 += addAmounts(m, definition.reported1096);
         if (groupEnds) {
             for (const int field : texts)
                 result.push_back(field == layout::kNoField ? std::string() : cell(m + field));

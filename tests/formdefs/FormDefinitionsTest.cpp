@@ -119,8 +119,8 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
     }
 }
 
-// The amounts the view checks, the electronic file totals and the import reads as amounts
-// are the same boxes, or the definition says why not.
+// The amounts the view checks, the electronic file and Form 1096 total and the import reads as
+// amounts are the same boxes, or the definition says why not.
 TEST(FormDefinitions, AmountFieldsAgree) {
     for (const FormDefinition* def : AllFormDefinitions()) {
         const XlFormLayout* sheet = GetXlFormLayout(def->info.id);
@@ -139,6 +139,10 @@ TEST(FormDefinitions, AmountFieldsAgree) {
                 if (field.kind == FireFieldKind::Amount)
                     EXPECT_TRUE(importAmounts.count(field.field)) << NameOf(*def) << field.what;
         }
+        for (const std::span<const int> totals : {def->withheld1096, def->reported1096})
+            for (const int field : totals)
+                EXPECT_TRUE(importAmounts.count(field))
+                    << NameOf(*def) << " adds field " << field << " on Form 1096";
     }
 }
 
