@@ -3,6 +3,7 @@
 #include "app/EditBoxText.h"
 #include "app/FormTables.h"
 #include "app/FunctionsCommon.h"
+#include "app/StoreRecords.h"
 #include "app/ViewData.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
@@ -97,10 +98,9 @@ RecordTable FillPrintListFromRecords(FormId form, int column) {
     const CViewData* store = GetFormViewData(form);
     if (!store)
         return rows;
-    const int count = GetStoreRowCount(*store);
-    const int columns = GetStoreColumnCount(*store);
-    for (int r = 0; r < count; ++r)
-        AppendPrintListRow(rows, GetStoreCell(*store, column + r * columns));
+    const StoreRecords records(store, GetStoreColumnCount(*store));
+    for (int r = 0; r < records.RowCount(); ++r)
+        AppendPrintListRow(rows, records.Cell(r, column));
     return rows;
 }
 
