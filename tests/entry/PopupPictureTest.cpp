@@ -203,8 +203,9 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
     // "Ok" inside the client area of what shows the face.
     const QRect ok = popup->OkButton()->geometry();
     EXPECT_TRUE(panel->rect().contains(ok)) << name.toStdString();
-    if (!picture.scrolls)
+    if (!picture.scrolls) {
         EXPECT_TRUE(popup->rect().contains(popup->OkButton()->mapTo(popup.get(), QPoint(0, 0))));
+    }
 
     // A field whose box the form numbers lies in the face's box of that number.
     const std::set<std::string> numbered = NumberedBoxes(panel->Face(), picture.copy);
@@ -224,8 +225,9 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
         // VOID and CORRECTED lie in the header's square, where the face has one.
         const bool header = (f.field == form.roles.voidMark || f.field == form.roles.corrected) &&
                             caption.box.right > caption.box.left;
-        if (!caption.text.empty())
+        if (!caption.text.empty()) {
             EXPECT_TRUE(FacePrints(panel->Face(), caption.text)) << caption.text;
+        }
         if (!caption.inBox && !header) {
             offBox.push_back(field);
             continue;
@@ -238,9 +240,10 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
         // The face may print that caption over lines, "IRA/" above "SEP/" and "SIMPLE".
         const bool ownCaption = BoxNumber(caption.text).empty() && !caption.text.empty() &&
                                 unnumbered.rfind(caption.text, 0) == 0;
-        if (numbered.count(number) && !ownCaption)
+        if (numbered.count(number) && !ownCaption) {
             EXPECT_EQ(BoxNumber(caption.text), number)
                 << name.toStdString() << " field " << field << " on \"" << caption.text << "\"";
+        }
         EXPECT_TRUE(Inside(panel->FaceInches(w), caption.box))
             << name.toStdString() << " field " << field << " misses its box: "
             << panel->FaceInches(w).left() << "," << panel->FaceInches(w).top() << " - "

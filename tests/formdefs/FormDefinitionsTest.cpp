@@ -60,7 +60,6 @@ TEST(FormDefinitions, NamesRoundTrip) {
 TEST(FormDefinitions, InfoAgreesWithTheFrameAndTheElectronicFile) {
     for (const FormDefinition* def : AllFormDefinitions()) {
         const FormInfo& info = def->info;
-        const int index = ToFormIndex(info.id);
         EXPECT_EQ(GetViewNumberOfForm(info.id), info.viewNumber) << NameOf(*def);
         const ViewInfo* view = FindView(info.viewNumber);
         ASSERT_NE(view, nullptr) << NameOf(*def);
@@ -74,10 +73,12 @@ TEST(FormDefinitions, InfoAgreesWithTheFrameAndTheElectronicFile) {
 
 TEST(FormDefinitions, FieldCountAgreesWithTheRecordLayoutAndTheImport) {
     for (const FormDefinition* def : AllFormDefinitions()) {
-        if (const layout::FormLayout* layout = layout::GetFormLayout(def->info.id))
+        if (const layout::FormLayout* layout = layout::GetFormLayout(def->info.id)) {
             EXPECT_EQ(layout->FieldCount(), def->info.fieldsPerRecord) << NameOf(*def);
-        if (const XlFormLayout* sheet = GetXlFormLayout(def->info.id))
+        }
+        if (const XlFormLayout* sheet = GetXlFormLayout(def->info.id)) {
             EXPECT_EQ(sheet->fieldCount, def->info.fieldsPerRecord) << NameOf(*def);
+        }
     }
 }
 
@@ -97,20 +98,23 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
             EXPECT_STREQ(def->fire->typeOfReturnKey, info.shortCode);
             EXPECT_NE(def->fireWizard, nullptr) << NameOf(*def) << ": a file without a wizard";
         }
-        if (def->fireWizard)
+        if (def->fireWizard) {
             EXPECT_EQ(def->fireWizard->formId, info.id);
-        if (def->import)
+        }
+        if (def->import) {
             EXPECT_EQ(def->import->formId, info.id);
+        }
         // A view that shows a notice after an import has one to show, with its OK button.
         const bool asksNotice = def->view && def->view->box1ImportNotice;
         EXPECT_EQ(asksNotice, def->importNotice != nullptr) << NameOf(*def);
-        if (def->importNotice)
+        if (def->importNotice) {
             EXPECT_EQ(std::count_if(def->importNotice->items.begin(), def->importNotice->items.end(),
                                     [](const NoticeItem& item) {
                                         return item.kind == NoticeItem::Kind::Ok;
                                     }),
                       1)
                 << NameOf(*def);
+        }
         if (def->printOptions) {
             EXPECT_EQ(ToFormIndex(def->printOptions->form), index);
             EXPECT_STREQ(def->printOptions->printForm, info.shortCode);
@@ -127,17 +131,19 @@ TEST(FormDefinitions, AmountFieldsAgree) {
         if (!sheet || *def->amountsNote)
             continue;
         const std::set<int> importAmounts = ImportFieldsWith(*sheet, kAmountReaders);
-        if (def->view)
+        if (def->view) {
             for (const AmountCheck& check : def->view->amountChecks)
                 EXPECT_TRUE(importAmounts.count(check.field))
                     << NameOf(*def) << " checks " << check.label << " as an amount";
+        }
         if (def->fire) {
             for (const FireAmountSpec& amount : def->fire->amounts)
                 EXPECT_TRUE(importAmounts.count(amount.field))
                     << NameOf(*def) << " files amount code " << amount.code;
             for (const FireFieldSpec& field : def->fire->formFields)
-                if (field.kind == FireFieldKind::Amount)
+                if (field.kind == FireFieldKind::Amount) {
                     EXPECT_TRUE(importAmounts.count(field.field)) << NameOf(*def) << field.what;
+                }
         }
         for (const std::span<const int> totals : {def->withheld1096, def->reported1096})
             for (const int field : totals)

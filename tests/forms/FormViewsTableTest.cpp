@@ -289,8 +289,9 @@ TEST_P(FormViewsTableTest, IdentityCountsAndWhichCommandsItOffers) {
     EXPECT_NE(Control(t.recordCountEditId), nullptr);
     EXPECT_STREQ(t.payerCountText, c.payerCount);
     EXPECT_STREQ(t.recipientCountText, c.recipientCount);
-    if (auto* button = qobject_cast<QPushButton*>(Control(CRecordView::kPayerCountId)))
+    if (auto* button = qobject_cast<QPushButton*>(Control(CRecordView::kPayerCountId))) {
         EXPECT_EQ(button->text(), QLatin1String(c.payerCount));
+    }
     // Check and Potential Errors show only where no results box shows the report.
     for (int id : {CRecordView::kCheckId, CRecordView::kPotentialErrorsId}) {
         QWidget* w = Control(id);

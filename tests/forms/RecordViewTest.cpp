@@ -187,6 +187,8 @@ TEST_P(RecordViewTest, AddOpensThePopupOnTheDefaultRecordAndACancelLeavesNone) {
         return reply;
     });
     EXPECT_FALSE(m_fixture.Doc().IsModified());
+    // The record the popup opens on: zero check boxes and TIN types, no state, the two names.
+    EXPECT_EQ(MakeDefaultRecord(view->Traits()), ExpectedDefault(c));
 
     view->OnAddRecord(); // Escape or the close box
     EXPECT_EQ(popups, 1);
@@ -202,8 +204,9 @@ TEST_P(RecordViewTest, AddOpensThePopupOnTheDefaultRecordAndACancelLeavesNone) {
     const RecordRow& added = view->GetRecords()[0];
     EXPECT_EQ(added[2], c.payerName);
     EXPECT_EQ(added[10], c.recipientName);
-    if (const int payerTin = GetRoles(view->Traits()).payerTin; payerTin >= 0)
+    if (const int payerTin = GetRoles(view->Traits()).payerTin; payerTin >= 0) {
         EXPECT_EQ(added[static_cast<size_t>(payerTin)], "123456789");
+    }
     EXPECT_TRUE(m_fixture.Doc().IsModified());
     QTableView* list = view->GetRecordList();
     EXPECT_EQ(list->model()->rowCount(), 1);

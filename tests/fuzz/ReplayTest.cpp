@@ -107,8 +107,9 @@ TEST_P(Reproducer, GivesItsMessageInBoundedMemory) {
         EXPECT_NE(replay.message.find(c.message), std::string::npos) << replay.message;
     else
         EXPECT_EQ(replay.message, "");
-    if (replay.peakGrowth >= 0)
+    if (replay.peakGrowth >= 0) {
         EXPECT_LT(replay.peakGrowth, kPeakBound);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInputs, Reproducer, testing::ValuesIn(kCases),
@@ -143,8 +144,9 @@ TEST(FoundInputs, ReplayThroughTheirEntries) {
         const QDir dir(kRegressions + QLatin1Char('/') + QLatin1String(entry));
         for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
             const Replay replay = RunEntry(entry, file.filePath());
-            if (replay.peakGrowth >= 0)
+            if (replay.peakGrowth >= 0) {
                 EXPECT_LT(replay.peakGrowth, kPeakBound) << file.fileName().toStdString();
+            }
             ++replayed;
         }
     }

@@ -82,8 +82,9 @@ TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
               QSize(face->PictureData().width, face->PictureData().height));
     // The preview showed the row.
     const auto* payer = qobject_cast<QLineEdit*>(panel->Control(layout.columns[8].previewId));
-    if (payer)
+    if (payer) {
         EXPECT_EQ(payer->text(), QStringLiteral("12-3456789"));
+    }
 
     std::vector<QWidget*> shown;
     for (QWidget* w : face->TabChain()) {

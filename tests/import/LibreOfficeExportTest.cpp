@@ -207,8 +207,9 @@ TEST(LibreOfficeExport, CellTypesReadAlikeInBothFormats) {
             // LibreOffice works out the formula in F2 anew and writes the ISO date cell D5 as a
             // plain number; H2 is a blank styled cell
             for (int c = 0; c < 7; ++c)
-                if (x == ownX || (c != 5 && !(r == 4 && c == 3)))
+                if (x == ownX || (c != 5 && !(r == 4 && c == 3))) {
                     EXPECT_EQ(See(bs, r, c), See(xs, r, c)) << b.toStdString() << " " << r << "," << c;
+                }
         }
         const WorkbookImportResult fromX = ImportWorkbookRows(FormId::F1099NEC, x, 0);
         const WorkbookImportResult fromB = ImportWorkbookRows(FormId::F1099NEC, b, 0);

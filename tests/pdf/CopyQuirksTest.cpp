@@ -93,8 +93,9 @@ TEST_P(CopyFaceDrawing, EveryFaceItemOnceAndNoLineBreakInALine) {
         EXPECT_EQ(count, 1) << "item at " << item.top << ", " << item.left << " " << item.text;
     }
     for (const RecordingCanvas::Call& c : page.Calls())
-        if (c.kind == Kind::Text)
+        if (c.kind == Kind::Text) {
             EXPECT_EQ(c.text.find_first_of("\r\n"), std::string::npos) << c.text;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyFaceDrawing, ::testing::ValuesIn(pdf_test::FormCopyCases()),

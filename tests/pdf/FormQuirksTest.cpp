@@ -68,8 +68,9 @@ TEST(FormQuirks, EveryFaceItemDrawnOnceAndNoLineBreakInALine) {
         const RecordingCanvas page =
             CopyPage(job, {{l::f1099k::kRecipientName, "A|B\r\nC"}, {2, "X\r\nY"}, {3, "P\nQ"}});
         for (const auto& call : page.Calls())
-            if (call.kind == Kind::Text)
+            if (call.kind == Kind::Text) {
                 EXPECT_EQ(call.text.find_first_of("\r\n"), std::string::npos) << job << call.text;
+            }
     }
 }
 

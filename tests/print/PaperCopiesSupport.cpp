@@ -312,10 +312,11 @@ void ExpectCopyOnPage(const FormDefinition& definition, const PrintChoices& c,
                                           slot.faceTop + cell.bottom, dx + cell.right))
             << name.toStdString() << " record " << slot.record << " field " << item.fields[0];
         // Where the values' offsets put it, within 0.05 in.
-        if (item.align == FaceAlign::Left)
+        if (item.align == FaceAlign::Left) {
             EXPECT_TRUE(print_test::HasTextAt(words, text, c.leftOffset + place.left + kCentring,
                                               slot.dataTop + place.top))
                 << name.toStdString() << " field " << item.fields[0];
+        }
     }
 }
 

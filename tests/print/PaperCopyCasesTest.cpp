@@ -288,8 +288,9 @@ TEST_F(CopyItems, TextsShowOnTheCopiesThatHaveThem) {
         EXPECT_EQ(text.find(k.text) != std::string::npos, k.shown)
             << k.form << " Copy " << k.copy << ": \"" << k.text << "\"";
         // Copy C names the void and corrected squares without "(if checked)".
-        if (std::string(k.copy) == "C")
+        if (std::string(k.copy) == "C") {
             EXPECT_NE(text.find(" CORRECTED "), std::string::npos) << k.form;
+        }
     }
 }
 

@@ -324,9 +324,10 @@ TEST_F(EveryFormsDialog, UnattendedOptionsAreTheDialogsOkWithoutAWidget) {
                 // The forms whose rule opens their dialog or refuses are tested apart.
                 const bool runs = def->unattended == UnattendedRule::Allowed;
                 PrintChoices choices;
-                if (runs)
+                if (runs) {
                     ASSERT_TRUE(
                         ChoosePrintOptions(form.printForm, true, request, nullptr, &choices));
+                }
                 EXPECT_FALSE(quiet.seen);
                 const QByteArray written = ReadAll(path);
 
@@ -339,8 +340,9 @@ TEST_F(EveryFormsDialog, UnattendedOptionsAreTheDialogsOkWithoutAWidget) {
                 EXPECT_EQ(ReadAll(path), written);
                 PrintRunSettings named = dialog.Results();
                 named.printForm = form.printForm;
-                if (runs)
+                if (runs) {
                     EXPECT_EQ(choices, named);
+                }
             }
         }
         QFile::remove(path);
