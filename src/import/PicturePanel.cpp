@@ -2,7 +2,10 @@
 
 #include "controls/PictureControl.h"
 
+#include <QCheckBox>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cctype>
@@ -46,8 +49,29 @@ void CPicturePanel::Finish(QWidget* last) {
         const QString caption = QString::fromUtf8(CaptionOf(control).text);
         control->setToolTip(caption);
         control->setAccessibleName(caption);
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            CentreOnSquare(box);
     }
     OrderTabs(last);
+}
+
+void CPicturePanel::CentreOnSquare(QCheckBox* box) {
+    // The dialog's rectangles are coarser than the face's squares, and a rectangle smaller than
+    // the style's tick square cuts the tick off.
+    const QPointF centre = FaceInches(box).center();
+    const std::optional<FaceRect> square = FaceSquareAt(
+        *m_face, m_data->copy, static_cast<float>(centre.y()), static_cast<float>(centre.x()));
+    if (!square)
+        return;
+    const PicturePoint a = FaceInchesToPicture(*m_data, square->top, square->left);
+    const PicturePoint b = FaceInchesToPicture(*m_data, square->bottom, square->right);
+    const QPointF middle = QPointF((a.x + b.x) / 2, (a.y + b.y) / 2) + m_picture->pos();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int width = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box);
+    const int height = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, box);
+    box->setGeometry(static_cast<int>(std::lround(middle.x() - width / 2.0)),
+                     static_cast<int>(std::lround(middle.y() - height / 2.0)), width, height);
 }
 
 QRectF CPicturePanel::FaceInches(const QWidget* control) const {

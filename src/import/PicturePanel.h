@@ -10,6 +10,7 @@
 #include <vector>
 
 class CPictureControl;
+class QCheckBox;
 struct FormFace;
 
 // A form's picture with controls laid on its boxes, as the entry popup, the import preview and
@@ -49,6 +50,8 @@ public:
 
 private:
     void OrderTabs(QWidget* last);
+    // A check box over the face's square under it, its tick square centre on centre.
+    void CentreOnSquare(QCheckBox* box);
 
     const FormPicture* m_data;
     const FormFace* m_face;

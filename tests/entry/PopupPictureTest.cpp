@@ -156,13 +156,17 @@ std::map<int, FaceRect> MarkSquares(const FormFace& face, const std::string& cop
     return out;
 }
 
-// The centre of a check box's tick square on the face, in inches (x left, y top).
-QPointF IndicatorCentre(const CPicturePanel& panel, const QCheckBox& box) {
+// A check box's tick square, in the box's own pixels.
+QRect IndicatorRect(const QCheckBox& box) {
     QStyleOptionButton option;
     option.initFrom(&box);
     option.rect = box.rect();
-    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
-    const QPointF centre = QRectF(indicator).center() + box.geometry().topLeft() -
+    return box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+}
+
+// The centre of a check box's tick square on the face, in inches (x left, y top).
+QPointF IndicatorCentre(const CPicturePanel& panel, const QCheckBox& box) {
+    const QPointF centre = QRectF(IndicatorRect(box)).center() + box.geometry().topLeft() -
                            panel.Picture()->pos();
     const PicturePoint p = PictureToFaceInches(panel.PictureData(), centre.x(), centre.y());
     return {p.x, p.y};
@@ -260,10 +264,15 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
             continue;
         const QPointF c = IndicatorCentre(*panel, *box);
         const FaceRect& s = square->second;
-        EXPECT_TRUE(c.x() >= s.left && c.x() <= s.right && c.y() >= s.top && c.y() <= s.bottom)
+        // The tick square sits on the face's square, centre on centre, and shows whole.
+        constexpr double kOffCentre = 0.03;
+        EXPECT_TRUE(std::fabs(c.x() - (s.left + s.right) / 2) <= kOffCentre &&
+                    std::fabs(c.y() - (s.top + s.bottom) / 2) <= kOffCentre)
             << name.toStdString() << " field " << shownFields[i] << ": tick at " << c.x() << ","
             << c.y() << " off its square " << s.left << "," << s.top << " - " << s.right << ","
             << s.bottom;
+        EXPECT_TRUE(box->rect().contains(IndicatorRect(*box)))
+            << name.toStdString() << " field " << shownFields[i] << ": tick square cut off";
     }
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j)

@@ -169,3 +169,18 @@ FaceCaption FaceCaptionAt(const FormFace& face, const std::string& copy, float t
     }
     return out;
 }
+
+std::optional<FaceRect> FaceSquareAt(const FormFace& face, const std::string& copy, float top,
+                                     float left) {
+    constexpr float kSlack = 0.03f;
+    for (const FaceItem& item : face.items) {
+        if (item.kind != FaceItem::CheckBox || !Shows(item, copy))
+            continue;
+        const FaceRect square{item.top, item.left, item.top + item.bottom, item.left + item.bottom};
+        if (Holds({square.top - kSlack, square.left - kSlack, square.bottom + kSlack,
+                   square.right + kSlack},
+                  top, left))
+            return square;
+    }
+    return std::nullopt;
+}

@@ -3,6 +3,7 @@
 #include "formdefs/FormId.h"
 #include "formdefs/face/FaceTypes.h"
 
+#include <optional>
 #include <string>
 
 // The face of a form (Form 1096's blank form for F1096); null where the form has no face
@@ -19,3 +20,7 @@ struct FaceCaption {
     bool inBox = false;
 };
 FaceCaption FaceCaptionAt(const FormFace& face, const std::string& copy, float top, float left);
+
+// The check-box square the face prints under a point (0.03 in of slack), or none.
+std::optional<FaceRect> FaceSquareAt(const FormFace& face, const std::string& copy, float top,
+                                     float left);
