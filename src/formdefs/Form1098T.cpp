@@ -206,6 +206,7 @@ const FormDefinition& Form1098TDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        // No Form 1096 totals: 1098-T reports no total amount.
         .pdf = &kPdf,
         .face = &Face1098T,
         .paper = &kPaper,

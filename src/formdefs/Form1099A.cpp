@@ -192,6 +192,7 @@ const FormDefinition& Form1099ADefinition() {
         .printOptions = &PrintOptions(),
         .unattended = UnattendedRule::RunsInteractively,
         .interactiveCopy = "A",
+        // No Form 1096 totals: 1099-A reports no withholding and needs no total amount.
         .pdf = &kPdf,
         .face = &Face1099A,
         .paper = &kPaper,
