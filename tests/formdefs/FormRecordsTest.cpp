@@ -45,6 +45,11 @@ TEST(FormRecords, StoreGivesTheSameRecordsAsTheTableItWasFilledFrom) {
     ExpectSameRecords(store, TableRecords(rows, fields));
     // A field past the record never reads the next record's items.
     EXPECT_EQ(store.Cell(0, fields), "");
+    // A row count from a damaged file points far past the store: those rows read empty. This
+    // row's item number wraps round 32 bits onto record 2's second field ("b1").
+    ASSERT_EQ(fields, 30);
+    EXPECT_EQ(store.Cell(143'165'577, 17), "");
+    EXPECT_EQ(store.CellView(143'165'577, 17), "");
 }
 
 TEST(FormRecords, NoDocumentMeansNoRecords) {
