@@ -37,7 +37,7 @@ int GetFormRecordLimit(int formIndex) {
 
 int GetFormCellCapacity(int formIndex) {
     if (formIndex == ToFormIndex(FormId::F1096))
-        return GetFormFieldCount(FormId::F1096);
+        return GetFormFieldCount(formIndex);
     if (formIndex < 1 || formIndex >= kFormCount)
         return 0;
     return GetFormFieldCount(formIndex) * GetFormRecordLimit(formIndex);

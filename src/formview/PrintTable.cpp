@@ -63,37 +63,31 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     const int texts[7] = {roles.payerName,  roles.payerStreet, roles.payerCity,
                           roles.payerState, roles.payerZip,    phone,
                           roles.payerTin};
-    const long long fields = g_formFieldCount[*formId];
-    auto cell = [store](long long element) -> const std::string& {
-        static const std::string empty;
-        const auto item =
-            element < store->GetCount() ? store->GetAt(static_cast<int>(element)) : nullptr;
-        return item ? item->GetText() : empty;
-    };
-    auto addAmounts = [&cell](long long base, std::span<const int> fields) {
+    const StoreRecords records(store, g_formFieldCount[*formId]);
+    auto addAmounts = [&records](int row, std::span<const int> fields) {
         double sum = 0.0;
         for (const int field : fields)
-            sum += ParseAmountText(cell(base + field));
+            sum += ParseAmountText(records.Cell(row, field));
         return sum;
     };
     // A row count beyond what the store can hold reads as the records it can hold.
-    const long long rows =
-        std::min<long long>(platform::CAtoi(cell(0)), (store->GetCount() - 2) / fields);
+    const int rows = static_cast<int>(std::min<long long>(
+        records.RowCount(), (store->GetCount() - 2) / records.FieldCount()));
     const int groupField = roles.payerTin;
 
-    long long m = 2;
     int count = 0;
     double total1 = 0.0;
     double total2 = 0.0;
-    for (long long i = 0; i < rows; ++i) {
-        const std::string& tin = cell(m + groupField);
-        const bool groupEnds = i == rows - 1 || tin != cell(m + fields + groupField);
+    for (int row = 0; row < rows; ++row) {
+        const bool groupEnds = row == rows - 1 || records.CellView(row, groupField) !=
+                                                      records.CellView(row + 1, groupField);
         ++count;
-        total1 += addAmounts(m, definition.withheld1096);
-        total2 += addAmounts(m, definition.reported1096);
+        total1 += addAmounts(row, definition.withheld1096);
+        total2 += addAmounts(row, definition.reported1096);
         if (groupEnds) {
             for (const int field : texts)
-                result.push_back(field == layout::kNoField ? std::string() : cell(m + field));
+                result.push_back(field == layout::kNoField ? std::string()
+                                                           : records.Cell(row, field));
             result.push_back(platform::FormatInt(count));
             result.push_back(platform::FormatFixed2(total1));
             result.push_back(platform::FormatFixed2(total2));
@@ -101,7 +95,6 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
             total1 = 0.0;
             total2 = 0.0;
         }
-        m += fields;
     }
     return result;
 }
