@@ -112,7 +112,8 @@ public:
         QString extension;
     };
     static std::vector<DroppedFile> GetDroppedFiles(const QStringList& paths);
-    // A dropped workbook's first sheet, read with the import choices last saved for the form.
+    // A dropped workbook's first sheet, read with the import choices last saved for the form,
+    // its records appended as they are read, up to the record limit.
     WorkbookImportResult ImportDroppedWorkbook(const QString& path);
     // "Working On:" lists the files still queued; "Completed:" gains one line per file.
     void ShowWorkingOnList(const QStringList& queued);
@@ -181,6 +182,21 @@ private:
     // The Delete question on the rows; true when they may go.
     bool ConfirmDelete(const std::vector<int>& rows) const;
     void ShowEmptyRowsNotice(const WorkbookImportResult& result);
+    // An import's rows go straight into the records, up to the record limit.
+    class ImportSink final : public ImportRowSink {
+    public:
+        explicit ImportSink(CRecordView& view);
+        bool Take(RecordRow&& row) override;
+        void Rewind() override;
+
+    private:
+        CRecordView& m_view;
+        const int m_start;
+        const int m_limit;
+    };
+    // The list, the modified flag and the record-limit message after an import into the
+    // records; an import that was not Imported leaves the records as they were.
+    void FinishImport(const WorkbookImportResult& result, ImportSink& sink);
     static QString ImportCountsLine(const WorkbookImportResult& result);
 
     const RecordViewTraits& m_traits;

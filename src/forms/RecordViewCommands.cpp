@@ -83,10 +83,12 @@ void CRecordView::OnImport() {
     // The form's own import dialog (1099-A's on the import base) through the modal seam; why
     // nothing was read is told by the import itself.
     WorkbookImportResult result;
-    const bool imported =
-        RunImportCommand(this, m_traits.formId, result, forms::RunModal) && result.Imported();
+    ImportSink sink(*this);
+    const bool ran = RunImportCommand(this, m_traits.formId, result, forms::RunModal, &sink);
+    const bool imported = ran && result.Imported();
+    if (ran)
+        FinishImport(result, sink);
     if (imported) {
-        AppendRecords(result.rows);
         const FormDefinition& form = GetFormDefinition(m_traits.formId);
         if (m_traits.box1ImportNotice && result.ShowBox1Notice() && form.importNotice) {
             CNoticeDialog notice(*form.importNotice, this);
@@ -106,7 +108,7 @@ void CRecordView::OnImport() {
 
 // What an import brought in, as the first line of its results.
 QString CRecordView::ImportCountsLine(const WorkbookImportResult& result) {
-    const int records = static_cast<int>(result.rows.size());
+    const int records = result.recordCount;
     const int skipped = result.emptyRowCount;
     return (records == 1 ? QStringLiteral("1 record imported, ")
                          : QStringLiteral("%1 records imported, ").arg(records)) +
@@ -129,7 +131,12 @@ void CRecordView::OnDateHelp() {
 }
 
 WorkbookImportResult CRecordView::ImportDroppedWorkbook(const QString& path) {
-    return RunWorkbookImport(this, m_traits.formId, path, 0, SavedImportOptions(m_traits.formId));
+    ImportSink sink(*this);
+    const WorkbookImportResult result =
+        RunWorkbookImport(this, m_traits.formId, path, 0, SavedImportOptions(m_traits.formId),
+                          kImportProgressDelayMs, &sink);
+    FinishImport(result, sink);
+    return result;
 }
 
 // The payees of the states with their own filing rules for Form 1099-K, after every import.

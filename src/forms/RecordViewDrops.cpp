@@ -132,8 +132,6 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     ShowWorkingOnList({first});
     const WorkbookImportResult result = ImportDroppedWorkbook(first);
     const bool imported = result.Imported();
-    if (imported)
-        AppendRecords(result.rows);
     StoreInDocument();
     const QString report =
         WritePotentialErrorsReport(QString(), imported ? result.ImportLines() : std::string());
@@ -208,8 +206,6 @@ bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* re
     ShowRunStep(path, QStringLiteral("Import"));
     ui.ShowStep(path, QStringLiteral("Import"));
     const WorkbookImportResult result = ImportDroppedWorkbook(path);
-    if (result.Imported())
-        AppendRecords(result.rows);
     StoreInDocument();
     const std::string importLines = result.Imported() ? result.ImportLines() : std::string();
     ShowImportErrors(WritePotentialErrorsReport(QString(), importLines));

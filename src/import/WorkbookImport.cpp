@@ -40,7 +40,7 @@ std::string EmptyRowsLine(int from, int to) {
 WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sheetIndex,
                                       const XlImportOptions& options,
                                       const std::atomic<bool>* cancel,
-                                      const ImportProgressFn& progress) {
+                                      const ImportProgressFn& progress, ImportRowSink* sink) {
     WorkbookImportResult result;
     result.formId = formId;
     const XlFormLayout* layout = GetXlFormLayout(formId);
@@ -90,6 +90,9 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             result.importErrors += EmptyRowsLine(emptyFrom, emptyTo);
         emptyFrom = emptyTo = -1;
     };
+    // Once the sink has no room, the rows left are only told empty or not, never built.
+    bool full = false;
+    std::string rowNotes;
     auto readRow = [&](int row) {
         ++result.rowsRead;
         if (layout->box1Column >= 0)
@@ -102,13 +105,30 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             }
             emptyTo = row;
             ++result.emptyRowCount;
-        } else {
-            endEmptyRun();
+            return;
+        }
+        endEmptyRun();
+        if (full) {
+            ++result.refusedCount;
+        } else if (!sink) {
             result.rows.push_back(
                 XlBuildRecordRow(*layout, book.get(), sheet, row, options, &result.importNotes));
+            ++result.recordCount;
+        } else {
+            // a row that is not taken says nothing in the notes
+            rowNotes.clear();
+            if (sink->Take(XlBuildRecordRow(*layout, book.get(), sheet, row, options, &rowNotes))) {
+                result.importNotes += rowNotes;
+                ++result.recordCount;
+            } else {
+                full = true;
+                ++result.refusedCount;
+            }
         }
     };
     auto cancelled = [&]() {
+        if (sink)
+            sink->Rewind();
         result = WorkbookImportResult();
         result.formId = formId;
         result.status = ImportStatus::Cancelled;
@@ -116,6 +136,8 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
     };
     auto failed = [&]() {
         // the sheet itself could not be read: never report that as an empty sheet
+        if (sink)
+            sink->Rewind();
         result = WorkbookImportResult();
         result.formId = formId;
         result.sheetName = sheet->name();
@@ -159,11 +181,14 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
         return result;
     }
     // Rows out of order, or a reader that holds its sheets whole: read the sheet whole.
+    if (sink)
+        sink->Rewind();
+    full = false;
     result.rows.clear();
     result.importErrors.clear();
     result.importNotes.clear();
     emptyFrom = emptyTo = -1;
-    result.rowsRead = result.emptyRowCount = 0;
+    result.rowsRead = result.emptyRowCount = result.recordCount = result.refusedCount = 0;
     result.box1Total = 0;
     const int last = sheet->lastRow();
     if (book->loadError() != xl::LoadError::None)
@@ -174,7 +199,8 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
         result.status = ImportStatus::EmptySheet;
         return result;
     }
-    result.rows.reserve(static_cast<std::size_t>(last - 1));
+    if (!sink)
+        result.rows.reserve(static_cast<std::size_t>(last - 1));
     for (int row = 1; row < last; ++row) {
         if (cancel && (row & 0xFF) == 0 && cancel->load())
             return cancelled();
@@ -183,11 +209,8 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             progress(row, last - 1);
     }
     endEmptyRun();
-    if (cancel && cancel->load()) {
-        result = WorkbookImportResult();
-        result.formId = formId;
-        result.status = ImportStatus::Cancelled;
-    }
+    if (cancel && cancel->load())
+        return cancelled();
     return result;
 }
 
@@ -196,11 +219,13 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
 WorkbookImportResult ImportWorkbookRows(FormId formId, const QString& path, int sheetIndex,
                                         const XlImportOptions& options,
                                         const std::atomic<bool>* cancel,
-                                        const ImportProgressFn& progress) {
+                                        const ImportProgressFn& progress, ImportRowSink* sink) {
     try {
-        return ReadWorkbookRows(formId, path, sheetIndex, options, cancel, progress);
+        return ReadWorkbookRows(formId, path, sheetIndex, options, cancel, progress, sink);
     } catch (const std::exception&) {
         // a workbook too large for memory, or one that no reader could make sense of
+        if (sink)
+            sink->Rewind();
         WorkbookImportResult result;
         result.formId = formId;
         result.status = ImportStatus::Unreadable;

@@ -249,7 +249,7 @@ public:
         const CellData* cell = Data().Cell(row, col);
         if (!cell || cell->type != CELLTYPE_STRING)
             return nullptr;
-        return m_data.strings[cell->text].c_str();
+        return m_data.Text(cell->text);
     }
     const char* readError(int row, int col) override {
         const CellData* cell = Data().Cell(row, col);
@@ -410,7 +410,7 @@ private:
 
 int SheetImpl::scanRows(const std::function<bool(int row)>& onRow,
                         const std::function<void(std::uint64_t, std::uint64_t)>& onBytes) {
-    if (m_loaded || m_book.Binary())
+    if (m_loaded)
         return -1;
     // While the rows stream in, the sheet's data holds only the row being handed over.
     m_loaded = true;

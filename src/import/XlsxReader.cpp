@@ -83,21 +83,6 @@ std::string DecodeEscapes(const std::string& text) {
     return out;
 }
 
-// The text of a shared or inline string: its own <t>, or the <t> of every run.
-std::string StringItemText(const pugi::xml_node& item) {
-    std::string text;
-    for (pugi::xml_node node = item.first_child(); node; node = node.next_sibling()) {
-        if (IsNamed(node, "t")) {
-            text += node.text().get();
-        } else if (IsNamed(node, "r")) {
-            if (pugi::xml_node t = Child(node, "t"))
-                text += t.text().get();
-        }
-    }
-    const std::string decoded = DecodeEscapes(text);
-    return Utf8ToWin1252(decoded.data(), decoded.size());
-}
-
 std::string JoinPartPath(const std::string& base, const std::string& target) {
     std::vector<std::string> parts;
     auto append = [&parts](const std::string& path) {
@@ -222,15 +207,15 @@ public:
         if (!LoadShared(load))
             return false;
         // Shared strings keep their indexes; inline strings follow them.
-        sheet.strings = m_shared;
+        sheet.shared = &m_shared;
+        sheet.strings.clear();
         const int maxColumns = std::min(load.maxColumns, 16384);
         // Read row by row, a row is handed over when the next begins and then dropped with
         // its inline strings.
         const bool byRow = static_cast<bool>(load.onRow);
-        const std::size_t sharedCount = sheet.strings.size();
         int current = -1;
         bool halt = false;
-        auto handOver = [&sheet, &load, &current, &halt, sharedCount]() {
+        auto handOver = [&sheet, &load, &current, &halt]() {
             if (current < 0 || current >= static_cast<int>(sheet.rows.size()))
                 return;
             std::vector<CellData>& cells = sheet.rows[static_cast<std::size_t>(current)];
@@ -239,7 +224,7 @@ public:
                 halt = true;
             }
             std::vector<CellData>().swap(cells);
-            sheet.strings.resize(sharedCount);
+            sheet.strings.clear();
         };
         SheetScanner scanner([&](const ScannedCell& cell) {
             if (halt)
@@ -374,10 +359,10 @@ private:
             std::from_chars(scanned.value.data(), scanned.value.data() + scanned.value.size(),
                             index);
             cell.type = CELLTYPE_STRING;
-            if (index < m_shared.size()) {
+            if (index < m_shared.Size()) {
                 cell.text = static_cast<std::uint32_t>(index);
             } else {
-                cell.text = static_cast<std::uint32_t>(sheet.strings.size());
+                cell.text = static_cast<std::uint32_t>(m_shared.Size() + sheet.strings.size());
                 sheet.strings.emplace_back();
             }
         } else if (type == "inlineStr" || type == "str") {
@@ -389,7 +374,7 @@ private:
                             [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
                 text = Utf8ToWin1252(text.data(), text.size());
             cell.type = CELLTYPE_STRING;
-            cell.text = static_cast<std::uint32_t>(sheet.strings.size());
+            cell.text = static_cast<std::uint32_t>(m_shared.Size() + sheet.strings.size());
             sheet.strings.push_back(std::move(text));
         } else if (type == "b") {
             cell.type = CELLTYPE_BOOLEAN;
@@ -426,13 +411,8 @@ private:
         if (m_sharedLoaded)
             return true;
         m_sharedLoaded = true;
-        pugi::xml_document doc;
-        if (!m_sharedStringsPart.empty() && ReadXml(m_sharedStringsPart, doc)) {
-            for (pugi::xml_node si : Child(doc, "sst").children()) {
-                if (IsNamed(si, "si"))
-                    m_shared.push_back(StringItemText(si));
-            }
-        }
+        if (!m_sharedStringsPart.empty())
+            ReadSharedStrings();
         if (m_partTooLarge)
             return load.Fail(LoadError::TooLarge, "the shared strings are too large");
         pugi::xml_document styles;
@@ -454,6 +434,31 @@ private:
             m_dateStyles.push_back(found != custom.end() ? found->second : IsDateFormatId(id));
         }
         return true;
+    }
+
+    // The shared strings as they inflate, item by item into one pool: no document tree and
+    // no part held whole. A part that cannot be read whole gives no shared strings.
+    void ReadSharedStrings() {
+        SharedStringScanner scanner([this](std::string& text) {
+            if (text.find("_x") != std::string::npos)
+                text = DecodeEscapes(text);
+            m_shared.Add(Utf8ToWin1252(text.data(), text.size()));
+        });
+        std::vector<char> pending;
+        const PartRead read = StreamPart(
+            m_sharedStringsPart, kMaxXmlPartBytes, [&](const char* data, std::size_t size) {
+                pending.insert(pending.end(), data, data + size);
+                const std::size_t used =
+                    scanner.Feed(pending.data(), pending.data() + pending.size(), size == 0);
+                pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
+                return pending.size() <= kMaxPendingBytes;
+            });
+        if (read == PartRead::TooLarge)
+            m_partTooLarge = true;
+        if (read != PartRead::Ok)
+            m_shared = TextPool();
+        m_shared.chars.shrink_to_fit();
+        m_shared.starts.shrink_to_fit();
     }
 
     // The whole part, grown as it inflates: the size the zip directory claims sizes nothing.
@@ -484,7 +489,7 @@ private:
     bool m_date1904 = false;
     bool m_sharedLoaded = false;
     bool m_partTooLarge = false;
-    std::vector<std::string> m_shared;
+    TextPool m_shared;
     std::vector<bool> m_dateStyles;
 };
 

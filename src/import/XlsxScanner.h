@@ -37,6 +37,18 @@ private:
     int m_col = -1;
 };
 
+// The items (<si>) of a shared-strings part as its bytes arrive: each item's text, its own
+// <t> or the <t> of every run (phonetic runs left out), with line ends and references
+// resolved (UTF-8), in part order. Feed as SheetScanner::Feed.
+class SharedStringScanner {
+public:
+    explicit SharedStringScanner(std::function<void(std::string& text)> onItem);
+    std::size_t Feed(const char* begin, const char* end, bool final);
+
+private:
+    std::function<void(std::string& text)> m_onItem;
+};
+
 void ScanWorksheet(const char* begin, const char* end,
                    const std::function<void(const ScannedCell&)>& onCell);
 

@@ -5,8 +5,12 @@
 
 #include "import/FunctionsImport.h"
 #include "import/XlBook.h"
+#include "import/XlsxScanner.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace import_test;
 
@@ -52,4 +56,31 @@ TEST(XlsxReader, Date1904Books) {
     EXPECT_EQ(XlReadCellDate(book.get(), sheet, 1, 2), "20280106");
     EXPECT_EQ(XlReadCellDateOrAmount(book.get(), sheet, 1, 2), "1/6/2028");
     EXPECT_EQ(XlReadCellDate(book.get(), sheet, 4, 3), "20240105"); // an ISO date stays itself
+}
+
+// The shared strings read the same whatever pieces their part arrives in, with prefixed names,
+// rich-text runs, phonetic runs left out and line ends read as an XML reader reads them.
+TEST(XlsxReader, SharedStringsReadTheSameInAnyPieces) {
+    const std::string part =
+        R"(<?xml version="1.0"?><x:sst xmlns:x="urn:x" count="5">)"
+        R"(<x:si><x:t>Smith &amp; Sons</x:t></x:si>)"
+        R"(<si><r><t>Rich </t></r><r><rPr><b/></rPr><t>Text</t></r><rPh sb="0"><t>ignored</t></rPh></si>)"
+        "<si><t>two\r\nlines\rthree &#13;</t></si><si/><si><t xml:space=\"preserve\">  </t></si></x:sst>";
+    const std::vector<std::string> expected = {"Smith & Sons", "Rich Text", "two\nlines\nthree \r",
+                                               "", "  "};
+    for (std::size_t piece = 1; piece <= part.size(); ++piece) {
+        std::vector<std::string> items;
+        xl::detail::SharedStringScanner scanner([&items](std::string& text) { items.push_back(text); });
+        std::string pending;
+        for (std::size_t at = 0;;) {
+            const std::string chunk = part.substr(at, piece);
+            at += chunk.size();
+            pending += chunk;
+            pending.erase(0, scanner.Feed(pending.data(), pending.data() + pending.size(),
+                                          chunk.empty()));
+            if (chunk.empty())
+                break;
+        }
+        EXPECT_EQ(items, expected) << "in pieces of " << piece;
+    }
 }
