@@ -96,9 +96,13 @@ void CRecordView::OnImport() {
         }
     }
     // What came in, then what the import wrote, then the checks of the whole table.
-    const QString report =
+    // The counts go in front of the report in place: a report of every record is large.
+    QString report =
         WritePotentialErrorsReport(QString(), imported ? result.ImportLines() : std::string());
-    ShowImportErrors(imported ? ImportCountsLine(result) + report : report);
+    if (imported)
+        report.prepend(ImportCountsLine(result));
+    ShowImportErrors(report);
+    report.clear();
     UpdateRecordSummary();
     if (m_traits.stateMandatesNotice)
         ShowStateMandatesNotice();

@@ -133,9 +133,12 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     const WorkbookImportResult result = ImportDroppedWorkbook(first);
     const bool imported = result.Imported();
     StoreInDocument();
-    const QString report =
+    QString report =
         WritePotentialErrorsReport(QString(), imported ? result.ImportLines() : std::string());
-    ShowImportErrors(imported ? ImportCountsLine(result) + report : report);
+    if (imported)
+        report.prepend(ImportCountsLine(result));
+    ShowImportErrors(report);
+    report.clear();
     UpdateRecordSummary();
     ShowWorkingOnList({});
     if (imported) {

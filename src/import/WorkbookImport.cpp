@@ -90,21 +90,37 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             result.importErrors += EmptyRowsLine(emptyFrom, emptyTo);
         emptyFrom = emptyTo = -1;
     };
-    // Once the sink has no room, the rows left are only told empty or not, never built.
+    auto emptyRow = [&](int row) {
+        if (emptyFrom < 0 || row != emptyTo + 1) {
+            endEmptyRun();
+            emptyFrom = row;
+        }
+        emptyTo = row;
+        ++result.emptyRowCount;
+    };
+    // Once the sink has no room, the rows left are only told empty or not, never built; where
+    // the sheet can, it tells that itself without keeping their cells.
     bool full = false;
+    bool counting = false;
+    const std::vector<bool> testedColumns = XlEmptyTestColumns(*layout);
     std::string rowNotes;
+    auto countRow = [&](int row, bool holds) {
+        ++result.rowsRead;
+        if (holds) {
+            endEmptyRun();
+            ++result.refusedCount;
+        } else {
+            emptyRow(row);
+        }
+    };
     auto readRow = [&](int row) {
         ++result.rowsRead;
-        if (layout->box1Column >= 0)
+        // box 1 is totalled over the rows the form takes and the empty rows among them
+        if (layout->box1Column >= 0 && !full)
             result.box1Total +=
                 AmountValue(XlReadCellAmount(book.get(), sheet, row, layout->box1Column));
         if (XlIsSheetRowEmpty(*layout, sheet, row)) {
-            if (emptyFrom < 0 || row != emptyTo + 1) {
-                endEmptyRun();
-                emptyFrom = row;
-            }
-            emptyTo = row;
-            ++result.emptyRowCount;
+            emptyRow(row);
             return;
         }
         endEmptyRun();
@@ -123,6 +139,7 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             } else {
                 full = true;
                 ++result.refusedCount;
+                counting = sheet->countRowsFromNext(testedColumns);
             }
         }
     };
@@ -157,7 +174,10 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
                     stopped = true;
                     return false;
                 }
-                readRow(next);
+                if (counting)
+                    countRow(next, next == row && sheet->countedRowHolds());
+                else
+                    readRow(next);
             }
             return true;
         },
@@ -183,7 +203,7 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
     // Rows out of order, or a reader that holds its sheets whole: read the sheet whole.
     if (sink)
         sink->Rewind();
-    full = false;
+    full = counting = false;
     result.rows.clear();
     result.importErrors.clear();
     result.importNotes.clear();

@@ -38,7 +38,7 @@ struct WorkbookImportResult {
     std::string importNotes;  // "Row %i: …" and CR LF per cell the import had to change
     int emptyRowCount = 0;
     int rowsRead = 0;     // data rows read, the skipped ones included
-    double box1Total = 0; // 1099-NEC: box 1 over every row read
+    double box1Total = 0; // 1099-NEC: box 1 over every row read while the form had room
     std::string sheetName;
 
     bool Imported() const { return status == ImportStatus::Imported; }

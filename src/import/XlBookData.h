@@ -104,6 +104,9 @@ struct SheetLoad {
     std::function<void(std::uint64_t done, std::uint64_t total)> onBytes;
     bool stopped = false;
     bool outOfOrder = false;
+    // Set by onRow: the rows after are counted, not kept (see Sheet::countRowsFromNext).
+    const std::vector<bool>* countColumns = nullptr;
+    bool rowHolds = false; // counting: the row handed over holds a counted cell
 
     bool Fail(LoadError why, const char* text) {
         error = why;

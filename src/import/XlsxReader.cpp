@@ -215,14 +215,30 @@ public:
         const bool byRow = static_cast<bool>(load.onRow);
         int current = -1;
         bool halt = false;
-        auto handOver = [&sheet, &load, &current, &halt]() {
-            if (current < 0 || current >= static_cast<int>(sheet.rows.size()))
+        // Once counting, a row is only told to hold a counted cell or not.
+        bool counting = false;
+        bool kept = false; // counting: the row holds a cell StoreCell would keep
+        bool holds = false;
+        auto handOver = [&]() {
+            if (current < 0)
+                return;
+            if (counting) {
+                load.rowHolds = holds;
+                if (kept && !load.onRow(current)) {
+                    load.stopped = true;
+                    halt = true;
+                }
+                kept = holds = false;
+                return;
+            }
+            if (current >= static_cast<int>(sheet.rows.size()))
                 return;
             std::vector<CellData>& cells = sheet.rows[static_cast<std::size_t>(current)];
             if (!cells.empty() && !load.onRow(current)) {
                 load.stopped = true;
                 halt = true;
             }
+            counting = load.countColumns != nullptr;
             std::vector<CellData>().swap(cells);
             sheet.strings.clear();
         };
@@ -240,7 +256,11 @@ public:
                     return;
                 current = cell.row;
             }
-            StoreCell(cell, sheet, maxColumns);
+            if (counting) {
+                kept = kept || CellKept(cell, maxColumns);
+                holds = holds || CellCounts(cell, *load.countColumns);
+            } else
+                StoreCell(cell, sheet, maxColumns);
         });
         // The part is inflated piece by piece as the scanner reads it.
         const std::uint64_t partBytes = PartSize(m_parts[index]);
@@ -346,6 +366,72 @@ private:
         return result;
     }
 
+    // A text that is more than blanks and non-breaking spaces, read as far as a reader reads
+    // it (up to a NUL).
+    static bool HoldsVisibleText(const char* text) {
+        for (; *text; ++text) {
+            const char c = *text;
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f' &&
+                c != '\xA0')
+                return true;
+        }
+        return false;
+    }
+
+    static std::string InlineText(const ScannedCell& scanned) {
+        std::string text =
+            scanned.type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText;
+        if (text.find("_x") != std::string::npos)
+            text = DecodeEscapes(text);
+        if (std::any_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            text = Utf8ToWin1252(text.data(), text.size());
+        return text;
+    }
+
+    // Whether StoreCell would keep the cell.
+    bool CellKept(const ScannedCell& scanned, int maxColumns) const {
+        if (scanned.row < 0 || scanned.col < 0 || scanned.row >= 1048576 ||
+            scanned.col >= maxColumns)
+            return false;
+        const std::string_view type = scanned.type;
+        if (type == "s")
+            return scanned.hasValue;
+        if (type == "d") {
+            double serial = 0;
+            return SerialFromIsoDate(scanned.value, serial);
+        }
+        return type == "inlineStr" || type == "str" || type == "b" || type == "e" ||
+               scanned.hasValue || scanned.hasStyle;
+    }
+
+    // Whether the cell, as StoreCell would keep it, makes its row count: a number, an error or
+    // a visible text in a counted column.
+    bool CellCounts(const ScannedCell& scanned, const std::vector<bool>& columns) const {
+        if (scanned.row < 0 || scanned.row >= 1048576 || scanned.col < 0 ||
+            scanned.col >= static_cast<int>(columns.size()) ||
+            !columns[static_cast<std::size_t>(scanned.col)])
+            return false;
+        const std::string_view type = scanned.type;
+        if (type == "s") {
+            if (!scanned.hasValue)
+                return false;
+            unsigned long index = 0;
+            std::from_chars(scanned.value.data(), scanned.value.data() + scanned.value.size(),
+                            index);
+            return index < m_shared.Size() && HoldsVisibleText(m_shared.At(index));
+        }
+        if (type == "inlineStr" || type == "str")
+            return HoldsVisibleText(InlineText(scanned).c_str());
+        if (type == "b")
+            return false;
+        if (type == "d") {
+            double serial = 0;
+            return SerialFromIsoDate(scanned.value, serial);
+        }
+        return type == "e" || scanned.hasValue;
+    }
+
     void StoreCell(const ScannedCell& scanned, SheetData& sheet, int maxColumns) {
         if (scanned.row < 0 || scanned.col < 0 || scanned.row >= 1048576 ||
             scanned.col >= maxColumns)
@@ -367,12 +453,7 @@ private:
             }
         } else if (type == "inlineStr" || type == "str") {
             // One copy per text: most need neither escapes resolved nor recoding.
-            std::string text = type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText;
-            if (text.find("_x") != std::string::npos)
-                text = DecodeEscapes(text);
-            if (std::any_of(text.begin(), text.end(),
-                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-                text = Utf8ToWin1252(text.data(), text.size());
+            std::string text = InlineText(scanned);
             cell.type = CELLTYPE_STRING;
             cell.text = static_cast<std::uint32_t>(m_shared.Size() + sheet.strings.size());
             sheet.strings.push_back(std::move(text));

@@ -626,12 +626,16 @@ TEST(WorkbookImport, RowsPastTheSinksRoomAreCountedNotBuilt) {
             cells += "<c r=\"Q" + n + "\" t=\"e\"><v>" + box1 + "</v></c>";
         return "<row r=\"" + n + "\">" + cells + "</row>";
     };
-    // Sheet rows 2 to 8: Ann, Bob (an error cell), empty, Cy, styled blanks only, Di (an error
-    // cell), a number only.
+    // Sheet rows 2 to 10: Ann, Bob (an error cell), empty, Cy, styled blanks only, Di (an
+    // error cell), a number only, blanks around a non-breaking space, a number in a column the
+    // form does not read (which is no row at all).
     const QString path = WriteRawRowsXlsx(
         QStringLiteral("past the room.xlsx"),
-        row(2, "Ann") + row(3, "Bob", "#REF!") + row(5, "Cy") + R"(<row r="6"><c r="B6" s="1"/></row>)" +
-            row(7, "Di", "#N/A") + R"(<row r="8"><c r="Q8"><v>5</v></c></row>)");
+        row(2, "Ann") + row(3, "Bob", "#REF!") + row(5, "Cy") +
+            R"(<row r="6"><c r="B6" s="1"/></row>)" + row(7, "Di", "#N/A") +
+            R"(<row r="8"><c r="Q8"><v>5</v></c></row>)" +
+            R"(<row r="9"><c r="C9" t="inlineStr"><is><t xml:space="preserve"> &#160; </t></is></c></row>)" +
+            R"(<row r="10"><c r="AZ10"><v>7</v></c></row>)");
     const WorkbookImportResult whole = ImportWorkbookRows(FormId::F1099NEC, path, 0);
     ASSERT_TRUE(whole.Imported());
     ASSERT_EQ(whole.rows.size(), 5u);
@@ -647,9 +651,9 @@ TEST(WorkbookImport, RowsPastTheSinksRoomAreCountedNotBuilt) {
     EXPECT_EQ(result.recordCount, 2);
     EXPECT_EQ(result.refusedCount, 3);
     EXPECT_EQ(result.rowsRead, whole.rowsRead);
-    EXPECT_EQ(result.emptyRowCount, 2);
+    EXPECT_EQ(result.emptyRowCount, 3);
     EXPECT_EQ(result.importErrors, whole.importErrors);
-    EXPECT_EQ(result.importErrors, "Row 3 is empty.\r\nRow 5 is empty.\r\n");
+    EXPECT_EQ(result.importErrors, "Row 3 is empty.\r\nRow 5 is empty.\r\nRow 8 is empty.\r\n");
     EXPECT_EQ(result.importNotes,
               "Row 2: column Q (Box 1 nonemployee compensation) holds #REF!; left empty. "
               "Error.\r\n");
