@@ -519,6 +519,91 @@ TEST(FireMiscToSaFiles, StateTotalsOfTheKRecords) {
                                  {747, 748, "06"}}));
 }
 
+// The boxes the review names in a 1099-MISC file are those of the April 2025 face, where box 13
+// is the FATCA mark and box 14 is reserved: a fault planted at each position of a 2024 file
+// (which still has code B) is reported once, with the box of its field.
+TEST(FireMiscToSaFiles, MiscReviewNamesTheBoxesOfTheApril2025Face) {
+    namespace misc = layout::f1099misc;
+    const Written w = WriteOne(
+        FireMiscForm(),
+        {{misc::kBox1, "1"}, {misc::kBox2, "2"}, {misc::kBox3, "3"}, {misc::kBox4, "4"},
+         {misc::kBox5, "5"}, {misc::kBox6, "6"}, {misc::kBox8, "8"}, {misc::kBox9, "9"},
+         {misc::kBox10, "10"}, {misc::kBox11, "11"}, {misc::kBox12, "12"}, {misc::kBox14, "14"},
+         {misc::kBox15, "15"}, {misc::kBox16Line1, "16"}},
+        kMassachusetts, [](FireOptions& o) {
+            o.paymentYear = 1; // 2024
+            o.priorYear = 1;
+        });
+    ASSERT_TRUE(w.result.ok);
+    ASSERT_EQ(Types(w.records), "TABCF");
+    const QByteArray clean = testing_support::ReadAll(w.result.path);
+    const std::string payee = ", payee Jane Doe (TIN 123456780), ";
+    const struct {
+        char code; // an amount code, or 0 for a form field at first-last
+        int first;
+        int last;
+        const char* planted;
+        std::string finding;
+    } cases[] = {
+        {'1', 0, 0, "", "box 1 Rents: payment amount 1"},
+        {'2', 0, 0, "", "box 2 Royalties: payment amount 2"},
+        {'3', 0, 0, "", "box 3 Other income: payment amount 3"},
+        {'4', 0, 0, "", "box 4 Federal income tax withheld: payment amount 4"},
+        {'5', 0, 0, "", "box 5 Fishing boat proceeds: payment amount 5"},
+        {'6', 0, 0, "", "box 6 Medical and health care payments: payment amount 6"},
+        {'8', 0, 0, "",
+         "box 8 Substitute payments in lieu of dividends or interest: payment amount 8"},
+        {'A', 0, 0, "", "box 9 Crop insurance proceeds: payment amount A"},
+        {'B', 0, 0, "",
+         "box 14 (reserved; excess golden parachute payments before 2025): payment amount B"},
+        {'C', 0, 0, "", "box 10 Gross proceeds paid to an attorney: payment amount C"},
+        {'D', 0, 0, "", "box 12 Section 409A deferrals: payment amount D"},
+        {'E', 0, 0, "", "box 15 Nonqualified deferred compensation: payment amount E"},
+        {'F', 0, 0, "", "box 11 Fish purchased for resale: payment amount F"},
+        {0, 547, 547, "2",
+         "box 7 Payer made direct sales totaling $5,000 or more of consumer products to recipient "
+         "for resale: direct sales indicator may only be \"1\" or blank: \"2\". ** Error **"},
+        {0, 548, 548, "2",
+         "box 13 FATCA filing requirement: FATCA filing requirement indicator may only be \"1\" "
+         "or blank: \"2\". ** Error **"},
+        {0, 723, 734, "-",
+         "box 16 State tax withheld, first line: the state income tax withheld is negative, which "
+         "this box does not allow: \"-00000001600\". ** Error **"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finding);
+        QByteArray bytes = clean;
+        int first = c.first;
+        int last = c.last;
+        std::string finding = c.finding;
+        if (c.code) {
+            // A negative amount, with its payer's total kept equal, so only its sign is wrong.
+            const int slot = FireAmountSlot(c.code);
+            first = 55 + 12 * slot;
+            last = first + 11;
+            ASSERT_EQ(bytes.at(2 * 752 + first - 1), '0');
+            bytes[2 * 752 + first - 1] = '-';
+            bytes[3 * 752 + 16 + 18 * slot - 1] = '-';
+            finding += " is negative, which this box does not allow: \"" +
+                       bytes.mid(2 * 752 + first - 1, 12).toStdString() + "\". ** Error **";
+        } else {
+            bytes.replace(2 * 752 + first - 1, static_cast<int>(qstrlen(c.planted)), c.planted);
+        }
+        const QString path = w.result.path + QStringLiteral(".planted");
+        testing_support::WriteAll(path, bytes);
+        FireReview review(FormId::F1099MISC, path, {});
+        review.Run();
+        const std::string place = "  Record 3 (B), " +
+                                  (first == last ? "position " + std::to_string(first)
+                                                 : "positions " + std::to_string(first) + "-" +
+                                                       std::to_string(last)) +
+                                  payee;
+        EXPECT_EQ(ReviewFindings(review.GetReportText()),
+                  std::vector<std::string>{place + finding})
+            << review.GetReportText();
+    }
+}
+
 // Transferor TINs X, X, Y, X: a run per change of TIN.
 TEST(FireMiscToSaFiles, PayerRunsOf3921) {
     namespace n1 = layout::f3921;

@@ -332,7 +332,10 @@ TEST_F(FireWizardTest, MissingRequiredFieldKeepsProceedDisabled) {
     wizard.OutputPathEdit()->setText(FirePath(QStringLiteral("r/fire.txt")));
     wizard.OnCreateAndReview();
     ASSERT_EQ(shownTexts.size(), 1);
-    EXPECT_EQ(ErrorLines(shownTexts[0]), QStringList(QStringLiteral("PLACEHOLDER")))
+    EXPECT_EQ(ErrorLines(shownTexts[0]), QStringList(QStringLiteral(
+                  "  Record 3 (B), positions 545-546, payee ANNA LEE (TIN 412345678), box 7 "
+                  "Distribution code(s): distribution code is required but blank: \"  \". "
+                  "** Error **")))
         << shownTexts[0].toStdString();
     EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
 
