@@ -71,7 +71,7 @@ constexpr AmountCheck kAmounts[] = {
     {30, "Box 16"}, {31, "Box 16"}, {34, "Box 18"}, {35, "Box 18"},
 };
 
-// The columns follow the import layout one to one; Box 11 stands in AB, which has no header.
+// The columns follow the import layout one to one (box 11 in AB).
 constexpr ExportColumn kExport[] = {
     {"Void", 0},
     {"Corrected", 1},
