@@ -95,8 +95,9 @@ void ExpectGolden(const FireFormDescriptor& form, const RecordRow& original,
         doc.SetRecords(form.formId, {corrected ? correction : original});
         options.outputPath = StandardOptions(QString::fromStdString(file)).outputPath;
         const FireWriteResult result = WriteFireFile(form, options);
-        KeepArtifact(QString::fromLatin1(form.formName) + QLatin1Char('-') +
-                         QString::fromStdString(file),
+        KeepArtifact(QString::fromLatin1(form.formName) +
+                         (corrected ? QStringLiteral("-correction-golden.txt")
+                                    : QStringLiteral("-golden.txt")),
                      result.path);
         ExpectFileIsFixture(result, file.c_str());
     }

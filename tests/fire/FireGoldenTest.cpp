@@ -166,7 +166,9 @@ TEST(FireGolden, NecFilesOfTwoPayersAndThreePayeesMatchTheFixtures) {
         const FireWriteResult result = WriteFireFile(
             FireNecForm(), options, TableRecords(marked, g_formFieldCount[FormId::F1099NEC]));
         ASSERT_TRUE(result.ok) << result.error.toStdString();
-        KeepArtifact(QStringLiteral("1099-NEC-") + QString::fromLatin1(file.file), result.path);
+        KeepArtifact(file.corrections ? QStringLiteral("1099-NEC-correction-golden.txt")
+                                      : QStringLiteral("1099-NEC-golden.txt"),
+                     result.path);
         EXPECT_TRUE(result.issues.empty());
 
         const QByteArray expected = testing_support::ReadAll(FixturePath(file.fixture));
