@@ -242,6 +242,7 @@ public:
             std::vector<CellData>().swap(cells);
             sheet.strings.clear();
         };
+        SheetScanner* self = nullptr;
         SheetScanner scanner([&](const ScannedCell& cell) {
             if (halt)
                 return;
@@ -259,9 +260,13 @@ public:
             if (counting) {
                 kept = kept || CellKept(cell, maxColumns);
                 holds = holds || CellCounts(cell, *load.countColumns);
+                // the row counts: its other cells tell nothing more
+                if (holds && kept)
+                    self->SkipRestOfRow();
             } else
                 StoreCell(cell, sheet, maxColumns);
         });
+        self = &scanner;
         // The part is inflated piece by piece as the scanner reads it.
         const std::uint64_t partBytes = PartSize(m_parts[index]);
         std::uint64_t readBytes = 0;

@@ -204,6 +204,29 @@ std::string DecodeXmlText(std::string_view raw) {
     return out;
 }
 
+namespace {
+
+// The '<' of the next closing row tag ("</row>", or with a prefix "</x:row>"); null when none
+// lies before end. Cell texts may hold '>' but never '<', so a "row>" with "</" before its
+// name is a tag.
+const char* FindRowEnd(const char* p, const char* end) {
+    const std::string_view text(p, static_cast<std::size_t>(end - p));
+    for (std::size_t at = text.find("row>"); at != std::string_view::npos;
+         at = text.find("row>", at + 1)) {
+        std::size_t name = at;
+        if (name > 0 && text[name - 1] == ':') {
+            --name;
+            while (name > 0 && IsNameChar(text[name - 1]) && text[name - 1] != '<')
+                --name;
+        }
+        if (name >= 2 && text[name - 1] == '/' && text[name - 2] == '<')
+            return p + name - 2;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 SheetScanner::SheetScanner(std::function<void(const ScannedCell&)> onCell)
     : m_onCell(std::move(onCell)) {}
 
@@ -212,6 +235,17 @@ std::size_t SheetScanner::Feed(const char* begin, const char* end, bool final) {
     Tag tag;
     bool complete = true;
     while (p < end && !m_done) {
+        if (m_skipRow) {
+            const char* close = FindRowEnd(p, end);
+            if (!close) {
+                // a closing tag may be cut at the end: its start is looked at again
+                constexpr std::ptrdiff_t kTail = 64;
+                return final || end - p <= kTail ? static_cast<std::size_t>(final ? end - begin : p - begin)
+                                                 : static_cast<std::size_t>(end - kTail - begin);
+            }
+            m_skipRow = false;
+            p = close;
+        }
         const char* open =
             static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
         if (!open)

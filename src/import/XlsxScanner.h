@@ -28,11 +28,14 @@ public:
     std::size_t Feed(const char* begin, const char* end, bool final);
     // True after </sheetData>: nothing further is read.
     bool Done() const { return m_done; }
+    // From the cell handler: the cells left in the current row are passed over unread.
+    void SkipRestOfRow() { m_skipRow = true; }
 
 private:
     std::function<void(const ScannedCell&)> m_onCell;
     bool m_inData = false;
     bool m_done = false;
+    bool m_skipRow = false;
     int m_row = -1;
     int m_col = -1;
 };

@@ -84,3 +84,36 @@ TEST(XlsxReader, SharedStringsReadTheSameInAnyPieces) {
         EXPECT_EQ(items, expected) << "in pieces of " << piece;
     }
 }
+
+// A row's remaining cells can be passed over, whatever pieces the part arrives in, with texts
+// that hold "row>" and rows whose names carry a prefix.
+TEST(XlsxReader, TheRestOfARowIsPassedOverInAnyPieces) {
+    const std::string part =
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>narrow>wide</t></is></c>)"
+        R"(<c r="B1"><v>1</v></c></row><x:row r="2"><x:c r="C2"><x:v>2</x:v></x:c>)"
+        R"(<x:c r="D2" t="inlineStr"><x:is><x:t>a:row> b/row></x:t></x:is></x:c></x:row>)"
+        R"(<row r="3"/><row r="4"><c r="E4"><v>4</v></c><c r="F4"><v>5</v></c></row>)"
+        R"(</sheetData></worksheet>)";
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 2}, {3, 4}};
+    for (std::size_t piece = 1; piece <= part.size(); ++piece) {
+        std::vector<std::pair<int, int>> cells;
+        xl::detail::SheetScanner* self = nullptr;
+        xl::detail::SheetScanner scanner([&](const xl::detail::ScannedCell& cell) {
+            cells.emplace_back(cell.row, cell.col);
+            self->SkipRestOfRow();
+        });
+        self = &scanner;
+        std::string pending;
+        for (std::size_t at = 0;;) {
+            const std::string chunk = part.substr(at, piece);
+            at += chunk.size();
+            pending += chunk;
+            pending.erase(0, scanner.Feed(pending.data(), pending.data() + pending.size(),
+                                          chunk.empty()));
+            if (chunk.empty())
+                break;
+        }
+        EXPECT_EQ(cells, expected) << "in pieces of " << piece;
+        EXPECT_TRUE(scanner.Done()) << "in pieces of " << piece;
+    }
+}
