@@ -112,8 +112,7 @@ public:
         QString extension;
     };
     static std::vector<DroppedFile> GetDroppedFiles(const QStringList& paths);
-    // A dropped workbook's first sheet, read with the import choices last saved for the form,
-    // its records appended as they are read, up to the record limit.
+    // A dropped workbook's first sheet, read with the import choices last saved for the form.
     WorkbookImportResult ImportDroppedWorkbook(const QString& path);
     // "Working On:" lists the files still queued; "Completed:" gains one line per file.
     void ShowWorkingOnList(const QStringList& queued);
@@ -197,6 +196,8 @@ private:
     // The list, the modified flag and the record-limit message after an import into the
     // records; an import that was not Imported leaves the records as they were.
     void FinishImport(const WorkbookImportResult& result, ImportSink& sink);
+    // As ImportDroppedWorkbook, the records appended as they are read, up to the record limit.
+    WorkbookImportResult ImportDroppedWorkbookIntoRecords(const QString& path);
     static QString ImportCountsLine(const WorkbookImportResult& result);
 
     const RecordViewTraits& m_traits;

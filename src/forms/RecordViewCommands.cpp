@@ -135,6 +135,10 @@ void CRecordView::OnDateHelp() {
 }
 
 WorkbookImportResult CRecordView::ImportDroppedWorkbook(const QString& path) {
+    return RunWorkbookImport(this, m_traits.formId, path, 0, SavedImportOptions(m_traits.formId));
+}
+
+WorkbookImportResult CRecordView::ImportDroppedWorkbookIntoRecords(const QString& path) {
     ImportSink sink(*this);
     const WorkbookImportResult result =
         RunWorkbookImport(this, m_traits.formId, path, 0, SavedImportOptions(m_traits.formId),
