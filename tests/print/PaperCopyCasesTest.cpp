@@ -458,6 +458,16 @@ TEST_F(PaperCopyCases, InstructionsCarryTheIrsSentences) {
          {"C - Reportable death", "M - Qualified plan loan offset.",
           "Y - Qualified charitable distribution (QCD)"}},
         {"INT", {"Payer\u2019s Routing Transit Number (RTN). Shows the RTN of the U.S. bank or other"}},
+        {"SA",
+         {"You may repay a mistaken distribution from an HSA no later than April 15 following",
+          "An HSA may be rolled over to another HSA; an Archer MSA may be rolled over to",
+          "Future developments."}},
+        {"S", {"issuer has reported your complete TIN to the IRS."}},
+        {"3921",
+         {"Employee\u2019s taxpayer identification number (TIN). For", "Future developments."}},
+        {"3922",
+         {"its transfer agent) has recorded a first transfer of legal title",
+          "Future developments."}},
     };
     for (const Case& k : cases) {
         const FormDefinition& definition = *FindFormDefinition(k.form);
