@@ -64,6 +64,8 @@ constexpr FaceItem Legend(float top, const char* text) {
 
 constexpr const char* kDashes21 = "- - - - - - - - - - - - - - - - - - - - -";
 constexpr const char* kDashes22 = "- - - - - - - - - - - - - - - - - - - - - -";
+// Box 16's divider starts after its dollar signs, which would otherwise touch it.
+constexpr const char* kDashes18 = "- - - - - - - - - - - - - - - - - -";
 
 // clang-format off
 constexpr FaceItem kFace[] = {
@@ -111,7 +113,7 @@ constexpr FaceItem kFace[] = {
     FaceText(4.43f, 2.76f, "State tax withheld"),
     FaceText(4.55f, 2.63f, "$", 9),
     FaceText(4.74f, 2.63f, "$", 9),
-    FaceText(4.66f, 2.58f, kDashes22, 6),
+    FaceText(4.66f, 2.78f, kDashes18, 6),
     FaceBox(kForm8949),
     FaceText(0.27f, 3.79f, "Applicable check box on Form 8949"),
     FaceBox(0.22f, 5.56f, 0.89f, 6.54f),
