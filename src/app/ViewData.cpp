@@ -146,6 +146,30 @@ std::string_view CViewData::Text(int index) const {
     return page ? page->View(static_cast<size_t>(index & (kPageSize - 1))) : std::string_view();
 }
 
+int CViewData::TextsFrom(int first, int count, std::string_view* out) const {
+    if (!Contains(first) || count <= 0)
+        return 0;
+    const size_t cell = static_cast<size_t>(first & (kPageSize - 1));
+    const int n = std::min({count, m_count - first, kPageSize - static_cast<int>(cell)});
+    const Page* page = m_pages[static_cast<size_t>(first >> kPageShift)].get();
+    if (!page) {
+        std::fill(out, out + n, std::string_view());
+        return n;
+    }
+    // Past the texts written in order (and not mid-rewrite), every cell is empty.
+    const size_t written = page->oldEnds.empty() ? page->ends.size() : 0;
+    for (int k = 0; k < n; ++k) {
+        const size_t c = cell + static_cast<size_t>(k);
+        if (c < written) {
+            const uint32_t begin = c ? page->ends[c - 1] : 0;
+            out[k] = std::string_view(page->chars.data() + begin, page->ends[c] - begin);
+        } else {
+            out[k] = page->View(c);
+        }
+    }
+    return n;
+}
+
 void CViewData::SetText(int index, std::string_view text) {
     if (!Contains(index))
         return;
