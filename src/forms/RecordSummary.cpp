@@ -175,7 +175,8 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
     RecordRow row;
     for (size_t i = 0; i < static_cast<size_t>(records.RowCount()); ++i) {
         ReadRow(records, static_cast<int>(i), read, row);
-        const std::string number = Number(static_cast<long long>(i) + 1);
+        // Most records make no line, so their number is not written out.
+        const auto number = [i] { return Number(static_cast<long long>(i) + 1); };
         const std::string& payerName = CellAt(row, roles.payerName);
         const std::string& payerTin = CellAt(row, roles.payerTin);
         if (payerTin != previousTin) {
@@ -183,11 +184,11 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                 summary.payerSummary +=
                     FillPayerLine(traits.payerLineFormat,
                                   traits.payerLineZeroBased ? Number(static_cast<long long>(i))
-                                                            : number,
+                                                            : number(),
                                   payerName, payerTin) +
                     "\n";
             else
-                summary.payerSummary += "Record = " + number + ", " + payer +
+                summary.payerSummary += "Record = " + number() + ", " + payer +
                                         " Name = " + payerName + ", " + payer +
                                         " EIN = " + payerTin + "\n";
             summary.payerRunRows.push_back(static_cast<int>(i));
@@ -202,10 +203,10 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const int digits = CountDigits(tin);
         if (digits != 9) {
             if (digits == 0)
-                tinSection += "Record = " + number + ", " + party + " Name = " + name + " (" +
+                tinSection += "Record = " + number() + ", " + party + " Name = " + name + " (" +
                               party + " TIN is empty)\n";
             else
-                tinSection += "Record = " + number + ", " + party + " Name = " + name + ", " +
+                tinSection += "Record = " + number() + ", " + party + " Name = " + name + ", " +
                               invalidTinLabel + " = " + tin + " (" + party + " TIN is invalid)\n";
             ++tinCount;
         }
@@ -214,11 +215,11 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const std::string code = GetStateTableEntry(
             StateEntryFromIndexText(CellAt(row, roles.recipientState)), kStateFieldAbbreviation);
         if (code == "FOREIGN") {
-            foreignSection += "Record = " + number + ", " + foreignParty + " Name = " + name +
+            foreignSection += "Record = " + number() + ", " + foreignParty + " Name = " + name +
                               ", Foreign Address = " + code + "\n";
             ++foreignCount;
         } else if (!IsValidStateCode(code)) {
-            stateSection += "Record = " + number + ", " + party + " Name = " + name +
+            stateSection += "Record = " + number() + ", " + party + " Name = " + name +
                             ", State Code = " + code + " (Invalid State Code)\n";
             ++stateCount;
         }
