@@ -14,7 +14,7 @@
 #include "forms/FormViews.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -58,7 +58,9 @@ RecordRow FaultyRecord(const RecordViewTraits& traits, int r) {
 
 // A .ten file holding `records` faulty records of each form and nothing else.
 bool WriteDocument(const QString& path, std::initializer_list<FormId> forms, int records) {
-    QFile file(path);
+    // Committed to the disk, as a document the filer saved earlier is: a file still being
+    // written back would slow its own reading.
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     ArchiveWriter out(file);
@@ -93,7 +95,7 @@ bool WriteDocument(const QString& path, std::initializer_list<FormId> forms, int
         }
     }
     out.Flush();
-    return file.error() == QFileDevice::NoError;
+    return file.commit();
 }
 
 // The program as it starts: the main window with every view, showing the 1099-NEC view.

@@ -62,7 +62,8 @@ struct CViewData::Page {
         ends.push_back(static_cast<uint32_t>(chars.size()));
         if (!oldEnds.empty() && ends.size() >= oldEnds.size())
             DropOld();
-        if (ends.size() == kPageSize)
+        // A full page gives back room it will not use, unless that is little.
+        if (ends.size() == kPageSize && chars.capacity() - chars.size() > chars.size() / 8)
             chars.shrink_to_fit();
     }
 
@@ -173,11 +174,17 @@ int CViewData::TextsFrom(int first, int count, std::string_view* out) const {
 void CViewData::SetText(int index, std::string_view text) {
     if (!Contains(index))
         return;
-    auto& page = m_pages[static_cast<size_t>(index >> kPageShift)];
+    const size_t number = static_cast<size_t>(index >> kPageShift);
+    auto& page = m_pages[number];
     if (!page) {
         if (text.empty())
             return;
         page = std::make_unique<Page>();
+        // A store written in order (a load, a view storing its table) fills its pages alike:
+        // room for what the page before holds spares the growing copies of the texts.
+        if (number > 0 && m_pages[number - 1])
+            page->chars.reserve(m_pages[number - 1]->chars.size() +
+                                m_pages[number - 1]->chars.size() / 16);
     }
     page->Set(static_cast<size_t>(index & (kPageSize - 1)), text);
 }
