@@ -395,6 +395,7 @@ void CRecordView::FinishImport(const WorkbookImportResult& result, ImportSink& s
         return;
     }
     if (result.recordCount > 0) {
+        m_checks.CheckAppended(m_traits, m_records);
         RefreshList(static_cast<int>(m_records.size()));
         MarkModified();
     }
