@@ -1,14 +1,25 @@
-// The 1099-NEC Copy B PDF of 5,000 records, single-sided, written to a temporary file; and the
-// same pages drawn into the recording seam, which shows the layout's own share of the time.
+// The 1099-NEC Copy B PDF of 5,000 records, single-sided, written to a temporary file; the
+// same pages drawn into the recording seam, which shows the layout's own share of the time; and
+// the user's Copy B PDF from the 1099-NEC record view (simplex, through the progress window).
 #include "app/FormTables.h"
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
 #include "pdf/PdfGenerator.h"
 #include "pdf/RecordingCanvas.h"
+#include "entry/RecordLayout.h"
+#include "forms/FormViews.h"
+#include "forms/ModalRunner.h"
+#include "forms/RecordView.h"
+#include "forms/SimplexOrDuplexDlg.h"
+#include "platform/Ui.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +101,73 @@ void BM_NecPagesLayoutOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_NecPagesLayoutOnly)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The Copy B PDF command of a 1099-NEC record view holding `records` records: simplex, the print
+// options as the form's rule gives them, the real progress window, the finished run's question
+// answered No (not opened).
+void BM_NecCopyBFromView(benchmark::State& state) {
+    namespace f = layout::f1099nec;
+    QTemporaryDir root;
+    qputenv("PANELWRIGHT_FIRE_ROOT", root.path().toLocal8Bit());
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    SetCurrentDocument(&doc);
+    platform::ScopedRecordingUi ui;
+    std::unique_ptr<CFormOptions> view(CreateFormView(29, nullptr));
+    doc.AddView(view.get());
+    view->OnInitialUpdate();
+    RecordTable rows;
+    for (int r = 0; r < state.range(0); ++r) {
+        RecordRow row = layout::NewRecord(FormId::F1099NEC);
+        const std::string n = std::to_string(r);
+        row[f::kPayerName] = "Payer Company";
+        row[f::kPayerTin] = "12-3456789";
+        row[f::kPayerStreet] = "100 Commerce Way";
+        row[f::kPayerCity] = "Springfield";
+        row[f::kPayerState] = "12";
+        row[f::kPayerZip] = "62701";
+        row[f::kRecipientName] = "Recipient Name " + n;
+        row[f::kRecipientTin] = std::to_string(100000000 + r);
+        row[f::kRecipientStreet] = n + " Oak Avenue";
+        row[f::kRecipientCity] = "Madison";
+        row[f::kRecipientState] = "48";
+        row[f::kRecipientZip] = "53701";
+        row[f::kBox1] = std::to_string(1000 + r) + ".00";
+        rows.push_back(std::move(row));
+    }
+    auto* records = static_cast<CRecordView*>(view.get());
+    records->AppendRecords(std::move(rows));
+    forms::ScopedDialogRunner runner([](QDialog& dialog) {
+        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
+            question->SimplexButton()->click();
+            return question->result();
+        }
+        return dialog.exec();
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(root.path()).removeRecursively();
+        QDir().mkpath(root.path());
+        ui->QueueReply(platform::MessageReply::No);
+        state.ResumeTiming();
+        records->OnCopyBPdf();
+    }
+    if (ui->messages.isEmpty() || ui->messages.back().icon == platform::MessageIcon::Error)
+        state.SkipWithError("the PDF was not made");
+    doc.RemoveView(view.get());
+    SetCurrentDocument(nullptr);
+}
+BENCHMARK(BM_NecCopyBFromView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("PANELWRIGHT_HOME"))
+        qputenv("PANELWRIGHT_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,14 +1,30 @@
 // Print options over a full 1099-NEC store (119,999 records): filling the entries list and
-// rebuilding the entries string after a click; and drawing printed 1099-NEC sheets into a PDF.
+// rebuilding the entries string after a click; drawing printed 1099-NEC sheets into a PDF; and
+// the user's print from the 1099-NEC record view: the print options accepted as the dialog
+// opens (or on the three-a-sheet row), the printer dialog sending the pages to a PDF file.
 #include "app/FormTables.h"
 #include "app/PanelwrightDoc.h"
 #include "app/ViewData.h"
 #include "print/FormPrintRun.h"
+#include "entry/RecordLayout.h"
+#include "forms/ModalRunner.h"
+#include "forms/RecordView.h"
+#include "forms/FormViews.h"
+#include "formview/CommandIds.h"
+#include "platform/Ui.h"
 #include "printoptions/PrintOptionsModel.h"
+#include "printoptions/PrintService.h"
+#include "printoptions/PrintTableDlg.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -83,11 +99,100 @@ void BM_PrintNecSheets(benchmark::State& state) {
 // 100, 1,000 and 5,000 records, three to a sheet.
 BENCHMARK(BM_PrintNecSheets)->Arg(34)->Arg(334)->Arg(1667)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+RecordRow NecRecord(int r) {
+    namespace f = layout::f1099nec;
+    RecordRow row = layout::NewRecord(FormId::F1099NEC);
+    row[f::kPayerName] = "Payer " + std::to_string(r / 1000);
+    row[f::kPayerTin] = "12-34" + std::to_string(10000 + r / 1000);
+    row[f::kPayerStreet] = "100 Market St";
+    row[f::kPayerCity] = "Chicago";
+    row[f::kPayerState] = "16";
+    row[f::kPayerZip] = "60601";
+    row[f::kRecipientName] = "Recipient " + std::to_string(r);
+    row[f::kRecipientTin] = std::to_string(100000000 + r);
+    row[f::kRecipientStreet] = "1 Main St";
+    row[f::kRecipientCity] = "Springfield";
+    row[f::kRecipientState] = "12";
+    row[f::kRecipientZip] = "62701";
+    row[f::kBox1] = "1234.56";
+    return row;
+}
+
+// The File > Print command of a 1099-NEC record view holding `records` records: the print
+// options accepted on `row` (empty: as the dialog opens), then the printer dialog, answered with
+// a PDF file as the user would choose "Print to file".
+void PrintFromNecView(benchmark::State& state, const QString& row) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    SetCurrentDocument(&doc);
+    platform::ScopedRecordingUi ui;
+    std::unique_ptr<CFormOptions> view(CreateFormView(29, nullptr));
+    doc.AddView(view.get());
+    view->OnInitialUpdate();
+    RecordTable rows;
+    for (int r = 0; r < state.range(0); ++r)
+        rows.push_back(NecRecord(r));
+    static_cast<CRecordView*>(view.get())->AppendRecords(std::move(rows));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("nec.pdf"));
+    ScopedPrintSystem printers({[] { return QStringList{QStringLiteral("Office Laser")}; },
+                                [](const QString&) { return platform::PrinterStatus{}; }});
+    forms::ScopedDialogRunner runner([&row](QDialog& dialog) {
+        auto* options = qobject_cast<CPrintTableDlg*>(&dialog);
+        if (!options)
+            return dialog.exec(); // the progress window runs the pages
+        if (!row.isEmpty()) {
+            const QList<QListWidgetItem*> items =
+                options->CopyList()->findItems(row, Qt::MatchExactly);
+            if (!items.isEmpty())
+                options->CopyList()->setCurrentItem(items.first());
+        }
+        return static_cast<int>(QDialog::Accepted);
+    });
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&pdf] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            dialog->done(QDialog::Accepted);
+        }
+    });
+    watcher.start();
+    for (auto _ : state) {
+        ui->messages.clear();
+        view->OnCommand(cmd::kFilePrint);
+    }
+    watcher.stop();
+    if (ui->messages.isEmpty() ||
+        !ui->messages.back().text.contains(QStringLiteral("written to the file")))
+        state.SkipWithError("the pages were not printed");
+    state.counters["MB"] = static_cast<double>(QFileInfo(pdf).size()) / 1e6;
+    CPrintService::Instance().Printer().setOutputFileName(QString());
+    doc.RemoveView(view.get());
+    SetCurrentDocument(nullptr);
+}
+
+// 100, 1,000 and 5,000 records as the dialog opens: one a page with the instructions.
+void BM_PrintNecFromView(benchmark::State& state) {
+    PrintFromNecView(state, QString());
+}
+BENCHMARK(BM_PrintNecFromView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same records three to a sheet (34, 334 and 1,667 sheets).
+void BM_PrintNecSheetsFromView(benchmark::State& state) {
+    PrintFromNecView(state, QStringLiteral("Copy B (3 per page)"));
+}
+BENCHMARK(BM_PrintNecSheetsFromView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("PANELWRIGHT_HOME"))
+        qputenv("PANELWRIGHT_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

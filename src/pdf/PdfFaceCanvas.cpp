@@ -73,6 +73,16 @@ void PdfFaceCanvas::Value(float top, float left, float size, const std::string& 
                     kAlignLeft);
 }
 
+void PdfFaceCanvas::LetterText(double top, double left, float size, bool italic,
+                               const std::string& text) {
+    const float y = static_cast<float>(m_top + top);
+    const float x = static_cast<float>(m_left + left);
+    if (italic)
+        PdfDrawText(m_page, y, x, PdfFont::TimesItalic, size, text, kAlignLeft);
+    else
+        PdfDrawMultilineText(m_page, y, x, PdfFont::TimesRoman, size, text);
+}
+
 void PdfFaceCanvas::Box(float top, float left, float bottom, float right, float width) {
     PdfDrawBoxWidth(m_page, m_top + top, m_left + left, m_top + bottom, m_left + right, width);
 }

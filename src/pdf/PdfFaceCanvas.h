@@ -17,6 +17,8 @@ public:
     void CheckBox(float top, float left, float side) override;
     float ValueWidth(float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
+    void LetterText(double top, double left, float size, bool italic,
+                    const std::string& text) override;
     FaceMedia Media() const override { return FaceMedia::Pdf; }
 
 private:

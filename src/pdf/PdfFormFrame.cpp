@@ -3,6 +3,7 @@
 #include "app/EditBoxText.h"
 #include "app/FormTables.h"
 #include "formdefs/face/DrawFace.h"
+#include "formdefs/face/MailingPage.h"
 #include "pdf/PdfFaceCanvas.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
@@ -17,7 +18,6 @@ namespace {
 using namespace layout;
 
 constexpr double kFillFontSize = 8;
-constexpr double kMailingFontSize = 10;
 
 int FieldsOf(const PdfFormLayout& layout) {
     return g_formFieldCount[layout.form];
@@ -108,44 +108,18 @@ void PdfDrawFormInstructions(const FormFace& face, PdfCanvas& page, float top,
 void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std::string& mask,
                         int slot) {
     const int cell = SelectedRecordCell(mask, 0, slot, FieldsOf(layout));
-    // Without a record there is nothing to address; never print another record's address.
-    if (cell == -1)
-        return;
-    const MailingOffsets at = ReadMailingOffsets(layout.mailingDefaultLeft);
-    const int* p = layout.payerFields;
-    const int* r = layout.recipientFields;
-    PdfDrawMultilineText(page, static_cast<float>(at.payerTop), static_cast<float>(at.payerLeft),
-                         PdfFont::TimesRoman, kMailingFontSize,
-                         BuildAddressBlockPdf(layout.form, cell, p[0], p[1], p[2], p[3], p[4]));
-    PdfDrawText(page, static_cast<float>(at.recipientTop - 0.2),
-                static_cast<float>(at.recipientLeft), PdfFont::TimesItalic, kMailingFontSize,
-                "Return Service Requested", kAlignLeft);
-    PdfDrawMultilineText(page, static_cast<float>(at.recipientTop),
-                         static_cast<float>(at.recipientLeft), PdfFont::TimesRoman,
-                         kMailingFontSize,
-                         BuildAddressBlockPdf(layout.form, cell, r[0], r[1], r[2], r[3], r[4]));
-}
-
-double ReadOffsetValue(const std::string& line, double fallback) {
-    size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-        ++i;
-    if (i < line.size() && (line[i] == '+' || line[i] == '-'))
-        ++i;
-    if (i < line.size() && line[i] == '.')
-        ++i;
-    if (i >= line.size() || !std::isdigit(static_cast<unsigned char>(line[i])))
-        return fallback;
-    return platform::CAtof(line);
+    std::optional<MailingAddresses> addresses;
+    if (cell != -1) {
+        const int* p = layout.payerFields;
+        const int* r = layout.recipientFields;
+        addresses = MailingAddresses{
+            BuildAddressBlockPdf(layout.form, cell, p[0], p[1], p[2], p[3], p[4]),
+            BuildAddressBlockPdf(layout.form, cell, r[0], r[1], r[2], r[3], r[4])};
+    }
+    PdfFaceCanvas canvas(page, 0, 0);
+    DrawMailingPage(canvas, ReadDuplexMailingPlaces(layout.mailingDefaultLeft), addresses);
 }
 
 MailingOffsets ReadMailingOffsets(double defaultLeft) {
-    SettingsLineReader reader =
-        SettingsLineReader::OpenProgramFile(QStringLiteral("mailing addresses duplex.txt"));
-    MailingOffsets offsets;
-    offsets.payerLeft = ReadOffsetValue(reader.ReadLine(), defaultLeft);
-    offsets.payerTop = ReadOffsetValue(reader.ReadLine(), 0.3);
-    offsets.recipientLeft = ReadOffsetValue(reader.ReadLine(), defaultLeft);
-    offsets.recipientTop = ReadOffsetValue(reader.ReadLine(), 2.1);
-    return offsets;
+    return ReadDuplexMailingPlaces(defaultLeft);
 }

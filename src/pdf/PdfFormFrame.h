@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formdefs/FormId.h"
+#include "formdefs/face/MailingPage.h"
 #include "pdf/PdfCanvas.h"
 
 #include <optional>
@@ -54,16 +55,7 @@ void PdfDrawFormInstructions(const FormFace& face, PdfCanvas& page, float top,
 void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std::string& mask,
                         int slot);
 
-// Placement of the mailing page's blocks, from "mailing addresses duplex.txt" beside the
-// program. A line that is empty, missing or not a number keeps its default; 0 is a value.
-struct MailingOffsets {
-    double payerLeft;
-    double payerTop;
-    double recipientLeft;
-    double recipientTop;
-};
+// Placement of the mailing page's blocks: the one reader of "mailing addresses duplex.txt" with
+// the PDF's default left.
+using MailingOffsets = MailingPlaces;
 MailingOffsets ReadMailingOffsets(double defaultLeft);
-
-// The leading decimal number of a settings line, or `fallback` when the line does not start
-// with one (blanks before it allowed).
-double ReadOffsetValue(const std::string& line, double fallback);

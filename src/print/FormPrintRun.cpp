@@ -7,14 +7,23 @@
 #include "print/PaperModule.h"
 #include "print/Print1096.h"
 
+#include "print/JoinPdfFiles.h"
+
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-
-#include <utility>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,6 +109,115 @@ std::pair<int, int> PageSpan(const QPrinter& printer, const PrintChoices& choice
     return {first, last};
 }
 
+// Where the pages of a printer are drawn: the painter's origin is the area's top-left.
+struct PageArea {
+    QRect rect;
+    int resolution = 0;
+    int orientation = 1;
+};
+
+PageArea AreaOf(const QPrinter& printer) {
+    PageArea area;
+    area.resolution = printer.resolution();
+    area.rect = printer.fullPage() ? printer.pageLayout().fullRectPixels(area.resolution)
+                                   : printer.pageLayout().paintRectPixels(area.resolution);
+    area.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    return area;
+}
+
+void PaintPage(QPainter& painter, const PageArea& area, const PrintChoices& choices,
+               int pageNumber) {
+    PaintFormPage(painter, area.rect.width(), area.rect.height(), area.resolution,
+                  area.resolution, choices, pageNumber, area.orientation);
+}
+
+// A part below this many pages costs more to start and join than it saves.
+constexpr int kLeastPagesInAPart = 12;
+
+// How many parts a run is drawn in: one unless the printer writes a PDF file of its own in
+// colour (the file of a part cannot carry a grey-scale mode).
+int PartsOfRun(const QPrinter& printer, int pages) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty() ||
+        printer.colorMode() != QPrinter::Color)
+        return 1;
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+    return std::clamp(pages / kLeastPagesInAPart, 1, threads);
+}
+
+// Reports the pages done until every part has ended; a handler's false stops the parts.
+void WaitForParts(const std::atomic<int>& ended, int parts, const std::atomic<int>& done,
+                  int total, std::atomic<bool>& stop, const PrintProgress& progress) {
+    int told = -1;
+    while (ended.load() < parts) {
+        const int now = done.load();
+        if (progress && now != told && !stop.load()) {
+            told = now;
+            if (!progress(now, total))
+                stop = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    if (progress && !stop.load() && done.load() != told && !progress(done.load(), total))
+        stop = true;
+}
+
+// The run's pages drawn in parts at once, each into a PDF file of its own in a private folder,
+// then joined into the printer's file: the file appears whole or not at all.
+PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int first, int last,
+                             int parts, const PrintProgress& progress) {
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return PrintOutcome::Failed;
+    const PageArea area = AreaOf(printer);
+    const QPageLayout layout = printer.pageLayout();
+    const QString title = printer.docName();
+    const QString creator = printer.creator();
+    const QPagedPaintDevice::PdfVersion version = printer.pdfVersion();
+    const int total = last - first + 1;
+    std::atomic<int> done{0};
+    std::atomic<int> ended{0};
+    std::atomic<bool> stop{false};
+    std::vector<char> written(static_cast<size_t>(parts), 0);
+    QStringList files;
+    std::vector<std::thread> threads;
+    for (int part = 0; part < parts; ++part) {
+        const int from = first + total * part / parts;
+        const int to = first + total * (part + 1) / parts - 1;
+        files << folder.filePath(QStringLiteral("part %1.pdf").arg(part + 1));
+        threads.emplace_back([&, part, from, to, file = files.back()] {
+            {
+                QPdfWriter writer(file);
+                writer.setPdfVersion(version);
+                writer.setResolution(area.resolution);
+                writer.setPageLayout(layout);
+                writer.setTitle(title);
+                writer.setCreator(creator);
+                QPainter painter;
+                if (painter.begin(&writer)) {
+                    for (int page = from; page <= to && !stop.load(); ++page) {
+                        if (page > from)
+                            writer.newPage();
+                        PaintPage(painter, area, choices, page);
+                        ++done;
+                    }
+                    written[static_cast<size_t>(part)] = painter.end() && !stop.load();
+                }
+            }
+            ++ended;
+        });
+    }
+    WaitForParts(ended, parts, done, total, stop, progress);
+    for (std::thread& thread : threads)
+        thread.join();
+    if (stop.load())
+        return PrintOutcome::Cancelled;
+    if (std::find(written.begin(), written.end(), 0) != written.end())
+        return PrintOutcome::Failed;
+    const QString output = printer.outputFileName();
+    QFile::remove(output);
+    return JoinPdfFiles(files, output, nullptr) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
 } // namespace
 
 int PagesToPrint(const QPrinter& printer, const PrintChoices& choices) {
@@ -107,25 +225,35 @@ int PagesToPrint(const QPrinter& printer, const PrintChoices& choices) {
     return std::max(0, last - first + 1);
 }
 
-bool PrintFormPages(QPrinter& printer, const PrintChoices& choices) {
+PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
+                            const PrintProgress& progress, PageDrawing drawing) {
     const auto [first, last] = PageSpan(printer, choices);
     if (last < first)
-        return true;
+        return PrintOutcome::Printed;
     // The printer's PDF engine takes and frees large buffers for every sheet.
     platform::KeepFreedHeapMemory();
+    const int total = last - first + 1;
+    if (const int parts = drawing == PageDrawing::InPartsWherePossible ? PartsOfRun(printer, total) : 1;
+        parts > 1)
+        return PrintPdfInParts(printer, choices, first, last, parts, progress);
     QPainter painter;
     if (!painter.begin(&printer))
-        return false;
-    const int resolution = printer.resolution();
-    const QRect area = printer.fullPage() ? printer.pageLayout().fullRectPixels(resolution)
-                                          : printer.pageLayout().paintRectPixels(resolution);
-    const int orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+        return PrintOutcome::Failed;
+    const PageArea area = AreaOf(printer);
     for (int pageNumber = first; pageNumber <= last; ++pageNumber) {
         if (pageNumber > first)
             printer.newPage();
-        PaintFormPage(painter, area.width(), area.height(), resolution, resolution, choices,
-                      pageNumber, orientation);
+        PaintPage(painter, area, choices, pageNumber);
+        if (progress && !progress(pageNumber - first + 1, total)) {
+            printer.abort();
+            painter.end();
+            // A file of part of the run is not what the user asked for.
+            if (printer.outputFormat() == QPrinter::PdfFormat &&
+                !printer.outputFileName().isEmpty())
+                QFile::remove(printer.outputFileName());
+            return PrintOutcome::Cancelled;
+        }
     }
     painter.end();
-    return true;
+    return PrintOutcome::Printed;
 }

@@ -3,6 +3,7 @@
 #include "print/PrintChoices.h"
 #include "print/SharedFormParts.h"
 
+#include <functional>
 #include <string>
 
 class QPainter;
@@ -27,8 +28,28 @@ bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, i
 // Paper size (letter or legal) and portrait orientation of the run.
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices);
 
-// Prints pages 1 .. pageCount (or the printer's chosen range) on the printer; false when the
-// printer could not be started.
-bool PrintFormPages(QPrinter& printer, const PrintChoices& choices);
+// Told after each page that is done, with the pages done and the pages of the run; false stops
+// the run.
+using PrintProgress = std::function<bool(int done, int total)>;
+
+enum class PrintOutcome {
+    Printed,
+    Cancelled, // stopped by the progress handler: a PDF file is not written at all
+    Failed,    // the printer or the file could not be started or written
+};
+
+// How the pages of a run may be drawn.
+enum class PageDrawing {
+    // In parts at once where the printer writes a PDF file: each part into a file of its own,
+    // the parts joined into the printer's file, the same pages as drawn one after another.
+    InPartsWherePossible,
+    // One after another on the printer's own engine (a preview draws into its pages).
+    OneAfterAnother,
+};
+
+// Prints pages 1 .. pageCount (or the printer's chosen range) on the printer.
+PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
+                            const PrintProgress& progress = PrintProgress(),
+                            PageDrawing drawing = PageDrawing::InPartsWherePossible);
 // How many pages PrintFormPages prints on that printer: the run, or the chosen range of it.
 int PagesToPrint(const QPrinter& printer, const PrintChoices& choices);

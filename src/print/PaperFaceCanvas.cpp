@@ -54,6 +54,16 @@ float PaperFaceCanvas::ValueHeight(float size, const std::string& text) const {
     return static_cast<float>(m_page->MeasureTextHeightInches(Points(size), text));
 }
 
+void PaperFaceCanvas::LetterText(double top, double left, float size, bool italic,
+                                 const std::string& text) {
+    const std::string face = m_page->SetFont("Times New Roman");
+    if (italic)
+        m_page->PrintInches(m_top + top, m_left + left, text_flags::kItalic, Points(size), text);
+    else
+        m_page->PrintPlainInches(m_top + top, m_left + left, 0, Points(size), text);
+    m_page->SetFont(face.c_str());
+}
+
 void PaperFaceCanvas::Box(float top, float left, float bottom, float right, float width) {
     m_page->DrawBoxInches(m_top + top, m_left + left, m_top + bottom, m_left + right, Pen(width),
                           0, 0);

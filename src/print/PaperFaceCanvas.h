@@ -18,6 +18,8 @@ public:
     void Line(float top1, float left1, float top2, float left2, float width) override;
     void CheckBox(float top, float left, float side) override;
     float ValueHeight(float size, const std::string& text) const override;
+    void LetterText(double top, double left, float size, bool italic,
+                    const std::string& text) override;
     FaceMedia Media() const override { return FaceMedia::Paper; }
 
 private:

@@ -93,28 +93,23 @@ const PaperModule* FindPaperModule(const std::string& printForm) {
 }
 
 DuplexMailingPositions ReadDuplexMailingPositions() {
-    DuplexMailingPositions positions;
-    double* const values[] = {&positions.payerLeft, &positions.payerTop, &positions.recipientLeft,
-                              &positions.recipientTop};
-    ReadNonZeroPositions("mailing addresses duplex.txt", values);
-    return positions;
+    constexpr double kPaperMailingLeft = 0.8;
+    return ReadDuplexMailingPlaces(kPaperMailingLeft);
 }
 
 bool DrawDuplexMailingPage(CPage* page, FormId form, int columns, const AddressFields& payer,
                            const AddressFields& recipient, const std::string& selection,
                            int pageIndex) {
     const int cell = SelectedRecordCell(selection, 0, pageIndex, columns);
-    const DuplexMailingPositions p = ReadDuplexMailingPositions();
+    std::optional<MailingAddresses> addresses;
     if (cell != -1)
-        page->PrintPlainInches(p.payerTop, p.payerLeft, 0, 10,
-                               BuildAddressBlockPrint(form, cell, payer.name, payer.street,
-                                                      payer.city, payer.state, payer.zip));
-    page->PrintInches(p.recipientTop - 0.2, p.recipientLeft, 2, 10, "Return Service Requested");
-    if (cell != -1)
-        page->PrintPlainInches(p.recipientTop, p.recipientLeft, 0, 10,
-                               BuildAddressBlockPrint(form, cell, recipient.name,
-                                                      recipient.street, recipient.city,
-                                                      recipient.state, recipient.zip));
+        addresses = MailingAddresses{
+            BuildAddressBlockPrint(form, cell, payer.name, payer.street, payer.city, payer.state,
+                                   payer.zip),
+            BuildAddressBlockPrint(form, cell, recipient.name, recipient.street, recipient.city,
+                                   recipient.state, recipient.zip)};
+    PaperFaceCanvas canvas(page, 0, 0);
+    DrawMailingPage(canvas, ReadDuplexMailingPositions(), addresses);
     return true;
 }
 

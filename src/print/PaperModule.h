@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formdefs/FormId.h"
+#include "formdefs/face/MailingPage.h"
 #include "print/PrintRunSettings.h"
 
 #include <array>
@@ -44,14 +45,9 @@ const PaperModule* FindPaperModule(FormId form);
 // Every paper module.
 std::span<const PaperModule> PaperModules();
 
-// Positions of the duplex mailing page ("mailing addresses duplex.txt"); a line that reads as 0
-// or no number keeps its default.
-struct DuplexMailingPositions {
-    double payerLeft = 0.8;
-    double payerTop = 0.3;
-    double recipientLeft = 0.8;
-    double recipientTop = 2.1;
-};
+// Places of the duplex mailing page on paper: the one reader of "mailing addresses duplex.txt"
+// with the paper's default left.
+using DuplexMailingPositions = MailingPlaces;
 DuplexMailingPositions ReadDuplexMailingPositions();
 
 // The face tops of a form's slots from its "Change Form" file: each line on its own, the

@@ -7,6 +7,7 @@
 #include "import/FunctionsImport.h"
 #include "platform/Ui.h"
 #include "print/Page.h"
+#include "print/PaperFaceCanvas.h"
 #include "print/PaperModule.h"
 #include "print/SharedFormParts.h"
 
@@ -112,13 +113,12 @@ bool Print1099IntMailingPageFromWorkbookRow(CPage* page, const std::string& path
                              : GetStateTableEntry(StateEntryFromIndexText(r[state]), kStateFieldAbbreviation);
         return BuildAddressBlockFromTexts(r[name], r[street], r[city], abbreviation, r[zip]);
     };
-    const DuplexMailingPositions p = ReadDuplexMailingPositions();
-    page->PrintPlainInches(p.payerTop, p.payerLeft, 0, 10,
-                           block(f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState,
-                                 f::kPayerZip));
-    page->PrintInches(p.recipientTop - 0.2, p.recipientLeft, 2, 10, "Return Service Requested");
-    page->PrintPlainInches(p.recipientTop, p.recipientLeft, 0, 10,
-                           block(f::kRecipientName, f::kRecipientStreet, f::kRecipientCity,
-                                 f::kRecipientState, f::kRecipientZip));
+    PaperFaceCanvas canvas(page, 0, 0);
+    DrawMailingPage(canvas, ReadDuplexMailingPositions(),
+                    MailingAddresses{block(f::kPayerName, f::kPayerStreet, f::kPayerCity,
+                                           f::kPayerState, f::kPayerZip),
+                                     block(f::kRecipientName, f::kRecipientStreet,
+                                           f::kRecipientCity, f::kRecipientState,
+                                           f::kRecipientZip)});
     return true;
 }

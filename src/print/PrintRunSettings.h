@@ -8,12 +8,12 @@
 struct PrintRunSettings {
     std::string printForm; // the run's form name: "1096", "1098", "NEC", "W-2G" ...
     std::string copy;      // "1096", "B", "C", "D", "1" or "2"
-    int withInstructions = 0;
-    int duplex = 0; // 1: a mailing page before every copy page
-    int onePerPage = 0;
-    int maskTin = 1;
-    int fillFlag = 1;
-    int legalPaper = 0;
+    bool withInstructions = false;
+    bool duplex = false; // a mailing page before every copy page
+    bool onePerPage = false;
+    bool maskTin = true;
+    bool fillFlag = true;
+    bool legalPaper = false;
     std::string taxYear;  // such as "2025"
     int pageCount = 0;    // pages of the run, counted from 1
     std::string entries;  // one character per record, "0" left out; two per record in duplex runs

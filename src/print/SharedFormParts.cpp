@@ -270,6 +270,30 @@ void ReadNonZeroPositions(const char* fileName, std::span<double* const> values)
     }
 }
 
+double ReadOffsetValue(const std::string& line, double fallback) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-'))
+        ++i;
+    if (i < line.size() && line[i] == '.')
+        ++i;
+    if (i >= line.size() || !std::isdigit(static_cast<unsigned char>(line[i])))
+        return fallback;
+    return platform::CAtof(line);
+}
+
+MailingPlaces ReadDuplexMailingPlaces(double defaultLeft) {
+    SettingsLineReader reader =
+        SettingsLineReader::OpenProgramFile(QStringLiteral("mailing addresses duplex.txt"));
+    MailingPlaces at;
+    at.payerLeft = ReadOffsetValue(reader.ReadLine(), defaultLeft);
+    at.payerTop = ReadOffsetValue(reader.ReadLine(), at.payerTop);
+    at.recipientLeft = ReadOffsetValue(reader.ReadLine(), defaultLeft);
+    at.recipientTop = ReadOffsetValue(reader.ReadLine(), at.recipientTop);
+    return at;
+}
+
 GenericMailingPositions ReadGenericMailingPositions() {
     GenericMailingPositions positions;
     double* const values[] = {&positions.payerLeft,     &positions.payerTop,

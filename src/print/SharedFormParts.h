@@ -2,6 +2,7 @@
 
 #include "app/FunctionsDate.h" // PreviousTaxYear, NextTaxYear
 #include "formdefs/FormId.h"
+#include "formdefs/face/MailingPage.h"
 
 #include <span>
 #include <string>
@@ -101,6 +102,14 @@ struct GenericMailingPositions {
            recipientTop = 2.2;
 };
 GenericMailingPositions ReadGenericMailingPositions();
+
+// The leading decimal number of a settings line, or `fallback` when the line does not start
+// with one (blanks before it allowed).
+double ReadOffsetValue(const std::string& line, double fallback);
+// The places of the duplex mailing page from "mailing addresses duplex.txt" beside the program
+// (payer left, payer top, recipient left, recipient top): a line that is empty, missing or not
+// a number keeps its default; 0 is a value. Both lefts default to `defaultLeft`, the output's.
+MailingPlaces ReadDuplexMailingPlaces(double defaultLeft);
 void PrintGenericMailingPage(CPage* page, FormId form, const GenericMailingFields& fields,
                              int base, int size, const std::string& payerLabel,
                              const std::string& recipientLabel);

@@ -5,6 +5,7 @@
 #include "print/EnumPrinters.h"
 #include "printoptions/PrintRefusal.h"
 #include "printoptions/PrintSetupDlg.h"
+#include "printoptions/ProgressPrint.h"
 
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -18,6 +19,32 @@ const QString kCaption = QStringLiteral("Print");
 
 QString Pages(int count) {
     return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
+// A run of more pages than this shows its progress and can be cancelled.
+constexpr int kLongRunPages = 10;
+
+// The run's pages on the printer; a long run in the progress window.
+PrintOutcome RunPages(QPrinter& printer, const PrintChoices& choices, QWidget* parent) {
+    if (PagesToPrint(printer, choices) <= kLongRunPages)
+        return PrintFormPages(printer, choices);
+    ProgressPrint window(parent, [&printer, &choices](const PrintProgress& progress) {
+        return PrintFormPages(printer, choices, progress);
+    });
+    RunModal(window);
+    return window.Outcome();
+}
+
+QString CancelledMessage(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return QStringLiteral("Printing was cancelled: the file \"%1\" was not written.")
+            .arg(printer.outputFileName());
+    if (printer.printerState() == QPrinter::Aborted)
+        return QStringLiteral("Printing was cancelled: nothing was sent to %1.")
+            .arg(printer.printerName());
+    return QStringLiteral("Printing was cancelled: no further pages were sent to %1; the pages "
+                          "drawn before Cancel may still print.")
+        .arg(printer.printerName());
 }
 
 // A range chosen for one print never carries over to the next.
@@ -131,9 +158,20 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
             return false;
     }
     const int pages = PagesToPrint(*m_printer, choices);
-    if (!PrintFormPages(*m_printer, choices)) {
-        platform::ShowError(QStringLiteral("The printer \"%1\" could not be started.")
-                                .arg(m_printer->printerName()));
+    const PrintOutcome outcome = RunPages(*m_printer, choices, parent);
+    if (outcome == PrintOutcome::Cancelled) {
+        platform::Ui().ShowMessage(CancelledMessage(*m_printer), kCaption,
+                                   platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Information);
+        return false;
+    }
+    if (outcome != PrintOutcome::Printed) {
+        const bool toFile = m_printer->outputFormat() == QPrinter::PdfFormat;
+        platform::ShowError(
+            toFile ? QStringLiteral("The file \"%1\" could not be written.")
+                         .arg(m_printer->outputFileName())
+                   : QStringLiteral("The printer \"%1\" could not be started.")
+                         .arg(m_printer->printerName()));
         return false;
     }
     TellWherePagesWent(pages);
@@ -160,7 +198,10 @@ std::unique_ptr<QPrintPreviewDialog> CPrintService::CreatePreview(const PrintCho
     StartOnAllPages(*m_printer);
     auto preview = std::make_unique<QPrintPreviewDialog>(m_printer.get(), parent);
     QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested,
-                     [choices](QPrinter* printer) { PrintFormPages(*printer, choices); });
+                     [choices](QPrinter* printer) {
+                         PrintFormPages(*printer, choices, PrintProgress(),
+                                        PageDrawing::OneAfterAnother);
+                     });
     return preview;
 }
 
@@ -179,7 +220,13 @@ bool CPrintService::PrintToPdf(const PrintChoices& choices, const QString& path,
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(path);
     PreparePrinter(pdf, choices);
-    if (!PrintFormPages(pdf, choices) || !QFileInfo::exists(path)) {
+    const PrintOutcome outcome = RunPages(pdf, choices, nullptr);
+    if (outcome == PrintOutcome::Cancelled) {
+        if (error)
+            *error = CancelledMessage(pdf);
+        return false;
+    }
+    if (outcome != PrintOutcome::Printed || !QFileInfo::exists(path)) {
         if (error)
             *error = QStringLiteral("The PDF file \"%1\" could not be written.").arg(path);
         return false;

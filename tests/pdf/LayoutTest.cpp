@@ -1,6 +1,7 @@
 #include "pdf/Pdf1096.h"
 #include "pdf/Pdf1099Nec.h"
 #include "pdf/PdfFormFrame.h"
+#include "print/SharedFormParts.h"
 #include "pdf/PdfGenerator.h"
 #include "pdf/RecordingCanvas.h"
 

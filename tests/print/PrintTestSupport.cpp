@@ -26,7 +26,7 @@ QString RenderRun(const PrintChoices& choices, const QString& name) {
     PreparePrinter(printer, choices);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
     printer.setFullPage(true);
-    EXPECT_TRUE(PrintFormPages(printer, choices));
+    EXPECT_EQ(PrintFormPages(printer, choices), PrintOutcome::Printed);
     testing_support::SaveArtifact(QStringLiteral("print"), name + QStringLiteral(".pdf"), path);
     const QString png = QDir(folder).filePath(name + QStringLiteral(".png"));
     if (SavePagePng(path, 0, png))

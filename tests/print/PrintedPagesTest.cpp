@@ -124,7 +124,7 @@ TEST_F(PrintedPages, NecDuplexPairsMailingPagesWithCopies) {
     const QString pdf = RenderRun(c, QStringLiteral("1099-NEC-duplex"));
     ASSERT_EQ(PdfPageCount(pdf), 4);
     const auto mailing = ReadPdfWords(pdf, 0);
-    EXPECT_TRUE(HasTextAt(mailing, "Acme Widgets LLC", 1.0 + kCentring, 0.3));
+    EXPECT_TRUE(HasTextAt(mailing, "Acme Widgets LLC", 1.0 + kCentring, 0.0)); // 0 is a value
     EXPECT_TRUE(HasTextAt(mailing, "Return Service Requested", 0.8 + kCentring, 1.9));
     EXPECT_TRUE(HasTextAt(mailing, "Jane Roe", 0.8 + kCentring, 2.1));
     // The second pair is the third record; a "|" in the name starts a new line.
@@ -217,6 +217,25 @@ void ExpectNecValuesInTheirBoxes(const std::vector<print_test::PdfWord>& words, 
         EXPECT_TRUE(found) << "no X in the square at (" << q.top << ", " << q.left
                            << ") of the face at " << faceTop;
     }
+}
+
+// A sheet past the selected records has no record to address: its address side stays blank, as
+// in the PDF (no endorsement alone), and its copy side is a blank form.
+TEST_F(PrintedPages, DuplexMailingPageWithoutARecordStaysBlank) {
+    print_test::StoreRecords(m_doc, FormId::F1099NEC,
+                             {NecRecord("Jane Roe", "123456789", "1.00"),
+                              NecRecord("Nobody", "111111111", "2.00")});
+    PrintChoices c = NecChoices("1100");
+    c.duplex = 1;
+    c.onePerPage = 1;
+    c.pageCount = 4;
+    const QString pdf = RenderRun(c, QStringLiteral("1099-NEC-duplex-no-record"));
+    ASSERT_EQ(PdfPageCount(pdf), 4);
+    EXPECT_NE(print_test::PdfPageText(pdf, 0).find("Return Service Requested"), std::string::npos);
+    EXPECT_EQ(print_test::PdfPageText(pdf, 2), "");
+    const std::string copy = print_test::PdfPageText(pdf, 3);
+    EXPECT_NE(copy.find("Nonemployee"), std::string::npos);
+    EXPECT_EQ(copy.find("Nobody"), std::string::npos);
 }
 
 TEST_F(PrintedPages, NecValuesSitInsideTheirBoxesInEveryLayout) {
@@ -562,6 +581,8 @@ TEST(Form1096Parts, TinsOffsetsAndFormNames) {
     QFile::remove(path);
 }
 
+// Paper reads the file as the PDF does: 0 is a value the user typed; a line that is no number
+// keeps its default.
 TEST(MailingPositions, EachLineIsJudgedAlone) {
     const QString path = GetProgramFilePath(QStringLiteral("mailing addresses duplex.txt"));
     QFile::remove(path);
@@ -571,7 +592,7 @@ TEST(MailingPositions, EachLineIsJudgedAlone) {
     testing_support::WriteAll(path, "1.0\r\n0\r\nabc\r\n");
     p = ReadDuplexMailingPositions();
     EXPECT_DOUBLE_EQ(p.payerLeft, 1.0);
-    EXPECT_DOUBLE_EQ(p.payerTop, 0.3);
+    EXPECT_DOUBLE_EQ(p.payerTop, 0.0);
     EXPECT_DOUBLE_EQ(p.recipientLeft, 0.8);
     EXPECT_DOUBLE_EQ(p.recipientTop, 2.1);
     QFile::remove(path);

@@ -9,9 +9,9 @@
 
 namespace print_test {
 
-PrintChoices StoreNecDuplexRun(CPanelwrightDoc& doc) {
+PrintChoices StoreNecDuplexRun(CPanelwrightDoc& doc, int records) {
     RecordTable table;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < records; ++i) {
         RecordRow row(30);
         row[8] = "11-1111111";
         row[10] = "Recipient " + std::to_string(i + 1);

@@ -11,6 +11,7 @@
 #include "print/EnumPrinters.h"
 #include "printoptions/PrintSetupDlg.h"
 #include "printoptions/PrintTableDlg.h"
+#include "printoptions/ProgressPrint.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -160,6 +161,46 @@ TEST_F(PrintServiceTest, WithoutAPrinterNothingIsPrintedAndTheCopyBPdfIsOffered)
         ASSERT_EQ(ui->messages.size(), 1);
         EXPECT_EQ(ui->messages[0].text, c.text);
     }
+}
+
+// A long print runs in the progress window: its counter follows the pages, and Cancel stops
+// the run, writes no file and says so.
+TEST_F(PrintServiceTest, LongPrintShowsItsProgressAndCancelStopsIt) {
+    m_choices = print_test::StoreNecDuplexRun(m_doc, 12);
+    ASSERT_EQ(m_choices.pageCount, 24);
+    platform::ScopedRecordingUi ui;
+    ScopedPrintSystem system(Printers({QStringLiteral("Office Laser")}));
+    bool cancel = false;
+    QStringList shown;
+    ScopedDialogRunner runner([&](QDialog& dialog) {
+        auto* progress = dynamic_cast<ProgressPrint*>(&dialog);
+        EXPECT_NE(progress, nullptr);
+        if (!progress)
+            return static_cast<int>(QDialog::Rejected);
+        if (cancel) // clicked before the first page is done
+            QTimer::singleShot(0, progress->CancelButton(), &QPushButton::click);
+        const int result = dialog.exec();
+        shown << progress->windowTitle() + QLatin1Char('|') + progress->PageCounterText();
+        return result;
+    });
+
+    const QString whole = m_folder + QStringLiteral("/whole.pdf");
+    QString error;
+    ASSERT_TRUE(CPrintService::Instance().PrintToPdf(m_choices, whole, &error))
+        << error.toStdString();
+    EXPECT_EQ(PdfPageCount(whole), 24);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Printing|Printing page 24 of 24")});
+
+    cancel = true;
+    DialogAnswer answer{m_folder + QStringLiteral("/cancelled.pdf")};
+    EXPECT_FALSE(PrintAnswering(answer));
+    EXPECT_TRUE(answer.shown);
+    EXPECT_FALSE(QFile::exists(answer.file));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("Printing was cancelled: the file \"%1\" was not written.")
+                  .arg(answer.file));
+    ASSERT_EQ(shown.size(), 2);
 }
 
 TEST(PrintServiceMessages, TheUserIsToldWhereThePagesWentAndWhyTheyWait) {

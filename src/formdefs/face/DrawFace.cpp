@@ -45,6 +45,13 @@ void ShiftedCanvas::CheckBox(float top, float left, float side) {
 FaceMedia ShiftedCanvas::Media() const {
     return m_inner.Media();
 }
+void FaceCanvas::LetterText(double top, double left, float size, bool, const std::string& text) {
+    Value(static_cast<float>(top), static_cast<float>(left), size, text);
+}
+void ShiftedCanvas::LetterText(double top, double left, float size, bool italic,
+                               const std::string& text) {
+    m_inner.LetterText(m_top + top, m_left + left, size, italic, text);
+}
 float ShiftedCanvas::ValueWidth(float size, const std::string& text) const {
     return m_inner.ValueWidth(size, text);
 }

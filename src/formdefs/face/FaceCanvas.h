@@ -27,6 +27,11 @@ public:
     virtual float ValueHeight(float size, const std::string& text) const;
     // Which of a face's own entries this canvas draws.
     virtual FaceMedia Media() const = 0;
+    // A text of a letter side (the mailing page's addresses and endorsement) in the serif face
+    // of letters, plain or italic; CR LF starts a new line. Where a canvas has no serif face, a
+    // value.
+    virtual void LetterText(double top, double left, float size, bool italic,
+                            const std::string& text);
 };
 
 // Another canvas with its origin moved by (top, left): a page's parts placed from offsets of
@@ -46,6 +51,8 @@ public:
     FaceMedia Media() const override;
     float ValueWidth(float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
+    void LetterText(double top, double left, float size, bool italic,
+                    const std::string& text) override;
 
 private:
     FaceCanvas& m_inner;

@@ -1,0 +1,123 @@
+// A long print into a PDF file is drawn in parts at once and joined: the pages must be the pages
+// drawn one after another, and a run stopped by its progress handler leaves no file.
+#include "PdfText.h"
+#include "PrintTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "app/PanelwrightDoc.h"
+#include "print/FormPrintRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintRunParts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_doc.OnNewDocument();
+        SetCurrentDocument(&m_doc);
+        std::vector<std::vector<std::string>> records;
+        for (int r = 0; r < kRecords; ++r)
+            records.push_back(print_test::NecRecord("Recipient " + std::to_string(r),
+                                                    std::to_string(100000000 + r),
+                                                    std::to_string(1000 + r) + ".00"));
+        print_test::StoreRecords(m_doc, FormId::F1099NEC, records);
+        m_folder = testing_support::NewTempFolder(QStringLiteral("print-parts"));
+    }
+    void TearDown() override { SetCurrentDocument(nullptr); }
+
+    // The run as the print options open: one a page with the instructions.
+    static PrintChoices Run() {
+        PrintChoices c;
+        c.printForm = "NEC";
+        c.copy = "B";
+        c.withInstructions = 1;
+        c.onePerPage = 1;
+        c.entries = std::string(kRecords, '1');
+        c.pageCount = kRecords;
+        c.taxYear = "2025";
+        c.leftOffset = 0.30;
+        c.topOffset1 = 0.23;
+        return c;
+    }
+
+    QString Print(const QString& name, PageDrawing drawing, const PrintProgress& progress,
+                  PrintOutcome* outcome) {
+        const QString path = QDir(m_folder).filePath(name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        PreparePrinter(printer, Run());
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+        printer.setFullPage(true);
+        *outcome = PrintFormPages(printer, Run(), progress, drawing);
+        return path;
+    }
+
+    static constexpr int kRecords = 40;
+    CPanelwrightDoc m_doc;
+    QString m_folder;
+};
+
+TEST_F(PrintRunParts, PagesInPartsAreThePagesDrawnOneAfterAnother) {
+    PrintOutcome outcome{};
+    int lastTold = 0;
+    const QString parts = Print(QStringLiteral("parts.pdf"), PageDrawing::InPartsWherePossible,
+                                [&](int done, int total) {
+                                    EXPECT_EQ(total, kRecords);
+                                    EXPECT_GE(done, lastTold);
+                                    lastTold = done;
+                                    return true;
+                                },
+                                &outcome);
+    ASSERT_EQ(outcome, PrintOutcome::Printed);
+    EXPECT_EQ(lastTold, kRecords);
+    const QString single =
+        Print(QStringLiteral("single.pdf"), PageDrawing::OneAfterAnother, {}, &outcome);
+    ASSERT_EQ(outcome, PrintOutcome::Printed);
+    testing_support::SaveArtifact(QStringLiteral("print"), QStringLiteral("1099-NEC-in-parts.pdf"),
+                                  parts);
+    ASSERT_EQ(print_test::PdfPageCount(parts), kRecords);
+    ASSERT_EQ(print_test::PdfPageCount(single), kRecords);
+    for (int page = 0; page < kRecords; ++page) {
+        const auto a = print_test::ReadPdfWords(parts, page);
+        const auto b = print_test::ReadPdfWords(single, page);
+        ASSERT_EQ(a.size(), b.size()) << "page " << page + 1;
+        for (size_t w = 0; w < a.size(); ++w) {
+            EXPECT_EQ(a[w].text, b[w].text) << "page " << page + 1;
+            EXPECT_NEAR(a[w].x, b[w].x, 1e-6) << a[w].text;
+            EXPECT_NEAR(a[w].y, b[w].y, 1e-6) << a[w].text;
+            EXPECT_NEAR(a[w].right, b[w].right, 1e-6) << a[w].text;
+        }
+    }
+    EXPECT_NE(print_test::PdfPageText(parts, kRecords - 1).find("Recipient 39"), std::string::npos);
+}
+
+// The handler's false stops the run in either way of drawing; the printer's file is not
+// written, not even in part.
+TEST_F(PrintRunParts, ProgressHandlerStopsTheRunAndNoFileIsLeft) {
+    for (const PageDrawing drawing : {PageDrawing::InPartsWherePossible, PageDrawing::OneAfterAnother}) {
+        int calls = 0;
+        PrintOutcome outcome{};
+        const QString path = Print(QStringLiteral("stopped.pdf"), drawing,
+                                   [&](int done, int) {
+                                       ++calls;
+                                       return done < 3;
+                                   },
+                                   &outcome);
+        EXPECT_EQ(outcome, PrintOutcome::Cancelled);
+        EXPECT_GE(calls, 1);
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    }
+}
+
+} // namespace
