@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -121,6 +122,19 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
     return read;
 }
 
+// Appends the pieces to `text`, which grows as a whole: no line is built on the side.
+template <class... Pieces>
+void Append(std::string& text, const Pieces&... pieces) {
+    const std::string_view views[] = {std::string_view(pieces)...};
+    size_t size = text.size();
+    for (const std::string_view view : views)
+        size += view.size();
+    if (size > text.capacity())
+        text.reserve(std::max(size, text.capacity() * 2));
+    for (const std::string_view view : views)
+        text.append(view);
+}
+
 // A payer line pattern with "%i", "%s", "%s" in turn; the values are put in as they are, so
 // a "%" in a payer name stays text.
 std::string FillPayerLine(const char* pattern, const std::string& record, const std::string& name,
@@ -188,9 +202,8 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                                   payerName, payerTin) +
                     "\n";
             else
-                summary.payerSummary += "Record = " + number() + ", " + payer +
-                                        " Name = " + payerName + ", " + payer +
-                                        " EIN = " + payerTin + "\n";
+                Append(summary.payerSummary, "Record = ", number(), ", ", payer, " Name = ",
+                       payerName, ", ", payer, " EIN = ", payerTin, "\n");
             summary.payerRunRows.push_back(static_cast<int>(i));
             summary.payerRunNames.push_back(payerName);
             summary.payerRunTins.push_back(payerTin);
@@ -203,11 +216,11 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const int digits = CountDigits(tin);
         if (digits != 9) {
             if (digits == 0)
-                tinSection += "Record = " + number() + ", " + party + " Name = " + name + " (" +
-                              party + " TIN is empty)\n";
+                Append(tinSection, "Record = ", number(), ", ", party, " Name = ", name, " (",
+                       party, " TIN is empty)\n");
             else
-                tinSection += "Record = " + number() + ", " + party + " Name = " + name + ", " +
-                              invalidTinLabel + " = " + tin + " (" + party + " TIN is invalid)\n";
+                Append(tinSection, "Record = ", number(), ", ", party, " Name = ", name, ", ",
+                       invalidTinLabel, " = ", tin, " (", party, " TIN is invalid)\n");
             ++tinCount;
         }
 
@@ -215,12 +228,12 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const std::string code = GetStateTableEntry(
             StateEntryFromIndexText(CellAt(row, roles.recipientState)), kStateFieldAbbreviation);
         if (code == "FOREIGN") {
-            foreignSection += "Record = " + number() + ", " + foreignParty + " Name = " + name +
-                              ", Foreign Address = " + code + "\n";
+            Append(foreignSection, "Record = ", number(), ", ", foreignParty, " Name = ", name,
+                   ", Foreign Address = ", code, "\n");
             ++foreignCount;
         } else if (!IsValidStateCode(code)) {
-            stateSection += "Record = " + number() + ", " + party + " Name = " + name +
-                            ", State Code = " + code + " (Invalid State Code)\n";
+            Append(stateSection, "Record = ", number(), ", ", party, " Name = ", name,
+                   ", State Code = ", code, " (Invalid State Code)\n");
             ++stateCount;
         }
     }
@@ -237,7 +250,10 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                                 "   There is 1 " + party_lc + " state code which is foreign.",
                                 "   There are " + Number(foreignCount) + " " + party_lc +
                                     " state codes which are foreign.");
-    summary.recipientSummary = tinSection + "\r\n\r\n" + stateSection + "\r\n\r\n" + foreignSection;
+    summary.recipientSummary.reserve(tinSection.size() + stateSection.size() +
+                                     foreignSection.size() + 8);
+    Append(summary.recipientSummary, tinSection, "\r\n\r\n", stateSection, "\r\n\r\n",
+           foreignSection);
     return summary;
 }
 
