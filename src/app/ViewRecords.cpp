@@ -124,6 +124,14 @@ void ViewRecords::Erase(int row) {
     WriteCounts();
 }
 
+void ViewRecords::Truncate(int rows) {
+    if (rows < 0 || rows >= m_rows)
+        return;
+    m_rows = rows;
+    m_store->ClearFrom(Item(m_rows, 0));
+    WriteCounts();
+}
+
 void ViewRecords::Clear() {
     m_rows = 0;
     m_store->ClearFrom(2);

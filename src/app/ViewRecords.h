@@ -35,6 +35,8 @@ public:
     // False when the store has no room for another row.
     bool Append(const RecordRow& values);
     void Erase(int row);
+    // Keeps the first `rows` rows and drops the rest.
+    void Truncate(int rows);
     void Clear();
     // The rows as a table, for callers that want a copy.
     RecordTable ToTable() const;

@@ -376,6 +376,33 @@ int CRecordView::AppendRecords(RecordTable rows) {
     return static_cast<int>(rows.size());
 }
 
+CRecordView::ImportSink::ImportSink(CRecordView& view)
+    : m_view(view), m_start(view.m_records.RowCount()), m_limit(view.GetRecordLimit()) {}
+
+bool CRecordView::ImportSink::Take(RecordRow&& row) {
+    std::lock_guard<RecordLock> guard(m_view.m_recordLock);
+    return m_view.m_records.RowCount() < m_limit && m_view.m_records.Append(row);
+}
+
+void CRecordView::ImportSink::Rewind() {
+    std::lock_guard<RecordLock> guard(m_view.m_recordLock);
+    m_view.m_records.Truncate(m_start);
+}
+
+void CRecordView::FinishImport(const WorkbookImportResult& result, ImportSink& sink) {
+    if (!result.Imported()) {
+        sink.Rewind();
+        return;
+    }
+    if (result.recordCount > 0) {
+        m_checks.CheckAppended(m_traits, m_records);
+        RefreshList(static_cast<int>(m_records.size()));
+        MarkModified();
+    }
+    if (result.refusedCount > 0)
+        ShowRecordLimitMessage(result.refusedCount);
+}
+
 void CRecordView::EditSelectedRecord() {
     const int mark = GetSelectionMark(m_recordList);
     if (mark >= 0 && mark < m_listModel->GetItemCount() && EditRecord(mark)) {

@@ -189,6 +189,23 @@ private:
     // The Delete question on the rows; true when they may go.
     bool ConfirmDelete(const std::vector<int>& rows) const;
     void ShowEmptyRowsNotice(const WorkbookImportResult& result);
+    // An import's rows go straight into the records, up to the record limit.
+    class ImportSink final : public ImportRowSink {
+    public:
+        explicit ImportSink(CRecordView& view);
+        bool Take(RecordRow&& row) override;
+        void Rewind() override;
+
+    private:
+        CRecordView& m_view;
+        const int m_start;
+        const int m_limit;
+    };
+    // The list, the modified flag and the record-limit message after an import into the
+    // records; an import that was not Imported leaves the records as they were.
+    void FinishImport(const WorkbookImportResult& result, ImportSink& sink);
+    // As ImportDroppedWorkbook, the records appended as they are read, up to the record limit.
+    WorkbookImportResult ImportDroppedWorkbookIntoRecords(const QString& path);
     static QString ImportCountsLine(const WorkbookImportResult& result);
 
     const RecordViewTraits& m_traits;

@@ -83,10 +83,12 @@ void CRecordView::OnImport() {
     // The form's own import dialog (1099-A's on the import base) through the modal seam; why
     // nothing was read is told by the import itself.
     WorkbookImportResult result;
-    const bool imported =
-        RunImportCommand(this, m_traits.formId, result, forms::RunModal) && result.Imported();
+    ImportSink sink(*this);
+    const bool ran = RunImportCommand(this, m_traits.formId, result, forms::RunModal, &sink);
+    const bool imported = ran && result.Imported();
+    if (ran)
+        FinishImport(result, sink);
     if (imported) {
-        AppendRecords(result.rows);
         const FormDefinition& form = GetFormDefinition(m_traits.formId);
         if (m_traits.box1ImportNotice && result.ShowBox1Notice() && form.importNotice) {
             CNoticeDialog notice(*form.importNotice, this);
@@ -94,9 +96,13 @@ void CRecordView::OnImport() {
         }
     }
     // What came in, then what the import wrote, then the checks of the whole table.
-    const QString report =
+    // The counts go in front of the report in place: a report of every record is large.
+    QString report =
         WritePotentialErrorsReport(QString(), imported ? result.ImportLines() : std::string());
-    ShowImportErrors(imported ? ImportCountsLine(result) + report : report);
+    if (imported)
+        report.prepend(ImportCountsLine(result));
+    ShowImportErrors(report);
+    report.clear();
     UpdateRecordSummary();
     if (m_traits.stateMandatesNotice)
         ShowStateMandatesNotice();
@@ -106,7 +112,7 @@ void CRecordView::OnImport() {
 
 // What an import brought in, as the first line of its results.
 QString CRecordView::ImportCountsLine(const WorkbookImportResult& result) {
-    const int records = static_cast<int>(result.rows.size());
+    const int records = result.recordCount;
     const int skipped = result.emptyRowCount;
     return (records == 1 ? QStringLiteral("1 record imported, ")
                          : QStringLiteral("%1 records imported, ").arg(records)) +
@@ -130,6 +136,15 @@ void CRecordView::OnDateHelp() {
 
 WorkbookImportResult CRecordView::ImportDroppedWorkbook(const QString& path) {
     return RunWorkbookImport(this, m_traits.formId, path, 0, SavedImportOptions(m_traits.formId));
+}
+
+WorkbookImportResult CRecordView::ImportDroppedWorkbookIntoRecords(const QString& path) {
+    ImportSink sink(*this);
+    const WorkbookImportResult result =
+        RunWorkbookImport(this, m_traits.formId, path, 0, SavedImportOptions(m_traits.formId),
+                          kImportProgressDelayMs, &sink);
+    FinishImport(result, sink);
+    return result;
 }
 
 // The payees of the states with their own filing rules for Form 1099-K, after every import.

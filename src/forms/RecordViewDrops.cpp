@@ -130,14 +130,15 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     const QString refusal = QStringLiteral("Form %1 is not setup for drag and drop.")
                                 .arg(QLatin1String(m_traits.formName));
     ShowWorkingOnList({first});
-    const WorkbookImportResult result = ImportDroppedWorkbook(first);
+    const WorkbookImportResult result = ImportDroppedWorkbookIntoRecords(first);
     const bool imported = result.Imported();
-    if (imported)
-        AppendRecords(result.rows);
     StoreInDocument();
-    const QString report =
+    QString report =
         WritePotentialErrorsReport(QString(), imported ? result.ImportLines() : std::string());
-    ShowImportErrors(imported ? ImportCountsLine(result) + report : report);
+    if (imported)
+        report.prepend(ImportCountsLine(result));
+    ShowImportErrors(report);
+    report.clear();
     UpdateRecordSummary();
     ShowWorkingOnList({});
     if (imported) {
@@ -207,9 +208,7 @@ void CRecordView::RunOneStepFiles(const QStringList& paths) {
 bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* reason) {
     ShowRunStep(path, QStringLiteral("Import"));
     ui.ShowStep(path, QStringLiteral("Import"));
-    const WorkbookImportResult result = ImportDroppedWorkbook(path);
-    if (result.Imported())
-        AppendRecords(result.rows);
+    const WorkbookImportResult result = ImportDroppedWorkbookIntoRecords(path);
     StoreInDocument();
     const std::string importLines = result.Imported() ? result.ImportLines() : std::string();
     ShowImportErrors(WritePotentialErrorsReport(QString(), importLines));

@@ -594,7 +594,7 @@ std::string GetWindowFolder(const QWidget* edit) {
 }
 
 bool RunImportCommand(QWidget* parent, FormId formId, WorkbookImportResult& result,
-                      const ImportDialogRunner& runDialog) {
+                      const ImportDialogRunner& runDialog, ImportRowSink* sink) {
     QString path;
     int sheetIndex = -1;
     XlImportOptions options;
@@ -618,6 +618,7 @@ bool RunImportCommand(QWidget* parent, FormId formId, WorkbookImportResult& resu
     }
     if (path.isEmpty())
         return false;
-    result = RunWorkbookImport(parent, formId, path, sheetIndex, options);
+    result = RunWorkbookImport(parent, formId, path, sheetIndex, options,
+                               kImportProgressDelayMs, sink);
     return true;
 }

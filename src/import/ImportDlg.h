@@ -197,6 +197,7 @@ using ImportDialogRunner = DialogRunner;
 // runDialog when given, else its own modal loop; 1099-A's on its own base) and, when it ends
 // with Import and a path, the import (RunWorkbookImport). False when the user closed the
 // dialog, left the path empty or the form has no import; then the result is untouched.
-
+// Given a sink, the rows go into it as they are read.
 bool RunImportCommand(QWidget* parent, FormId formId, WorkbookImportResult& result,
-                      const ImportDialogRunner& runDialog = ImportDialogRunner());
+                      const ImportDialogRunner& runDialog = ImportDialogRunner(),
+                      ImportRowSink* sink = nullptr);

@@ -13,7 +13,7 @@
 
 WorkbookImportResult RunWorkbookImport(QWidget* parent, FormId formId, const QString& path,
                                        int sheetIndex, const XlImportOptions& options,
-                                       int progressDelayMs) {
+                                       int progressDelayMs, ImportRowSink* sink) {
     std::atomic<bool> cancel{false};
     std::atomic<int> done{0};
     std::atomic<int> total{0};
@@ -21,7 +21,7 @@ WorkbookImportResult RunWorkbookImport(QWidget* parent, FormId formId, const QSt
         return ImportWorkbookRows(formId, path, sheetIndex, options, &cancel, [&](int d, int t) {
             done = d;
             total = t;
-        });
+        }, sink);
     });
     auto ready = [&future]() {
         return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -65,6 +65,8 @@ WorkbookImportResult RunWorkbookImport(QWidget* parent, FormId formId, const QSt
     WorkbookImportResult result = future.get();
     if (cancel && result.status != ImportStatus::Cancelled) {
         // Cancel pressed while the last rows were read: the import still adds nothing.
+        if (sink)
+            sink->Rewind();
         result = WorkbookImportResult();
         result.formId = formId;
         result.status = ImportStatus::Cancelled;

@@ -12,7 +12,9 @@ class QWidget;
 // How long an import runs before the progress dialog shows, in milliseconds.
 constexpr int kImportProgressDelayMs = 1000;
 
+// Given a sink, the rows go into it as they are read (see ImportWorkbookRows).
 WorkbookImportResult RunWorkbookImport(QWidget* parent, FormId formId, const QString& path,
                                        int sheetIndex,
                                        const XlImportOptions& options = XlImportOptions(),
-                                       int progressDelayMs = kImportProgressDelayMs);
+                                       int progressDelayMs = kImportProgressDelayMs,
+                                       ImportRowSink* sink = nullptr);

@@ -40,7 +40,7 @@ std::string EmptyRowsLine(int from, int to) {
 WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sheetIndex,
                                       const XlImportOptions& options,
                                       const std::atomic<bool>* cancel,
-                                      const ImportProgressFn& progress) {
+                                      const ImportProgressFn& progress, ImportRowSink* sink) {
     WorkbookImportResult result;
     result.formId = formId;
     const XlFormLayout* layout = GetXlFormLayout(formId);
@@ -90,25 +90,62 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             result.importErrors += EmptyRowsLine(emptyFrom, emptyTo);
         emptyFrom = emptyTo = -1;
     };
+    auto emptyRow = [&](int row) {
+        if (emptyFrom < 0 || row != emptyTo + 1) {
+            endEmptyRun();
+            emptyFrom = row;
+        }
+        emptyTo = row;
+        ++result.emptyRowCount;
+    };
+    // Once the sink has no room, the rows left are only told empty or not, never built; where
+    // the sheet can, it tells that itself without keeping their cells.
+    bool full = false;
+    bool counting = false;
+    const std::vector<bool> testedColumns = XlEmptyTestColumns(*layout);
+    std::string rowNotes;
+    auto countRow = [&](int row, bool holds) {
+        ++result.rowsRead;
+        if (holds) {
+            endEmptyRun();
+            ++result.refusedCount;
+        } else {
+            emptyRow(row);
+        }
+    };
     auto readRow = [&](int row) {
         ++result.rowsRead;
-        if (layout->box1Column >= 0)
+        // box 1 is totalled over the rows the form takes and the empty rows among them
+        if (layout->box1Column >= 0 && !full)
             result.box1Total +=
                 AmountValue(XlReadCellAmount(book.get(), sheet, row, layout->box1Column));
         if (XlIsSheetRowEmpty(*layout, sheet, row)) {
-            if (emptyFrom < 0 || row != emptyTo + 1) {
-                endEmptyRun();
-                emptyFrom = row;
-            }
-            emptyTo = row;
-            ++result.emptyRowCount;
-        } else {
-            endEmptyRun();
+            emptyRow(row);
+            return;
+        }
+        endEmptyRun();
+        if (full) {
+            ++result.refusedCount;
+        } else if (!sink) {
             result.rows.push_back(
                 XlBuildRecordRow(*layout, book.get(), sheet, row, options, &result.importNotes));
+            ++result.recordCount;
+        } else {
+            // a row that is not taken says nothing in the notes
+            rowNotes.clear();
+            if (sink->Take(XlBuildRecordRow(*layout, book.get(), sheet, row, options, &rowNotes))) {
+                result.importNotes += rowNotes;
+                ++result.recordCount;
+            } else {
+                full = true;
+                ++result.refusedCount;
+                counting = sheet->countRowsFromNext(testedColumns);
+            }
         }
     };
     auto cancelled = [&]() {
+        if (sink)
+            sink->Rewind();
         result = WorkbookImportResult();
         result.formId = formId;
         result.status = ImportStatus::Cancelled;
@@ -116,6 +153,8 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
     };
     auto failed = [&]() {
         // the sheet itself could not be read: never report that as an empty sheet
+        if (sink)
+            sink->Rewind();
         result = WorkbookImportResult();
         result.formId = formId;
         result.sheetName = sheet->name();
@@ -135,7 +174,10 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
                     stopped = true;
                     return false;
                 }
-                readRow(next);
+                if (counting)
+                    countRow(next, next == row && sheet->countedRowHolds());
+                else
+                    readRow(next);
             }
             return true;
         },
@@ -159,11 +201,14 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
         return result;
     }
     // Rows out of order, or a reader that holds its sheets whole: read the sheet whole.
+    if (sink)
+        sink->Rewind();
+    full = counting = false;
     result.rows.clear();
     result.importErrors.clear();
     result.importNotes.clear();
     emptyFrom = emptyTo = -1;
-    result.rowsRead = result.emptyRowCount = 0;
+    result.rowsRead = result.emptyRowCount = result.recordCount = result.refusedCount = 0;
     result.box1Total = 0;
     const int last = sheet->lastRow();
     if (book->loadError() != xl::LoadError::None)
@@ -174,7 +219,8 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
         result.status = ImportStatus::EmptySheet;
         return result;
     }
-    result.rows.reserve(static_cast<std::size_t>(last - 1));
+    if (!sink)
+        result.rows.reserve(static_cast<std::size_t>(last - 1));
     for (int row = 1; row < last; ++row) {
         if (cancel && (row & 0xFF) == 0 && cancel->load())
             return cancelled();
@@ -183,11 +229,8 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             progress(row, last - 1);
     }
     endEmptyRun();
-    if (cancel && cancel->load()) {
-        result = WorkbookImportResult();
-        result.formId = formId;
-        result.status = ImportStatus::Cancelled;
-    }
+    if (cancel && cancel->load())
+        return cancelled();
     return result;
 }
 
@@ -196,11 +239,13 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
 WorkbookImportResult ImportWorkbookRows(FormId formId, const QString& path, int sheetIndex,
                                         const XlImportOptions& options,
                                         const std::atomic<bool>* cancel,
-                                        const ImportProgressFn& progress) {
+                                        const ImportProgressFn& progress, ImportRowSink* sink) {
     try {
-        return ReadWorkbookRows(formId, path, sheetIndex, options, cancel, progress);
+        return ReadWorkbookRows(formId, path, sheetIndex, options, cancel, progress, sink);
     } catch (const std::exception&) {
         // a workbook too large for memory, or one that no reader could make sense of
+        if (sink)
+            sink->Rewind();
         WorkbookImportResult result;
         result.formId = formId;
         result.status = ImportStatus::Unreadable;

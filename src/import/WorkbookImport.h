@@ -30,13 +30,15 @@ enum class ImportStatus {
 struct WorkbookImportResult {
     ImportStatus status = ImportStatus::Imported;
     std::optional<FormId> formId;
-    RecordTable rows;         // one per non-empty sheet row, in sheet order
+    RecordTable rows;         // one per non-empty sheet row, in sheet order (no sink given)
+    int recordCount = 0;      // the rows imported: those in `rows`, or those a sink took
+    int refusedCount = 0;     // non-empty rows past the sink's room: counted, never read
     // "Row %i is empty." or, for a run, "Rows %s–%s are empty." and CR LF per skipped run
     std::string importErrors;
     std::string importNotes;  // "Row %i: …" and CR LF per cell the import had to change
     int emptyRowCount = 0;
     int rowsRead = 0;     // data rows read, the skipped ones included
-    double box1Total = 0; // 1099-NEC: box 1 over every row read
+    double box1Total = 0; // 1099-NEC: box 1 over every row read while the form had room
     std::string sheetName;
 
     bool Imported() const { return status == ImportStatus::Imported; }
@@ -49,12 +51,27 @@ struct WorkbookImportResult {
 // Called with the rows done and the rows in all, from the thread that imports.
 using ImportProgressFn = std::function<void(int done, int total)>;
 
-// Reads rows 1 to lastRow - 1 of the sheet through the form's layout. A set cancel flag
-// ends the import with nothing read.
+// Where an import puts its records as they are read, so that neither the sheet nor a second
+// copy of the records is held. Called from the thread that imports.
+class ImportRowSink {
+public:
+    virtual ~ImportRowSink() = default;
+    // False when there is no room for the row: it is not taken, and the rows after it are
+    // only counted (see WorkbookImportResult::refusedCount).
+    virtual bool Take(RecordRow&& row) = 0;
+    // Gives back every row taken: the sheet is read again from its start, or the import ends
+    // with nothing imported.
+    virtual void Rewind() = 0;
+};
+
+// Reads rows 1 to lastRow - 1 of the sheet through the form's layout, into `rows` of the
+// result or, given a sink, into the sink. A set cancel flag ends the import with nothing read;
+// a result that is not Imported leaves nothing in the sink.
 WorkbookImportResult ImportWorkbookRows(FormId formId, const QString& path, int sheetIndex,
                                         const XlImportOptions& options = XlImportOptions(),
                                         const std::atomic<bool>* cancel = nullptr,
-                                        const ImportProgressFn& progress = ImportProgressFn());
+                                        const ImportProgressFn& progress = ImportProgressFn(),
+                                        ImportRowSink* sink = nullptr);
 
 // The per-share decimals last chosen in the form's import dialog (kept in the profile), for
 // imports that run without the dialog and for the checks of what they kept; 2 and 2 when none

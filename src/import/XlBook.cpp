@@ -249,7 +249,7 @@ public:
         const CellData* cell = Data().Cell(row, col);
         if (!cell || cell->type != CELLTYPE_STRING)
             return nullptr;
-        return m_data.strings[cell->text].c_str();
+        return m_data.Text(cell->text);
     }
     const char* readError(int row, int col) override {
         const CellData* cell = Data().Cell(row, col);
@@ -262,6 +262,8 @@ public:
     }
     int scanRows(const std::function<bool(int row)>& onRow,
                  const std::function<void(std::uint64_t, std::uint64_t)>& onBytes) override;
+    bool countRowsFromNext(const std::vector<bool>& columns) override;
+    bool countedRowHolds() const override { return m_scanning && m_scanning->rowHolds; }
     bool writeStr(int row, int col, const char* value, Format* format) override;
     bool writeNum(int row, int col, double value, Format* format) override;
     bool setCol(int colFirst, int colLast, double width, Format*, bool) override {
@@ -280,6 +282,7 @@ private:
     int m_index;
     bool m_loaded;
     SheetData m_data;
+    SheetLoad* m_scanning = nullptr; // while scanRows runs
 };
 
 class BookImpl final : public Book {
@@ -378,14 +381,10 @@ public:
         }
     }
 
-    int ScanSheet(int index, SheetData& data, const std::function<bool(int row)>& onRow,
-                  const std::function<void(std::uint64_t, std::uint64_t)>& onBytes) {
+    int ScanSheet(int index, SheetData& data, SheetLoad& load) {
         if (!m_source)
             return 0;
-        SheetLoad load;
         load.maxColumns = m_readColumns;
-        load.onRow = onRow;
-        load.onBytes = onBytes;
         if (m_source->LoadSheet(index, data, load))
             return 1;
         if (load.outOfOrder)
@@ -410,17 +409,30 @@ private:
 
 int SheetImpl::scanRows(const std::function<bool(int row)>& onRow,
                         const std::function<void(std::uint64_t, std::uint64_t)>& onBytes) {
-    if (m_loaded || m_book.Binary())
+    if (m_loaded)
         return -1;
     // While the rows stream in, the sheet's data holds only the row being handed over.
     m_loaded = true;
-    const int result = m_book.ScanSheet(m_index, m_data, onRow, onBytes);
+    SheetLoad load;
+    load.onRow = onRow;
+    load.onBytes = onBytes;
+    m_scanning = &load;
+    const int result = m_book.ScanSheet(m_index, m_data, load);
+    m_scanning = nullptr;
     m_data.rows.clear();
     m_data.rows.shrink_to_fit();
     m_data.strings.clear();
     m_data.strings.shrink_to_fit();
     m_loaded = false;
     return result;
+}
+
+bool SheetImpl::countRowsFromNext(const std::vector<bool>& columns) {
+    // the binary reader keeps each row's cells; its sheets are small
+    if (!m_scanning || m_book.Binary())
+        return false;
+    m_scanning->countColumns = &columns;
+    return true;
 }
 
 SheetData& SheetImpl::Data() {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // The spreadsheet library of the program: books, sheets, fonts and formats with exactly the
 // operations the import, the sheet lists and the exports call. A binary book reads and
@@ -76,6 +77,16 @@ public:
         (void)onBytes;
         return -1;
     }
+    // Called from `onRow` of scanRows: from the next row on, the rows are handed over as
+    // before but their cells are not kept; countedRowHolds tells whether the row handed over
+    // holds a cell in one of the given columns that is a number, an error or a text with more
+    // than blanks and non-breaking spaces. The columns must stay until the scan ends. False
+    // when this sheet cannot do so; its rows then come with their cells.
+    virtual bool countRowsFromNext(const std::vector<bool>& columns) {
+        (void)columns;
+        return false;
+    }
+    virtual bool countedRowHolds() const { return false; }
     // False when the cell lies outside what the book's format can hold.
     virtual bool writeStr(int row, int col, const char* value, Format* format = nullptr) = 0;
     virtual bool writeNum(int row, int col, double value, Format* format = nullptr) = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The in-memory form of a book that the readers fill and the writers serialise.
@@ -25,11 +26,35 @@ struct ColumnWidth {
     double width = 0;
 };
 
+// Texts back to back, each ended by a NUL: a book's shared strings, kept once however many
+// sheets read them.
+struct TextPool {
+    std::string chars;
+    std::vector<std::size_t> starts;
+
+    void Add(std::string_view text) {
+        starts.push_back(chars.size());
+        chars.append(text);
+        chars.push_back('\0');
+    }
+    const char* At(std::size_t index) const { return chars.data() + starts[index]; }
+    std::size_t Size() const { return starts.size(); }
+};
+
 struct SheetData {
     std::string name;
     std::vector<std::vector<CellData>> rows;
+    // A text cell's index below the shared count names a shared string, else strings[index -
+    // shared count].
+    const TextPool* shared = nullptr;
     std::vector<std::string> strings;
     std::vector<ColumnWidth> widths;
+
+    std::size_t SharedCount() const { return shared ? shared->Size() : 0; }
+    const char* Text(std::uint32_t index) const {
+        const std::size_t sharedCount = SharedCount();
+        return index < sharedCount ? shared->At(index) : strings[index - sharedCount].c_str();
+    }
 
     const CellData* Cell(int row, int col) const;
     CellData& Put(int row, int col);
@@ -79,6 +104,9 @@ struct SheetLoad {
     std::function<void(std::uint64_t done, std::uint64_t total)> onBytes;
     bool stopped = false;
     bool outOfOrder = false;
+    // Set by onRow: the rows after are counted, not kept (see Sheet::countRowsFromNext).
+    const std::vector<bool>* countColumns = nullptr;
+    bool rowHolds = false; // counting: the row handed over holds a counted cell
 
     bool Fail(LoadError why, const char* text) {
         error = why;

@@ -311,6 +311,15 @@ bool XlIsSheetRowEmpty(const XlFormLayout& layout, xl::Sheet* sheet, int row) {
     return true;
 }
 
+std::vector<bool> XlEmptyTestColumns(const XlFormLayout& layout) {
+    std::vector<bool> columns(static_cast<std::size_t>(XlLayoutColumnCount(layout)), false);
+    for (const XlColumnSpec& def : layout.columns)
+        columns[static_cast<std::size_t>(def.column)] = true;
+    for (int column = LayoutOwnColumnCount(layout); column < layout.emptyTestColumns; ++column)
+        columns[static_cast<std::size_t>(column)] = true;
+    return columns;
+}
+
 int XlLayoutColumnCount(const XlFormLayout& layout) {
     return std::max(LayoutOwnColumnCount(layout), layout.emptyTestColumns);
 }

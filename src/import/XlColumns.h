@@ -107,6 +107,8 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
 
 // A row is empty when every column the form imports is empty; numbers count as content.
 bool XlIsSheetRowEmpty(const XlFormLayout& layout, xl::Sheet* sheet, int row);
+// The columns that test looks at, by column index.
+std::vector<bool> XlEmptyTestColumns(const XlFormLayout& layout);
 
 // The column map of one form: ReadColumnA, ReadColumnB, … read that column of a row with the
 // column's reader. Columns beyond the form's layout read as the empty text.

@@ -92,6 +92,7 @@ public:
         m_at += 4 + record.size;
         return true;
     }
+    qsizetype At() const { return m_at; }
     // The next record without moving past it.
     bool Peek(RecordView& record) {
         const qsizetype at = m_at;
@@ -288,12 +289,43 @@ public:
         if (!cursor.Next(record) || record.type != kBof)
             return load.Fail(LoadError::Unreadable, "the sheet could not be read");
         const int maxCols = std::min(load.maxColumns, kMaxCols);
-        auto put = [&sheet, maxCols](int row, int col) -> CellData* {
-            if (row >= kMaxRows || col >= maxCols)
+        // Read row by row, a row is handed over when a cell of a later row comes and then
+        // dropped with its texts.
+        const bool byRow = static_cast<bool>(load.onRow);
+        int current = -1;
+        bool halt = false;
+        auto handOver = [&]() {
+            if (current < 0 || current >= static_cast<int>(sheet.rows.size()))
+                return;
+            std::vector<CellData>& cells = sheet.rows[static_cast<std::size_t>(current)];
+            if (!cells.empty() && !load.onRow(current)) {
+                load.stopped = true;
+                halt = true;
+            }
+            std::vector<CellData>().swap(cells);
+            sheet.strings.clear();
+        };
+        auto put = [&](int row, int col) -> CellData* {
+            if (row >= kMaxRows || col >= maxCols || halt)
                 return nullptr;
+            if (byRow && row != current) {
+                if (row < current) {
+                    load.outOfOrder = true;
+                    halt = true;
+                    return nullptr;
+                }
+                handOver();
+                if (halt)
+                    return nullptr;
+                current = row;
+            }
             return &sheet.Put(row, col);
         };
-        while (cursor.Next(record) && record.type != kEof) {
+        std::uint64_t records = 0;
+        while (!halt && cursor.Next(record) && record.type != kEof) {
+            if (byRow && load.onBytes && (++records & 0xFFF) == 0)
+                load.onBytes(static_cast<std::uint64_t>(cursor.At()),
+                             static_cast<std::uint64_t>(m_stream.size()));
             const char* d = record.data;
             if (record.size < 6)
                 continue;
@@ -347,7 +379,9 @@ public:
                 break;
             }
         }
-        return true;
+        if (byRow && !halt)
+            handOver();
+        return !halt;
     }
 
 private:

@@ -83,21 +83,6 @@ std::string DecodeEscapes(const std::string& text) {
     return out;
 }
 
-// The text of a shared or inline string: its own <t>, or the <t> of every run.
-std::string StringItemText(const pugi::xml_node& item) {
-    std::string text;
-    for (pugi::xml_node node = item.first_child(); node; node = node.next_sibling()) {
-        if (IsNamed(node, "t")) {
-            text += node.text().get();
-        } else if (IsNamed(node, "r")) {
-            if (pugi::xml_node t = Child(node, "t"))
-                text += t.text().get();
-        }
-    }
-    const std::string decoded = DecodeEscapes(text);
-    return Utf8ToWin1252(decoded.data(), decoded.size());
-}
-
 std::string JoinPartPath(const std::string& base, const std::string& target) {
     std::vector<std::string> parts;
     auto append = [&parts](const std::string& path) {
@@ -222,25 +207,42 @@ public:
         if (!LoadShared(load))
             return false;
         // Shared strings keep their indexes; inline strings follow them.
-        sheet.strings = m_shared;
+        sheet.shared = &m_shared;
+        sheet.strings.clear();
         const int maxColumns = std::min(load.maxColumns, 16384);
         // Read row by row, a row is handed over when the next begins and then dropped with
         // its inline strings.
         const bool byRow = static_cast<bool>(load.onRow);
-        const std::size_t sharedCount = sheet.strings.size();
         int current = -1;
         bool halt = false;
-        auto handOver = [&sheet, &load, &current, &halt, sharedCount]() {
-            if (current < 0 || current >= static_cast<int>(sheet.rows.size()))
+        // Once counting, a row is only told to hold a counted cell or not.
+        bool counting = false;
+        bool kept = false; // counting: the row holds a cell StoreCell would keep
+        bool holds = false;
+        auto handOver = [&]() {
+            if (current < 0)
+                return;
+            if (counting) {
+                load.rowHolds = holds;
+                if (kept && !load.onRow(current)) {
+                    load.stopped = true;
+                    halt = true;
+                }
+                kept = holds = false;
+                return;
+            }
+            if (current >= static_cast<int>(sheet.rows.size()))
                 return;
             std::vector<CellData>& cells = sheet.rows[static_cast<std::size_t>(current)];
             if (!cells.empty() && !load.onRow(current)) {
                 load.stopped = true;
                 halt = true;
             }
+            counting = load.countColumns != nullptr;
             std::vector<CellData>().swap(cells);
-            sheet.strings.resize(sharedCount);
+            sheet.strings.clear();
         };
+        SheetScanner* self = nullptr;
         SheetScanner scanner([&](const ScannedCell& cell) {
             if (halt)
                 return;
@@ -255,8 +257,16 @@ public:
                     return;
                 current = cell.row;
             }
-            StoreCell(cell, sheet, maxColumns);
+            if (counting) {
+                kept = kept || CellKept(cell, maxColumns);
+                holds = holds || CellCounts(cell, *load.countColumns);
+                // the row counts: its other cells tell nothing more
+                if (holds && kept)
+                    self->SkipRestOfRow();
+            } else
+                StoreCell(cell, sheet, maxColumns);
         });
+        self = &scanner;
         // The part is inflated piece by piece as the scanner reads it.
         const std::uint64_t partBytes = PartSize(m_parts[index]);
         std::uint64_t readBytes = 0;
@@ -361,6 +371,72 @@ private:
         return result;
     }
 
+    // A text that is more than blanks and non-breaking spaces, read as far as a reader reads
+    // it (up to a NUL).
+    static bool HoldsVisibleText(const char* text) {
+        for (; *text; ++text) {
+            const char c = *text;
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f' &&
+                c != '\xA0')
+                return true;
+        }
+        return false;
+    }
+
+    static std::string InlineText(const ScannedCell& scanned) {
+        std::string text =
+            scanned.type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText;
+        if (text.find("_x") != std::string::npos)
+            text = DecodeEscapes(text);
+        if (std::any_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            text = Utf8ToWin1252(text.data(), text.size());
+        return text;
+    }
+
+    // Whether StoreCell would keep the cell.
+    bool CellKept(const ScannedCell& scanned, int maxColumns) const {
+        if (scanned.row < 0 || scanned.col < 0 || scanned.row >= 1048576 ||
+            scanned.col >= maxColumns)
+            return false;
+        const std::string_view type = scanned.type;
+        if (type == "s")
+            return scanned.hasValue;
+        if (type == "d") {
+            double serial = 0;
+            return SerialFromIsoDate(scanned.value, serial);
+        }
+        return type == "inlineStr" || type == "str" || type == "b" || type == "e" ||
+               scanned.hasValue || scanned.hasStyle;
+    }
+
+    // Whether the cell, as StoreCell would keep it, makes its row count: a number, an error or
+    // a visible text in a counted column.
+    bool CellCounts(const ScannedCell& scanned, const std::vector<bool>& columns) const {
+        if (scanned.row < 0 || scanned.row >= 1048576 || scanned.col < 0 ||
+            scanned.col >= static_cast<int>(columns.size()) ||
+            !columns[static_cast<std::size_t>(scanned.col)])
+            return false;
+        const std::string_view type = scanned.type;
+        if (type == "s") {
+            if (!scanned.hasValue)
+                return false;
+            unsigned long index = 0;
+            std::from_chars(scanned.value.data(), scanned.value.data() + scanned.value.size(),
+                            index);
+            return index < m_shared.Size() && HoldsVisibleText(m_shared.At(index));
+        }
+        if (type == "inlineStr" || type == "str")
+            return HoldsVisibleText(InlineText(scanned).c_str());
+        if (type == "b")
+            return false;
+        if (type == "d") {
+            double serial = 0;
+            return SerialFromIsoDate(scanned.value, serial);
+        }
+        return type == "e" || scanned.hasValue;
+    }
+
     void StoreCell(const ScannedCell& scanned, SheetData& sheet, int maxColumns) {
         if (scanned.row < 0 || scanned.col < 0 || scanned.row >= 1048576 ||
             scanned.col >= maxColumns)
@@ -374,22 +450,17 @@ private:
             std::from_chars(scanned.value.data(), scanned.value.data() + scanned.value.size(),
                             index);
             cell.type = CELLTYPE_STRING;
-            if (index < m_shared.size()) {
+            if (index < m_shared.Size()) {
                 cell.text = static_cast<std::uint32_t>(index);
             } else {
-                cell.text = static_cast<std::uint32_t>(sheet.strings.size());
+                cell.text = static_cast<std::uint32_t>(m_shared.Size() + sheet.strings.size());
                 sheet.strings.emplace_back();
             }
         } else if (type == "inlineStr" || type == "str") {
             // One copy per text: most need neither escapes resolved nor recoding.
-            std::string text = type == "str" ? DecodeXmlText(scanned.value) : scanned.inlineText;
-            if (text.find("_x") != std::string::npos)
-                text = DecodeEscapes(text);
-            if (std::any_of(text.begin(), text.end(),
-                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-                text = Utf8ToWin1252(text.data(), text.size());
+            std::string text = InlineText(scanned);
             cell.type = CELLTYPE_STRING;
-            cell.text = static_cast<std::uint32_t>(sheet.strings.size());
+            cell.text = static_cast<std::uint32_t>(m_shared.Size() + sheet.strings.size());
             sheet.strings.push_back(std::move(text));
         } else if (type == "b") {
             cell.type = CELLTYPE_BOOLEAN;
@@ -426,13 +497,8 @@ private:
         if (m_sharedLoaded)
             return true;
         m_sharedLoaded = true;
-        pugi::xml_document doc;
-        if (!m_sharedStringsPart.empty() && ReadXml(m_sharedStringsPart, doc)) {
-            for (pugi::xml_node si : Child(doc, "sst").children()) {
-                if (IsNamed(si, "si"))
-                    m_shared.push_back(StringItemText(si));
-            }
-        }
+        if (!m_sharedStringsPart.empty())
+            ReadSharedStrings();
         if (m_partTooLarge)
             return load.Fail(LoadError::TooLarge, "the shared strings are too large");
         pugi::xml_document styles;
@@ -454,6 +520,31 @@ private:
             m_dateStyles.push_back(found != custom.end() ? found->second : IsDateFormatId(id));
         }
         return true;
+    }
+
+    // The shared strings as they inflate, item by item into one pool: no document tree and
+    // no part held whole. A part that cannot be read whole gives no shared strings.
+    void ReadSharedStrings() {
+        SharedStringScanner scanner([this](std::string& text) {
+            if (text.find("_x") != std::string::npos)
+                text = DecodeEscapes(text);
+            m_shared.Add(Utf8ToWin1252(text.data(), text.size()));
+        });
+        std::vector<char> pending;
+        const PartRead read = StreamPart(
+            m_sharedStringsPart, kMaxXmlPartBytes, [&](const char* data, std::size_t size) {
+                pending.insert(pending.end(), data, data + size);
+                const std::size_t used =
+                    scanner.Feed(pending.data(), pending.data() + pending.size(), size == 0);
+                pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
+                return pending.size() <= kMaxPendingBytes;
+            });
+        if (read == PartRead::TooLarge)
+            m_partTooLarge = true;
+        if (read != PartRead::Ok)
+            m_shared = TextPool();
+        m_shared.chars.shrink_to_fit();
+        m_shared.starts.shrink_to_fit();
     }
 
     // The whole part, grown as it inflates: the size the zip directory claims sizes nothing.
@@ -484,7 +575,7 @@ private:
     bool m_date1904 = false;
     bool m_sharedLoaded = false;
     bool m_partTooLarge = false;
-    std::vector<std::string> m_shared;
+    TextPool m_shared;
     std::vector<bool> m_dateStyles;
 };
 

@@ -204,6 +204,29 @@ std::string DecodeXmlText(std::string_view raw) {
     return out;
 }
 
+namespace {
+
+// The '<' of the next closing row tag ("</row>", or with a prefix "</x:row>"); null when none
+// lies before end. Cell texts may hold '>' but never '<', so a "row>" with "</" before its
+// name is a tag.
+const char* FindRowEnd(const char* p, const char* end) {
+    const std::string_view text(p, static_cast<std::size_t>(end - p));
+    for (std::size_t at = text.find("row>"); at != std::string_view::npos;
+         at = text.find("row>", at + 1)) {
+        std::size_t name = at;
+        if (name > 0 && text[name - 1] == ':') {
+            --name;
+            while (name > 0 && IsNameChar(text[name - 1]) && text[name - 1] != '<')
+                --name;
+        }
+        if (name >= 2 && text[name - 1] == '/' && text[name - 2] == '<')
+            return p + name - 2;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 SheetScanner::SheetScanner(std::function<void(const ScannedCell&)> onCell)
     : m_onCell(std::move(onCell)) {}
 
@@ -212,6 +235,17 @@ std::size_t SheetScanner::Feed(const char* begin, const char* end, bool final) {
     Tag tag;
     bool complete = true;
     while (p < end && !m_done) {
+        if (m_skipRow) {
+            const char* close = FindRowEnd(p, end);
+            if (!close) {
+                // a closing tag may be cut at the end: its start is looked at again
+                constexpr std::ptrdiff_t kTail = 64;
+                return final || end - p <= kTail ? static_cast<std::size_t>(final ? end - begin : p - begin)
+                                                 : static_cast<std::size_t>(end - kTail - begin);
+            }
+            m_skipRow = false;
+            p = close;
+        }
         const char* open =
             static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
         if (!open)
@@ -299,6 +333,103 @@ std::size_t SheetScanner::Feed(const char* begin, const char* end, bool final) {
             }
         }
         m_onCell(cell);
+    }
+    return static_cast<std::size_t>(p - begin);
+}
+
+namespace {
+
+// Character data as an XML reader hands it over: CR LF and a lone CR read as LF.
+void AppendCharacterData(std::string& out, std::string_view raw) {
+    if (raw.find('\r') == std::string_view::npos) {
+        out += DecodeXmlText(raw);
+        return;
+    }
+    std::string lines;
+    lines.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\r') {
+            lines.push_back(raw[i]);
+            continue;
+        }
+        lines.push_back('\n');
+        if (i + 1 < raw.size() && raw[i + 1] == '\n')
+            ++i;
+    }
+    out += DecodeXmlText(lines);
+}
+
+} // namespace
+
+SharedStringScanner::SharedStringScanner(std::function<void(std::string& text)> onItem)
+    : m_onItem(std::move(onItem)) {}
+
+std::size_t SharedStringScanner::Feed(const char* begin, const char* end, bool final) {
+    const char* p = begin;
+    Tag tag;
+    bool complete = true;
+    std::string text;
+    while (p < end) {
+        const char* open =
+            static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+        if (!open)
+            return static_cast<std::size_t>(end - begin);
+        p = ReadTag(open, end, tag, complete);
+        if (!complete && !final)
+            return static_cast<std::size_t>(open - begin);
+        if (tag.name != "si" || tag.closing)
+            continue;
+        text.clear();
+        if (!tag.empty) {
+            // an item cut at the end of the bytes is read again from its start
+            bool closed = false;
+            int phonetic = 0;
+            bool inRun = false;
+            bool runText = false;
+            while (p < end) {
+                const char* inner = static_cast<const char*>(
+                    std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+                if (!inner) {
+                    p = end;
+                    break;
+                }
+                p = ReadTag(inner, end, tag, complete);
+                if (!complete)
+                    break;
+                if (tag.name == "si" && tag.closing) {
+                    closed = true;
+                    break;
+                }
+                if (tag.name == "rPh") {
+                    if (!tag.empty)
+                        phonetic += tag.closing ? -1 : 1;
+                    continue;
+                }
+                if (phonetic > 0)
+                    continue;
+                if (tag.name == "r") {
+                    if (!tag.empty) {
+                        inRun = !tag.closing;
+                        runText = false;
+                    }
+                    continue;
+                }
+                if (tag.name != "t" || tag.closing || tag.empty || (inRun && runText))
+                    continue;
+                runText = inRun;
+                const char* close = static_cast<const char*>(
+                    std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+                if (!close) {
+                    p = end;
+                    break;
+                }
+                AppendCharacterData(text, std::string_view(p, static_cast<std::size_t>(close - p)));
+                p = close;
+            }
+            if (!closed && !final)
+                return static_cast<std::size_t>(open - begin);
+        }
+        m_onItem(text);
     }
     return static_cast<std::size_t>(p - begin);
 }

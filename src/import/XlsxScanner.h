@@ -28,13 +28,28 @@ public:
     std::size_t Feed(const char* begin, const char* end, bool final);
     // True after </sheetData>: nothing further is read.
     bool Done() const { return m_done; }
+    // From the cell handler: the cells left in the current row are passed over unread.
+    void SkipRestOfRow() { m_skipRow = true; }
 
 private:
     std::function<void(const ScannedCell&)> m_onCell;
     bool m_inData = false;
     bool m_done = false;
+    bool m_skipRow = false;
     int m_row = -1;
     int m_col = -1;
+};
+
+// The items (<si>) of a shared-strings part as its bytes arrive: each item's text, its own
+// <t> or the <t> of every run (phonetic runs left out), with line ends and references
+// resolved (UTF-8), in part order. Feed as SheetScanner::Feed.
+class SharedStringScanner {
+public:
+    explicit SharedStringScanner(std::function<void(std::string& text)> onItem);
+    std::size_t Feed(const char* begin, const char* end, bool final);
+
+private:
+    std::function<void(std::string& text)> m_onItem;
 };
 
 void ScanWorksheet(const char* begin, const char* end,

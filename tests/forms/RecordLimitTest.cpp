@@ -9,6 +9,7 @@
 #include "app/ViewData.h"
 
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,37 @@ TEST_F(RecordLimitTest, ImportedRowsPastTheLimitAreRefusedAndCounted) {
     EXPECT_EQ(m_fixture.MessageTexts(),
               QStringList{QStringLiteral("A document holds at most 3 records of Form 1097-BTC. "
                                          "The last 2 rows were not added.")});
+}
+
+// The import fills the form with the first rows as they are read; the rows left are counted
+// in the message, and the results say what came in.
+TEST_F(RecordLimitTest, AnImportPastTheLimitTakesTheFirstRowsAndCountsTheRest) {
+    auto* view = static_cast<CRecordView*>(m_fixture.AddView(29));
+    EXPECT_EQ(view->AppendRecords({MakeDefaultRecord(view->Traits())}), 1);
+    m_fixture.Doc().SetModifiedFlag(false);
+    std::vector<std::vector<std::string>> rows;
+    for (const char* name : {"R1", "R2", "R3", "", "R4", "R5"}) {
+        std::vector<std::string> row(26);
+        row[10] = name;
+        rows.push_back(row);
+    }
+    forms_test::ImportSheetRunner runner(
+        forms_test::WriteSheet(QStringLiteral("past the limit.xlsx"), rows));
+    view->OnImport();
+    ASSERT_EQ(view->GetRecords().size(), 3u);
+    EXPECT_EQ(view->GetRecords()[1][10], "R1");
+    EXPECT_EQ(view->GetRecords()[2][10], "R2");
+    EXPECT_EQ(view->GetRecordList()->model()->rowCount(), 3);
+    EXPECT_TRUE(m_fixture.Doc().IsModified());
+    EXPECT_EQ(m_fixture.MessageTexts(),
+              QStringList{QStringLiteral("A document holds at most 3 records of Form 1099-NEC. "
+                                         "The last 3 rows were not added.")});
+    const QString results =
+        static_cast<QPlainTextEdit*>(view->GetControl(view->Traits().importResultsEditId))
+            ->toPlainText();
+    EXPECT_TRUE(results.startsWith(
+        QStringLiteral("2 records imported, 1 row skipped\n\nRow 4 is empty.\n")))
+        << results.toStdString();
 }
 
 // 1099-A holds 49 whole records: the store of 50 records less its two count items.

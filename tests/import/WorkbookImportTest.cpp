@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <atomic>
 #include <set>
 
 using namespace import_test;
@@ -585,4 +587,132 @@ TEST(WorkbookImport, RowsOutOfOrderReadAsWhenInOrder) {
         EXPECT_EQ(result->importErrors, "Row 2 is empty.\r\n");
         EXPECT_EQ(result->rowsRead, 3);
     }
+}
+
+namespace {
+
+// Takes rows up to its room, as a record view up to its record limit.
+class RoomSink final : public ImportRowSink {
+public:
+    explicit RoomSink(int room) : m_room(room) {}
+    bool Take(RecordRow&& row) override {
+        if (static_cast<int>(rows.size()) >= m_room)
+            return false;
+        rows.push_back(std::move(row));
+        most = std::max(most, rows.size());
+        return true;
+    }
+    void Rewind() override {
+        rows.clear();
+        ++rewinds;
+    }
+    RecordTable rows;
+    std::size_t most = 0; // the most rows held at once
+    int rewinds = 0;
+
+private:
+    int m_room;
+};
+
+} // namespace
+
+// Rows past the sink's room are told empty or not and counted; they are never built, so they
+// add no notes, while the empty rows among them are still told.
+TEST(WorkbookImport, RowsPastTheSinksRoomAreCountedNotBuilt) {
+    auto row = [](int r, const char* name, const char* box1 = nullptr) {
+        const std::string n = std::to_string(r);
+        std::string cells = "<c r=\"K" + n + "\" t=\"inlineStr\"><is><t>" + name + "</t></is></c>";
+        if (box1)
+            cells += "<c r=\"Q" + n + "\" t=\"e\"><v>" + box1 + "</v></c>";
+        return "<row r=\"" + n + "\">" + cells + "</row>";
+    };
+    // Sheet rows 2 to 10: Ann, Bob (an error cell), empty, Cy, styled blanks only, Di (an
+    // error cell), a number only, blanks around a non-breaking space, a number in a column the
+    // form does not read (which is no row at all).
+    const QString path = WriteRawRowsXlsx(
+        QStringLiteral("past the room.xlsx"),
+        row(2, "Ann") + row(3, "Bob", "#REF!") + row(5, "Cy") +
+            R"(<row r="6"><c r="B6" s="1"/></row>)" + row(7, "Di", "#N/A") +
+            R"(<row r="8"><c r="Q8"><v>5</v></c></row>)" +
+            R"(<row r="9"><c r="C9" t="inlineStr"><is><t xml:space="preserve"> &#160; </t></is></c></row>)" +
+            R"(<row r="10"><c r="AZ10"><v>7</v></c></row>)");
+    const WorkbookImportResult whole = ImportWorkbookRows(FormId::F1099NEC, path, 0);
+    ASSERT_TRUE(whole.Imported());
+    ASSERT_EQ(whole.rows.size(), 5u);
+    EXPECT_EQ(whole.recordCount, 5);
+    EXPECT_EQ(whole.refusedCount, 0);
+
+    RoomSink sink(2);
+    const WorkbookImportResult result = ImportWorkbookRows(
+        FormId::F1099NEC, path, 0, XlImportOptions(), nullptr, ImportProgressFn(), &sink);
+    ASSERT_TRUE(result.Imported());
+    EXPECT_TRUE(result.rows.empty()) << "the rows went into the sink";
+    EXPECT_EQ(sink.rows, RecordTable(whole.rows.begin(), whole.rows.begin() + 2));
+    EXPECT_EQ(result.recordCount, 2);
+    EXPECT_EQ(result.refusedCount, 3);
+    EXPECT_EQ(result.rowsRead, whole.rowsRead);
+    EXPECT_EQ(result.emptyRowCount, 3);
+    EXPECT_EQ(result.importErrors, whole.importErrors);
+    EXPECT_EQ(result.importErrors, "Row 3 is empty.\r\nRow 5 is empty.\r\nRow 8 is empty.\r\n");
+    EXPECT_EQ(result.importNotes,
+              "Row 2: column Q (Box 1 nonemployee compensation) holds #REF!; left empty. "
+              "Error.\r\n");
+    EXPECT_EQ(sink.rewinds, 0);
+}
+
+// The sink gets what the table would hold, from .xls and .xlsx alike, as the rows stream in.
+TEST(WorkbookImport, ASinkGetsTheRowsTheTableWouldHold) {
+    for (const QString& extension : kExtensions) {
+        const QString path = FixturePath(QStringLiteral("sink.") + extension);
+        WriteFixture(path, {NecSheet()});
+        const WorkbookImportResult whole = ImportWorkbookRows(FormId::F1099NEC, path, 0);
+        ASSERT_TRUE(whole.Imported());
+        RoomSink sink(1000);
+        const WorkbookImportResult result = ImportWorkbookRows(
+            FormId::F1099NEC, path, 0, XlImportOptions(), nullptr, ImportProgressFn(), &sink);
+        ASSERT_TRUE(result.Imported()) << extension.toStdString();
+        EXPECT_EQ(sink.rows, whole.rows) << extension.toStdString();
+        EXPECT_EQ(result.recordCount, static_cast<int>(whole.rows.size()));
+        EXPECT_EQ(result.refusedCount, 0);
+        EXPECT_EQ(result.ImportLines(), whole.ImportLines());
+        EXPECT_EQ(result.emptyRowCount, whole.emptyRowCount);
+    }
+}
+
+// What the sink took goes back when the import is cancelled part way, and when rows out of
+// order make the sheet be read again whole.
+TEST(WorkbookImport, TheSinkGivesBackWhatItTookWhenTheReadEndsOrStartsAgain) {
+    const QString path = FixturePath(QStringLiteral("cancel into sink.xlsx"));
+    FixtureSheet sheet{"Sheet1", {Text(0, "A", "Void")}};
+    for (int r = 1; r <= 600; ++r)
+        sheet.cells.push_back(Text(r, "K", "Recipient " + std::to_string(r)));
+    WriteFixture(path, {sheet});
+    std::atomic<bool> cancel{false};
+    RoomSink cancelled(1000);
+    const WorkbookImportResult result = ImportWorkbookRows(
+        FormId::F1099NEC, path, 0, XlImportOptions(), &cancel, [&](int, int) { cancel = true; },
+        &cancelled);
+    EXPECT_EQ(result.status, ImportStatus::Cancelled);
+    EXPECT_GT(cancelled.most, 0u) << "rows went in before the cancel was seen";
+    EXPECT_TRUE(cancelled.rows.empty());
+    EXPECT_EQ(result.recordCount, 0);
+
+    auto row = [](int r, const char* name) {
+        const std::string n = std::to_string(r);
+        return "<row r=\"" + n + "\"><c r=\"K" + n + "\" t=\"inlineStr\"><is><t>" + name +
+               "</t></is></c></row>";
+    };
+    RoomSink reread(1000);
+    const WorkbookImportResult shuffled = ImportWorkbookRows(
+        FormId::F1099NEC,
+        WriteRawRowsXlsx(QStringLiteral("sink out of order.xlsx"),
+                         row(2, "Ann") + row(4, "Bob") + row(5, "Di") + row(3, "Cy")),
+        0, XlImportOptions(), nullptr, ImportProgressFn(), &reread);
+    ASSERT_TRUE(shuffled.Imported());
+    EXPECT_EQ(reread.rewinds, 1);
+    ASSERT_EQ(reread.rows.size(), 4u);
+    EXPECT_EQ(reread.rows[0][10], "Ann");
+    EXPECT_EQ(reread.rows[1][10], "Cy");
+    EXPECT_EQ(reread.rows[3][10], "Di");
+    EXPECT_EQ(shuffled.recordCount, 4);
 }

@@ -5,8 +5,12 @@
 
 #include "import/FunctionsImport.h"
 #include "import/XlBook.h"
+#include "import/XlsxScanner.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace import_test;
 
@@ -52,4 +56,64 @@ TEST(XlsxReader, Date1904Books) {
     EXPECT_EQ(XlReadCellDate(book.get(), sheet, 1, 2), "20280106");
     EXPECT_EQ(XlReadCellDateOrAmount(book.get(), sheet, 1, 2), "1/6/2028");
     EXPECT_EQ(XlReadCellDate(book.get(), sheet, 4, 3), "20240105"); // an ISO date stays itself
+}
+
+// The shared strings read the same whatever pieces their part arrives in, with prefixed names,
+// rich-text runs, phonetic runs left out and line ends read as an XML reader reads them.
+TEST(XlsxReader, SharedStringsReadTheSameInAnyPieces) {
+    const std::string part =
+        R"(<?xml version="1.0"?><x:sst xmlns:x="urn:x" count="5">)"
+        R"(<x:si><x:t>Smith &amp; Sons</x:t></x:si>)"
+        R"(<si><r><t>Rich </t></r><r><rPr><b/></rPr><t>Text</t></r><rPh sb="0"><t>ignored</t></rPh></si>)"
+        "<si><t>two\r\nlines\rthree &#13;</t></si><si/><si><t xml:space=\"preserve\">  </t></si></x:sst>";
+    const std::vector<std::string> expected = {"Smith & Sons", "Rich Text", "two\nlines\nthree \r",
+                                               "", "  "};
+    for (std::size_t piece = 1; piece <= part.size(); ++piece) {
+        std::vector<std::string> items;
+        xl::detail::SharedStringScanner scanner([&items](std::string& text) { items.push_back(text); });
+        std::string pending;
+        for (std::size_t at = 0;;) {
+            const std::string chunk = part.substr(at, piece);
+            at += chunk.size();
+            pending += chunk;
+            pending.erase(0, scanner.Feed(pending.data(), pending.data() + pending.size(),
+                                          chunk.empty()));
+            if (chunk.empty())
+                break;
+        }
+        EXPECT_EQ(items, expected) << "in pieces of " << piece;
+    }
+}
+
+// A row's remaining cells can be passed over, whatever pieces the part arrives in, with texts
+// that hold "row>" and rows whose names carry a prefix.
+TEST(XlsxReader, TheRestOfARowIsPassedOverInAnyPieces) {
+    const std::string part =
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>narrow>wide</t></is></c>)"
+        R"(<c r="B1"><v>1</v></c></row><x:row r="2"><x:c r="C2"><x:v>2</x:v></x:c>)"
+        R"(<x:c r="D2" t="inlineStr"><x:is><x:t>a:row> b/row></x:t></x:is></x:c></x:row>)"
+        R"(<row r="3"/><row r="4"><c r="E4"><v>4</v></c><c r="F4"><v>5</v></c></row>)"
+        R"(</sheetData></worksheet>)";
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 2}, {3, 4}};
+    for (std::size_t piece = 1; piece <= part.size(); ++piece) {
+        std::vector<std::pair<int, int>> cells;
+        xl::detail::SheetScanner* self = nullptr;
+        xl::detail::SheetScanner scanner([&](const xl::detail::ScannedCell& cell) {
+            cells.emplace_back(cell.row, cell.col);
+            self->SkipRestOfRow();
+        });
+        self = &scanner;
+        std::string pending;
+        for (std::size_t at = 0;;) {
+            const std::string chunk = part.substr(at, piece);
+            at += chunk.size();
+            pending += chunk;
+            pending.erase(0, scanner.Feed(pending.data(), pending.data() + pending.size(),
+                                          chunk.empty()));
+            if (chunk.empty())
+                break;
+        }
+        EXPECT_EQ(cells, expected) << "in pieces of " << piece;
+        EXPECT_TRUE(scanner.Done()) << "in pieces of " << piece;
+    }
 }
