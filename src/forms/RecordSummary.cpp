@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -121,6 +122,19 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
     return read;
 }
 
+// Appends the pieces to `text`, which grows as a whole: no line is built on the side.
+template <class... Pieces>
+void Append(std::string& text, const Pieces&... pieces) {
+    const std::string_view views[] = {std::string_view(pieces)...};
+    size_t size = text.size();
+    for (const std::string_view view : views)
+        size += view.size();
+    if (size > text.capacity())
+        text.reserve(std::max(size, text.capacity() * 2));
+    for (const std::string_view view : views)
+        text.append(view);
+}
+
 // A payer line pattern with "%i", "%s", "%s" in turn; the values are put in as they are, so
 // a "%" in a payer name stays text.
 std::string FillPayerLine(const char* pattern, const std::string& record, const std::string& name,
@@ -188,9 +202,8 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                                   payerName, payerTin) +
                     "\n";
             else
-                summary.payerSummary += "Record = " + number() + ", " + payer +
-                                        " Name = " + payerName + ", " + payer +
-                                        " EIN = " + payerTin + "\n";
+                Append(summary.payerSummary, "Record = ", number(), ", ", payer, " Name = ",
+                       payerName, ", ", payer, " EIN = ", payerTin, "\n");
             summary.payerRunRows.push_back(static_cast<int>(i));
             summary.payerRunNames.push_back(payerName);
             summary.payerRunTins.push_back(payerTin);
@@ -203,11 +216,11 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const int digits = CountDigits(tin);
         if (digits != 9) {
             if (digits == 0)
-                tinSection += "Record = " + number() + ", " + party + " Name = " + name + " (" +
-                              party + " TIN is empty)\n";
+                Append(tinSection, "Record = ", number(), ", ", party, " Name = ", name, " (",
+                       party, " TIN is empty)\n");
             else
-                tinSection += "Record = " + number() + ", " + party + " Name = " + name + ", " +
-                              invalidTinLabel + " = " + tin + " (" + party + " TIN is invalid)\n";
+                Append(tinSection, "Record = ", number(), ", ", party, " Name = ", name, ", ",
+                       invalidTinLabel, " = ", tin, " (", party, " TIN is invalid)\n");
             ++tinCount;
         }
 
@@ -215,12 +228,12 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const std::string code = GetStateTableEntry(
             StateEntryFromIndexText(CellAt(row, roles.recipientState)), kStateFieldAbbreviation);
         if (code == "FOREIGN") {
-            foreignSection += "Record = " + number() + ", " + foreignParty + " Name = " + name +
-                              ", Foreign Address = " + code + "\n";
+            Append(foreignSection, "Record = ", number(), ", ", foreignParty, " Name = ", name,
+                   ", Foreign Address = ", code, "\n");
             ++foreignCount;
         } else if (!IsValidStateCode(code)) {
-            stateSection += "Record = " + number() + ", " + party + " Name = " + name +
-                            ", State Code = " + code + " (Invalid State Code)\n";
+            Append(stateSection, "Record = ", number(), ", ", party, " Name = ", name,
+                   ", State Code = ", code, " (Invalid State Code)\n");
             ++stateCount;
         }
     }
@@ -237,7 +250,10 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                                 "   There is 1 " + party_lc + " state code which is foreign.",
                                 "   There are " + Number(foreignCount) + " " + party_lc +
                                     " state codes which are foreign.");
-    summary.recipientSummary = tinSection + "\r\n\r\n" + stateSection + "\r\n\r\n" + foreignSection;
+    summary.recipientSummary.reserve(tinSection.size() + stateSection.size() +
+                                     foreignSection.size() + 8);
+    Append(summary.recipientSummary, tinSection, "\r\n\r\n", stateSection, "\r\n\r\n",
+           foreignSection);
     return summary;
 }
 
@@ -345,9 +361,7 @@ PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormR
 }
 
 void RecordCheckResults::CheckAll(const RecordViewTraits& traits, const FormRecords& records) {
-    m_results.clear();
-    m_results.shrink_to_fit();
-    m_count = 0;
+    Clear();
     m_box3Decimals = -1;
     CheckFrom(traits, records, 0);
 }
@@ -358,42 +372,47 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
     if (importOptions.box3Decimals != m_box3Decimals ||
         importOptions.box4Decimals != m_box4Decimals) {
         // Another saved decimals choice changes what every amount check finds.
-        m_results.clear();
+        m_text.clear();
+        m_ends.clear();
+        m_counts.clear();
         m_count = 0;
         first = 0;
         m_box3Decimals = importOptions.box3Decimals;
         m_box4Decimals = importOptions.box4Decimals;
     }
     const int rows = records.RowCount();
-    first = std::clamp(first, 0, std::min(rows, static_cast<int>(m_results.size())));
-    for (size_t i = static_cast<size_t>(first); i < m_results.size(); ++i)
-        m_count -= m_results[i].count;
-    m_results.resize(static_cast<size_t>(first));
+    first = std::clamp(first, 0, std::min(rows, static_cast<int>(Rows())));
+    for (size_t i = static_cast<size_t>(first); i < Rows(); ++i)
+        m_count -= m_counts[i];
+    m_text.resize(Begin(static_cast<size_t>(first)));
+    m_ends.resize(static_cast<size_t>(first));
+    m_counts.resize(static_cast<size_t>(first));
     if (traits.checks == CheckSet::None)
         return;
-    m_results.reserve(static_cast<size_t>(rows));
+    m_ends.reserve(static_cast<size_t>(rows));
+    m_counts.reserve(static_cast<size_t>(rows));
     const layout::RecordRoles& r = GetRoles(traits);
     const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     RecordRow row;
     for (int i = first; i < rows; ++i) {
         ReadRow(records, i, read, row);
-        Result result;
-        result.count = CheckRecord(traits, r, importOptions, i, row, result.lines);
-        m_count += result.count;
-        m_results.push_back(std::move(result));
+        const int count = CheckRecord(traits, r, importOptions, i, row, m_text);
+        m_count += count;
+        m_ends.push_back(m_text.size());
+        m_counts.push_back(count);
     }
 }
 
 void RecordCheckResults::CheckAppended(const RecordViewTraits& traits,
                                        const FormRecords& records) {
-    CheckFrom(traits, records, static_cast<int>(m_results.size()));
+    CheckFrom(traits, records, static_cast<int>(Rows()));
 }
 
 void RecordCheckResults::CheckRow(const RecordViewTraits& traits, const FormRecords& records,
                                   int row) {
-    if (row < 0 || row >= records.RowCount() || row >= static_cast<int>(m_results.size()) ||
-        static_cast<int>(m_results.size()) != records.RowCount()) {
-        CheckFrom(traits, records, std::min(row, static_cast<int>(m_results.size())));
+    if (row < 0 || row >= records.RowCount() || row >= static_cast<int>(Rows()) ||
+        static_cast<int>(Rows()) != records.RowCount()) {
+        CheckFrom(traits, records, std::min(row, static_cast<int>(Rows())));
         return;
     }
     const XlImportOptions importOptions = SavedImportOptions(traits.formId);
@@ -404,11 +423,16 @@ void RecordCheckResults::CheckRow(const RecordViewTraits& traits, const FormReco
     }
     RecordRow values;
     ReadRow(records, row, CheckedFields(traits, records.FieldCount()), values);
-    Result& result = m_results[static_cast<size_t>(row)];
-    m_count -= result.count;
-    result.lines.clear();
-    result.count = CheckRecord(traits, GetRoles(traits), importOptions, row, values, result.lines);
-    m_count += result.count;
+    std::string lines;
+    const int count = CheckRecord(traits, GetRoles(traits), importOptions, row, values, lines);
+    const size_t at = static_cast<size_t>(row);
+    const size_t begin = Begin(at);
+    const size_t oldSize = m_ends[at] - begin;
+    m_text.replace(begin, oldSize, lines);
+    for (size_t i = at; i < Rows(); ++i)
+        m_ends[i] = m_ends[i] - oldSize + lines.size();
+    m_count += count - m_counts[at];
+    m_counts[at] = count;
 }
 
 void RecordCheckResults::EraseRows(const RecordViewTraits& traits, const FormRecords& records,
@@ -418,54 +442,62 @@ void RecordCheckResults::EraseRows(const RecordViewTraits& traits, const FormRec
     const XlImportOptions importOptions = SavedImportOptions(traits.formId);
     if (importOptions.box3Decimals != m_box3Decimals ||
         importOptions.box4Decimals != m_box4Decimals ||
-        m_results.size() != static_cast<size_t>(records.RowCount()) + rows.size()) {
+        Rows() != static_cast<size_t>(records.RowCount()) + rows.size()) {
         CheckAll(traits, records);
         return;
     }
-    // The kept results move up over the erased ones.
-    size_t write = static_cast<size_t>(rows.front());
-    size_t next = 0;
-    for (size_t read = write; read < m_results.size(); ++read) {
-        if (next < rows.size() && static_cast<size_t>(rows[next]) == read) {
-            m_count -= m_results[read].count;
-            ++next;
-            continue;
-        }
-        if (write != read)
-            m_results[write] = std::move(m_results[read]);
-        ++write;
-    }
-    m_results.resize(write);
-    // A record that moved keeps its findings but its lines name it by its new number.
+    // The records before the first erased one keep their lines; of the later kept ones, a
+    // record with findings is checked again, as its lines name it by its new number.
+    const size_t first = static_cast<size_t>(rows.front());
     const layout::RecordRoles& r = GetRoles(traits);
     const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     RecordRow values;
-    for (int i = rows.front(); i < records.RowCount(); ++i) {
-        Result& result = m_results[static_cast<size_t>(i)];
-        if (result.count == 0)
+    std::string tail;
+    std::vector<size_t> ends;
+    std::vector<int> counts;
+    ends.reserve(Rows() - first);
+    counts.reserve(Rows() - first);
+    size_t next = 0;
+    int i = static_cast<int>(first);
+    for (size_t old = first; old < Rows(); ++old) {
+        m_count -= m_counts[old];
+        if (next < rows.size() && static_cast<size_t>(rows[next]) == old) {
+            ++next;
             continue;
-        ReadRow(records, i, read, values);
-        m_count -= result.count;
-        result.lines.clear();
-        result.count = CheckRecord(traits, r, importOptions, i, values, result.lines);
-        m_count += result.count;
+        }
+        int count = 0;
+        if (m_counts[old] == 0) {
+            tail.append(m_text, Begin(old), m_ends[old] - Begin(old));
+        } else {
+            ReadRow(records, i, read, values);
+            count = CheckRecord(traits, r, importOptions, i, values, tail);
+        }
+        m_count += count;
+        ends.push_back(tail.size());
+        counts.push_back(count);
+        ++i;
+    }
+    const size_t base = Begin(first);
+    m_text.resize(base);
+    m_text += tail;
+    m_ends.resize(first);
+    m_counts.resize(first);
+    for (size_t k = 0; k < ends.size(); ++k) {
+        m_ends.push_back(base + ends[k]);
+        m_counts.push_back(counts[k]);
     }
 }
 
 void RecordCheckResults::Clear() {
-    m_results.clear();
-    m_results.shrink_to_fit();
+    std::string().swap(m_text);
+    std::vector<size_t>().swap(m_ends);
+    std::vector<int>().swap(m_counts);
     m_count = 0;
 }
 
 PotentialErrors RecordCheckResults::Errors() const {
     PotentialErrors errors;
-    size_t size = 0;
-    for (const Result& result : m_results)
-        size += result.lines.size();
-    errors.text.reserve(size);
-    for (const Result& result : m_results)
-        errors.text += result.lines;
+    errors.text = m_text;
     errors.count = m_count;
     return errors;
 }

@@ -58,12 +58,14 @@ public:
     PotentialErrors Errors() const;
 
 private:
-    struct Result {
-        std::string lines;
-        int count = 0;
-    };
     void CheckFrom(const RecordViewTraits& traits, const FormRecords& records, int first);
-    std::vector<Result> m_results;
+    size_t Begin(size_t row) const { return row ? m_ends[row - 1] : 0; }
+    size_t Rows() const { return m_ends.size(); }
+    // The lines of every record back to back, each record's ending at its entry in m_ends:
+    // most records have none, so they cost an offset and a count and no text of their own.
+    std::string m_text;
+    std::vector<size_t> m_ends;
+    std::vector<int> m_counts;
     int m_count = 0;
     int m_box3Decimals = -1;
     int m_box4Decimals = -1;

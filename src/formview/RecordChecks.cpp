@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -29,9 +30,19 @@ std::string RecordNumber(int recordIndex) {
     return platform::FormatInt(recordIndex + 1LL);
 }
 
-void AddLine(std::string& report, const std::string& line) {
-    report += line;
-    report += "\r\n";
+// A line is put together straight in the report, which grows as a whole: no text is built
+// for it on the side.
+template <class... Pieces>
+void AddLine(std::string& report, const Pieces&... pieces) {
+    const std::string_view views[] = {std::string_view(pieces)...};
+    size_t size = report.size() + 2;
+    for (const std::string_view view : views)
+        size += view.size();
+    if (size > report.capacity())
+        report.reserve(std::max(size, report.capacity() * 2));
+    for (const std::string_view view : views)
+        report.append(view);
+    report.append("\r\n");
 }
 
 // One TIN's line: `who` is "Payer" or "Payee", `kind` "EIN" or "TIN".
@@ -40,25 +51,23 @@ int WriteOneTin(std::string& report, int recordIndex, const std::string& who,
     const int problem = ClassifyTin(tin);
     if (problem != kTinWrongLength && problem != kTinLetterOrSpace && problem != kTinImpossible)
         return 0; // most records: their lines are not put together at all
-    const std::string head =
-        "Record = " + RecordNumber(recordIndex) + ", " + who + " name = " + name;
-    const std::string digits = WithoutHyphens(tin);
+    const std::string number = RecordNumber(recordIndex);
     switch (problem) {
-    case kTinWrongLength:
-        AddLine(report,
-                head +
-                    "  Incorrect number of digits for taxpayer identification number. Length is " +
-                    platform::FormatInt(static_cast<long long>(digits.size())) +
-                    (digits.empty() ? ". Warning." : ". Error."));
+    case kTinWrongLength: {
+        const std::string digits = WithoutHyphens(tin);
+        AddLine(report, "Record = ", number, ", ", who, " name = ", name,
+                "  Incorrect number of digits for taxpayer identification number. Length is ",
+                platform::FormatInt(static_cast<long long>(digits.size())),
+                digits.empty() ? ". Warning." : ". Error.");
         return 1;
+    }
     case kTinLetterOrSpace:
-        AddLine(
-            report,
-            head + "  Taxpayer identification number contains an alpha character or space. Error.");
+        AddLine(report, "Record = ", number, ", ", who, " name = ", name,
+                "  Taxpayer identification number contains an alpha character or space. Error.");
         return 1;
     case kTinImpossible:
-        AddLine(report, head + ", " + who + " " + kind + " = " + tin + "  " + kind +
-                            " is not possible. Error.");
+        AddLine(report, "Record = ", number, ", ", who, " name = ", name, ", ", who, " ", kind,
+                " = ", tin, "  ", kind, " is not possible. Error.");
         return 1;
     default:
         return 0;
@@ -84,14 +93,13 @@ int WriteTinProblems(std::string& report, int recordIndex, const std::string& pa
 int WriteAmountProblems(std::string& report, int recordIndex, const std::string& payeeName,
                         const std::string& label, const std::string& amount, int decimals) {
     const std::string trimmed(Trim(amount));
-    auto head = [&] {
-        return "Record = " + RecordNumber(recordIndex) + ", Payee name = " + payeeName + ", " +
-               label + " = " + trimmed + "  ";
+    auto line = [&](const char* problem) {
+        AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName, ", ",
+                label, " = ", trimmed, "  ", problem);
     };
     int count = 0;
     if (!IsNumericText(trimmed)) {
-        AddLine(report,
-                head() + "Record contains non-numeric characters in the payment amount fields.");
+        line("Record contains non-numeric characters in the payment amount fields.");
         ++count;
     }
     // The digits after the point; a closing parenthesis of a negative amount is none.
@@ -102,7 +110,7 @@ int WriteAmountProblems(std::string& report, int recordIndex, const std::string&
             : std::min(trimmed.size(), trimmed.find_first_not_of("0123456789", point + 1)) -
                   point - 1;
     if (places > static_cast<size_t>(decimals)) {
-        AddLine(report, head() + "Money amount has more then 2 decimal places. Error.");
+        line("Money amount has more then 2 decimal places. Error.");
         ++count;
     }
     return count;
@@ -120,12 +128,12 @@ int WriteAddressProblems(std::string& report, int recordIndex, const std::string
     const bool noState = StateEntryFromIndexText(std::string(Trim(state))) == 0;
     if (!noStreet && !noCity && !noState && !noZip)
         return 0;
-    const std::string head = "Record = " + RecordNumber(recordIndex) + ", " + party +
-                             " name = " + name + "  Record is missing ";
+    const std::string number = RecordNumber(recordIndex);
     int count = 0;
     auto line = [&](bool missing, const char* what) {
         if (missing) {
-            AddLine(report, head + what);
+            AddLine(report, "Record = ", number, ", ", party, " name = ", name,
+                    "  Record is missing ", what);
             ++count;
         }
     };
@@ -155,10 +163,9 @@ int WriteMonthsAgainstBox1(std::string& report, int recordIndex, const std::stri
     const double difference = AmountOf(box1) - sum;
     if (std::fabs(difference) <= 0.000001)
         return 0;
-    AddLine(report, "Record = " + RecordNumber(recordIndex) + ", Payee name = " + payeeName +
-                        ", Box 1 = " + box1 + ", " + sumLabel + " = " +
-                        platform::FormatFixed2(sum) +
-                        ", diff = " + platform::FormatFixed2(difference));
+    AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName,
+            ", Box 1 = ", box1, ", ", sumLabel, " = ", platform::FormatFixed2(sum), ", diff = ",
+            platform::FormatFixed2(difference));
     AddLine(report,
             "The total in Box 1 does not match the sum of the monthly transactions. Error.");
     return 1;
@@ -184,8 +191,8 @@ int WriteReservedBoxProblem(std::string& report, int recordIndex, const std::str
     double amount = 0;
     if (trimmed.empty() || (platform::ParseAmount(trimmed, &amount) && amount == 0))
         return 0;
-    AddLine(report, "Record = " + RecordNumber(recordIndex) + ", Payee name = " + payeeName +
-                        ", " + why + " It holds " + trimmed + ". Error.");
+    AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName, ", ",
+            why, " It holds ", trimmed, ". Error.");
     return 1;
 }
 
@@ -194,8 +201,8 @@ int WriteEventCodeProblem(std::string& report, int recordIndex, const std::strin
     const std::string_view trimmed = Trim(code);
     if (trimmed.size() == 1 && trimmed[0] >= 'A' && trimmed[0] <= 'H')
         return 0;
-    AddLine(report, "Record = " + RecordNumber(recordIndex) + ", Payee name = " + payeeName +
-                        ", Box 6 identifiable event code is incorrect or missing.  Valid codes "
-                        "are A, B, C, D, E, F, G or H. Error.");
+    AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName,
+            ", Box 6 identifiable event code is incorrect or missing.  Valid codes "
+            "are A, B, C, D, E, F, G or H. Error.");
     return 1;
 }
