@@ -8,6 +8,7 @@
 #include "app/ViewData.h"
 #include "app/ViewRecords.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/RecordSummary.h"

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "entry/RecordFields1098.h"
-#include "entry/RecordFields1099AH.h"
-#include "entry/RecordFields1099IQ.h"
-#include "entry/RecordFields1099RW.h"
 #include "formdefs/FormId.h"
 
 #include <span>
@@ -12,8 +8,9 @@
 
 // The record layout of every form: the order of a record's fields, the control each field has
 // in the form's record-entry popup, and the field of each role (payer TIN, recipient state…).
-// Code that reads a field of one known form names it directly (layout::f1099nec::kBox1); code
-// that works for any form asks GetFormLayout(form)->roles.
+// Code that reads a field of one known form names it directly (layout::f1099nec::kBox1, from
+// the form's src/formdefs/<form>/RecordFields*.h); code that works for any form asks
+// GetFormLayout(form)->roles.
 namespace layout {
 
 inline constexpr int kNoField = -1;

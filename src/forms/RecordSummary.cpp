@@ -3,6 +3,7 @@
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1097btc/RecordFields1097Btc.h"
 #include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
 #include "formview/RecordChecks.h"

@@ -7,6 +7,7 @@
 #include "app/ViewData.h"
 #include "controls/AmountText.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
 

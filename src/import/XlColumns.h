@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormTables.h"
+#include "formdefs/FormId.h"
 #include "import/XlBook.h"
 
 #include <optional>

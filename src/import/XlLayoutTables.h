@@ -5,8 +5,18 @@
 #include <initializer_list>
 #include <string>
 
-// Authoring helpers of the per-form layout tables (XlLayouts*.cpp).
+// Authoring helpers of the per-form layout tables (src/formdefs/<form>/XlLayout*.cpp).
 namespace xl_layouts {
+
+// Short names of the cell readers, so a table row fits on a line.
+namespace cells {
+inline constexpr XlReader CB = XlReader::CheckBox, TX = XlReader::Text, AM = XlReader::Amount,
+                          DA = XlReader::DateOrAmount, DT = XlReader::Date, WH = XlReader::Whole,
+                          ML = XlReader::MultiLine, CD = XlReader::Code, IN = XlReader::Integer,
+                          NL = XlReader::NameLines, AL = XlReader::AddressLines,
+                          OT = XlReader::OwnText, ST = XlReader::State, ZP = XlReader::Zip,
+                          TN = XlReader::Tin;
+} // namespace cells
 
 struct Row {
     const char* column;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/Pdf1096.h"
+#include "formdefs/1096/Pdf1096.h"
 #include "pdf/PdfJob.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 #include "platform/Heap.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
-#include "print/Print1096.h"
+#include "formdefs/1096/Print1096.h"
 
 #include "print/JoinPdfFiles.h"
 

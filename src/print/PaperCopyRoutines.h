@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/FormTables.h"
 #include "app/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
 #include "print/PaperModule.h"

@@ -3,6 +3,7 @@
 #include "app/FormTables.h"
 #include "controls/PictureControl.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099ltc/RecordFields1099Ltc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/DrawFace.h"

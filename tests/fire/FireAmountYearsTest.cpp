@@ -7,6 +7,8 @@
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
+#include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,18 @@
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
+#include "formdefs/1098/RecordFields1098.h"
+#include "formdefs/1098c/RecordFields1098C.h"
+#include "formdefs/1098e/RecordFields1098E.h"
+#include "formdefs/1098f/RecordFields1098F.h"
+#include "formdefs/1099a/RecordFields1099A.h"
+#include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/1099c/RecordFields1099C.h"
+#include "formdefs/1099div/RecordFields1099Div.h"
+#include "formdefs/1099g/RecordFields1099G.h"
+#include "formdefs/1099h/RecordFields1099H.h"
+#include "formdefs/1099int/RecordFields1099Int.h"
+#include "formdefs/1099k/RecordFields1099K.h"
 
 #include <gtest/gtest.h>
 

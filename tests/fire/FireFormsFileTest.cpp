@@ -5,6 +5,8 @@
 #include "app/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
+#include "formdefs/1097btc/RecordFields1097Btc.h"
+#include "formdefs/1098t/RecordFields1098T.h"
 #include "formdefs/TableRecords.h"
 
 #include <gtest/gtest.h>

@@ -27,6 +27,10 @@
 #include "app/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
+#include "formdefs/1098/RecordFields1098.h"
+#include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099r/RecordFields1099R.h"
 
 #include <gtest/gtest.h>
 

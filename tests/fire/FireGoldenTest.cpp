@@ -35,6 +35,7 @@
 #include "app/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "formdefs/TableRecords.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
+#include "formdefs/1099k/RecordFields1099K.h"
 
 #include <gtest/gtest.h>
 

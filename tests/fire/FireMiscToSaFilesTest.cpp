@@ -8,6 +8,15 @@
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
+#include "formdefs/1099ltc/RecordFields1099Ltc.h"
+#include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099patr/RecordFields1099Patr.h"
+#include "formdefs/1099r/RecordFields1099R.h"
+#include "formdefs/1099s/RecordFields1099S.h"
+#include "formdefs/1099sa/RecordFields1099Sa.h"
+#include "formdefs/3921/RecordFields3921.h"
+#include "formdefs/3922/RecordFields3922.h"
+#include "formdefs/w2g/RecordFieldsW2G.h"
 
 #include <QFile>
 

@@ -5,6 +5,7 @@
 #include "app/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 
 #include <gtest/gtest.h>
 

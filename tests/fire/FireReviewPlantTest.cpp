@@ -8,6 +8,7 @@
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 
 #include <functional>
 

@@ -7,6 +7,7 @@
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
 #include "fire/FireFormat.h"
+#include "formdefs/1099misc/RecordFields1099Misc.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/RecordSummary.h"

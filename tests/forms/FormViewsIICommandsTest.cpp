@@ -9,6 +9,7 @@
 #include "app/ViewData.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
+#include "formdefs/w2g/RecordFieldsW2G.h"
 #include "forms/FormTraits.h"
 #include "forms/OneStepRun.h"
 #include "forms/RecordSummary.h"

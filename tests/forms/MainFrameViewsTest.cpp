@@ -13,6 +13,7 @@
 #include "fire/wizard/FireWizards.h"
 #include "fire/wizard/TransmitterData.h"
 #include "fire/wizard/TransmitterDlg.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "forms/1096.h"
 #include "forms/FormViews.h"
 #include "forms/ModalRunner.h"

@@ -4,6 +4,7 @@
 #include "app/FormTables.h"
 #include "app/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
 #include "support/TestSupport.h"

@@ -11,8 +11,18 @@
 #include "app/FunctionsStates.h"
 #include "app/StoreRecords.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099int/RecordFields1099Int.h"
+#include "formdefs/1099k/RecordFields1099K.h"
+#include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099patr/RecordFields1099Patr.h"
+#include "formdefs/1099r/RecordFields1099R.h"
+#include "formdefs/1099s/RecordFields1099S.h"
+#include "formdefs/1099sa/RecordFields1099Sa.h"
+#include "formdefs/3921/RecordFields3921.h"
+#include "formdefs/3922/RecordFields3922.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
+#include "formdefs/w2g/RecordFieldsW2G.h"
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>

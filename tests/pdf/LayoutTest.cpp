@@ -1,5 +1,5 @@
-#include "pdf/Pdf1096.h"
-#include "pdf/Pdf1099Nec.h"
+#include "formdefs/1096/Pdf1096.h"
+#include "formdefs/1099nec/Pdf1099Nec.h"
 #include "pdf/PdfFormFrame.h"
 #include "print/SharedFormParts.h"
 #include "pdf/PdfGenerator.h"

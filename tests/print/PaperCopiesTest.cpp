@@ -5,14 +5,15 @@
 #include "PrintTestSupport.h"
 
 #include "app/FormTables.h"
-#include "entry/RecordLayout.h"
 #include "app/FunctionsCommon.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/1099ltc/RecordFields1099Ltc.h"
 #include "formdefs/FormDefinition.h"
+#include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
 #include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
 #include "print/PrintFormModules.h"
-#include "formdefs/TableRecords.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

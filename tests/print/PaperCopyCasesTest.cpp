@@ -7,6 +7,7 @@
 
 #include "app/FormTables.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
 #include "print/FormPrintRun.h"

@@ -5,11 +5,12 @@
 
 #include "../support/TestSupport.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099int/Print1099Int.h"
+#include "formdefs/1099int/RecordFields1099Int.h"
 #include "formdefs/face/DrawFace.h"
 #include "import/XlBook.h"
 #include "platform/Ui.h"
 #include "print/Page.h"
-#include "print/Print1099Int.h"
 
 #include <QDir>
 

@@ -9,7 +9,7 @@
 #include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
 #include "print/Page.h"
-#include "print/Print1096.h"
+#include "formdefs/1096/Print1096.h"
 #include "print/SharedFormParts.h"
 
 #include <QFile>

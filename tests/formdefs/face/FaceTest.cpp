@@ -4,11 +4,14 @@
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/Faces.h"
-#include "formdefs/face/Form1096Page.h"
+#include "formdefs/1096/Form1096Page.h"
 #include "formdefs/face/FillTexts.h"
 
 #include "app/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1098t/RecordFields1098T.h"
+#include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,193 @@
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
+
+#include "formdefs/CopyRows.h"
+
+#include "formdefs/1098e/RecordFields1098E.h"
+
+namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.26f,
+    .instructionsTop = 4.7f,
+};
+
+constexpr FormInfo kInfo{
+    .id = FormId::F1098E,
+    .longName = "1098-E",
+    .shortCode = "1098-E",
+    .fireTypeOfReturn = "2 ",
+    .code1096 = "84",
+    .viewNumber = 15,
+    .commandId = 33009,
+    .fieldsPerRecord = 20,
+    .recordLimit = 120000,
+    .payerWord = "Lender",
+    .recipientWord = "Recipient",
+};
+
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
+                                     .className = "CFire1098E",
+                                     .formName = "1098-E",
+                                     .dialogId = 590,
+                                     .caption = "1098-E FIRE Wizard",
+                                     .outputPathEditId = 5798,
+                                     .orangePathEdit = true,
+                                     .payerCountLabel = "Number of Lenders",
+                                     .recipientCountLabel = "Number of Borrowers",
+                                     .payerColumn = "Lender's Name",
+                                     .recipientColumn = "Borrower's Name",
+                                     .payerField = 2,
+                                     .recipientField = 10,
+                                     .combinedFiling = false,
+                                     .statesReporting = false,
+                                     .statesButtonWorks = false,
+                                     .restoresCfsfChoice = false,
+                                     .wisconsin = false,
+                                     .saveButtonId = 1169,
+                                     .createButtonId = 3593,
+                                     .viewFilesButtonId = 3594};
+
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
+                                   .dialogId = 588,
+                                   .caption = "Import 1098-E",
+                                   .pathEditId = 5798,
+                                   .browseId = 5818,
+                                   .acceptsDrops = true,
+                                   .hereInstruction = false,
+                                   .filerTinTypeShown = false};
+
+namespace f = layout::f1098e;
+
+constexpr AmountCheck kAmounts[] = {{f::kBox1, "Box 1"}};
+
+constexpr RecordViewTraits kView{.formId = kInfo.id,
+                                 .viewNumber = kInfo.viewNumber,
+                                 .formName = kInfo.longName,
+                                 .formCode = kInfo.shortCode,
+                                 .title = "Student Loan Interest Statement",
+                                 .helpPath = "/software/1098e.htm",
+                                 .payerCountText = "Number of Lenders",
+                                 .recipientCountText = "Number of Borrowers",
+                                 .payerWord = kInfo.payerWord,
+                                 .partyWord = kInfo.recipientWord,
+                                 .amountChecks = kAmounts,
+                                 .recordListId = 3452,
+                                 .payerCountEditId = 5336,
+                                 .recordCountEditId = 5337,
+                                 .importResultsEditId = 5861,
+                                 .titleStaticId = 5663,
+                                 .bondTaxCreditChecks = false,
+                                 .askOnEmptyRecipientName = false,
+                                 .tinMatchEmptyTableNotice = false,
+                                 .box1ImportNotice = false,
+                                 .hasExport = false};
+
+const FireFormDescriptor& Fire() {
+    static const FireFormDescriptor kForm{
+        kInfo.id,
+        kInfo.longName,
+        kInfo.shortCode,
+        {{'1', f::kBox1}},
+        true,
+        false,
+        FireStateTotalsReset::PerPayer,
+        {
+            {547, 547, FireFieldKind::Mark, f::kBox2, -1, "",
+             "origination fees/capitalized interest indicator"},
+        },
+    };
+    return kForm;
+}
+
+
+const PrintOptionsFormDef& PrintOptions() {
+    using namespace copy_rows;
+    static const PrintOptionsFormDef kOptions = [] {
+        PrintOptionsFormDef options{
+            kInfo.shortCode,
+            kInfo.longName,
+            "CPrintTable1098EDlg",
+            591,
+            "1098-E Print Options",
+            kInfo.id,
+            10,
+            "1098-e offset.txt",
+            {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},
+            YearList::TaxYears,
+            0,
+            {
+                kRow1096,
+                kB3,
+                kBInstructions,
+                kBDuplex,
+                Plain("Copy C", "C", PageRule::ThreePerPage),
+            },
+        };
+        return options;
+    }();
+    return kOptions;
+}
+
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.26, 3.85, 7.45},
+    .instructionsFaceTop = 0.26,
+    .duplexFaceTop = 0.26,
+    .instructionsTop = 0.25,
+    .instructionsFromTop2 = true,
+    .duplexForcesMask = true,
+    .duplexInstructionsShift = -0.05,
+    .dashPayerTin = true,
+};
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {222, 8, 6, 6}},
+    {2, {10, 43, 249, 11}},
+    {3, {10, 56, 249, 11}},
+    {4, {10, 70, 71, 11}},
+    {5, {87, 70, 97, 11}},
+    {6, {188, 71, 71, 11}},
+    {7, {10, 84, 249, 11}},
+    {8, {18, 110, 78, 11}},
+    {9, {150, 110, 58, 11}},
+    {10, {10, 137, 249, 11}},
+    {11, {10, 176, 249, 11}},
+    {12, {10, 202, 87, 11}},
+    {13, {10, 230, 249, 10}},
+    {14, {344, 109, 84, 11}},
+    {15, {451, 234, 8, 8}},
+    {16, {101, 202, 97, 11}},
+    {17, {201, 202, 57, 11}},
+    {19, {210, 110, 30, 11}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 818, .width = 833, .height = 424,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.43f, .pixelsPerInchX = 111.8f, .pixelsPerInchY = 127.4f,
+    .overrides = kPictureOverrides,
+};
+
+constexpr int k1096Reported[] = {layout::f1098e::kBox1};
+
+} // namespace
+
+const FormDefinition& Form1098EDefinition() {
+    static const FormDefinition kDefinition{
+        .info = kInfo,
+        .view = &kView,
+        .fire = &Fire(),
+        .fireWizard = &kFireWizard,
+        .import = &kImport,
+        .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
+        .pdf = &kPdf,
+        .face = &Face1098E,
+        .paper = &kPaper,
+        .picture = &kPicture,
+    };
+    return kDefinition;
+}

@@ -1,0 +1,224 @@
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
+
+#include "formdefs/1099int/RecordFields1099Int.h"
+#include "formdefs/CopyRows.h"
+
+namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 5.2f,
+};
+
+constexpr FormInfo kInfo{
+    .id = FormId::F1099INT,
+    .longName = "1099-INT",
+    .shortCode = "INT",
+    .fireTypeOfReturn = "6 ",
+    .code1096 = "92",
+    .viewNumber = 25,
+    .commandId = 32990,
+    .fieldsPerRecord = 41,
+    .recordLimit = 120000,
+    .payerWord = "Payer",
+    .recipientWord = "Recipient",
+};
+
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
+                                     .className = "CFireInt",
+                                     .formName = "1099-INT",
+                                     .dialogId = 524,
+                                     .caption = "1099-INT FIRE Wizard",
+                                     .outputPathEditId = 5808,
+                                     .orangePathEdit = true,
+                                     .payerCountLabel = "Number of Payers",
+                                     .recipientCountLabel = "Number of Recipients",
+                                     .payerColumn = "Payer's Name",
+                                     .recipientColumn = "Recipient's Name",
+                                     .payerField = 2,
+                                     .recipientField = 10,
+                                     .combinedFiling = true,
+                                     .statesReporting = true,
+                                     .statesButtonWorks = true,
+                                     .restoresCfsfChoice = false,
+                                     .wisconsin = false,
+                                     .saveButtonId = 1169,
+                                     .createButtonId = 3593,
+                                     .viewFilesButtonId = 3594};
+
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
+                                   .dialogId = 531,
+                                   .caption = "Import 1099-INT",
+                                   .pathEditId = 5808,
+                                   .browseId = 5828,
+                                   .acceptsDrops = true,
+                                   .hereInstruction = true,
+                                   .filerTinTypeShown = false};
+
+constexpr AmountCheck kAmounts[] = {
+    {16, "Box 1"},  {17, "Box 2"},  {18, "Box 3"},  {19, "Box 4"},  {20, "Box 5"},
+    {21, "Box 6"},  {23, "Box 8"},  {24, "Box 9"},  {25, "Box 10"}, {26, "Box 11"},
+    {40, "Box 12"}, {27, "Box 13"}, {33, "Box 17"}, {34, "Box 17"},
+};
+
+constexpr RecordViewTraits kView{.formId = kInfo.id,
+                                 .viewNumber = kInfo.viewNumber,
+                                 .formName = kInfo.longName,
+                                 .formCode = kInfo.shortCode,
+                                 .title = "Interest income.",
+                                 .helpPath = "/software/1099int.htm",
+                                 .payerCountText = "Number of Payers",
+                                 .recipientCountText = "Number of Recipients",
+                                 .payerWord = kInfo.payerWord,
+                                 .partyWord = kInfo.recipientWord,
+                                 .amountChecks = kAmounts,
+                                 .recordListId = 2946,
+                                 .payerCountEditId = 5344,
+                                 .recordCountEditId = 5345,
+                                 .importResultsEditId = 5871,
+                                 .titleStaticId = 5673,
+                                 .bondTaxCreditChecks = false,
+                                 .askOnEmptyRecipientName = true,
+                                 .tinMatchEmptyTableNotice = false,
+                                 .box1ImportNotice = false,
+                                 .hasExport = false};
+const FireFormDescriptor& Fire() {
+    namespace f = layout::f1099int;
+    using K = FireFieldKind;
+    static const FireFormDescriptor kForm{
+        kInfo.id,
+        kInfo.longName,
+        kInfo.shortCode,
+        {
+            {'1', f::kBox1},
+            {'2', f::kBox2},
+            {'3', f::kBox3},
+            {'4', f::kBox4},
+            {'5', f::kBox5},
+            {'6', f::kBox6},
+            {'8', f::kBox8},
+            {'9', f::kBox9},
+            {'A', f::kBox10},
+            {'B', f::kBox11},
+            {'D', f::kBox13},
+            {'E', f::kBox12},
+        },
+        true,
+        true,
+        FireStateTotalsReset::PerPayer,
+        {
+            {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
+             .literal = "2", .what = "second TIN notice"},
+            {547, 586, K::Text, f::kBox7, -1, "", "foreign country or U.S. possession"},
+            {587, 599, K::TextRight, f::kBox14, -1, "", "CUSIP number"},
+            {600, 600, K::Mark, f::kFatca, -1, "", "FATCA filing requirement indicator"},
+        },
+    };
+    return kForm;
+}
+
+
+// The copy reads these positions; the dialog resets to the same values.
+const FaceOffsetsDef& FaceOffsets() {
+    using namespace copy_rows;
+    static const FaceOffsetsDef kFaceOffsets{"CPrintTableIntAdvancedDlg",
+                                             508,
+                                             "Form 1099-INT",
+                                             "Change the offset for the form:",
+                                             "1099-int form offset.txt",
+                                             {Top1("0.27"), Top2("5.20"), Top3("7.35")}};
+    return kFaceOffsets;
+}
+
+const PrintOptionsFormDef& PrintOptions() {
+    using namespace copy_rows;
+    static const PrintOptionsFormDef kOptions = [] {
+        PrintOptionsFormDef options{
+            kInfo.shortCode,
+            kInfo.longName,
+            "CPrintTableIntDlg",
+            505,
+            "Print Options",
+            kInfo.id,
+            10,
+            "1099-int offset.txt",
+            {Left("0.30"), Top1("0.29"), Top2("5.20")},
+            YearList::TaxYears,
+            0,
+            {
+                kRow1096,
+                kB2,
+                kBInstructions,
+                kBDuplex,
+                Plain("Copy C", "C", PageRule::TwoPerPage),
+                Plain("Copy 1", "1", PageRule::TwoPerPage),
+                Plain("Copy 2", "2", PageRule::TwoPerPage),
+            },
+        };
+        options.entriesHeading = "5.  Entries to print";
+        options.faceOffsets = &FaceOffsets();
+        return options;
+    }();
+    return kOptions;
+}
+
+// Two faces a sheet at the rows of "1099-int form offset.txt"; the values follow the offsets
+// (0.29, 5.20); the duplex copy always masks.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 2,
+    .slotFaceTops = {0.27, 5.20, 0},
+    .instructionsFaceTop = 0.20,
+    .duplexFaceTop = 0.20,
+    .instructionsTop = 5.20,
+    .duplexForcesMask = true,
+    .slotFillShift = {0.07, 0.09, 0},
+    .slotTopsFromFaceFile = true,
+    .dashPayerTin = true,
+};
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {9, {161, 165, 70, 10}},
+    {13, {11, 362, 217, 10}},
+    {14, {269, 358, 7, 6}},
+    {29, {413, 353, 19, 10}},
+    {30, {413, 368, 19, 10}},
+    {31, {477, 352, 60, 11}},
+    {32, {477, 367, 60, 11}},
+    {33, {570, 352, 72, 11}},
+    {34, {570, 367, 72, 11}},
+    {38, {234, 165, 42, 10}},
+    {39, {249, 329, 8, 8}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 904, .width = 979, .height = 653,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 126.2f, .pixelsPerInchY = 133.9f,
+    .overrides = kPictureOverrides,
+};
+
+constexpr int k1096Withheld[] = {layout::f1099int::kBox4};
+constexpr int k1096Reported[] = {layout::f1099int::kBox1, layout::f1099int::kBox3,
+    layout::f1099int::kBox8};
+
+} // namespace
+
+const FormDefinition& Form1099IntDefinition() {
+    static const FormDefinition kDefinition{
+        .info = kInfo,
+        .view = &kView,
+        .fire = &Fire(),
+        .fireWizard = &kFireWizard,
+        .import = &kImport,
+        .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
+        .pdf = &kPdf,
+        .face = &Face1099Int,
+        .paper = &kPaper,
+        .picture = &kPicture,
+    };
+    return kDefinition;
+}

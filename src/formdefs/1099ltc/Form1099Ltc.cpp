@@ -1,0 +1,236 @@
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
+
+#include "formdefs/CopyRows.h"
+
+#include "formdefs/1099ltc/RecordFields1099Ltc.h"
+
+namespace {
+
+constexpr FormInfo kInfo{
+    .id = FormId::F1099LTC,
+    .longName = "1099-LTC",
+    .shortCode = "LTC",
+    .fireTypeOfReturn = "T ",
+    .code1096 = "93",
+    .viewNumber = 27,
+    .commandId = 32999,
+    .fieldsPerRecord = 32,
+    .recordLimit = 120000,
+    .payerWord = "Payer",
+    .recipientWord = "Policyholder",
+};
+
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
+                                     .className = "CFireLTC",
+                                     .formName = "1099-LTC",
+                                     .dialogId = 1117,
+                                     .caption = "1099-LTC FIRE Wizard",
+                                     .outputPathEditId = 5810,
+                                     .orangePathEdit = true,
+                                     .payerCountLabel = "Number of Issuers",
+                                     .recipientCountLabel = "Number of Recipients",
+                                     .payerColumn = "Filer's Name",
+                                     .recipientColumn = "Transferor's Name",
+                                     .payerField = 2,
+                                     .recipientField = 10,
+                                     .combinedFiling = false,
+                                     .statesReporting = false,
+                                     .statesButtonWorks = false,
+                                     .restoresCfsfChoice = false,
+                                     .wisconsin = false,
+                                     .saveButtonId = 1169,
+                                     .createButtonId = 3593,
+                                     .viewFilesButtonId = 3594};
+
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
+                                   .dialogId = 893,
+                                   .caption = "Import 1099-LTC",
+                                   .pathEditId = 5810,
+                                   .browseId = 5830,
+                                   .acceptsDrops = true,
+                                   .hereInstruction = true,
+                                   .filerTinTypeShown = false};
+
+namespace f = layout::f1099ltc;
+
+// The insured's TIN, state and ZIP.
+constexpr int kInsuredFields[] = {f::kInsuredTin, f::kInsuredState, f::kInsuredZip};
+
+constexpr RecordViewTraits kView{.formId = kInfo.id,
+                                 .viewNumber = kInfo.viewNumber,
+                                 .formName = kInfo.longName,
+                                 .formCode = kInfo.shortCode,
+                                 .title = "Long-Term Care and Accelerated Death Benefits",
+                                 .helpPath = "",
+                                 .payerCountText = "Number of Payers",
+                                 .recipientCountText = "Number of Recipients",
+                                 .payerWord = kInfo.payerWord,
+                                 .partyWord = kInfo.recipientWord,
+                                 .amountChecks = {},
+                                 .recordListId = 2926,
+                                 .payerCountEditId = 5345,
+                                 .recordCountEditId = 5346,
+                                 .importResultsEditId = 0,
+                                 .titleStaticId = 5675,
+                                 .bondTaxCreditChecks = false,
+                                 .askOnEmptyRecipientName = true,
+                                 .tinMatchEmptyTableNotice = false,
+                                 .box1ImportNotice = false,
+                                 .hasExport = false,
+                                 .dropPolicy = DropPolicy::None,
+                                 .checks = CheckSet::TinOnly,
+                                 .hasAddRecord = false,
+                                 .hasCopyB = false,
+                                 .hasHelp = false,
+                                 .hasImportResults = false,
+                                 .hasRecipientCountButton = false,
+                                 .showsPotentialErrors = true};
+const FireFormDescriptor& Fire() {
+    using K = FireFieldKind;
+    static const FireFormDescriptor kForm{
+        .formId = kInfo.id,
+        .formName = kInfo.longName,
+        .typeOfReturnKey = kInfo.shortCode,
+        .amounts = {{'1', f::kBox1}, {'2', f::kBox2}},
+        .writesAccountNumber = true,
+        .combinedFiling = false,
+        .stateTotalsReset = FireStateTotalsReset::PerPayer,
+        .formFields =
+            {
+                // Of two marks the second wins: "1" per diem, "2" reimbursed amount.
+                {.first = 547, .last = 547, .kind = K::TwoMarks, .field = f::kBox3PerDiem,
+                 .field2 = f::kBox3Reimbursed, .what = "type of payment indicator"},
+                {.first = 548, .last = 556, .kind = K::Tin, .field = f::kInsuredTin,
+                 .what = "insured's TIN"},
+                {.first = 557, .last = 596, .kind = K::TextCut, .field = f::kInsuredName,
+                 .what = "insured's name"},
+                {.first = 597, .last = 636, .kind = K::TextCut, .field = f::kInsuredStreet,
+                 .what = "insured's address"},
+                {.first = 637, .last = 676, .kind = K::Text, .field = f::kInsuredCity,
+                 .what = "insured's city"},
+                {.first = 677, .last = 678, .kind = K::State, .field = f::kInsuredState,
+                 .what = "insured's state"},
+                {.first = 679, .last = 687, .kind = K::Zip, .field = f::kInsuredZip,
+                 .what = "insured's ZIP code"},
+                {.first = 688, .last = 688, .kind = K::TwoMarks, .field = f::kBox5ChronicallyIll,
+                 .field2 = f::kBox5TerminallyIll, .what = "status of illness indicator"},
+                {.first = 689, .last = 696, .kind = K::Date, .field = f::kBox5DateCertified,
+                 .what = "date certified"},
+                {.first = 697, .last = 697, .kind = K::Mark, .field = f::kBox4,
+                 .what = "qualified contract indicator"},
+            },
+    };
+    return kForm;
+}
+
+
+const PrintOptionsFormDef& PrintOptions() {
+    using namespace copy_rows;
+    static const PrintOptionsFormDef kOptions = [] {
+        PrintOptionsFormDef options{
+            kInfo.shortCode,
+            kInfo.longName,
+            "CPrintTableLtcDlg",
+            1116,
+            "Print Options",
+            kInfo.id,
+            10,
+            "1099-ltc offset.txt",
+            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
+            YearList::PrintYears,
+            1,
+            {
+                kRow1096,
+                kBDuplex,
+            },
+        };
+        options.maskBox = false;
+        options.resetAllOnEmptyLastLine = true;
+        options.offsetsPassed = 3;
+        options.simplexRow = -1;
+        options.duplexRow = 1;
+        return options;
+    }();
+    return kOptions;
+}
+
+// Copy B with the policyholder instructions, in duplex only; every TIN but the filer's own
+// prints masked there.
+constexpr PaperCopyLayout kPaper{
+    .copies = "",
+    .withInstructions = false,
+    .duplex = true,
+    .slotCount = 1,
+    .duplexFaceTop = 0.19,
+    .instructionsTop = 4.00,
+    .duplexForcesMask = true,
+    .dashPayerTin = true,
+};
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there. The dialog's own places suit a
+// wider payer column than the face has, so nearly every field takes its box here.
+constexpr PictureOverride kPictureOverrides[] = {
+    {f::kCorrected, {205, 7, 8, 8}},
+    {f::kPayerName, {10, 38, 243, 12}},
+    {f::kPayerStreet, {10, 52, 243, 12}},
+    {f::kPayerCity, {10, 66, 95, 12}},
+    {f::kPayerState, {107, 66, 70, 12}},
+    {f::kPayerZip, {179, 66, 74, 12}},
+    {f::kPayerPhone, {10, 80, 243, 12}},
+    {f::kPayerTin, {10, 110, 118, 12}},
+    {f::kRecipientTin, {136, 110, 74, 12}},
+    {f::kRecipientTinType, {214, 110, 40, 12}},
+    {f::kRecipientName, {10, 136, 243, 24}},
+    {f::kRecipientStreet, {10, 176, 243, 12}},
+    {f::kRecipientCity, {10, 203, 95, 12}},
+    {f::kRecipientState, {107, 203, 70, 12}},
+    {f::kRecipientZip, {179, 203, 74, 12}},
+    {f::kAccountNumber, {10, 231, 150, 12}},
+    {f::kBox4, {173, 233, 8, 8}},
+    {f::kBox1, {270, 41, 84, 12}},
+    {f::kBox2, {270, 81, 84, 12}},
+    {f::kBox3PerDiem, {263, 111, 8, 8}},
+    {f::kBox3Reimbursed, {298, 111, 8, 8}},
+    {f::kInsuredTin, {363, 110, 95, 12}},
+    {f::kInsuredName, {261, 136, 197, 24}},
+    {f::kInsuredStreet, {261, 176, 197, 12}},
+    {f::kInsuredCity, {261, 203, 80, 12}},
+    {f::kInsuredState, {343, 203, 56, 12}},
+    {f::kInsuredZip, {401, 203, 57, 12}},
+    {f::kBox5ChronicallyIll, {335, 222, 8, 8}},
+    {f::kBox5TerminallyIll, {335, 235, 8, 8}},
+    {f::kBox5DateCertified, {400, 231, 58, 12}},
+};
+
+// Copy A, whose policyholder lines are boxes of their own.
+constexpr FormPicture kPicture{
+    .imageId = 1128, .width = 836, .height = 427,
+    .copy = "A", .originTop = -0.01f, .originLeft = 0.12f, .pixelsPerInchX = 110.0f, .pixelsPerInchY = 130.0f,
+    .overrides = kPictureOverrides,
+};
+
+// Boxes 1 and 2 are the amounts paid; box 3 is a pair of check marks.
+constexpr int k1096Reported[] = {layout::f1099ltc::kBox1, layout::f1099ltc::kBox2};
+
+} // namespace
+
+const FormDefinition& Form1099LtcDefinition() {
+    static const FormDefinition kDefinition{
+        .info = kInfo,
+        .view = &kView,
+        .fire = &Fire(),
+        .fireWizard = &kFireWizard,
+        .import = &kImport,
+        .printOptions = &PrintOptions(),
+        .unattended = UnattendedRule::Refused,
+        .interactiveCopy = "duplex",
+        .otherPartyFields = kInsuredFields,
+        .reported1096 = k1096Reported,
+        .face = &Face1099Ltc,
+        .paper = &kPaper,
+        .picture = &kPicture,
+    };
+    return kDefinition;
+}

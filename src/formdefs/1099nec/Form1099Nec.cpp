@@ -1,0 +1,258 @@
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
+
+#include "formdefs/1099nec/RecordFields1099Nec.h"
+
+namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.25f,
+};
+
+constexpr FormInfo kInfo{
+    .id = FormId::F1099NEC,
+    .longName = "1099-NEC",
+    .shortCode = "NEC",
+    .fireTypeOfReturn = "NE",
+    .code1096 = "71",
+    .viewNumber = 29,
+    .commandId = 33000,
+    .fieldsPerRecord = 30,
+    .recordLimit = 120000,
+    .payerWord = "Payer",
+    .recipientWord = "Recipient",
+};
+
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
+                                     .className = "CFireNec",
+                                     .formName = "1099-NEC",
+                                     .dialogId = 447,
+                                     .caption = "1099-NEC FIRE Wizard",
+                                     .outputPathEditId = 5811,
+                                     .orangePathEdit = true,
+                                     .payerCountLabel = "Number of Payers",
+                                     .recipientCountLabel = "Number of Recipients",
+                                     .payerColumn = "Payer's Name",
+                                     .recipientColumn = "Recipient's Name",
+                                     .payerField = 2,
+                                     .recipientField = 10,
+                                     .combinedFiling = true,
+                                     .statesReporting = true,
+                                     .statesButtonWorks = true,
+                                     .restoresCfsfChoice = true,
+                                     .wisconsin = false,
+                                     .saveButtonId = 1169,
+                                     .createButtonId = 3593,
+                                     .viewFilesButtonId = 3594};
+
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
+                                   .dialogId = 527,
+                                   .caption = "Import 1099-NEC",
+                                   .pathEditId = 5811,
+                                   .browseId = 5832,
+                                   .acceptsDrops = true,
+                                   .hereInstruction = true,
+                                   .filerTinTypeShown = false};
+
+namespace f = layout::f1099nec;
+
+// The two state-number lines of Box 6 are not amounts.
+constexpr AmountCheck kAmounts[] = {
+    {f::kBox1, "Box 1"},      {f::kBox3, "Box 3"},      {f::kBox4, "Box 4"},
+    {f::kBox5Line1, "Box 5"}, {f::kBox5Line2, "Box 5"}, {f::kBox7Line1, "Box 7"},
+    {f::kBox7Line2, "Box 7"},
+};
+
+// The columns of the import sheet, so that an export imports again box for box.
+constexpr ExportColumn kExport[] = {
+    {"Void", f::kVoid},
+    {"Corrected", f::kCorrected},
+    {"Payer name", f::kPayerName},
+    {"Address", f::kPayerStreet},
+    {"City", f::kPayerCity},
+    {"State", f::kPayerState},
+    {"ZIP", f::kPayerZip},
+    {"Phone", f::kPayerPhone},
+    {"Payer TIN", f::kPayerTin},
+    {"Recipient TIN", f::kRecipientTin},
+    {"Recipient Name", f::kRecipientName},
+    {"Address", f::kRecipientStreet},
+    {"City", f::kRecipientCity},
+    {"State", f::kRecipientState},
+    {"ZIP", f::kRecipientZip},
+    {"Acct No", f::kAccountNumber},
+    {"Box 1 NEC", f::kBox1},
+    {"Box 2 Direct Sales", f::kBox2},
+    {"Box 3 Golden Parachute", f::kBox3},
+    {"Box 4 Withholding", f::kBox4},
+    {"Box 5_1", f::kBox5Line1},
+    {"Box 5_2", f::kBox5Line2},
+    {"Box 6_1", f::kBox6Line1},
+    {"Box 6_2", f::kBox6Line2},
+    {"Box 7_1", f::kBox7Line1},
+    {"Box 7_2", f::kBox7Line2},
+};
+
+constexpr RecordViewTraits kView{.formId = kInfo.id,
+                                 .viewNumber = kInfo.viewNumber,
+                                 .formName = kInfo.longName,
+                                 .formCode = kInfo.shortCode,
+                                 .title = "Nonemployee Compensation",
+                                 .helpPath = "/software/1099nec.htm",
+                                 .payerCountText = "Number of Payers",
+                                 .recipientCountText = "Number of Recipients",
+                                 .payerWord = kInfo.payerWord,
+                                 .partyWord = kInfo.recipientWord,
+                                 .amountChecks = kAmounts,
+                                 .recordListId = 5599,
+                                 .payerCountEditId = 5591,
+                                 .recordCountEditId = 5592,
+                                 .importResultsEditId = 5874,
+                                 .titleStaticId = 5677,
+                                 .bondTaxCreditChecks = false,
+                                 .askOnEmptyRecipientName = true,
+                                 .tinMatchEmptyTableNotice = false,
+                                 .box1ImportNotice = true,
+                                 .hasExport = true,
+                                 .exportFile = "1099-NEC export.xls",
+                                 .exportColumns = kExport};
+
+// After an import whose Box 1 adds up to 0: the sheet's columns moved in 2021.
+using NoticeKind = NoticeItem::Kind;
+// clang-format off
+constexpr NoticeItem kBox1NoticeItems[] = {
+    {NoticeKind::Ok, 0, "OK", 126, 254, 50, 22},
+    {NoticeKind::Text, -1, "The sum of Box1, Non-Employee Compensation, is zero.  This is probably an error in the excel file layout if you are preparing originals.", 7, 14, 288, 16},
+    {NoticeKind::Text, -1, "In tax year 2020, Form 1099-NEC had a checkbox in Column Q titled FATCA and Box 1 data was in Column R.", 7, 36, 288, 16},
+    {NoticeKind::Picture, 1174, nullptr, 20, 60, 187, 59},
+    {NoticeKind::Picture, 1175, nullptr, 19, 162, 223, 55},
+    {NoticeKind::Text, -1, "In tax year 2021, Form 1099-NEC does not have a checkbox for FATCA.  Box 1, Non-Employer Compensation, data starts in Column Q.  Column R has Box 2 data which is new for tax year 2021.", 11, 129, 273, 27},
+    {NoticeKind::Text, -1, "You may have to delete Column Q and insert Column R to get your data to import correctly to Box 1 and Box 2 respectively. ", 11, 226, 275, 20},
+};
+// clang-format on
+constexpr NoticeDef kBox1Notice{.caption = "1099-NEC Import Potential Error",
+                                .width = 305,
+                                .height = 280,
+                                .items = kBox1NoticeItems,
+                                .okTip = "Ok"};
+
+const FireFormDescriptor& Fire() {
+    using K = FireFieldKind;
+    static const FireFormDescriptor kFire{
+        kInfo.id,
+        kInfo.longName,
+        kInfo.shortCode,
+        // Box 3 came with the April 2025 revision: a 2024 file has codes 1 and 4 only.
+        {{'1', f::kBox1},
+         {.code = '3',
+          .field = f::kBox3,
+          .fromYear = 2025,
+          .outsideYears = "box 3 (excess golden parachute payments) exists on Form 1099-NEC from "
+                          "payment year 2025; for earlier years they are reported in Form "
+                          "1099-MISC box 14, so the amount was not filed"},
+         {'4', f::kBox4}},
+        true,
+        true,
+        FireStateTotalsReset::PerPayer,
+        {
+            {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
+             .literal = "2", .what = "second TIN notice"},
+            {547, 547, K::Mark, f::kBox2, -1, "", "direct sales indicator"},
+            {723, 734, K::Amount, f::kBox5Line1, -1, "", "state income tax withheld"},
+        },
+    };
+    return kFire;
+}
+
+const PrintOptionsFormDef& PrintOptions() {
+    static const PrintOptionsFormDef kOptions{
+        kInfo.shortCode,
+        kInfo.longName,
+        "CPrintTableNecDlg",
+        957,
+        "Print Options",
+        kInfo.id,
+        10,
+        "1099-nec offset.txt",
+        {{2954, "left =", "0.30"},
+         {3417, "top 1 =", "0.23"},
+         {2956, "top 2 =", "3.64"},
+         {2957, "top 3 =", "7.06"}},
+        YearList::PrintYears,
+        1,
+        {
+            {"IRS Form 1096", "1096", 0, 0, 0, 0, PageRule::Form1096},
+            {"Copy B (3 per page)", "B", 0, 0, 0, 1, PageRule::ThreePerPage},
+            {"Copy B (1 per page with instructions)", "B", 1, 0, 1, 1, PageRule::OnePerPage},
+            {"Copy B (Duplex)", "B", 0, 1, 1, 1, PageRule::Duplex},
+            {"Copy C", "C", 0, 0, 0, 1, PageRule::ThreePerPage},
+            {"Copy 1", "1", 0, 0, 0, 1, PageRule::ThreePerPage},
+            {"Copy 2", "2", 0, 0, 0, 1, PageRule::ThreePerPage},
+            {"Copy C (1 per page)", "C", 0, 0, 1, 1, PageRule::OnePerPage},
+            {"Copy 2 (1 per page)", "2", 0, 0, 1, 1, PageRule::OnePerPage},
+        },
+    };
+    return kOptions;
+}
+
+// Each face sits 0.03 in above the default data top of its slot (0.23, 3.64 and 7.06), as the
+// duplex face does: the fill starts its values 0.1 in below the data top, so from a face 0.1 in
+// higher the values fall on the bottom rules of their boxes.
+constexpr PaperCopyLayout kPaper{
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.61, 7.03},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.2,
+    .instructionsTop = 4.25,
+};
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {8, {12, 113, 85, 10}},
+    {10, {18, 140, 249, 22}},
+    {11, {19, 180, 249, 10}},
+    {12, {20, 207, 110, 10}},
+    {16, {322, 113, 61, 10}},
+    {18, {323, 220, 61, 10}},
+    {19, {323, 235, 61, 10}},
+    {20, {424, 220, 108, 10}},
+    {21, {424, 235, 108, 10}},
+    {22, {571, 220, 61, 10}},
+    {23, {571, 235, 61, 10}},
+    {24, {138, 207, 97, 10}},
+    {25, {239, 207, 56, 10}},
+    {28, {520, 136, 8, 8}},
+    {29, {322, 166, 61, 11}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 1042, .width = 980, .height = 435,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 131.5f, .pixelsPerInchY = 131.9f,
+    .overrides = kPictureOverrides,
+};
+
+constexpr int k1096Withheld[] = {layout::f1099nec::kBox4};
+constexpr int k1096Reported[] = {layout::f1099nec::kBox1};
+
+} // namespace
+
+const FormDefinition& Form1099NecDefinition() {
+    static const FormDefinition kDefinition{
+        .info = kInfo,
+        .view = &kView,
+        .fire = &Fire(),
+        .fireWizard = &kFireWizard,
+        .import = &kImport,
+        .importNotice = &kBox1Notice,
+        .printOptions = &PrintOptions(),
+        .withheld1096 = k1096Withheld,
+        .reported1096 = k1096Reported,
+        .pdf = &kPdf,
+        .face = &Face1099Nec,
+        .paper = &kPaper,
+        .picture = &kPicture,
+    };
+    return kDefinition;
+}

@@ -1,0 +1,207 @@
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/Faces.h"
+
+#include "formdefs/1099sa/RecordFields1099Sa.h"
+#include "formdefs/CopyRows.h"
+
+namespace {
+
+constexpr PdfCopyLayout kPdf{
+    .faceTop = 0.2f,
+    .instructionsTop = 4.0f,
+};
+
+constexpr FormInfo kInfo{
+    .id = FormId::F1099SA,
+    .longName = "1099-SA",
+    .shortCode = "SA",
+    .fireTypeOfReturn = "M ",
+    .code1096 = "94",
+    .viewNumber = 33,
+    .commandId = 33004,
+    .fieldsPerRecord = 25,
+    .recordLimit = 120000,
+    .payerWord = "Payer",
+    .recipientWord = "Recipient",
+};
+
+constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
+                                     .className = "CFireSA",
+                                     .formName = "1099-SA",
+                                     .dialogId = 1107,
+                                     .caption = "1099-SA FIRE Wizard",
+                                     .outputPathEditId = 5815,
+                                     .orangePathEdit = true,
+                                     .payerCountLabel = "Number of Payers",
+                                     .recipientCountLabel = "Number of Recipients",
+                                     .payerColumn = "Issuer's Name",
+                                     .recipientColumn = "Recipient's Name",
+                                     .payerField = 2,
+                                     .recipientField = 10,
+                                     .combinedFiling = false,
+                                     .statesReporting = false,
+                                     .statesButtonWorks = false,
+                                     .restoresCfsfChoice = false,
+                                     .wisconsin = false,
+                                     .saveButtonId = 1169,
+                                     .createButtonId = 3593,
+                                     .viewFilesButtonId = 3594};
+
+constexpr ImportDialogInfo kImport{.formId = kInfo.id,
+                                   .dialogId = 1106,
+                                   .caption = "Import 1099-SA",
+                                   .pathEditId = 5815,
+                                   .browseId = 5838,
+                                   .acceptsDrops = true,
+                                   .hereInstruction = true,
+                                   .filerTinTypeShown = false};
+
+// No potential-errors report; a drop imports its first workbook only (no one-step run).
+constexpr RecordViewTraits kView{
+    .formId = kInfo.id,
+    .viewNumber = kInfo.viewNumber,
+    .formName = kInfo.longName,
+    .formCode = kInfo.shortCode,
+    .title = "Distributions From an HSA, Archer MSA, or Medicare Advantage MSA",
+    .helpPath = "/software/1099sa.htm",
+    .payerCountText = "Number of Payers",
+    .recipientCountText = "Number of Recipients",
+    .payerWord = "Payer",
+    .partyWord = "Recipient",
+    .amountChecks = {},
+    .recordListId = 2811,
+    .payerCountEditId = 5352,
+    .recordCountEditId = 5353,
+    .importResultsEditId = 5878,
+    .titleStaticId = 5682,
+    .bondTaxCreditChecks = false,
+    .askOnEmptyRecipientName = true,
+    .tinMatchEmptyTableNotice = false,
+    .box1ImportNotice = false,
+    .hasExport = false,
+    .dropPolicy = DropPolicy::FirstFileThenRefuse,
+    .checks = CheckSet::None};
+
+const FireFormDescriptor& Fire() {
+    namespace f = layout::f1099sa;
+    using K = FireFieldKind;
+    // Box 3 is the distribution code, so amount code 3 stays unused.
+    static const FireFormDescriptor kForm{
+        .formId = kInfo.id,
+        .formName = kInfo.longName,
+        .typeOfReturnKey = kInfo.shortCode,
+        .amounts = {{'1', f::kBox1}, {'2', f::kBox2}, {'4', f::kBox4}},
+        .writesAccountNumber = true,
+        .combinedFiling = false,
+        .stateTotalsReset = FireStateTotalsReset::PerPayer,
+        .formFields =
+            {
+                {.first = 545, .last = 545, .kind = K::IndexCode, .field = f::kBox3,
+                 .literal = " 123456", .what = "distribution code", .required = true},
+                {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox5MaMsa,
+                 .what = "Medicare Advantage MSA indicator"},
+                {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox5Hsa,
+                 .what = "HSA indicator"},
+                {.first = 549, .last = 549, .kind = K::Mark, .field = f::kBox5ArcherMsa,
+                 .what = "Archer MSA indicator"},
+            },
+        .payerNameWidth = 40,
+    };
+    return kForm;
+}
+
+
+const PrintOptionsFormDef& PrintOptions() {
+    using namespace copy_rows;
+    static const PrintOptionsFormDef kOptions = [] {
+        PrintOptionsFormDef options{
+            kInfo.shortCode,
+            kInfo.longName,
+            "CPrintTableSADlg",
+            1108,
+            "Print Options",
+            kInfo.id,
+            10,
+            "1099-sa offset.txt",
+            {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
+            YearList::PrintYears,
+            1,
+            {
+                kRow1096,
+                kB3,
+                kBInstructions,
+                kBDuplex,
+                Plain("Copy C", "C", PageRule::ThreePerPage),
+            },
+        };
+        options.title = "Form 1099-SA";
+        return options;
+    }();
+    return kOptions;
+}
+
+constexpr PaperCopyLayout kPaper{
+    .copies = "BC",
+    .slotCount = 3,
+    .slotFaceTops = {0.2, 3.9, 7.6},
+    .instructionsFaceTop = 0.2,
+    .duplexFaceTop = 0.2,
+    .instructionsTop = 4.0,
+    .duplexForcesMask = true,
+    .duplexInstructionsShift = 0.25,
+    .dashPayerTin = true,
+};
+
+// The picture behind the popup and the import preview: where the face lies on it, and the
+// fields (by index) whose control would miss its box there.
+constexpr PictureOverride kPictureOverrides[] = {
+    {1, {219, 6, 6, 6}},
+    {2, {8, 39, 248, 10}},
+    {3, {8, 52, 248, 10}},
+    {4, {8, 66, 71, 10}},
+    {5, {84, 66, 97, 10}},
+    {6, {184, 66, 72, 10}},
+    {7, {8, 80, 248, 10}},
+    {9, {135, 114, 74, 11}},
+    {10, {8, 138, 247, 22}},
+    {11, {9, 178, 247, 10}},
+    {12, {10, 205, 83, 10}},
+    {13, {8, 233, 248, 10}},
+    {14, {319, 112, 45, 10}},
+    {15, {382, 116, 59, 9}},
+    {16, {303, 150, 61, 10}},
+    {17, {382, 158, 59, 8}},
+    {18, {310, 176, 8, 8}},
+    {19, {310, 191, 8, 8}},
+    {20, {310, 210, 8, 8}},
+    {21, {96, 205, 96, 10}},
+    {22, {196, 205, 60, 10}},
+    {24, {228, 115, 28, 8}},
+};
+
+constexpr FormPicture kPicture{
+    .imageId = 835, .width = 843, .height = 439,
+    .copy = "C", .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 112.0f, .pixelsPerInchY = 137.4f,
+    .overrides = kPictureOverrides,
+};
+
+constexpr int k1096Reported[] = {layout::f1099sa::kBox1};
+
+} // namespace
+
+const FormDefinition& Form1099SaDefinition() {
+    static const FormDefinition kDefinition{
+        .info = kInfo,
+        .view = &kView,
+        .fire = &Fire(),
+        .fireWizard = &kFireWizard,
+        .import = &kImport,
+        .printOptions = &PrintOptions(),
+        .reported1096 = k1096Reported,
+        .pdf = &kPdf,
+        .face = &Face1099Sa,
+        .paper = &kPaper,
+        .picture = &kPicture,
+    };
+    return kDefinition;
+}

@@ -1,0 +1,246 @@
+// Form W-2G (Certain Gambling Winnings, Rev. December 2023): the winner's Copy B with the
+// instructions to the winner. Tops from the copy's top, lefts from the page's left edge.
+#include "formdefs/face/Faces.h"
+
+#include "formdefs/face/CopyLegends.h"
+
+#include "formdefs/w2g/RecordFieldsW2G.h"
+
+namespace {
+
+namespace f = layout::w2g;
+using enum FaceAlign;
+
+// Box 3 shows the type of wager the editor stores as its choice's position from 0; its entry
+// "Poker" prints as "Poker winnings".
+constexpr const char* kWagerNames[] = {
+    "Horse race track", "Dog race track", "Jai-alai",      "State-conducted lottery", "Keno",
+    "Bingo",            "Slot machines",  "Poker winnings", "Other",
+};
+
+// A numbered box: number, caption and "$" from its corner.
+constexpr FaceItem Number(float top, float left, const char* number, float size = 8) {
+    return FaceBold(top + 0.02f, left + (number[1] ? 0.03f : 0.06f), number, size);
+}
+constexpr FaceItem Caption(float top, float left, const char* text, float size = 7) {
+    return FaceText(top + 0.03f, left + 0.18f, text, size);
+}
+constexpr FaceItem Dollar(float top, float left, float down) {
+    return FaceText(top + down, left + 0.05f, "$", 10);
+}
+constexpr FaceItem Title(float top, const char* text, float size, bool bold = false) {
+    return FaceText(top, 8.00f, text, size, bold ? FaceFont::Bold : FaceFont::Regular, Right);
+}
+constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, float size = 9) {
+    return OnCopies(Title(top, text, size, bold), "B");
+}
+
+// clang-format off
+constexpr FaceItem kFaceItems[] = {
+    FaceCheckBox(0.05f, 3.19f, 0.15f),
+    FaceText(0.06f, 3.39f, "CORRECTED (if checked)", 8),
+    // Left column
+    FaceBox(0.22f, 0.40f, 1.37f, 3.70f),
+    FaceText(0.27f, 0.47f, "PAYER'S name, street address, city or town, state or province, country,"),
+    FaceText(0.37f, 0.47f, "and ZIP or foreign postal code"),
+    FaceBox(1.37f, 0.40f, 2.00f, 2.25f),
+    FaceText(1.42f, 0.47f, "PAYER'S federal identification number"),
+    FaceBox(1.37f, 2.25f, 2.00f, 3.70f),
+    FaceText(1.42f, 2.32f, "PAYER'S telephone number"),
+    FaceBox(2.00f, 0.40f, 3.50f, 3.70f),
+    FaceText(2.05f, 0.47f, "WINNER'S name, street address, city or town, state or province, country,"),
+    FaceText(2.15f, 0.47f, "and ZIP or foreign postal code"),
+    FaceShaded(3.50f, 0.40f, 4.00f, 3.70f),
+    // Numbered boxes
+    FaceBox(0.22f, 3.70f, 0.54f, 5.20f), Number(0.22f, 3.70f, "1"),
+    Caption(0.22f, 3.70f, "Reportable winnings"), Dollar(0.22f, 3.70f, 0.16f),
+    FaceBox(0.22f, 5.20f, 0.54f, 6.70f), Number(0.22f, 5.20f, "2"),
+    Caption(0.22f, 5.20f, "Date won"),
+    FaceLine(0.39f, 5.65f, 0.41f, 5.65f), FaceLine(0.44f, 5.65f, 0.47f, 5.65f),
+    FaceLine(0.51f, 5.65f, 0.53f, 5.65f),
+    FaceLine(0.39f, 6.01f, 0.41f, 6.01f), FaceLine(0.44f, 6.01f, 0.47f, 6.01f),
+    FaceLine(0.51f, 6.01f, 0.53f, 6.01f),
+    FaceBox(0.54f, 3.70f, 0.86f, 5.20f), Number(0.54f, 3.70f, "3"),
+    Caption(0.54f, 3.70f, "Type of wager"),
+    FaceBox(0.54f, 5.20f, 0.86f, 6.70f), Number(0.54f, 5.20f, "4"),
+    Caption(0.54f, 5.20f, "Federal income tax withheld"), Dollar(0.54f, 5.20f, 0.16f),
+    FaceLine(0.54f, 5.20f, 0.54f, 6.70f, 2), FaceLine(0.87f, 5.20f, 0.87f, 6.70f, 2),
+    FaceLine(0.54f, 5.20f, 0.86f, 5.20f, 2), FaceLine(0.54f, 6.71f, 0.86f, 6.71f, 2),
+    FaceBox(0.86f, 3.70f, 1.18f, 5.20f), Number(0.86f, 3.70f, "5"),
+    Caption(0.86f, 3.70f, "Transaction"),
+    FaceBox(0.86f, 5.20f, 1.18f, 6.70f), Number(0.86f, 5.20f, "6"),
+    Caption(0.86f, 5.20f, "Race"),
+    FaceBox(1.18f, 3.70f, 1.50f, 5.20f), Number(1.18f, 3.70f, "7"),
+    Caption(1.18f, 3.70f, "Winnings from identical wagers", 6), Dollar(1.18f, 3.70f, 0.16f),
+    FaceBox(1.18f, 5.20f, 1.50f, 6.70f), Number(1.18f, 5.20f, "8"),
+    Caption(1.18f, 5.20f, "Cashier"),
+    FaceBox(1.50f, 3.70f, 2.00f, 5.20f), Number(1.50f, 3.70f, "9"),
+    Caption(1.50f, 3.70f, "WINNER'S TIN", 6),
+    FaceBox(1.50f, 5.20f, 2.00f, 6.70f), Number(1.50f, 5.20f, "10"),
+    Caption(1.50f, 5.20f, "Window"),
+    FaceBox(2.00f, 3.70f, 2.50f, 5.20f), Number(2.00f, 3.70f, "11"),
+    Caption(2.00f, 3.70f, "First identification"),
+    FaceBox(2.00f, 5.20f, 2.50f, 6.70f), Number(2.00f, 5.20f, "12"),
+    Caption(2.00f, 5.20f, "Second identification"),
+    FaceBox(2.50f, 3.70f, 3.00f, 5.20f), Number(2.50f, 3.70f, "13"),
+    Caption(2.50f, 3.70f, "State/Payer's state identification no.", 6),
+    FaceBox(2.50f, 5.20f, 3.00f, 6.70f), Number(2.50f, 5.20f, "14"),
+    Caption(2.50f, 5.20f, "State winnings"), Dollar(2.50f, 5.20f, 0.32f),
+    FaceBox(3.00f, 3.70f, 3.50f, 5.20f), Number(3.00f, 3.70f, "15"),
+    Caption(3.00f, 3.70f, "State income tax withheld"), Dollar(3.00f, 3.70f, 0.32f),
+    FaceBox(3.00f, 5.20f, 3.50f, 6.70f), Number(3.00f, 5.20f, "16"),
+    Caption(3.00f, 5.20f, "Local winnings"), Dollar(3.00f, 5.20f, 0.32f),
+    FaceBox(3.50f, 3.70f, 4.00f, 5.20f), Number(3.50f, 3.70f, "17", 7),
+    Caption(3.50f, 3.70f, "Local income tax withheld"), Dollar(3.50f, 3.70f, 0.32f),
+    FaceBox(3.50f, 5.20f, 4.00f, 6.70f), Number(3.50f, 5.20f, "18", 7),
+    Caption(3.50f, 5.20f, "Name of locality"),
+    // Title column
+    Title(0.22f, "OMB No. 1545-0238", 8),
+    Title(0.37f, "Form W-2G", 12, true),
+    Title(0.53f, "Certain", 9, true),
+    Title(0.65f, "Gambling", 9, true),
+    Title(0.77f, "Winnings", 9, true),
+    Title(0.93f, "(Rev. December 2023)", 7),
+    Title(1.05f, "For calendar year", 7),
+    FaceText(1.17f, 7.38f, "20", 7),
+    FaceText(1.16f, 7.63f, "{yy}"),
+    FaceLine(1.29f, 7.52f, 1.29f, 7.85f, 0.5f),
+    FaceLine(1.34f, 6.70f, 1.34f, 8.00f),
+    FaceLine(4.00f, 6.70f, 4.00f, 8.00f),
+    CopyLine(1.70f, "This information"),
+    CopyLine(1.82f, "is being furnished"),
+    CopyLine(1.94f, "to the Internal"),
+    CopyLine(2.06f, "Revenue Service."),
+    OnCopies(FaceLine(2.75f, 6.70f, 2.75f, 8.00f), "B"),
+    CopyLine(2.82f, "Copy B", true, 10),
+    CopyLine(2.96f, "Report this income", true),
+    CopyLine(3.08f, "on your federal tax", true),
+    CopyLine(3.20f, "return. If this form", true),
+    CopyLine(3.32f, "shows federal", true),
+    CopyLine(3.44f, "income tax", true),
+    CopyLine(3.56f, "withheld in box 4,", true),
+    CopyLine(3.68f, "attach this copy", true),
+    CopyLine(3.80f, "to your return", true),
+    // Signature area
+    FaceText(4.03f, 0.45f, "Under penalties of perjury, I declare that, to the best of my knowledge and belief, the name, address, and taxpayer identification number that I have furnished"),
+    FaceText(4.13f, 0.45f, "correctly identify me as the recipient of this payment and any payments from identical wagers, and that no other person is entitled to any part of these payments."),
+    FaceBold(4.45f, 0.50f, "Signature", 8),
+    FaceBold(4.45f, 4.51f, "Date", 8),
+    FaceLine(4.00f, 0.40f, 4.65f, 0.40f),
+    FaceLine(4.65f, 0.40f, 4.65f, 8.00f),
+    // Footer
+    FaceText(4.70f, 0.40f, "Form", 8),
+    FaceBold(4.68f, 0.68f, "W-2G", 10),
+    FaceText(4.70f, 1.10f, "(Rev. 12-2023)"),
+    FaceText(4.70f, 3.20f, "www.irs.gov/FormW2G"),
+    FaceText(4.70f, 7.95f, "Department of the Treasury - Internal Revenue Service", 7,
+             FaceFont::Regular, Right),
+};
+
+// The copies besides Copy B: their legends and VOID squares.
+constexpr auto kFace = Joined(kFaceItems,
+                              CopyHeading(2.82f, 8.00f, "C", "Copy C", "For Winner's", "Records"),
+                              PayerCopyLegend(2.82f, 8.00f, "D", "Copy D", 3.20f),
+                              StateCopyLegend(2.82f, 8.00f),
+                              RecipientStateCopyLegend(2.82f, 8.00f));
+
+// Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
+// offsets): 0.20 in right of the shared positions.
+constexpr FillItem kPdfFill[] = {
+    {FillItem::Check, 0.02f, 2.93f, {f::kCorrected}},
+    {FillItem::AddressBlock, 0.55f, 0.60f,
+     {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
+    {FillItem::PayerTin, 1.65f, 0.45f, {f::kPayerTin}},
+    {FillItem::Value, 1.65f, 2.10f, {f::kPayerPhone}},
+    {FillItem::AddressBlock, 2.40f, 0.60f,
+     {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+    {FillItem::Amount, 0.35f, 3.60f, {f::kBox1}},
+    {FillItem::Value, 0.37f, 5.05f, {f::kBox2Month}},
+    {FillItem::Value, 0.37f, 5.40f, {f::kBox2Day}},
+    {FillItem::Value, 0.37f, 5.75f, {f::kBox2Year}},
+    FillChoice(0.68f, 3.60f, f::kBox3, kWagerNames),
+    {FillItem::Amount, 0.68f, 5.10f, {f::kBox4}},
+    {FillItem::Value, 1.00f, 3.50f, {f::kBox5}},
+    {FillItem::Value, 1.00f, 5.00f, {f::kBox6}},
+    {FillItem::Amount, 1.30f, 3.60f, {f::kBox7}},
+    {FillItem::Value, 1.30f, 5.00f, {f::kBox8}},
+    {FillItem::RecipientTin, 1.72f, 3.50f, {f::kRecipientTin}},
+    {FillItem::Value, 1.72f, 5.00f, {f::kBox10}},
+    {FillItem::Value, 2.25f, 3.50f, {f::kBox11}},
+    {FillItem::Value, 2.25f, 5.00f, {f::kBox12}},
+    {FillItem::Value, 2.82f, 3.50f, {f::kBox13}},
+    {FillItem::Amount, 2.82f, 5.10f, {f::kBox14}},
+    {FillItem::Amount, 3.30f, 3.60f, {f::kBox15}},
+    {FillItem::Amount, 3.30f, 5.10f, {f::kBox16}},
+    {FillItem::Amount, 3.80f, 3.60f, {f::kBox17}},
+    {FillItem::Value, 3.80f, 5.00f, {f::kBox18}},
+};
+constexpr auto kFill = LessShift(kPdfFill, 0.0f, 0.20f);
+
+// The IRS's instructions to the winner (Rev. December 2023), from the instructions top.
+constexpr InstructionLine kInstructions[] = {
+    {0.30f, 0.50f, true, "Box 1."},
+    {0.30f, 0.90f, false, "The payer must furnish a"},
+    {0.43f, 0.50f, false, "Form W-2G to you if you receive:"},
+    {0.63f, 0.60f, false, "1. $1,200 or more in gambling"},
+    {0.76f, 0.50f, false, "winnings from bingo or slot machines;"},
+    {0.96f, 0.60f, false, "2. $1,500 or more in proceeds (the amount of"},
+    {1.09f, 0.50f, false, "winnings minus the amount of the wager) from keno;"},
+    {1.29f, 0.60f, false, "3. More than $5,000 in winnings (reduced by"},
+    {1.42f, 0.50f, false, "the wager or buy-in) from a poker tournament;"},
+    {1.62f, 0.60f, false, "4. $600 or more in gambling winnings (except winnings"},
+    {1.75f, 0.50f, false, "from bingo, keno, slot machines, and poker tournaments) and"},
+    {1.88f, 0.50f, false, "the payout is at least 300 times the amount of the wager; or"},
+    {2.08f, 0.60f, false, "5. Any other gambling winnings subject"},
+    {2.21f, 0.50f, false, "to federal income tax withholding."},
+    {2.41f, 0.60f, false, "Generally, report all gambling winnings on the “Other"},
+    {2.54f, 0.50f, false, "income” line of Schedule 1 (Form 1040). You can deduct"},
+    {2.67f, 0.50f, false, "gambling losses as an itemized deduction, but you"},
+    {2.80f, 0.50f, false, "cannot deduct more than your winnings. Keep an"},
+    {2.93f, 0.50f, false, "accurate record of your winnings and losses, and be able"},
+    {3.06f, 0.50f, false, "to prove those amounts with receipts, tickets, statements,"},
+    {3.19f, 0.50f, false, "or similar items that you have saved. For additional"},
+    {3.32f, 0.50f, false, "information, see Pub. 529, Pub. 525, and Pub. 505."},
+    {0.25f, 4.25f, true, "Box 4."},
+    {0.25f, 4.70f, false, "Any federal income tax withheld on these winnings"},
+    {0.38f, 4.25f, false, "is shown in this box. Federal income tax must be withheld"},
+    {0.51f, 4.25f, false, "at the rate of 24% on certain winnings less the wager."},
+    {0.71f, 4.35f, false, "Certain winnings that are not subject to regular gambling"},
+    {0.84f, 4.25f, false, "withholding may be subject to backup withholding at 24%"},
+    {0.97f, 4.25f, false, "if you did not provide your TIN to the payer."},
+    {1.17f, 4.35f, false, "Include the amount shown in box 4 on your Form 1040 or 1040-SR"},
+    {1.30f, 4.25f, false, "as federal income tax withheld. If you had state or local income tax"},
+    {1.43f, 4.25f, false, "withheld, see the instructions for your state or local tax return."},
+    {1.63f, 4.25f, true, "Signature."},
+    {1.63f, 4.95f, false, "You must sign Form W-2G if you are the"},
+    {1.76f, 4.25f, false, "only person entitled to the winnings and the winnings"},
+    {1.89f, 4.25f, false, "are subject to regular gambling withholding. Return"},
+    {2.02f, 4.25f, false, "the signed form to the payer, who will give you a copy."},
+    {2.22f, 4.25f, true, "Other winners."},
+    {2.22f, 5.20f, false, "Prepare Form 5754, Statement by"},
+    {2.35f, 4.25f, false, "Person(s) Receiving Gambling Winnings, if"},
+    {2.48f, 4.25f, false, "another person is entitled to any part of these"},
+    {2.61f, 4.25f, false, "winnings. Give Form 5754 to the payer, who"},
+    {2.74f, 4.25f, false, "will prepare a Form W-2G for each winner."},
+};
+// clang-format on
+
+const FormFace kW2g = {
+    kFace,
+    kFill,
+    {"Instructions to Winner", 0.05f, 0.50f, 12, 9, kInstructions},
+    {0.0f, 0.0f, 0.20f, {}},
+    // The printed instructions stand 0.10 in further left, where the right column's lines end
+    // before the page's printing edge.
+    {0.0f, 0.0f, 0.20f, {}, 0.0f, -0.10f},
+};
+
+} // namespace
+
+const FormFace& FaceW2g() {
+    return kW2g;
+}
+
+std::span<const char* const> W2gWagerNames() {
+    return kWagerNames;
+}
