@@ -7,6 +7,7 @@
 #include "pdf/PdfGenerator.h"
 #include "pdf/RecordingCanvas.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "forms/FormViews.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"

@@ -7,6 +7,7 @@
 #include "app/ViewData.h"
 #include "print/FormPrintRun.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
 #include "forms/FormViews.h"
