@@ -1,5 +1,7 @@
 #include "entry/RecordLayout.h"
 
+#include "formdefs/FormDefinition.h"
+
 #include <array>
 
 namespace layout {
@@ -48,51 +50,6 @@ const FormLayout* LayoutAt(FormId form) {
     return kLayouts[static_cast<size_t>(ToFormIndex(form))];
 }
 
-struct Placeholders {
-    FormId formId;
-    const char* payer;
-    const char* recipient;
-};
-
-constexpr Placeholders kPlaceholders[] = {
-    {FormId::F1097BTC, "Issuer Name", "Recipient Name"},
-    {FormId::F1098, "Recipient Name", "Borrower Name"},
-    {FormId::F1098C, "Donee Name", "Donor Name"},
-    {FormId::F1098E, "Recipient Name", "Borrower Name"},
-    {FormId::F1098F, "Recipient Name", "Borrower Name"},
-    {FormId::F1098T, "Filer Name", "Student Name"},
-    {FormId::F1099A, "Lender Name", "Borrower Name"},
-    {FormId::F1099B, "Payer Name", "Recipient Name"},
-    {FormId::F1099C, "Creditor Name", "Debtor Name"},
-    {FormId::F1099DIV, "Payer Name", "Recipient Name"},
-    {FormId::F1099G, "Payer Name", "Recipient Name"},
-    {FormId::F1099H, "Issuer Name", "Recipient Name"},
-    {FormId::F1099INT, "Payer Name", "Recipient Name"},
-    {FormId::F1099K, "Filer Name", "Payee Name"},
-    {FormId::F1099MISC, "Payer Name", "Recipient Name"},
-    {FormId::F1099NEC, "Payer Name", "Recipient Name"},
-    {FormId::F1099PATR, "Payer Name", "Recipient Name"},
-    {FormId::F1099R, "Payer Name", "Recipient Name"},
-    {FormId::F1099S, "Filer Name", "Transferor Name"},
-    {FormId::F1099SA, "Payer Name", "Recipient Name"},
-    {FormId::W2G, "Payer Name", "Winner Name"},
-    {FormId::F3921, "Transferor Name", "Transferee Name"},
-    {FormId::F3922, "Corporation Name", "Transferor Name"},
-};
-
-// Cells where a form's new record departs from the rule of its control kinds.
-struct NewCell {
-    FormId formId;
-    int field;
-    const char* text;
-};
-
-const NewCell kNewCellExceptions[] = {
-    {FormId::F1099DIV, f1099div::kBox11, ""}, {FormId::F1099NEC, f1099nec::kSpareCheck, "0"},
-    {FormId::F1099NEC, f1099nec::kBox2, ""},  {FormId::F1099PATR, f1099patr::kBox13, ""},
-    {FormId::W2G, w2g::kPayerTinType, "1"},
-};
-
 constexpr std::array<const char*, 5> kTinTypes = {"EIN", "SSN", "ITIN", "ATIN", "N/A"};
 
 } // namespace
@@ -134,15 +91,13 @@ std::vector<std::string> NewRecord(FormId formId) {
             break;
         }
     }
-    for (const Placeholders& names : kPlaceholders) {
-        if (names.formId != formId)
-            continue;
-        row[static_cast<size_t>(form->roles.payerName)] = names.payer;
-        row[static_cast<size_t>(form->roles.recipientName)] = names.recipient;
-    }
-    for (const NewCell& cell : kNewCellExceptions)
-        if (cell.formId == formId)
-            row[static_cast<size_t>(cell.field)] = cell.text;
+    const NewRecordDef& start = GetFormDefinition(formId).newRecord;
+    if (start.payerName)
+        row[static_cast<size_t>(form->roles.payerName)] = start.payerName;
+    if (start.recipientName)
+        row[static_cast<size_t>(form->roles.recipientName)] = start.recipientName;
+    for (const NewRecordCell& cell : start.cells)
+        row[static_cast<size_t>(cell.field)] = cell.text;
     return row;
 }
 
