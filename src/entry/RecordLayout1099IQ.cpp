@@ -173,7 +173,7 @@ const FieldControl kFields1099MISC[] = {
     {f1099misc::kBox10, Edit, kPlain, kShown, 3228, {448, 244, 78, 12}, "10 Gross proceeds paid to an attorney"},
     {f1099misc::kBox11, Edit, kPlain, kShown, 3238, {322, 285, 83, 12}, "11 Fish purchased for resale"},
     {f1099misc::kBox12, Edit, kPlain, kShown, 3239, {448, 285, 80, 12}, "12 Section 409A deferrals"},
-    {f1099misc::kBox14, Edit, kPlain, kHidden, 3229, {322, 325, 83, 12}, "14 (no caption)"},
+    {f1099misc::kBox14, Edit, kPlain, kHidden, 3229, {322, 325, 83, 12}, "14 (reserved; excess golden parachute payments before 2025)"},
     {f1099misc::kBox15, Edit, kPlain, kShown, 3230, {448, 325, 80, 12}, "15 Nonqualified deferred compensation"},
     {f1099misc::kBox16Line1, Edit, kPlain, kShown, 1031, {322, 353, 78, 12}, "16 State tax withheld, first line"},
     {f1099misc::kBox16Line2, Edit, kPlain, kShown, 3232, {322, 369, 78, 12}, "16 State tax withheld, second line"},

@@ -47,14 +47,15 @@ constexpr const char* kBox14Reserved =
     "are reported in Form 1099-NEC box 3 from 2025, and this amount is neither printed nor "
     "filed for 2025 or later.";
 
-// Box 11 (field 26), the marks and the Box 16 texts get no amount check.
+// The boxes of the April 2025 face: box 13 is the FATCA mark, box 14 reserved. Box 11
+// (field 26), the marks and the box 17 texts get no amount check.
 constexpr AmountCheck kAmounts[] = {
     {16, "Box 1"},  {17, "Box 2"},  {18, "Box 3"},  {19, "Box 4"},  {20, "Box 5"},  {21, "Box 6"},
-    {23, "Box 8"},  {24, "Box 9"},  {25, "Box 10"}, {27, "Box 12"}, {28, "Box 13"}, {29, "Box 14"},
-    {30, "Box 15"}, {31, "Box 15"}, {34, "Box 17"}, {35, "Box 17"},
+    {23, "Box 8"},  {24, "Box 9"},  {25, "Box 10"}, {27, "Box 12"}, {28, "Box 14"}, {29, "Box 15"},
+    {30, "Box 16"}, {31, "Box 16"}, {34, "Box 18"}, {35, "Box 18"},
 };
 
-// The columns follow the import layout one to one; Box 11 stands in AB, which has no header.
+// The columns follow the import layout one to one (box 11 in AB).
 constexpr ExportColumn kExport[] = {
     {"Void", 0},
     {"Corrected", 1},
@@ -85,14 +86,14 @@ constexpr ExportColumn kExport[] = {
     {"Box 10", 25},
     {"Box 11", 26},
     {"Box 12", 27},
-    {"Box 13", 28},
-    {"Box 14", 29},
-    {"Box 15_1", 30},
-    {"Box 15_2", 31},
-    {"Box 16_1", 32},
-    {"Box 16_2", 33},
-    {"Box 17_1", 34},
-    {"Box 17_2", 35},
+    {"Box 14", 28},
+    {"Box 15", 29},
+    {"Box 16_1", 30},
+    {"Box 16_2", 31},
+    {"Box 17_1", 32},
+    {"Box 17_2", 33},
+    {"Box 18_1", 34},
+    {"Box 18_2", 35},
 };
 
 constexpr RecordViewTraits kView{.formId = kInfo.id,

@@ -2,6 +2,7 @@
 
 #include "formdefs/FormDefinition.h"
 
+#include <algorithm>
 #include <optional>
 
 PicturePoint FaceInchesToPicture(const FormPicture& picture, double top, double left) {
@@ -12,6 +13,13 @@ PicturePoint FaceInchesToPicture(const FormPicture& picture, double top, double 
 PicturePoint PictureToFaceInches(const FormPicture& picture, double x, double y) {
     return {picture.originLeft + x / picture.pixelsPerInchX,
             picture.originTop + y / picture.pixelsPerInchY};
+}
+
+double PictureFaceShift(const FormPicture& picture) {
+    if (picture.pixelsPerInchX <= 0)
+        return 0;
+    const double right = picture.originLeft + picture.width / picture.pixelsPerInchX;
+    return std::clamp(right - 8.0, 0.0, static_cast<double>(picture.originLeft));
 }
 
 const FormPicture* FindFormPictureById(int imageId) {

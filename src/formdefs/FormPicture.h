@@ -47,6 +47,9 @@ struct PicturePoint {
 PicturePoint FaceInchesToPicture(const FormPicture& picture, double top, double left);
 // top = y, left = x of the result.
 PicturePoint PictureToFaceInches(const FormPicture& picture, double x, double y);
+// How far left the picture draws its face on the 8-inch page it is laid out on, so that a face
+// reaching past 8 inches (the title and legends aligned on its right edge) still shows whole.
+double PictureFaceShift(const FormPicture& picture);
 
 // The picture of a form, or of a picture's resource id; null where there is none.
 const FormPicture* FindFormPicture(FormId form);

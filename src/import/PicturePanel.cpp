@@ -98,7 +98,7 @@ std::vector<QRect> CPicturePanel::CaptionTextRects() const {
             !ShowsOnCopy(item.copies, m_data->copy))
             continue;
         // The picture's page is 8 inches wide: a text aligned on a point past it is not drawn.
-        if (item.align != FaceAlign::Left && item.left > 8.0f)
+        if (item.align != FaceAlign::Left && item.left - PictureFaceShift(*m_data) > 8.0)
             continue;
         const QString text = QString::fromUtf8(item.text);
         // Unit signs sit where the value goes; dashes and dots draw a rule, not a caption.

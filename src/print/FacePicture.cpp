@@ -35,7 +35,8 @@ QImage DrawFacePicture(const FormFace& face, const FormPicture& picture, qreal d
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(dotsX / dpi, dotsY / dpi);
-        painter.translate(-picture.originLeft * dpi, -picture.originTop * dpi);
+        const double shift = PictureFaceShift(picture);
+        painter.translate(-(picture.originLeft - shift) * dpi, -picture.originTop * dpi);
         PrintContext dc(&painter, dpiX, dpiY, false);
         // A page no wider than the 8 inches the faces are laid out for, so nothing is centred.
         const int pageWidth = 8 * dpiX;
@@ -43,7 +44,7 @@ QImage DrawFacePicture(const FormFace& face, const FormPicture& picture, qreal d
             static_cast<int>(std::lround((picture.originTop + height / dotsY) * dpiY)) + dpiY;
         CPage page(0, 0, pageWidth, pageHeight, &dc, kMapModeText, "Arial", pageWidth,
                    pageHeight);
-        PaperFaceCanvas canvas(&page, 0, 0);
+        PaperFaceCanvas canvas(&page, 0, -shift);
         DrawFace(canvas, face, picture.copy, platform::FormatInt(NewestTaxYear()));
     }
     image.setDevicePixelRatio(ratio);

@@ -43,7 +43,7 @@ const char* kPayerTins[] = {"86-1234567", "456789012"};
 constexpr const char* kArizona = "3";
 constexpr const char* kForeign = "75";
 
-// The rows of a document: payer 1 with an Arizona payee and a corrected foreign one, payer 2
+// The rows of a document: payer 1 with an Arizona payee and a foreign one, payer 2
 // with an Arizona payee and a record marked void. Every row carries the same form fields.
 RecordTable Document(const FormCase& c) {
     const layout::RecordRoles& f = layout::GetFormLayout(c.formId)->roles;

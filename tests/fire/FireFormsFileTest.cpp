@@ -243,6 +243,17 @@ TEST(Fire1098TFile, SmallDocument) {
         row[t::kPayerTin] = tin;
         return row;
     };
+    // A correction goes in a file of its own.
+    const RecordRow correction = payer(Row(FormId::F1098T, {{t::kCorrected, "1"},
+                                                            {t::kRecipientTin, "555-66-7777"},
+                                                            {t::kRecipientName, "Li Wei"},
+                                                            {t::kRecipientCity, "Vancouver"},
+                                                            {t::kBox1, "1000"},
+                                                            {t::kBox8, "YES"},
+                                                            {t::kRecipientState, "60"}, // BC
+                                                            {t::kRecipientZip, "V6B 1A1"},
+                                                            {t::kRecipientTinType, "0"}}),
+                                       "Acme University", "111111111");
     doc.SetRecords(FormId::F1098T, {
                                    payer(Row(FormId::F1098T, {{t::kCorrected, "0"},
                                                           {t::kRecipientTin, "222-33-4444"},
@@ -259,16 +270,6 @@ TEST(Fire1098TFile, SmallDocument) {
                                                           {t::kRecipientZip, "94301"},
                                                           {t::kRecipientTinType, "1"}}),
                                          "Acme University", "11-1111111"),
-                                   payer(Row(FormId::F1098T, {{t::kCorrected, "1"},
-                                                          {t::kRecipientTin, "555-66-7777"},
-                                                          {t::kRecipientName, "Li Wei"},
-                                                          {t::kRecipientCity, "Vancouver"},
-                                                          {t::kBox1, "1000"},
-                                                          {t::kBox8, "YES"},
-                                                          {t::kRecipientState, "60"}, // BC
-                                                          {t::kRecipientZip, "V6B 1A1"},
-                                                          {t::kRecipientTinType, "0"}}),
-                                         "Acme University", "111111111"),
                                    payer(Row(FormId::F1098T, {{t::kRecipientTin, "666-77-8888"},
                                                           {t::kRecipientName, "Kim Doe"},
                                                           {t::kRecipientCity, "Fresno"},
@@ -288,7 +289,7 @@ TEST(Fire1098TFile, SmallDocument) {
     EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
               std::vector<std::string>());
     const std::vector<std::string> r = ReadRecords(result.path);
-    ASSERT_EQ(Types(r), "TABBCABCF");
+    ASSERT_EQ(Types(r), "TABCABCF");
 
     EXPECT_TRUE(RecordIs(r[1], {{1, 1, "A"},
                                 {2, 5, "2025"},
@@ -331,7 +332,30 @@ TEST(Fire1098TFile, SmallDocument) {
                               {548, 548, "1"},
                               {549, 549, " "},
                               {550, 750, Blanks(201)}}})));
-    EXPECT_TRUE(FieldsAre(r[3], {{6, 6, "G"},
+    EXPECT_TRUE(FieldsAre(
+        r[3], {{2, 9, "00000001"}, {16, 33, Right("123456", 18)}, {70, 87, Right("50000", 18)}}));
+    EXPECT_TRUE(FieldsAre(r[5], {{11, 11, " "},
+                                 {79, 90, "000000001000"},
+                                 {103, 114, "000000002000"},
+                                 {127, 138, "000000003000"},
+                                 {547, 549, "  1"}}));
+    EXPECT_TRUE(FieldsAre(r[6], {{16, 33, Zeros(18)},
+                                 {52, 69, Right("1000", 18)},
+                                 {70, 87, Zeros(18)},
+                                 {88, 105, Right("2000", 18)},
+                                 {124, 141, Right("3000", 18)}}));
+    EXPECT_TRUE(RecordIs(r[7], EndOfTransmissionRecord(2, 2, 8)));
+
+    doc.SetRecords(FormId::F1098T, {correction});
+    const FireWriteResult corrected =
+        WriteFireFile1098T(StandardOptions(QStringLiteral("1098t-correction.txt")));
+    ASSERT_TRUE(corrected.ok) << corrected.error.toStdString();
+    KeepArtifact(QStringLiteral("1098-T-small-correction.txt"), corrected.path);
+    EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(corrected.path)),
+              std::vector<std::string>());
+    const std::vector<std::string> c = ReadRecords(corrected.path);
+    ASSERT_EQ(Types(c), "TABCF");
+    EXPECT_TRUE(FieldsAre(c[2], {{6, 6, "G"},
                                  {11, 11, "1"},
                                  {21, 40, Blanks(20)},
                                  {287, 287, "1"},
@@ -339,19 +363,7 @@ TEST(Fire1098TFile, SmallDocument) {
                                  {488, 489, "  "},
                                  {490, 498, Blanks(9)},
                                  {547, 549, "1  "}}));
-    EXPECT_TRUE(FieldsAre(
-        r[4], {{2, 9, "00000002"}, {16, 33, Right("223456", 18)}, {70, 87, Right("50000", 18)}}));
-    EXPECT_TRUE(FieldsAre(r[6], {{11, 11, " "},
-                                 {79, 90, "000000001000"},
-                                 {103, 114, "000000002000"},
-                                 {127, 138, "000000003000"},
-                                 {547, 549, "  1"}}));
-    EXPECT_TRUE(FieldsAre(r[7], {{16, 33, Zeros(18)},
-                                 {52, 69, Right("1000", 18)},
-                                 {70, 87, Zeros(18)},
-                                 {88, 105, Right("2000", 18)},
-                                 {124, 141, Right("3000", 18)}}));
-    EXPECT_TRUE(RecordIs(r[8], EndOfTransmissionRecord(2, 3, 9)));
+    EXPECT_TRUE(FieldsAre(c[3], {{2, 9, "00000001"}, {16, 33, Right("100000", 18)}}));
 }
 
 } // namespace

@@ -4,21 +4,23 @@
 // indicators, a K record for the Arizona payee. 1098: dates, the property address and "other"
 // fields of 39, the property count as a whole number, a foreign borrower.
 //
-// tests/fixtures/fire/r_golden.txt and misc_golden.txt were not copied from the writer: they are
-// built field by field from Publication 1220's layouts by make_r_misc_golden.py beside them,
-// which shares no code with the writer.
+// tests/fixtures/fire/r_golden.txt, misc_golden.txt and their *_correction_golden.txt were not
+// copied from the writer: they are built field by field from Publication 1220's layouts by
+// make_r_misc_golden.py beside them, which shares no code with the writer. Each document holds
+// an original and a corrected record, which go in two files: originals and corrections never
+// share one.
 //
 // 1099-R: one payer, two California payees, combined filing with California reported. The
-// first is an IRA distribution of 5,000.00 (code 1 and again code A), taxable 4,000, federal
-// tax 500, code 7, total distribution, 100 percent (blank), first Roth year 2019, FATCA, paid
-// 2025-03-15, state number CA-123, state tax 10.00, local tax 1.50; the second is corrected,
-// 1,200 in codes 1 and 2, code G, 50 percent, paid 3/7/2025, state tax 5.50. The K record sums
-// the state tax 15.50 at 707-724 and the local tax 1.50 at 725-742.
+// original is an IRA distribution of 5,000.00 (code 1 and again code A), taxable 4,000,
+// federal tax 500, code 7, total distribution, 100 percent (blank), first Roth year 2019,
+// FATCA, paid 2025-03-15, state number CA-123, state tax 10.00, local tax 1.50; its K record
+// sums the state tax at 707-724 and the local tax at 725-742. The correction is 1,200 in codes
+// 1 and 2, code G, 50 percent, paid 3/7/2025, state tax 5.50, with a K record of its own.
 //
 // 1099-MISC: one payer filing through Wisconsin's program, two payees: a California payee with
-// rents $1,012.50, excess golden parachute payments 250.00 (code B), direct sales and FATCA
-// marked, state number 12-345 and state tax 25.00; a corrected Massachusetts law firm with
-// 300.00 gross proceeds paid to an attorney (code C).
+// rents $1,012.50, direct sales and FATCA marked, state number 12-345 and state tax 25.00; a
+// corrected Massachusetts law firm with 300.00 gross proceeds paid to an attorney (code C),
+// whose file has no K record as Massachusetts is not reported.
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
@@ -80,15 +82,25 @@ void SetPayee(RecordRow& row, FormId formId, const Payee& payee) {
                     {r.recipientZip, payee.zip}});
 }
 
-void ExpectGolden(const FireFormDescriptor& form, const RecordTable& rows, FireOptions options,
-                  const char* fixture, const QString& artifact) {
-    FireDocument doc;
-    doc.SetRecords(form.formId, rows);
+// The original and the corrected record of a document, each written in a file of its own and
+// compared with its fixture: "<name>_golden.txt" and "<name>_correction_golden.txt".
+void ExpectGolden(const FireFormDescriptor& form, const RecordRow& original,
+                  const RecordRow& correction, FireOptions options, const std::string& name) {
     options.combinedFiling = 1;
     options.reportingStates = {"California"};
-    const FireWriteResult result = WriteFireFile(form, options);
-    KeepArtifact(artifact, result.path);
-    ExpectFileIsFixture(result, fixture);
+    for (const bool corrected : {false, true}) {
+        const std::string file = name + (corrected ? "_correction_golden.txt" : "_golden.txt");
+        SCOPED_TRACE(file);
+        FireDocument doc;
+        doc.SetRecords(form.formId, {corrected ? correction : original});
+        options.outputPath = StandardOptions(QString::fromStdString(file)).outputPath;
+        const FireWriteResult result = WriteFireFile(form, options);
+        KeepArtifact(QString::fromLatin1(form.formName) +
+                         (corrected ? QStringLiteral("-correction-golden.txt")
+                                    : QStringLiteral("-golden.txt")),
+                     result.path);
+        ExpectFileIsFixture(result, file.c_str());
+    }
 }
 
 TEST(FireFormsGolden, BrokerFileMatchesTheFixture) {
@@ -200,8 +212,7 @@ TEST(FireFormsGolden, RFileMatchesTheFixture) {
                           {f::kBox9a, "50"},
                           {f::kBox13, "3/7/2025"},
                           {f::kBox14Line1, "5.50"}});
-    ExpectGolden(Fire1099RForm(), {ira, corrected}, StandardOptions(QStringLiteral("r-golden.txt")),
-                 "r_golden.txt", QStringLiteral("1099-R-golden.txt"));
+    ExpectGolden(Fire1099RForm(), ira, corrected, StandardOptions(QString()), "r");
 }
 
 TEST(FireFormsGolden, MiscFileMatchesTheFixture) {
@@ -219,10 +230,9 @@ TEST(FireFormsGolden, MiscFileMatchesTheFixture) {
     SetPayee(attorney, FormId::F1099MISC,
              {"98-7654321", "0", "Roe Law LLP", "7 Court St", "Boston", "25", "02108"});
     SetFields(attorney, {{f::kCorrected, "1"}, {f::kBox10, "300"}});
-    FireOptions options = StandardOptions(QStringLiteral("misc-golden.txt"));
+    FireOptions options = StandardOptions(QString());
     options.wisconsin = 1;
-    ExpectGolden(FireMiscForm(), {rents, attorney}, options, "misc_golden.txt",
-                 QStringLiteral("1099-MISC-golden.txt"));
+    ExpectGolden(FireMiscForm(), rents, attorney, options, "misc");
 }
 
 } // namespace

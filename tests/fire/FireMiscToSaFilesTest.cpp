@@ -114,7 +114,7 @@ struct FormCase {
     const FireFormDescriptor& (*form)();
     bool combined;
     Fields first;  // the representative record's own fields
-    Fields second; // the corrected foreign record's
+    Fields second; // the corrected foreign record's, written in a file of its own
     Fields third;  // the second payer's record
     std::string payeeName = "Jane Doe";
     std::string payeeNameWritten = "Jane Doe";
@@ -122,7 +122,7 @@ struct FormCase {
     std::vector<Expected> b;   // its positions 544-746
     std::string aCodes;        // A 28-45
     std::string typeOfReturn;  // A 26-27
-    Cents firstPayerTotals;    // the first C record
+    Cents correctionTotals;    // the C record of the correction's file
     std::vector<Expected> k{}; // the first K record 707-742
 };
 
@@ -148,7 +148,7 @@ std::vector<FormCase> Cases() {
          {{547, 547, "1"}, {548, 548, "1"}, {663, 682, Left("12345", 20)}, {683, 684, "55"},
           {723, 734, Right("2500", 12)}, {735, 746, Blanks(12)}},
          "1234568ACDEF", "A ",
-         {{'1', 101250}, {'3', 1000}, {'E', 300}},
+         {{'3', 1000}},
          {{707, 742, Blanks(36)}}},
         {"1099-PATR", &FirePatrForm, true,
          {{patr::kBox1, "1.00"}, {patr::kBox10, "7.77"}, {patr::kBox7, "2.5"},
@@ -159,7 +159,7 @@ std::vector<FormCase> Cases() {
          {{'1', 100}, {'7', 777}, {'A', 300}, {'B', 250}},
          {{547, 547, "1"}},
          "12345678ABCD", "7 ",
-         {{'1', 300}, {'7', 777}, {'A', 300}, {'B', 250}},
+         {{'1', 200}},
          {{707, 742, Blanks(36)}}},
         {"1099-R", &Fire1099RForm, true,
          {{r::kBox1, "5000.00"}, {r::kBox2a, "4000"}, {r::kBox7, "7"},
@@ -176,7 +176,7 @@ std::vector<FormCase> Cases() {
           {663, 722, Left("CA-123", 60)}, {723, 734, Right("1000", 12)},
           {735, 746, Right("150", 12)}},
          "12345689AB", "9 ",
-         {{'1', 500100}, {'2', 400000}, {'9', 1200}, {'A', 500000}, {'B', 800}},
+         {{'1', 100}},
          {{707, 724, Right("1000", 18)}, {725, 742, Right("150", 18)}}},
         {"1099-S", &Fire1099SForm, false,
          {{s::kBox1, "2025-03-07"}, {s::kBox2, "250000"}, {s::kBox3, "12 Shore Rd\r\nLot 4"},
@@ -187,7 +187,7 @@ std::vector<FormCase> Cases() {
          {{'2', 25000000}, {'5', 123}},
          {{547, 547, "1"}, {548, 555, "20250307"}, {556, 594, Left("12 Shore Rd Lot 4", 39)}},
          "25", "S ",
-         {{'2', 25010000}, {'5', 123}}},
+         {{'2', 10000}}},
         {"W-2G", &FireW2GForm, false,
          {{w::kBox1, "1,200"}, {w::kBox4, "$300.00"}, {w::kBox7, "50"}, {w::kBox3, "4"},
           {w::kBox2Month, "3"}, {w::kBox2Day, "7"}, {w::kBox2Year, "2025"}, {w::kBox5, "TX-99"},
@@ -204,7 +204,7 @@ std::vector<FormCase> Cases() {
           {586, 600, Left("DL1234", 15)}, {601, 615, Left("PP9", 15)},
           {723, 734, Right("1200", 12)}, {735, 746, Right("100", 12)}},
          "127", "W ",
-         {{'1', 180000}, {'2', 30000}, {'7', 5000}}},
+         {{'1', 60000}}},
         {"3921", &Fire3921Form, false,
          {{n1::kBox1, "20240115"}, {n1::kBox2, "3/7/2025"}, {n1::kBox3, "12.3456"},
           {n1::kBox4, "20"}, {n1::kBox5, "100.5"}, {n1::kBox6, "Parent Corp\r\n12-3456789"}},
@@ -215,7 +215,7 @@ std::vector<FormCase> Cases() {
          {{547, 554, "20240115"}, {555, 562, "20250307"}, {563, 570, "00000100"},
           {575, 614, Left("Parent Corp 12-3456789", 40)}},
          "34", "N ",
-         {{'3', 1285}, {'4', 2000}}},
+         {{'3', 50}}},
         {"3922", &Fire3922Form, false,
          {{n2::kBox1, "20240101"}, {n2::kBox2, "20250630"}, {n2::kBox3, "10"}, {n2::kBox4, "12"},
           {n2::kBox5, "8.5"}, {n2::kBox6, "101.5"}, {n2::kBox7, "2025-07-01"},
@@ -227,7 +227,7 @@ std::vector<FormCase> Cases() {
          {{547, 554, "20240101"}, {555, 562, "20250630"}, {563, 570, "00000102"},
           {571, 578, "20250701"}},
          "3458", "Z ",
-         {{'3', 1000}, {'4', 1200}, {'5', 900}, {'8', 925}}},
+         {{'5', 50}}},
         {"1099-LTC", &FireLtcForm, false,
          {{ltc::kBox1, "1000"}, {ltc::kBox2, "0.5"}, {ltc::kBox3PerDiem, "1"},
           {ltc::kBox3Reimbursed, "1"}, {ltc::kInsuredTin, "123-45-6789"},
@@ -243,7 +243,7 @@ std::vector<FormCase> Cases() {
           {597, 636, Left("5 Elm St", 40)}, {637, 676, Left("San Jose", 40)}, {677, 678, "CA"},
           {679, 687, "951120001"}, {688, 688, "2"}, {689, 696, "20250102"}, {697, 697, "1"}},
          "12", "T ",
-         {{'1', 100000}, {'2', 150}}},
+         {{'2', 100}}},
         {"1099-SA", &FireSaForm, false,
          {{sa::kBox1, "2.5"}, {sa::kBox2, "1"}, {sa::kBox3, "3"}, {sa::kBox4, "5"},
           {sa::kBox5Hsa, "1"}},
@@ -253,12 +253,13 @@ std::vector<FormCase> Cases() {
          {{'1', 250}, {'2', 100}, {'4', 500}},
          {{545, 545, "3"}, {548, 548, "1"}},
          "124", "M ",
-         {{'1', 350}, {'2', 100}, {'4', 500}}},
+         {{'1', 100}}},
     };
 }
 
-// Two payers, a corrected foreign payee, a void record, and for the combined-filing forms a
-// California payee with combined filing on: every record position by position.
+// Two payers, a void record, and for the combined-filing forms a California payee with combined
+// filing on: every record position by position. The corrected foreign payee goes in a file of
+// its own, as originals and corrections never share one.
 TEST(FireMiscToSaFiles, SmallDocumentOfEachForm) {
     for (const FormCase& c : Cases()) {
         SCOPED_TRACE(c.name);
@@ -267,12 +268,6 @@ TEST(FireMiscToSaFiles, SmallDocumentOfEachForm) {
         RecordTable rows;
         rows.push_back(MakeRow(form.formId, kP1, "123-45-6789", "1", c.payeeName,
                                kCalifornia, c.first));
-        Fields second = c.second;
-        second.push_back({roles.corrected, "1"});
-        second.push_back({roles.recipientCity, "Toronto ON M5H 1A1"});
-        second.push_back({roles.recipientZip, ""});
-        rows.push_back(
-            MakeRow(form.formId, kP1, "98-1234567", "0", "Maple Ltd", kForeign, second));
         rows.push_back(
             MakeRow(form.formId, kP2, "234567890", "4", "Carl Roe", kMassachusetts, c.third));
         if (roles.voidMark >= 0)
@@ -288,12 +283,11 @@ TEST(FireMiscToSaFiles, SmallDocumentOfEachForm) {
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         KeepArtifact(QString::fromLatin1(c.name) + QStringLiteral("-standard.txt"), result.path);
         EXPECT_EQ(result.voidRecords, roles.voidMark >= 0 ? 1 : 0);
-        QFile file(result.path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(CheckPublication1220(file.readAll()), std::vector<std::string>());
+        EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
+                  std::vector<std::string>());
 
         const std::vector<std::string> r = ReadRecords(result.path);
-        ASSERT_EQ(Types(r), c.combined ? "TABBCKABCF" : "TABBCABCF");
+        ASSERT_EQ(Types(r), c.combined ? "TABCKABCF" : "TABCABCF");
         const std::string combined = c.combined ? "1" : " ";
         const bool narrowPayer = form.payerNameWidth == 40;
         EXPECT_TRUE(FieldsAre(
@@ -331,22 +325,44 @@ TEST(FireMiscToSaFiles, SmallDocumentOfEachForm) {
             {{747, 748, c.combined ? "06" : "  "}, {749, 750, "  "}},
         });
         EXPECT_TRUE(RecordIs(r[2], b));
-        // The corrected foreign payee.
-        EXPECT_TRUE(FieldsAre(r[3], {{6, 6, "G"},
+        EXPECT_TRUE(FieldsAre(r[3], Join({{{2, 9, "00000001"}}, Slots(16, 18, c.amounts)})));
+        if (c.combined) {
+            EXPECT_TRUE(FieldsAre(
+                r[4], Join({{{2, 9, "00000001"}}, Slots(16, 18, c.amounts), c.k,
+                            {{743, 746, Blanks(4)}, {747, 748, "06"}}})));
+        }
+        const std::string& thirdB = r[c.combined ? 6 : 5];
+        EXPECT_TRUE(FieldsAre(thirdB, {{11, 11, " "}, {12, 20, "234567890"}, {488, 489, "MA"}}));
+        EXPECT_TRUE(FieldsAre(r.back(), {{2, 9, "00000002"}, {50, 57, "00000002"}}));
+
+        // The corrected foreign payee: a payer with no payee in a reporting state, so not coded.
+        Fields second = c.second;
+        second.push_back({roles.corrected, "1"});
+        second.push_back({roles.recipientCity, "Toronto ON M5H 1A1"});
+        second.push_back({roles.recipientZip, ""});
+        doc.SetRecords(form.formId, {MakeRow(form.formId, kP1, "98-1234567", "0", "Maple Ltd",
+                                             kForeign, second)});
+        options.outputPath =
+            StandardOptions(QString::fromLatin1(c.name) + QStringLiteral("-correction.txt"))
+                .outputPath;
+        const FireWriteResult corrected = WriteFireFile(form, options);
+        ASSERT_TRUE(corrected.ok) << corrected.error.toStdString();
+        KeepArtifact(QString::fromLatin1(c.name) + QStringLiteral("-correction.txt"),
+                     corrected.path);
+        EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(corrected.path)),
+                  std::vector<std::string>());
+        const std::vector<std::string> k = ReadRecords(corrected.path);
+        ASSERT_EQ(Types(k), "TABCF");
+        EXPECT_TRUE(FieldsAre(k[1], {{6, 6, " "}, {12, 20, "123456780"}}));
+        EXPECT_TRUE(FieldsAre(k[2], {{6, 6, "G"},
                                      {11, 11, "1"},
                                      {287, 287, "1"},
                                      {448, 487, Left("Toronto ON M5H 1A1", 40)},
                                      {488, 489, "  "},
                                      {747, 748, "  "}}));
-        EXPECT_TRUE(FieldsAre(r[4], Join({{{2, 9, "00000002"}}, Slots(16, 18, c.firstPayerTotals)})));
-        if (c.combined) {
-            EXPECT_TRUE(FieldsAre(
-                r[5], Join({{{2, 9, "00000001"}}, Slots(16, 18, c.amounts), c.k,
-                            {{743, 746, Blanks(4)}, {747, 748, "06"}}})));
-        }
-        const std::string& thirdB = r[c.combined ? 7 : 6];
-        EXPECT_TRUE(FieldsAre(thirdB, {{11, 11, " "}, {12, 20, "234567890"}, {488, 489, "MA"}}));
-        EXPECT_TRUE(FieldsAre(r.back(), {{2, 9, "00000002"}, {50, 57, "00000003"}}));
+        EXPECT_TRUE(
+            FieldsAre(k[3], Join({{{2, 9, "00000001"}}, Slots(16, 18, c.correctionTotals)})));
+        EXPECT_TRUE(FieldsAre(k[4], {{2, 9, "00000001"}, {50, 57, "00000001"}}));
     }
 }
 
@@ -501,6 +517,91 @@ TEST(FireMiscToSaFiles, StateTotalsOfTheKRecords) {
     ASSERT_EQ(Types(p), "TABBCKF");
     EXPECT_TRUE(FieldsAre(p[5], {{2, 9, "00000002"}, {16, 33, Right("300", 18)},
                                  {747, 748, "06"}}));
+}
+
+// The boxes the review names in a 1099-MISC file are those of the April 2025 face, where box 13
+// is the FATCA mark and box 14 is reserved: a fault planted at each position of a 2024 file
+// (which still has code B) is reported once, with the box of its field.
+TEST(FireMiscToSaFiles, MiscReviewNamesTheBoxesOfTheApril2025Face) {
+    namespace misc = layout::f1099misc;
+    const Written w = WriteOne(
+        FireMiscForm(),
+        {{misc::kBox1, "1"}, {misc::kBox2, "2"}, {misc::kBox3, "3"}, {misc::kBox4, "4"},
+         {misc::kBox5, "5"}, {misc::kBox6, "6"}, {misc::kBox8, "8"}, {misc::kBox9, "9"},
+         {misc::kBox10, "10"}, {misc::kBox11, "11"}, {misc::kBox12, "12"}, {misc::kBox14, "14"},
+         {misc::kBox15, "15"}, {misc::kBox16Line1, "16"}},
+        kMassachusetts, [](FireOptions& o) {
+            o.paymentYear = 1; // 2024
+            o.priorYear = 1;
+        });
+    ASSERT_TRUE(w.result.ok);
+    ASSERT_EQ(Types(w.records), "TABCF");
+    const QByteArray clean = testing_support::ReadAll(w.result.path);
+    const std::string payee = ", payee Jane Doe (TIN 123456780), ";
+    const struct {
+        char code; // an amount code, or 0 for a form field at first-last
+        int first;
+        int last;
+        const char* planted;
+        std::string finding;
+    } cases[] = {
+        {'1', 0, 0, "", "box 1 Rents: payment amount 1"},
+        {'2', 0, 0, "", "box 2 Royalties: payment amount 2"},
+        {'3', 0, 0, "", "box 3 Other income: payment amount 3"},
+        {'4', 0, 0, "", "box 4 Federal income tax withheld: payment amount 4"},
+        {'5', 0, 0, "", "box 5 Fishing boat proceeds: payment amount 5"},
+        {'6', 0, 0, "", "box 6 Medical and health care payments: payment amount 6"},
+        {'8', 0, 0, "",
+         "box 8 Substitute payments in lieu of dividends or interest: payment amount 8"},
+        {'A', 0, 0, "", "box 9 Crop insurance proceeds: payment amount A"},
+        {'B', 0, 0, "",
+         "box 14 (reserved; excess golden parachute payments before 2025): payment amount B"},
+        {'C', 0, 0, "", "box 10 Gross proceeds paid to an attorney: payment amount C"},
+        {'D', 0, 0, "", "box 12 Section 409A deferrals: payment amount D"},
+        {'E', 0, 0, "", "box 15 Nonqualified deferred compensation: payment amount E"},
+        {'F', 0, 0, "", "box 11 Fish purchased for resale: payment amount F"},
+        {0, 547, 547, "2",
+         "box 7 Payer made direct sales totaling $5,000 or more of consumer products to recipient "
+         "for resale: direct sales indicator may only be \"1\" or blank: \"2\". ** Error **"},
+        {0, 548, 548, "2",
+         "box 13 FATCA filing requirement: FATCA filing requirement indicator may only be \"1\" "
+         "or blank: \"2\". ** Error **"},
+        {0, 723, 734, "-",
+         "box 16 State tax withheld, first line: the state income tax withheld is negative, which "
+         "this box does not allow: \"-00000001600\". ** Error **"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finding);
+        QByteArray bytes = clean;
+        int first = c.first;
+        int last = c.last;
+        std::string finding = c.finding;
+        if (c.code) {
+            // A negative amount, with its payer's total kept equal, so only its sign is wrong.
+            const int slot = FireAmountSlot(c.code);
+            first = 55 + 12 * slot;
+            last = first + 11;
+            ASSERT_EQ(bytes.at(2 * 752 + first - 1), '0');
+            bytes[2 * 752 + first - 1] = '-';
+            bytes[3 * 752 + 16 + 18 * slot - 1] = '-';
+            finding += " is negative, which this box does not allow: \"" +
+                       bytes.mid(2 * 752 + first - 1, 12).toStdString() + "\". ** Error **";
+        } else {
+            bytes.replace(2 * 752 + first - 1, static_cast<int>(qstrlen(c.planted)), c.planted);
+        }
+        const QString path = w.result.path + QStringLiteral(".planted");
+        testing_support::WriteAll(path, bytes);
+        FireReview review(FormId::F1099MISC, path, {});
+        review.Run();
+        const std::string place = "  Record 3 (B), " +
+                                  (first == last ? "position " + std::to_string(first)
+                                                 : "positions " + std::to_string(first) + "-" +
+                                                       std::to_string(last)) +
+                                  payee;
+        EXPECT_EQ(ReviewFindings(review.GetReportText()),
+                  std::vector<std::string>{place + finding})
+            << review.GetReportText();
+    }
 }
 
 // Transferor TINs X, X, Y, X: a run per change of TIN.

@@ -14,6 +14,7 @@ namespace f = layout::f1099nec;
 namespace {
 
 // Two payers, three payees: one corrected, one in Ontario, two in Arizona (reporting).
+// Originals and corrections go in separate files, so the corrected record is written on its own.
 RecordTable NecRecords() {
     auto payerP = [](RecordRow row) {
         row[f::kPayerName] = "Northwind Traders";
@@ -117,9 +118,19 @@ std::vector<Expected> TotalsRecord(const char* type, int count, const std::strin
     return fields;
 }
 
+// The records of the document that are corrections, or those that are not.
+RecordTable Marked(bool corrections) {
+    RecordTable rows;
+    for (const RecordRow& row : NecRecords())
+        if ((row[f::kCorrected] == "1") == corrections)
+            rows.push_back(row);
+    return rows;
+}
+
 class FireNecFile : public ::testing::Test {
 protected:
-    void SetUp() override { m_doc.SetRecords(FormId::F1099NEC, NecRecords()); }
+    void SetUp() override { m_doc.SetRecords(FormId::F1099NEC, Marked(false)); }
+    void Corrections() { m_doc.SetRecords(FormId::F1099NEC, Marked(true)); }
     FireDocument m_doc;
 };
 
@@ -133,12 +144,12 @@ TEST_F(FireNecFile, SmallDocumentWithCombinedFiling) {
     EXPECT_TRUE(result.issues.empty());
 
     const QByteArray bytes = testing_support::ReadAll(result.path);
-    EXPECT_EQ(bytes.size(), 10 * 752);
+    EXPECT_EQ(bytes.size(), 9 * 752);
     EXPECT_EQ(CheckPublication1220(bytes), std::vector<std::string>());
     const std::vector<std::string> r = ReadRecords(result.path);
-    ASSERT_EQ(r.size(), 10u);
+    ASSERT_EQ(r.size(), 9u);
 
-    EXPECT_TRUE(RecordIs(r[0], StandardTransmitterRecord(3)));
+    EXPECT_TRUE(RecordIs(r[0], StandardTransmitterRecord(2)));
     EXPECT_TRUE(
         RecordIs(r[1], PayerRecord("1", "841234567", "Northwind Traders", "400 Pine St Suite 5",
                                    "Denver", "CO", "802021234", "3035550199", 2)));
@@ -175,7 +186,44 @@ TEST_F(FireNecFile, SmallDocumentWithCombinedFiling) {
                                    {747, 748, "04"},
                                    {749, 750, Blanks(2)},
                                }));
-    EXPECT_TRUE(FieldsAre(r[3], {{6, 6, "G"},
+    EXPECT_TRUE(RecordIs(
+        r[3], TotalsRecord("C", 1, "125000", "0", "50", 4, {{508, 750, Blanks(243)}})));
+    EXPECT_TRUE(RecordIs(
+        r[4], TotalsRecord("K", 1, "125000", "0", "50", 5,
+                           {{508, 746, Blanks(239)}, {747, 748, "04"}, {749, 750, Blanks(2)}})));
+    // Its only payee is in Ontario: nothing of this payer goes to a state, so it is not marked.
+    EXPECT_TRUE(RecordIs(r[5], PayerRecord(" ", "555555555", "Bluebird Cafe", "1 Main St", "Austin",
+                                           "TX", "78701", "", 6)));
+    // Ontario: foreign, its letters kept, no combined-filing code; TIN and TIN type unknown.
+    EXPECT_TRUE(FieldsAre(r[6], {{6, 6, " "},
+                                 {11, 20, Blanks(10)},
+                                 {55, 66, "000000020020"},
+                                 {287, 287, "1"},
+                                 {448, 487, Left("Toronto ON M5V 2T6 Canada", 40)},
+                                 {488, 489, "  "},
+                                 {490, 498, Blanks(9)},
+                                 {747, 748, "  "},
+                                 {500, 507, "00000007"}}));
+    EXPECT_TRUE(
+        RecordIs(r[7], TotalsRecord("C", 1, "20020", "0", "0", 8, {{508, 750, Blanks(243)}})));
+    EXPECT_TRUE(RecordIs(r[8], EndOfTransmissionRecord(2, 2, 9)));
+
+    // The correction goes in a file of its own: its Arizona payee keeps the payer coded.
+    Corrections();
+    options.outputPath = StandardOptions(QStringLiteral("nec-small-correction.txt")).outputPath;
+    const FireWriteResult corrected = WriteFireFileNec(options);
+    ASSERT_TRUE(corrected.ok) << corrected.error.toStdString();
+    KeepArtifact(QStringLiteral("1099-NEC-small-correction.txt"), corrected.path);
+    EXPECT_TRUE(corrected.issues.empty());
+    EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(corrected.path)),
+              std::vector<std::string>());
+    const std::vector<std::string> c = ReadRecords(corrected.path);
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_TRUE(RecordIs(c[0], StandardTransmitterRecord(1)));
+    EXPECT_TRUE(
+        RecordIs(c[1], PayerRecord("1", "841234567", "Northwind Traders", "400 Pine St Suite 5",
+                                   "Denver", "CO", "802021234", "3035550199", 2)));
+    EXPECT_TRUE(FieldsAre(c[2], {{6, 6, "G"},
                                  {11, 11, "1"},
                                  {21, 40, Blanks(20)},
                                  {55, 66, "000000010010"},
@@ -184,28 +232,13 @@ TEST_F(FireNecFile, SmallDocumentWithCombinedFiling) {
                                  {547, 547, " "},
                                  {723, 734, Zeros(12)},
                                  {747, 748, "04"},
-                                 {500, 507, "00000004"}}));
+                                 {500, 507, "00000003"}}));
     EXPECT_TRUE(RecordIs(
-        r[4], TotalsRecord("C", 2, "135010", "10000", "1050", 5, {{508, 750, Blanks(243)}})));
+        c[3], TotalsRecord("C", 1, "10010", "10000", "1000", 4, {{508, 750, Blanks(243)}})));
     EXPECT_TRUE(RecordIs(
-        r[5], TotalsRecord("K", 2, "135010", "10000", "1050", 6,
+        c[4], TotalsRecord("K", 1, "10010", "10000", "1000", 5,
                            {{508, 746, Blanks(239)}, {747, 748, "04"}, {749, 750, Blanks(2)}})));
-    // Its only payee is in Ontario: nothing of this payer goes to a state, so it is not marked.
-    EXPECT_TRUE(RecordIs(r[6], PayerRecord(" ", "555555555", "Bluebird Cafe", "1 Main St", "Austin",
-                                           "TX", "78701", "", 7)));
-    // Ontario: foreign, its letters kept, no combined-filing code; TIN and TIN type unknown.
-    EXPECT_TRUE(FieldsAre(r[7], {{6, 6, " "},
-                                 {11, 20, Blanks(10)},
-                                 {55, 66, "000000020020"},
-                                 {287, 287, "1"},
-                                 {448, 487, Left("Toronto ON M5V 2T6 Canada", 40)},
-                                 {488, 489, "  "},
-                                 {490, 498, Blanks(9)},
-                                 {747, 748, "  "},
-                                 {500, 507, "00000008"}}));
-    EXPECT_TRUE(
-        RecordIs(r[8], TotalsRecord("C", 1, "20020", "0", "0", 9, {{508, 750, Blanks(243)}})));
-    EXPECT_TRUE(RecordIs(r[9], EndOfTransmissionRecord(2, 3, 10)));
+    EXPECT_TRUE(RecordIs(c[5], EndOfTransmissionRecord(1, 1, 6)));
 }
 
 TEST_F(FireNecFile, WithoutCombinedFilingNoKRecordsAndNoCodes) {
@@ -220,10 +253,22 @@ TEST_F(FireNecFile, WithoutCombinedFilingNoKRecordsAndNoCodes) {
     std::string types;
     for (const std::string& record : r)
         types += record[0];
-    EXPECT_EQ(types, "TABBCABCF");
+    EXPECT_EQ(types, "TABCABCF");
     EXPECT_EQ(Field(r[1], 6, 6), " ");
     EXPECT_EQ(Field(r[2], 747, 748), "  ");
-    EXPECT_EQ(Field(r[3], 747, 748), "  ");
+    EXPECT_EQ(Field(r[5], 747, 748), "  ");
+
+    Corrections();
+    options.outputPath = StandardOptions(QStringLiteral("nec-plain-correction.txt")).outputPath;
+    const FireWriteResult corrected = WriteFireFileNec(options);
+    ASSERT_TRUE(corrected.ok);
+    KeepArtifact(QStringLiteral("1099-NEC-plain-correction.txt"), corrected.path);
+    EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(corrected.path)),
+              std::vector<std::string>());
+    const std::vector<std::string> c = ReadRecords(corrected.path);
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(Field(c[1], 6, 6), " ");
+    EXPECT_TRUE(FieldsAre(c[2], {{1, 1, "B"}, {6, 6, "G"}, {747, 748, "  "}}));
 }
 
 // A payer marked for combined filing must have coded B records and K records, and a payer with
@@ -273,13 +318,17 @@ TEST(FireNecPayer, CombinedFilingAndForeignMarksOfTheARecord) {
 }
 
 TEST_F(FireNecFile, TwoStepCorrectionFileTurnsGIntoC) {
+    Corrections();
     FireOptions options = StandardOptions(QStringLiteral("nec-2step.txt"));
     options.fileType = 2;
     const FireWriteResult result = WriteFireFileNec(options);
     ASSERT_TRUE(result.ok);
+    KeepArtifact(QStringLiteral("1099-NEC-2step.txt"), result.path);
+    EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
+              std::vector<std::string>());
     const std::vector<std::string> r = ReadRecords(result.path);
-    EXPECT_EQ(Field(r[2], 6, 6), " ");
-    EXPECT_EQ(Field(r[3], 6, 6), "C");
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(Field(r[2], 6, 6), "C");
 }
 
 TEST_F(FireNecFile, TransmitterChoicesReachTheRecords) {

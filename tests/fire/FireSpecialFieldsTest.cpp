@@ -105,12 +105,26 @@ std::vector<FormId> FireForms() {
 }
 
 TEST(FireSpecialFields, EveryFormFilesAFullAndARequiredOnlyRecord) {
+    const int year = std::stoi(GetPaymentYearText(0));
     for (const FormId form : FireForms()) {
         SCOPED_TRACE(GetFormName(form));
         const Reviewed r = WriteAndReview(form, {Full(form), Complete(form)}, "full-and-required");
         EXPECT_EQ(r.findings, std::vector<std::string>());
         EXPECT_EQ(r.errors, 0);
         EXPECT_EQ(r.publication, std::vector<std::string>());
+        // Nothing entered is left out: every field and payment of the full record is filed.
+        ASSERT_GE(r.records.size(), 3u);
+        const std::string& full = r.records[2];
+        const FireFormDescriptor& fire = *FindFireForm(form);
+        for (const FireFieldSpec& def : fire.formFields)
+            if (def.field >= 0 && def.onlyWhen == FireWizardQuestion::None)
+                EXPECT_NE(Field(full, def.first, def.last), Blanks(def.last - def.first + 1))
+                    << def.first << "-" << def.last << " " << def.what;
+        for (const FireAmountSpec& amount : fire.amounts)
+            if (FireAmountInYear(amount, year)) {
+                const int first = 55 + 12 * FireAmountSlot(amount.code);
+                EXPECT_NE(Field(full, first, first + 11), Zeros(12)) << "amount " << amount.code;
+            }
     }
 }
 

@@ -256,6 +256,9 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
     long long aCount = 0;
     long long bCount = 0;
     long long tPayees = -1;
+    // Original returns and corrections may not share a file.
+    size_t firstOriginal = 0;
+    size_t firstCorrection = 0;
     Payer payer;
     // Combined filing: a payer coded in A position 6 has coded B records and K records for
     // them, and a coded B record or a K record belongs to a coded payer.
@@ -294,6 +297,13 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
         case 'B': {
             ++bCount;
             ++payer.count;
+            if (r[5] == ' ')
+                firstOriginal = firstOriginal ? firstOriginal : i + 1;
+            else if (r[5] == 'G' || r[5] == 'C')
+                firstCorrection = firstCorrection ? firstCorrection : i + 1;
+            else
+                problems.push_back(where + " has the corrected return indicator '" +
+                                   std::string(1, r[5]) + "'");
             auto& state = payer.states[Field(r, 747, 748)];
             state.second.resize(18, 0);
             ++state.first;
@@ -349,6 +359,10 @@ std::vector<std::string> CheckPublication1220(const QByteArray& bytes) {
     if (tPayees != bCount)
         problems.push_back("T record counts " + std::to_string(tPayees) + " payees, the file has " +
                            std::to_string(bCount));
+    if (firstOriginal > 0 && firstCorrection > 0)
+        problems.push_back("records " + std::to_string(firstOriginal) + " and " +
+                           std::to_string(firstCorrection) +
+                           ": originals and corrections (B position 6) in one file");
     CheckAmountCodesByYear(lines, problems);
     const std::vector<std::string> special = CheckSpecialFields(lines);
     problems.insert(problems.end(), special.begin(), special.end());

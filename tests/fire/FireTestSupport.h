@@ -43,9 +43,10 @@ std::vector<std::string> ReadRecords(const QString& path);
 // line 750 characters followed by CR LF; T, then per payer A, B…, C, K…, then F; sequence
 // numbers 1, 2, 3…; C counts and totals equal to the payer's B records; K counts and totals
 // equal to the payer's B records of the K record's state; F counts of A and B records; the T
-// payee count; the amount codes of each A record against the codes its type of return has
-// in its payment year, and every B amount that is not zero listed there. Returns one text per
-// broken rule (empty when the file passes).
+// payee count; B position 6 blank, "G" or "C", and never originals and corrections in one
+// file; the amount codes of each A record against the codes its type of return has in its
+// payment year, and every B amount that is not zero listed there. Returns one text per broken
+// rule (empty when the file passes).
 std::vector<std::string> CheckPublication1220(const QByteArray& bytes);
 
 // A record row of a form: empty fields, with the given fields set.

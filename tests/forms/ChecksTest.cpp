@@ -202,6 +202,38 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
     }
 }
 
+// The 1099-MISC report names each amount by its box on the April 2025 face, where box 13 is the
+// FATCA mark and box 14 is reserved; box 11 and the box 17 texts are not checked.
+TEST(PotentialErrorsTest, MiscBoxesAreNamedAsTheApril2025FaceNumbersThem) {
+    namespace m = layout::f1099misc;
+    const std::pair<int, const char*> boxes[] = {
+        {m::kBox1, "Box 1"},        {m::kBox2, "Box 2"},        {m::kBox3, "Box 3"},
+        {m::kBox4, "Box 4"},        {m::kBox5, "Box 5"},        {m::kBox6, "Box 6"},
+        {m::kBox8, "Box 8"},        {m::kBox9, "Box 9"},        {m::kBox10, "Box 10"},
+        {m::kBox11, nullptr},       {m::kBox12, "Box 12"},      {m::kBox14, "Box 14"},
+        {m::kBox15, "Box 15"},      {m::kBox16Line1, "Box 16"}, {m::kBox16Line2, "Box 16"},
+        {m::kBox17Line1, nullptr},  {m::kBox18Line1, "Box 18"}, {m::kBox18Line2, "Box 18"},
+    };
+    for (const auto& [field, box] : boxes) {
+        SCOPED_TRACE(field);
+        RecordRow row = GoodRecord(FormId::F1099MISC);
+        row[static_cast<size_t>(field)] = "1.234";
+        const std::vector<std::string> lines =
+            CrLfLines(CheckPotentialErrors(Traits(FormId::F1099MISC), {row}).text);
+        std::vector<std::string> expected;
+        if (box)
+            expected.push_back("Record = 1, Payee name = JO, " + std::string(box) +
+                               " = 1.234  Money amount has more then 2 decimal places. Error.");
+        if (field == m::kBox14)
+            expected.push_back(
+                "Record = 1, Payee name = JO, Box 14 is reserved on Form 1099-MISC (Rev. April "
+                "2025): excess golden parachute payments are reported in Form 1099-NEC box 3 "
+                "from 2025, and this amount is neither printed nor filed for 2025 or later. It "
+                "holds 1.234. Error.");
+        EXPECT_EQ(lines, expected);
+    }
+}
+
 TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithProblems) {
     DocumentFixture fixture;
     auto* view = static_cast<CRecordView*>(fixture.AddView(17));

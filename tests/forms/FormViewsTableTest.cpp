@@ -210,7 +210,7 @@ const ViewCase kCases[] = {
      {{"Q", "YES"}, {"X", "X"}, {"AB", "7"}},
      {{14, "1"}, {22, "1"}, {15, "0"}, {26, "7.00"}},
      {{26, "x"}, {30, "y"}, {31, "z"}},
-     {AmountLine("Recipient Name", "Box 15", "y"), AmountLine("Recipient Name", "Box 15", "z")},
+     {AmountLine("Recipient Name", "Box 16", "y"), AmountLine("Recipient Name", "Box 16", "z")},
      {"Box 11"}},
     {FormId::F1099PATR,
      30,

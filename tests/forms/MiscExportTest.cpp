@@ -75,7 +75,11 @@ TEST(MiscExportTest, EveryFieldGoesBackToItsImportColumn) {
     EXPECT_STREQ(sheet->readStr(1, 27), "11.00"); // AB: Box 11
     EXPECT_STREQ(sheet->readStr(1, 13), "TX");
     EXPECT_STREQ(sheet->readStr(1, 5), "CA");
-    EXPECT_STREQ(sheet->readStr(0, 36), "Box 17_2");
+    // The boxes of the April 2025 face: 13 is the FATCA mark, 14 reserved.
+    const char* const boxes[] = {"Box 12",   "Box 14",   "Box 15",   "Box 16_1", "Box 16_2",
+                                 "Box 17_1", "Box 17_2", "Box 18_1", "Box 18_2"};
+    for (int c = 28; c <= 36; ++c)
+        EXPECT_STREQ(sheet->readStr(0, c), boxes[c - 28]) << "column " << c;
 
     // Imported again, every exported field returns to its cell.
     const WorkbookImportResult again = ImportWorkbookRows(FormId::F1099MISC, path, 0);

@@ -201,6 +201,14 @@ TEST(OneStepCore, W2gCorrectionsAreCountedFromItsCorrectedMark) {
     EXPECT_TRUE(notes.contains(QStringLiteral("1  Originals.txt"))) << notes.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(notes.contains(QStringLiteral("1  Corrections.txt")));
     EXPECT_TRUE(notes.contains(QStringLiteral("x1----- DO NOT FILE -----1x.txt")));
+    // The one file of both is refused by the IRS: the review says so and the run is not
+    // complete.
+    EXPECT_TRUE(ReadAll(run.outcome.resultsPath)
+                    .contains("  Records 3 and 4 (B), position 6: the file holds 1 originals and "
+                              "1 corrections; originals and corrections go in separate files. "
+                              "** Error **"))
+        << ReadAll(run.outcome.resultsPath).toStdString();
+    EXPECT_EQ(run.ui.statusStates, QStringList{QStringLiteral("incomplete")});
 }
 
 TEST(OneStepCore, PayerIncrementComparesTheFormsOwnPayerFields) {

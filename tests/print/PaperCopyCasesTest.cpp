@@ -439,6 +439,47 @@ TEST_F(PaperCopyCases, LongestInstructionLinesStayOnTheirRow) {
     }
 }
 
+// What a recipient reads in the printed instructions, one row per form: the sentences of the
+// IRS's text for the revision the face names that the copies once left out or had wrong. Each
+// is a run of words of one printed line.
+TEST_F(PaperCopyCases, InstructionsCarryTheIrsSentences) {
+    struct Case {
+        const char* form;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"K",
+         {"1099-K, go to www.irs.gov/KnowYour1099K. For information on",
+          "Form 1099-K is related to your business, see Pub. 334 for more",
+          "the gig economy, go to www.irs.gov/GigEconomy. See the",
+          "TIN (social security number (SSN), individual taxpayer"}},
+        {"H", {"Future Developments. For the latest information about"}},
+        {"R",
+         {"C - Reportable death", "M - Qualified plan loan offset.",
+          "Y - Qualified charitable distribution (QCD)"}},
+        {"INT", {"Payer\u2019s Routing Transit Number (RTN). Shows the RTN of the U.S. bank or other"}},
+        {"SA",
+         {"You may repay a mistaken distribution from an HSA no later than April 15 following",
+          "An HSA may be rolled over to another HSA; an Archer MSA may be rolled over to",
+          "Future developments."}},
+        {"S", {"issuer has reported your complete TIN to the IRS."}},
+        {"3921",
+         {"Employee\u2019s taxpayer identification number (TIN). For", "Future developments."}},
+        {"3922",
+         {"its transfer agent) has recorded a first transfer of legal title",
+          "Future developments."}},
+    };
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        Store(definition, 1);
+        const PrintChoices c = DefaultChoices(definition, RowOf(definition, 1, 0, "B"), 1);
+        const std::string text =
+            print_test::PdfPageText(Render(definition, c, "irs-sentences"), 0);
+        for (const std::string& line : k.lines)
+            EXPECT_NE(text.find(line), std::string::npos) << k.form << ": \"" << line << "\"";
+    }
+}
+
 } // namespace
 
 namespace {

@@ -167,6 +167,11 @@ constexpr InstructionLine kInstructions[] = {
     {3.97f, 2.40f, false, "payments paid for you for each month. The total of the"},
     {4.10f, 2.40f, false, "amounts shown in these boxes equals the amount shown"},
     {4.23f, 2.40f, false, "in box 1."},
+    {4.40f, 2.40f, true, "Future Developments."},
+    {4.40f, 3.75f, false, "For the latest information about"},
+    {4.53f, 2.40f, false, "developments related to Form 1099-H and its instructions,"},
+    {4.66f, 2.40f, false, "such as legislation enacted after they were published, go to"},
+    {4.79f, 2.40f, false, "www.irs.gov/Form1099H."},
 };
 
 const FormFace kH = {

@@ -8,6 +8,7 @@
 #include "app/RecordTable.h"
 #include "app/ViewData.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireReview.h"
 #include "fire/FireStates.h"
 #include "fire/wizard/FileStatusDlg.h"
 #include "fire/wizard/FireDialogRunner.h"
@@ -247,7 +248,21 @@ TEST_F(FireWizardTest, NoRecordsWritesNothingAndSaysSo) {
 }
 
 // A file the review finds errors in is never handed to the upload program.
+namespace {
+
+// The review the user reads in its dialog: the lines that end in an error mark.
+QStringList ErrorLines(const QString& report) {
+    QStringList errors;
+    for (const QString& line : report.split(QLatin1Char('\n')))
+        if (line.endsWith(QStringLiteral("** Error **")))
+            errors << line;
+    return errors;
+}
+
+} // namespace
+
 TEST_F(FireWizardTest, ReviewErrorsKeepProceedDisabled) {
+    SetFireReviewRunner({});
     WriteBasics(kCompleteBasics);
     RecordRow row = NecRecord("ACME", "841111111", "ANNA LEE");
     row[layout::f1099nec::kRecipientStreet] = "";
@@ -255,10 +270,43 @@ TEST_F(FireWizardTest, ReviewErrorsKeepProceedDisabled) {
     CFireNec wizard(nullptr, QStringLiteral("1"));
     wizard.OutputPathEdit()->setText(FirePath(QStringLiteral("bad/fire.txt")));
     wizard.OnCreateAndReview();
-    EXPECT_EQ(reviews.size(), 1);
+    ASSERT_EQ(shownDialogs, QStringList(QStringLiteral("FIRE Review")));
+    ASSERT_EQ(shownTexts.size(), 1);
+    EXPECT_EQ(ErrorLines(shownTexts[0]),
+              QStringList(QStringLiteral("  Record 3 (B), positions 368-407: the payee address "
+                                         "is required but blank: \"\". ** Error **")))
+        << shownTexts[0].toStdString();
     EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
     wizard.OnProceedToTransmit();
     EXPECT_TRUE(ui->started.isEmpty());
+}
+
+// A document holding originals and corrections gives one file of both, which the IRS refuses:
+// the review says so and nothing is handed over.
+TEST_F(FireWizardTest, OriginalsAndCorrectionsInOneFileAreAReviewError) {
+    SetFireReviewRunner({});
+    WriteBasics(kCompleteBasics);
+    RecordTable records = {NecRecord("ACME", "841111111", "ANNA LEE"),
+                           NecRecord("ACME", "841111111", "BO RAY")};
+    records[1][layout::f1099nec::kCorrected] = "1";
+    StoreNec(records);
+    CFireNec wizard(nullptr, QStringLiteral("1"));
+    wizard.OutputPathEdit()->setText(FirePath(QStringLiteral("mixed/fire.txt")));
+    wizard.OnCreateAndReview();
+    ASSERT_EQ(shownTexts.size(), 1);
+    EXPECT_EQ(ErrorLines(shownTexts[0]),
+              QStringList(QStringLiteral(
+                  "  Records 3 and 4 (B), position 6: the file holds 1 originals and 1 "
+                  "corrections; originals and corrections go in separate files. ** Error **")))
+        << shownTexts[0].toStdString();
+    EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
+
+    // The correction alone is a file to transmit.
+    StoreNec({records[1]});
+    wizard.OnCreateAndReview();
+    ASSERT_EQ(shownTexts.size(), 2);
+    EXPECT_EQ(ErrorLines(shownTexts[1]), QStringList()) << shownTexts[1].toStdString();
+    EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
 }
 
 // A 1099-R without its distribution code (B 545-546, required) is no file to transmit; with
@@ -279,9 +327,16 @@ TEST_F(FireWizardTest, MissingRequiredFieldKeepsProceedDisabled) {
     int index = 0;
     StoreRecordTable(*doc.GetViewData(FormId::F1099R), index, {row},
                      g_formFieldCount[FormId::F1099R]);
+    SetFireReviewRunner({});
     CFireR wizard(nullptr, QStringLiteral("1"));
     wizard.OutputPathEdit()->setText(FirePath(QStringLiteral("r/fire.txt")));
     wizard.OnCreateAndReview();
+    ASSERT_EQ(shownTexts.size(), 1);
+    EXPECT_EQ(ErrorLines(shownTexts[0]), QStringList(QStringLiteral(
+                  "  Record 3 (B), positions 545-546, payee ANNA LEE (TIN 412345678), box 7 "
+                  "Distribution code(s): distribution code is required but blank: \"  \". "
+                  "** Error **")))
+        << shownTexts[0].toStdString();
     EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
 
     row[r::kBox7] = "7";
@@ -486,6 +541,14 @@ TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
     const FireOneStepResult fire = WriteFireFileUnattended(
         FormId::F1099NEC, platform::JoinPath(folder, QStringLiteral("fire.txt")));
     ASSERT_TRUE(fire.written) << fire.message.toStdString();
+    // The file of both is one the IRS refuses, and its review says so.
+    FireReview review(FormId::F1099NEC, fire.path, fire.issues);
+    review.Run();
+    EXPECT_EQ(ErrorLines(QString::fromStdString(review.GetReportText())),
+              QStringList(QStringLiteral(
+                  "  Records 3 and 4 (B), position 6: the file holds 1 originals and 1 "
+                  "corrections; originals and corrections go in separate files. ** Error **")))
+        << review.GetReportText();
     ASSERT_TRUE(WriteShiftedRecordNotes(folder, fire.path));
     const std::string year = fire.paymentYear.toStdString();
     ASSERT_TRUE(WriteTaxYearEfileNote(folder, year));
@@ -507,7 +570,8 @@ TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
         extra += "\r\n\r\n";
     extra += CheckPayerIncrement(records);
     extra += CheckShiftedRecords(fire.path);
-    CFileStatusDlg status(nullptr, originals, corrections, QString(), QStringLiteral("No errors\n"),
+    CFileStatusDlg status(nullptr, originals, corrections, QString(),
+                          QString::fromStdString(review.GetReportText()),
                           QString::fromStdString(extra), true);
     EXPECT_EQ(status.OriginalsLabel()->text(), QStringLiteral("1 - Number of Originals"));
     EXPECT_EQ(status.CorrectionsLabel()->text(), QStringLiteral("1 - Number of Corrections"));
