@@ -36,18 +36,25 @@ extern const FormLayout kLayout3922;
 
 namespace {
 
-// Indexed by form index; Form 1096 and the unused indexes 21 and 24 have no record layout.
-const std::array<const FormLayout*, kFormCount> kLayouts = {
-    nullptr,          &kLayout1099A,   &kLayout1099B,    &kLayout1099C,   &kLayout1099CAP,
-    &kLayout1099DIV,  &kLayout1099G,   &kLayout1098C,    &kLayout1099INT, &kLayout1099LTC,
-    &kLayout1099MISC, &kLayout1099NEC, &kLayout1099PATR, &kLayout1099Q,   &kLayout1099R,
-    &kLayout1099S,    &kLayout1098F,   &kLayout1098,     &kLayout1098E,   &kLayout1098T,
-    &kLayout1099SA,   nullptr,         &kLayout3921,     &kLayout3922,    nullptr,
-    &kLayoutW2G,      &kLayout1099K,   &kLayout1097BTC,  &kLayout1099H,
+// Every record layout; each names its form, whose store slot finds it.
+const FormLayout* const kLayouts[] = {
+    &kLayout1097BTC, &kLayout1098,     &kLayout1098C,    &kLayout1098E, &kLayout1098F,
+    &kLayout1098T,   &kLayout1099A,    &kLayout1099B,    &kLayout1099C, &kLayout1099CAP,
+    &kLayout1099DIV, &kLayout1099G,    &kLayout1099H,    &kLayout1099INT, &kLayout1099K,
+    &kLayout1099LTC, &kLayout1099MISC, &kLayout1099NEC,  &kLayout1099PATR, &kLayout1099Q,
+    &kLayout1099R,   &kLayout1099S,    &kLayout1099SA,   &kLayoutW2G,   &kLayout3921,
+    &kLayout3922,
 };
 
 const FormLayout* LayoutAt(FormId form) {
-    return kLayouts[static_cast<size_t>(ToFormIndex(form))];
+    static const std::array<const FormLayout*, kFormCount> bySlot = [] {
+        std::array<const FormLayout*, kFormCount> slots{};
+        for (const FormLayout* layout : kLayouts)
+            slots[static_cast<size_t>(ToFormIndex(layout->formId))] = layout;
+        return slots;
+    }();
+    const int index = ToFormIndex(form);
+    return index >= 0 && index < kFormCount ? bySlot[static_cast<size_t>(index)] : nullptr;
 }
 
 constexpr std::array<const char*, 5> kTinTypes = {"EIN", "SSN", "ITIN", "ATIN", "N/A"};
