@@ -172,8 +172,10 @@ BENCHMARK(BM_OpenNecDocumentWithView)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A folder given to the run keeps what the runs wrote beside the program there.
     QTemporaryDir home;
-    qputenv("PANELWRIGHT_HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("PANELWRIGHT_HOME"))
+        qputenv("PANELWRIGHT_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

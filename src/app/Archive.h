@@ -34,6 +34,17 @@ public:
     static constexpr size_t kMaxStringPrefix = 7;
     static size_t EncodeStringLength(size_t length, char* out);
     static void EncodeInt(int32_t value, char* out);
+    // Room for `size` bytes in the buffer, to encode in place and then `Advance` over; null
+    // when `size` is more than the buffer holds.
+    char* Reserve(size_t size) {
+        if (size > m_buffer.size() - m_used) {
+            Flush();
+            if (size > m_buffer.size())
+                return nullptr;
+        }
+        return m_buffer.data() + m_used;
+    }
+    void Advance(size_t size) { m_used += size; }
     // Pushes the buffer to the device; throws ArchiveError when the device refuses.
     void Flush();
 

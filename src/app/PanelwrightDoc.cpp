@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <exception>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace {
 CPanelwrightDoc* g_currentDocument = nullptr;
@@ -94,26 +96,40 @@ void CPanelwrightDoc::StoreViewData(ArchiveWriter& archive, const CViewData& sto
     archive.WriteInt(static_cast<int32_t>(count));
     const int items = static_cast<int>(std::min<long long>(count, store.GetCount()));
     // An item record is its present flag and tag, the text with its length prefix, then check
-    // and selection; a short one is put together here and written in one step.
-    constexpr size_t kShortText = 96;
-    char record[8 + ArchiveWriter::kMaxStringPrefix + kShortText + 8];
+    // and selection, encoded straight into the writer's buffer; the texts are read a page at
+    // a time.
     const bool extras = store.HasExtras();
-    for (int i = 0; i < items; ++i) {
-        const std::string_view text = store.Text(i);
-        ArchiveWriter::EncodeInt(1, record);
-        ArchiveWriter::EncodeInt(extras ? store.Tag(i) : 0, record + 4);
-        size_t used = 8 + ArchiveWriter::EncodeStringLength(text.size(), record + 8);
-        if (text.size() > kShortText) {
-            archive.WriteBytes(record, used);
-            archive.WriteBytes(text.data(), text.size());
-            used = 0;
-        } else if (!text.empty()) {
-            std::memcpy(record + used, text.data(), text.size());
+    std::vector<std::string_view> texts(4096);
+    for (int first = 0; first < items;) {
+        const int n = store.TextsFrom(first, items - first, texts.data());
+        if (n <= 0)
+            throw ArchiveError("The record store could not be read.");
+        for (int k = 0; k < n; ++k) {
+            const int i = first + k;
+            const std::string_view text = texts[static_cast<size_t>(k)];
+            const size_t size = 16 + ArchiveWriter::kMaxStringPrefix + text.size();
+            char* record = archive.Reserve(size);
+            if (!record) {
+                char head[8 + ArchiveWriter::kMaxStringPrefix];
+                ArchiveWriter::EncodeInt(1, head);
+                ArchiveWriter::EncodeInt(extras ? store.Tag(i) : 0, head + 4);
+                archive.WriteBytes(head, 8 + ArchiveWriter::EncodeStringLength(text.size(), head + 8));
+                archive.WriteBytes(text.data(), text.size());
+                archive.WriteInt(extras ? store.Check(i) : 0);
+                archive.WriteInt(extras ? store.Selection(i) : 0);
+                continue;
+            }
+            ArchiveWriter::EncodeInt(1, record);
+            ArchiveWriter::EncodeInt(extras ? store.Tag(i) : 0, record + 4);
+            size_t used = 8 + ArchiveWriter::EncodeStringLength(text.size(), record + 8);
+            if (!text.empty())
+                std::memcpy(record + used, text.data(), text.size());
             used += text.size();
+            ArchiveWriter::EncodeInt(extras ? store.Check(i) : 0, record + used);
+            ArchiveWriter::EncodeInt(extras ? store.Selection(i) : 0, record + used + 4);
+            archive.Advance(used + 8);
         }
-        ArchiveWriter::EncodeInt(extras ? store.Check(i) : 0, record + used);
-        ArchiveWriter::EncodeInt(extras ? store.Selection(i) : 0, record + used + 4);
-        archive.WriteBytes(record, used + 8);
+        first += n;
     }
     // Items the store does not have.
     for (long long i = items; i < count; ++i)

@@ -62,7 +62,8 @@ struct CViewData::Page {
         ends.push_back(static_cast<uint32_t>(chars.size()));
         if (!oldEnds.empty() && ends.size() >= oldEnds.size())
             DropOld();
-        if (ends.size() == kPageSize)
+        // A full page gives back room it will not use, unless that is little.
+        if (ends.size() == kPageSize && chars.capacity() - chars.size() > chars.size() / 8)
             chars.shrink_to_fit();
     }
 
@@ -146,14 +147,44 @@ std::string_view CViewData::Text(int index) const {
     return page ? page->View(static_cast<size_t>(index & (kPageSize - 1))) : std::string_view();
 }
 
+int CViewData::TextsFrom(int first, int count, std::string_view* out) const {
+    if (!Contains(first) || count <= 0)
+        return 0;
+    const size_t cell = static_cast<size_t>(first & (kPageSize - 1));
+    const int n = std::min({count, m_count - first, kPageSize - static_cast<int>(cell)});
+    const Page* page = m_pages[static_cast<size_t>(first >> kPageShift)].get();
+    if (!page) {
+        std::fill(out, out + n, std::string_view());
+        return n;
+    }
+    // Past the texts written in order (and not mid-rewrite), every cell is empty.
+    const size_t written = page->oldEnds.empty() ? page->ends.size() : 0;
+    for (int k = 0; k < n; ++k) {
+        const size_t c = cell + static_cast<size_t>(k);
+        if (c < written) {
+            const uint32_t begin = c ? page->ends[c - 1] : 0;
+            out[k] = std::string_view(page->chars.data() + begin, page->ends[c] - begin);
+        } else {
+            out[k] = page->View(c);
+        }
+    }
+    return n;
+}
+
 void CViewData::SetText(int index, std::string_view text) {
     if (!Contains(index))
         return;
-    auto& page = m_pages[static_cast<size_t>(index >> kPageShift)];
+    const size_t number = static_cast<size_t>(index >> kPageShift);
+    auto& page = m_pages[number];
     if (!page) {
         if (text.empty())
             return;
         page = std::make_unique<Page>();
+        // A store written in order (a load, a view storing its table) fills its pages alike:
+        // room for what the page before holds spares the growing copies of the texts.
+        if (number > 0 && m_pages[number - 1])
+            page->chars.reserve(m_pages[number - 1]->chars.size() +
+                                m_pages[number - 1]->chars.size() / 16);
     }
     page->Set(static_cast<size_t>(index & (kPageSize - 1)), text);
 }

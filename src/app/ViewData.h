@@ -105,6 +105,10 @@ public:
     // Direct access by index; indexes outside the store read empty and are not written. The
     // view stays good until the next change of the store.
     std::string_view Text(int index) const;
+    // The texts of the items from `first` on into `out`: at most `count`, and none past the
+    // page of 4,096 items that holds `first`. Returns how many; a walk over the whole store
+    // reads each page once this way.
+    int TextsFrom(int first, int count, std::string_view* out) const;
     void SetText(int index, std::string_view text);
     int32_t Tag(int index) const { return Extra(index).tag; }
     int32_t Check(int index) const { return Extra(index).check; }

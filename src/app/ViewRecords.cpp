@@ -67,6 +67,12 @@ const std::string& ViewRecords::Cell(int row, int field) const {
     return item ? item->GetText() : kEmpty;
 }
 
+std::string_view ViewRecords::CellView(int row, int field) const {
+    if (row < 0 || row >= m_rows || field < 0 || field >= m_fields)
+        return {};
+    return m_store->Text(Item(row, field));
+}
+
 RecordRow ViewRecords::Row(int row) const {
     RecordRow values;
     if (row < 0 || row >= m_rows)

@@ -29,6 +29,7 @@ public:
     int RowCount() const override { return m_rows; }
     int FieldCount() const override { return m_fields; }
     const std::string& Cell(int row, int field) const override;
+    std::string_view CellView(int row, int field) const override;
     RecordRow Row(int row) const;
     void SetRow(int row, const RecordRow& values);
     // False when the store has no room for another row.

@@ -13,6 +13,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -76,11 +77,48 @@ int RunFormCheck(const FormCheckDef& check, std::string& report, int index,
     return 0;
 }
 
-// Reads a record into `row`, reusing its strings.
-void ReadRow(const FormRecords& records, int index, RecordRow& row) {
+// Reads the fields of a record that `read` marks into `row`, reusing its strings; the others
+// stay empty.
+void ReadRow(const FormRecords& records, int index, const std::vector<char>& read, RecordRow& row) {
     row.resize(static_cast<size_t>(records.FieldCount()));
     for (int field = 0; field < records.FieldCount(); ++field)
-        row[static_cast<size_t>(field)] = records.Cell(index, field);
+        if (static_cast<size_t>(field) < read.size() && read[static_cast<size_t>(field)])
+            row[static_cast<size_t>(field)].assign(records.CellView(index, field));
+}
+
+void Mark(std::vector<char>& read, int field) {
+    if (field >= 0 && static_cast<size_t>(field) < read.size())
+        read[static_cast<size_t>(field)] = 1;
+}
+
+void MarkMonths(std::vector<char>& read, int first) {
+    for (int m = 0; m < 12; ++m)
+        Mark(read, first + m);
+}
+
+// The fields the checks of the form read.
+std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) {
+    std::vector<char> read(static_cast<size_t>(std::max(fieldCount, 0)), 0);
+    const layout::RecordRoles& r = GetRoles(traits);
+    for (const int field : {r.payerName, r.payerTin, r.payerStreet, r.payerCity, r.payerState,
+                            r.payerZip, r.recipientName, r.recipientTin, r.recipientStreet,
+                            r.recipientCity, r.recipientState, r.recipientZip})
+        Mark(read, field);
+    for (const AmountCheck& amount : traits.amountChecks)
+        Mark(read, amount.field);
+    if (traits.formCheck.kind != FormCheck::None) {
+        Mark(read, traits.formCheck.field);
+        if (traits.formCheck.kind == FormCheck::MonthlyTotal ||
+            traits.formCheck.kind == FormCheck::MonthlySum)
+            MarkMonths(read, traits.formCheck.firstMonth);
+    }
+    if (traits.bondTaxCreditChecks) {
+        namespace f = layout::f1097btc;
+        for (const int field : {f::kBox1, f::kBox2a, f::kBox3})
+            Mark(read, field);
+        MarkMonths(read, f::kBox5a);
+    }
+    return read;
 }
 
 // A payer line pattern with "%i", "%s", "%s" in turn; the values are put in as they are, so
@@ -130,12 +168,15 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
     std::string tinSection, stateSection, foreignSection;
     int tinCount = 0, stateCount = 0, foreignCount = 0;
 
-    // The prices kept to four decimals by the saved import choice are no error.
-    const XlImportOptions importOptions = SavedImportOptions(traits.formId);
+    std::vector<char> read(static_cast<size_t>(std::max(records.FieldCount(), 0)), 0);
+    for (const int field : {roles.payerName, roles.payerTin, roles.recipientName,
+                            roles.recipientTin, roles.recipientState})
+        Mark(read, field);
     RecordRow row;
     for (size_t i = 0; i < static_cast<size_t>(records.RowCount()); ++i) {
-        ReadRow(records, static_cast<int>(i), row);
-        const std::string number = Number(static_cast<long long>(i) + 1);
+        ReadRow(records, static_cast<int>(i), read, row);
+        // Most records make no line, so their number is not written out.
+        const auto number = [i] { return Number(static_cast<long long>(i) + 1); };
         const std::string& payerName = CellAt(row, roles.payerName);
         const std::string& payerTin = CellAt(row, roles.payerTin);
         if (payerTin != previousTin) {
@@ -143,11 +184,11 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                 summary.payerSummary +=
                     FillPayerLine(traits.payerLineFormat,
                                   traits.payerLineZeroBased ? Number(static_cast<long long>(i))
-                                                            : number,
+                                                            : number(),
                                   payerName, payerTin) +
                     "\n";
             else
-                summary.payerSummary += "Record = " + number + ", " + payer +
+                summary.payerSummary += "Record = " + number() + ", " + payer +
                                         " Name = " + payerName + ", " + payer +
                                         " EIN = " + payerTin + "\n";
             summary.payerRunRows.push_back(static_cast<int>(i));
@@ -162,10 +203,10 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const int digits = CountDigits(tin);
         if (digits != 9) {
             if (digits == 0)
-                tinSection += "Record = " + number + ", " + party + " Name = " + name + " (" +
+                tinSection += "Record = " + number() + ", " + party + " Name = " + name + " (" +
                               party + " TIN is empty)\n";
             else
-                tinSection += "Record = " + number + ", " + party + " Name = " + name + ", " +
+                tinSection += "Record = " + number() + ", " + party + " Name = " + name + ", " +
                               invalidTinLabel + " = " + tin + " (" + party + " TIN is invalid)\n";
             ++tinCount;
         }
@@ -174,11 +215,11 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const std::string code = GetStateTableEntry(
             StateEntryFromIndexText(CellAt(row, roles.recipientState)), kStateFieldAbbreviation);
         if (code == "FOREIGN") {
-            foreignSection += "Record = " + number + ", " + foreignParty + " Name = " + name +
+            foreignSection += "Record = " + number() + ", " + foreignParty + " Name = " + name +
                               ", Foreign Address = " + code + "\n";
             ++foreignCount;
         } else if (!IsValidStateCode(code)) {
-            stateSection += "Record = " + number + ", " + party + " Name = " + name +
+            stateSection += "Record = " + number() + ", " + party + " Name = " + name +
                             ", State Code = " + code + " (Invalid State Code)\n";
             ++stateCount;
         }
@@ -229,48 +270,204 @@ int AllowedDecimals(const AmountCheck& amount, const XlImportOptions& options) {
 
 } // namespace
 
+namespace {
+
+// The lines of one record's checks appended to `out`; returns their count.
+int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
+                const XlImportOptions& importOptions, int index, const RecordRow& row,
+                std::string& out) {
+    auto cell = [&row](int field) -> const std::string& { return CellAt(row, field); };
+    const std::string& payeeName = cell(r.recipientName);
+    int n = 0;
+    if (traits.checks == CheckSet::None)
+        return n;
+    n += WriteTinProblems(out, index, cell(r.payerName), cell(r.payerTin), payeeName,
+                          cell(r.recipientTin));
+    if (traits.checks == CheckSet::TinOnly)
+        return n;
+    for (const AmountCheck& amount : traits.amountChecks)
+        n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field),
+                                 AllowedDecimals(amount, importOptions));
+    if (traits.formCheck.beforeAddresses)
+        n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
+    static const std::string kPayer = "Payer", kPayee = "Payee";
+    n += WriteAddressProblems(out, index, kPayer, cell(r.payerName), cell(r.payerStreet),
+                              cell(r.payerCity), cell(r.payerState), cell(r.payerZip));
+    n += WriteAddressProblems(out, index, kPayee, payeeName, cell(r.recipientStreet),
+                              cell(r.recipientCity), cell(r.recipientState), cell(r.recipientZip));
+    if (traits.bondTaxCreditChecks) {
+        namespace f = layout::f1097btc;
+        n += WriteMonthlyTotalProblem(out, index, payeeName, cell(f::kBox1), Months(row, f::kBox5a));
+        n += CheckBox2aCode(out, index, payeeName, cell(f::kBox2a));
+        n += CheckBox3BondType(out, index, payeeName, cell(f::kBox3));
+    }
+    if (!traits.formCheck.beforeAddresses)
+        n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
+    return n;
+}
+
+// The lines as the report file reads back in text mode: every line ends in CR LF, a lone LF
+// included, and a last line without an end gets one.
+std::string AsReadBack(std::string text) {
+    bool asIs = text.empty() || text.back() == '\n';
+    for (size_t at = text.find('\n'); asIs && at != std::string::npos; at = text.find('\n', at + 1))
+        asIs = at > 0 && text[at - 1] == '\r';
+    if (asIs)
+        return text;
+    std::string lines;
+    lines.reserve(text.size() + 2);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            lines += '\r';
+        lines += text[i];
+    }
+    if (!lines.empty() && lines.back() != '\n')
+        lines += "\r\n";
+    return lines;
+}
+
+} // namespace
+
 PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormRecords& records) {
-    const layout::RecordRoles& r = GetRoles(traits);
     PotentialErrors result;
-    std::string& out = result.text;
     if (traits.checks == CheckSet::None)
         return result;
+    const layout::RecordRoles& r = GetRoles(traits);
     // The prices kept to four decimals by the saved import choice are no error.
     const XlImportOptions importOptions = SavedImportOptions(traits.formId);
+    const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     RecordRow row;
-    for (size_t i = 0; i < static_cast<size_t>(records.RowCount()); ++i) {
-        ReadRow(records, static_cast<int>(i), row);
-        const int index = static_cast<int>(i);
-        auto cell = [&row](int field) -> const std::string& { return CellAt(row, field); };
-        const std::string& payeeName = cell(r.recipientName);
-        int& n = result.count;
-        if (traits.checks == CheckSet::None)
-            continue;
-        n += WriteTinProblems(out, index, cell(r.payerName), cell(r.payerTin), payeeName,
-                              cell(r.recipientTin));
-        if (traits.checks == CheckSet::TinOnly)
-            continue;
-        for (const AmountCheck& amount : traits.amountChecks)
-            n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field),
-                                     AllowedDecimals(amount, importOptions));
-        if (traits.formCheck.beforeAddresses)
-            n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
-        n += WriteAddressProblems(out, index, "Payer", cell(r.payerName), cell(r.payerStreet),
-                                  cell(r.payerCity), cell(r.payerState), cell(r.payerZip));
-        n += WriteAddressProblems(out, index, "Payee", payeeName, cell(r.recipientStreet),
-                                  cell(r.recipientCity), cell(r.recipientState),
-                                  cell(r.recipientZip));
-        if (traits.bondTaxCreditChecks) {
-            namespace f = layout::f1097btc;
-            n += WriteMonthlyTotalProblem(out, index, payeeName, cell(f::kBox1),
-                                          Months(row, f::kBox5a));
-            n += CheckBox2aCode(out, index, payeeName, cell(f::kBox2a));
-            n += CheckBox3BondType(out, index, payeeName, cell(f::kBox3));
-        }
-        if (!traits.formCheck.beforeAddresses)
-            n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
+    for (int i = 0; i < records.RowCount(); ++i) {
+        ReadRow(records, i, read, row);
+        result.count += CheckRecord(traits, r, importOptions, i, row, result.text);
     }
     return result;
+}
+
+void RecordCheckResults::CheckAll(const RecordViewTraits& traits, const FormRecords& records) {
+    m_results.clear();
+    m_results.shrink_to_fit();
+    m_count = 0;
+    m_box3Decimals = -1;
+    CheckFrom(traits, records, 0);
+}
+
+void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRecords& records,
+                                   int first) {
+    const XlImportOptions importOptions = SavedImportOptions(traits.formId);
+    if (importOptions.box3Decimals != m_box3Decimals ||
+        importOptions.box4Decimals != m_box4Decimals) {
+        // Another saved decimals choice changes what every amount check finds.
+        m_results.clear();
+        m_count = 0;
+        first = 0;
+        m_box3Decimals = importOptions.box3Decimals;
+        m_box4Decimals = importOptions.box4Decimals;
+    }
+    const int rows = records.RowCount();
+    first = std::clamp(first, 0, std::min(rows, static_cast<int>(m_results.size())));
+    for (size_t i = static_cast<size_t>(first); i < m_results.size(); ++i)
+        m_count -= m_results[i].count;
+    m_results.resize(static_cast<size_t>(first));
+    if (traits.checks == CheckSet::None)
+        return;
+    m_results.reserve(static_cast<size_t>(rows));
+    const layout::RecordRoles& r = GetRoles(traits);
+    const std::vector<char> read = CheckedFields(traits, records.FieldCount());
+    RecordRow row;
+    for (int i = first; i < rows; ++i) {
+        ReadRow(records, i, read, row);
+        Result result;
+        result.count = CheckRecord(traits, r, importOptions, i, row, result.lines);
+        m_count += result.count;
+        m_results.push_back(std::move(result));
+    }
+}
+
+void RecordCheckResults::CheckAppended(const RecordViewTraits& traits,
+                                       const FormRecords& records) {
+    CheckFrom(traits, records, static_cast<int>(m_results.size()));
+}
+
+void RecordCheckResults::CheckRow(const RecordViewTraits& traits, const FormRecords& records,
+                                  int row) {
+    if (row < 0 || row >= records.RowCount() || row >= static_cast<int>(m_results.size()) ||
+        static_cast<int>(m_results.size()) != records.RowCount()) {
+        CheckFrom(traits, records, std::min(row, static_cast<int>(m_results.size())));
+        return;
+    }
+    const XlImportOptions importOptions = SavedImportOptions(traits.formId);
+    if (importOptions.box3Decimals != m_box3Decimals ||
+        importOptions.box4Decimals != m_box4Decimals) {
+        CheckAll(traits, records);
+        return;
+    }
+    RecordRow values;
+    ReadRow(records, row, CheckedFields(traits, records.FieldCount()), values);
+    Result& result = m_results[static_cast<size_t>(row)];
+    m_count -= result.count;
+    result.lines.clear();
+    result.count = CheckRecord(traits, GetRoles(traits), importOptions, row, values, result.lines);
+    m_count += result.count;
+}
+
+void RecordCheckResults::EraseRows(const RecordViewTraits& traits, const FormRecords& records,
+                                   const std::vector<int>& rows) {
+    if (rows.empty())
+        return;
+    const XlImportOptions importOptions = SavedImportOptions(traits.formId);
+    if (importOptions.box3Decimals != m_box3Decimals ||
+        importOptions.box4Decimals != m_box4Decimals ||
+        m_results.size() != static_cast<size_t>(records.RowCount()) + rows.size()) {
+        CheckAll(traits, records);
+        return;
+    }
+    // The kept results move up over the erased ones.
+    size_t write = static_cast<size_t>(rows.front());
+    size_t next = 0;
+    for (size_t read = write; read < m_results.size(); ++read) {
+        if (next < rows.size() && static_cast<size_t>(rows[next]) == read) {
+            m_count -= m_results[read].count;
+            ++next;
+            continue;
+        }
+        if (write != read)
+            m_results[write] = std::move(m_results[read]);
+        ++write;
+    }
+    m_results.resize(write);
+    // A record that moved keeps its findings but its lines name it by its new number.
+    const layout::RecordRoles& r = GetRoles(traits);
+    const std::vector<char> read = CheckedFields(traits, records.FieldCount());
+    RecordRow values;
+    for (int i = rows.front(); i < records.RowCount(); ++i) {
+        Result& result = m_results[static_cast<size_t>(i)];
+        if (result.count == 0)
+            continue;
+        ReadRow(records, i, read, values);
+        m_count -= result.count;
+        result.lines.clear();
+        result.count = CheckRecord(traits, r, importOptions, i, values, result.lines);
+        m_count += result.count;
+    }
+}
+
+void RecordCheckResults::Clear() {
+    m_results.clear();
+    m_results.shrink_to_fit();
+    m_count = 0;
+}
+
+PotentialErrors RecordCheckResults::Errors() const {
+    PotentialErrors errors;
+    size_t size = 0;
+    for (const Result& result : m_results)
+        size += result.lines.size();
+    errors.text.reserve(size);
+    for (const Result& result : m_results)
+        errors.text += result.lines;
+    errors.count = m_count;
+    return errors;
 }
 
 QString PotentialErrorsPath(const RecordViewTraits& traits) {
@@ -285,11 +482,18 @@ QString PotentialErrorsCaption(int count) {
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                const FormRecords& records, const QString& folder,
                                                const std::string& importLines) {
-    PotentialErrors errors = CheckPotentialErrors(traits, records);
+    return WritePotentialErrorsFile(traits, CheckPotentialErrors(traits, records), folder,
+                                    importLines);
+}
+
+PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
+                                               PotentialErrors errors, const QString& folder,
+                                               const std::string& importLines) {
     for (size_t at = importLines.find('\n'); at != std::string::npos;
          at = importLines.find('\n', at + 1))
         ++errors.count;
-    errors.text = importLines + errors.text;
+    if (!importLines.empty())
+        errors.text.insert(0, importLines);
     PotentialErrorsReport report;
     report.count = errors.count;
 
@@ -297,17 +501,14 @@ PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
     QFile::remove(path);
     if (errors.text.empty())
         return report;
-    const QByteArray bytes = QByteArray::fromStdString(errors.text);
-    if (!platform::WriteFileAtomic(path, bytes))
-        return report;
-    if (!folder.isEmpty()) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(errors.text.data(), static_cast<qsizetype>(errors.text.size()));
+    if (platform::WriteFileAtomic(path, bytes) && !folder.isEmpty()) {
         const QString copy = platform::JoinPath(folder, PotentialErrorsCaption(report.count) +
                                                             QStringLiteral(" (Import Errors).txt"));
         platform::WriteFileAtomic(copy, bytes);
     }
-    QByteArray written;
-    if (platform::ReadFileBytes(path, &written))
-        for (const std::string& line : platform::TextModeLines(written))
-            report.text += line + "\r\n";
+    // The panel shows the findings even when the file could not be written.
+    report.text = AsReadBack(std::move(errors.text));
     return report;
 }

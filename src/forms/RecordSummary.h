@@ -39,6 +39,36 @@ struct PotentialErrors {
 PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormRecords& records);
 PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const RecordTable& table);
 
+// The findings of each record, kept between changes so that a change of a few records checks
+// those records again and not the whole table. A change of the saved decimals choice of the
+// import checks every record again.
+class RecordCheckResults {
+public:
+    void CheckAll(const RecordViewTraits& traits, const FormRecords& records);
+    // After records were added at the end, or removed from it.
+    void CheckAppended(const RecordViewTraits& traits, const FormRecords& records);
+    // After one record was changed in place.
+    void CheckRow(const RecordViewTraits& traits, const FormRecords& records, int row);
+    // After the records at `rows` (ascending) were removed and the later ones moved up.
+    void EraseRows(const RecordViewTraits& traits, const FormRecords& records,
+                   const std::vector<int>& rows);
+    void Clear();
+    int Count() const { return m_count; }
+    // The lines of every record in order, as CheckPotentialErrors gives them.
+    PotentialErrors Errors() const;
+
+private:
+    struct Result {
+        std::string lines;
+        int count = 0;
+    };
+    void CheckFrom(const RecordViewTraits& traits, const FormRecords& records, int first);
+    std::vector<Result> m_results;
+    int m_count = 0;
+    int m_box3Decimals = -1;
+    int m_box4Decimals = -1;
+};
+
 // "<form> potential errors.txt" beside the program.
 QString PotentialErrorsPath(const RecordViewTraits& traits);
 // "%i  Potential Errors".
@@ -46,8 +76,8 @@ QString PotentialErrorsCaption(int count);
 
 // Runs the checks and replaces the report file beside the program: one CR LF per line; no
 // file when nothing was found. With a folder, the report is also copied there as
-// "<caption> (Import Errors).txt". `text` is the report as read back from the file (each
-// line ending in CR LF), empty when there is no file.
+// "<caption> (Import Errors).txt". `text` is the report as the file reads back in text mode
+// (each line ending in CR LF), empty when nothing was found.
 struct PotentialErrorsReport {
     int count = 0;
     std::string text;
@@ -56,6 +86,10 @@ struct PotentialErrorsReport {
 // open the report and count one problem each.
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                const FormRecords& records, const QString& folder,
+                                               const std::string& importLines = std::string());
+// The same with checks already run.
+PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
+                                               PotentialErrors errors, const QString& folder,
                                                const std::string& importLines = std::string());
 
 // The two box checks of Form 1097-BTC, in the manner of the shared validators.

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -273,7 +274,8 @@ void CRecordView::LoadFromDocument() {
         RefreshList(static_cast<int>(m_records.size()));
     }
     // A new or opened document shows the checks of the records it holds, as an import does.
-    RefreshSummaries();
+    m_checks.CheckAll(m_traits, m_records);
+    ShowChecks();
 }
 
 void CRecordView::StoreInDocument() {
@@ -365,6 +367,7 @@ int CRecordView::AppendRecords(RecordTable rows) {
             for (const RecordRow& row : rows)
                 m_records.Append(row);
         }
+        m_checks.CheckAppended(m_traits, m_records);
         RefreshList(static_cast<int>(m_records.size()));
         MarkModified();
     }
@@ -375,9 +378,11 @@ int CRecordView::AppendRecords(RecordTable rows) {
 
 void CRecordView::EditSelectedRecord() {
     const int mark = GetSelectionMark(m_recordList);
-    if (mark >= 0 && mark < m_listModel->GetItemCount() && EditRecord(mark))
+    if (mark >= 0 && mark < m_listModel->GetItemCount() && EditRecord(mark)) {
         MarkModified();
-    RefreshSummaries();
+        m_checks.CheckRow(m_traits, m_records, mark);
+    }
+    ShowChecks();
 }
 
 bool CRecordView::EditRecord(int row) {
@@ -411,7 +416,8 @@ void CRecordView::ClearRecords() {
         m_records.Clear();
     }
     RefreshList(0);
-    RefreshSummaries();
+    m_checks.Clear();
+    ShowChecks();
 }
 
 void CRecordView::OnAddRecord() {
@@ -430,7 +436,8 @@ void CRecordView::OnAddRecord() {
         if (!wasModified)
             GetCurrentDocument()->SetModifiedFlag(false);
     }
-    RefreshSummaries();
+    m_checks.CheckAppended(m_traits, m_records);
+    ShowChecks();
 }
 
 void CRecordView::OnEditRecord() {
@@ -501,7 +508,7 @@ bool CRecordView::ConfirmDelete(const std::vector<int>& rows) const {
 void CRecordView::OnDeleteRecord() {
     const std::vector<int> rows = GetSelectedRows();
     if (rows.empty() || !ConfirmDelete(rows)) {
-        RefreshSummaries();
+        ShowChecks();
         return;
     }
     const int count = m_listModel->GetItemCount();
@@ -525,7 +532,8 @@ void CRecordView::OnDeleteRecord() {
     m_listModel->SetItemCount(count - static_cast<int>(rows.size()));
     m_listModel->Invalidate();
     MarkModified();
-    RefreshSummaries();
+    m_checks.EraseRows(m_traits, m_records, rows);
+    ShowChecks();
 }
 
 void CRecordView::OnKeyDownRecordList(int key) {
@@ -543,8 +551,31 @@ bool CRecordView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CRecordView::RefreshSummaries() {
-    ShowImportErrors(WritePotentialErrorsReport(QString()));
+    m_checks.CheckAll(m_traits, m_records);
+    ShowChecks();
+}
+
+void CRecordView::ShowChecks() {
+    ShowPanelText(WriteReport(QString(), std::string()));
     UpdateRecordSummary();
+}
+
+void CRecordView::ShowPanelText(std::string text) {
+    if (!m_importResultsEdit)
+        return;
+    // A form's page behind the one on screen fills its panel when it is shown.
+    if (parentWidget() && isHidden()) {
+        m_pendingPanelText = std::move(text);
+        m_panelPending = true;
+        return;
+    }
+    ShowImportErrors(platform::FromWin1252(text));
+}
+
+void CRecordView::showEvent(QShowEvent* event) {
+    if (m_panelPending)
+        ShowImportErrors(platform::FromWin1252(std::exchange(m_pendingPanelText, std::string())));
+    CFormOptions::showEvent(event);
 }
 
 void CRecordView::UpdateRecordSummary() {
@@ -562,15 +593,22 @@ void CRecordView::UpdateRecordSummary() {
 
 QString CRecordView::WritePotentialErrorsReport(const QString& folder,
                                                 const std::string& importLines) {
-    const PotentialErrorsReport report =
-        WritePotentialErrorsFile(m_traits, m_records, folder, importLines);
+    return platform::FromWin1252(WriteReport(folder, importLines));
+}
+
+std::string CRecordView::WriteReport(const QString& folder, const std::string& importLines) {
+    // The findings kept since the last change are those of the records held.
+    m_checks.CheckAppended(m_traits, m_records);
+    PotentialErrorsReport report =
+        WritePotentialErrorsFile(m_traits, m_checks.Errors(), folder, importLines);
     m_potentialErrorCount = report.count;
     m_potentialErrorsButton->setText(PotentialErrorsCaption(m_potentialErrorCount));
     m_potentialErrorsButton->setEnabled(m_potentialErrorCount > 0);
-    return platform::FromWin1252(report.text);
+    return std::move(report.text);
 }
 
 void CRecordView::OnCheckRecords() {
+    m_checks.CheckAll(m_traits, m_records);
     WritePotentialErrorsReport(QString());
 }
 
@@ -583,6 +621,8 @@ void CRecordView::OnPotentialErrors() {
 void CRecordView::ShowImportErrors(const QString& text) {
     if (!m_importResultsEdit)
         return;
+    m_panelPending = false;
+    m_pendingPanelText.clear();
     m_importResultsEdit->setPlainText(text.isEmpty() ? QStringLiteral("No potential import errors.")
                                                      : text);
 }

@@ -4,6 +4,7 @@
 #include "app/ViewRecords.h"
 #include "formview/FormOptions.h"
 #include "formview/RecordListModel.h"
+#include "forms/RecordSummary.h"
 #include "forms/OneStepRun.h"
 #include "import/WorkbookImport.h"
 
@@ -72,7 +73,8 @@ public:
     void EditSelectedRecord();
     // False when the popup was cancelled.
     bool EditLastRecord();
-    // Counts, the potential-errors summary and the results panel, after any change of records.
+    // Checks every record again, then shows the counts, the potential-errors summary and the
+    // results panel.
     void RefreshSummaries();
     void ClearRecords();
     // Appends imported rows up to the record limit; the rows beyond it are refused with a
@@ -158,6 +160,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
@@ -168,6 +171,11 @@ private:
     // Edits one record in a popup; true when it was accepted.
     bool EditRecord(int row);
     void MarkModified();
+    // The counts, the report and the results panel from the findings kept in m_checks.
+    void ShowChecks();
+    // Writes the report of the findings kept; its text as the panel shows it (Windows-1252).
+    std::string WriteReport(const QString& folder, const std::string& importLines);
+    void ShowPanelText(std::string text);
     void ShowRecordLimitMessage(int refused) const;
     void ImportFirstDroppedFile(const QStringList& paths);
     void RunOneStepFiles(const QStringList& paths);
@@ -199,6 +207,11 @@ private:
     std::vector<std::string> m_payerRunNames;
     std::vector<std::string> m_payerRunTins;
     int m_potentialErrorCount = 0;
+    // The findings of each record held, brought up to date by each change.
+    RecordCheckResults m_checks;
+    // The panel text of a page not on screen, shown with the page.
+    std::string m_pendingPanelText;
+    bool m_panelPending = false;
 
     QLabel* m_titleStatic = nullptr;
     QLineEdit* m_payerCountEdit = nullptr;

@@ -37,10 +37,13 @@ void AddLine(std::string& report, const std::string& line) {
 // One TIN's line: `who` is "Payer" or "Payee", `kind` "EIN" or "TIN".
 int WriteOneTin(std::string& report, int recordIndex, const std::string& who,
                 const std::string& kind, const std::string& name, const std::string& tin) {
+    const int problem = ClassifyTin(tin);
+    if (problem != kTinWrongLength && problem != kTinLetterOrSpace && problem != kTinImpossible)
+        return 0; // most records: their lines are not put together at all
     const std::string head =
         "Record = " + RecordNumber(recordIndex) + ", " + who + " name = " + name;
     const std::string digits = WithoutHyphens(tin);
-    switch (ClassifyTin(tin)) {
+    switch (problem) {
     case kTinWrongLength:
         AddLine(report,
                 head +
@@ -73,19 +76,22 @@ int WriteTinProblems(std::string& report, int recordIndex, const std::string& pa
                      const std::string& payerTin, const std::string& payeeName,
                      const std::string& payeeTin) {
     // The payer TIN is reported as it stands, blanks around it included; the payee TIN trimmed.
-    return WriteOneTin(report, recordIndex, "Payer", "EIN", payerName, payerTin) +
-           WriteOneTin(report, recordIndex, "Payee", "TIN", payeeName, std::string(Trim(payeeTin)));
+    static const std::string kPayer = "Payer", kPayee = "Payee", kEin = "EIN", kTin = "TIN";
+    return WriteOneTin(report, recordIndex, kPayer, kEin, payerName, payerTin) +
+           WriteOneTin(report, recordIndex, kPayee, kTin, payeeName, std::string(Trim(payeeTin)));
 }
 
 int WriteAmountProblems(std::string& report, int recordIndex, const std::string& payeeName,
                         const std::string& label, const std::string& amount, int decimals) {
     const std::string trimmed(Trim(amount));
-    const std::string head = "Record = " + RecordNumber(recordIndex) +
-                             ", Payee name = " + payeeName + ", " + label + " = " + trimmed + "  ";
+    auto head = [&] {
+        return "Record = " + RecordNumber(recordIndex) + ", Payee name = " + payeeName + ", " +
+               label + " = " + trimmed + "  ";
+    };
     int count = 0;
     if (!IsNumericText(trimmed)) {
         AddLine(report,
-                head + "Record contains non-numeric characters in the payment amount fields.");
+                head() + "Record contains non-numeric characters in the payment amount fields.");
         ++count;
     }
     // The digits after the point; a closing parenthesis of a negative amount is none.
@@ -96,7 +102,7 @@ int WriteAmountProblems(std::string& report, int recordIndex, const std::string&
             : std::min(trimmed.size(), trimmed.find_first_not_of("0123456789", point + 1)) -
                   point - 1;
     if (places > static_cast<size_t>(decimals)) {
-        AddLine(report, head + "Money amount has more then 2 decimal places. Error.");
+        AddLine(report, head() + "Money amount has more then 2 decimal places. Error.");
         ++count;
     }
     return count;
@@ -106,14 +112,16 @@ int WriteAddressProblems(std::string& report, int recordIndex, const std::string
                          const std::string& name, const std::string& street,
                          const std::string& city, const std::string& state,
                          const std::string& zip) {
-    const std::string head = "Record = " + RecordNumber(recordIndex) + ", " + party +
-                             " name = " + name + "  Record is missing ";
     const bool noStreet = Trim(street).empty();
     const bool noCity = Trim(city).empty();
     const bool noZip = Trim(zip).empty();
     // An empty or non-numeric state text holds no state, as much as -1 (none chosen), -2 (no
     // match) or any index outside the table.
     const bool noState = StateEntryFromIndexText(std::string(Trim(state))) == 0;
+    if (!noStreet && !noCity && !noState && !noZip)
+        return 0;
+    const std::string head = "Record = " + RecordNumber(recordIndex) + ", " + party +
+                             " name = " + name + "  Record is missing ";
     int count = 0;
     auto line = [&](bool missing, const char* what) {
         if (missing) {

@@ -10,7 +10,10 @@
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/RecordSummary.h"
+#include "formdefs/TableRecords.h"
 #include "formview/FunctionsListCtrl.h"
+#include "import/WorkbookImport.h"
+#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -353,6 +356,93 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     EXPECT_FALSE(static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))
                      ->toPlainText()
                      .contains(QStringLiteral("BAD TIN")));
+}
+
+// The findings kept between changes are those a check of the whole table gives, after each
+// kind of change, including a change of the saved four-decimals choice of the import.
+TEST(PotentialErrorsTest, KeptFindingsFollowEveryKindOfChange) {
+    for (const FormId form : {FormId::F1099NEC, FormId::F3921}) {
+        SCOPED_TRACE(GetFormName(form));
+        const RecordViewTraits& traits = Traits(form);
+        const auto& roles = GetRoles(traits);
+        RecordTable table;
+        for (int i = 0; i < 6; ++i) {
+            RecordRow row = GoodRecord(form);
+            row[static_cast<size_t>(roles.recipientName)] = "R" + std::to_string(i + 1);
+            if (i % 2 == 1)
+                row[static_cast<size_t>(roles.recipientTin)] = "12345";
+            if (!traits.amountChecks.empty())
+                row[static_cast<size_t>(traits.amountChecks.front().field)] =
+                    i == 4 ? "1.2345" : "1.00";
+            table.push_back(row);
+        }
+        RecordCheckResults kept;
+        auto expectWhole = [&](const char* after) {
+            SCOPED_TRACE(after);
+            const TableRecords records(table, GetFieldCount(traits));
+            const PotentialErrors whole = CheckPotentialErrors(traits, records);
+            const PotentialErrors errors = kept.Errors();
+            EXPECT_EQ(errors.text, whole.text);
+            EXPECT_EQ(errors.count, whole.count);
+            EXPECT_EQ(kept.Count(), whole.count);
+        };
+        const TableRecords records(table, GetFieldCount(traits));
+        kept.CheckAll(traits, records);
+        expectWhole("all");
+        table[2][static_cast<size_t>(roles.recipientTin)] = "";
+        kept.CheckRow(traits, records, 2);
+        expectWhole("edit");
+        table.erase(table.begin() + 3);
+        table.erase(table.begin());
+        kept.EraseRows(traits, records, {0, 3});
+        expectWhole("delete");
+        table.push_back(table.front());
+        table.back()[static_cast<size_t>(roles.payerTin)] = "1";
+        kept.CheckAppended(traits, records);
+        expectWhole("append");
+        XlImportOptions fourDecimals;
+        fourDecimals.box3Decimals = fourDecimals.box4Decimals = 4;
+        SaveImportOptions(form, fourDecimals);
+        kept.CheckAppended(traits, records);
+        expectWhole("decimals choice");
+        SaveImportOptions(form, XlImportOptions());
+        table.pop_back();
+        kept.CheckAppended(traits, records);
+        expectWhole("shorter");
+        table.clear();
+        kept.Clear();
+        expectWhole("clear");
+    }
+}
+
+// The panel shows the report as its file reads back, line ends made whole, and still shows the
+// findings when the file cannot be written.
+TEST(PotentialErrorsTest, ThePanelShowsTheReportAsItsFileReadsBack) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    const RecordViewTraits& traits = view->Traits();
+    const auto& roles = GetRoles(traits);
+    RecordRow row = GoodRecord(FormId::F1099NEC);
+    row[static_cast<size_t>(roles.recipientName)] = "JO\nSMITH\r";
+    row[static_cast<size_t>(roles.recipientTin)] = "12345";
+    view->AppendRecords({row});
+    const QString text = view->WritePotentialErrorsReport(QString());
+    const QByteArray file = testing_support::ReadAll(PotentialErrorsPath(traits));
+    EXPECT_EQ(file.toStdString(), CheckPotentialErrors(traits, view->GetRecords()).text);
+    EXPECT_EQ(text.toStdString(), platform::JoinLinesCrLf(platform::TextModeLines(file)).toStdString());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Record = 1, Payee name = JO\r\nSMITH\r  Incorrect")))
+        << text.toStdString();
+
+    // A folder in the report's place: the panel still lists the bad TIN.
+    QFile::remove(PotentialErrorsPath(traits));
+    ASSERT_TRUE(QDir().mkpath(PotentialErrorsPath(traits)));
+    view->RefreshSummaries();
+    const QString panel =
+        static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))->toPlainText();
+    EXPECT_TRUE(panel.contains(QStringLiteral("Incorrect number of digits"))) << panel.toStdString();
+    EXPECT_EQ(static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId))->text(),
+              PotentialErrorsCaption(1));
+    QDir(PotentialErrorsPath(traits)).removeRecursively();
 }
 
 TEST(RecordSummaryTest, PayerRunsRecipientTinsAndStatesInTheFormsWords) {

@@ -115,6 +115,18 @@ struct Quirk {
     std::function<void(const RecordingCanvas&)> expect;
 };
 
+// Expects each of `lines` on the page and none of `gone`.
+std::function<void(const RecordingCanvas&)> Reads(std::vector<const char*> lines,
+                                                  std::vector<const char*> gone) {
+    return [lines, gone](const RecordingCanvas& p) {
+        for (const char* line : lines)
+            EXPECT_NE(p.FindText(PdfText(line)), nullptr) << line;
+        for (const char* line : gone)
+            for (const RecordingCanvas::Call* c : p.Texts())
+                EXPECT_EQ(c->text.find(PdfText(line)), std::string::npos) << line;
+    };
+}
+
 const FormCopyCase& CaseOf(const char* jobForm) {
     for (const FormCopyCase& c : pdf_test::FormCopyCases())
         if (std::string(c.jobForm) == jobForm)
@@ -238,6 +250,44 @@ std::vector<Quirk> Quirks() {
              EXPECT_TRUE(DrawnAt(p, "20", 0.26f + 1.16f, 5.65f));
              EXPECT_TRUE(DrawnAt(p, "31", 0.26f + 1.16f, 5.86f));
          }},
+        // The recipient instructions read as the IRS prints them: a line of each form's mended
+        // paragraph, and none of the text it replaced.
+        {"1098 instructions: the mortgage credit certificate paragraph", "1098", "2025", {},
+         Reads({"If you hold a mortgage credit certificate and can claim the mortgage interest",
+                "or line of credit secured by your personal residence, you may be subject to a",
+                "your prior year(s) tax return(s) is necessary. For more information,"},
+               {"subject to a deduction limitation. See the Schedule A (Form 1040) instructions and"})},
+        {"1098-C instructions: the donor's TIN and the e-file caution", "1098-C", "2025", {},
+         Reads({"Donor’s taxpayer identification number (TIN).",
+                "your return, you must (a) attach Copy B of Form 1098-C to Form"},
+               {})},
+        {"1098-E instructions: box 2 is about loans made before September 2004", "1098-E", "2025",
+         {},
+         Reads({"If checked, indicates that loan origination fees and/or"},
+               {"Do not deduct"})},
+        {"1098-F instructions: box 1 names the $50,000 threshold", "1098-F", "2025", {},
+         Reads({"suit, order, or agreement if the amount equals or exceeds $50,000."},
+               {"is not deductible as a trade or business expense."})},
+        {"1098-T instructions: both education pages", "1098-T", "2025", {},
+         Reads({"www.irs.gov/Education. Your institution must include its name, address, and"},
+               {})},
+        {"1099-A instructions: property and co-borrowers", "A", "2025", {},
+         Reads({"Property means any real property (such as a personal residence), any",
+                "If you borrowed money on this property with someone else, each of you"},
+               {"Reserved for future use."})},
+        {"1099-B instructions: box 5 names box 2; boxes 1g and 2 may be blank", "B", "2025", {},
+         Reads({"securities and boxes 1b, 1e, 1f, 1g, and 2 may be blank.",
+                "checked, box 1g may be blank.",
+                "that might apply to your security. If box 5 is checked, box 2 may be blank."},
+               {"securities and boxes 1b, 1e, 1f, 1g, and 12 may be blank."})},
+        {"1099-C instructions: boxes 1 to 3", "C", "2025", {},
+         Reads({"See the code in box 6.",
+                "discharged. Note: If you don't agree with the amount, contact"},
+               {})},
+        {"1099-G instructions: box 5 is RTAA alone", "G", "2025", {},
+         Reads({"Shows reemployment trade adjustment assistance (RTAA) payments",
+                "example, because (a) it was credited to your state or local estimated tax, (b) it"},
+               {"Shows alternative trade adjustment assistance (ATAA) or reemployment trade"})},
     };
 }
 

@@ -231,7 +231,7 @@ constexpr InstructionLine kInstructions[] = {
     {1.62f, 4.30f, false, "separate Forms 1097-BTC:"},
     {1.77f, 4.75f, false, "101 - Clean renewable energy bond, and"},
     {1.92f, 4.75f, false, "199 - Other"},
-    {2.07f, 4.30f, true, "Boxes 5a-5l."},
+    {2.07f, 4.30f, true, "Boxes 5a–5l."},
     {2.07f, 5.00f, false, "Shows the amount of the credit you are allowed for"},
     {2.19f, 4.30f, false, "the month during the calendar year."},
     {2.30f, 4.40f, false, "You may be entitled to claim a credit against your income tax"},

@@ -306,7 +306,7 @@ constexpr InstructionLine kInstructions[] = {
     {2.85f, 4.15f, true, "Box 13."},
     {2.85f, 4.55f, false, "Shows exempt-interest dividends subject to the alternative minimum"},
     {2.96f, 4.15f, false, "tax. This amount is included in box 12. See the Instructions for Form 6251."},
-    {3.09f, 4.15f, true, "Boxes 14-16."},
+    {3.09f, 4.15f, true, "Boxes 14–16."},
     {3.09f, 4.85f, false, "State income tax withheld reporting boxes."},
     {3.22f, 4.15f, true, "Nominees."},
     {3.22f, 4.70f, false, "If this form includes amounts belonging to another person, you are considered"},
