@@ -5,6 +5,7 @@
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsUpdate.h"
 #include "app/MainFrm.h"
+#include "formdefs/FormDefinition.h"
 #include "formview/CommandIds.h"
 #include "platform/Ui.h"
 
@@ -17,6 +18,7 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,17 +29,28 @@ std::function<void(QWidget*)> g_oneStepHook;
 std::function<void(QWidget*)> g_printHook;
 
 struct FormItem {
-    const char* text;
+    std::string text;
     int command;
 };
 
-constexpr FormItem kFormItems[24] = {
-    {"1096", 33006},      {"1097-BTC", 33023},  {"1098", 33008},     {"1098-C", 33028},
-    {"1098-E", 33009},    {"1098-F", 33034},    {"1098-T", 33010},   {"1099-B", 32994},
-    {"1099-C", 32995},    {"1099-DIV", 32975},  {"1099-G", 32997},   {"1099-H", 32998},
-    {"1099-INT", 32990},  {"1099-K", 33022},    {"1099-MISC", 32989}, {"1099-NEC", 33000},
-    {"1099-PATR", 33001}, {"1099-R", 33003},    {"1099-S", 32771},   {"1099-SA", 33004},
-    {"W-2G", 33018},      {"3921", 33020},      {"3922", 33021},     {"1099-A (Restricted)", 32993}};
+// The forms the menu offers in view-number order; a restricted form last, marked so.
+const std::vector<FormItem>& FormItems() {
+    static const std::vector<FormItem> items = [] {
+        std::vector<FormItem> listed;
+        std::vector<FormItem> restricted;
+        for (const ViewInfo& view : GetViewTable()) {
+            if (!view.form || !view.menuText)
+                continue;
+            if (GetFormDefinition(*view.form).shell.restricted)
+                restricted.push_back({std::string(view.menuText) + " (Restricted)", view.command});
+            else
+                listed.push_back({view.menuText, view.command});
+        }
+        listed.insert(listed.end(), restricted.begin(), restricted.end());
+        return listed;
+    }();
+    return items;
+}
 
 struct HelpLink {
     const char* caption;
@@ -189,8 +202,8 @@ void C1099Welcome::OnInitialUpdate() {
     {
         const QSignalBlocker block(m_formList);
         m_formList->clear();
-        for (int i = 0; i < 24; ++i)
-            m_formList->insertItem(i, QString::fromLatin1(kFormItems[i].text));
+        for (const FormItem& item : FormItems())
+            m_formList->addItem(QString::fromLatin1(item.text));
         m_formList->setCurrentRow(-1);
     }
     StyleTitleStatic(m_groupCaption, QStringLiteral("One-Step Processing"));
@@ -229,10 +242,10 @@ void C1099Welcome::OnLinkActivated(const QString& link) {
 }
 
 void C1099Welcome::SelectListItem(int index) {
-    if (index < 0 || index >= 24)
+    if (index < 0 || index >= static_cast<int>(FormItems().size()))
         return;
     if (CMainFrame* frame = GetMainFrame())
-        frame->OnCommand(kFormItems[index].command);
+        frame->OnCommand(FormItems()[static_cast<size_t>(index)].command);
 }
 
 bool C1099Welcome::IsTimerRunning() const { return m_timer->isActive(); }

@@ -2,6 +2,9 @@
 
 #include "formdefs/FormDefinition.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The slots without a form still have their place in the document file.
@@ -49,38 +52,45 @@ int GetFormRecordCapacity(int formIndex) {
     return (GetFormCellCapacity(formIndex) - 2) / GetFormFieldCount(formIndex);
 }
 
-const std::array<ViewInfo, 28>& GetViewTable() {
-    static const std::array<ViewInfo, 28> table = {{
-        {10, std::nullopt, 33007, "Welcome", "Welcome", true},
-        {11, FormId::F1096, 33006, "1096", "1096", true},
-        {12, FormId::F1097BTC, 33023, "1097-BTC", "1097-BTC", true},
-        {13, FormId::F1098, 33008, "1098", "1098", true},
-        {14, FormId::F1098C, 33028, "1098-C", "1098-C", true},
-        {15, FormId::F1098E, 33009, "1098-E", "1098-E", true},
-        {16, FormId::F1098F, 33034, "1098-F", "1098-F", true},
-        {17, FormId::F1098T, 33010, "1098-T", "1098-T", true},
-        {18, FormId::F1099A, 32993, "A", "1099-A", true},
-        {19, FormId::F1099B, 32994, "B", "1099-B", true},
-        {20, FormId::F1099C, 32995, "C", "1099-C", true},
-        {21, FormId::F1099CAP, 32996, "CAP", nullptr, false},
-        {22, FormId::F1099DIV, 32975, "DIV", "1099-DIV", true},
-        {23, FormId::F1099G, 32997, "G", "1099-G", true},
-        {24, FormId::F1099H, 32998, "H", "1099-H", true},
-        {25, FormId::F1099INT, 32990, "INT", "1099-INT", true},
-        {26, FormId::F1099K, 33022, "K", "1099-K", true},
-        {27, FormId::F1099LTC, 32999, "LTC", nullptr, true},
-        {28, FormId::F1099MISC, 32989, "MISC", "1099-MISC", true},
-        {29, FormId::F1099NEC, 33000, "NEC", "1099-NEC", true},
-        {30, FormId::F1099PATR, 33001, "PATR", "1099-PATR", true},
-        {31, FormId::F1099R, 33003, "R", "1099-R", true},
-        {32, FormId::F1099S, 32771, "S", "1099-S", true},
-        {33, FormId::F1099SA, 33004, "SA", "1099-SA", true},
-        {34, FormId::W2G, 33018, "W-2G", "W-2G", true},
-        {35, FormId::F3921, 33020, "3921", "3921", true},
-        {36, FormId::F3922, 33021, "3922", "3922", true},
-        {37, FormId::F1099Q, 33002, "", nullptr, false},
-    }};
+std::span<const ViewInfo> GetViewTable() {
+    static const std::vector<ViewInfo> table = [] {
+        std::vector<ViewInfo> rows = {{kWelcomeViewNumber, std::nullopt, 33007, "Welcome", "Welcome", true}};
+        for (const FormDefinition* def : AllFormDefinitions()) {
+            const FormInfo& info = def->info;
+            const ShellDef& shell = def->shell;
+            rows.push_back({info.viewNumber, info.id, info.commandId,
+                            shell.frameName ? shell.frameName : info.shortCode,
+                            shell.listed ? info.longName : nullptr, shell.viewCreated});
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const ViewInfo& a, const ViewInfo& b) {
+            return a.viewNumber < b.viewNumber;
+        });
+        return rows;
+    }();
     return table;
+}
+
+std::span<const ViewInfo* const> GetTaxFormsMenu() {
+    static const std::vector<const ViewInfo*> menu = [] {
+        std::vector<const ViewInfo*> rows = {FindView(kWelcomeViewNumber)};
+        for (const FormDefinition* def : FormDefinitionsInListOrder())
+            if (def->shell.listed)
+                rows.push_back(FindView(def->info.viewNumber));
+        return rows;
+    }();
+    return menu;
+}
+
+int GetNeighbourMenuView(int viewNumber, int step) {
+    const std::span<const ViewInfo> table = GetViewTable();
+    const auto at = std::find_if(table.begin(), table.end(),
+                                 [viewNumber](const ViewInfo& row) { return row.viewNumber == viewNumber; });
+    if (at == table.end())
+        return 0;
+    for (auto i = at - table.begin() + step; i >= 0 && i < static_cast<long>(table.size()); i += step)
+        if (table[static_cast<size_t>(i)].menuText)
+            return table[static_cast<size_t>(i)].viewNumber;
+    return 0;
 }
 
 const ViewInfo* FindView(int viewNumber) {

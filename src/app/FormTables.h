@@ -2,7 +2,8 @@
 
 #include "formdefs/FormId.h"
 
-#include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 // Store slots of the document: one per form (the slot is the FormId's value) and two unused.
@@ -46,14 +47,16 @@ struct ViewInfo {
 };
 
 constexpr int kWelcomeViewNumber = 10;
-constexpr int kFirstFormViewNumber = 11;
-constexpr int kLastFormViewNumber = 36;
 
-// Views 10 to 37 in view-number order.
-const std::array<ViewInfo, 28>& GetViewTable();
+// The welcome view and every form's view in view-number order, from the form definitions.
+std::span<const ViewInfo> GetViewTable();
 // The row of a view number, or null.
 const ViewInfo* FindView(int viewNumber);
 // The row whose command is the given id, or null.
 const ViewInfo* FindViewByCommand(int command);
 // The view number of a form, or 0 when the form has no view.
 int GetViewNumberOfForm(FormId form);
+// The "Tax Forms" rows in the menu's order: the welcome view, then the forms in the list's order.
+std::span<const ViewInfo* const> GetTaxFormsMenu();
+// The menu view before (step -1) or after (step 1) a view in view-number order; 0 when none.
+int GetNeighbourMenuView(int viewNumber, int step);

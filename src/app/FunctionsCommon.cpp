@@ -62,12 +62,11 @@ int CountDigits(std::string_view text) {
     return n;
 }
 
-std::string TrimText(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(kBlanks);
+std::string TrimText(std::string_view text, std::string_view blanks) {
+    const size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
         return {};
-    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
 std::string FormatTwoDigits(int value) {

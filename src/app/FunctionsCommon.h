@@ -29,8 +29,11 @@ int CountDashes(std::string_view text);
 int CountDigits(std::string_view text);
 std::string FormatTwoDigits(int value);
 int CountTextLines(std::string_view text);
-// The text without white space (blank, tab, CR, LF, VT, FF) at either end.
-std::string TrimText(std::string_view text);
+// The text without the given blanks at either end; by default white space (blank, tab, CR, LF,
+// VT, FF). The fixed-width fields of the electronic file trim blanks only (kTrimBlank).
+inline constexpr std::string_view kTrimWhiteSpace = " \t\r\n\v\f";
+inline constexpr std::string_view kTrimBlank = " ";
+std::string TrimText(std::string_view text, std::string_view blanks = kTrimWhiteSpace);
 // The lines of a stored text, each line break as CR LF: a "|" (the line-break mark a record
 // field keeps), a CR LF, a lone CR or a lone LF each end a line. Every output that shows a
 // record text splits its lines here.

@@ -29,10 +29,6 @@ CMainFrame::ViewFactory g_viewFactory;
 
 const QString kFileFilter = QStringLiteral("1099 Files (*.ten)");
 
-// The "Tax Forms" menu, in the order it lists the forms.
-constexpr int kTaxFormsMenuOrder[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23,
-                                      24, 25, 26, 28, 29, 30, 31, 32, 33, 35, 36, 34};
-
 } // namespace
 
 CMainFrame* GetMainFrame() { return g_mainFrame; }
@@ -105,8 +101,7 @@ void CMainFrame::CreateMenus() {
     edit->addAction(MakeAction(cmd::kEditClear, QStringLiteral("Delete")));
 
     QMenu* forms = menuBar()->addMenu(QStringLiteral("Tax Forms"));
-    for (const int number : kTaxFormsMenuOrder) {
-        const ViewInfo* info = FindView(number);
+    for (const ViewInfo* info : GetTaxFormsMenu()) {
         forms->addAction(MakeAction(info->command, QString::fromLatin1(info->menuText)));
     }
     // Commands no menu offers, still answered when sent.
@@ -244,12 +239,9 @@ QString CMainFrame::GetCurrentFormName() const {
 void CMainFrame::OnNextPrevForm(int id) {
     if (!IsCommandEnabled(id))
         return;
-    int next = m_currentView;
-    if (id == cmd::kPrevForm)
-        next = m_currentView == 22 ? 20 : m_currentView == 28 ? 26 : m_currentView - 1;
-    else
-        next = m_currentView == 20 ? 22 : m_currentView == 26 ? 28 : m_currentView + 1;
-    SwitchToView(next);
+    // Back and Forward step through the views the menu offers.
+    if (const int next = GetNeighbourMenuView(m_currentView, id == cmd::kPrevForm ? -1 : 1))
+        SwitchToView(next);
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -287,7 +279,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
         return true;
     switch (id) {
     case cmd::kPrevForm: return m_currentView != kWelcomeViewNumber;
-    case cmd::kNextForm: return m_currentView != kLastFormViewNumber;
+    case cmd::kNextForm: return GetNeighbourMenuView(m_currentView, 1) != 0;
     case cmd::kFileNew:
     case cmd::kFileOpen:
     case cmd::kFileSave:

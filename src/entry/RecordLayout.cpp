@@ -5,6 +5,7 @@
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "formdefs/1099patr/RecordFields1099Patr.h"
 #include "formdefs/w2g/RecordFieldsW2G.h"
+#include "formdefs/FormDefinition.h"
 
 #include <array>
 
@@ -40,64 +41,26 @@ extern const FormLayout kLayout3922;
 
 namespace {
 
-// Indexed by form index; Form 1096 and the unused indexes 21 and 24 have no record layout.
-const std::array<const FormLayout*, kFormCount> kLayouts = {
-    nullptr,          &kLayout1099A,   &kLayout1099B,    &kLayout1099C,   &kLayout1099CAP,
-    &kLayout1099DIV,  &kLayout1099G,   &kLayout1098C,    &kLayout1099INT, &kLayout1099LTC,
-    &kLayout1099MISC, &kLayout1099NEC, &kLayout1099PATR, &kLayout1099Q,   &kLayout1099R,
-    &kLayout1099S,    &kLayout1098F,   &kLayout1098,     &kLayout1098E,   &kLayout1098T,
-    &kLayout1099SA,   nullptr,         &kLayout3921,     &kLayout3922,    nullptr,
-    &kLayoutW2G,      &kLayout1099K,   &kLayout1097BTC,  &kLayout1099H,
+// Every record layout; each names its form, whose store slot finds it.
+const FormLayout* const kLayouts[] = {
+    &kLayout1097BTC, &kLayout1098,     &kLayout1098C,    &kLayout1098E, &kLayout1098F,
+    &kLayout1098T,   &kLayout1099A,    &kLayout1099B,    &kLayout1099C, &kLayout1099CAP,
+    &kLayout1099DIV, &kLayout1099G,    &kLayout1099H,    &kLayout1099INT, &kLayout1099K,
+    &kLayout1099LTC, &kLayout1099MISC, &kLayout1099NEC,  &kLayout1099PATR, &kLayout1099Q,
+    &kLayout1099R,   &kLayout1099S,    &kLayout1099SA,   &kLayoutW2G,   &kLayout3921,
+    &kLayout3922,
 };
 
 const FormLayout* LayoutAt(FormId form) {
-    return kLayouts[static_cast<size_t>(ToFormIndex(form))];
+    static const std::array<const FormLayout*, kFormCount> bySlot = [] {
+        std::array<const FormLayout*, kFormCount> slots{};
+        for (const FormLayout* layout : kLayouts)
+            slots[static_cast<size_t>(ToFormIndex(layout->formId))] = layout;
+        return slots;
+    }();
+    const int index = ToFormIndex(form);
+    return index >= 0 && index < kFormCount ? bySlot[static_cast<size_t>(index)] : nullptr;
 }
-
-struct Placeholders {
-    FormId formId;
-    const char* payer;
-    const char* recipient;
-};
-
-constexpr Placeholders kPlaceholders[] = {
-    {FormId::F1097BTC, "Issuer Name", "Recipient Name"},
-    {FormId::F1098, "Recipient Name", "Borrower Name"},
-    {FormId::F1098C, "Donee Name", "Donor Name"},
-    {FormId::F1098E, "Recipient Name", "Borrower Name"},
-    {FormId::F1098F, "Recipient Name", "Borrower Name"},
-    {FormId::F1098T, "Filer Name", "Student Name"},
-    {FormId::F1099A, "Lender Name", "Borrower Name"},
-    {FormId::F1099B, "Payer Name", "Recipient Name"},
-    {FormId::F1099C, "Creditor Name", "Debtor Name"},
-    {FormId::F1099DIV, "Payer Name", "Recipient Name"},
-    {FormId::F1099G, "Payer Name", "Recipient Name"},
-    {FormId::F1099H, "Issuer Name", "Recipient Name"},
-    {FormId::F1099INT, "Payer Name", "Recipient Name"},
-    {FormId::F1099K, "Filer Name", "Payee Name"},
-    {FormId::F1099MISC, "Payer Name", "Recipient Name"},
-    {FormId::F1099NEC, "Payer Name", "Recipient Name"},
-    {FormId::F1099PATR, "Payer Name", "Recipient Name"},
-    {FormId::F1099R, "Payer Name", "Recipient Name"},
-    {FormId::F1099S, "Filer Name", "Transferor Name"},
-    {FormId::F1099SA, "Payer Name", "Recipient Name"},
-    {FormId::W2G, "Payer Name", "Winner Name"},
-    {FormId::F3921, "Transferor Name", "Transferee Name"},
-    {FormId::F3922, "Corporation Name", "Transferor Name"},
-};
-
-// Cells where a form's new record departs from the rule of its control kinds.
-struct NewCell {
-    FormId formId;
-    int field;
-    const char* text;
-};
-
-const NewCell kNewCellExceptions[] = {
-    {FormId::F1099DIV, f1099div::kBox11, ""}, {FormId::F1099NEC, f1099nec::kSpareCheck, "0"},
-    {FormId::F1099NEC, f1099nec::kBox2, ""},  {FormId::F1099PATR, f1099patr::kBox13, ""},
-    {FormId::W2G, w2g::kPayerTinType, "1"},
-};
 
 constexpr std::array<const char*, 5> kTinTypes = {"EIN", "SSN", "ITIN", "ATIN", "N/A"};
 
@@ -140,15 +103,13 @@ std::vector<std::string> NewRecord(FormId formId) {
             break;
         }
     }
-    for (const Placeholders& names : kPlaceholders) {
-        if (names.formId != formId)
-            continue;
-        row[static_cast<size_t>(form->roles.payerName)] = names.payer;
-        row[static_cast<size_t>(form->roles.recipientName)] = names.recipient;
-    }
-    for (const NewCell& cell : kNewCellExceptions)
-        if (cell.formId == formId)
-            row[static_cast<size_t>(cell.field)] = cell.text;
+    const NewRecordDef& start = GetFormDefinition(formId).newRecord;
+    if (start.payerName)
+        row[static_cast<size_t>(form->roles.payerName)] = start.payerName;
+    if (start.recipientName)
+        row[static_cast<size_t>(form->roles.recipientName)] = start.recipientName;
+    for (const NewRecordCell& cell : start.cells)
+        row[static_cast<size_t>(cell.field)] = cell.text;
     return row;
 }
 

@@ -1,4 +1,5 @@
 #include "fire/FireAddress.h"
+#include "app/FunctionsCommon.h"
 
 #include "app/FunctionsStates.h"
 #include "fire/FireFormat.h"
@@ -6,15 +7,8 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void Append(std::string& line, const std::string& part) {
-    const std::string text = Trimmed(part);
+    const std::string text = TrimText(part, kTrimBlank);
     if (text.empty())
         return;
     if (!line.empty())

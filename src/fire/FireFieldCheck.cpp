@@ -1,4 +1,5 @@
 #include "fire/FireFieldCheck.h"
+#include "app/FunctionsCommon.h"
 
 #include "app/TinRule.h"
 #include "entry/RecordLayout.h"
@@ -14,13 +15,6 @@ std::string Slice(const std::string& line, int first, int last) {
     if (begin >= line.size())
         return std::string();
     return line.substr(begin, static_cast<size_t>(last - first + 1));
-}
-
-std::string Trim(const std::string& text) {
-    const size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return std::string();
-    return text.substr(b, text.find_last_not_of(' ') - b + 1);
 }
 
 bool IsBlank(const std::string& text) {
@@ -67,7 +61,7 @@ std::string Positions(int first, int last) {
 } // namespace
 
 std::string FirePayeeText(const std::string& bRecord) {
-    return Trim(Slice(bRecord, 288, 327)) + " (TIN " + Trim(Slice(bRecord, 12, 20)) + ")";
+    return TrimText(Slice(bRecord, 288, 327), kTrimBlank) + " (TIN " + TrimText(Slice(bRecord, 12, 20), kTrimBlank) + ")";
 }
 
 std::string FireFieldBox(FormId form, int field) {
@@ -132,7 +126,7 @@ void FireFieldCheck::Required(int record, const std::string& line, int first, in
 void FireFieldCheck::Digits(int record, const std::string& line, int first, int last,
                             const char* what) {
     const std::string value = Slice(line, first, last);
-    const std::string trimmed = Trim(value);
+    const std::string trimmed = TrimText(value, kTrimBlank);
     if (trimmed.find_first_not_of("0123456789") != std::string::npos)
         Add(record, line[0], first, last, value, std::string(what) + " may hold digits only");
 }
@@ -155,7 +149,7 @@ void FireFieldCheck::Tin(int record, const std::string& line, const char* what,
         Add(record, line[0], 12, 20, value, std::string(what) + " is not possible");
         break;
     default:
-        if (Trim(value).find_first_not_of("0123456789") != std::string::npos)
+        if (TrimText(value, kTrimBlank).find_first_not_of("0123456789") != std::string::npos)
             Add(record, line[0], 12, 20, value, std::string(what) + " may hold digits only");
         break;
     }
@@ -204,14 +198,14 @@ void FireFieldCheck::CheckA(int record, const std::string& line) {
         Required(record, line, 216, 224, "the payer ZIP code");
     }
     Digits(record, line, 225, 239, "the payer telephone number");
-    m_codes = Trim(Slice(line, 28, 45));
+    m_codes = TrimText(Slice(line, 28, 45), kTrimBlank);
     AmountCodes(record, line);
 
     const std::string tin = Slice(line, 12, 20);
     auto payer = std::find_if(m_payers.begin(), m_payers.end(),
                               [&](const Payer& p) { return p.tin == tin; });
     if (payer == m_payers.end())
-        payer = m_payers.insert(m_payers.end(), Payer{tin, Trim(Slice(line, 53, 92)), {}});
+        payer = m_payers.insert(m_payers.end(), Payer{tin, TrimText(Slice(line, 53, 92), kTrimBlank), {}});
     payer->runs.push_back(Run{record, 0, 0});
     m_currentPayer = static_cast<int>(payer - m_payers.begin());
 }
@@ -344,7 +338,7 @@ void FireFieldCheck::CheckFormFields(int record, const std::string& line) {
                 AddFormField(record, line, def.first, def.last, box, what + " is required but blank");
             continue;
         }
-        const std::string trimmed = Trim(value);
+        const std::string trimmed = TrimText(value, kTrimBlank);
         std::string problem;
         switch (def.kind) {
         case FireFieldKind::Code:

@@ -10,6 +10,7 @@
 #include "fire/FireFormat.h"
 #include "fire/FireReview.h"
 #include "fire/FireStates.h"
+#include "formdefs/FormDefinition.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,7 +219,7 @@ void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates)
     r.Text(6, 6, filesStates ? "1" : " ", "combined federal/state filing indicator");
     r.Text(12, 20, payerTin, "payer TIN");
     r.Text(25, 25, SelectByComboIndex(m_options.lastFiling, " ", "1"), "last filing indicator");
-    r.Text(26, 27, GetFireTypeOfReturn(m_form.typeOfReturnKey), "type of return");
+    r.Text(26, 27, GetFormDefinition(m_form.formId).info.fireTypeOfReturn, "type of return");
     r.Text(28, 45, FireAmountCodes(m_form, m_yearNumber), "amount codes");
     // A payer with a foreign address is marked as such, or its province and postal code would
     // be read as a wrong US state and ZIP code.

@@ -3,6 +3,7 @@
 #include "app/FunctionsCommon.h"
 #include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
+#include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -36,26 +37,16 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-struct TypeOfReturn {
-    const char* key;
+struct OtherTypeOfReturn {
     const char* code;
     const char* formName;
 };
 
-// The keys the writers pass and the names the review shows, in one table.
-constexpr std::array<TypeOfReturn, 31> kTypesOfReturn = {{
-    {"1097-BTC", "BT", "1097-BTC"}, {"1098", "3 ", "1098"},      {"1098-C", "X ", "1098-C"},
-    {"1098-E", "2 ", "1098-E"},     {"1098-F", "FP", "1098-F"},  {"1098-T", "8 ", "1098-T"},
-    {"A", "4 ", "1099-A"},          {"B", "B ", "1099-B"},       {"C", "5 ", "1099-C"},
-    {"CAP", "P ", "1099-CAP"},      {"DIV", "1 ", "1099-DIV"},   {"G", "F ", "1099-G"},
-    {"H", "J ", "1099-H"},          {"INT", "6 ", "1099-INT"},   {"K", "MC", "1099-K"},
-    {"LTC", "T ", "1099-LTC"},      {"MISC", "A ", "1099-MISC"}, {"NEC", "NE", "1099-NEC"},
-    {"PATR", "7 ", "1099-PATR"},    {"Q", "Q ", "1099-Q"},       {"R", "9 ", "1099-R"},
-    {"S", "S ", "1099-S"},          {"SA", "M ", "1099-SA"},     {"3921", "N ", "3921"},
-    {"3922", "Z ", "3922"},         {"5498", "L ", "5498"},      {"5498-ESA", "V ", "5498-ESA"},
-    {"5498-SA", "K ", "5498-SA"},   {"W-2G", "W ", "W-2G"},      {nullptr, "D ", "1099-OID"},
-    {nullptr, nullptr, nullptr},
-}};
+// Types of return the review names though the program files none of them; the program's own
+// forms give theirs in their definitions.
+constexpr OtherTypeOfReturn kOtherTypesOfReturn[] = {
+    {"L ", "5498"}, {"V ", "5498-ESA"}, {"K ", "5498-SA"}, {"D ", "1099-OID"},
+};
 
 } // namespace
 
@@ -216,16 +207,20 @@ std::string GetMarkIndicator(std::string_view text) {
 }
 
 std::string GetFireTypeOfReturn(std::string_view key) {
-    for (const TypeOfReturn& t : kTypesOfReturn)
-        if (t.key && key == t.key)
-            return t.code;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (key == def->info.shortCode)
+            return def->info.fireTypeOfReturn;
     return std::string();
 }
 
 std::string FireTypeOfReturnToFormName(std::string_view typeOfReturn) {
-    for (const TypeOfReturn& t : kTypesOfReturn)
-        if (t.code && typeOfReturn == t.code)
-            return t.formName;
+    if (!typeOfReturn.empty())
+        for (const FormDefinition* def : AllFormDefinitions())
+            if (typeOfReturn == def->info.fireTypeOfReturn)
+                return def->info.longName;
+    for (const OtherTypeOfReturn& other : kOtherTypesOfReturn)
+        if (typeOfReturn == other.code)
+            return other.formName;
     return "unknown";
 }
 

@@ -1,4 +1,5 @@
 #include "fire/FireReview.h"
+#include "app/FunctionsCommon.h"
 
 #include "fire/FireFieldCheck.h"
 #include "fire/FireFileWriter.h"
@@ -24,13 +25,6 @@ std::string Slice(const std::string& line, int first, int last) {
     return line.substr(begin, static_cast<size_t>(last - first + 1));
 }
 
-std::string TrimBlanks(const std::string& text) {
-    const size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return std::string();
-    return text.substr(b, text.find_last_not_of(' ') - b + 1);
-}
-
 // True when the text holds any character other than the digits and the blank.
 bool HasNonDigits(const std::string& text) {
     return std::any_of(text.begin(), text.end(),
@@ -38,10 +32,10 @@ bool HasNonDigits(const std::string& text) {
 }
 
 std::string GetPayerName(const std::string& line) {
-    return TrimBlanks(Slice(line, 53, 92));
+    return TrimText(Slice(line, 53, 92), kTrimBlank);
 }
 std::string GetPayeeName(const std::string& line) {
-    return TrimBlanks(Slice(line, 288, 327));
+    return TrimText(Slice(line, 288, 327), kTrimBlank);
 }
 
 std::string CountCaption(int count, const char* one, const char* many) {

@@ -112,7 +112,6 @@ enum class FireStateTotalsReset {
 struct FireFormDescriptor {
     FormId formId;
     const char* formName;        // "1099-NEC"; also the folder and default file, unless folderName
-    const char* typeOfReturnKey; // "NEC"
     std::vector<FireAmountSpec> amounts;
     bool writesAccountNumber; // B 21-40, else blanks
     bool combinedFiling;
@@ -141,21 +140,21 @@ struct FireWizardForm {
     int dialogId;
     const char* caption; // "1099-NEC FIRE Wizard"
     int outputPathEditId;
-    bool orangePathEdit; // the light-orange frame; 3921 and 3922 use a plain edit
-    const char* payerCountLabel;
-    const char* recipientCountLabel;
-    const char* payerColumn;
-    const char* recipientColumn;
-    int payerField; // record fields of the list's two columns
-    int recipientField;
-    bool combinedFiling;     // asks the Combined Federal/State Filing question
-    bool statesReporting;    // the reporting-states list, its button and the CF/SF save button
-    bool statesButtonWorks;  // the button opens the reporting-states dialog
-    bool restoresCfsfChoice; // 1099-NEC and 1099-MISC start with the saved answer
-    bool wisconsin;          // the 1099-MISC Wisconsin question and payee count
-    int saveButtonId;
-    int createButtonId;
-    int viewFilesButtonId;
+    bool orangePathEdit = true; // the light-orange frame; 3921 and 3922 use a plain edit
+    const char* payerCountLabel = "Number of Payers";
+    const char* recipientCountLabel = "Number of Recipients";
+    const char* payerColumn = "Payer's Name";
+    const char* recipientColumn = "Recipient's Name";
+    int payerField = 2; // record fields of the list's two columns
+    int recipientField = 10;
+    bool combinedFiling = false;     // asks the Combined Federal/State Filing question
+    bool statesReporting = false;    // the reporting-states list, its button and the CF/SF save button
+    bool statesButtonWorks = false;  // the button opens the reporting-states dialog
+    bool restoresCfsfChoice = false; // 1099-NEC and 1099-MISC start with the saved answer
+    bool wisconsin = false;          // the 1099-MISC Wisconsin question and payee count
+    int saveButtonId = 1169;
+    int createButtonId = 3593;
+    int viewFilesButtonId = 3594;
     // 1099-K: the Illinois, Florida and Alabama state-program questions and payee counts.
     bool stateProgramQuestions = false;
 };

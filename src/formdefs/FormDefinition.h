@@ -34,6 +34,33 @@ struct OneStepDef {
     const char* pdfPrinterFormName = nullptr;
 };
 
+// Where the form shows in the program's shell. The "Tax Forms" menu lists the forms in the order
+// of the list (FormList.h), the welcome list in view-number order.
+struct ShellDef {
+    // A "Tax Forms" item and a welcome-list entry; the view's command answers either way.
+    bool listed = true;
+    // Listed last on the welcome list, as "<name> (Restricted)".
+    bool restricted = false;
+    // A module of the print notice's list ("Please select the module:").
+    bool printNotice = true;
+    // The frame creates the view at start.
+    bool viewCreated = true;
+    // What the frame reports as the current form; the short code when null.
+    const char* frameName = nullptr;
+};
+
+// A new record's cells where they depart from the rule of the layout's control kinds.
+struct NewRecordCell {
+    int field;
+    const char* text;
+};
+struct NewRecordDef {
+    // The texts a new record's payer and recipient names start with; none when null.
+    const char* payerName = "Payer Name";
+    const char* recipientName = "Recipient Name";
+    std::span<const NewRecordCell> cells = {};
+};
+
 // Everything that differs per form, in one place. Each form has one file in src/formdefs/
 // (Form1099Nec.cpp …) that fills this struct, and one line in FormList.h. A member that is null
 // means the form has no such part in this version; engines say so plainly instead of guessing.
@@ -76,6 +103,11 @@ struct FormDefinition {
     // The one-step run of dropped workbooks.
     OneStepDef oneStep = {};
 
+    // The menu, welcome and notice lists the form stands in.
+    ShellDef shell = {};
+    // What a new record holds before it is typed in.
+    NewRecordDef newRecord = {};
+
     // The PDF copy's places on its page; null where the form has no PDF copy yet.
     const PdfCopyLayout* pdf = nullptr;
     // The face of the form's copies (boxes, captions, fill, instructions), drawn alike by the
@@ -90,6 +122,8 @@ struct FormDefinition {
 
 // Every form's definition, in form-index order.
 std::span<const FormDefinition* const> AllFormDefinitions();
+// Every form's definition, in the order of the list (FormList.h).
+std::span<const FormDefinition* const> FormDefinitionsInListOrder();
 // The definition of a form.
 const FormDefinition& GetFormDefinition(FormId id);
 // The definition of a form name from outside ("1099-NEC" or "NEC"); null when unknown.

@@ -48,6 +48,10 @@ std::span<const FormDefinition* const> AllFormDefinitions() {
     return ByIndexOrder();
 }
 
+std::span<const FormDefinition* const> FormDefinitionsInListOrder() {
+    return ByListOrder();
+}
+
 const FormDefinition& GetFormDefinition(FormId id) {
     return *BySlot()[static_cast<size_t>(ToFormIndex(id))];
 }

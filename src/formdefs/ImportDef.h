@@ -9,9 +9,9 @@ struct ImportDialogInfo {
     const char* caption;
     int pathEditId;
     int browseId;
-    bool acceptsDrops;
-    bool hereInstruction; // "…file to import here:"
-    bool filerTinTypeShown;
+    bool acceptsDrops = true;
+    bool hereInstruction = true; // "…file to import here:"
+    bool filerTinTypeShown = false;
     // The form's quirks.
     bool onImportBase = false;      // the dialog sits on the import dialog base (1099-A)
     bool perShareDecimals = false;  // "4-decimal points" choices for Box 3 and Box 4 (3921)

@@ -24,9 +24,9 @@ struct PaperCopyLayout {
     double duplexFaceTop = 0;
     // The instructions' top: a row, or added to top offset 2 when instructionsFromTop2.
     double instructionsTop = 0;
-    bool instructionsFromTop2 = false;
+    bool instructionsFromTop2 = true;
     // The duplex copy always shows masked recipient TINs.
-    bool duplexForcesMask = false;
+    bool duplexForcesMask = true;
 
     // Added to each slot's data top, so that at the default offsets the values stand below
     // the slot's face as they stand below the one-copy face (and the PDF copy's).
@@ -40,5 +40,5 @@ struct PaperCopyLayout {
     double duplexInstructionsShift = 0;
     // The filer's TIN shows as the PDF copy shows it (two digits, a dash, seven); it is never
     // masked.
-    bool dashPayerTin = false;
+    bool dashPayerTin = true;
 };

@@ -61,8 +61,8 @@ struct RecordViewTraits {
     const char* formCode; // the print and preview key: "NEC", "1098-T"
     const char* title;    // the text under the view's title: "Nonemployee Compensation"
     const char* helpPath; // "/software/1099nec.htm"
-    const char* payerCountText;
-    const char* recipientCountText;
+    const char* payerCountText = "Number of Payers";
+    const char* recipientCountText = "Number of Recipients";
     // The words of the payer and count summaries: "Record = 1, Lender Name = …".
     const char* payerWord;
     const char* partyWord;
@@ -74,11 +74,11 @@ struct RecordViewTraits {
     int importResultsEditId;
     int titleStaticId;
     // Form-specific behaviour.
-    bool bondTaxCreditChecks;      // 1097-BTC: Box 1 against boxes 5a-5l, Box 2a and Box 3 codes
-    bool askOnEmptyRecipientName;  // 1099-NEC: a new record without a recipient name asks first
-    bool tinMatchEmptyTableNotice; // TIN matching on an empty table says so
-    bool box1ImportNotice;         // an import whose Box 1 adds up to 0 shows the importNotice
-    bool hasExport;                // the Export button (1098, 1099-NEC)
+    bool bondTaxCreditChecks = false;     // 1097-BTC: Box 1 against boxes 5a-5l, Box 2a and Box 3 codes
+    bool askOnEmptyRecipientName = true;  // 1099-NEC: a new record without a recipient name asks first
+    bool tinMatchEmptyTableNotice = false; // TIN matching on an empty table says so
+    bool box1ImportNotice = false;        // an import whose Box 1 adds up to 0 shows the importNotice
+    bool hasExport = false;               // the Export button (1098, 1099-NEC)
     // The export book beside the program and its columns; none where the export is not built.
     const char* exportFile = nullptr;
     std::span<const ExportColumn> exportColumns = {};

@@ -1,5 +1,6 @@
 #include "forms/OneStepRun.h"
 
+#include "app/FunctionsCommon.h"
 #include "app/FunctionsDate.h"
 #include "app/FunctionsStates.h"
 #include "entry/RecordLayout.h"
@@ -22,13 +23,8 @@
 namespace {
 
 const std::string kDashes = "-----------------------";
-
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
+// The run's results trim line ends and tabs, not form feeds.
+constexpr std::string_view kRunBlanks = " \t\r\n";
 
 // Text files of the run end each line in one CR LF, whether a text came with LF or CR LF.
 QByteArray TextBytes(std::string text) {
@@ -97,7 +93,7 @@ private:
 
 OneStepOutcome Run::Go() {
     Step(QStringLiteral("Payer folder"));
-    m_payerName = platform::FromWin1252(Trim(m_records.Cell(0, m_roles.payerName).substr(0, 20)));
+    m_payerName = platform::FromWin1252(TrimText(m_records.Cell(0, m_roles.payerName).substr(0, 20), kRunBlanks));
     m_tinTail = GetPayerTinLastFour(m_def, m_records);
     const QString count = QString::number(m_records.RowCount());
     QString error;
@@ -345,5 +341,5 @@ QString ResultsFilePath(const FormDefinition& def, const QString& payerFolder,
 
 std::string GetPayerTinLastFour(const FormDefinition& def, const FormRecords& records) {
     const std::string& tin = records.Cell(0, RolesOf(def).payerTin);
-    return Trim(tin.size() > 4 ? tin.substr(tin.size() - 4) : tin);
+    return TrimText(tin.size() > 4 ? tin.substr(tin.size() - 4) : tin, kRunBlanks);
 }

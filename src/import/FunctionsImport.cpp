@@ -173,7 +173,7 @@ std::string XlReadCellDecimal4(xl::Book*, xl::Sheet* sheet, int row, int col) {
         double value = 0;
         if (platform::ParseAmount(text, &value))
             return platform::FormatFixed(value, 4);
-        return TrimImportText(text).empty() ? platform::FormatFixed(0.0, 4) : text;
+        return TrimText(text).empty() ? platform::FormatFixed(0.0, 4) : text;
     }
     return ReadNumberAs(sheet, row, col, 4);
 }
@@ -186,7 +186,7 @@ std::string AmountFromText(const std::string& text) {
     double value = 0;
     if (platform::ParseAmount(text, &value))
         return platform::FormatFixed2(value);
-    if (TrimImportText(text).empty())
+    if (TrimText(text).empty())
         return platform::FormatFixed2(0.0);
     return text;
 }
@@ -281,7 +281,7 @@ std::string XlReadCellMultiLine(xl::Book*, xl::Sheet* sheet, int row, int col) {
 std::string XlReadCellNameLines(xl::Sheet* sheet, int row, int col) {
     if (!sheet || sheet->cellType(row, col) != xl::CELLTYPE_STRING)
         return std::string();
-    return TrimImportText(BarsToLineBreaks(XlReadCellOwnText(sheet, row, col)));
+    return TrimText(BarsToLineBreaks(XlReadCellOwnText(sheet, row, col)));
 }
 
 std::string XlReadCellAddressLines(xl::Sheet* sheet, int row, int col) {
@@ -291,16 +291,16 @@ std::string XlReadCellAddressLines(xl::Sheet* sheet, int row, int col) {
 std::string XlReadCellState(xl::Sheet* sheet, int row, int col) {
     if (!sheet || sheet->cellType(row, col) != xl::CELLTYPE_STRING)
         return std::string();
-    const std::string text = TrimImportText(Upper(XlReadCellOwnText(sheet, row, col)));
+    const std::string text = TrimText(Upper(XlReadCellOwnText(sheet, row, col)));
     return text.size() > 2 ? StateNameToCode(text) : text;
 }
 
 std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    return PadZipCode(TrimImportText(XlReadCellText(book, sheet, row, col)));
+    return PadZipCode(TrimText(XlReadCellText(book, sheet, row, col)));
 }
 
 std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    std::string text = TrimImportText(XlReadCellText(book, sheet, row, col));
+    std::string text = TrimText(XlReadCellText(book, sheet, row, col));
     for (char& c : text) {
         if (c == ' ')
             c = '-';
@@ -352,7 +352,7 @@ int TinTypeEntryByDashes(std::string_view tin) {
 }
 
 std::string CleanImportedText(std::string_view text) {
-    std::string cleaned = TrimImportText(text);
+    std::string cleaned = TrimText(text);
     std::erase(cleaned, '\xA0');
     return cleaned;
 }
@@ -376,14 +376,6 @@ std::string GetTextAfterPoint(const std::string& text) {
 
 std::string BarsToLineBreaks(std::string_view text) {
     return ReplaceAll(std::string(text), "|", "\r\n");
-}
-
-std::string TrimImportText(std::string_view text) {
-    while (!text.empty() && IsTrimSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsTrimSpace(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
 }
 
 std::string StateNameToCode(const std::string& upperTrimmed) {

@@ -67,7 +67,6 @@ std::string ImportBarsToBlanks(std::string text);
 std::string GetTextAfterPoint(const std::string& text);
 // "|" to CR LF, and the trim the readers use.
 std::string BarsToLineBreaks(std::string_view text);
-std::string TrimImportText(std::string_view text);
 // The two-letter code of a full state name (upper case), else the text unchanged.
 std::string StateNameToCode(const std::string& upperTrimmed);
 

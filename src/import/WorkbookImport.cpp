@@ -302,10 +302,6 @@ QString ImportFailureMessage(const WorkbookImportResult& result, const QString& 
 
 namespace {
 
-std::string Trim(const std::string& text) {
-    return TrimImportText(text);
-}
-
 const std::string& Field(const RecordRow& row, int index) {
     static const std::string empty;
     return index >= 0 && index < static_cast<int>(row.size()) ? row[index] : empty;
@@ -430,7 +426,7 @@ ImportResultsSummary ComputeImportResults(FormId formId, const RecordTable& tabl
         }
         previousTin = payerTin;
         const std::string& name = Field(row, fields->recipientName);
-        std::string tin = Trim(Field(row, fields->recipientTin));
+        std::string tin = TrimText(Field(row, fields->recipientTin));
         const int digits = CountDigits(tin);
         if (digits != 9) {
             tins += (digits > 0 ? Format(words.tinInvalid, record, {name, tin})

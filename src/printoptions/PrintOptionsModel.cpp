@@ -347,15 +347,13 @@ bool SaveDuplexPositions(const std::vector<std::string>& texts, QString* error) 
 }
 
 const std::vector<PrintNoticeEntry>& PrintNoticeEntries() {
-    static const std::vector<PrintNoticeEntry> entries = {
-        {"1096", "1096"},      {"1097-BTC", "1097-BTC"}, {"1098", "1098"},
-        {"1098-E", "1098-E"},  {"1098-F", "1098-F"},     {"1098-T", "1098-T"},
-        {"1099-B", "B"},       {"1099-C", "C"},          {"1099-DIV", "DIV"},
-        {"1099-G", "G"},       {"1099-INT", "INT"},      {"1099-K", "K"},
-        {"1099-MISC", "MISC"}, {"1099-NEC", "NEC"},      {"1099-PATR", "PATR"},
-        {"1099-R", "R"},       {"1099-S", "S"},          {"1099-SA", "SA"},
-        {"3921", "3921"},      {"3922", "3922"},         {"W-2G", "W-2G"},
-    };
+    static const std::vector<PrintNoticeEntry> entries = [] {
+        std::vector<PrintNoticeEntry> all;
+        for (const FormDefinition* def : FormDefinitionsInListOrder())
+            if (def->shell.printNotice)
+                all.push_back({def->info.longName, def->info.shortCode});
+        return all;
+    }();
     return entries;
 }
 

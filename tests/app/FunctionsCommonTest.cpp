@@ -73,6 +73,9 @@ TEST(FunctionsCommon, SmallTextHelpers) {
     EXPECT_EQ(TrimText(" \t Acme  Tools\r\n"), "Acme  Tools");
     EXPECT_EQ(TrimText("\v\f \r\n"), "");
     EXPECT_EQ(TrimText(""), "");
+    // A fixed-width field of the electronic file loses its blanks only.
+    EXPECT_EQ(TrimText("  12\t  ", kTrimBlank), "12\t");
+    EXPECT_EQ(TrimText("   ", kTrimBlank), "");
     const std::string codePage = std::string("\xA0") + "Caf\xE9\xA0"; // no-break spaces stay
     EXPECT_EQ(TrimText(codePage), codePage);
 }

@@ -1,6 +1,7 @@
 #include "app/1099Welcome.h"
 #include "app/AboutDlg.h"
 #include "app/FormTables.h"
+#include "formdefs/FormDefinition.h"
 #include "app/FunctionsCommon.h"
 #include "app/MainFrm.h"
 #include "app/Panelwright.h"
@@ -63,10 +64,9 @@ TEST_F(FrameTest, CreatesTheWelcomeViewAndOneViewPerForm) {
     EXPECT_EQ(frame->GetCurrentViewNumber(), 10);
     EXPECT_EQ(frame->GetCurrentFormName(), QStringLiteral("Welcome"));
     EXPECT_NE(dynamic_cast<C1099Welcome*>(frame->GetView(10)), nullptr);
-    int views = 0;
-    for (int n = 10; n <= 37; ++n)
-        views += frame->GetView(n) != nullptr;
-    EXPECT_EQ(views, 26);
+    for (const FormDefinition* def : AllFormDefinitions())
+        EXPECT_EQ(frame->GetView(def->info.viewNumber) != nullptr, def->shell.viewCreated)
+            << def->info.longName;
     EXPECT_EQ(frame->GetView(21), nullptr);
     EXPECT_EQ(frame->GetView(37), nullptr);
     EXPECT_NE(frame->GetView(27), nullptr); // created, never offered

@@ -1,4 +1,5 @@
 #include "app/FormTables.h"
+#include "formdefs/FormDefinition.h"
 #include "app/FunctionsCommon.h"
 #include "app/PanelwrightDoc.h"
 #include "app/RecordTable.h"
@@ -11,10 +12,20 @@ TEST(FormTables, CellCapacities) {
                                          {28, 3720000}, {11, 3600000}, {29, 0},     {-1, 0}};
     for (const auto& [form, capacity] : cases)
         EXPECT_EQ(GetFormCellCapacity(form), capacity) << "form " << form;
+    // Every slot holds fields x limit items (Form 1096 its single items); the slots without a
+    // form keep 25 x 50. With today's forms that is 94,325,100 items in all.
     long long total = 0;
-    for (int f = 0; f < kFormCount; ++f)
+    long long expected = 0;
+    for (int f = 0; f < kFormCount; ++f) {
         total += GetFormCellCapacity(f);
-    EXPECT_EQ(total, 94325100);
+        if (!FormIdFromIndex(f))
+            expected += 25 * 50;
+    }
+    for (const FormDefinition* def : AllFormDefinitions())
+        expected += def->info.id == FormId::F1096
+                        ? def->info.fieldsPerRecord
+                        : static_cast<long long>(def->info.fieldsPerRecord) * def->info.recordLimit;
+    EXPECT_EQ(total, expected);
     EXPECT_EQ(GetFormRecordCapacity(FormId::F1099A), 49);
     EXPECT_EQ(GetFormRecordCapacity(FormId::F1099Q), 49);
     EXPECT_EQ(GetFormRecordCapacity(FormId::F1099NEC), 119999);

@@ -1,4 +1,5 @@
 #include "app/1099Welcome.h"
+#include "formdefs/FormDefinition.h"
 #include "app/MainFrm.h"
 #include "app/PanelwrightDoc.h"
 #include "platform/Ui.h"
@@ -36,9 +37,14 @@ protected:
 
 TEST_F(WelcomeTest, ListOpensTheClickedFormAndFocusAloneOpensNone) {
     QListWidget* list = welcome->FormList();
-    ASSERT_EQ(list->count(), 24);
+    // The forms of the "Tax Forms" menu in view-number order, the restricted 1099-A last.
+    int listed = 0;
+    for (const FormDefinition* def : AllFormDefinitions())
+        listed += def->shell.listed;
+    ASSERT_EQ(list->count(), listed);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1096"));
     EXPECT_EQ(list->item(7)->text(), QStringLiteral("1099-B"));
-    EXPECT_EQ(list->item(23)->text(), QStringLiteral("1099-A (Restricted)"));
+    EXPECT_EQ(list->item(listed - 1)->text(), QStringLiteral("1099-A (Restricted)"));
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     list->setFocus(Qt::TabFocusReason);

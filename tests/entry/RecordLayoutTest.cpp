@@ -89,8 +89,10 @@ ControlKind KindOf(const FormLayout& l, int field) {
 
 TEST(RecordLayout, EveryFormHasItsFieldCountInFieldOrder) {
     EXPECT_EQ(GetFormLayout(FormId::F1096), nullptr);
-    ASSERT_EQ(AllLayouts().size(), 26u);
-    ASSERT_EQ(kNamedCounts.size(), 26u);
+    // Every form but Form 1096 keeps records in a layout.
+    for (const FormDefinition* def : AllFormDefinitions())
+        EXPECT_EQ(GetFormLayout(def->info.id) != nullptr, def->info.id != FormId::F1096)
+            << def->info.longName;
     for (auto [form, count] : kNamedCounts) {
         const FormLayout* l = GetFormLayout(form);
         ASSERT_NE(l, nullptr) << GetFormName(form);

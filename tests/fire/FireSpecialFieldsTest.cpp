@@ -125,6 +125,9 @@ TEST(FireSpecialFields, EveryFormFilesAFullAndARequiredOnlyRecord) {
         EXPECT_EQ(r.publication, std::vector<std::string>());
         // Nothing entered is left out: every field and payment of the full record is filed.
         ASSERT_GE(r.records.size(), 3u);
+        // The A record's type of return is the one the form's definition gives.
+        ASSERT_EQ(r.records[1][0], 'A');
+        EXPECT_EQ(Field(r.records[1], 26, 27), GetFormDefinition(form).info.fireTypeOfReturn);
         const std::string& full = r.records[2];
         const FireFormDescriptor& fire = *FindFireForm(form);
         for (const FireFieldSpec& def : fire.formFields)

@@ -34,14 +34,18 @@ const std::set<XlReader> kAmountReaders = {XlReader::Amount, XlReader::DateOrAmo
 
 TEST(FormDefinitions, EveryFormIsListedOnceInIndexOrder) {
     const auto all = AllFormDefinitions();
-    ASSERT_EQ(all.size(), 27u);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(FormDefinitionsInListOrder().size(), all.size());
+    std::set<int> used;
     int previous = -1;
     for (const FormDefinition* def : all) {
         EXPECT_GT(ToFormIndex(def->info.id), previous) << NameOf(*def);
         previous = ToFormIndex(def->info.id);
+        used.insert(previous);
     }
-    for (int unused : {21, 24, kFormCount, -1})
-        EXPECT_FALSE(FormIdFromIndex(unused).has_value()) << unused;
+    // A store slot without a definition has no form.
+    for (int index = -1; index <= kFormCount; ++index)
+        EXPECT_EQ(FormIdFromIndex(index).has_value(), used.count(index) == 1) << index;
 }
 
 TEST(FormDefinitions, NamesRoundTrip) {
@@ -96,7 +100,6 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
         if (def->fire) {
             EXPECT_EQ(def->fire->formId, info.id);
             EXPECT_STREQ(def->fire->formName, info.longName);
-            EXPECT_STREQ(def->fire->typeOfReturnKey, info.shortCode);
             EXPECT_NE(def->fireWizard, nullptr) << NameOf(*def) << ": a file without a wizard";
         }
         if (def->fireWizard) {

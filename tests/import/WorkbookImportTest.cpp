@@ -3,6 +3,7 @@
 
 #include "app/FormTables.h"
 #include "app/FunctionsStates.h"
+#include "formdefs/FormDefinition.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "import/WorkbookImport.h"
@@ -402,7 +403,12 @@ TEST(WorkbookImport, EveryLayoutFillsEachFieldOnce) {
     const std::set<std::pair<FormId, int>> alwaysEmpty = {
         {FormId::F1099A, 17}, {FormId::F1098T, 15}, {FormId::F1098T, 16}, {FormId::F1099K, 44}};
     const std::vector<FormId> forms = GetImportableForms();
-    EXPECT_EQ(forms.size(), 25u);
+    // The forms with an import dialog, and they alone.
+    std::set<FormId> withImport;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (def->import)
+            withImport.insert(def->info.id);
+    EXPECT_EQ(std::set<FormId>(forms.begin(), forms.end()), withImport);
     for (const FormId form : forms) {
         const XlFormLayout* layout = GetXlFormLayout(form);
         ASSERT_TRUE(layout);

@@ -1,4 +1,5 @@
 #include "app/FunctionsDate.h"
+#include "formdefs/FormDefinition.h"
 #include "printoptions/PrintOptionsModel.h"
 
 #include "../support/TestSupport.h"
@@ -167,8 +168,18 @@ TEST(PrintOptionsFiles, ContactFilesHoldTheTextWithoutLineEnd) {
 }
 
 TEST(PrintOptionsFiles, NoticeEntriesAndSaveNotice) {
+    // The forms the notice offers, in the list's order.
     const auto& entries = PrintNoticeEntries();
-    ASSERT_EQ(entries.size(), 21u);
+    size_t k = 0;
+    for (const FormDefinition* def : FormDefinitionsInListOrder()) {
+        if (!def->shell.printNotice)
+            continue;
+        ASSERT_LT(k, entries.size());
+        EXPECT_STREQ(entries[k].text, def->info.longName);
+        EXPECT_STREQ(entries[k++].code, def->info.shortCode);
+    }
+    ASSERT_EQ(entries.size(), k);
+    ASSERT_GE(entries.size(), 21u);
     EXPECT_STREQ(entries[13].text, "1099-NEC");
     EXPECT_STREQ(entries[13].code, "NEC");
     EXPECT_STREQ(entries[20].code, "W-2G");

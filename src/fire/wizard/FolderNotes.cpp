@@ -56,13 +56,6 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool IsCorrection(const std::string& mark, bool twoCounts) {
     const std::string upper = Upper(mark);
     return upper == "YES" || upper == "Y" || mark == "1" || (twoCounts && mark == "2");
@@ -119,7 +112,7 @@ bool PayerIncrementFires(const FormRecords& records, const PayerIncrementFields&
         shown.first = {cell(0, fields.tin), cell(0, fields.zip)};
         shown.second = {cell(1, fields.tin), cell(1, fields.zip)};
     } else {
-        shown.first = {cell(0, fields.tin), cell(0, fields.phone), Trim(cell(0, fields.zip))};
+        shown.first = {cell(0, fields.tin), cell(0, fields.phone), TrimText(cell(0, fields.zip), kTrimBlank)};
         shown.second = {cell(1, fields.tin), cell(1, fields.phone), cell(1, fields.zip)};
     }
     for (size_t i = 0; i < shown.first.size(); ++i)

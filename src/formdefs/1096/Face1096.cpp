@@ -3,6 +3,8 @@
 // page, so most boxes have an entry for each output; texts exist once.
 #include "formdefs/1096/Face1096.h"
 
+#include "formdefs/FormDefinition.h"
+
 #include <string>
 #include <vector>
 
@@ -453,12 +455,11 @@ std::span<const Form1096TypeBox> Form1096TypeBoxes() {
 int Form1096TypeBoxOf(std::string_view formName) {
     if (formName.empty())
         return -1;
-    const std::string prefixed = "1099-" + std::string(formName);
+    // A form of the program finds its box by its code; another form by the name in the box.
+    if (const FormDefinition* def = FindFormDefinition(formName))
+        formName = def->info.code1096;
     for (int k = 0; k < f::kTypeBoxCount; ++k)
-        if (formName == kTypeBoxes[k].box.formName)
-            return k;
-    for (int k = 0; k < f::kTypeBoxCount; ++k)
-        if (prefixed == kTypeBoxes[k].box.formName)
+        if (formName == kTypeBoxes[k].box.code || formName == kTypeBoxes[k].box.formName)
             return k;
     return -1;
 }

@@ -79,6 +79,7 @@ const FormDefinition& Form1096Definition() {
         .info = kInfo,
         .printDialog = PrintDialogKind::Form1096,
         .unattended = UnattendedRule::RunsInteractively,
+        .newRecord = {.payerName = nullptr, .recipientName = nullptr},
         .face = &Face1096Form,
         .picture = &kPicture,
     };

@@ -20,9 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 12,
     .commandId = 33023,
     .fieldsPerRecord = 36,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -31,21 +28,8 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 650,
                                      .caption = "1097-BTC FIRE Wizard",
                                      .outputPathEditId = 2627,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Issuers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Issuer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .payerColumn = "Issuer's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 648,
@@ -53,8 +37,7 @@ constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .pathEditId = 2627,
                                    .browseId = 3665,
                                    .acceptsDrops = false,
-                                   .hereInstruction = false,
-                                   .filerTinTypeShown = false};
+                                   .hereInstruction = false};
 
 namespace f = layout::f1097btc;
 
@@ -72,7 +55,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .title = "Bond Tax Credits",
                                  .helpPath = "/software/1097btc.htm",
                                  .payerCountText = "Number of Issuers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = kAmounts,
@@ -83,16 +65,13 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .titleStaticId = 5660,
                                  .bondTaxCreditChecks = true,
                                  .askOnEmptyRecipientName = false,
-                                 .tinMatchEmptyTableNotice = true,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false};
+                                 .tinMatchEmptyTableNotice = true};
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kFire{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {
             {'1', f::kBox1},
             {'2', f::kBox5a},
@@ -160,9 +139,6 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.26,
     .duplexFaceTop = 0.26,
     .instructionsTop = -0.25,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -202,8 +178,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1038, .width = 836, .height = 645,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.44f, .pixelsPerInchX = 112.7f, .pixelsPerInchY = 140.9f,
+    .imageId = 1038, .width = 836, .height = 645, .originTop = -0.01f, .originLeft = 0.44f, .pixelsPerInchX = 112.7f, .pixelsPerInchY = 140.9f,
     .overrides = kPictureOverrides,
 };
 
@@ -221,6 +196,7 @@ const FormDefinition& Form1097BtcDefinition() {
         .printOptions = &PrintOptions(),
         .reported1096 = k1096Reported,
         .oneStep = {.blankLinesBeforeReview = false},
+        .newRecord = {.payerName = "Issuer Name"},
         .pdf = &kPdf,
         .face = &Face1097Btc,
         .paper = &kPaper,

@@ -21,7 +21,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 13,
     .commandId = 33008,
     .fieldsPerRecord = 29,
-    .recordLimit = 120000,
     .payerWord = "Lender",
     .recipientWord = "Borrower",
 };
@@ -32,30 +31,16 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 526,
                                      .caption = "1098 FIRE Wizard",
                                      .outputPathEditId = 5796,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Lenders",
                                      .recipientCountLabel = "Number of Borrowers",
-                                     .payerColumn = "Issuer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .payerColumn = "Issuer's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 520,
                                    .caption = "Import 1098",
                                    .pathEditId = 5796,
                                    .browseId = 5816,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = false,
-                                   .filerTinTypeShown = false};
+                                   .hereInstruction = false};
 
 namespace f = layout::f1098;
 
@@ -112,10 +97,7 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5335,
                                  .importResultsEditId = 5859,
                                  .titleStaticId = 5661,
-                                 .bondTaxCreditChecks = false,
                                  .askOnEmptyRecipientName = false,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
                                  .hasExport = true,
                                  .exportFile = "1098 export.xls",
                                  .exportColumns = kExport,
@@ -128,7 +110,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {{'1', f::kBox1}, {'2', f::kBox6}, {'3', f::kBox4}, {'4', f::kBox5}, {'6', f::kBox2}},
         true,
         false,
@@ -181,16 +162,14 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.26,
     .duplexFaceTop = 0.26,
     .instructionsTop = 5.4,
-    .duplexForcesMask = true,
+    .instructionsFromTop2 = false,
     .slotFillShift = {0, -0.01, 0},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
 // fields (by index) whose control would miss its box there.
 constexpr FormPicture kPicture{
-    .imageId = 962, .width = 977, .height = 653,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.39f, .pixelsPerInchX = 129.1f, .pixelsPerInchY = 131.9f,
+    .imageId = 962, .width = 977, .height = 653, .originTop = -0.01f, .originLeft = 0.39f, .pixelsPerInchX = 129.1f, .pixelsPerInchY = 131.9f,
 };
 
 constexpr int k1096Reported[] = {layout::f1098::kBox1, layout::f1098::kBox6};
@@ -206,6 +185,7 @@ const FormDefinition& Form1098Definition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .reported1096 = k1096Reported,
+        .newRecord = {.payerName = "Recipient Name", .recipientName = "Borrower Name"},
         .pdf = &kPdf,
         .face = &Face1098,
         .paper = &kPaper,

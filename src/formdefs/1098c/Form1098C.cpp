@@ -22,8 +22,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 14,
     .commandId = 33028,
     .fieldsPerRecord = 35,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
     .recipientWord = "Donor",
 };
 
@@ -33,30 +31,17 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 814,
                                      .caption = "1098-C FIRE Wizard",
                                      .outputPathEditId = 5797,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Donees",
                                      .recipientCountLabel = "Number of Donors",
                                      .payerColumn = "Donee's Name",
-                                     .recipientColumn = "Donor's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientColumn = "Donor's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 812,
                                    .caption = "Import 1098-C",
                                    .pathEditId = 5797,
                                    .browseId = 5817,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = false,
-                                   .filerTinTypeShown = false};
+                                   .hereInstruction = false};
 
 constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
@@ -74,11 +59,7 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5336,
                                  .importResultsEditId = 5860,
                                  .titleStaticId = 5662,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = false,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false};
+                                 .askOnEmptyRecipientName = false};
 
 namespace f = layout::f1098c;
 
@@ -94,7 +75,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {{'4', f::kBox4c}, {'6', f::kBox6b}},
         false,
         false,
@@ -160,8 +140,7 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.26,
     .duplexFaceTop = 0.26,
     .instructionsTop = 7.6,
-    .duplexForcesMask = true,
-    .dashPayerTin = true,
+    .instructionsFromTop2 = false,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -199,8 +178,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1166, .width = 831, .height = 998,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 109.8f, .pixelsPerInchY = 135.1f,
+    .imageId = 1166, .width = 831, .height = 998, .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 109.8f, .pixelsPerInchY = 135.1f,
     .overrides = kPictureOverrides,
     .scrolls = true,
 };
@@ -218,6 +196,8 @@ const FormDefinition& Form1098CDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .reported1096 = k1096Reported,
+        .shell = {.printNotice = false},
+        .newRecord = {.payerName = "Donee Name", .recipientName = "Donor Name"},
         .pdf = &kPdf,
         .face = &Face1098C,
         .paper = &kPaper,

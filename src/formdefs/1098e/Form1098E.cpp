@@ -21,9 +21,7 @@ constexpr FormInfo kInfo{
     .viewNumber = 15,
     .commandId = 33009,
     .fieldsPerRecord = 20,
-    .recordLimit = 120000,
     .payerWord = "Lender",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -32,30 +30,17 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 590,
                                      .caption = "1098-E FIRE Wizard",
                                      .outputPathEditId = 5798,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Lenders",
                                      .recipientCountLabel = "Number of Borrowers",
                                      .payerColumn = "Lender's Name",
-                                     .recipientColumn = "Borrower's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientColumn = "Borrower's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 588,
                                    .caption = "Import 1098-E",
                                    .pathEditId = 5798,
                                    .browseId = 5818,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = false,
-                                   .filerTinTypeShown = false};
+                                   .hereInstruction = false};
 
 namespace f = layout::f1098e;
 
@@ -77,17 +62,12 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5337,
                                  .importResultsEditId = 5861,
                                  .titleStaticId = 5663,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = false,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false};
+                                 .askOnEmptyRecipientName = false};
 
 const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {{'1', f::kBox1}},
         true,
         false,
@@ -131,15 +111,11 @@ const PrintOptionsFormDef& PrintOptions() {
 
 constexpr PaperCopyLayout kPaper{
     .copies = "BC",
-    .slotCount = 3,
     .slotFaceTops = {0.26, 3.85, 7.45},
     .instructionsFaceTop = 0.26,
     .duplexFaceTop = 0.26,
     .instructionsTop = 0.25,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
     .duplexInstructionsShift = -0.05,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -166,8 +142,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 818, .width = 833, .height = 424,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.43f, .pixelsPerInchX = 111.8f, .pixelsPerInchY = 127.4f,
+    .imageId = 818, .width = 833, .height = 424, .originTop = -0.01f, .originLeft = 0.43f, .pixelsPerInchX = 111.8f, .pixelsPerInchY = 127.4f,
     .overrides = kPictureOverrides,
 };
 
@@ -184,6 +159,7 @@ const FormDefinition& Form1098EDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .reported1096 = k1096Reported,
+        .newRecord = {.payerName = "Recipient Name", .recipientName = "Borrower Name"},
         .pdf = &kPdf,
         .face = &Face1098E,
         .paper = &kPaper,

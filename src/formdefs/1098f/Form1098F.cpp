@@ -21,9 +21,7 @@ constexpr FormInfo kInfo{
     .viewNumber = 16,
     .commandId = 33034,
     .fieldsPerRecord = 26,
-    .recordLimit = 120000,
     .payerWord = "Filer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -32,30 +30,17 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 1028,
                                      .caption = "1098-F FIRE Wizard",
                                      .outputPathEditId = 5799,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Lenders",
                                      .recipientCountLabel = "Number of Borrowers",
                                      .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Payer's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientColumn = "Payer's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 1026,
                                    .caption = "Import 1098-F",
                                    .pathEditId = 5799,
                                    .browseId = 5819,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = false,
-                                   .filerTinTypeShown = false};
+                                   .hereInstruction = false};
 
 namespace f = layout::f1098f;
 
@@ -77,18 +62,13 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5518,
                                  .importResultsEditId = 5862,
                                  .titleStaticId = 5664,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = false,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false};
+                                 .askOnEmptyRecipientName = false};
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {{'1', f::kBox1}, {'2', f::kBox2}, {'3', f::kBox3}, {'4', f::kBox4}},
         false,
         false,
@@ -137,16 +117,12 @@ const PrintOptionsFormDef& PrintOptions() {
 
 constexpr PaperCopyLayout kPaper{
     .copies = "BC",
-    .slotCount = 3,
     .slotFaceTops = {0.26, 3.85, 7.45},
     .instructionsFaceTop = 0.26,
     .duplexFaceTop = 0.26,
     .instructionsTop = 0.25,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
     .slotFillShift = {0, -0.02, 0.03},
     .duplexInstructionsShift = -0.05,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -178,8 +154,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1026, .width = 832, .height = 422,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 112.1f, .pixelsPerInchY = 127.2f,
+    .imageId = 1026, .width = 832, .height = 422, .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 112.1f, .pixelsPerInchY = 127.2f,
     .overrides = kPictureOverrides,
 };
 
@@ -196,6 +171,7 @@ const FormDefinition& Form1098FDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .reported1096 = k1096Reported,
+        .newRecord = {.payerName = "Recipient Name", .recipientName = "Borrower Name"},
         .pdf = &kPdf,
         .face = &Face1098F,
         .paper = &kPaper,

@@ -21,8 +21,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 17,
     .commandId = 33010,
     .fieldsPerRecord = 29,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
     .recipientWord = "Student",
 };
 
@@ -32,30 +30,17 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 575,
                                      .caption = "1098-T FIRE Wizard",
                                      .outputPathEditId = 5800,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Filers",
                                      .recipientCountLabel = "Number of Students",
                                      .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Student's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientColumn = "Student's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 576,
                                    .caption = "Import 1098-T",
                                    .pathEditId = 5800,
                                    .browseId = 5840,
-                                   .acceptsDrops = true,
                                    .hereInstruction = false,
-                                   .filerTinTypeShown = false,
                                    .exactOneCheckColumn = 10 /* K */};
 
 namespace f = layout::f1098t;
@@ -84,18 +69,13 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5338,
                                  .importResultsEditId = 5863,
                                  .titleStaticId = 5665,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = false,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false};
+                                 .askOnEmptyRecipientName = false};
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kFire{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {
             {'1', f::kBox1},
             {'3', f::kBox4},
@@ -151,14 +131,12 @@ const PrintOptionsFormDef& PrintOptions() {
 // slot's values where the first slot's stand.
 constexpr PaperCopyLayout kPaper{
     .copies = "BC",
-    .slotCount = 3,
     .slotFaceTops = {0.10, 3.70, 7.20},
     .instructionsFaceTop = 0.1,
     .duplexFaceTop = 0.1,
     .instructionsTop = 0.25,
-    .instructionsFromTop2 = true,
+    .duplexForcesMask = false,
     .slotFillShift = {0, -0.02, 0.07},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -191,8 +169,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 902, .width = 851, .height = 429,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.46f, .pixelsPerInchX = 114.7f, .pixelsPerInchY = 134.3f,
+    .imageId = 902, .width = 851, .height = 429, .originTop = -0.01f, .originLeft = 0.46f, .pixelsPerInchX = 114.7f, .pixelsPerInchY = 134.3f,
     .overrides = kPictureOverrides,
 };
 
@@ -207,6 +184,7 @@ const FormDefinition& Form1098TDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         // No Form 1096 totals: 1098-T reports no total amount.
+        .newRecord = {.payerName = "Filer Name", .recipientName = "Student Name"},
         .pdf = &kPdf,
         .face = &Face1098T,
         .paper = &kPaper,

@@ -32,30 +32,16 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 528,
                                      .caption = "1099-A FIRE Wizard",
                                      .outputPathEditId = 5802,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Lenders",
                                      .recipientCountLabel = "Number of Borrowers",
                                      .payerColumn = "Lender's Name",
-                                     .recipientColumn = "Borrower's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientColumn = "Borrower's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 535,
                                    .caption = "Import 1099-A",
                                    .pathEditId = 5802,
                                    .browseId = 5820,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false,
                                    .onImportBase = true};
 
 constexpr RecordViewTraits kView{.formId = kInfo.id,
@@ -74,11 +60,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5339,
                                  .importResultsEditId = 5864,
                                  .titleStaticId = 5666,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false,
                                  .dropPolicy = DropPolicy::FirstFileThenRefuse,
                                  .checks = CheckSet::None};
 const FireFormDescriptor& Fire() {
@@ -87,7 +68,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {{'2', f::kBox2}, {'4', f::kBox4}},
         true,
         false,
@@ -136,15 +116,11 @@ const PrintOptionsFormDef& PrintOptions() {
 // stand below its face as the first slot's do at the default offsets.
 constexpr PaperCopyLayout kPaper{
     .copies = "BC",
-    .slotCount = 3,
     .slotFaceTops = {0.10, 3.65, 7.20},
     .instructionsFaceTop = 0.10,
     .duplexFaceTop = 0.10,
     .instructionsTop = 0.25,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
     .slotFillShift = {0, 0.01, -0.01},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -174,8 +150,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 820, .width = 831, .height = 424,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 104.9f, .pixelsPerInchY = 125.0f,
+    .imageId = 820, .width = 831, .height = 424, .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 104.9f, .pixelsPerInchY = 125.0f,
     .overrides = kPictureOverrides,
 };
 
@@ -192,6 +167,8 @@ const FormDefinition& Form1099ADefinition() {
         .unattended = UnattendedRule::RunsInteractively,
         .interactiveCopy = "A",
         // No Form 1096 totals: 1099-A reports no withholding and needs no total amount.
+        .shell = {.restricted = true, .printNotice = false},
+        .newRecord = {.payerName = "Lender Name", .recipientName = "Borrower Name"},
         .pdf = &kPdf,
         .face = &Face1099A,
         .paper = &kPaper,

@@ -23,9 +23,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 19,
     .commandId = 32994,
     .fieldsPerRecord = 51,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -34,30 +31,15 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 553,
                                      .caption = "1099-B FIRE Wizard",
                                      .outputPathEditId = 5803,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
                                      .combinedFiling = true,
                                      .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .statesButtonWorks = true};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 816,
                                    .caption = "Import 1099-B",
                                    .pathEditId = 5803,
-                                   .browseId = 5821,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5821};
 
 constexpr AmountCheck kAmounts[] = {
     {21, "Box 1d"}, {22, "Box 1e"}, {23, "Box 1f"}, {24, "Box 1g"}, {29, "Box 4"},  {34, "Box 8"},
@@ -70,8 +52,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .formCode = kInfo.shortCode,
                                  .title = "Proceeds From Broker and Barter Exchange Transactions",
                                  .helpPath = "/software/1099b.htm",
-                                 .payerCountText = "Number of Payers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = kAmounts,
@@ -79,12 +59,7 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .payerCountEditId = 5339,
                                  .recordCountEditId = 5340,
                                  .importResultsEditId = 5865,
-                                 .titleStaticId = 5667,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false};
+                                 .titleStaticId = 5667};
 namespace f = layout::f1099b;
 
 // A check box or choice as its whole number.
@@ -128,7 +103,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {
             {'2', f::kBox1d},
             {'3', f::kBox1e},
@@ -236,10 +210,7 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.26,
     .duplexFaceTop = 0.26,
     .instructionsTop = 0.1,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
     .duplexInstructionsShift = -0.35,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -298,8 +269,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 911, .width = 841, .height = 679,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.29f, .pixelsPerInchX = 112.7f, .pixelsPerInchY = 132.0f,
+    .imageId = 911, .width = 841, .height = 679, .originTop = -0.01f, .originLeft = 0.29f, .pixelsPerInchX = 112.7f, .pixelsPerInchY = 132.0f,
     .overrides = kPictureOverrides,
 };
 

@@ -20,7 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 20,
     .commandId = 32995,
     .fieldsPerRecord = 25,
-    .recordLimit = 120000,
     .payerWord = "Creditor",
     .recipientWord = "Debtor",
 };
@@ -31,30 +30,16 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 542,
                                      .caption = "1099-C FIRE Wizard",
                                      .outputPathEditId = 5804,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Creditors",
                                      .recipientCountLabel = "Number of Debtors",
                                      .payerColumn = "Creditor's Name",
-                                     .recipientColumn = "Debtor's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientColumn = "Debtor's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 538,
                                    .caption = "Import 1099-C",
                                    .pathEditId = 5804,
-                                   .browseId = 5822,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5822};
 
 constexpr AmountCheck kAmounts[] = {
     {15, "Box 2"},
@@ -78,11 +63,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5341,
                                  .importResultsEditId = 5866,
                                  .titleStaticId = 5668,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false,
                                  .formCheck = {.kind = FormCheck::EventCode, .field = 19},
                                  .summaryPartyWord = "recipient",
                                  .noInvalidTinWord = "debtor",
@@ -93,7 +73,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {{'2', f::kBox2}, {'3', f::kBox3}, {'7', f::kBox7}},
         true,
         false,
@@ -148,13 +127,11 @@ const PrintOptionsFormDef& PrintOptions() {
 // The duplex copy honours the masking choice.
 constexpr PaperCopyLayout kPaper{
     .copies = "BC",
-    .slotCount = 3,
     .slotFaceTops = {0.2, 3.9, 7.6},
     .instructionsFaceTop = 0.2,
     .duplexFaceTop = 0.2,
     .instructionsTop = 0.25,
-    .instructionsFromTop2 = true,
-    .dashPayerTin = true,
+    .duplexForcesMask = false,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -185,8 +162,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 822, .width = 831, .height = 425,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 130.0f,
+    .imageId = 822, .width = 831, .height = 425, .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 130.0f,
     .overrides = kPictureOverrides,
 };
 
@@ -203,6 +179,7 @@ const FormDefinition& Form1099CDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .reported1096 = k1096Reported,
+        .newRecord = {.payerName = "Creditor Name", .recipientName = "Debtor Name"},
         .pdf = &kPdf,
         .face = &Face1099C,
         .paper = &kPaper,

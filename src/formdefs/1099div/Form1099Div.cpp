@@ -20,9 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 22,
     .commandId = 32975,
     .fieldsPerRecord = 44,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -31,30 +28,15 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 523,
                                      .caption = "1099-DIV FIRE Wizard",
                                      .outputPathEditId = 5805,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
                                      .combinedFiling = true,
                                      .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .statesButtonWorks = true};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 532,
                                    .caption = "Import 1099-DIV",
                                    .pathEditId = 5805,
-                                   .browseId = 5825,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5825};
 
 // The FATCA mark (field 28) is no amount; both state tax lines are Box 16.
 constexpr AmountCheck kAmounts[] = {
@@ -69,8 +51,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .formCode = kInfo.shortCode,
                                  .title = "Dividends and distributions.",
                                  .helpPath = "/software/1099div.htm",
-                                 .payerCountText = "Number of Payers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = kAmounts,
@@ -78,19 +58,13 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .payerCountEditId = 5342,
                                  .recordCountEditId = 5343,
                                  .importResultsEditId = 5868,
-                                 .titleStaticId = 5670,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false};
+                                 .titleStaticId = 5670};
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099div;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {
             {'1', f::kBox1a},
             {'2', f::kBox1b},
@@ -162,9 +136,8 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.21,
     .duplexFaceTop = 0.21,
     .instructionsTop = 0.35,
-    .instructionsFromTop2 = true,
+    .duplexForcesMask = false,
     .slotFillShift = {-0.11, 0.14, 0},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -213,8 +186,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1199, .width = 831, .height = 656,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.34f, .pixelsPerInchX = 109.5f, .pixelsPerInchY = 129.9f,
+    .imageId = 1199, .width = 831, .height = 656, .originTop = -0.01f, .originLeft = 0.34f, .pixelsPerInchX = 109.5f, .pixelsPerInchY = 129.9f,
     .overrides = kPictureOverrides,
 };
 
@@ -222,6 +194,9 @@ constexpr int k1096Withheld[] = {layout::f1099div::kBox4};
 constexpr int k1096Reported[] = {layout::f1099div::kBox1a, layout::f1099div::kBox2a,
     layout::f1099div::kBox3, layout::f1099div::kBox9, layout::f1099div::kBox10,
     layout::f1099div::kBox12};
+
+// A new record's cells that depart from the rule of their controls.
+constexpr NewRecordCell kNewRecordCells[] = {{layout::f1099div::kBox11, ""}};
 
 } // namespace
 
@@ -235,6 +210,7 @@ const FormDefinition& Form1099DivDefinition() {
         .printOptions = &PrintOptions(),
         .withheld1096 = k1096Withheld,
         .reported1096 = k1096Reported,
+        .newRecord = {.cells = kNewRecordCells},
         .pdf = &kPdf,
         .face = &Face1099Div,
         .paper = &kPaper,

@@ -20,9 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 23,
     .commandId = 32997,
     .fieldsPerRecord = 34,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -31,30 +28,15 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 607,
                                      .caption = "1099-G FIRE Wizard",
                                      .outputPathEditId = 5806,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
                                      .combinedFiling = true,
                                      .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .statesButtonWorks = true};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 533,
                                    .caption = "Import 1099-G",
                                    .pathEditId = 5806,
-                                   .browseId = 5826,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5826};
 
 constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
@@ -62,8 +44,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .formCode = kInfo.shortCode,
                                  .title = "Certain Government Payments",
                                  .helpPath = "/software/1099g.htm",
-                                 .payerCountText = "Number of Payers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = {},
@@ -72,11 +52,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5344,
                                  .importResultsEditId = 5869,
                                  .titleStaticId = 5671,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false,
                                  .dropPolicy = DropPolicy::FirstFileThenRefuse,
                                  .checks = CheckSet::TinOnly};
 const FireFormDescriptor& Fire() {
@@ -85,7 +60,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {
             {'1', f::kBox1},
             {'2', f::kBox2},
@@ -143,15 +117,13 @@ const PrintOptionsFormDef& PrintOptions() {
 
 // Three faces a sheet at fixed rows; the values follow the offsets (0.23, 3.93, 7.63).
 constexpr PaperCopyLayout kPaper{
-    .slotCount = 3,
     .slotFaceTops = {0.20, 3.90, 7.60},
     .instructionsFaceTop = 0.21,
     .duplexFaceTop = 0.21,
     .instructionsTop = 0.15,
-    .instructionsFromTop2 = true,
+    .duplexForcesMask = false,
     .slotFillShift = {-0.01, -0.01, -0.01},
     .duplexInstructionsShift = 0.10,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -194,8 +166,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 825, .width = 833, .height = 425,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 112.3f, .pixelsPerInchY = 137.5f,
+    .imageId = 825, .width = 833, .height = 425, .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 112.3f, .pixelsPerInchY = 137.5f,
     .overrides = kPictureOverrides,
 };
 

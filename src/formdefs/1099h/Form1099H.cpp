@@ -15,9 +15,7 @@ constexpr FormInfo kInfo{
     .viewNumber = 24,
     .commandId = 32998,
     .fieldsPerRecord = 31,
-    .recordLimit = 120000,
     .payerWord = "Issuer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -26,30 +24,14 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 892,
                                      .caption = "1099-H FIRE Wizard",
                                      .outputPathEditId = 5807,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Issuers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Issuer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .payerColumn = "Issuer's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 891,
                                    .caption = "Import 1099-H",
                                    .pathEditId = 5807,
-                                   .browseId = 5827,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5827};
 
 // Box 2, the number of months, is not an amount.
 constexpr AmountCheck kAmounts[] = {
@@ -66,7 +48,6 @@ constexpr RecordViewTraits kView{
     .title = "Health Coverage Tax Credit (HCTC) Advance Payments",
     .helpPath = "/software/1099h.htm",
     .payerCountText = "Number of Issuers",
-    .recipientCountText = "Number of Recipients",
     .payerWord = "Payer",
     .partyWord = "Recipient",
     .amountChecks = kAmounts,
@@ -75,11 +56,6 @@ constexpr RecordViewTraits kView{
     .recordCountEditId = 5417,
     .importResultsEditId = 5870,
     .titleStaticId = 5672,
-    .bondTaxCreditChecks = false,
-    .askOnEmptyRecipientName = true,
-    .tinMatchEmptyTableNotice = false,
-    .box1ImportNotice = false,
-    .hasExport = false,
     .dropPolicy = DropPolicy::FirstFileThenRefuse,
     .formCheck = {.kind = FormCheck::MonthlyTotal, .field = 13, .firstMonth = 15}};
 const FireFormDescriptor& Fire() {
@@ -87,7 +63,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {
             {'1', f::kBox1},
             {'2', f::kBox3},
@@ -147,14 +122,12 @@ const PrintOptionsFormDef& PrintOptions() {
 // Three faces a sheet at fixed rows; the values follow the offsets (0.23, 3.93, 7.63), standing
 // below each face as below the one-copy face.
 constexpr PaperCopyLayout kPaper{
-    .slotCount = 3,
     .slotFaceTops = {0.10, 3.70, 7.20},
     .instructionsFaceTop = 0.21,
     .duplexFaceTop = 0.21,
     .instructionsTop = 0.20,
-    .instructionsFromTop2 = true,
+    .duplexForcesMask = false,
     .slotFillShift = {-0.11, -0.21, -0.41},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -187,8 +160,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 913, .width = 838, .height = 459,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.12f, .pixelsPerInchX = 110.3f, .pixelsPerInchY = 142.0f,
+    .imageId = 913, .width = 838, .height = 459, .originTop = -0.01f, .originLeft = 0.12f, .pixelsPerInchX = 110.3f, .pixelsPerInchY = 142.0f,
     .overrides = kPictureOverrides,
 };
 
@@ -202,6 +174,8 @@ const FormDefinition& Form1099HDefinition() {
         .fireWizard = &kFireWizard,
         .import = &kImport,
         .printOptions = &PrintOptions(),
+        .shell = {.printNotice = false},
+        .newRecord = {.payerName = "Issuer Name"},
         .face = &Face1099H,
         .paper = &kPaper,
         .picture = &kPicture,

@@ -20,9 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 25,
     .commandId = 32990,
     .fieldsPerRecord = 41,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -31,30 +28,15 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 524,
                                      .caption = "1099-INT FIRE Wizard",
                                      .outputPathEditId = 5808,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
                                      .combinedFiling = true,
                                      .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .statesButtonWorks = true};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 531,
                                    .caption = "Import 1099-INT",
                                    .pathEditId = 5808,
-                                   .browseId = 5828,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5828};
 
 constexpr AmountCheck kAmounts[] = {
     {16, "Box 1"},  {17, "Box 2"},  {18, "Box 3"},  {19, "Box 4"},  {20, "Box 5"},
@@ -68,8 +50,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .formCode = kInfo.shortCode,
                                  .title = "Interest income.",
                                  .helpPath = "/software/1099int.htm",
-                                 .payerCountText = "Number of Payers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = kAmounts,
@@ -77,19 +57,13 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .payerCountEditId = 5344,
                                  .recordCountEditId = 5345,
                                  .importResultsEditId = 5871,
-                                 .titleStaticId = 5673,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false};
+                                 .titleStaticId = 5673};
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099int;
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         {
             {'1', f::kBox1},
             {'2', f::kBox2},
@@ -171,10 +145,9 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.20,
     .duplexFaceTop = 0.20,
     .instructionsTop = 5.20,
-    .duplexForcesMask = true,
+    .instructionsFromTop2 = false,
     .slotFillShift = {0.07, 0.09, 0},
     .slotTopsFromFaceFile = true,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -194,8 +167,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 904, .width = 979, .height = 653,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 126.2f, .pixelsPerInchY = 133.9f,
+    .imageId = 904, .width = 979, .height = 653, .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 126.2f, .pixelsPerInchY = 133.9f,
     .overrides = kPictureOverrides,
 };
 

@@ -20,7 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 26,
     .commandId = 33022,
     .fieldsPerRecord = 48,
-    .recordLimit = 120000,
     .payerWord = "Filer",
     .recipientWord = "Payee",
 };
@@ -31,31 +30,20 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 643,
                                      .caption = "1099-K FIRE Wizard",
                                      .outputPathEditId = 5809,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Issuers",
                                      .recipientCountLabel = "Number of Payees",
                                      .payerColumn = "Filer's Name",
                                      .recipientColumn = "Payee's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
                                      .combinedFiling = true,
                                      .statesReporting = true,
                                      .statesButtonWorks = true,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594,
                                      .stateProgramQuestions = true};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 637,
                                    .caption = "1099-K Import",
                                    .pathEditId = 5809,
-                                   .browseId = 5829,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5829};
 
 constexpr AmountCheck kAmounts[] = {
     {16, "Box 1a"}, {47, "Box 1b"}, {37, "Box 4"},  {18, "Box 5a"}, {19, "Box 5b"},
@@ -79,11 +67,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 4808,
                                  .importResultsEditId = 5872,
                                  .titleStaticId = 5674,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false,
                                  .formCheck = {.kind = FormCheck::MonthlySum,
                                                .field = 16,
                                                .firstMonth = 18,
@@ -118,7 +101,7 @@ std::vector<FireFieldSpec> FormFields() {
 const FireFormDescriptor& IllinoisFire() {
     static const FireFormDescriptor kForm = [] {
         FireFormDescriptor form{
-            kInfo.id, kInfo.longName, kInfo.shortCode, Amounts(), true, false,
+            kInfo.id, kInfo.longName, Amounts(), true, false,
             FireStateTotalsReset::PerPayer, FormFields(),
         };
         form.formFields.push_back(
@@ -136,7 +119,7 @@ const FireFormDescriptor& IllinoisFire() {
 const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm = [] {
         FireFormDescriptor form{
-            kInfo.id, kInfo.longName, kInfo.shortCode, Amounts(), true, true,
+            kInfo.id, kInfo.longName, Amounts(), true, true,
             FireStateTotalsReset::PerPayer, FormFields(),
         };
         form.stateFile = &IllinoisFire();
@@ -184,10 +167,7 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.26,
     .duplexFaceTop = 0.26,
     .instructionsTop = -0.40,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
     .slotFillShift = {0, 0.01, 0},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -208,8 +188,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1157, .width = 980, .height = 649,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.38f, .pixelsPerInchX = 128.6f, .pixelsPerInchY = 135.9f,
+    .imageId = 1157, .width = 980, .height = 649, .originTop = -0.01f, .originLeft = 0.38f, .pixelsPerInchX = 128.6f, .pixelsPerInchY = 135.9f,
     .overrides = kPictureOverrides,
 };
 
@@ -226,6 +205,7 @@ const FormDefinition& Form1099KDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .reported1096 = k1096Reported,
+        .newRecord = {.payerName = "Filer Name", .recipientName = "Payee Name"},
         .pdf = &kPdf,
         .face = &Face1099K,
         .paper = &kPaper,

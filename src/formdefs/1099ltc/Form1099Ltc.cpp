@@ -16,8 +16,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 27,
     .commandId = 32999,
     .fieldsPerRecord = 32,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
     .recipientWord = "Policyholder",
 };
 
@@ -27,30 +25,15 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 1117,
                                      .caption = "1099-LTC FIRE Wizard",
                                      .outputPathEditId = 5810,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Issuers",
-                                     .recipientCountLabel = "Number of Recipients",
                                      .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Transferor's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientColumn = "Transferor's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 893,
                                    .caption = "Import 1099-LTC",
                                    .pathEditId = 5810,
-                                   .browseId = 5830,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5830};
 
 namespace f = layout::f1099ltc;
 
@@ -63,8 +46,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .formCode = kInfo.shortCode,
                                  .title = "Long-Term Care and Accelerated Death Benefits",
                                  .helpPath = "",
-                                 .payerCountText = "Number of Payers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = {},
@@ -73,11 +54,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5346,
                                  .importResultsEditId = 0,
                                  .titleStaticId = 5675,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false,
                                  .dropPolicy = DropPolicy::None,
                                  .checks = CheckSet::TinOnly,
                                  .hasAddRecord = false,
@@ -91,7 +67,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         .formId = kInfo.id,
         .formName = kInfo.longName,
-        .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1}, {'2', f::kBox2}},
         .writesAccountNumber = true,
         .combinedFiling = false,
@@ -164,8 +139,7 @@ constexpr PaperCopyLayout kPaper{
     .slotCount = 1,
     .duplexFaceTop = 0.19,
     .instructionsTop = 4.00,
-    .duplexForcesMask = true,
-    .dashPayerTin = true,
+    .instructionsFromTop2 = false,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -228,6 +202,8 @@ const FormDefinition& Form1099LtcDefinition() {
         .interactiveCopy = "duplex",
         .otherPartyFields = kInsuredFields,
         .reported1096 = k1096Reported,
+        .shell = {.listed = false, .printNotice = false},
+        .newRecord = {.payerName = nullptr, .recipientName = nullptr},
         .face = &Face1099Ltc,
         .paper = &kPaper,
         .picture = &kPicture,

@@ -20,9 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 28,
     .commandId = 32989,
     .fieldsPerRecord = 40,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -31,30 +28,17 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 522,
                                      .caption = "1099-MISC FIRE Wizard",
                                      .outputPathEditId = 2630,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
                                      .combinedFiling = true,
                                      .statesReporting = true,
                                      .statesButtonWorks = true,
                                      .restoresCfsfChoice = true,
-                                     .wisconsin = true,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .wisconsin = true};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 530,
                                    .caption = "Import 1099-MISC",
                                    .pathEditId = 2630,
-                                   .browseId = 5831,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5831};
 
 // The face is the April 2025 revision, which left box 14 reserved; a value the record still
 // holds there (a workbook's old column) is neither printed nor filed for 2025 on.
@@ -118,8 +102,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .formCode = kInfo.shortCode,
                                  .title = "Miscellaneous Information.",
                                  .helpPath = "/software/1099misc.htm",
-                                 .payerCountText = "Number of Payers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = kAmounts,
@@ -128,10 +110,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5347,
                                  .importResultsEditId = 5873,
                                  .titleStaticId = 5676,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
                                  .hasExport = true,
                                  .exportFile = "1099-MISC export.xls",
                                  .exportColumns = kExport,
@@ -145,7 +123,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         .formId = kInfo.id,
         .formName = kInfo.longName,
-        .typeOfReturnKey = kInfo.shortCode,
         // Code 7 is unused since nonemployee compensation moved to 1099-NEC.
         .amounts = {{'1', f::kBox1},
                     {'2', f::kBox2},
@@ -230,9 +207,8 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.26,
     .duplexFaceTop = 0.26,
     .instructionsTop = -0.25,
-    .instructionsFromTop2 = true,
+    .duplexForcesMask = false,
     .slotFillShift = {-0.05, -0.05, 0},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -244,8 +220,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1182, .width = 977, .height = 650,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 131.7f, .pixelsPerInchY = 131.1f,
+    .imageId = 1182, .width = 977, .height = 650, .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 131.7f, .pixelsPerInchY = 131.1f,
     .overrides = kPictureOverrides,
 };
 

@@ -19,9 +19,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 29,
     .commandId = 33000,
     .fieldsPerRecord = 30,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -30,30 +27,16 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 447,
                                      .caption = "1099-NEC FIRE Wizard",
                                      .outputPathEditId = 5811,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
                                      .combinedFiling = true,
                                      .statesReporting = true,
                                      .statesButtonWorks = true,
-                                     .restoresCfsfChoice = true,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .restoresCfsfChoice = true};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 527,
                                    .caption = "Import 1099-NEC",
                                    .pathEditId = 5811,
-                                   .browseId = 5832,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5832};
 
 namespace f = layout::f1099nec;
 
@@ -100,8 +83,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .formCode = kInfo.shortCode,
                                  .title = "Nonemployee Compensation",
                                  .helpPath = "/software/1099nec.htm",
-                                 .payerCountText = "Number of Payers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = kAmounts,
@@ -110,9 +91,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5592,
                                  .importResultsEditId = 5874,
                                  .titleStaticId = 5677,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
                                  .box1ImportNotice = true,
                                  .hasExport = true,
                                  .exportFile = "1099-NEC export.xls",
@@ -142,7 +120,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kFire{
         kInfo.id,
         kInfo.longName,
-        kInfo.shortCode,
         // Box 3 came with the April 2025 revision: a 2024 file has codes 1 and 4 only.
         {{'1', f::kBox1},
          {.code = '3',
@@ -200,11 +177,13 @@ const PrintOptionsFormDef& PrintOptions() {
 // duplex face does: the fill starts its values 0.1 in below the data top, so from a face 0.1 in
 // higher the values fall on the bottom rules of their boxes.
 constexpr PaperCopyLayout kPaper{
-    .slotCount = 3,
     .slotFaceTops = {0.2, 3.61, 7.03},
     .instructionsFaceTop = 0.2,
     .duplexFaceTop = 0.2,
     .instructionsTop = 4.25,
+    .instructionsFromTop2 = false,
+    .duplexForcesMask = false,
+    .dashPayerTin = false,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -228,13 +207,15 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1042, .width = 980, .height = 435,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 131.5f, .pixelsPerInchY = 131.9f,
+    .imageId = 1042, .width = 980, .height = 435, .originTop = -0.01f, .originLeft = 0.16f, .pixelsPerInchX = 131.5f, .pixelsPerInchY = 131.9f,
     .overrides = kPictureOverrides,
 };
 
 constexpr int k1096Withheld[] = {layout::f1099nec::kBox4};
 constexpr int k1096Reported[] = {layout::f1099nec::kBox1};
+
+// A new record's cells that depart from the rule of their controls.
+constexpr NewRecordCell kNewRecordCells[] = {{layout::f1099nec::kSpareCheck, "0"}, {layout::f1099nec::kBox2, ""}};
 
 } // namespace
 
@@ -249,6 +230,7 @@ const FormDefinition& Form1099NecDefinition() {
         .printOptions = &PrintOptions(),
         .withheld1096 = k1096Withheld,
         .reported1096 = k1096Reported,
+        .newRecord = {.cells = kNewRecordCells},
         .pdf = &kPdf,
         .face = &Face1099Nec,
         .paper = &kPaper,

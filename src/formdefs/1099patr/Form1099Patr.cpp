@@ -20,9 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 30,
     .commandId = 33001,
     .fieldsPerRecord = 32,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -31,30 +28,15 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 551,
                                      .caption = "1099-PATR FIRE Wizard",
                                      .outputPathEditId = 5795,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
                                      .combinedFiling = true,
                                      .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .statesButtonWorks = true};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 534,
                                    .caption = "Import 1099-PATR",
                                    .pathEditId = 5795,
-                                   .browseId = 5833,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5833};
 
 // Box 12 (field 30) is not checked.
 constexpr AmountCheck kAmounts[] = {
@@ -68,8 +50,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .formCode = kInfo.shortCode,
                                  .title = "Taxable Distributions Received From Cooperatives",
                                  .helpPath = "/software/1099patr.htm",
-                                 .payerCountText = "Number of Payers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = kAmounts,
@@ -77,12 +57,7 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .payerCountEditId = 5348,
                                  .recordCountEditId = 5349,
                                  .importResultsEditId = 5875,
-                                 .titleStaticId = 5678,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false};
+                                 .titleStaticId = 5678};
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099patr;
     using K = FireFieldKind;
@@ -90,7 +65,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         .formId = kInfo.id,
         .formName = kInfo.longName,
-        .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1},
                     {'2', f::kBox2},
                     {'3', f::kBox3},
@@ -150,15 +124,11 @@ const PrintOptionsFormDef& PrintOptions() {
 // Three faces a sheet at fixed rows; the values follow the offsets (0.16, 3.78, 7.33); the
 // duplex copy always masks.
 constexpr PaperCopyLayout kPaper{
-    .slotCount = 3,
     .slotFaceTops = {0.10, 3.70, 7.20},
     .instructionsFaceTop = 0.10,
     .duplexFaceTop = 0.10,
     .instructionsTop = 0.25,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
     .slotFillShift = {0, -0.02, -0.07},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -195,14 +165,16 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 831, .width = 835, .height = 430,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.29f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 130.1f,
+    .imageId = 831, .width = 835, .height = 430, .originTop = -0.01f, .originLeft = 0.29f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 130.1f,
     .overrides = kPictureOverrides,
 };
 
 constexpr int k1096Withheld[] = {layout::f1099patr::kBox4};
 constexpr int k1096Reported[] = {layout::f1099patr::kBox1, layout::f1099patr::kBox2,
     layout::f1099patr::kBox3, layout::f1099patr::kBox5};
+
+// A new record's cells that depart from the rule of their controls.
+constexpr NewRecordCell kNewRecordCells[] = {{layout::f1099patr::kBox13, ""}};
 
 } // namespace
 
@@ -216,6 +188,7 @@ const FormDefinition& Form1099PatrDefinition() {
         .printOptions = &PrintOptions(),
         .withheld1096 = k1096Withheld,
         .reported1096 = k1096Reported,
+        .newRecord = {.cells = kNewRecordCells},
         .pdf = &kPdf,
         .face = &Face1099Patr,
         .paper = &kPaper,

@@ -14,8 +14,6 @@ constexpr FormInfo kInfo{
     .commandId = 33002,
     .fieldsPerRecord = 27,
     .recordLimit = 50,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 // "1099-q export.txt": fields 0 to 12, the recipient's state and ZIP, then 13 to 21.
@@ -30,8 +28,6 @@ constexpr RecordViewTraits kView{
     .formCode = kInfo.shortCode,
     .title = "Payments From Qualified Education Programs (Under Sections 529 and 530)",
     .helpPath = "",
-    .payerCountText = "Number of Payers",
-    .recipientCountText = "Number of Recipients",
     .payerWord = kInfo.payerWord,
     .partyWord = kInfo.recipientWord,
     .amountChecks = {},
@@ -40,11 +36,6 @@ constexpr RecordViewTraits kView{
     .recordCountEditId = 5350,
     .importResultsEditId = 0,
     .titleStaticId = 5679,
-    .bondTaxCreditChecks = false,
-    .askOnEmptyRecipientName = true,
-    .tinMatchEmptyTableNotice = false,
-    .box1ImportNotice = false,
-    .hasExport = false,
     .dropPolicy = DropPolicy::None,
     .hasAddRecord = false,
     .hasCopyB = false,
@@ -69,6 +60,8 @@ const FormDefinition& Form1099QDefinition() {
         .info = kInfo,
         .view = &kView,
         .reported1096 = k1096Reported,
+        .shell = {.listed = false, .printNotice = false, .viewCreated = false, .frameName = ""},
+        .newRecord = {.payerName = nullptr, .recipientName = nullptr},
     };
     return kDefinition;
 }

@@ -20,9 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 31,
     .commandId = 33003,
     .fieldsPerRecord = 48,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -31,30 +28,16 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 552,
                                      .caption = "1099-R FIRE Wizard",
                                      .outputPathEditId = 5812,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
                                      .recipientField = 9,
                                      .combinedFiling = true,
                                      .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .statesButtonWorks = true};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 543,
                                    .caption = "Import 1099-R",
                                    .pathEditId = 5812,
-                                   .browseId = 5836,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5836};
 
 // The report checks every money box; both lines of a state or local box carry its label.
 constexpr AmountCheck kAmountChecks[] = {
@@ -75,8 +58,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .title = "Distributions From Pensions, Annuities, Retirement or "
                                           "Profit-Sharing Plans, IRAs, Insurance Contracts",
                                  .helpPath = "/software/1099r.htm",
-                                 .payerCountText = "Number of Payers",
-                                 .recipientCountText = "Number of Recipients",
                                  .payerWord = kInfo.payerWord,
                                  .partyWord = kInfo.recipientWord,
                                  .amountChecks = kAmountChecks,
@@ -85,11 +66,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5351,
                                  .importResultsEditId = 5876,
                                  .titleStaticId = 5680,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
-                                 .hasExport = false,
                                  .foreignPartyWord = "Reciipent"};
 // The distribution codes of box 7: every single code, and each pair the publication's chart
 // allows, in either order.
@@ -118,7 +94,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         .formId = kInfo.id,
         .formName = kInfo.longName,
-        .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1},
                     {'2', f::kBox2a},
                     {'3', f::kBox3},
@@ -205,10 +180,7 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.21,
     .duplexFaceTop = 0.21,
     .instructionsTop = -0.30,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
     .slotFillShift = {0, -0.03, 0},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -241,8 +213,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1018, .width = 988, .height = 652,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.32f, .pixelsPerInchX = 129.0f, .pixelsPerInchY = 131.1f,
+    .imageId = 1018, .width = 988, .height = 652, .originTop = -0.01f, .originLeft = 0.32f, .pixelsPerInchX = 129.0f, .pixelsPerInchY = 131.1f,
     .overrides = kPictureOverrides,
 };
 

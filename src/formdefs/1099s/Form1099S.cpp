@@ -20,7 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 32,
     .commandId = 32771,
     .fieldsPerRecord = 24,
-    .recordLimit = 120000,
     .payerWord = "Filer",
     .recipientWord = "Transferor",
 };
@@ -31,30 +30,16 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 521,
                                      .caption = "1099-S FIRE Wizard",
                                      .outputPathEditId = 5813,
-                                     .orangePathEdit = true,
                                      .payerCountLabel = "Number of Filers",
                                      .recipientCountLabel = "Number of Transferors",
                                      .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Transferor's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientColumn = "Transferor's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 539,
                                    .caption = "Import 1099-S",
                                    .pathEditId = 5813,
-                                   .browseId = 5837,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5837};
 
 // The export writes the import's sheet layout, states as codes and "0" marks as empty cells.
 constexpr ExportColumn kExport[] = {
@@ -101,10 +86,6 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 5352,
                                  .importResultsEditId = 5877,
                                  .titleStaticId = 5681,
-                                 .bondTaxCreditChecks = false,
-                                 .askOnEmptyRecipientName = true,
-                                 .tinMatchEmptyTableNotice = false,
-                                 .box1ImportNotice = false,
                                  .hasExport = true,
                                  .exportFile = "1099-S export.xls",
                                  .exportColumns = kExport,
@@ -117,7 +98,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         .formId = kInfo.id,
         .formName = kInfo.longName,
-        .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'2', f::kBox2}, {'5', f::kBox6}},
         .writesAccountNumber = true,
         .combinedFiling = false,
@@ -182,15 +162,13 @@ const PrintOptionsFormDef& PrintOptions() {
 // Three faces a sheet at the rows of "1099-s form offset.txt"; the values follow the offsets
 // (0.26, 3.96, 7.65).
 constexpr PaperCopyLayout kPaper{
-    .slotCount = 3,
     .slotFaceTops = {0.22, 3.93, 7.60},
     .instructionsFaceTop = 0.20,
     .duplexFaceTop = 0.20,
     .instructionsTop = 0.25,
-    .instructionsFromTop2 = true,
+    .duplexForcesMask = false,
     .slotFillShift = {0.02, 0.03, 0.01},
     .slotTopsFromFaceFile = true,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -219,8 +197,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1148, .width = 829, .height = 421,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 110.2f, .pixelsPerInchY = 126.2f,
+    .imageId = 1148, .width = 829, .height = 421, .originTop = -0.01f, .originLeft = 0.36f, .pixelsPerInchX = 110.2f, .pixelsPerInchY = 126.2f,
     .overrides = kPictureOverrides,
 };
 
@@ -237,6 +214,7 @@ const FormDefinition& Form1099SDefinition() {
         .import = &kImport,
         .printOptions = &PrintOptions(),
         .reported1096 = k1096Reported,
+        .newRecord = {.payerName = "Filer Name", .recipientName = "Transferor Name"},
         .pdf = &kPdf,
         .face = &Face1099S,
         .paper = &kPaper,

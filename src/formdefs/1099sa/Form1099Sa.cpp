@@ -20,9 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 33,
     .commandId = 33004,
     .fieldsPerRecord = 25,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
-    .recipientWord = "Recipient",
 };
 
 constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
@@ -31,30 +28,13 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 1107,
                                      .caption = "1099-SA FIRE Wizard",
                                      .outputPathEditId = 5815,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
-                                     .recipientCountLabel = "Number of Recipients",
-                                     .payerColumn = "Issuer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 10,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .payerColumn = "Issuer's Name"};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 1106,
                                    .caption = "Import 1099-SA",
                                    .pathEditId = 5815,
-                                   .browseId = 5838,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false};
+                                   .browseId = 5838};
 
 // No potential-errors report; a drop imports its first workbook only (no one-step run).
 constexpr RecordViewTraits kView{
@@ -64,8 +44,6 @@ constexpr RecordViewTraits kView{
     .formCode = kInfo.shortCode,
     .title = "Distributions From an HSA, Archer MSA, or Medicare Advantage MSA",
     .helpPath = "/software/1099sa.htm",
-    .payerCountText = "Number of Payers",
-    .recipientCountText = "Number of Recipients",
     .payerWord = "Payer",
     .partyWord = "Recipient",
     .amountChecks = {},
@@ -74,11 +52,6 @@ constexpr RecordViewTraits kView{
     .recordCountEditId = 5353,
     .importResultsEditId = 5878,
     .titleStaticId = 5682,
-    .bondTaxCreditChecks = false,
-    .askOnEmptyRecipientName = true,
-    .tinMatchEmptyTableNotice = false,
-    .box1ImportNotice = false,
-    .hasExport = false,
     .dropPolicy = DropPolicy::FirstFileThenRefuse,
     .checks = CheckSet::None};
 
@@ -89,7 +62,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         .formId = kInfo.id,
         .formName = kInfo.longName,
-        .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1}, {'2', f::kBox2}, {'4', f::kBox4}},
         .writesAccountNumber = true,
         .combinedFiling = false,
@@ -142,14 +114,12 @@ const PrintOptionsFormDef& PrintOptions() {
 
 constexpr PaperCopyLayout kPaper{
     .copies = "BC",
-    .slotCount = 3,
     .slotFaceTops = {0.2, 3.9, 7.6},
     .instructionsFaceTop = 0.2,
     .duplexFaceTop = 0.2,
     .instructionsTop = 4.0,
-    .duplexForcesMask = true,
+    .instructionsFromTop2 = false,
     .duplexInstructionsShift = 0.25,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -180,8 +150,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 835, .width = 843, .height = 439,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 112.0f, .pixelsPerInchY = 137.4f,
+    .imageId = 835, .width = 843, .height = 439, .originTop = -0.01f, .originLeft = 0.33f, .pixelsPerInchX = 112.0f, .pixelsPerInchY = 137.4f,
     .overrides = kPictureOverrides,
 };
 

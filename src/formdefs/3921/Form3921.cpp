@@ -22,7 +22,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 35,
     .commandId = 33020,
     .fieldsPerRecord = 23,
-    .recordLimit = 120000,
     .payerWord = "Transferor",
     .recipientWord = "Employee",
 };
@@ -36,18 +35,7 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .orangePathEdit = false,
                                      .payerCountLabel = "Number of Transferors",
                                      .recipientCountLabel = "Number of Employees",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 9,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientField = 9};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 627,
@@ -73,7 +61,6 @@ constexpr RecordViewTraits kView{
     .title = "Exercise of an Incentive Stock Option Under Section 422(b)",
     .helpPath = "/software/3921.htm",
     .payerCountText = "Number of Transferors",
-    .recipientCountText = "Number of Recipients",
     .payerWord = "Payer",
     .partyWord = "Recipient",
     .amountChecks = kAmountChecks,
@@ -82,11 +69,7 @@ constexpr RecordViewTraits kView{
     .recordCountEditId = 5902,
     .importResultsEditId = 5458,
     .titleStaticId = 5435,
-    .bondTaxCreditChecks = false,
-    .askOnEmptyRecipientName = true,
     .tinMatchEmptyTableNotice = true,
-    .box1ImportNotice = false,
-    .hasExport = false,
     .emptyRecipientQuestion =
         "The employee name is empty. Do you still want to add this item to the list?",
     .emptyRowsNotice = true,
@@ -98,7 +81,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         .formId = kInfo.id,
         .formName = kInfo.longName,
-        .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}},
         .writesAccountNumber = true,
         .combinedFiling = false,
@@ -157,14 +139,10 @@ const PrintOptionsFormDef& PrintOptions() {
 // The generic-envelope copy is the one-per-page copy with instructions.
 constexpr PaperCopyLayout kPaper{
     .copies = "BCD",
-    .slotCount = 3,
     .slotFaceTops = {0.2, 3.9, 7.4},
     .instructionsFaceTop = 0.2,
     .duplexFaceTop = 0.26,
     .instructionsTop = 0.25,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -194,8 +172,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 836, .width = 831, .height = 423,
-    .copy = "C", .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.2f, .pixelsPerInchY = 126.5f,
+    .imageId = 836, .width = 831, .height = 423, .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.2f, .pixelsPerInchY = 126.5f,
     .overrides = kPictureOverrides,
 };
 
@@ -215,6 +192,7 @@ const FormDefinition& Form3921Definition() {
         .oneStep = {.resultsPlace = ResultsFilePlace::FolderTitled,
                     .blankLinesBeforeReview = false,
                     .increment = PayerIncrementCheck::Stock},
+        .newRecord = {.payerName = "Transferor Name", .recipientName = "Transferee Name"},
         .pdf = &kPdf,
         .face = &Face3921,
         .paper = &kPaper,

@@ -22,7 +22,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 36,
     .commandId = 33021,
     .fieldsPerRecord = 25,
-    .recordLimit = 120000,
     .payerWord = "Transferor",
     .recipientWord = "Employee",
 };
@@ -36,18 +35,7 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .orangePathEdit = false,
                                      .payerCountLabel = "Number of Transferors",
                                      .recipientCountLabel = "Number of Employees",
-                                     .payerColumn = "Payer's Name",
-                                     .recipientColumn = "Recipient's Name",
-                                     .payerField = 2,
-                                     .recipientField = 9,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
-                                     .saveButtonId = 1169,
-                                     .createButtonId = 3593,
-                                     .viewFilesButtonId = 3594};
+                                     .recipientField = 9};
 
 constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .dialogId = 628,
@@ -73,7 +61,6 @@ constexpr RecordViewTraits kView{
              "Section 423(c)",
     .helpPath = "/software/3922.htm",
     .payerCountText = "Number of Corporations",
-    .recipientCountText = "Number of Recipients",
     .payerWord = "Payer",
     .partyWord = "Recipient",
     .amountChecks = kAmountChecks,
@@ -82,11 +69,7 @@ constexpr RecordViewTraits kView{
     .recordCountEditId = 5903,
     .importResultsEditId = 5459,
     .titleStaticId = 1833,
-    .bondTaxCreditChecks = false,
-    .askOnEmptyRecipientName = true,
     .tinMatchEmptyTableNotice = true,
-    .box1ImportNotice = false,
-    .hasExport = false,
     .payerLineFormat = "Index = %i, Payer Name = %s, Employer EIN = %s",
     .payerLineZeroBased = true,
     .emptyRowsNotice = true,
@@ -99,7 +82,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         .formId = kInfo.id,
         .formName = kInfo.longName,
-        .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}, {'5', f::kBox5}, {'8', f::kBox8}},
         .writesAccountNumber = true,
         .combinedFiling = false,
@@ -157,14 +139,10 @@ const PrintOptionsFormDef& PrintOptions() {
 // The generic-envelope copy is the one-per-page copy with instructions.
 constexpr PaperCopyLayout kPaper{
     .copies = "BC",
-    .slotCount = 3,
     .slotFaceTops = {0.2, 3.9, 7.4},
     .instructionsFaceTop = 0.2,
     .duplexFaceTop = 0.2,
     .instructionsTop = 0.25,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -195,8 +173,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 906, .width = 833, .height = 424,
-    .copy = "C", .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 126.8f,
+    .imageId = 906, .width = 833, .height = 424, .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 126.8f,
     .overrides = kPictureOverrides,
 };
 
@@ -215,6 +192,7 @@ const FormDefinition& Form3922Definition() {
         .reported1096 = k1096Reported,
         .oneStep = {.resultsPlace = ResultsFilePlace::FolderPlain,
                     .increment = PayerIncrementCheck::Stock},
+        .newRecord = {.payerName = "Corporation Name", .recipientName = "Transferor Name"},
         .pdf = &kPdf,
         .face = &Face3922,
         .paper = &kPaper,

@@ -20,8 +20,6 @@ constexpr FormInfo kInfo{
     .viewNumber = 34,
     .commandId = 33018,
     .fieldsPerRecord = 35,
-    .recordLimit = 120000,
-    .payerWord = "Payer",
     .recipientWord = "Winner",
 };
 
@@ -31,18 +29,11 @@ constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
                                      .dialogId = 574,
                                      .caption = "W-2G FIRE Wizard",
                                      .outputPathEditId = 5814,
-                                     .orangePathEdit = true,
-                                     .payerCountLabel = "Number of Payers",
                                      .recipientCountLabel = "Number of Winners",
                                      .payerColumn = "Trustee's Name",
                                      .recipientColumn = "Participant's Name",
                                      .payerField = 1,
                                      .recipientField = 8,
-                                     .combinedFiling = false,
-                                     .statesReporting = false,
-                                     .statesButtonWorks = false,
-                                     .restoresCfsfChoice = false,
-                                     .wisconsin = false,
                                      .saveButtonId = 5852,
                                      .createButtonId = 5849,
                                      .viewFilesButtonId = 5850};
@@ -52,9 +43,6 @@ constexpr ImportDialogInfo kImport{.formId = kInfo.id,
                                    .caption = "Import W-2G",
                                    .pathEditId = 5814,
                                    .browseId = 5839,
-                                   .acceptsDrops = true,
-                                   .hereInstruction = true,
-                                   .filerTinTypeShown = false,
                                    .voidColumnOffered = true,
                                    .tinTypeFromDashes = false};
 
@@ -72,7 +60,6 @@ constexpr RecordViewTraits kView{
     .formCode = kInfo.shortCode,
     .title = "Certain Gambling Winnings",
     .helpPath = "/software/w-2g.htm",
-    .payerCountText = "Number of Payers",
     .recipientCountText = "Number of Winners",
     .payerWord = kInfo.payerWord,
     .partyWord = kInfo.recipientWord,
@@ -82,11 +69,6 @@ constexpr RecordViewTraits kView{
     .recordCountEditId = 5354,
     .importResultsEditId = 5879,
     .titleStaticId = 5683,
-    .bondTaxCreditChecks = false,
-    .askOnEmptyRecipientName = true,
-    .tinMatchEmptyTableNotice = false,
-    .box1ImportNotice = false,
-    .hasExport = false,
     .emptyRecipientQuestion =
         "The winner's name is empty. Do you still want to add this item to the list?"};
 
@@ -98,7 +80,6 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm{
         .formId = kInfo.id,
         .formName = kInfo.longName,
-        .typeOfReturnKey = kInfo.shortCode,
         .amounts = {{'1', f::kBox1}, {'2', f::kBox4}, {'7', f::kBox7}},
         .writesAccountNumber = false,
         .combinedFiling = false,
@@ -174,10 +155,7 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFaceTop = 0.20,
     .duplexFaceTop = 0.20,
     .instructionsTop = 1.0,
-    .instructionsFromTop2 = true,
-    .duplexForcesMask = true,
     .slotFillShift = {0, 0.54, 0},
-    .dashPayerTin = true,
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -214,13 +192,15 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 1202, .width = 979, .height = 641,
-    .copy = "C", .originTop = -0.01f, .originLeft = 0.34f, .pixelsPerInchX = 126.8f, .pixelsPerInchY = 131.1f,
+    .imageId = 1202, .width = 979, .height = 641, .originTop = -0.01f, .originLeft = 0.34f, .pixelsPerInchX = 126.8f, .pixelsPerInchY = 131.1f,
     .overrides = kPictureOverrides,
 };
 
 constexpr int k1096Withheld[] = {layout::w2g::kBox4};
 constexpr int k1096Reported[] = {layout::w2g::kBox1};
+
+// A new record's cells that depart from the rule of their controls.
+constexpr NewRecordCell kNewRecordCells[] = {{layout::w2g::kPayerTinType, "1"}};
 
 } // namespace
 
@@ -235,6 +215,7 @@ const FormDefinition& FormW2GDefinition() {
         .withheld1096 = k1096Withheld,
         .reported1096 = k1096Reported,
         .oneStep = {.pdfPrinterFormName = "1099-W2G"},
+        .newRecord = {.recipientName = "Winner Name", .cells = kNewRecordCells},
         .pdf = &kPdf,
         .face = &FaceW2g,
         .paper = &kPaper,
