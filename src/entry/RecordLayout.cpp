@@ -1,10 +1,6 @@
 #include "entry/RecordLayout.h"
 
 #include "app/FormTables.h"
-#include "formdefs/1099div/RecordFields1099Div.h"
-#include "formdefs/1099nec/RecordFields1099Nec.h"
-#include "formdefs/1099patr/RecordFields1099Patr.h"
-#include "formdefs/w2g/RecordFieldsW2G.h"
 #include "formdefs/FormDefinition.h"
 
 #include <array>

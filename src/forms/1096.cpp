@@ -8,7 +8,7 @@
 #include "app/ViewData.h"
 #include "forms/FormPrint.h"
 #include "forms/ModalRunner.h"
-#include "formdefs/face/Face1096.h"
+#include "formdefs/1096/Face1096.h"
 #include "formview/FunctionsListCtrl.h"
 #include "import/PicturePanel.h"
 #include "platform/Numbers.h"
