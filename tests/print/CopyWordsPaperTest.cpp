@@ -1,7 +1,7 @@
 // Every paper module's printed copies as a recipient reads them, rendered through a PDF printer
 // at the data offsets a new user has and with the longest values of the fixtures: no value's
-// word over a word of the face (caption, legend, instruction), and no instruction word over
-// another, in every copy row the print options offer. The same run without a selected record
+// word over a word of the face (caption, legend, instruction) or over another value's, and no
+// instruction word over another, in every copy row the print options offer. The same run without a selected record
 // shows which words are the face's.
 #include "PdfText.h"
 #include "PrintTestSupport.h"
@@ -148,6 +148,8 @@ TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyR
             const std::vector<WordBox> values = testing_support::WordsNotOn(page, blank);
             ASSERT_FALSE(values.empty()) << what << ": no value read back";
             for (const auto& clash : testing_support::Clashes(values, &blank, kSlack))
+                ADD_FAILURE() << what << ": value " << testing_support::Describe(clash);
+            for (const auto& clash : testing_support::Clashes(values, nullptr, kSlack))
                 ADD_FAILURE() << what << ": value " << testing_support::Describe(clash);
             if (row.withInstructions < 1 && row.duplex != 1)
                 continue;

@@ -106,10 +106,12 @@ constexpr auto kFace = Joined(kFaceItems,
 constexpr FillItem kFill[] = {
     {FillItem::Check, 0.02f, 1.85f, {f::kVoid}, "C"},
     {FillItem::Check, 0.02f, 2.66f, {f::kCorrected}},
-    // One block, so a name of two lines pushes the street down rather than print over it.
-    {FillItem::AddressBlock, 0.45f, 0.00f,
-     {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
-    {FillItem::Value, 0.82f, 2.20f, {f::kPayerPhone}},
+    // One block with the telephone, so a name of two lines pushes the street and telephone
+    // down rather than print over them; the block steps down in size to keep inside its box.
+    InBox({FillItem::AddressWithPhone, 0.45f, 0.00f,
+           {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
+            f::kPayerPhone}},
+          {0.22f, 0.22f, 1.06f, 3.62f}),
     {FillItem::PayerTin, 1.22f, 0.00f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.22f, 1.70f, {f::kRecipientTin}},
     {FillItem::Value, 1.65f, 0.00f, {f::kRecipientName}},

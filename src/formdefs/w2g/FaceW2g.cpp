@@ -225,6 +225,10 @@ constexpr InstructionLine kInstructions[] = {
 };
 // clang-format on
 
+// On paper, where values keep their size, the payer's block starts nearer its box's left rule so
+// a long city line ends inside the box rather than run into box 5.
+constexpr FillOverride kPaperOverrides[] = {{f::kPayerName, 0.55f, 0.30f}};
+
 const FormFace kW2g = {
     kFace,
     kFill,
@@ -232,7 +236,7 @@ const FormFace kW2g = {
     {0.0f, 0.0f, 0.20f, {}},
     // The printed instructions stand 0.10 in further left, where the right column's lines end
     // before the page's printing edge.
-    {0.0f, 0.0f, 0.20f, {}, 0.0f, -0.10f},
+    {0.0f, 0.0f, 0.20f, kPaperOverrides, 0.0f, -0.10f},
 };
 
 } // namespace
