@@ -1,10 +1,10 @@
 // New document, and save and load of a document holding the given number of records (119,999
 // at most) in each of 1099-NEC, 1099-B and 1099-K. Memory is reported as the process's peak
 // resident size.
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
+#include "document/ViewData.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Writing the 1099-NEC electronic file of a full store: the time of one write, and how much the
 // process's peak memory grows while writing (it should not grow with the record count).
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"

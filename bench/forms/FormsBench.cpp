@@ -2,11 +2,11 @@
 // from the document with the record summary, storing them back, and the potential-errors check.
 // The records are complete, so the check finds nothing to report; a table full of faults
 // spends its time writing and reading back its report.
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
-#include "app/ViewData.h"
-#include "app/ViewRecords.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
+#include "document/ViewData.h"
+#include "document/ViewRecords.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "forms/FormTraits.h"

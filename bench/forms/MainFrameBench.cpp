@@ -4,11 +4,11 @@
 // potential-errors report and the results panel all have work. Each open starts from a fresh
 // program, and the document file is written straight from the generator, so the peak is that
 // of the program with the document open.
-#include "app/Archive.h"
-#include "app/FormTables.h"
+#include "document/Archive.h"
+#include "document/FormTables.h"
 #include "app/MainFrm.h"
 #include "app/Panelwright.h"
-#include "app/PanelwrightDoc.h"
+#include "document/PanelwrightDoc.h"
 #include "entry/RecordLayout.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"

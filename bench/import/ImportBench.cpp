@@ -1,5 +1,5 @@
 // Importing a large 1099-NEC sheet: time per import and the peak memory of the process.
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "import/FunctionsImport.h"
 #include "import/WorkbookImport.h"
 #include "import/XlBook.h"

@@ -2,8 +2,8 @@
 // import dialog answered through the dialog seam, the rows appended to the document, the
 // checks, the record summary and the import results. And a workbook far larger than one form
 // holds, imported into the same view. Time per import and the peak memory of the process.
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
 #include "dialogkit/DialogRunner.h"
 #include "forms/FormViews.h"
 #include "forms/RecordView.h"

@@ -1,9 +1,9 @@
 // The 1099-NEC Copy B PDF of 5,000 records, single-sided, written to a temporary file; the
 // same pages drawn into the recording seam, which shows the layout's own share of the time; and
 // the user's Copy B PDF from the 1099-NEC record view (simplex, through the progress window).
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "pdf/PdfGenerator.h"
 #include "pdf/RecordingCanvas.h"
 #include "entry/RecordLayout.h"

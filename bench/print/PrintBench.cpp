@@ -2,9 +2,9 @@
 // rebuilding the entries string after a click; drawing printed 1099-NEC sheets into a PDF; and
 // the user's print from the 1099-NEC record view: the print options accepted as the dialog
 // opens (or on the three-a-sheet row), the printer dialog sending the pages to a PDF file.
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/ViewData.h"
 #include "print/FormPrintRun.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"

@@ -1,8 +1,8 @@
 #include "app/1099Welcome.h"
 
 #include "dialogkit/EditBoxControls.h"
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
 #include "app/FunctionsUpdate.h"
 #include "app/MainFrm.h"
 #include "formdefs/FormDefinition.h"

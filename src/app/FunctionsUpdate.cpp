@@ -1,6 +1,6 @@
 #include "app/FunctionsUpdate.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "platform/Ui.h"
 
 #include <QCoreApplication>

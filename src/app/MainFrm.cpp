@@ -2,9 +2,9 @@
 
 #include "app/1099Welcome.h"
 #include "dialogkit/AppIcon.h"
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "app/Panelwright.h"
-#include "app/PanelwrightDoc.h"
+#include "document/PanelwrightDoc.h"
 #include "formview/CommandIds.h"
 #include "formview/FormOptions.h"
 #include "platform/Ui.h"

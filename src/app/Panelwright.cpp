@@ -1,10 +1,10 @@
 #include "app/Panelwright.h"
 
 #include "app/AboutDlg.h"
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "app/MainFrm.h"
-#include "app/PanelwrightDoc.h"
-#include "app/Registry.h"
+#include "document/PanelwrightDoc.h"
+#include "document/Registry.h"
 #include "controls/GdiObjectCache.h"
 #include "formview/FormOptions.h"
 #include "platform/Profile.h"

@@ -2,8 +2,8 @@
 
 #include "controls/HotEdit.h"
 #include "dialogkit/BaseDialog.h"
-#include "app/FunctionsDate.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "platform/Numbers.h"
 #include "platform/Win1252.h"
 

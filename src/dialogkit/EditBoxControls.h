@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EditBoxText.h"
+#include "document/EditBoxText.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "entry/RecordLayout.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "formdefs/FormDefinition.h"
 
 #include <array>

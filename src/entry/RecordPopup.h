@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogkit/BaseDialog.h"
-#include "app/RecordTable.h"
+#include "document/RecordTable.h"
 #include "formdefs/FormId.h"
 
 #include <memory>

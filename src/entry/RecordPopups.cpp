@@ -1,6 +1,6 @@
 #include "entry/RecordPopups.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 
 CPop1097BTC::CPop1097BTC(QWidget* parent, int rowIndex, RecordTable* table)
     : CRecordPopup(FormId::F1097BTC, parent, rowIndex, table) {}

@@ -1,7 +1,7 @@
 #include "fire/FireAddress.h"
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 
-#include "app/FunctionsStates.h"
+#include "document/FunctionsStates.h"
 #include "fire/FireFormat.h"
 #include "pdf/CountryNames.h"
 

@@ -1,7 +1,7 @@
 #include "fire/FireFieldCheck.h"
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 
-#include "app/TinRule.h"
+#include "document/TinRule.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireFormFields.h"
 

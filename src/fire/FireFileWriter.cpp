@@ -1,8 +1,8 @@
 #include "fire/FireFileWriter.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsStates.h"
-#include "app/StoreRecords.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
+#include "document/StoreRecords.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireAddress.h"
 #include "fire/FireAscii.h"

@@ -1,6 +1,6 @@
 #include "fire/FireFormFields.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "fire/FireAscii.h"
 #include "fire/FireFormat.h"
 #include "platform/Numbers.h"

@@ -1,8 +1,8 @@
 #include "fire/FireFormat.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

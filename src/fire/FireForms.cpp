@@ -1,8 +1,8 @@
 #include "fire/FireForms.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/StoreRecords.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/StoreRecords.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireFormat.h"
 #include "formdefs/FormDefinition.h"

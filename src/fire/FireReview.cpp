@@ -1,5 +1,5 @@
 #include "fire/FireReview.h"
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 
 #include "fire/FireFieldCheck.h"
 #include "fire/FireFileWriter.h"

@@ -1,7 +1,7 @@
 #include "fire/FireStates.h"
 
-#include "app/EditBoxText.h"
-#include "app/FunctionsStates.h"
+#include "document/EditBoxText.h"
+#include "document/FunctionsStates.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "forms/FormTraits.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 

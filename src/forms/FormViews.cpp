@@ -1,6 +1,6 @@
 #include "forms/FormViews.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "app/1099Welcome.h"
 #include "app/MainFrm.h"
 #include "forms/1096.h"

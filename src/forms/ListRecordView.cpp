@@ -2,9 +2,9 @@
 
 #include "dialogkit/BaseDialog.h"
 #include "dialogkit/EditBoxControls.h"
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 #include "entry/RecordLayout.h"
 #include "fire/wizard/FolderNotes.h"
 #include "forms/FormPrint.h"

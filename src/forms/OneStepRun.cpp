@@ -1,8 +1,8 @@
 #include "forms/OneStepRun.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireReview.h"
 #include "fire/wizard/FireWizardCore.h"

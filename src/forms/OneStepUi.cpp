@@ -1,7 +1,7 @@
 #include "forms/OneStepUi.h"
 
 #include "app/MainFrm.h"
-#include "app/PanelwrightDoc.h"
+#include "document/PanelwrightDoc.h"
 #include "fire/wizard/FileStatusDlg.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"

@@ -1,7 +1,7 @@
 #include "forms/RecordSummary.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1097btc/RecordFields1097Btc.h"
 #include "formdefs/TableRecords.h"

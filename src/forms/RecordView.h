@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/RecordTable.h"
-#include "app/ViewRecords.h"
+#include "document/RecordTable.h"
+#include "document/ViewRecords.h"
 #include "formview/FormOptions.h"
 #include "formview/RecordListModel.h"
 #include "forms/RecordSummary.h"

@@ -3,7 +3,7 @@
 // and printing.
 #include "forms/RecordView.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "entry/NoticeDialogs.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
@@ -19,7 +19,7 @@
 #include "import/ImportDlg.h"
 #include "import/ImportRunner.h"
 #include "import/XlExport.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsStates.h"
 #include "pdf/OneStepOutput.h"
 #include "pdf/ProgressPDF.h"
 #include "platform/Paths.h"

@@ -2,7 +2,7 @@
 // and the "Working On:" and "Completed:" panels say which were run.
 #include "forms/RecordView.h"
 
-#include "app/PanelwrightDoc.h"
+#include "document/PanelwrightDoc.h"
 #include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
 #include "forms/OneStepUi.h"

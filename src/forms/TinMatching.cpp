@@ -1,7 +1,7 @@
 #include "forms/TinMatching.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "forms/FormTraits.h"
 #include "platform/Numbers.h"

@@ -1,7 +1,7 @@
 #include "forms/TinMatchingDlg.h"
 
 #include "controls/HotEdit.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "forms/FormTraits.h"
 #include "forms/ModalRunner.h"

@@ -1,9 +1,9 @@
 #include "formview/FormOptions.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
+#include "document/FunctionsStates.h"
 #include "formview/CommandIds.h"
 #include "formview/FunctionsListCtrl.h"
 #include "formview/PrintTable.h"

@@ -1,6 +1,6 @@
 #include "formview/RecordChecks.h"
 
-#include "app/FunctionsStates.h"
+#include "document/FunctionsStates.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>

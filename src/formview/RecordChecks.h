@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TinRule.h"
+#include "document/TinRule.h"
 
 #include <array>
 #include <string>

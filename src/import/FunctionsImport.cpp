@@ -1,8 +1,8 @@
 #include "import/FunctionsImport.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "platform/Numbers.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "import/FunctionsVelloro.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

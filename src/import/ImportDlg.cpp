@@ -2,9 +2,9 @@
 
 #include "controls/HotEdit.h"
 #include "dialogkit/EditBoxControls.h"
-#include "app/FormTables.h"
-#include "app/FunctionsDate.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "formdefs/FormDefinition.h"
 #include "import/FunctionsImport.h"
 #include "import/ImportRunner.h"

@@ -1,6 +1,6 @@
 #include "import/TextExport.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "import/XlExport.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"

@@ -1,7 +1,7 @@
 #include "import/WorkbookImport.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
 #include "import/FunctionsImport.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"

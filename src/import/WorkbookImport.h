@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RecordTable.h"
+#include "document/RecordTable.h"
 #include "import/XlColumns.h"
 
 #include <QString>

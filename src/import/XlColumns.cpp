@@ -1,9 +1,9 @@
 #include "import/XlColumns.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "import/FunctionsImport.h"
 #include "import/XlLayoutTables.h"

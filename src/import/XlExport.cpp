@@ -1,7 +1,7 @@
 #include "import/XlExport.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"

@@ -1,6 +1,6 @@
 #include "pdf/AddressTexts.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "pdf/CountryNames.h"
 #include "formdefs/face/FillTexts.h"
 #include "print/SharedFormParts.h"

@@ -1,6 +1,6 @@
 #include "pdf/CountryNames.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "platform/Win1252.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "pdf/OneStepOutput.h"
 
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "import/FunctionsVelloro.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

@@ -1,7 +1,7 @@
 #include "pdf/PdfFormFrame.h"
 
-#include "app/EditBoxText.h"
-#include "app/FormTables.h"
+#include "document/EditBoxText.h"
+#include "document/FormTables.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/MailingPage.h"
 #include "pdf/PdfFaceCanvas.h"

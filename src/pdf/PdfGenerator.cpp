@@ -1,6 +1,6 @@
 #include "pdf/PdfGenerator.h"
 
-#include "app/StoreRecords.h"
+#include "document/StoreRecords.h"
 #include "pdf/FunctionsPrintHaru.h"
 #include "pdf/OneStepOutput.h"
 #include "pdf/PdfFormFrame.h"

@@ -1,6 +1,6 @@
 #include "print/FacePicture.h"
 
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceList.h"

@@ -1,6 +1,6 @@
 #include "print/FormPrintRun.h"
 
-#include "app/StoreRecords.h"
+#include "document/StoreRecords.h"
 #include "formview/PrintTable.h"
 #include "platform/Heap.h"
 #include "print/Page.h"

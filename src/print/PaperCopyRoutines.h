@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StoreRecords.h"
+#include "document/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
 #include "print/PaperModule.h"
 #include "print/PrintFormModules.h"

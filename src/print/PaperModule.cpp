@@ -1,8 +1,8 @@
 #include "print/PaperModule.h"
 
-#include "app/EditBoxText.h"
-#include "app/FormTables.h"
-#include "app/FunctionsDate.h"
+#include "document/EditBoxText.h"
+#include "document/FormTables.h"
+#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"

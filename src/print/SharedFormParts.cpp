@@ -1,9 +1,9 @@
 #include "print/SharedFormParts.h"
 
-#include "app/EditBoxText.h"
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
-#include "app/FunctionsStates.h"
+#include "document/EditBoxText.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "platform/Numbers.h"
 #include "print/Page.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FunctionsDate.h" // PreviousTaxYear, NextTaxYear
+#include "document/FunctionsDate.h" // PreviousTaxYear, NextTaxYear
 #include "formdefs/FormId.h"
 #include "formdefs/face/MailingPage.h"
 

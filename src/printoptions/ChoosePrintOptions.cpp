@@ -1,6 +1,6 @@
 #include "printoptions/ChoosePrintOptions.h"
 
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
 

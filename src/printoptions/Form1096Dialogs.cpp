@@ -1,7 +1,7 @@
 #include "printoptions/Form1096Dialogs.h"
 
 #include "controls/HotEdit.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"

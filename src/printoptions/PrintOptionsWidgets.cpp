@@ -1,6 +1,6 @@
 #include "printoptions/PrintOptionsWidgets.h"
 
-#include "app/EditBoxText.h"
+#include "document/EditBoxText.h"
 #include "platform/Win1252.h"
 #include "printoptions/PrintOptionsModel.h"
 

@@ -1,7 +1,7 @@
 #include "printoptions/PrintTableDlg.h"
 
 #include "dialogkit/EditBoxControls.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "printoptions/Form1096Dialogs.h"

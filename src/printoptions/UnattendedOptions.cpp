@@ -1,6 +1,6 @@
 #include "printoptions/UnattendedOptions.h"
 
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "formview/PrintTable.h"
 #include "platform/Ui.h"
 #include "printoptions/PrintOptionsModel.h"

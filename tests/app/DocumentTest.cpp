@@ -1,8 +1,8 @@
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
+#include "document/ViewData.h"
 
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 
 #include "../support/TestSupport.h"
 

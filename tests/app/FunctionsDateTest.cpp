@@ -1,4 +1,4 @@
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "app/FunctionsStates.h"
+#include "document/FunctionsStates.h"
 
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
 
 #include <gtest/gtest.h>
 

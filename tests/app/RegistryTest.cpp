@@ -1,6 +1,6 @@
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "app/FunctionsUpdate.h"
-#include "app/Registry.h"
+#include "document/Registry.h"
 #include "platform/ShellRegistration.h"
 #include "platform/Ui.h"
 

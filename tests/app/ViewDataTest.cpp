@@ -1,9 +1,9 @@
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "formdefs/FormDefinition.h"
-#include "app/FunctionsCommon.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
-#include "app/ViewData.h"
+#include "document/FunctionsCommon.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
+#include "document/ViewData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/1099Welcome.h"
 #include "formdefs/FormDefinition.h"
 #include "app/MainFrm.h"
-#include "app/PanelwrightDoc.h"
+#include "document/PanelwrightDoc.h"
 #include "platform/Ui.h"
 
 #include <QLabel>

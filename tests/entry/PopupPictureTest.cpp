@@ -1,6 +1,6 @@
 #include "entry/RecordPopup.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "controls/PictureControl.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"

@@ -1,6 +1,6 @@
 #include "entry/RecordLayout.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "formdefs/1097btc/RecordFields1097Btc.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1098c/RecordFields1098C.h"

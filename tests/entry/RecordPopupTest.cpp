@@ -1,7 +1,7 @@
 #include "entry/RecordPopups.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1098c/RecordFields1098C.h"

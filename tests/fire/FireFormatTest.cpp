@@ -1,6 +1,6 @@
 // The field formatters, indicators and codes of the electronic file.
 #include "../support/TestSupport.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "fire/FireFormat.h"
 #include "fire/FireStates.h"
 #include "platform/Ui.h"

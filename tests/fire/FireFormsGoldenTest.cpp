@@ -24,7 +24,7 @@
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "formdefs/1098/RecordFields1098.h"

@@ -31,8 +31,8 @@
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsDate.h"
+#include "document/FormTables.h"
+#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"

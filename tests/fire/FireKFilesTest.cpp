@@ -3,7 +3,7 @@
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"

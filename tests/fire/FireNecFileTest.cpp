@@ -2,7 +2,7 @@
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"

@@ -3,8 +3,8 @@
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"

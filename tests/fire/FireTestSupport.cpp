@@ -3,8 +3,8 @@
 #include "Publication1220FormRules.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
 #include "fire/FireForms.h"
 
 #include <QFile>

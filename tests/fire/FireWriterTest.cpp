@@ -3,8 +3,8 @@
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsDate.h"
+#include "document/FormTables.h"
+#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"

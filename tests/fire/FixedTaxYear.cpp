@@ -1,6 +1,6 @@
 // The electronic files of these tests carry the payment year of a fixed clock (September 2025),
 // so their expected records do not change with the day the suite runs.
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // One check over every form's definition: the parts of a form that the engines read from
 // different tables must agree with each other and with the form's record layout.
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireFormat.h"
 #include "formdefs/FormDefinition.h"

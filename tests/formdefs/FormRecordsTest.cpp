@@ -1,8 +1,8 @@
 // The two record views: over a table of rows and over a document's store.
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
-#include "app/StoreRecords.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
+#include "document/StoreRecords.h"
 #include "formdefs/TableRecords.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // texts and file bytes.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
 #include "fire/FireFormat.h"

@@ -2,9 +2,9 @@
 // electronic-filing wizard and the export.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 #include "entry/NoticeDialogs.h"
 #include "entry/RecordPopup.h"
 #include "fire/wizard/FireWizard.h"

@@ -7,8 +7,8 @@
 // desktop's border and title bar (8 pixels a side, 31 on top).
 #include "app/AboutDlg.h"
 #include "dialogkit/DialogPlacement.h"
-#include "app/FormTables.h"
-#include "app/RecordTable.h"
+#include "document/FormTables.h"
+#include "document/RecordTable.h"
 #include "entry/CodeListDialogs.h"
 #include "entry/NoticeDialogs.h"
 #include "entry/RecordPopup.h"

@@ -2,10 +2,10 @@
 // table and the document hold afterwards.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "app/MainFrm.h"
 #include "entry/RecordLayout.h"
-#include "app/ViewData.h"
+#include "document/ViewData.h"
 #include "forms/1096.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"

@@ -2,8 +2,8 @@
 // layout, read back by our reader and LibreOffice, and imported again into an empty view.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
 #include "forms/FormTraits.h"
 #include "forms/RecordView.h"
 #include "import/WorkbookImport.h"

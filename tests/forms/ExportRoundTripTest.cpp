@@ -5,8 +5,8 @@
 
 #include <QFileInfo>
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "forms/FormTraits.h"

@@ -2,9 +2,9 @@
 // program.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 #include "controls/PictureControl.h"
 #include "dialogkit/BaseDialog.h"
 #include "forms/1096.h"

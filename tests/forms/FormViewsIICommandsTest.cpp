@@ -4,9 +4,9 @@
 #include "FormsTestSupport.h"
 #include "FormViewsIISupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
 #include "formdefs/w2g/RecordFieldsW2G.h"

@@ -1,6 +1,6 @@
 #include "FormViewsIISupport.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "import/EmptyRowsDlg.h"
 #include "import/ImportDlg.h"
 #include "import/XlBook.h"

@@ -6,9 +6,9 @@
 #include "ViewPrintSupport.h"
 
 #include "../pdf/PdfTestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 #include "entry/NoticeDialogs.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"

@@ -3,9 +3,9 @@
 // print, preview and Copy B, which either work or say exactly why not.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 #include "entry/NoticeDialogs.h"
 #include "forms/FormPrint.h"
 #include "forms/FormTraits.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "forms/ModalRunner.h"
 #include "platform/Ui.h"
 

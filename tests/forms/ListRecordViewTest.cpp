@@ -3,9 +3,9 @@
 // 1099-CAP import and the 1099-Q text export.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 #include "forms/FormTraits.h"
 #include "forms/ListRecordView.h"
 #include "forms/RecordView.h"

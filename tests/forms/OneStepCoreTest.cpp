@@ -2,11 +2,11 @@
 // what it holds, the foreign-payees note, the corrected mark and the payer-increment check.
 #include "OneStepTestSupport.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/TableRecords.h"
 #include "platform/Paths.h"

@@ -5,7 +5,7 @@
 
 #include "../import/ImportFixtures.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "entry/RecordLayout.h"
 #include "import/XlColumns.h"
 #include "forms/RecordView.h"

@@ -2,7 +2,7 @@
 
 #include "../import/ImportFixtures.h"
 
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FireDescriptor.h"
 #include "fire/wizard/TransmitterData.h"

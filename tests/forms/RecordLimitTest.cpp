@@ -2,11 +2,11 @@
 // is saved.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
-#include "app/ViewData.h"
+#include "document/ViewData.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 // counts and the summary, and a save and open of the document.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
 #include "forms/FormTraits.h"

@@ -2,8 +2,8 @@
 // the FIRE root and its report, for good and bad TINs.
 #include "FormsTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsDate.h"
+#include "document/FormTables.h"
+#include "document/FunctionsDate.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/TinMatchingDlg.h"

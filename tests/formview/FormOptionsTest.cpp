@@ -1,8 +1,8 @@
 #include "formview/FormOptions.h"
 
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/ViewData.h"
 #include "formview/FunctionsListCtrl.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "formview/PrintTable.h"
 
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "formview/FormOptions.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "fuzz/FuzzEntries.h"
 
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "controls/Dib256.h"
 #include "controls/DibFormat.h"
 #include "fire/FireReview.h"

@@ -2,8 +2,8 @@
 // record field with the text its kind of column makes of the cell.
 #include "ImportFixtures.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
 #include "support/TestSupport.h"

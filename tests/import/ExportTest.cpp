@@ -1,5 +1,5 @@
 // Spreadsheet exports: what the layer writes, FreeXL and our reader read back.
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "import/FunctionsImport.h"
 #include "import/TextExport.h"
 #include "import/XlExport.h"

@@ -3,7 +3,7 @@
 // layouts, so a wrong column, field or reader in a layout table shows here.
 #include "ImportFixtures.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
 #include "support/TestSupport.h"

@@ -1,7 +1,7 @@
 // The import dialogs, the empty-rows list, the dialog scaler and the threaded import.
 #include "ImportFixtures.h"
 
-#include "app/FunctionsStates.h"
+#include "document/FunctionsStates.h"
 #include "controls/PictureControl.h"
 #include "import/DialogScaler.h"
 #include "import/EmptyRowsDlg.h"

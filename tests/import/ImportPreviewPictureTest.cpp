@@ -2,7 +2,7 @@
 // column fills, after "Test alignment" on a one-row workbook.
 #include "ImportFixtures.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "controls/PictureControl.h"
 #include "formdefs/FormDefinition.h"
 #include "import/ImportDlg.h"

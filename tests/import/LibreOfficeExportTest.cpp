@@ -3,7 +3,7 @@
 // import as the books of our own writers do.
 #include "ImportFixtures.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "import/FunctionsImport.h"
 #include "import/WorkbookImport.h"
 #include "import/XlExport.h"

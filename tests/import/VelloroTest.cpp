@@ -1,6 +1,6 @@
 // The one-step settings file and dialog, the drop dialog, and the helpers that name the run's
 // output and place the PDF printer's settings.
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "import/DragDropDlg.h"
 #include "import/FunctionsVelloro.h"
 #include "import/VelloroDlg.h"

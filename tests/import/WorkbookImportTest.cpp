@@ -1,8 +1,8 @@
 // Importing a form's sheet into records, from .xls and .xlsx alike.
 #include "ImportFixtures.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
 #include "formdefs/FormDefinition.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"

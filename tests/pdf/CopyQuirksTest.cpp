@@ -7,8 +7,8 @@
 
 #include "FormCopiesSupport.h"
 #include "PdfTestSupport.h"
-#include "app/FormTables.h"
-#include "app/StoreRecords.h"
+#include "document/FormTables.h"
+#include "document/StoreRecords.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1097btc/RecordFields1097Btc.h"
 #include "formdefs/1098/RecordFields1098.h"

@@ -6,7 +6,7 @@
 
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/FaceBoxes.h"

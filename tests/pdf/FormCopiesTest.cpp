@@ -6,7 +6,7 @@
 #include "../support/TestSupport.h"
 #include "FormCopiesSupport.h"
 #include "PdfTestSupport.h"
-#include "app/StoreRecords.h"
+#include "document/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceTypes.h"

@@ -5,8 +5,8 @@
 
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099int/RecordFields1099Int.h"
 #include "formdefs/1099k/RecordFields1099K.h"

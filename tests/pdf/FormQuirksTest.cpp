@@ -7,9 +7,9 @@
 #include "pdf/RecordingCanvas.h"
 
 #include "PdfTestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
-#include "app/StoreRecords.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
+#include "document/StoreRecords.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099int/RecordFields1099Int.h"
 #include "formdefs/1099k/RecordFields1099K.h"

@@ -2,7 +2,7 @@
 
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 

@@ -3,7 +3,7 @@
 
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "platform/Paths.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 

@@ -2,8 +2,8 @@
 #include "support/WordBoxes.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceTypes.h"
 #include "platform/Numbers.h"

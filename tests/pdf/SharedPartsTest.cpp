@@ -3,8 +3,8 @@
 #include "print/SharedFormParts.h"
 
 #include "PdfTestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "PrintTestSupport.h"
 
 #include "../pdf/FormCopiesSupport.h"
-#include "app/PanelwrightDoc.h"
+#include "document/PanelwrightDoc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "print/PaperModule.h"

@@ -5,9 +5,9 @@
 #include "PdfText.h"
 #include "PrintTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/PanelwrightDoc.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/PanelwrightDoc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/FaceBoxes.h"

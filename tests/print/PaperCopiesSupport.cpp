@@ -2,8 +2,8 @@
 
 #include "PrintTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
 #include "platform/Numbers.h"

@@ -2,7 +2,7 @@
 
 #include "PdfText.h"
 
-#include "app/PanelwrightDoc.h"
+#include "document/PanelwrightDoc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceTypes.h"
 #include "support/FaceRules.h"

@@ -4,8 +4,8 @@
 #include "PdfText.h"
 #include "PrintTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"
 #include "formdefs/FormDefinition.h"

@@ -5,7 +5,7 @@
 #include "PdfText.h"
 #include "PrintTestSupport.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/FormDefinition.h"

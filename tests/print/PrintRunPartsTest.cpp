@@ -4,7 +4,7 @@
 #include "PrintTestSupport.h"
 
 #include "../support/TestSupport.h"
-#include "app/PanelwrightDoc.h"
+#include "document/PanelwrightDoc.h"
 #include "print/FormPrintRun.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "PdfText.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "print/Page.h"
 
 #include <QDir>

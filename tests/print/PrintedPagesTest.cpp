@@ -3,9 +3,9 @@
 #include "PrintTestSupport.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/PanelwrightDoc.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/PanelwrightDoc.h"
 #include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
 #include "print/Page.h"

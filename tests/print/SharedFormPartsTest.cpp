@@ -1,10 +1,10 @@
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "print/SharedFormParts.h"
 
 #include "PrintTestSupport.h"
 
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
 
 #include <gtest/gtest.h>
 

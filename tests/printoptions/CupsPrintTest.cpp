@@ -5,9 +5,9 @@
 
 #include "NecPrintRun.h"
 
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"
 #include "printoptions/PrintTableDlg.h"

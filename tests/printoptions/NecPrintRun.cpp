@@ -1,8 +1,8 @@
 #include "NecPrintRun.h"
 
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "printoptions/PrintTableDlg.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "formdefs/FormDefinition.h"
 #include "printoptions/ChangeFormDlg.h"
 #include "printoptions/ChoosePrintOptions.h"
@@ -7,9 +7,9 @@
 #include "printoptions/PrintTableDlg.h"
 
 #include "../support/TestSupport.h"
-#include "app/FunctionsCommon.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FunctionsCommon.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "formdefs/FormDefinition.h"
 #include "printoptions/PrintOptionsModel.h"
 
 #include "../support/TestSupport.h"
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 
 #include <QFile>
 

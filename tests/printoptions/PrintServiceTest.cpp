@@ -3,9 +3,9 @@
 #include "NecPrintRun.h"
 
 #include "../support/TestSupport.h"
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/RecordTable.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "dialogkit/DialogRunner.h"
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"

@@ -2,7 +2,7 @@
 
 #include "controls/HotEdit.h"
 #include "dialogkit/EditBoxControls.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 #include "fire/FireStates.h"
 #include "fire/wizard/FireDialogRunner.h"
 #include "fire/wizard/TransmitterDlg.h"

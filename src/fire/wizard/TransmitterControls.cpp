@@ -1,6 +1,6 @@
 #include "fire/wizard/TransmitterControls.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "controls/HotEdit.h"
 #include "dialogkit/BaseDialog.h"
 #include "dialogkit/EditBoxControls.h"

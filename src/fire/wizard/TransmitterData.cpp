@@ -1,7 +1,7 @@
 #include "fire/wizard/TransmitterData.h"
 
-#include "app/EditBoxText.h"
-#include "app/FunctionsCommon.h"
+#include "document/EditBoxText.h"
+#include "document/FunctionsCommon.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 

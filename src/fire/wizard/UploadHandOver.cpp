@@ -1,7 +1,7 @@
 #include "fire/wizard/UploadHandOver.h"
 
-#include "app/EditBoxText.h"
-#include "app/FunctionsCommon.h"
+#include "document/EditBoxText.h"
+#include "document/FunctionsCommon.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"

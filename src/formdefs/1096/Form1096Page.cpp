@@ -1,7 +1,7 @@
 #include "formdefs/1096/Form1096Page.h"
 
-#include "app/EditBoxText.h"
-#include "app/FunctionsCommon.h"
+#include "document/EditBoxText.h"
+#include "document/FunctionsCommon.h"
 #include "formdefs/FormRecords.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FillTexts.h"

@@ -1,7 +1,7 @@
 #include "formdefs/1096/Print1096.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
 #include "print/Page.h"

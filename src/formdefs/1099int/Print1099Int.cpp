@@ -1,6 +1,6 @@
 #include "formdefs/1099int/Print1099Int.h"
 
-#include "app/FunctionsStates.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099int/RecordFields1099Int.h"
 #include "formdefs/TableRecords.h"

@@ -1,6 +1,6 @@
 #include "formdefs/1099nec/Print1099Nec.h"
 
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 #include "formdefs/face/Faces.h"
 #include "print/PaperModule.h"
 #include "print/PrintFormModules.h"

@@ -1,7 +1,7 @@
 #include "formdefs/face/DrawFace.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "formdefs/FormRecords.h"
 #include "formdefs/face/FillTexts.h"
 #include "platform/Numbers.h"

@@ -1,7 +1,7 @@
 #include "formdefs/face/FillTexts.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsStates.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
 #include "platform/Numbers.h"
 
 std::string StateAbbreviationOf(const std::string& stateIndexText) {

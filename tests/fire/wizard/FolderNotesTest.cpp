@@ -1,7 +1,7 @@
 #include "fire/wizard/FolderNotes.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
 

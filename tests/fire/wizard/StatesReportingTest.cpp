@@ -1,7 +1,7 @@
 #include "fire/wizard/StatesReportingDlg.h"
 
 #include "dialogkit/BaseDialog.h"
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "controls/DualListManager.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "fire/wizard/TransmitterData.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

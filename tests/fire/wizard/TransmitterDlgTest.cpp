@@ -1,7 +1,7 @@
 #include "fire/wizard/TransmitterDlg.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/FunctionsDate.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "fire/wizard/FireDialogRunner.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"

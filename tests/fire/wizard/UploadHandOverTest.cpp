@@ -1,6 +1,6 @@
 #include "fire/wizard/UploadHandOver.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
 

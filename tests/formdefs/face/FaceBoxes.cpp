@@ -1,7 +1,7 @@
 #include "FaceBoxes.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsStates.h"
+#include "document/FormTables.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"

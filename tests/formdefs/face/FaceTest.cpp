@@ -7,7 +7,7 @@
 #include "formdefs/1096/Form1096Page.h"
 #include "formdefs/face/FillTexts.h"
 
-#include "app/FunctionsStates.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1098t/RecordFields1098T.h"
 #include "formdefs/1099misc/RecordFields1099Misc.h"

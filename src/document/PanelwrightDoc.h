@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ViewData.h"
+#include "document/ViewData.h"
 #include "formdefs/FormId.h"
 
 #include <QString>

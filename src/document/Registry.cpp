@@ -1,4 +1,4 @@
-#include "app/Registry.h"
+#include "document/Registry.h"
 
 #include "platform/Paths.h"
 #include "platform/Profile.h"

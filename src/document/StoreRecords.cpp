@@ -1,8 +1,8 @@
-#include "app/StoreRecords.h"
+#include "document/StoreRecords.h"
 
-#include "app/FormTables.h"
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 
 #include <cstdint>
 

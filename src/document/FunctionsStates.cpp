@@ -1,6 +1,6 @@
-#include "app/FunctionsStates.h"
+#include "document/FunctionsStates.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 
 #include <algorithm>
 #include <array>

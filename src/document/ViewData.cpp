@@ -1,4 +1,4 @@
-#include "app/ViewData.h"
+#include "document/ViewData.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "app/RecordTable.h"
+#include "document/RecordTable.h"
 
-#include "app/ViewData.h"
+#include "document/ViewData.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/Archive.h"
+#include "document/Archive.h"
 
 #include "platform/Win1252.h"
 

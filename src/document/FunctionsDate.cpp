@@ -1,6 +1,6 @@
-#include "app/FunctionsDate.h"
+#include "document/FunctionsDate.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 
 #include <QRegularExpression>
 

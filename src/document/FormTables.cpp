@@ -1,4 +1,4 @@
-#include "app/FormTables.h"
+#include "document/FormTables.h"
 
 #include "formdefs/FormDefinition.h"
 

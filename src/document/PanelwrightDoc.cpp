@@ -1,7 +1,7 @@
-#include "app/PanelwrightDoc.h"
+#include "document/PanelwrightDoc.h"
 
-#include "app/Archive.h"
-#include "app/FormTables.h"
+#include "document/Archive.h"
+#include "document/FormTables.h"
 #include "platform/Numbers.h"
 
 #include <QFile>

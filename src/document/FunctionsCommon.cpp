@@ -1,8 +1,8 @@
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 
-#include "app/FormTables.h"
-#include "app/PanelwrightDoc.h"
-#include "app/ViewData.h"
+#include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
+#include "document/ViewData.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

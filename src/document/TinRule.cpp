@@ -1,4 +1,4 @@
-#include "app/TinRule.h"
+#include "document/TinRule.h"
 
 #include <string>
 

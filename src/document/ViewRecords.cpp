@@ -1,7 +1,7 @@
-#include "app/ViewRecords.h"
+#include "document/ViewRecords.h"
 
-#include "app/FunctionsCommon.h"
-#include "app/ViewData.h"
+#include "document/FunctionsCommon.h"
+#include "document/ViewData.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>

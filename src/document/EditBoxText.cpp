@@ -1,6 +1,6 @@
-#include "app/EditBoxText.h"
+#include "document/EditBoxText.h"
 
-#include "app/FunctionsCommon.h"
+#include "document/FunctionsCommon.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "platform/Win1252.h"
