@@ -2,6 +2,7 @@
 // from the document with the record summary, storing them back, and the potential-errors check.
 // The records are complete, so the check finds nothing to report; a table full of faults
 // spends its time writing and reading back its report.
+#include "../BenchSupport.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
@@ -25,24 +26,7 @@ namespace {
 
 constexpr int kRecords = 119999;
 
-RecordRow NecRecord(int r) {
-    namespace f = layout::f1099nec;
-    RecordRow row = layout::NewRecord(FormId::F1099NEC);
-    row[f::kPayerName] = "Payer " + std::to_string(r / 1000);
-    row[f::kPayerTin] = "12-34" + std::to_string(10000 + r / 1000);
-    row[f::kPayerStreet] = "100 Market St";
-    row[f::kPayerCity] = "Chicago";
-    row[f::kPayerState] = "16";
-    row[f::kPayerZip] = "60601";
-    row[f::kRecipientName] = "Recipient " + std::to_string(r);
-    row[f::kRecipientTin] = std::to_string(100000000 + r);
-    row[f::kRecipientStreet] = "1 Main St";
-    row[f::kRecipientCity] = "Springfield";
-    row[f::kRecipientState] = "12";
-    row[f::kRecipientZip] = "62701";
-    row[f::kBox1] = "1234.56";
-    return row;
-}
+using bench_support::NecRecord;
 
 RecordTable FullNecTable() {
     namespace f = layout::f1099nec;
@@ -172,14 +156,5 @@ BENCHMARK(BM_OpenNecDocumentWithView)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A folder given to the run keeps what the runs wrote beside the program there.
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("PANELWRIGHT_HOME"))
-        qputenv("PANELWRIGHT_HOME", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::RunWidgetBenchmarks(argc, argv);
 }

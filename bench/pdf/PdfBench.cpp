@@ -1,6 +1,7 @@
 // The 1099-NEC Copy B PDF of 5,000 records, single-sided, written to a temporary file; the
 // same pages drawn into the recording seam, which shows the layout's own share of the time; and
 // the user's Copy B PDF from the 1099-NEC record view (simplex, through the progress window).
+#include "../BenchSupport.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
@@ -162,13 +163,5 @@ BENCHMARK(BM_NecCopyBFromView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("PANELWRIGHT_HOME"))
-        qputenv("PANELWRIGHT_HOME", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::RunWidgetBenchmarks(argc, argv);
 }

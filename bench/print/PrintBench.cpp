@@ -2,6 +2,7 @@
 // rebuilding the entries string after a click; drawing printed 1099-NEC sheets into a PDF; and
 // the user's print from the 1099-NEC record view: the print options accepted as the dialog
 // opens (or on the three-a-sheet row), the printer dialog sending the pages to a PDF file.
+#include "../BenchSupport.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
 #include "document/ViewData.h"
@@ -100,24 +101,7 @@ void BM_PrintNecSheets(benchmark::State& state) {
 // 100, 1,000 and 5,000 records, three to a sheet.
 BENCHMARK(BM_PrintNecSheets)->Arg(34)->Arg(334)->Arg(1667)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-RecordRow NecRecord(int r) {
-    namespace f = layout::f1099nec;
-    RecordRow row = layout::NewRecord(FormId::F1099NEC);
-    row[f::kPayerName] = "Payer " + std::to_string(r / 1000);
-    row[f::kPayerTin] = "12-34" + std::to_string(10000 + r / 1000);
-    row[f::kPayerStreet] = "100 Market St";
-    row[f::kPayerCity] = "Chicago";
-    row[f::kPayerState] = "16";
-    row[f::kPayerZip] = "60601";
-    row[f::kRecipientName] = "Recipient " + std::to_string(r);
-    row[f::kRecipientTin] = std::to_string(100000000 + r);
-    row[f::kRecipientStreet] = "1 Main St";
-    row[f::kRecipientCity] = "Springfield";
-    row[f::kRecipientState] = "12";
-    row[f::kRecipientZip] = "62701";
-    row[f::kBox1] = "1234.56";
-    return row;
-}
+using bench_support::NecRecord;
 
 // The File > Print command of a 1099-NEC record view holding `records` records: the print
 // options accepted on `row` (empty: as the dialog opens), then the printer dialog, answered with
@@ -189,13 +173,5 @@ BENCHMARK(BM_PrintNecSheetsFromView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(bench
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("PANELWRIGHT_HOME"))
-        qputenv("PANELWRIGHT_HOME", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::RunWidgetBenchmarks(argc, argv);
 }
