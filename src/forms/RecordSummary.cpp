@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/Win1252.h"
 
 #include <QFile>
 
@@ -323,13 +324,18 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     return n;
 }
 
-// The lines as the report file reads back in text mode: every line ends in CR LF, a lone LF
-// included, and a last line without an end gets one.
-std::string AsReadBack(std::string text) {
+// Whether the text reads back from the report file as it is: every line ends in CR LF.
+bool ReadsBackAsIs(std::string_view text) {
     bool asIs = text.empty() || text.back() == '\n';
     for (size_t at = text.find('\n'); asIs && at != std::string::npos; at = text.find('\n', at + 1))
         asIs = at > 0 && text[at - 1] == '\r';
-    if (asIs)
+    return asIs;
+}
+
+// The lines as the report file reads back in text mode: every line ends in CR LF, a lone LF
+// included, and a last line without an end gets one.
+std::string AsReadBack(std::string text) {
+    if (ReadsBackAsIs(text))
         return text;
     std::string lines;
     lines.reserve(text.size() + 2);
@@ -395,12 +401,21 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
     const layout::RecordRoles& r = GetRoles(traits);
     const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     RecordRow row;
+    const size_t start = m_text.size();
+    constexpr int kSample = 1024;
     for (int i = first; i < rows; ++i) {
         ReadRow(records, i, read, row);
         const int count = CheckRecord(traits, r, importOptions, i, row, m_text);
         m_count += count;
         m_ends.push_back(m_text.size());
         m_counts.push_back(count);
+        // Room for the rest of the lines at the rate of the first records: the text of a large
+        // table then grows where it is instead of being copied into ever larger blocks, each
+        // of them memory touched for the first time. Room not written takes none.
+        if (i - first == kSample - 1 && rows - i > kSample) {
+            const size_t each = (m_text.size() - start) / kSample;
+            m_text.reserve(m_text.size() + (each + each / 4 + 1) * static_cast<size_t>(rows - i));
+        }
     }
 }
 
@@ -519,12 +534,24 @@ PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                     importLines);
 }
 
+int ImportLineCount(const std::string& importLines) {
+    return static_cast<int>(std::count(importLines.begin(), importLines.end(), '\n'));
+}
+
+QString PotentialErrorsText(const std::string& importLines, const std::string& findings) {
+    // The findings of a large table are converted straight from where they are kept.
+    if (ReadsBackAsIs(importLines) && ReadsBackAsIs(findings)) {
+        if (importLines.empty())
+            return platform::FromWin1252(findings);
+        return platform::FromWin1252(importLines) + platform::FromWin1252(findings);
+    }
+    return platform::FromWin1252(AsReadBack(importLines + findings));
+}
+
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                PotentialErrors errors, const QString& folder,
                                                const std::string& importLines) {
-    for (size_t at = importLines.find('\n'); at != std::string::npos;
-         at = importLines.find('\n', at + 1))
-        ++errors.count;
+    errors.count += ImportLineCount(importLines);
     if (!importLines.empty())
         errors.text.insert(0, importLines);
     PotentialErrorsReport report;

@@ -196,6 +196,8 @@ TEST(FormViewsIIChecksTest, W2gImportLinesReachTheResultsAndTheReport) {
         QStringLiteral("2 records imported, 2 rows skipped\n\n") +
         QString::fromStdString(dateLine + "\n") + QStringLiteral("Rows 2\u20133 are empty.\n")))
         << results->toPlainText().toStdString();
+    // The report the filer opens starts with them too.
+    view->OnPotentialErrors();
     const std::vector<std::string> report = forms_test::CrLfLines(
         testing_support::ReadAll(PotentialErrorsPath(*GetRecordViewTraits(FormId::W2G)))
             .toStdString());
