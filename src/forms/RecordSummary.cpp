@@ -83,8 +83,9 @@ int RunFormCheck(const FormCheckDef& check, std::string& report, int index,
 // Reads the fields of a record that `read` marks into `row`, reusing its strings; the others
 // stay empty.
 void ReadRow(const FormRecords& records, int index, const std::vector<char>& read, RecordRow& row) {
-    row.resize(static_cast<size_t>(records.FieldCount()));
-    for (int field = 0; field < records.FieldCount(); ++field)
+    const int fields = records.FieldCount();
+    row.resize(static_cast<size_t>(fields));
+    for (int field = 0; field < fields; ++field)
         if (static_cast<size_t>(field) < read.size() && read[static_cast<size_t>(field)])
             row[static_cast<size_t>(field)].assign(records.CellView(index, field));
 }
@@ -123,6 +124,9 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
     }
     return read;
 }
+
+// The records whose lines set the room that the lines of a large table are given.
+constexpr size_t kRoomSample = 1024;
 
 // Appends the pieces to `text`, which grows as a whole: no line is built on the side.
 template <class... Pieces>
@@ -189,7 +193,21 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                             roles.recipientTin, roles.recipientState})
         Mark(read, field);
     RecordRow row;
-    for (size_t i = 0; i < static_cast<size_t>(records.RowCount()); ++i) {
+    const size_t rows = static_cast<size_t>(records.RowCount());
+    for (size_t i = 0; i < rows; ++i) {
+        // Room for the rest at the rate of the first records, as the findings get it; the TIN
+        // section gets room for the two after it, which end up behind it.
+        if (i == kRoomSample && rows - i > kRoomSample) {
+            const auto room = [&](const std::string& text) {
+                const size_t each = text.size() / kRoomSample;
+                return text.size() + (each + each / 4 + 1) * (rows - i);
+            };
+            summary.payerSummary.reserve(room(summary.payerSummary));
+            stateSection.reserve(room(stateSection));
+            foreignSection.reserve(room(foreignSection));
+            tinSection.reserve(room(tinSection) + stateSection.capacity() +
+                               foreignSection.capacity() + 256);
+        }
         ReadRow(records, static_cast<int>(i), read, row);
         // Most records make no line, so their number is not written out.
         const auto number = [i] { return Number(static_cast<long long>(i) + 1); };
@@ -252,10 +270,8 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                                 "   There is 1 " + party_lc + " state code which is foreign.",
                                 "   There are " + Number(foreignCount) + " " + party_lc +
                                     " state codes which are foreign.");
-    summary.recipientSummary.reserve(tinSection.size() + stateSection.size() +
-                                     foreignSection.size() + 8);
-    Append(summary.recipientSummary, tinSection, "\r\n\r\n", stateSection, "\r\n\r\n",
-           foreignSection);
+    Append(tinSection, "\r\n\r\n", stateSection, "\r\n\r\n", foreignSection);
+    summary.recipientSummary = std::move(tinSection);
     return summary;
 }
 
@@ -402,7 +418,7 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
     const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     RecordRow row;
     const size_t start = m_text.size();
-    constexpr int kSample = 1024;
+    constexpr int kSample = static_cast<int>(kRoomSample);
     for (int i = first; i < rows; ++i) {
         ReadRow(records, i, read, row);
         const int count = CheckRecord(traits, r, importOptions, i, row, m_text);

@@ -12,6 +12,7 @@
 #include "forms/FormTraits.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordSummary.h"
+#include "forms/ResultsEdit.h"
 #include "formview/FunctionsListCtrl.h"
 #include "formview/PrintTable.h"
 #include "platform/Ui.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -220,7 +220,7 @@ void CRecordView::CreateControls() {
     captionFont.setBold(true);
     caption->setFont(captionFont);
     grid->addWidget(caption, 3, 0, 1, 2);
-    m_importResultsEdit = new CHotMultiEdit(this);
+    m_importResultsEdit = new CResultsEdit(this);
     m_importResultsEdit->setReadOnly(true);
     SetControlId(m_importResultsEdit, m_traits.importResultsEditId);
     grid->addWidget(m_importResultsEdit, 4, 0, 1, 4);
@@ -663,6 +663,10 @@ void CRecordView::ShowImportErrors(const QString& text) {
     if (!m_importResultsEdit)
         return;
     m_panelPending = false;
-    m_importResultsEdit->setPlainText(text.isEmpty() ? QStringLiteral("No potential import errors.")
-                                                     : text);
+    m_importResultsEdit->SetText(text.isEmpty() ? QStringLiteral("No potential import errors.")
+                                                : text);
+}
+
+QString CRecordView::GetImportResultsText() const {
+    return m_importResultsEdit ? m_importResultsEdit->Text() : QString();
 }

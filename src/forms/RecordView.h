@@ -16,9 +16,9 @@
 #include <vector>
 
 class CRecordListModel;
+class CResultsEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 struct RecordViewTraits;
@@ -142,6 +142,8 @@ public:
     // Potential Errors (4633): writes the report of the records held and opens it.
     void OnPotentialErrors();
     void ShowImportErrors(const QString& text);
+    // The whole text of the Import Results panel; empty when the view has none.
+    QString GetImportResultsText() const;
 
     // What the view holds, for its neighbours and tests.
     const ViewRecords& GetRecords() const { return m_records; }
@@ -243,7 +245,7 @@ private:
     QLabel* m_titleStatic = nullptr;
     QLineEdit* m_payerCountEdit = nullptr;
     QLineEdit* m_recordCountEdit = nullptr;
-    QPlainTextEdit* m_importResultsEdit = nullptr;
+    CResultsEdit* m_importResultsEdit = nullptr;
     QPushButton* m_potentialErrorsButton = nullptr;
     QLabel* m_workingOnStatic = nullptr;
     QLabel* m_completedStatic = nullptr;

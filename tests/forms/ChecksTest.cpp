@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -273,7 +272,7 @@ void ExpectPanelShowsTheChecks(DocumentFixture& fixture, CRecordView* view, cons
     const PotentialErrors checks = CheckPotentialErrors(traits, records);
     EXPECT_EQ(checks.count > 0, problems);
     QString panel =
-        static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))->toPlainText();
+        view->GetImportResultsText();
     if (checks.count == 0) {
         EXPECT_EQ(panel, QStringLiteral("No potential import errors."));
     } else {
@@ -356,7 +355,7 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     ASSERT_EQ(view->GetRecords().size(), 2u);
     ExpectPanelShowsTheChecks(fixture, view, "Open", true);
     const QString panel =
-        static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))->toPlainText();
+        view->GetImportResultsText();
     EXPECT_TRUE(panel.contains(QStringLiteral("Record = 1, Payee name = BAD TIN  Incorrect number "
                                               "of digits for taxpayer identification number.")))
         << panel.toStdString();
@@ -365,9 +364,7 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     click(CRecordView::kDeleteRecordId);
     ASSERT_EQ(view->GetRecords().size(), 1u);
     ExpectPanelShowsTheChecks(fixture, view, "Delete", true);
-    EXPECT_FALSE(static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))
-                     ->toPlainText()
-                     .contains(QStringLiteral("BAD TIN")));
+    EXPECT_FALSE(view->GetImportResultsText().contains(QStringLiteral("BAD TIN")));
 
     // Check writes the report of the records held without opening it.
     const qsizetype opened = fixture.Ui().opened.size();
@@ -457,7 +454,7 @@ TEST(PotentialErrorsTest, ThePanelShowsTheReportAsItsFileReadsBack) {
     ASSERT_TRUE(QDir().mkpath(PotentialErrorsPath(traits)));
     view->RefreshSummaries();
     const QString panel =
-        static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))->toPlainText();
+        view->GetImportResultsText();
     EXPECT_TRUE(panel.contains(QStringLiteral("Incorrect number of digits"))) << panel.toStdString();
     EXPECT_EQ(static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId))->text(),
               PotentialErrorsCaption(1));
