@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -81,6 +82,17 @@ public:
     void CheckFits(uint64_t count, uint64_t bytesEach) const;
     // The same into `text`, reusing its memory.
     void ReadString(std::string& text);
+    // The bytes after the read position that are already in the buffer; nothing is read. With
+    // Skip, a caller decodes small items where they lie instead of copying them out.
+    std::string_view Buffered() const { return {m_buffer.data() + m_pos, m_end - m_pos}; }
+    // Moves past `size` bytes of Buffered().
+    void Skip(size_t size) { m_pos += std::min(size, m_end - m_pos); }
+    static int32_t DecodeInt(const char* bytes) {
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+        return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                                    (static_cast<uint32_t>(b[2]) << 16) |
+                                    (static_cast<uint32_t>(b[3]) << 24));
+    }
 
 private:
     void Get(char* data, size_t size) {

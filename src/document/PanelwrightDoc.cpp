@@ -206,8 +206,18 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
     };
     std::string text;
     for (int32_t j = 0; j < count; ++j) {
-        const int32_t present = archive.ReadInt();
-        if (present == 1) {
+        // An item that lies whole in the read buffer, its text under 255 characters, is decoded
+        // where it lies: most items of a document are such.
+        const std::string_view ahead = archive.Buffered();
+        const size_t length = ahead.size() >= 9 ? static_cast<unsigned char>(ahead[8]) : 0xff;
+        if (length < 0xff && ahead.size() >= 17 + length &&
+            ArchiveReader::DecodeInt(ahead.data()) == 1) {
+            if (j < capacity)
+                store.Set(j, ArchiveReader::DecodeInt(ahead.data() + 4), ahead.substr(9, length),
+                          ArchiveReader::DecodeInt(ahead.data() + 9 + length),
+                          ArchiveReader::DecodeInt(ahead.data() + 13 + length));
+            archive.Skip(17 + length);
+        } else if (const int32_t present = archive.ReadInt(); present == 1) {
             const int32_t tag = archive.ReadInt();
             archive.ReadString(text);
             int32_t checkAndSelection[2];
