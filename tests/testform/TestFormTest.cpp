@@ -12,24 +12,26 @@
 #include "app/1099Welcome.h"
 #include "app/MainFrm.h"
 #include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
 #include "document/StoreRecords.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
-#include "fire/FireForms.h"
 #include "fire/FireFormat.h"
+#include "fire/wizard/FireWizard.h"
+#include "fire/wizard/FireWizardCore.h"
+#include "fire/wizard/FireWizards.h"
 #include "formdefs/FormDefinition.h"
 #include "forms/FormViews.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
-#include "import/XlColumns.h"
 #include "forms/SimplexOrDuplexDlg.h"
+#include "import/XlColumns.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -122,6 +124,11 @@ TEST(TestForm, MainFrameCreatesItsViewAndListsItInTaxForms) {
         item->trigger();
         EXPECT_EQ(frame.GetCurrentViewNumber(), 40);
         EXPECT_EQ(frame.GetActiveView(), view);
+
+        // The welcome view's list of forms offers it too.
+        auto* welcome = dynamic_cast<C1099Welcome*>(frame.GetView(kWelcomeViewNumber));
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_EQ(welcome->FormList()->findItems(QStringLiteral("1099-TST"), Qt::MatchExactly).size(), 1);
     }
     SetCurrentDocument(nullptr);
 }
@@ -213,39 +220,36 @@ TEST(TestForm, ElectronicFileCarriesItsTypeOfReturnAndAmountCodes) {
     ASSERT_NE(view, nullptr);
     view->AppendRecords({TypedRecord("Maria Gomez", "1250.00"), TypedRecord("Lee Chen", "10.01")});
 
-    CFireWriterCore writer(*Tst().fire);
-    FireOptions& options = writer.Options();
-    FireTransmitter& t = options.transmitter;
-    t.ein = "12-3456789";
-    t.tcc = "5A1BC";
-    t.name = "Harbor Payroll Services";
-    t.companyName = "Harbor Payroll Services LLC";
-    t.address = "12 Dock Street";
-    t.city = "Salem";
-    t.stateSelection = 25; // MA
-    t.zip = "01970";
-    t.contactName = "Ann Lee";
-    t.contactPhone = "(978) 555-0100";
-    t.contactEmail = "ann@example.com";
-    writer.SetOutputPath(testing_support::FireRoot() + QStringLiteral("/out/tst.txt"));
-    EXPECT_EQ(writer.GetFormName(), QStringLiteral("1099-TST"));
-    ASSERT_TRUE(writer.WriteFireFile())
-        << fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
-    const QByteArray bytes = testing_support::ReadAll(writer.GetResult().path);
+    // The transmitter data the wizard reads ("fire basics.txt"), complete.
+    testing_support::WriteAll(
+        GetProgramFilePath(QStringLiteral("fire basics.txt")),
+        "0\r\n\r\n123456789\r\nAB123\r\n1\r\n0\r\nACME FILING\r\n\r\nACME INC\r\n\r\n"
+        "1 MAIN ST\r\nSPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n5555550100\r\n"
+        "JO@ACME.EXAMPLE\r\n");
+    // The wizard the view's FIRE command opens, run without its window.
+    std::unique_ptr<CFireWizard> wizard = CreateFireWizard(kTestFormId, nullptr, QString());
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->windowTitle(), QStringLiteral("1099-TST FIRE Wizard"));
+    wizard->SetOutputPath(QString());
+    const FireWizardWriteResult result = wizard->WriteFireFile();
+    ASSERT_TRUE(result.written) << result.message.toStdString();
+    EXPECT_TRUE(result.path.startsWith(testing_support::FireRoot() + QStringLiteral("/1099-TST/")))
+        << result.path.toStdString();
+    const QByteArray bytes = testing_support::ReadAll(result.path);
     testing_support::SaveArtifact(QStringLiteral("fire"), QStringLiteral("1099-TST-two.txt"),
-                                  writer.GetResult().path);
+                                  result.path);
 
+    // T, A, two B, C and F records of 750 characters, each ended by CR LF.
+    ASSERT_EQ(bytes.size(), 6 * 752) << bytes.toStdString();
     std::vector<std::string> r;
-    for (const QByteArray& line : bytes.split('\n'))
-        if (!line.isEmpty())
-            r.push_back(line.chopped(line.endsWith('\r') ? 1 : 0).toStdString());
-    ASSERT_EQ(r.size(), 6u) << bytes.toStdString();
     std::string types;
-    for (const std::string& record : r) {
-        EXPECT_EQ(record.size(), 750u);
-        types += record[0];
+    for (int at = 0; at < bytes.size(); at += 752) {
+        EXPECT_EQ(bytes.mid(at + 750, 2), QByteArray("\r\n"));
+        r.push_back(bytes.mid(at, 750).toStdString());
+        types += r.back()[0];
     }
     EXPECT_EQ(types, "TABBCF");
+    EXPECT_EQ(Field(r[1], 2, 5), wizard->GetPaymentYear().toStdString());
     // A: the type of return and the amount codes of the form's definition.
     EXPECT_EQ(Field(r[1], 26, 27), "TT");
     EXPECT_EQ(Field(r[1], 28, 45), "134" + std::string(15, ' '));
