@@ -9,6 +9,7 @@
 namespace layout {
 
 namespace ftst {
+// Store slot 24, which no real form holds; FormId has no name for it.
 inline constexpr FormId kFormId = static_cast<FormId>(24);
 inline constexpr int kFieldCount = 30;
 using namespace record_head;
