@@ -308,9 +308,9 @@ bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
         return false;
     }
     try {
-        ArchiveWriter writer(file);
+        ArchiveWriter writer(file, ArchiveWriter::Overlapped{});
         Serialize(writer);
-    } catch (const ArchiveError& e) {
+    } catch (const std::exception& e) {
         file.cancelWriting();
         if (error)
             *error = QStringLiteral("Unable to save the document \"%1\": %2")
