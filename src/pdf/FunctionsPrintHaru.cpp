@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -29,11 +31,44 @@ const char* FontName(PdfFont font) {
     return "Helvetica";
 }
 
+// The content streams of the repeated parts a document has drawn, by key.
+using RepeatedParts = std::unordered_map<std::string, HPDF_Dict>;
+
 // A LibHaru page measured in inches from its top-left corner.
 class HaruPage final : public PdfCanvas {
 public:
-    HaruPage(HPDF_Doc doc, HPDF_Page page) : m_doc(doc), m_page(page) {
+    HaruPage(HPDF_Doc doc, HPDF_Page page, RepeatedParts* parts)
+        : m_doc(doc), m_page(page), m_parts(parts) {
         m_height = HPDF_Page_GetHeight(page);
+    }
+
+    // A repeated part is one content stream of the file that every page showing it lists
+    // among its own: drawn, deflated and written once.
+    bool BeginRepeatedPart(const std::string& key) override {
+        if (m_inPart || !FixFontNames())
+            return true;
+        const auto found = m_parts->find(key);
+        if (found != m_parts->end()) {
+            if (HPDF_Page_Insert_Shared_Content_Stream(m_page, found->second) != HPDF_OK)
+                return true;
+            ForgetState();
+            return false;
+        }
+        if (HPDF_Page_New_Content_Stream(m_page, &m_partStream) != HPDF_OK)
+            return true;
+        ForgetState();
+        m_inPart = true;
+        m_partKey = key;
+        return true;
+    }
+
+    void EndRepeatedPart() override {
+        if (!m_inPart)
+            return;
+        m_inPart = false;
+        if (HPDF_Page_New_Content_Stream(m_page, nullptr) == HPDF_OK)
+            m_parts->emplace(std::move(m_partKey), m_partStream);
+        ForgetState();
     }
 
     void DrawText(float top, float left, PdfFont font, double size, const std::string& text,
@@ -124,6 +159,25 @@ public:
     }
 
 private:
+    // A part's stream names its fonts as the page that drew it does: every page that shows
+    // parts names the four fonts alike, before it draws anything. A page that drew text first
+    // draws its parts in place.
+    bool FixFontNames() {
+        if (m_fontNamesFixed)
+            return true;
+        if (m_currentFont)
+            return false;
+        for (const PdfFont font : {PdfFont::Helvetica, PdfFont::HelveticaBold, PdfFont::TimesRoman,
+                                   PdfFont::TimesItalic})
+            SetFontAndSize(Font(font), 10.0f);
+        m_fontNamesFixed = true;
+        return true;
+    }
+    // What the page's stream had set may not hold after a part (or inside a new one).
+    void ForgetState() {
+        m_currentFont = nullptr;
+        m_currentSize = 0;
+    }
     // The font stays set for the page's later texts (no text is drawn between a save and a
     // restore of the graphics state), so it is set only when it changes: setting it is costly.
     void SetFontAndSize(HPDF_Font font, float size) {
@@ -151,6 +205,11 @@ private:
 
     HPDF_Doc m_doc;
     HPDF_Page m_page;
+    RepeatedParts* m_parts;
+    HPDF_Dict m_partStream = nullptr;
+    std::string m_partKey;
+    bool m_inPart = false;
+    bool m_fontNamesFixed = false;
     float m_height = 792.0f;
     HPDF_Font m_fonts[4] = {};
     HPDF_Font m_currentFont = nullptr;
@@ -162,6 +221,7 @@ private:
 struct HaruDocument::Impl {
     HPDF_Doc doc = nullptr;
     std::unique_ptr<HaruPage> page;
+    RepeatedParts parts;
 };
 
 HaruDocument::HaruDocument() : m_impl(std::make_unique<Impl>()) {
@@ -195,7 +255,7 @@ PdfCanvas& HaruDocument::AddLetterPage() {
     HPDF_Page page = HPDF_AddPage(m_impl->doc);
     HPDF_Page_SetWidth(page, 612);
     HPDF_Page_SetHeight(page, 792);
-    m_impl->page = std::make_unique<HaruPage>(m_impl->doc, page);
+    m_impl->page = std::make_unique<HaruPage>(m_impl->doc, page, &m_impl->parts);
     return *m_impl->page;
 }
 
