@@ -209,19 +209,7 @@ void ArchiveWriter::WriteDword(uint32_t value) {
 
 void ArchiveWriter::WriteInt(int32_t value) { WriteDword(static_cast<uint32_t>(value)); }
 
-void ArchiveWriter::EncodeInt(int32_t value, char* out) {
-    const auto v = static_cast<uint32_t>(value);
-    out[0] = static_cast<char>(v & 0xff);
-    out[1] = static_cast<char>((v >> 8) & 0xff);
-    out[2] = static_cast<char>((v >> 16) & 0xff);
-    out[3] = static_cast<char>((v >> 24) & 0xff);
-}
-
-size_t ArchiveWriter::EncodeStringLength(size_t length, char* out) {
-    if (length < 255) {
-        out[0] = static_cast<char>(length);
-        return 1;
-    }
+size_t ArchiveWriter::EncodeLongStringLength(size_t length, char* out) {
     out[0] = static_cast<char>(0xff);
     if (length < 0xfffe) {
         out[1] = static_cast<char>(length & 0xff);

@@ -43,8 +43,20 @@ public:
     // Encodes the length prefix of a string of `length` characters into `out` (at most
     // kMaxStringPrefix bytes) and returns its size.
     static constexpr size_t kMaxStringPrefix = 7;
-    static size_t EncodeStringLength(size_t length, char* out);
-    static void EncodeInt(int32_t value, char* out);
+    static size_t EncodeStringLength(size_t length, char* out) {
+        if (length < 255) {
+            out[0] = static_cast<char>(length);
+            return 1;
+        }
+        return EncodeLongStringLength(length, out);
+    }
+    static void EncodeInt(int32_t value, char* out) {
+        const auto v = static_cast<uint32_t>(value);
+        out[0] = static_cast<char>(v & 0xff);
+        out[1] = static_cast<char>((v >> 8) & 0xff);
+        out[2] = static_cast<char>((v >> 16) & 0xff);
+        out[3] = static_cast<char>((v >> 24) & 0xff);
+    }
     // Room for `size` bytes in the buffer, to encode in place and then `Advance` over; null
     // when `size` is more than the buffer holds.
     char* Reserve(size_t size) {
@@ -72,6 +84,7 @@ private:
         }
     }
     void PutSlow(const char* data, size_t size);
+    static size_t EncodeLongStringLength(size_t length, char* out);
     // Hands the filled buffer on (written at once, or queued for the writing thread) and
     // starts an empty one; throws ArchiveError once a write has failed.
     void Submit();
