@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -33,30 +34,36 @@ const char* FontName(PdfFont font) {
 
 // The content streams of the repeated parts a document has drawn, by key.
 using RepeatedParts = std::unordered_map<std::string, HPDF_Dict>;
+// The document's fonts, looked up once each.
+using DocumentFonts = std::array<HPDF_Font, 4>;
 
 // A LibHaru page measured in inches from its top-left corner.
 class HaruPage final : public PdfCanvas {
 public:
-    HaruPage(HPDF_Doc doc, HPDF_Page page, RepeatedParts* parts)
-        : m_doc(doc), m_page(page), m_parts(parts) {
+    HaruPage(HPDF_Doc doc, HPDF_Page page, RepeatedParts* parts, DocumentFonts* fonts)
+        : m_doc(doc), m_page(page), m_parts(parts), m_fonts(fonts) {
         m_height = HPDF_Page_GetHeight(page);
     }
 
     // A repeated part is one content stream of the file that every page showing it lists
     // among its own: drawn, deflated and written once.
     bool BeginRepeatedPart(const std::string& key) override {
-        if (m_inPart || !FixFontNames())
+        // A part's stream names its fonts as the page that drew it does: a page that drew
+        // text before its first part (and so named its fonts its own way) draws parts in place.
+        if (m_inPart || (!m_fontNamesFixed && m_currentFont))
             return true;
         const auto found = m_parts->find(key);
         if (found != m_parts->end()) {
             if (HPDF_Page_Insert_Shared_Content_Stream(m_page, found->second) != HPDF_OK)
                 return true;
             ForgetState();
+            FixFontNames();
             return false;
         }
         if (HPDF_Page_New_Content_Stream(m_page, &m_partStream) != HPDF_OK)
             return true;
         ForgetState();
+        FixFontNames();
         m_inPart = true;
         m_partKey = key;
         return true;
@@ -159,19 +166,16 @@ public:
     }
 
 private:
-    // A part's stream names its fonts as the page that drew it does: every page that shows
-    // parts names the four fonts alike, before it draws anything. A page that drew text first
-    // draws its parts in place.
-    bool FixFontNames() {
+    // Every page that shows parts names the four fonts alike, in the first part's stream (the
+    // page that draws it) or right after it (the pages that show it).
+    void FixFontNames() {
         if (m_fontNamesFixed)
-            return true;
-        if (m_currentFont)
-            return false;
+            return;
         for (const PdfFont font : {PdfFont::Helvetica, PdfFont::HelveticaBold, PdfFont::TimesRoman,
                                    PdfFont::TimesItalic})
             SetFontAndSize(Font(font), 10.0f);
         m_fontNamesFixed = true;
-        return true;
+        ForgetState();
     }
     // What the page's stream had set may not hold after a part (or inside a new one).
     void ForgetState() {
@@ -188,7 +192,7 @@ private:
         m_currentSize = size;
     }
     HPDF_Font Font(PdfFont font) {
-        HPDF_Font& cached = m_fonts[static_cast<int>(font)];
+        HPDF_Font& cached = (*m_fonts)[static_cast<int>(font)];
         if (!cached)
             cached = HPDF_GetFont(m_doc, FontName(font), "WinAnsiEncoding");
         return cached;
@@ -211,7 +215,7 @@ private:
     bool m_inPart = false;
     bool m_fontNamesFixed = false;
     float m_height = 792.0f;
-    HPDF_Font m_fonts[4] = {};
+    DocumentFonts* m_fonts;
     HPDF_Font m_currentFont = nullptr;
     float m_currentSize = 0;
 };
@@ -222,6 +226,7 @@ struct HaruDocument::Impl {
     HPDF_Doc doc = nullptr;
     std::unique_ptr<HaruPage> page;
     RepeatedParts parts;
+    DocumentFonts fonts = {};
 };
 
 HaruDocument::HaruDocument() : m_impl(std::make_unique<Impl>()) {
@@ -255,7 +260,8 @@ PdfCanvas& HaruDocument::AddLetterPage() {
     HPDF_Page page = HPDF_AddPage(m_impl->doc);
     HPDF_Page_SetWidth(page, 612);
     HPDF_Page_SetHeight(page, 792);
-    m_impl->page = std::make_unique<HaruPage>(m_impl->doc, page, &m_impl->parts);
+    m_impl->page = std::make_unique<HaruPage>(m_impl->doc, page, &m_impl->parts,
+                                              &m_impl->fonts);
     return *m_impl->page;
 }
 
