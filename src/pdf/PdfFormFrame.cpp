@@ -66,8 +66,14 @@ const PdfFormLayout* FindPdfFormLayout(const std::string& jobFormName) {
 void PdfDrawCopyPage(const PdfFormLayout& layout, PdfCanvas& page, const FormRecords& records,
                      const std::string& taxYear, const std::string& mask, int slot,
                      double leftOffset, double topOffset) {
+    PdfDrawRecordCopyPage(layout, page, records, taxYear, FindNthSelectedRecord(mask, slot),
+                          leftOffset, topOffset);
+}
+
+void PdfDrawRecordCopyPage(const PdfFormLayout& layout, PdfCanvas& page,
+                           const FormRecords& records, const std::string& taxYear, int row,
+                           double leftOffset, double topOffset) {
     const FormFace& face = layout.face();
-    const int row = FindNthSelectedRecord(mask, slot);
     PdfDrawFormFace(face, page, layout.faceTop, "B", taxYear);
     if (row != -1) {
         const double top =
@@ -107,9 +113,13 @@ void PdfDrawFormInstructions(const FormFace& face, PdfCanvas& page, float top,
 
 void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std::string& mask,
                         int slot) {
-    const int cell = SelectedRecordCell(mask, 0, slot, FieldsOf(layout));
+    PdfDrawRecordMailingPage(layout, page, FindNthSelectedRecord(mask, slot));
+}
+
+void PdfDrawRecordMailingPage(const PdfFormLayout& layout, PdfCanvas& page, int row) {
     std::optional<MailingAddresses> addresses;
-    if (cell != -1) {
+    if (row != -1) {
+        const int cell = RecordFirstCell(row, FieldsOf(layout));
         const int* p = layout.payerFields;
         const int* r = layout.recipientFields;
         addresses = MailingAddresses{

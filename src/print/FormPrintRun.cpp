@@ -44,52 +44,74 @@ bool IsDispatchedForm(const std::string& name) {
 bool HasPageLayout(const PrintChoices& c) {
     if (c.printForm == "1096")
         return true;
-    if (c.duplex != 1 && c.copy == "1096")
+    if (!c.duplex && c.copy == "1096")
         return IsDispatchedForm(c.printForm);
     const PaperModule* module = FindPaperModule(c.printForm);
     if (!module)
         return false;
-    return module->hasCopy({c, c.entries, 0});
+    return module->hasCopy(c);
 }
 
-bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber) {
-    const int pageIndex = pageNumber - 1;
-    if (c.duplex != 1) {
+namespace {
+
+// A paper run's pages: its module and its records sequenced once.
+struct PaperRun {
+    explicit PaperRun(const PrintChoices& c)
+        : choices(c), module(FindPaperModule(c.printForm)), pages(ShapeOf(c, module), c.entries) {}
+
+    static RunShape ShapeOf(const PrintChoices& c, const PaperModule* module) {
+        if (!c.duplex && (c.printForm == "1096" || c.copy == "1096"))
+            return {.form1096 = true};
+        return module ? module->runShape(c) : RunShape{.duplex = c.duplex};
+    }
+
+    const PrintChoices& choices;
+    const PaperModule* module;
+    PageSequence pages;
+};
+
+bool DrawRunPage(CPage* page, const PaperRun& run, int pageNumber) {
+    const PrintChoices& c = run.choices;
+    const RunPage sequenced = run.pages.Page(pageNumber - 1);
+    switch (sequenced.kind) {
+    case RunPageKind::Form1096:
         if (c.printForm == "1096")
             return Print1096DrawPage(page, c.taxYear, c.leftOffset, c.topOffset1, c.topOffset2,
                                      c.topOffset3);
-        const PaperModule* module = FindPaperModule(c.printForm);
-        if (c.copy == "1096") {
-            if (!IsDispatchedForm(c.printForm))
-                return false;
-            return Print1096DrawPageForFormCode(page, c.taxYear, c.printForm,
-                                                GetPrintTableRow(c.printForm, pageIndex));
-        }
-        if (!module)
+        if (!IsDispatchedForm(c.printForm))
             return false;
-        return module->drawCopy(page, StoreRecords::OfForm(module->form()),
-                                {c, c.entries, pageIndex});
+        return Print1096DrawPageForFormCode(page, c.taxYear, c.printForm,
+                                            GetPrintTableRow(c.printForm, sequenced.index));
+    case RunPageKind::MailingPage:
+        return run.module && run.module->drawRecordMailingPage(page, sequenced.Row());
+    case RunPageKind::Copy:
+        return run.module && run.module->drawCopyPage(
+                                 page, StoreRecords::OfForm(run.module->form()), c, sequenced);
     }
-    const PaperModule* module = FindPaperModule(c.printForm);
-    if (!module)
-        return false;
-    const int record = (pageNumber - 1) / 2;
-    const std::string selection = EverySecondCharacter(c.entries);
-    if (pageNumber % 2 == 1)
-        return module->drawMailingPage(page, selection, record);
-    return module->drawCopy(page, StoreRecords::OfForm(module->form()),
-                            {c, selection, record});
+    return false;
 }
 
-bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
-                   const PrintChoices& choices, int pageNumber, int orientation) {
+bool PaintRunPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
+                  const PaperRun& run, int pageNumber, int orientation) {
     PrintContext dc(&painter, dpiX, dpiY, true);
     dc.SetOrientation(orientation);
     CPage page(0, 0, widthDots, heightDots, &dc, kMapModeAnisotropic, "Times New Roman", 1000,
                1000);
     page.SetRightEdge(0);
     page.SetBottomEdgeInches(11.0);
-    return DrawFormPage(&page, choices, pageNumber);
+    return DrawRunPage(&page, run, pageNumber);
+}
+
+} // namespace
+
+bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber) {
+    return DrawRunPage(page, PaperRun(c), pageNumber);
+}
+
+bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
+                   const PrintChoices& choices, int pageNumber, int orientation) {
+    return PaintRunPage(painter, widthDots, heightDots, dpiX, dpiY, PaperRun(choices), pageNumber,
+                        orientation);
 }
 
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices) {
@@ -125,10 +147,9 @@ PageArea AreaOf(const QPrinter& printer) {
     return area;
 }
 
-void PaintPage(QPainter& painter, const PageArea& area, const PrintChoices& choices,
-               int pageNumber) {
-    PaintFormPage(painter, area.rect.width(), area.rect.height(), area.resolution,
-                  area.resolution, choices, pageNumber, area.orientation);
+void PaintPage(QPainter& painter, const PageArea& area, const PaperRun& run, int pageNumber) {
+    PaintRunPage(painter, area.rect.width(), area.rect.height(), area.resolution, area.resolution,
+                 run, pageNumber, area.orientation);
 }
 
 // A part below this many pages costs more to start and join than it saves.
@@ -174,6 +195,7 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
     const QString creator = printer.creator();
     const QPagedPaintDevice::PdfVersion version = printer.pdfVersion();
     const int total = last - first + 1;
+    const PaperRun run(choices);
     std::atomic<int> done{0};
     std::atomic<int> ended{0};
     std::atomic<bool> stop{false};
@@ -197,7 +219,7 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
                     for (int page = from; page <= to && !stop.load(); ++page) {
                         if (page > from)
                             writer.newPage();
-                        PaintPage(painter, area, choices, page);
+                        PaintPage(painter, area, run, page);
                         ++done;
                     }
                     written[static_cast<size_t>(part)] = painter.end() && !stop.load();
@@ -240,10 +262,11 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
     if (!painter.begin(&printer))
         return PrintOutcome::Failed;
     const PageArea area = AreaOf(printer);
+    const PaperRun run(choices);
     for (int pageNumber = first; pageNumber <= last; ++pageNumber) {
         if (pageNumber > first)
             printer.newPage();
-        PaintPage(painter, area, choices, pageNumber);
+        PaintPage(painter, area, run, pageNumber);
         if (progress && !progress(pageNumber - first + 1, total)) {
             printer.abort();
             painter.end();
