@@ -63,6 +63,14 @@ const PdfFormLayout* FindPdfFormLayout(const std::string& jobFormName) {
     return nullptr;
 }
 
+const PdfFormLayout* FindPdfFormLayout(std::optional<FormId> form) {
+    if (form)
+        for (const PdfFormLayout& layout : Layouts())
+            if (layout.form == *form)
+                return &layout;
+    return nullptr;
+}
+
 void PdfDrawCopyPage(const PdfFormLayout& layout, PdfCanvas& page, const FormRecords& records,
                      const std::string& taxYear, const std::string& mask, int slot,
                      double leftOffset, double topOffset) {

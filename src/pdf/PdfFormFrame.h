@@ -31,6 +31,8 @@ struct PdfFormLayout {
 
 // The row of a job's form name (exact, case-sensitive), or null when the form has no layout.
 const PdfFormLayout* FindPdfFormLayout(const std::string& jobFormName);
+// The row of a form; null without a form or when the form has no layout.
+const PdfFormLayout* FindPdfFormLayout(std::optional<FormId> form);
 // Every row of the layout table.
 std::span<const PdfFormLayout> PdfFormLayouts();
 

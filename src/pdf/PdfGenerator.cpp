@@ -22,12 +22,12 @@ int LastSeparator(const QString& path) {
 }
 
 bool IsForm1096Job(const PdfJob& job) {
-    return job.copy == "1096";
+    return job.copy == PrintCopy::Form1096;
 }
 
 // A PDF copy is one record a page, with its instructions.
 RunShape ShapeOf(const PdfJob& job) {
-    return {.form1096 = IsForm1096Job(job), .duplex = job.duplex == 1, .slotsPerPage = 1};
+    return {.form1096 = IsForm1096Job(job), .duplex = job.duplex, .slotsPerPage = 1};
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void PdfGenerator::SetSavingHandler(std::function<void()> handler) {
 }
 
 QString PdfGenerator::FormNameText() const {
-    return platform::FromWin1252(m_job.printForm);
+    return platform::FromWin1252(m_job.FormName());
 }
 
 bool PdfGenerator::GeneratePdfFiles() {
@@ -83,7 +83,7 @@ bool PdfGenerator::GeneratePdfFiles() {
                           .arg(FormNameText());
         return false;
     }
-    if (!IsForm1096Job(m_job) && !FindPdfFormLayout(m_job.printForm)) {
+    if (!IsForm1096Job(m_job) && !FindPdfFormLayout(m_job.form)) {
         m_errorText = QStringLiteral("No PDF document was made: form %1 has no PDF layout.")
                           .arg(FormNameText());
         return false;
@@ -139,10 +139,10 @@ bool PdfGenerator::GeneratePdfRange(const QString& path, int first, int last) {
 void PdfGenerator::DrawPage(PdfCanvas& page, int pageIndex) const {
     const RunPage sequenced = m_pages.Page(pageIndex - 1);
     if (sequenced.kind == RunPageKind::Form1096) {
-        Pdf1096DrawPage(page, m_job.taxYear, m_job.printForm, sequenced.index);
+        Pdf1096DrawPage(page, m_job.taxYear, m_job.FormName(), sequenced.index);
         return;
     }
-    const PdfFormLayout* layout = FindPdfFormLayout(m_job.printForm);
+    const PdfFormLayout* layout = FindPdfFormLayout(m_job.form);
     if (!layout)
         return;
     if (sequenced.kind == RunPageKind::MailingPage)

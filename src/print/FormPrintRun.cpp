@@ -1,6 +1,7 @@
 #include "print/FormPrintRun.h"
 
 #include "document/StoreRecords.h"
+#include "formdefs/FormDefinition.h"
 #include "formview/PrintTable.h"
 #include "platform/Heap.h"
 #include "print/Page.h"
@@ -27,26 +28,27 @@
 
 namespace {
 
-// The form names of the print routine's dispatch table (besides "1096").
-bool IsDispatchedForm(const std::string& name) {
-    static const char* const names[] = {
-        "1097-BTC", "1098", "1098-C", "1098-E", "1098-F", "1098-T", "A",   "B",    "C",
-        "CAP",      "DIV",  "G",      "H",      "INT",    "K",      "LTC", "MISC", "NEC",
-        "PATR",     "R",    "S",      "SA",     "W-2G",   "3921",   "3922"};
-    for (const char* candidate : names)
-        if (name == candidate)
-            return true;
-    return false;
+// A form whose run can print the Form 1096 of its payer groups: one with print options.
+bool IsDispatchedForm(std::optional<FormId> form) {
+    return form && *form != FormId::F1096 && GetFormDefinition(*form).printOptions;
+}
+
+bool IsForm1096(const PrintChoices& c) {
+    return c.form == FormId::F1096;
+}
+
+const PaperModule* ModuleOf(const PrintChoices& c) {
+    return c.form ? FindPaperModule(*c.form) : nullptr;
 }
 
 } // namespace
 
 bool HasPageLayout(const PrintChoices& c) {
-    if (c.printForm == "1096")
+    if (IsForm1096(c))
         return true;
-    if (!c.duplex && c.copy == "1096")
-        return IsDispatchedForm(c.printForm);
-    const PaperModule* module = FindPaperModule(c.printForm);
+    if (!c.duplex && c.copy == PrintCopy::Form1096)
+        return IsDispatchedForm(c.form);
+    const PaperModule* module = ModuleOf(c);
     if (!module)
         return false;
     return module->hasCopy(c);
@@ -57,10 +59,10 @@ namespace {
 // A paper run's pages: its module and its records sequenced once.
 struct PaperRun {
     explicit PaperRun(const PrintChoices& c)
-        : choices(c), module(FindPaperModule(c.printForm)), pages(ShapeOf(c, module), c.entries) {}
+        : choices(c), module(ModuleOf(c)), pages(ShapeOf(c, module), c.entries) {}
 
     static RunShape ShapeOf(const PrintChoices& c, const PaperModule* module) {
-        if (!c.duplex && (c.printForm == "1096" || c.copy == "1096"))
+        if (!c.duplex && (IsForm1096(c) || c.copy == PrintCopy::Form1096))
             return {.form1096 = true};
         return module ? module->runShape(c) : RunShape{.duplex = c.duplex};
     }
@@ -75,13 +77,13 @@ bool DrawRunPage(CPage* page, const PaperRun& run, int pageNumber) {
     const RunPage sequenced = run.pages.Page(pageNumber - 1);
     switch (sequenced.kind) {
     case RunPageKind::Form1096:
-        if (c.printForm == "1096")
+        if (IsForm1096(c))
             return Print1096DrawPage(page, c.taxYear, c.leftOffset, c.topOffset1, c.topOffset2,
                                      c.topOffset3);
-        if (!IsDispatchedForm(c.printForm))
+        if (!IsDispatchedForm(c.form))
             return false;
-        return Print1096DrawPageForFormCode(page, c.taxYear, c.printForm,
-                                            GetPrintTableRow(c.printForm, sequenced.index));
+        return Print1096DrawPageForFormCode(page, c.taxYear, c.FormName(),
+                                            GetPrintTableRow(c.FormName(), sequenced.index));
     case RunPageKind::MailingPage:
         return run.module && run.module->drawRecordMailingPage(page, sequenced.Row());
     case RunPageKind::Copy:

@@ -50,20 +50,23 @@ bool PaperModule::hasCopy(const PaperCopyRequest& r) const {
 
 bool PaperModule::hasCopy(const PrintRunSettings& run) const {
     const PaperCopyLayout& layout = *definition->paper;
-    const bool oneCopy = run.copy.size() == 1;
+    const char* code = CopyCode(run.copy);
+    const bool oneCopy = std::strlen(code) == 1;
     if (run.withInstructions)
         return layout.withInstructions && oneCopy &&
-               std::strchr(layout.instructionsCopies, run.copy[0]) != nullptr;
+               std::strchr(layout.instructionsCopies, code[0]) != nullptr;
     if (run.duplex)
-        return layout.duplex && run.copy == "B";
+        return layout.duplex && run.copy == PrintCopy::B;
     if (!oneCopy)
         return false;
     if (layout.copies)
-        return std::strchr(layout.copies, run.copy[0]) != nullptr;
+        return std::strchr(layout.copies, code[0]) != nullptr;
     // Every copy row of the print options; a run that names no copy prints nothing.
     const PrintOptionsFormDef* options = definition->printOptions;
     return options && std::any_of(options->rows.begin(), options->rows.end(),
-                                  [&run](const CopyRowDef& row) { return run.copy == row.code; });
+                                  [&run](const CopyRowDef& row) {
+                                      return CopyFromCode(row.code) == run.copy;
+                                  });
 }
 
 bool PaperModule::drawCopy(CPage* page, const FormRecords& records,
@@ -159,7 +162,7 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
             t.instructionsFromTop2 ? run.topOffset2 + t.instructionsTop : t.instructionsTop;
         if (duplex)
             instructionsTop += t.duplexInstructionsShift;
-        const std::string copy = duplex ? std::string("B") : run.copy;
+        const std::string copy = CopyCode(duplex ? PrintCopy::B : run.copy);
         const int row = sequenced.Row();
         const double faceTop = duplex ? t.duplexFaceTop : t.instructionsFaceTop;
         PrintFormFace(face, page, faceTop, copy, run.taxYear);
@@ -171,15 +174,16 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
         PrintFormInstructions(face, page, instructionsTop, run.taxYear);
         return true;
     }
+    const std::string copy = CopyCode(run.copy);
     const double tops[3] = {run.topOffset1, run.topOffset2, run.topOffset3};
     const std::array<double, 3> faceTops =
         t.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : t.slotFaceTops;
     for (int slot = 0; slot < sequenced.faces; ++slot) {
         const size_t s = static_cast<size_t>(slot);
-        PrintFormFace(face, page, faceTops[s], run.copy, run.taxYear);
+        PrintFormFace(face, page, faceTops[s], copy, run.taxYear);
         const int row = sequenced.rows[s];
         if (row != -1)
-            PrintFormRecord(face, page, records, run.copy, run.maskTin,
+            PrintFormRecord(face, page, records, copy, run.maskTin,
                             tops[s] + t.slotFillShift[s], run.leftOffset, 8, row,
                             t.dashPayerTin, faceTops[s]);
     }

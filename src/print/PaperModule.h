@@ -48,7 +48,7 @@ struct PaperModule {
     bool hasCopy(const PrintRunSettings& run) const;
 };
 
-// The module of a run's form name; null when no paper module exists for it.
+// The module of a run's form name ("NEC"); null when no paper module exists for it.
 const PaperModule* FindPaperModule(const std::string& printForm);
 // The module of a form; null when the form has no printed copy in this version.
 const PaperModule* FindPaperModule(FormId form);
