@@ -1,7 +1,7 @@
 #include "print/FormPrintRun.h"
 
 #include "document/StoreRecords.h"
-#include "formview/PrintTable.h"
+#include "print/PrintTableTexts.h"
 #include "platform/Heap.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
