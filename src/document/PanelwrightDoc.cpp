@@ -104,6 +104,31 @@ void CPanelwrightDoc::StoreViewData(ArchiveWriter& archive, const CViewData& sto
         const int n = store.TextsFrom(first, items - first, texts.data());
         if (n <= 0)
             throw ArchiveError("The record store could not be read.");
+        // Without tags, checks or selections (every record store as the views write it) a
+        // page of items is encoded in one pass into room reserved for all of them.
+        if (!extras) {
+            size_t room = static_cast<size_t>(n) * (16 + ArchiveWriter::kMaxStringPrefix);
+            for (int k = 0; k < n; ++k)
+                room += texts[static_cast<size_t>(k)].size();
+            if (char* out = archive.Reserve(room)) {
+                char* const begin = out;
+                for (int k = 0; k < n; ++k) {
+                    const std::string_view text = texts[static_cast<size_t>(k)];
+                    static constexpr char kPresentWithoutTag[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+                    std::memcpy(out, kPresentWithoutTag, 8);
+                    out += 8;
+                    out += ArchiveWriter::EncodeStringLength(text.size(), out);
+                    if (!text.empty())
+                        std::memcpy(out, text.data(), text.size());
+                    out += text.size();
+                    std::memset(out, 0, 8); // check and selection
+                    out += 8;
+                }
+                archive.Advance(static_cast<size_t>(out - begin));
+                first += n;
+                continue;
+            }
+        }
         for (int k = 0; k < n; ++k) {
             const int i = first + k;
             const std::string_view text = texts[static_cast<size_t>(k)];
@@ -308,9 +333,9 @@ bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
         return false;
     }
     try {
-        ArchiveWriter writer(file);
+        ArchiveWriter writer(file, ArchiveWriter::Overlapped{});
         Serialize(writer);
-    } catch (const ArchiveError& e) {
+    } catch (const std::exception& e) {
         file.cancelWriting();
         if (error)
             *error = QStringLiteral("Unable to save the document \"%1\": %2")

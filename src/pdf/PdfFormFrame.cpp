@@ -68,14 +68,22 @@ void PdfDrawCopyPage(const PdfFormLayout& layout, PdfCanvas& page, const FormRec
                      double leftOffset, double topOffset) {
     const FormFace& face = layout.face();
     const int row = FindNthSelectedRecord(mask, slot);
-    PdfDrawFormFace(face, page, layout.faceTop, "B", taxYear);
+    // The face and the instructions are the same on every copy of the run.
+    const std::string part = std::string(layout.jobFormName) + " B " + taxYear;
+    if (page.BeginRepeatedPart("face " + part)) {
+        PdfDrawFormFace(face, page, layout.faceTop, "B", taxYear);
+        page.EndRepeatedPart();
+    }
     if (row != -1) {
         const double top =
             layout.fill == PdfFormLayout::Fill::CopyAware ? topOffset + 0.02 : topOffset;
         PdfFillFormRecord(face, page, records, top, leftOffset + layout.fillLeftAdjust,
                           kFillFontSize, row, "B", layout.faceTop);
     }
-    PdfDrawFormInstructions(face, page, layout.instructionsTop, taxYear);
+    if (page.BeginRepeatedPart("instructions " + part)) {
+        PdfDrawFormInstructions(face, page, layout.instructionsTop, taxYear);
+        page.EndRepeatedPart();
+    }
 }
 
 void PdfDrawFormFace(const FormFace& face, PdfCanvas& page, float faceTop, const std::string& copy,
