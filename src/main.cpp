@@ -1,7 +1,7 @@
 #include "dialogkit/AppIcon.h"
 #include "dialogkit/DialogPlacement.h"
 #include "app/Panelwright.h"
-#include "forms/FormViews.h"
+#include "app/InstallViews.h"
 #include "platform/QtUi.h"
 
 #include <QApplication>

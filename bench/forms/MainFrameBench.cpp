@@ -4,6 +4,7 @@
 // potential-errors report and the results panel all have work. Each open starts from a fresh
 // program, and the document file is written straight from the generator, so the peak is that
 // of the program with the document open.
+#include "app/InstallViews.h"
 #include "document/Archive.h"
 #include "document/FormTables.h"
 #include "app/MainFrm.h"
@@ -11,7 +12,6 @@
 #include "document/PanelwrightDoc.h"
 #include "entry/RecordLayout.h"
 #include "forms/FormTraits.h"
-#include "forms/FormViews.h"
 
 #include <QApplication>
 #include <QSaveFile>

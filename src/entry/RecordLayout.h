@@ -2,6 +2,7 @@
 
 #include "formdefs/FormId.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -84,6 +85,11 @@ struct RecordRoles {
     int secondTinNotice;
 };
 
+// Check boxes of a popup that state one choice between them: ticking one clears the others.
+struct ExclusiveChecks {
+    std::array<int, 3> fields; // kNoField where the group is shorter
+};
+
 struct FormLayout {
     FormId formId;
     const char* popupClass;
@@ -103,6 +109,7 @@ struct FormLayout {
     int titleWidth;
     RecordRoles roles;
     std::span<const FieldControl> fields; // every field of the record, in field order
+    std::span<const ExclusiveChecks> exclusiveChecks = {};
 
     int FieldCount() const { return static_cast<int>(fields.size()); }
 };

@@ -1,15 +1,11 @@
 #include "entry/RecordPopup.h"
 
 #include "controls/HotEdit.h"
+#include "controls/PicturePanel.h"
 #include "dialogkit/EditBoxControls.h"
 #include "entry/RecordLayout.h"
-#include "formdefs/1097btc/RecordFields1097Btc.h"
-#include "formdefs/1098c/RecordFields1098C.h"
-#include "formdefs/1099b/RecordFields1099B.h"
-#include "formdefs/1099k/RecordFields1099K.h"
-#include "formdefs/FormPicture.h"
 #include "formdefs/face/FaceList.h"
-#include "import/PicturePanel.h"
+#include "formdefs/FormPicture.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
@@ -33,7 +29,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 using Kind = layout::ControlKind;
 using layout::FieldControl;
@@ -48,27 +43,6 @@ struct CRecordPopup::Field {
 };
 
 namespace {
-
-// Check boxes that state one choice between them: ticking one clears the others.
-struct ExclusiveChecks {
-    FormId formId;
-    std::array<int, 3> fields; // kNoField where the group is shorter
-};
-
-const ExclusiveChecks kExclusiveChecks[] = {
-    {FormId::F1097BTC,
-     {layout::f1097btc::kIssuerOfBond, layout::f1097btc::kIssuerDistributingCredit,
-      layout::kNoField}},
-    {FormId::F1098C, {layout::f1098c::kBox6aYes, layout::f1098c::kBox6aNo, layout::kNoField}},
-    {FormId::F1099B,
-     {layout::f1099b::kBox2ShortTerm, layout::f1099b::kBox2LongTerm,
-      layout::f1099b::kBox2Ordinary}},
-    {FormId::F1099B,
-     {layout::f1099b::kBox6GrossProceeds, layout::f1099b::kBox6NetProceeds, layout::kNoField}},
-    {FormId::F1099K, {layout::f1099k::kFilerIsPse, layout::f1099k::kFilerIsEpf, layout::kNoField}},
-    {FormId::F1099K,
-     {layout::f1099k::kPaymentCard, layout::f1099k::kThirdPartyNetwork, layout::kNoField}},
-};
 
 const layout::FormLayout& LayoutOrDie(FormId formId) {
     const layout::FormLayout* form = layout::GetFormLayout(formId);
@@ -223,9 +197,7 @@ void CRecordPopup::BuildControls() {
 }
 
 void CRecordPopup::LinkExclusiveChecks() {
-    for (const ExclusiveChecks& group : kExclusiveChecks) {
-        if (group.formId != m_form)
-            continue;
+    for (const layout::ExclusiveChecks& group : LayoutOrDie(m_form).exclusiveChecks) {
         std::vector<QCheckBox*> boxes;
         for (int field : group.fields)
             if (auto* box = qobject_cast<QCheckBox*>(FieldWidget(field)))

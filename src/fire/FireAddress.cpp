@@ -1,9 +1,9 @@
 #include "fire/FireAddress.h"
 #include "document/FunctionsCommon.h"
 
+#include "document/CountryNames.h"
 #include "document/FunctionsStates.h"
 #include "fire/FireFormat.h"
-#include "pdf/CountryNames.h"
 
 namespace {
 

@@ -54,6 +54,15 @@ struct FormCheckDef {
     const char* text = nullptr;
 };
 
+// The fields of the bond tax credit checks: Box 1 (the total), Box 2a (a code), Box 3 (the bond
+// type) and Box 5a, the first of the twelve months.
+struct BondTaxCreditFields {
+    int box1;
+    int box2a;
+    int box3;
+    int box5a;
+};
+
 struct RecordViewTraits {
     FormId formId;
     int viewNumber;
@@ -74,7 +83,7 @@ struct RecordViewTraits {
     int importResultsEditId;
     int titleStaticId;
     // Form-specific behaviour.
-    bool bondTaxCreditChecks = false;     // 1097-BTC: Box 1 against boxes 5a-5l, Box 2a and Box 3 codes
+    const BondTaxCreditFields* bondTaxCreditChecks = nullptr; // 1097-BTC: Box 1 against boxes 5a-5l, Box 2a and Box 3 codes
     bool askOnEmptyRecipientName = true;  // 1099-NEC: a new record without a recipient name asks first
     bool tinMatchEmptyTableNotice = false; // TIN matching on an empty table says so
     bool box1ImportNotice = false;        // an import whose Box 1 adds up to 0 shows the importNotice

@@ -1,16 +1,16 @@
 #include "forms/1096.h"
 
 #include "controls/HotEdit.h"
+#include "controls/PicturePanel.h"
 #include "dialogkit/BaseDialog.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/EditBoxText.h"
 #include "document/FormTables.h"
 #include "document/ViewData.h"
+#include "formdefs/1096/Face1096.h"
 #include "forms/FormPrint.h"
 #include "forms/ModalRunner.h"
-#include "formdefs/1096/Face1096.h"
 #include "formview/FunctionsListCtrl.h"
-#include "import/PicturePanel.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
 

@@ -1,13 +1,7 @@
 #include "forms/FormViews.h"
 
 #include "document/FormTables.h"
-#include "app/1099Welcome.h"
-#include "app/MainFrm.h"
 #include "forms/1096.h"
-#include "forms/FormPrint.h"
-#include "import/VelloroDlg.h"
-#include "fire/wizard/TransmitterData.h"
-#include "fire/wizard/TransmitterDlg.h"
 #include "forms/FormTraits.h"
 
 namespace {
@@ -39,19 +33,4 @@ CFormOptions* CreateFormView(int viewNumber, QWidget* parent) {
         return new CRecordView(*traits, parent);
     }
     return new CFormPlaceholderView(viewNumber, parent);
-}
-
-void InstallFormViews() {
-    CMainFrame::SetFormViewFactory(&CreateFormView);
-    C1099Welcome::SetPrintHook(&forms::PrintFromWelcome);
-    C1099Welcome::SetOneStepSettingsHook(&RunVelloroSettings);
-}
-
-void InstallTransmitterHooks() {
-    C1099Welcome::SetTransmitterHooks({[] { return GetTransmitterDataStatus(); },
-                                       [](QWidget* parent) {
-                                           RunTransmitterDialog(parent);
-                                           return true;
-                                       }});
-    SetTransmitterSavedListener(&C1099Welcome::RefreshTransmitterStatus);
 }

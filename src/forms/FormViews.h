@@ -49,8 +49,3 @@ class CFormOptions;
 // The view of a view number: Form 1096, the named view of the form, the one record or list
 // view of a form with view traits, or the placeholder page that keeps a form's records untouched.
 CFormOptions* CreateFormView(int viewNumber, QWidget* parent);
-
-// Makes the main frame create the views above.
-void InstallFormViews();
-// Installs the welcome view's transmitter button: its status and the transmitter dialog.
-void InstallTransmitterHooks();

@@ -1,7 +1,7 @@
 #include "forms/OneStepPdf.h"
 
 #include "formdefs/FormDefinition.h"
-#include "import/FunctionsVelloro.h"
+#include "pdf/FunctionsVelloro.h"
 #include "pdf/OneStepOutput.h"
 #include "pdf/PdfPrinterDriver.h"
 #include "platform/Ui.h"

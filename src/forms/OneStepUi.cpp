@@ -1,6 +1,5 @@
 #include "forms/OneStepUi.h"
 
-#include "app/MainFrm.h"
 #include "document/PanelwrightDoc.h"
 #include "fire/wizard/FileStatusDlg.h"
 #include "forms/ModalRunner.h"
@@ -14,8 +13,16 @@
 
 namespace {
 
-CMainFrame* FrameOf(QWidget& view) {
-    return qobject_cast<CMainFrame*>(view.window());
+OneStepFrame& TheFrame() {
+    static OneStepFrame frame;
+    return frame;
+}
+
+// The main window the view sits in; null outside it.
+QWidget* FrameOf(QWidget& view) {
+    QWidget* window = view.window();
+    const OneStepFrame& frame = TheFrame();
+    return window && frame.isFrame && frame.isFrame(*window) ? window : nullptr;
 }
 
 bool GeneratePdf(const PdfJob& job, QString* error) {
@@ -28,9 +35,13 @@ bool GeneratePdf(const PdfJob& job, QString* error) {
 
 } // namespace
 
+void SetOneStepFrame(OneStepFrame frame) {
+    TheFrame() = std::move(frame);
+}
+
 bool QtOneStepUi::SaveDocument() {
-    if (CMainFrame* frame = FrameOf(m_view))
-        return frame->OnFileSave();
+    if (QWidget* frame = FrameOf(m_view))
+        return TheFrame().save(*frame);
     // A view outside the main window can only save to the file the document came from.
     CPanelwrightDoc* doc = GetCurrentDocument();
     if (!doc)
@@ -45,8 +56,8 @@ bool QtOneStepUi::SaveDocument() {
 void QtOneStepUi::StartNewDocument() {
     if (CPanelwrightDoc* doc = GetCurrentDocument())
         doc->NewDocument();
-    if (CMainFrame* frame = FrameOf(m_view))
-        frame->UpdateTitle();
+    if (QWidget* frame = FrameOf(m_view))
+        TheFrame().updateTitle(*frame);
 }
 
 // The view has shown the step; let it paint.

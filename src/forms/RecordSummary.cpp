@@ -3,7 +3,6 @@
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
-#include "formdefs/1097btc/RecordFields1097Btc.h"
 #include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
 #include "formview/RecordChecks.h"
@@ -116,11 +115,10 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             traits.formCheck.kind == FormCheck::MonthlySum)
             MarkMonths(read, traits.formCheck.firstMonth);
     }
-    if (traits.bondTaxCreditChecks) {
-        namespace f = layout::f1097btc;
-        for (const int field : {f::kBox1, f::kBox2a, f::kBox3})
+    if (const BondTaxCreditFields* f = traits.bondTaxCreditChecks) {
+        for (const int field : {f->box1, f->box2a, f->box3})
             Mark(read, field);
-        MarkMonths(read, f::kBox5a);
+        MarkMonths(read, f->box5a);
     }
     return read;
 }
@@ -329,11 +327,10 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
                               cell(r.payerCity), cell(r.payerState), cell(r.payerZip));
     n += WriteAddressProblems(out, index, kPayee, payeeName, cell(r.recipientStreet),
                               cell(r.recipientCity), cell(r.recipientState), cell(r.recipientZip));
-    if (traits.bondTaxCreditChecks) {
-        namespace f = layout::f1097btc;
-        n += WriteMonthlyTotalProblem(out, index, payeeName, cell(f::kBox1), Months(row, f::kBox5a));
-        n += CheckBox2aCode(out, index, payeeName, cell(f::kBox2a));
-        n += CheckBox3BondType(out, index, payeeName, cell(f::kBox3));
+    if (const BondTaxCreditFields* f = traits.bondTaxCreditChecks) {
+        n += WriteMonthlyTotalProblem(out, index, payeeName, cell(f->box1), Months(row, f->box5a));
+        n += CheckBox2aCode(out, index, payeeName, cell(f->box2a));
+        n += CheckBox3BondType(out, index, payeeName, cell(f->box3));
     }
     if (!traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);

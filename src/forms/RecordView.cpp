@@ -1,8 +1,8 @@
 #include "forms/RecordView.h"
 
-#include "dialogkit/BaseDialog.h"
 #include "controls/ColoredListCtrl.h"
 #include "controls/HotEdit.h"
+#include "dialogkit/BaseDialog.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
@@ -14,9 +14,9 @@
 #include "forms/RecordSummary.h"
 #include "forms/ResultsEdit.h"
 #include "formview/FunctionsListCtrl.h"
-#include "formview/PrintTable.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
+#include "print/PrintTableTexts.h"
 
 #include <QEvent>
 #include <QFile>

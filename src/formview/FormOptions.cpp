@@ -2,13 +2,13 @@
 
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
-#include "document/ViewData.h"
 #include "document/FunctionsStates.h"
+#include "document/ViewData.h"
 #include "formview/CommandIds.h"
 #include "formview/FunctionsListCtrl.h"
-#include "formview/PrintTable.h"
 #include "platform/Numbers.h"
 #include "platform/Win1252.h"
+#include "print/PrintTableTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>

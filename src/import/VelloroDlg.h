@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogkit/BaseDialog.h"
-#include "import/FunctionsVelloro.h"
+#include "pdf/FunctionsVelloro.h"
 
 #include <array>
 

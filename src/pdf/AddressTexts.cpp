@@ -1,7 +1,7 @@
 #include "pdf/AddressTexts.h"
 
+#include "document/CountryNames.h"
 #include "document/FunctionsCommon.h"
-#include "pdf/CountryNames.h"
 #include "formdefs/face/FillTexts.h"
 #include "print/SharedFormParts.h"
 

@@ -1,7 +1,7 @@
 #include "pdf/OneStepOutput.h"
 
 #include "document/FunctionsDate.h"
-#include "import/FunctionsVelloro.h"
+#include "pdf/FunctionsVelloro.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Win1252.h"

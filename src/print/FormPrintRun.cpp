@@ -2,7 +2,7 @@
 
 #include "document/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
-#include "formview/PrintTable.h"
+#include "print/PrintTableTexts.h"
 #include "platform/Heap.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"

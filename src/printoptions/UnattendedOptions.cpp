@@ -1,8 +1,8 @@
 #include "printoptions/UnattendedOptions.h"
 
 #include "document/FunctionsDate.h"
-#include "formview/PrintTable.h"
 #include "platform/Ui.h"
+#include "print/PrintTableTexts.h"
 #include "printoptions/PrintOptionsModel.h"
 
 int Form1096TableRows(const PrintOptionsFormDef& form, int row) {

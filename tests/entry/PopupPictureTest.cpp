@@ -8,7 +8,7 @@
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceList.h"
-#include "import/PicturePanel.h"
+#include "controls/PicturePanel.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

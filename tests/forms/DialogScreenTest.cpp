@@ -24,7 +24,7 @@
 #include "pdf/ProgressPDF.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
-#include "import/PicturePanel.h"
+#include "controls/PicturePanel.h"
 #include "printoptions/PrintTableDlg.h"
 
 #include <QAbstractButton>

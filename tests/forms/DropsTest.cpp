@@ -2,13 +2,13 @@
 // table and the document hold afterwards.
 #include "FormsTestSupport.h"
 
+#include "app/InstallViews.h"
 #include "document/FormTables.h"
 #include "app/MainFrm.h"
 #include "entry/RecordLayout.h"
 #include "document/ViewData.h"
 #include "forms/1096.h"
 #include "forms/FormTraits.h"
-#include "forms/FormViews.h"
 #include "forms/RecordView.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"

@@ -8,7 +8,7 @@
 #include "controls/PictureControl.h"
 #include "dialogkit/BaseDialog.h"
 #include "forms/1096.h"
-#include "import/PicturePanel.h"
+#include "controls/PicturePanel.h"
 #include "print/FacePicture.h"
 #include "support/TestSupport.h"
 

@@ -2,6 +2,7 @@
 // other form keeps its placeholder page, and routed commands reach the view on screen.
 #include "ViewPrintSupport.h"
 #include "app/1099Welcome.h"
+#include "app/InstallViews.h"
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"

@@ -7,6 +7,7 @@
 #include "FormsTestSupport.h"
 
 #include "app/1099Welcome.h"
+#include "app/InstallViews.h"
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
@@ -20,7 +21,6 @@
 #include "fire/wizard/FireWizard.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "formdefs/ViewTraits.h"
-#include "forms/FormViews.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
 #include "forms/SimplexOrDuplexDlg.h"

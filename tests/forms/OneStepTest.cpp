@@ -9,7 +9,7 @@
 #include "entry/RecordLayout.h"
 #include "import/XlColumns.h"
 #include "forms/RecordView.h"
-#include "import/FunctionsVelloro.h"
+#include "pdf/FunctionsVelloro.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 #include "FormsTestSupport.h"
 
 #include "app/1099Welcome.h"
-#include "forms/FormViews.h"
+#include "app/InstallViews.h"
 #include "forms/ModalRunner.h"
 #include "formview/CommandIds.h"
 #include "printoptions/PrintNotices.h"

@@ -1,4 +1,4 @@
-#include "formview/PrintTable.h"
+#include "print/PrintTableTexts.h"
 
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"

@@ -3,7 +3,7 @@
 
 #include "document/FunctionsStates.h"
 #include "controls/PictureControl.h"
-#include "import/DialogScaler.h"
+#include "controls/DialogScaler.h"
 #include "import/EmptyRowsDlg.h"
 #include "import/ImportDlg.h"
 #include "import/ImportRunner.h"

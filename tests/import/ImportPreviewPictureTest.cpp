@@ -6,7 +6,7 @@
 #include "controls/PictureControl.h"
 #include "formdefs/FormDefinition.h"
 #include "import/ImportDlg.h"
-#include "import/PicturePanel.h"
+#include "controls/PicturePanel.h"
 #include "import/XlColumns.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 // output and place the PDF printer's settings.
 #include "document/FunctionsCommon.h"
 #include "import/DragDropDlg.h"
-#include "import/FunctionsVelloro.h"
+#include "pdf/FunctionsVelloro.h"
 #include "import/VelloroDlg.h"
 #include "support/TestSupport.h"
 

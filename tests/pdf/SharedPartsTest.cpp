@@ -1,5 +1,5 @@
 #include "pdf/AddressTexts.h"
-#include "pdf/CountryNames.h"
+#include "document/CountryNames.h"
 #include "print/SharedFormParts.h"
 
 #include "PdfTestSupport.h"

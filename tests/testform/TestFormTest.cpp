@@ -10,6 +10,7 @@
 #include "../support/TestSupport.h"
 
 #include "app/1099Welcome.h"
+#include "app/InstallViews.h"
 #include "app/MainFrm.h"
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
@@ -21,7 +22,6 @@
 #include "fire/wizard/FireWizardCore.h"
 #include "fire/wizard/FireWizards.h"
 #include "formdefs/FormDefinition.h"
-#include "forms/FormViews.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
 #include "forms/SimplexOrDuplexDlg.h"

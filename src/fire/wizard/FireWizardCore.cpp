@@ -9,7 +9,6 @@
 #include "fire/FireFormat.h"
 #include "fire/FireForms.h"
 #include "fire/FireStates.h"
-#include "formdefs/1099misc/RecordFields1099Misc.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -57,12 +56,14 @@ QString CFireWizardCore::RecipientCountText() const {
 }
 
 int CFireWizardCore::CountWisconsinPayees() const {
-    if (!m_form.wisconsin)
+    const layout::FormLayout* recordLayout = layout::GetFormLayout(m_form.formId);
+    if (!m_form.wisconsin || !recordLayout)
         return 0;
     const StoreRecords records = StoreRecords::OfForm(m_form.formId);
+    const int state = recordLayout->roles.recipientState;
     int count = 0;
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
-        if (records.Cell(r, layout::f1099misc::kRecipientState) == kWisconsinIndex)
+        if (records.Cell(r, state) == kWisconsinIndex)
             ++count;
     return count;
 }

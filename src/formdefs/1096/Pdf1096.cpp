@@ -3,7 +3,7 @@
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/1096/Form1096Page.h"
-#include "formview/PrintTable.h"
+#include "print/PrintTableTexts.h"
 #include "pdf/PdfFaceCanvas.h"
 #include "print/SharedFormParts.h"
 

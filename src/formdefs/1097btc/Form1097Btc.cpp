@@ -48,6 +48,9 @@ constexpr AmountCheck kAmounts[] = {
     {f::kBox5l, "Box 5l"},
 };
 
+constexpr BondTaxCreditFields kBondTaxCredit{
+    .box1 = f::kBox1, .box2a = f::kBox2a, .box3 = f::kBox3, .box5a = f::kBox5a};
+
 constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .viewNumber = kInfo.viewNumber,
                                  .formName = kInfo.longName,
@@ -63,7 +66,7 @@ constexpr RecordViewTraits kView{.formId = kInfo.id,
                                  .recordCountEditId = 4804,
                                  .importResultsEditId = 5857,
                                  .titleStaticId = 5660,
-                                 .bondTaxCreditChecks = true,
+                                 .bondTaxCreditChecks = &kBondTaxCredit,
                                  .askOnEmptyRecipientName = false,
                                  .tinMatchEmptyTableNotice = true};
 

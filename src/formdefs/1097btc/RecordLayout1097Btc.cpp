@@ -51,6 +51,11 @@ const FieldControl kFields1097BTC[] = {
     {f1097btc::kRecipientTinType, TinTypeCombo, kPlain, kShown, 5022, {249, 148, 43, 57}, "Recipient's TIN type"},
 };
 
+// Check boxes that state one choice between them.
+constexpr ExclusiveChecks kExclusiveChecks[] = {
+    {{f1097btc::kIssuerOfBond, f1097btc::kIssuerDistributingCredit, kNoField}},
+};
+
 } // namespace
 
 extern const FormLayout kLayout1097BTC = {
@@ -64,6 +69,7 @@ extern const FormLayout kLayout1097BTC = {
     .titleWidth = 230,
     .roles = PW_RECORD_ROLES(f1097btc, kNoField, kNoField),
     .fields = kFields1097BTC,
+    .exclusiveChecks = kExclusiveChecks,
 };
 
 // clang-format on

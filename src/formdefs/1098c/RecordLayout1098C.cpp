@@ -50,6 +50,11 @@ const FieldControl kFields1098C[] = {
     {f1098c::kRecipientTinType, TinTypeCombo, kPlain, kShown, 5285, {242, 156, 43, 57}, "Donor's TIN type"},
 };
 
+// Check boxes that state one choice between them.
+constexpr ExclusiveChecks kExclusiveChecks[] = {
+    {{f1098c::kBox6aYes, f1098c::kBox6aNo, kNoField}},
+};
+
 } // namespace
 
 extern const FormLayout kLayout1098C = {
@@ -63,6 +68,7 @@ extern const FormLayout kLayout1098C = {
     .titleWidth = 230,
     .roles = PW_RECORD_ROLES(f1098c, kNoField, kNoField),
     .fields = kFields1098C,
+    .exclusiveChecks = kExclusiveChecks,
 };
 
 // clang-format on

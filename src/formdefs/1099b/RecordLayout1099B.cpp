@@ -66,6 +66,12 @@ const FieldControl kFields1099B[] = {
     {f1099b::kBox3Qof, CheckBox, kPlain, kShown, 4883, {536, 212, 8, 8}, "Box 3, check if proceeds from QOF"},
 };
 
+// Check boxes that state one choice between them.
+constexpr ExclusiveChecks kExclusiveChecks[] = {
+    {{f1099b::kBox2ShortTerm, f1099b::kBox2LongTerm, f1099b::kBox2Ordinary}},
+    {{f1099b::kBox6GrossProceeds, f1099b::kBox6NetProceeds, kNoField}},
+};
+
 } // namespace
 
 extern const FormLayout kLayout1099B = {
@@ -79,6 +85,7 @@ extern const FormLayout kLayout1099B = {
     .titleWidth = 230,
     .roles = PW_RECORD_ROLES(f1099b, f1099b::kAccountNumber, f1099b::kSecondTinNotice),
     .fields = kFields1099B,
+    .exclusiveChecks = kExclusiveChecks,
 };
 
 // clang-format on

@@ -63,6 +63,12 @@ const FieldControl kFields1099K[] = {
     {f1099k::kBox1b, Edit, kRightAligned, kShown, 4865, {321, 130, 63, 12}, "1b Card Not Present transactions"},
 };
 
+// Check boxes that state one choice between them.
+constexpr ExclusiveChecks kExclusiveChecks[] = {
+    {{f1099k::kFilerIsPse, f1099k::kFilerIsEpf, kNoField}},
+    {{f1099k::kPaymentCard, f1099k::kThirdPartyNetwork, kNoField}},
+};
+
 } // namespace
 
 extern const FormLayout kLayout1099K = {
@@ -76,6 +82,7 @@ extern const FormLayout kLayout1099K = {
     .titleWidth = 230,
     .roles = PW_RECORD_ROLES(f1099k, f1099k::kAccountNumber, kNoField),
     .fields = kFields1099K,
+    .exclusiveChecks = kExclusiveChecks,
 };
 
 // clang-format on

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "formdefs/FormPicture.h"
+#include "controls/DialogScaler.h"
 #include "formdefs/face/FaceList.h"
-#include "import/DialogScaler.h"
+#include "formdefs/FormPicture.h"
 
 #include <QRectF>
 #include <QWidget>

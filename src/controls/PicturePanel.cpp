@@ -1,4 +1,4 @@
-#include "import/PicturePanel.h"
+#include "controls/PicturePanel.h"
 
 #include "controls/PictureControl.h"
 #include "formdefs/face/DrawFace.h"

@@ -1,4 +1,4 @@
-#include "formview/PrintTable.h"
+#include "print/PrintTableTexts.h"
 
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
@@ -7,7 +7,6 @@
 #include "document/ViewData.h"
 #include "controls/AmountText.h"
 #include "entry/RecordLayout.h"
-#include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
 
@@ -164,10 +163,10 @@ int FindFirstPayerBreak(int enabled, const std::string& formName) {
     if (formName != "1098")
         return 1;
     const StoreRecords records = StoreRecords::OfForm(FormId::F1098);
+    const int payerTin = layout::GetFormLayout(FormId::F1098)->roles.payerTin;
     const int rows = records.RowCount();
     for (int r = 1; r < rows; ++r) {
-        if (records.CellView(r, layout::f1098::kPayerTin) !=
-            records.CellView(r - 1, layout::f1098::kPayerTin))
+        if (records.CellView(r, payerTin) != records.CellView(r - 1, payerTin))
             return r;
     }
     return 1;

@@ -1,4 +1,4 @@
-#include "import/FunctionsVelloro.h"
+#include "pdf/FunctionsVelloro.h"
 
 #include "document/FunctionsCommon.h"
 #include "platform/Numbers.h"

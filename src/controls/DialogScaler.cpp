@@ -1,4 +1,4 @@
-#include "import/DialogScaler.h"
+#include "controls/DialogScaler.h"
 
 #include "controls/PictureControl.h"
 

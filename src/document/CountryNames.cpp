@@ -1,4 +1,4 @@
-#include "pdf/CountryNames.h"
+#include "document/CountryNames.h"
 
 #include "document/FunctionsCommon.h"
 #include "platform/Win1252.h"
