@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1097btc/RecordFields1097Btc.h"
@@ -22,22 +23,21 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 36,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1097BTC",
-                                     .formName = "1097-BTC",
-                                     .dialogId = 650,
-                                     .caption = "1097-BTC FIRE Wizard",
-                                     .outputPathEditId = 2627,
-                                     .payerCountLabel = "Number of Issuers",
-                                     .payerColumn = "Issuer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1097BTC",
+    .dialogId = 650,
+    .outputPathEditId = 2627,
+    .payerCountLabel = "Number of Issuers",
+    .payerColumn = "Issuer's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 648,
-                                   .caption = "Import 1097-BTC",
-                                   .pathEditId = 2627,
-                                   .browseId = 3665,
-                                   .acceptsDrops = false,
-                                   .hereInstruction = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 648,
+    .pathEditId = 2627,
+    .browseId = 3665,
+    .acceptsDrops = false,
+    .hereInstruction = false,
+});
 
 namespace f = layout::f1097btc;
 
@@ -48,24 +48,20 @@ constexpr AmountCheck kAmounts[] = {
     {f::kBox5l, "Box 5l"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Bond Tax Credits",
-                                 .helpPath = "/software/1097btc.htm",
-                                 .payerCountText = "Number of Issuers",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 5010,
-                                 .payerCountEditId = 4803,
-                                 .recordCountEditId = 4804,
-                                 .importResultsEditId = 5857,
-                                 .titleStaticId = 5660,
-                                 .bondTaxCreditChecks = true,
-                                 .askOnEmptyRecipientName = false,
-                                 .tinMatchEmptyTableNotice = true};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Bond Tax Credits",
+    .helpPath = "/software/1097btc.htm",
+    .payerCountText = "Number of Issuers",
+    .amountChecks = kAmounts,
+    .recordListId = 5010,
+    .payerCountEditId = 4803,
+    .recordCountEditId = 4804,
+    .importResultsEditId = 5857,
+    .titleStaticId = 5660,
+    .bondTaxCreditChecks = true,
+    .askOnEmptyRecipientName = false,
+    .tinMatchEmptyTableNotice = true,
+});
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
@@ -25,22 +26,20 @@ constexpr FormInfo kInfo{
     .recipientWord = "Borrower",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1098",
-                                     .formName = "1098",
-                                     .dialogId = 526,
-                                     .caption = "1098 FIRE Wizard",
-                                     .outputPathEditId = 5796,
-                                     .payerCountLabel = "Number of Lenders",
-                                     .recipientCountLabel = "Number of Borrowers",
-                                     .payerColumn = "Issuer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1098",
+    .dialogId = 526,
+    .outputPathEditId = 5796,
+    .payerColumn = "Issuer's Name",
+    .recipientColumn = "Recipient's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 520,
-                                   .caption = "Import 1098",
-                                   .pathEditId = 5796,
-                                   .browseId = 5816,
-                                   .hereInstruction = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 520,
+    .pathEditId = 5796,
+    .browseId = 5816,
+    .hereInstruction = false,
+});
 
 namespace f = layout::f1098;
 
@@ -81,28 +80,22 @@ constexpr ExportColumn kExport[] = {
     {"Box 11", f::kBox11},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Mortgage Interest Statement",
-                                 .helpPath = "/software/1098.htm",
-                                 .payerCountText = "Number of Lenders",
-                                 .recipientCountText = "Number of Borrowers",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 3426,
-                                 .payerCountEditId = 5334,
-                                 .recordCountEditId = 5335,
-                                 .importResultsEditId = 5859,
-                                 .titleStaticId = 5661,
-                                 .askOnEmptyRecipientName = false,
-                                 .hasExport = true,
-                                 .exportFile = "1098 export.xls",
-                                 .exportColumns = kExport,
-                                 .exportKeepsMarks = true,
-                                 .exportNameColumnWidth = 20};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Mortgage Interest Statement",
+    .helpPath = "/software/1098.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 3426,
+    .payerCountEditId = 5334,
+    .recordCountEditId = 5335,
+    .importResultsEditId = 5859,
+    .titleStaticId = 5661,
+    .askOnEmptyRecipientName = false,
+    .hasExport = true,
+    .exportFile = "1098 export.xls",
+    .exportColumns = kExport,
+    .exportKeepsMarks = true,
+    .exportNameColumnWidth = 20,
+});
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1098c/RecordFields1098C.h"
@@ -25,41 +26,32 @@ constexpr FormInfo kInfo{
     .recipientWord = "Donor",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1098C",
-                                     .formName = "1098-C",
-                                     .dialogId = 814,
-                                     .caption = "1098-C FIRE Wizard",
-                                     .outputPathEditId = 5797,
-                                     .payerCountLabel = "Number of Donees",
-                                     .recipientCountLabel = "Number of Donors",
-                                     .payerColumn = "Donee's Name",
-                                     .recipientColumn = "Donor's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1098C",
+    .dialogId = 814,
+    .outputPathEditId = 5797,
+    .payerCountLabel = "Number of Donees",
+    .payerColumn = "Donee's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 812,
-                                   .caption = "Import 1098-C",
-                                   .pathEditId = 5797,
-                                   .browseId = 5817,
-                                   .hereInstruction = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 812,
+    .pathEditId = 5797,
+    .browseId = 5817,
+    .hereInstruction = false,
+});
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Contributions of Motor Vehicles, Boats, and Airplanes",
-                                 .helpPath = "/software/1098c.htm",
-                                 .payerCountText = "Number of Donees",
-                                 .recipientCountText = "Number of Donors",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = {},
-                                 .recordListId = 5190,
-                                 .payerCountEditId = 5335,
-                                 .recordCountEditId = 5336,
-                                 .importResultsEditId = 5860,
-                                 .titleStaticId = 5662,
-                                 .askOnEmptyRecipientName = false};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Contributions of Motor Vehicles, Boats, and Airplanes",
+    .helpPath = "/software/1098c.htm",
+    .payerCountText = "Number of Donees",
+    .recordListId = 5190,
+    .payerCountEditId = 5335,
+    .recordCountEditId = 5336,
+    .importResultsEditId = 5860,
+    .titleStaticId = 5662,
+    .askOnEmptyRecipientName = false,
+});
 
 namespace f = layout::f1098c;
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
@@ -24,45 +25,38 @@ constexpr FormInfo kInfo{
     .payerWord = "Filer",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1098F",
-                                     .formName = "1098-F",
-                                     .dialogId = 1028,
-                                     .caption = "1098-F FIRE Wizard",
-                                     .outputPathEditId = 5799,
-                                     .payerCountLabel = "Number of Lenders",
-                                     .recipientCountLabel = "Number of Borrowers",
-                                     .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Payer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1098F",
+    .dialogId = 1028,
+    .outputPathEditId = 5799,
+    .payerCountLabel = "Number of Lenders",
+    .recipientCountLabel = "Number of Borrowers",
+    .recipientColumn = "Payer's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 1026,
-                                   .caption = "Import 1098-F",
-                                   .pathEditId = 5799,
-                                   .browseId = 5819,
-                                   .hereInstruction = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 1026,
+    .pathEditId = 5799,
+    .browseId = 5819,
+    .hereInstruction = false,
+});
 
 namespace f = layout::f1098f;
 
 constexpr AmountCheck kAmounts[] = {{f::kBox1, "Box 1"}};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Fines, Penalties, and Other Amounts",
-                                 .helpPath = "/software/1098f.htm",
-                                 .payerCountText = "Number of Filers",
-                                 .recipientCountText = "Number of Payers",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 5516,
-                                 .payerCountEditId = 5517,
-                                 .recordCountEditId = 5518,
-                                 .importResultsEditId = 5862,
-                                 .titleStaticId = 5664,
-                                 .askOnEmptyRecipientName = false};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Fines, Penalties, and Other Amounts",
+    .helpPath = "/software/1098f.htm",
+    .recipientCountText = "Number of Payers",
+    .amountChecks = kAmounts,
+    .recordListId = 5516,
+    .payerCountEditId = 5517,
+    .recordCountEditId = 5518,
+    .importResultsEditId = 5862,
+    .titleStaticId = 5664,
+    .askOnEmptyRecipientName = false,
+});
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
@@ -24,24 +25,21 @@ constexpr FormInfo kInfo{
     .recipientWord = "Student",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1098T",
-                                     .formName = "1098-T",
-                                     .dialogId = 575,
-                                     .caption = "1098-T FIRE Wizard",
-                                     .outputPathEditId = 5800,
-                                     .payerCountLabel = "Number of Filers",
-                                     .recipientCountLabel = "Number of Students",
-                                     .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Student's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1098T",
+    .dialogId = 575,
+    .outputPathEditId = 5800,
+    .payerCountLabel = "Number of Filers",
+    .payerColumn = "Filer's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 576,
-                                   .caption = "Import 1098-T",
-                                   .pathEditId = 5800,
-                                   .browseId = 5840,
-                                   .hereInstruction = false,
-                                   .exactOneCheckColumn = 10 /* K */};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 576,
+    .pathEditId = 5800,
+    .browseId = 5840,
+    .hereInstruction = false,
+    .exactOneCheckColumn = 10 /* K */,
+});
 
 namespace f = layout::f1098t;
 
@@ -53,23 +51,18 @@ constexpr AmountCheck kAmounts[] = {
     {f::kBox6, "Box 6"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Tuition Statement",
-                                 .helpPath = "/software/1098t.htm",
-                                 .payerCountText = "Number of Filers",
-                                 .recipientCountText = "Number of Students",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 3453,
-                                 .payerCountEditId = 5337,
-                                 .recordCountEditId = 5338,
-                                 .importResultsEditId = 5863,
-                                 .titleStaticId = 5665,
-                                 .askOnEmptyRecipientName = false};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Tuition Statement",
+    .helpPath = "/software/1098t.htm",
+    .payerCountText = "Number of Filers",
+    .amountChecks = kAmounts,
+    .recordListId = 3453,
+    .payerCountEditId = 5337,
+    .recordCountEditId = 5338,
+    .importResultsEditId = 5863,
+    .titleStaticId = 5665,
+    .askOnEmptyRecipientName = false,
+});
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099b/RecordFields1099B.h"
@@ -25,41 +26,36 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 51,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireB",
-                                     .formName = "1099-B",
-                                     .dialogId = 553,
-                                     .caption = "1099-B FIRE Wizard",
-                                     .outputPathEditId = 5803,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireB",
+    .dialogId = 553,
+    .outputPathEditId = 5803,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 816,
-                                   .caption = "Import 1099-B",
-                                   .pathEditId = 5803,
-                                   .browseId = 5821};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 816,
+    .pathEditId = 5803,
+    .browseId = 5821,
+});
 
 constexpr AmountCheck kAmounts[] = {
     {21, "Box 1d"}, {22, "Box 1e"}, {23, "Box 1f"}, {24, "Box 1g"}, {29, "Box 4"},  {34, "Box 8"},
     {35, "Box 9"},  {36, "Box 10"}, {37, "Box 11"}, {39, "Box 13"}, {44, "Box 16"}, {45, "Box 16"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Proceeds From Broker and Barter Exchange Transactions",
-                                 .helpPath = "/software/1099b.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2905,
-                                 .payerCountEditId = 5339,
-                                 .recordCountEditId = 5340,
-                                 .importResultsEditId = 5865,
-                                 .titleStaticId = 5667};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Proceeds From Broker and Barter Exchange Transactions",
+    .helpPath = "/software/1099b.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2905,
+    .payerCountEditId = 5339,
+    .recordCountEditId = 5340,
+    .importResultsEditId = 5865,
+    .titleStaticId = 5667,
+});
 namespace f = layout::f1099b;
 
 // A check box or choice as its whole number.

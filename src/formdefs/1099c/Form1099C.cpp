@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099c/RecordFields1099C.h"
@@ -24,22 +25,17 @@ constexpr FormInfo kInfo{
     .recipientWord = "Debtor",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireC",
-                                     .formName = "1099-C",
-                                     .dialogId = 542,
-                                     .caption = "1099-C FIRE Wizard",
-                                     .outputPathEditId = 5804,
-                                     .payerCountLabel = "Number of Creditors",
-                                     .recipientCountLabel = "Number of Debtors",
-                                     .payerColumn = "Creditor's Name",
-                                     .recipientColumn = "Debtor's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireC",
+    .dialogId = 542,
+    .outputPathEditId = 5804,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 538,
-                                   .caption = "Import 1099-C",
-                                   .pathEditId = 5804,
-                                   .browseId = 5822};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 538,
+    .pathEditId = 5804,
+    .browseId = 5822,
+});
 
 constexpr AmountCheck kAmounts[] = {
     {15, "Box 2"},
@@ -47,26 +43,20 @@ constexpr AmountCheck kAmounts[] = {
     {20, "Box 7"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Cancellation of Debt",
-                                 .helpPath = "/software/1099c.htm",
-                                 .payerCountText = "Number of Creditors",
-                                 .recipientCountText = "Number of Debtors",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2676,
-                                 .payerCountEditId = 5340,
-                                 .recordCountEditId = 5341,
-                                 .importResultsEditId = 5866,
-                                 .titleStaticId = 5668,
-                                 .formCheck = {.kind = FormCheck::EventCode, .field = 19},
-                                 .summaryPartyWord = "recipient",
-                                 .noInvalidTinWord = "debtor",
-                                 .invalidTinLabel = "DebtorTIN"};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Cancellation of Debt",
+    .helpPath = "/software/1099c.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2676,
+    .payerCountEditId = 5340,
+    .recordCountEditId = 5341,
+    .importResultsEditId = 5866,
+    .titleStaticId = 5668,
+    .formCheck = {.kind = FormCheck::EventCode, .field = 19},
+    .summaryPartyWord = "recipient",
+    .noInvalidTinWord = "debtor",
+    .invalidTinLabel = "DebtorTIN",
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099c;
     using K = FireFieldKind;

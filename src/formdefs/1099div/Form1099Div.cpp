@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099div/RecordFields1099Div.h"
@@ -22,21 +23,20 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 44,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireDiv",
-                                     .formName = "1099-DIV",
-                                     .dialogId = 523,
-                                     .caption = "1099-DIV FIRE Wizard",
-                                     .outputPathEditId = 5805,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireDiv",
+    .dialogId = 523,
+    .outputPathEditId = 5805,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 532,
-                                   .caption = "Import 1099-DIV",
-                                   .pathEditId = 5805,
-                                   .browseId = 5825};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 532,
+    .pathEditId = 5805,
+    .browseId = 5825,
+});
 
 // The FATCA mark (field 28) is no amount; both state tax lines are Box 16.
 constexpr AmountCheck kAmounts[] = {
@@ -45,20 +45,16 @@ constexpr AmountCheck kAmounts[] = {
     {24, "Box 7"},  {26, "Box 9"},  {27, "Box 10"}, {29, "Box 12"}, {32, "Box 16"}, {39, "Box 16"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Dividends and distributions.",
-                                 .helpPath = "/software/1099div.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2945,
-                                 .payerCountEditId = 5342,
-                                 .recordCountEditId = 5343,
-                                 .importResultsEditId = 5868,
-                                 .titleStaticId = 5670};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Dividends and distributions.",
+    .helpPath = "/software/1099div.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2945,
+    .payerCountEditId = 5342,
+    .recordCountEditId = 5343,
+    .importResultsEditId = 5868,
+    .titleStaticId = 5670,
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099div;
     using K = FireFieldKind;

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099g/RecordFields1099G.h"
@@ -22,38 +23,32 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 34,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireG",
-                                     .formName = "1099-G",
-                                     .dialogId = 607,
-                                     .caption = "1099-G FIRE Wizard",
-                                     .outputPathEditId = 5806,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireG",
+    .dialogId = 607,
+    .outputPathEditId = 5806,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 533,
-                                   .caption = "Import 1099-G",
-                                   .pathEditId = 5806,
-                                   .browseId = 5826};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 533,
+    .pathEditId = 5806,
+    .browseId = 5826,
+});
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Certain Government Payments",
-                                 .helpPath = "/software/1099g.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = {},
-                                 .recordListId = 2925,
-                                 .payerCountEditId = 5343,
-                                 .recordCountEditId = 5344,
-                                 .importResultsEditId = 5869,
-                                 .titleStaticId = 5671,
-                                 .dropPolicy = DropPolicy::FirstFileThenRefuse,
-                                 .checks = CheckSet::TinOnly};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Certain Government Payments",
+    .helpPath = "/software/1099g.htm",
+    .recordListId = 2925,
+    .payerCountEditId = 5343,
+    .recordCountEditId = 5344,
+    .importResultsEditId = 5869,
+    .titleStaticId = 5671,
+    .dropPolicy = DropPolicy::FirstFileThenRefuse,
+    .checks = CheckSet::TinOnly,
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099g;
     using K = FireFieldKind;

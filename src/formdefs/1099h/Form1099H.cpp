@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 
 #include "formdefs/1099h/RecordFields1099H.h"
 #include "formdefs/CopyRows.h"
@@ -18,20 +19,17 @@ constexpr FormInfo kInfo{
     .payerWord = "Issuer",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireH",
-                                     .formName = "1099-H",
-                                     .dialogId = 892,
-                                     .caption = "1099-H FIRE Wizard",
-                                     .outputPathEditId = 5807,
-                                     .payerCountLabel = "Number of Issuers",
-                                     .payerColumn = "Issuer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireH",
+    .dialogId = 892,
+    .outputPathEditId = 5807,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 891,
-                                   .caption = "Import 1099-H",
-                                   .pathEditId = 5807,
-                                   .browseId = 5827};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 891,
+    .pathEditId = 5807,
+    .browseId = 5827,
+});
 
 // Box 2, the number of months, is not an amount.
 constexpr AmountCheck kAmounts[] = {
@@ -40,16 +38,10 @@ constexpr AmountCheck kAmounts[] = {
     {24, "Box 12"}, {25, "Box 13"}, {26, "Box 14"},
 };
 
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Health Coverage Tax Credit (HCTC) Advance Payments",
     .helpPath = "/software/1099h.htm",
-    .payerCountText = "Number of Issuers",
     .payerWord = "Payer",
-    .partyWord = "Recipient",
     .amountChecks = kAmounts,
     .recordListId = 2880,
     .payerCountEditId = 5416,
@@ -57,7 +49,8 @@ constexpr RecordViewTraits kView{
     .importResultsEditId = 5870,
     .titleStaticId = 5672,
     .dropPolicy = DropPolicy::FirstFileThenRefuse,
-    .formCheck = {.kind = FormCheck::MonthlyTotal, .field = 13, .firstMonth = 15}};
+    .formCheck = {.kind = FormCheck::MonthlyTotal, .field = 13, .firstMonth = 15},
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099h;
     static const FireFormDescriptor kForm{

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099int/RecordFields1099Int.h"
@@ -22,21 +23,20 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 41,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireInt",
-                                     .formName = "1099-INT",
-                                     .dialogId = 524,
-                                     .caption = "1099-INT FIRE Wizard",
-                                     .outputPathEditId = 5808,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireInt",
+    .dialogId = 524,
+    .outputPathEditId = 5808,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 531,
-                                   .caption = "Import 1099-INT",
-                                   .pathEditId = 5808,
-                                   .browseId = 5828};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 531,
+    .pathEditId = 5808,
+    .browseId = 5828,
+});
 
 constexpr AmountCheck kAmounts[] = {
     {16, "Box 1"},  {17, "Box 2"},  {18, "Box 3"},  {19, "Box 4"},  {20, "Box 5"},
@@ -44,20 +44,16 @@ constexpr AmountCheck kAmounts[] = {
     {40, "Box 12"}, {27, "Box 13"}, {33, "Box 17"}, {34, "Box 17"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Interest income.",
-                                 .helpPath = "/software/1099int.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2946,
-                                 .payerCountEditId = 5344,
-                                 .recordCountEditId = 5345,
-                                 .importResultsEditId = 5871,
-                                 .titleStaticId = 5673};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Interest income.",
+    .helpPath = "/software/1099int.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2946,
+    .payerCountEditId = 5344,
+    .recordCountEditId = 5345,
+    .importResultsEditId = 5871,
+    .titleStaticId = 5673,
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099int;
     using K = FireFieldKind;

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
@@ -19,49 +20,44 @@ constexpr FormInfo kInfo{
     .recipientWord = "Policyholder",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireLTC",
-                                     .formName = "1099-LTC",
-                                     .dialogId = 1117,
-                                     .caption = "1099-LTC FIRE Wizard",
-                                     .outputPathEditId = 5810,
-                                     .payerCountLabel = "Number of Issuers",
-                                     .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Transferor's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireLTC",
+    .dialogId = 1117,
+    .outputPathEditId = 5810,
+    .payerCountLabel = "Number of Issuers",
+    .recipientCountLabel = "Number of Recipients",
+    .payerColumn = "Filer's Name",
+    .recipientColumn = "Transferor's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 893,
-                                   .caption = "Import 1099-LTC",
-                                   .pathEditId = 5810,
-                                   .browseId = 5830};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 893,
+    .pathEditId = 5810,
+    .browseId = 5830,
+});
 
 namespace f = layout::f1099ltc;
 
 // The insured's TIN, state and ZIP.
 constexpr int kInsuredFields[] = {f::kInsuredTin, f::kInsuredState, f::kInsuredZip};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Long-Term Care and Accelerated Death Benefits",
-                                 .helpPath = "",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = {},
-                                 .recordListId = 2926,
-                                 .payerCountEditId = 5345,
-                                 .recordCountEditId = 5346,
-                                 .importResultsEditId = 0,
-                                 .titleStaticId = 5675,
-                                 .dropPolicy = DropPolicy::None,
-                                 .checks = CheckSet::TinOnly,
-                                 .hasAddRecord = false,
-                                 .hasCopyB = false,
-                                 .hasHelp = false,
-                                 .hasImportResults = false,
-                                 .hasRecipientCountButton = false,
-                                 .showsPotentialErrors = true};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Long-Term Care and Accelerated Death Benefits",
+    .recipientCountText = "Number of Recipients",
+    .recordListId = 2926,
+    .payerCountEditId = 5345,
+    .recordCountEditId = 5346,
+    .importResultsEditId = 0,
+    .titleStaticId = 5675,
+    .dropPolicy = DropPolicy::None,
+    .checks = CheckSet::TinOnly,
+    .hasAddRecord = false,
+    .hasCopyB = false,
+    .hasHelp = false,
+    .hasImportResults = false,
+    .hasRecipientCountButton = false,
+    .showsPotentialErrors = true,
+});
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     static const FireFormDescriptor kForm{

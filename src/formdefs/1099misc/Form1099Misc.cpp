@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099misc/RecordFields1099Misc.h"
@@ -22,23 +23,22 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 40,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireMisc",
-                                     .formName = "1099-MISC",
-                                     .dialogId = 522,
-                                     .caption = "1099-MISC FIRE Wizard",
-                                     .outputPathEditId = 2630,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = true,
-                                     .wisconsin = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireMisc",
+    .dialogId = 522,
+    .outputPathEditId = 2630,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+    .restoresCfsfChoice = true,
+    .wisconsin = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 530,
-                                   .caption = "Import 1099-MISC",
-                                   .pathEditId = 2630,
-                                   .browseId = 5831};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 530,
+    .pathEditId = 2630,
+    .browseId = 5831,
+});
 
 // The face is the April 2025 revision, which left box 14 reserved; a value the record still
 // holds there (a workbook's old column) is neither printed nor filed for 2025 on.
@@ -96,27 +96,23 @@ constexpr ExportColumn kExport[] = {
     {"Box 18_2", 35},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Miscellaneous Information.",
-                                 .helpPath = "/software/1099misc.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2947,
-                                 .payerCountEditId = 5346,
-                                 .recordCountEditId = 5347,
-                                 .importResultsEditId = 5873,
-                                 .titleStaticId = 5676,
-                                 .hasExport = true,
-                                 .exportFile = "1099-MISC export.xls",
-                                 .exportColumns = kExport,
-                                 .exportAccountColumn = 16,
-                                 .formCheck = {.kind = FormCheck::ReservedBox,
-                                               .field = layout::f1099misc::kBox14,
-                                               .text = kBox14Reserved}};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Miscellaneous Information.",
+    .helpPath = "/software/1099misc.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2947,
+    .payerCountEditId = 5346,
+    .recordCountEditId = 5347,
+    .importResultsEditId = 5873,
+    .titleStaticId = 5676,
+    .hasExport = true,
+    .exportFile = "1099-MISC export.xls",
+    .exportColumns = kExport,
+    .exportAccountColumn = 16,
+    .formCheck = {.kind = FormCheck::ReservedBox,
+        .field = layout::f1099misc::kBox14,
+        .text = kBox14Reserved},
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099misc;
     using K = FireFieldKind;

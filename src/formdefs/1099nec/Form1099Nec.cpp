@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099nec/RecordFields1099Nec.h"
@@ -21,22 +22,21 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 30,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireNec",
-                                     .formName = "1099-NEC",
-                                     .dialogId = 447,
-                                     .caption = "1099-NEC FIRE Wizard",
-                                     .outputPathEditId = 5811,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireNec",
+    .dialogId = 447,
+    .outputPathEditId = 5811,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+    .restoresCfsfChoice = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 527,
-                                   .caption = "Import 1099-NEC",
-                                   .pathEditId = 5811,
-                                   .browseId = 5832};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 527,
+    .pathEditId = 5811,
+    .browseId = 5832,
+});
 
 namespace f = layout::f1099nec;
 
@@ -77,24 +77,20 @@ constexpr ExportColumn kExport[] = {
     {"Box 7_2", f::kBox7Line2},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Nonemployee Compensation",
-                                 .helpPath = "/software/1099nec.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 5599,
-                                 .payerCountEditId = 5591,
-                                 .recordCountEditId = 5592,
-                                 .importResultsEditId = 5874,
-                                 .titleStaticId = 5677,
-                                 .box1ImportNotice = true,
-                                 .hasExport = true,
-                                 .exportFile = "1099-NEC export.xls",
-                                 .exportColumns = kExport};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Nonemployee Compensation",
+    .helpPath = "/software/1099nec.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 5599,
+    .payerCountEditId = 5591,
+    .recordCountEditId = 5592,
+    .importResultsEditId = 5874,
+    .titleStaticId = 5677,
+    .box1ImportNotice = true,
+    .hasExport = true,
+    .exportFile = "1099-NEC export.xls",
+    .exportColumns = kExport,
+});
 
 // After an import whose Box 1 adds up to 0: the sheet's columns moved in 2021.
 using NoticeKind = NoticeItem::Kind;

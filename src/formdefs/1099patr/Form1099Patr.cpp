@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099patr/RecordFields1099Patr.h"
@@ -22,21 +23,20 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 32,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFirePatr",
-                                     .formName = "1099-PATR",
-                                     .dialogId = 551,
-                                     .caption = "1099-PATR FIRE Wizard",
-                                     .outputPathEditId = 5795,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFirePatr",
+    .dialogId = 551,
+    .outputPathEditId = 5795,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 534,
-                                   .caption = "Import 1099-PATR",
-                                   .pathEditId = 5795,
-                                   .browseId = 5833};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 534,
+    .pathEditId = 5795,
+    .browseId = 5833,
+});
 
 // Box 12 (field 30) is not checked.
 constexpr AmountCheck kAmounts[] = {
@@ -44,20 +44,16 @@ constexpr AmountCheck kAmounts[] = {
     {21, "Box 7"}, {22, "Box 8"}, {23, "Box 9"}, {24, "Box 10"}, {25, "Box 11"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Taxable Distributions Received From Cooperatives",
-                                 .helpPath = "/software/1099patr.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2927,
-                                 .payerCountEditId = 5348,
-                                 .recordCountEditId = 5349,
-                                 .importResultsEditId = 5875,
-                                 .titleStaticId = 5678};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Taxable Distributions Received From Cooperatives",
+    .helpPath = "/software/1099patr.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2927,
+    .payerCountEditId = 5348,
+    .recordCountEditId = 5349,
+    .importResultsEditId = 5875,
+    .titleStaticId = 5678,
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099patr;
     using K = FireFieldKind;

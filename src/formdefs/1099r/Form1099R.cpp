@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099r/RecordFields1099R.h"
@@ -22,22 +23,21 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 48,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireR",
-                                     .formName = "1099-R",
-                                     .dialogId = 552,
-                                     .caption = "1099-R FIRE Wizard",
-                                     .outputPathEditId = 5812,
-                                     .recipientField = 9,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireR",
+    .dialogId = 552,
+    .outputPathEditId = 5812,
+    .recipientField = 9,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 543,
-                                   .caption = "Import 1099-R",
-                                   .pathEditId = 5812,
-                                   .browseId = 5836};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 543,
+    .pathEditId = 5812,
+    .browseId = 5836,
+});
 
 // The report checks every money box; both lines of a state or local box carry its label.
 constexpr AmountCheck kAmountChecks[] = {
@@ -51,22 +51,18 @@ constexpr AmountCheck kAmountChecks[] = {
     {layout::f1099r::kBox17Line2, "Box 17"}, {layout::f1099r::kBox19Line1, "Box 19"},
     {layout::f1099r::kBox19Line2, "Box 19"}};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Distributions From Pensions, Annuities, Retirement or "
-                                          "Profit-Sharing Plans, IRAs, Insurance Contracts",
-                                 .helpPath = "/software/1099r.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmountChecks,
-                                 .recordListId = 2948,
-                                 .payerCountEditId = 5350,
-                                 .recordCountEditId = 5351,
-                                 .importResultsEditId = 5876,
-                                 .titleStaticId = 5680,
-                                 .foreignPartyWord = "Reciipent"};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Distributions From Pensions, Annuities, Retirement or "
+        "Profit-Sharing Plans, IRAs, Insurance Contracts",
+    .helpPath = "/software/1099r.htm",
+    .amountChecks = kAmountChecks,
+    .recordListId = 2948,
+    .payerCountEditId = 5350,
+    .recordCountEditId = 5351,
+    .importResultsEditId = 5876,
+    .titleStaticId = 5680,
+    .foreignPartyWord = "Reciipent",
+});
 // The distribution codes of box 7: every single code, and each pair the publication's chart
 // allows, in either order.
 std::vector<std::string> DistributionCodes() {

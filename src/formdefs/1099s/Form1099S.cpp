@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099s/RecordFields1099S.h"
@@ -24,22 +25,17 @@ constexpr FormInfo kInfo{
     .recipientWord = "Transferor",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireS",
-                                     .formName = "1099-S",
-                                     .dialogId = 521,
-                                     .caption = "1099-S FIRE Wizard",
-                                     .outputPathEditId = 5813,
-                                     .payerCountLabel = "Number of Filers",
-                                     .recipientCountLabel = "Number of Transferors",
-                                     .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Transferor's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireS",
+    .dialogId = 521,
+    .outputPathEditId = 5813,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 539,
-                                   .caption = "Import 1099-S",
-                                   .pathEditId = 5813,
-                                   .browseId = 5837};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 539,
+    .pathEditId = 5813,
+    .browseId = 5837,
+});
 
 // The export writes the import's sheet layout, states as codes and "0" marks as empty cells.
 constexpr ExportColumn kExport[] = {
@@ -70,26 +66,22 @@ constexpr ExportColumn kExport[] = {
 constexpr AmountCheck kAmountChecks[] = {{layout::f1099s::kBox2, "Box 2"},
                                          {layout::f1099s::kBox6, "Box 6"}};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Proceeds From Real Estate Transactions",
-                                 .helpPath = "/software/1099s.htm",
-                                 .payerCountText = "Number of Filers",
-                                 .recipientCountText = "Number of Transferors",
-                                 .payerWord = "Payer",
-                                 .partyWord = "Recipient",
-                                 .amountChecks = kAmountChecks,
-                                 .recordListId = 1085,
-                                 .payerCountEditId = 5351,
-                                 .recordCountEditId = 5352,
-                                 .importResultsEditId = 5877,
-                                 .titleStaticId = 5681,
-                                 .hasExport = true,
-                                 .exportFile = "1099-S export.xls",
-                                 .exportColumns = kExport,
-                                 .dateHelp = true};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Proceeds From Real Estate Transactions",
+    .helpPath = "/software/1099s.htm",
+    .payerWord = "Payer",
+    .partyWord = "Recipient",
+    .amountChecks = kAmountChecks,
+    .recordListId = 1085,
+    .payerCountEditId = 5351,
+    .recordCountEditId = 5352,
+    .importResultsEditId = 5877,
+    .titleStaticId = 5681,
+    .hasExport = true,
+    .exportFile = "1099-S export.xls",
+    .exportColumns = kExport,
+    .dateHelp = true,
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099s;

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099sa/RecordFields1099Sa.h"
@@ -22,38 +23,31 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 25,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireSA",
-                                     .formName = "1099-SA",
-                                     .dialogId = 1107,
-                                     .caption = "1099-SA FIRE Wizard",
-                                     .outputPathEditId = 5815,
-                                     .payerColumn = "Issuer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireSA",
+    .dialogId = 1107,
+    .outputPathEditId = 5815,
+    .payerColumn = "Issuer's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 1106,
-                                   .caption = "Import 1099-SA",
-                                   .pathEditId = 5815,
-                                   .browseId = 5838};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 1106,
+    .pathEditId = 5815,
+    .browseId = 5838,
+});
 
 // No potential-errors report; a drop imports its first workbook only (no one-step run).
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Distributions From an HSA, Archer MSA, or Medicare Advantage MSA",
     .helpPath = "/software/1099sa.htm",
-    .payerWord = "Payer",
-    .partyWord = "Recipient",
-    .amountChecks = {},
     .recordListId = 2811,
     .payerCountEditId = 5352,
     .recordCountEditId = 5353,
     .importResultsEditId = 5878,
     .titleStaticId = 5682,
     .dropPolicy = DropPolicy::FirstFileThenRefuse,
-    .checks = CheckSet::None};
+    .checks = CheckSet::None,
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099sa;

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/3921/RecordFields3921.h"
@@ -26,26 +27,25 @@ constexpr FormInfo kInfo{
     .recipientWord = "Employee",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire3921",
-                                     .formName = "3921",
-                                     .dialogId = 621,
-                                     .caption = "3921 FIRE Wizard",
-                                     .outputPathEditId = 5444,
-                                     .orangePathEdit = false,
-                                     .payerCountLabel = "Number of Transferors",
-                                     .recipientCountLabel = "Number of Employees",
-                                     .recipientField = 9};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire3921",
+    .dialogId = 621,
+    .outputPathEditId = 5444,
+    .orangePathEdit = false,
+    .payerColumn = "Payer's Name",
+    .recipientColumn = "Recipient's Name",
+    .recipientField = 9,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 627,
-                                   .caption = "Import 3921",
-                                   .pathEditId = 5442,
-                                   .browseId = 5443,
-                                   .acceptsDrops = false,
-                                   .hereInstruction = false,
-                                   .filerTinTypeShown = true,
-                                   .perShareDecimals = true};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 627,
+    .pathEditId = 5442,
+    .browseId = 5443,
+    .acceptsDrops = false,
+    .hereInstruction = false,
+    .filerTinTypeShown = true,
+    .perShareDecimals = true,
+});
 
 // The prices per share may hold four decimals when the import is set to keep them.
 constexpr AmountCheck kAmountChecks[] = {
@@ -53,14 +53,10 @@ constexpr AmountCheck kAmountChecks[] = {
     {layout::f3921::kBox4, "Box 4", AmountDecimals::ImportBox4Choice}};
 
 // No telephone field: the transferor's TIN is field 7 (the layout's roles).
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Exercise of an Incentive Stock Option Under Section 422(b)",
     .helpPath = "/software/3921.htm",
-    .payerCountText = "Number of Transferors",
+    .recipientCountText = "Number of Recipients",
     .payerWord = "Payer",
     .partyWord = "Recipient",
     .amountChecks = kAmountChecks,
@@ -73,7 +69,8 @@ constexpr RecordViewTraits kView{
     .emptyRecipientQuestion =
         "The employee name is empty. Do you still want to add this item to the list?",
     .emptyRowsNotice = true,
-    .payerCountCaption = "Number of Issuers"};
+    .payerCountCaption = "Number of Issuers",
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3921;

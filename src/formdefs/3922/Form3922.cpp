@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/3922/RecordFields3922.h"
@@ -26,25 +27,24 @@ constexpr FormInfo kInfo{
     .recipientWord = "Employee",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire3922",
-                                     .formName = "3922",
-                                     .dialogId = 1299,
-                                     .caption = "3922 FIRE Wizard",
-                                     .outputPathEditId = 5904,
-                                     .orangePathEdit = false,
-                                     .payerCountLabel = "Number of Transferors",
-                                     .recipientCountLabel = "Number of Employees",
-                                     .recipientField = 9};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire3922",
+    .dialogId = 1299,
+    .outputPathEditId = 5904,
+    .orangePathEdit = false,
+    .payerColumn = "Payer's Name",
+    .recipientColumn = "Recipient's Name",
+    .recipientField = 9,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 628,
-                                   .caption = "Import 3922",
-                                   .pathEditId = 5441,
-                                   .browseId = 5446,
-                                   .acceptsDrops = false,
-                                   .hereInstruction = false,
-                                   .filerTinTypeShown = true};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 628,
+    .pathEditId = 5441,
+    .browseId = 5446,
+    .acceptsDrops = false,
+    .hereInstruction = false,
+    .filerTinTypeShown = true,
+});
 
 constexpr AmountCheck kAmountChecks[] = {{layout::f3922::kBox3, "Box 3"},
                                          {layout::f3922::kBox4, "Box 4"},
@@ -52,15 +52,12 @@ constexpr AmountCheck kAmountChecks[] = {{layout::f3922::kBox3, "Box 3"},
                                          {layout::f3922::kBox8, "Box 8"}};
 
 // The payer line counts from 0 and names the employer's EIN; Copy B is always duplex.
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Transferor of Stock Acquired Through an Employee Stock Purchase Plan Under "
-             "Section 423(c)",
+        "Section 423(c)",
     .helpPath = "/software/3922.htm",
     .payerCountText = "Number of Corporations",
+    .recipientCountText = "Number of Recipients",
     .payerWord = "Payer",
     .partyWord = "Recipient",
     .amountChecks = kAmountChecks,
@@ -74,7 +71,8 @@ constexpr RecordViewTraits kView{
     .payerLineZeroBased = true,
     .emptyRowsNotice = true,
     .copyBSides = "duplex",
-    .payerCountCaption = "Number of Issuers"};
+    .payerCountCaption = "Number of Issuers",
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3922;

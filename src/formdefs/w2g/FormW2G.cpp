@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/w2g/RecordFieldsW2G.h"
@@ -23,28 +24,27 @@ constexpr FormInfo kInfo{
     .recipientWord = "Winner",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireW2G",
-                                     .formName = "1099-W2G",
-                                     .dialogId = 574,
-                                     .caption = "W-2G FIRE Wizard",
-                                     .outputPathEditId = 5814,
-                                     .recipientCountLabel = "Number of Winners",
-                                     .payerColumn = "Trustee's Name",
-                                     .recipientColumn = "Participant's Name",
-                                     .payerField = 1,
-                                     .recipientField = 8,
-                                     .saveButtonId = 5852,
-                                     .createButtonId = 5849,
-                                     .viewFilesButtonId = 5850};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireW2G",
+    .formName = "1099-W2G",
+    .dialogId = 574,
+    .outputPathEditId = 5814,
+    .payerColumn = "Trustee's Name",
+    .recipientColumn = "Participant's Name",
+    .payerField = 1,
+    .recipientField = 8,
+    .saveButtonId = 5852,
+    .createButtonId = 5849,
+    .viewFilesButtonId = 5850,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 602,
-                                   .caption = "Import W-2G",
-                                   .pathEditId = 5814,
-                                   .browseId = 5839,
-                                   .voidColumnOffered = true,
-                                   .tinTypeFromDashes = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 602,
+    .pathEditId = 5814,
+    .browseId = 5839,
+    .voidColumnOffered = true,
+    .tinTypeFromDashes = false,
+});
 
 constexpr AmountCheck kAmountChecks[] = {
     {layout::w2g::kBox1, "Box 1"},   {layout::w2g::kBox4, "Box 4"},
@@ -53,16 +53,9 @@ constexpr AmountCheck kAmountChecks[] = {
     {layout::w2g::kBox17, "Box 17"}};
 
 // The record has no void mark: its corrected mark is field 0 (the layout's roles).
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Certain Gambling Winnings",
     .helpPath = "/software/w-2g.htm",
-    .recipientCountText = "Number of Winners",
-    .payerWord = kInfo.payerWord,
-    .partyWord = kInfo.recipientWord,
     .amountChecks = kAmountChecks,
     .recordListId = 4105,
     .payerCountEditId = 5353,
@@ -70,7 +63,8 @@ constexpr RecordViewTraits kView{
     .importResultsEditId = 5879,
     .titleStaticId = 5683,
     .emptyRecipientQuestion =
-        "The winner's name is empty. Do you still want to add this item to the list?"};
+        "The winner's name is empty. Do you still want to add this item to the list?",
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::w2g;
