@@ -3,6 +3,7 @@
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1097btc/RecordFields1097Btc.h"
+#include "formdefs/CopyRows.h"
 
 namespace {
 
@@ -104,26 +105,21 @@ const FireFormDescriptor& Fire() {
 }
 
 const PrintOptionsFormDef& PrintOptions() {
-    static const PrintOptionsFormDef kOptions{
-        kInfo.shortCode,
-        kInfo.longName,
-        "CPrintTable1097BTCDlg",
-        649,
-        "1097-BTC Print Options",
-        kInfo.id,
-        10,
-        "1097-btc offset.txt",
-        {{2954, "left =", "0.30"}, {3417, "top 1 =", "0.24"}, {2956, "top 2 =", "5.19"}},
-        YearList::PrintYears,
-        1,
-        {
-            {"IRS Form 1096", "1096", 0, 0, 0, 0, PageRule::Form1096},
-            {"Copy B (2 per page)", "B", 0, 0, 0, 1, PageRule::TwoPerPage},
-            {"Copy B (1 per page with instructions)", "B", 1, 0, 1, 1, PageRule::OnePerPage},
-            {"Copy B (Duplex)", "B", 0, 1, 1, 1, PageRule::Duplex},
-            {"Copy C", "C", 0, 0, 0, 1, PageRule::TwoPerPage},
+    using namespace copy_rows;
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1097BTCDlg",
+        .dialogId = 649,
+        .caption = "1097-BTC Print Options",
+        .offsets = {Left("0.30"), Top1("0.24"), Top2("5.19")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
         },
-    };
+    });
     return kOptions;
 }
 

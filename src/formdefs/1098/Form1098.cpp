@@ -122,29 +122,20 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable1098Dlg",
-            894,
-            "1098 Print Options",
-            kInfo.id,
-            10,
-            "1098 offset.txt",
-            {Left("0.30"), Top1("0.29"), Top2("5.70")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1098Dlg",
+        .dialogId = 894,
+        .caption = "1098 Print Options",
+        .offsets = {Left("0.30"), Top1("0.29"), Top2("5.70")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+        },
+    });
     return kOptions;
 }
 

@@ -95,32 +95,23 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable1098CDlg",
-            815,
-            "1098-C Print Options",
-            kInfo.id,
-            10,
-            "1098-c offset.txt",
-            {Left("0.30"), Top1("0.29")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB1,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::OnePerPage),
-                Plain("Copy D", "D", PageRule::OnePerPage),
-            },
-        };
-        options.titleStyle = TitleStyle::Caption;
-        options.advancedDisabled = true;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1098CDlg",
+        .dialogId = 815,
+        .caption = "1098-C Print Options",
+        .offsets = {Left("0.30"), Top1("0.29")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB1,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::OnePerPage),
+            Plain("Copy D", "D", PageRule::OnePerPage),
+        },
+        .titleStyle = TitleStyle::Caption,
+        .advancedDisabled = true,
+    });
     return kOptions;
 }
 

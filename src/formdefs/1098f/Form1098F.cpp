@@ -83,29 +83,20 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable1098FDlg",
-            1029,
-            "1098-F Print Options",
-            kInfo.id,
-            10,
-            "1098-f offset.txt",
-            {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1098FDlg",
+        .dialogId = 1029,
+        .caption = "1098-F Print Options",
+        .offsets = {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+    });
     return kOptions;
 }
 

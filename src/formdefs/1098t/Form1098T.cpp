@@ -92,30 +92,21 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable1098TDlg",
-            518,
-            "1098-T Print Options",
-            kInfo.id,
-            10,
-            "1098-t offset.txt",
-            {Left("0.30"), Top1("0.18"), Top2("3.80"), Top3("7.21")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.resetAllOnEmptyLastLine = true;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1098TDlg",
+        .dialogId = 518,
+        .caption = "1098-T Print Options",
+        .offsets = {Left("0.30"), Top1("0.18"), Top2("3.80"), Top3("7.21")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+        .resetAllOnEmptyLastLine = true,
+    });
     return kOptions;
 }
 

@@ -74,30 +74,21 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableADlg",
-            896,
-            "1099-A Print Options",
-            kInfo.id,
-            10,
-            "1099-a offset.txt",
-            {Left("0.30"), Top1("0.12"), Top2("3.66"), Top3("7.23")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.resetAllOnEmptyLastLine = true;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableADlg",
+        .dialogId = 896,
+        .caption = "1099-A Print Options",
+        .offsets = {Left("0.30"), Top1("0.12"), Top2("3.66"), Top3("7.23")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+        .resetAllOnEmptyLastLine = true,
+    });
     return kOptions;
 }
 

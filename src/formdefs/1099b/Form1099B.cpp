@@ -169,31 +169,22 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableBDlg",
-            895,
-            "1099-B Print Options",
-            kInfo.id,
-            10,
-            "1099-b offset.txt",
-            {Left("0.30"), Top1("0.27"), Top2("5.62")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                WithInstructions("Copy C", "C"),
-                WithInstructions("Copy 1", "1"),
-                WithInstructions("Copy 2", "2"),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableBDlg",
+        .dialogId = 895,
+        .caption = "1099-B Print Options",
+        .offsets = {Left("0.30"), Top1("0.27"), Top2("5.62")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            WithInstructions("Copy C", "C"),
+            WithInstructions("Copy 1", "1"),
+            WithInstructions("Copy 2", "2"),
+        },
+    });
     return kOptions;
 }
 

@@ -82,35 +82,23 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableCDlg",
-            504,
-            "1099-C Print Options",
-            kInfo.id,
-            10,
-            "1099-c offset.txt",
-            {Left("0.30"),
-             Top1("0.23"),
-             Top2("3.93"),
-             Top3("7.63"),
-             {2955, "Q5 left offset =", "5.75", true}},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.resetAllOnEmptyLastLine = true;
-        options.entriesHeading = "5.  Entries to print";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableCDlg",
+        .dialogId = 504,
+        .caption = "1099-C Print Options",
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63"),
+                    {2955, "Q5 left offset =", "5.75", true}},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+        .resetAllOnEmptyLastLine = true,
+        .entriesHeading = "5.  Entries to print",
+    });
     return kOptions;
 }
 

@@ -50,30 +50,20 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableCapDlg",
-            1114,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-cap offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kBDuplex,
-            },
-        };
-        options.maskBox = false;
-        options.resetAllOnEmptyLastLine = true;
-        options.simplexRow = -1;
-        options.duplexRow = 1;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableCapDlg",
+        .dialogId = 1114,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kBDuplex,
+        },
+        .maskBox = false,
+        .resetAllOnEmptyLastLine = true,
+        .simplexRow = -1,
+        .duplexRow = 1,
+    });
     return kOptions;
 }
 

@@ -96,32 +96,22 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableDivDlg",
-            503,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-div offset.txt",
-            {Left("0.30"), Top1("0.13"), Top2("5.13")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-            },
-        };
-        options.entriesHeading = "5.  Entries to print";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableDivDlg",
+        .dialogId = 503,
+        .offsets = {Left("0.30"), Top1("0.13"), Top2("5.13")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+            Plain("Copy 1", "1", PageRule::TwoPerPage),
+            Plain("Copy 2", "2", PageRule::TwoPerPage),
+        },
+        .entriesHeading = "5.  Entries to print",
+    });
     return kOptions;
 }
 

@@ -81,32 +81,22 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableGDlg",
-            545,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-g offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-                Plain("Copy 1", "1", PageRule::ThreePerPage),
-                Plain("Copy 2", "2", PageRule::ThreePerPage),
-            },
-        };
-        options.entriesHeading = "5.  Entries to print";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableGDlg",
+        .dialogId = 545,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+            Plain("Copy 1", "1", PageRule::ThreePerPage),
+            Plain("Copy 2", "2", PageRule::ThreePerPage),
+        },
+        .entriesHeading = "5.  Entries to print",
+    });
     return kOptions;
 }
 

@@ -85,30 +85,20 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableHDlg",
-            630,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-h offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
-            YearList::TaxYears,
-            0,
-            {
-                kEmpty,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.optionsHeading = "1. Select Copy";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableHDlg",
+        .dialogId = 630,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kEmpty,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+        .optionsHeading = "1. Select Copy",
+    });
     return kOptions;
 }
 

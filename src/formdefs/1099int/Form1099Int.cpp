@@ -103,33 +103,23 @@ const FaceOffsetsDef& FaceOffsets() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableIntDlg",
-            505,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-int offset.txt",
-            {Left("0.30"), Top1("0.29"), Top2("5.20")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-            },
-        };
-        options.entriesHeading = "5.  Entries to print";
-        options.faceOffsets = &FaceOffsets();
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableIntDlg",
+        .dialogId = 505,
+        .offsets = {Left("0.30"), Top1("0.29"), Top2("5.20")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+            Plain("Copy 1", "1", PageRule::TwoPerPage),
+            Plain("Copy 2", "2", PageRule::TwoPerPage),
+        },
+        .entriesHeading = "5.  Entries to print",
+        .faceOffsets = &FaceOffsets(),
+    });
     return kOptions;
 }
 

@@ -123,31 +123,21 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableKDlg",
-            631,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-k offset.txt",
-            {Left("0.30"), Top1("0.29"), Top2("5.72")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableKDlg",
+        .dialogId = 631,
+        .offsets = {Left("0.30"), Top1("0.29"), Top2("5.72")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+            Plain("Copy 1", "1", PageRule::TwoPerPage),
+            Plain("Copy 2", "2", PageRule::TwoPerPage),
+        },
+    });
     return kOptions;
 }
 

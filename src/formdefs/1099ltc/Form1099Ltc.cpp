@@ -98,31 +98,21 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableLtcDlg",
-            1116,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-ltc offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kBDuplex,
-            },
-        };
-        options.maskBox = false;
-        options.resetAllOnEmptyLastLine = true;
-        options.offsetsPassed = 3;
-        options.simplexRow = -1;
-        options.duplexRow = 1;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableLtcDlg",
+        .dialogId = 1116,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kBDuplex,
+        },
+        .maskBox = false,
+        .resetAllOnEmptyLastLine = true,
+        .offsetsPassed = 3,
+        .simplexRow = -1,
+        .duplexRow = 1,
+    });
     return kOptions;
 }
 

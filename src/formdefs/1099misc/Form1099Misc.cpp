@@ -164,34 +164,24 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableMiscDlg",
-            499,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-misc offset.txt",
-            {Left("0.30"), Top1("0.24"), Top2("5.79")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-                OnePerPage("Copy 2 (1 per page)", "2"),
-                OnePerPage("Copy C (1 per page)", "C"),
-            },
-        };
-        options.yearCount = 8;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableMiscDlg",
+        .dialogId = 499,
+        .offsets = {Left("0.30"), Top1("0.24"), Top2("5.79")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+            Plain("Copy 1", "1", PageRule::TwoPerPage),
+            Plain("Copy 2", "2", PageRule::TwoPerPage),
+            OnePerPage("Copy 2 (1 per page)", "2"),
+            OnePerPage("Copy C (1 per page)", "C"),
+        },
+        .yearCount = 8,
+    });
     return kOptions;
 }
 

@@ -3,6 +3,7 @@
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099nec/RecordFields1099Nec.h"
+#include "formdefs/CopyRows.h"
 
 namespace {
 
@@ -139,33 +140,24 @@ const FireFormDescriptor& Fire() {
 }
 
 const PrintOptionsFormDef& PrintOptions() {
-    static const PrintOptionsFormDef kOptions{
-        kInfo.shortCode,
-        kInfo.longName,
-        "CPrintTableNecDlg",
-        957,
-        "Print Options",
-        kInfo.id,
-        10,
-        "1099-nec offset.txt",
-        {{2954, "left =", "0.30"},
-         {3417, "top 1 =", "0.23"},
-         {2956, "top 2 =", "3.64"},
-         {2957, "top 3 =", "7.06"}},
-        YearList::PrintYears,
-        1,
-        {
-            {"IRS Form 1096", "1096", 0, 0, 0, 0, PageRule::Form1096},
-            {"Copy B (3 per page)", "B", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy B (1 per page with instructions)", "B", 1, 0, 1, 1, PageRule::OnePerPage},
-            {"Copy B (Duplex)", "B", 0, 1, 1, 1, PageRule::Duplex},
-            {"Copy C", "C", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy 1", "1", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy 2", "2", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy C (1 per page)", "C", 0, 0, 1, 1, PageRule::OnePerPage},
-            {"Copy 2 (1 per page)", "2", 0, 0, 1, 1, PageRule::OnePerPage},
+    using namespace copy_rows;
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableNecDlg",
+        .dialogId = 957,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.64"), Top3("7.06")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+            Plain("Copy 1", "1", PageRule::ThreePerPage),
+            Plain("Copy 2", "2", PageRule::ThreePerPage),
+            OnePerPage("Copy C (1 per page)", "C"),
+            OnePerPage("Copy 2 (1 per page)", "2"),
         },
-    };
+    });
     return kOptions;
 }
 

@@ -90,30 +90,20 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTablePatrDlg",
-            507,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-patr offset.txt",
-            {Left("0.30"), Top1("0.16"), Top2("3.78"), Top3("7.33")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.entriesHeading = "5.  Entries to print";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTablePatrDlg",
+        .dialogId = 507,
+        .offsets = {Left("0.30"), Top1("0.16"), Top2("3.78"), Top3("7.33")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+        .entriesHeading = "5.  Entries to print",
+    });
     return kOptions;
 }
 

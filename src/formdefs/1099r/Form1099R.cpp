@@ -137,34 +137,25 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableRDlg",
-            500,
-            "Print Options",
-            kInfo.id,
-            9,
-            "1099-r offset.txt",
-            {Left("0.30"), Top1("0.25"), Top2("5.83")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy D", "D", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-                OnePerPage("Copy 2 (1 per page)", "2"),
-                OnePerPage("Copy C (1 per page)", "C"),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableRDlg",
+        .dialogId = 500,
+        .recordColumn = 9,
+        .offsets = {Left("0.30"), Top1("0.25"), Top2("5.83")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+            Plain("Copy D", "D", PageRule::TwoPerPage),
+            Plain("Copy 1", "1", PageRule::TwoPerPage),
+            Plain("Copy 2", "2", PageRule::TwoPerPage),
+            OnePerPage("Copy 2 (1 per page)", "2"),
+            OnePerPage("Copy C (1 per page)", "C"),
+        },
+    });
     return kOptions;
 }
 

@@ -124,30 +124,20 @@ const FaceOffsetsDef& FaceOffsets() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableSDlg",
-            502,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-s offset.txt",
-            {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.faceOffsets = &FaceOffsets();
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableSDlg",
+        .dialogId = 502,
+        .offsets = {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+        .faceOffsets = &FaceOffsets(),
+    });
     return kOptions;
 }
 

@@ -79,30 +79,20 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableSADlg",
-            1108,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-sa offset.txt",
-            {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.title = "Form 1099-SA";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableSADlg",
+        .dialogId = 1108,
+        .offsets = {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+        .title = "Form 1099-SA",
+    });
     return kOptions;
 }
 

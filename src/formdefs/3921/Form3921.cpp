@@ -101,35 +101,26 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable3921Dlg",
-            605,
-            "Print Options",
-            kInfo.id,
-            9,
-            "3921 offset.txt",
-            {Left("0.30"), Top1("0.26"), Top2("3.93"), Top3("7.43")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBEnvelopes,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-                Plain("Copy D", "D", PageRule::ThreePerPage),
-            },
-        };
-        options.titleStyle = TitleStyle::Caption;
-        options.maskBox = false;
-        options.alignLink = false;
-        options.behalfLinkId = 5370;
-        options.okWritesOffsets = false;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable3921Dlg",
+        .dialogId = 605,
+        .recordColumn = 9,
+        .offsets = {Left("0.30"), Top1("0.26"), Top2("3.93"), Top3("7.43")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBEnvelopes,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+            Plain("Copy D", "D", PageRule::ThreePerPage),
+        },
+        .titleStyle = TitleStyle::Caption,
+        .maskBox = false,
+        .alignLink = false,
+        .behalfLinkId = 5370,
+        .okWritesOffsets = false,
+    });
     return kOptions;
 }
 

@@ -112,32 +112,24 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableW2gDlg",
-            547,
-            "Print Options",
-            kInfo.id,
-            8,
-            "1099-w2g offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("5.14")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy D", "D", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableW2gDlg",
+        .dialogId = 547,
+        .recordColumn = 8,
+        .offsetsFile = "1099-w2g offset.txt",
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("5.14")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+            Plain("Copy D", "D", PageRule::TwoPerPage),
+            Plain("Copy 1", "1", PageRule::TwoPerPage),
+            Plain("Copy 2", "2", PageRule::TwoPerPage),
+        },
+    });
     return kOptions;
 }
 
