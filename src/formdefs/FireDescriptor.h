@@ -113,11 +113,11 @@ enum class FireStateTotalsReset {
 struct FireFormDescriptor {
     FormId formId{};
     const char* formName = nullptr; // "1099-NEC"; also the folder and default file, unless folderName
-    std::vector<FireAmountSpec> amounts;
-    bool writesAccountNumber; // B 21-40, else blanks
-    bool combinedFiling;
-    FireStateTotalsReset stateTotalsReset;
-    std::vector<FireFieldSpec> formFields; // B 544-746
+    std::vector<FireAmountSpec> amounts = {};
+    bool writesAccountNumber = true; // B 21-40, else blanks
+    bool combinedFiling = false;
+    FireStateTotalsReset stateTotalsReset = FireStateTotalsReset::PerPayer;
+    std::vector<FireFieldSpec> formFields = {}; // B 544-746
     // Optional differences of the frame's own fields.
     // A 53-132: the payer's name runs on into the second name line unless it is cut to 40.
     int payerNameWidth = 80;

@@ -66,10 +66,8 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kFire{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kFire = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'2', f::kBox5a},
             {'3', f::kBox5b},
@@ -84,10 +82,8 @@ const FireFormDescriptor& Fire() {
             {'C', f::kBox5k},
             {'D', f::kBox5l},
         },
-        false,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+        .writesAccountNumber = false,
+        .formFields = {
             {.first = 547, .last = 547, .kind = K::TwoMarks, .field = f::kIssuerOfBond,
              .field2 = f::kIssuerDistributingCredit, .what = "issuer indicator",
              .required = true},
@@ -100,7 +96,7 @@ const FireFormDescriptor& Fire() {
             {.first = 599, .last = 601, .kind = K::Code, .field = f::kBox3, .what = "bond type",
              .required = true, .codes = {"101", "199"}},
         },
-    };
+    });
     return kFire;
 }
 

@@ -64,14 +64,10 @@ std::string DoneeIndicator(const FireCellReader& cell) {
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'4', f::kBox4c}, {'6', f::kBox6b}},
-        false,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'4', f::kBox4c}, {'6', f::kBox6b}},
+        .writesAccountNumber = false,
+        .formFields = {
             {546, 546, K::YesNo, f::kBox4a, -1, "", "transaction indicator"},
             {547, 547, K::YesNo, f::kBox5a, -1, "", "transfer after improvements indicator"},
             {548, 548, K::YesNo, f::kBox5b, -1, "", "transfer below fair market value indicator"},
@@ -88,7 +84,7 @@ const FireFormDescriptor& Fire() {
             {723, 730, K::Date, f::kBox4b, -1, "", "date of sale"},
             {731, 746, K::TextCut, f::kBox6cDescription, -1, "", "goods and services"},
         },
-    };
+    });
     return kForm;
 }
 

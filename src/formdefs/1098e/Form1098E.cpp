@@ -58,18 +58,13 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 });
 
 const FireFormDescriptor& Fire() {
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'1', f::kBox1}},
-        true,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'1', f::kBox1}},
+        .formFields = {
             {547, 547, FireFieldKind::Mark, f::kBox2, -1, "",
              "origination fees/capitalized interest indicator"},
         },
-    };
+    });
     return kForm;
 }
 

@@ -60,14 +60,10 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'1', f::kBox1}, {'2', f::kBox2}, {'3', f::kBox3}, {'4', f::kBox4}},
-        false,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'1', f::kBox1}, {'2', f::kBox2}, {'3', f::kBox3}, {'4', f::kBox4}},
+        .writesAccountNumber = false,
+        .formFields = {
             {544, 551, K::Date, f::kBox5, -1, "", "date of order/agreement"},
             {552, 590, K::TextCut, f::kBox6, -1, "", "jurisdiction"},
             {591, 629, K::Text, f::kBox7, -1, "", "case number"},
@@ -76,7 +72,7 @@ const FireFormDescriptor& Fire() {
             {.first = 669, .last = 674, .kind = K::Code, .field = f::kBox9, .what = "payment code",
              .codes = {"A", "B", "C", "D", "E", "F"}, .eachCode = true},
         },
-    };
+    });
     return kForm;
 }
 

@@ -66,26 +66,21 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kFire{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kFire = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'3', f::kBox4},
             {'4', f::kBox5},
             {'5', f::kBox6},
             {'7', f::kBox10},
         },
-        true,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+        .formFields = {
             {544, 544, K::Literal, -1, -1, "1", "TIN certification indicator"},
             {547, 547, K::YesNo, f::kBox8, -1, "", "half-time student indicator"},
             {548, 548, K::YesNo, f::kBox9, -1, "", "graduate student indicator"},
             {549, 549, K::YesNo, f::kBox7, -1, "", "academic period indicator"},
         },
-    };
+    });
     return kFire;
 }
 

@@ -54,20 +54,15 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099a;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'2', f::kBox2}, {'4', f::kBox4}},
-        true,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'2', f::kBox2}, {'4', f::kBox4}},
+        .formFields = {
             {547, 547, K::Mark, f::kBox5, -1, "", "personal liability indicator"},
             {548, 555, K::Date, f::kBox1, -1, "",
              "date of lender's acquisition or knowledge of abandonment"},
             {556, 594, K::TextCut, f::kBox6, -1, "", "description of property"},
         },
-    };
+    });
     return kForm;
 }
 

@@ -96,10 +96,8 @@ std::string GainLossIndicator(const FireCellReader& cell) {
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'2', f::kBox1d},
             {'3', f::kBox1e},
             {'4', f::kBox4},
@@ -111,10 +109,8 @@ const FireFormDescriptor& Fire() {
             {'C', f::kBox11, true},
             {'D', f::kBox1f},
         },
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {545, 545, K::Rule, -1, -1, "", "noncovered security indicator", {},
@@ -162,7 +158,7 @@ const FireFormDescriptor& Fire() {
             {619, 619, K::YesNo, f::kFatca, -1, "", "FATCA filing requirement indicator"},
             {620, 620, K::YesNo, f::kBox3Qof, -1, "", "applicable check box for QOF"},
         },
-    };
+    });
     return kForm;
 }
 

@@ -60,14 +60,9 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099c;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'2', f::kBox2}, {'3', f::kBox3}, {'7', f::kBox7}},
-        true,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'2', f::kBox2}, {'3', f::kBox3}, {'7', f::kBox7}},
+        .formFields = {
             {.first = 547, .last = 547, .kind = K::Code, .field = f::kBox6,
              .what = "identifiable event code", .required = true,
              .codes = {"A", "B", "C", "D", "E", "F", "G", "H"}},
@@ -75,7 +70,7 @@ const FireFormDescriptor& Fire() {
             {556, 594, K::TextCut, f::kBox4, -1, "", "debt description"},
             {595, 595, K::Mark, f::kBox5, -1, "", "personal liability indicator"},
         },
-    };
+    });
     return kForm;
 }
 

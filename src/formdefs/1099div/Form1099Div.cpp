@@ -58,10 +58,8 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099div;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1a},
             {'2', f::kBox1b},
             {'3', f::kBox2a},
@@ -80,16 +78,14 @@ const FireFormDescriptor& Fire() {
             {'H', f::kBox2e},
             {'J', f::kBox2f},
         },
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 586, K::Text, f::kBox8, -1, "", "foreign country or U.S. possession"},
             {587, 587, K::Mark, f::kBox11, -1, "", "FATCA filing requirement indicator"},
         },
-    };
+    });
     return kForm;
 }
 

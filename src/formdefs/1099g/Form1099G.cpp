@@ -49,13 +49,12 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .dropPolicy = DropPolicy::FirstFileThenRefuse,
     .checks = CheckSet::TinOnly,
 });
+
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099g;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'2', f::kBox2},
             {'4', f::kBox4},
@@ -64,17 +63,16 @@ const FireFormDescriptor& Fire() {
             {'7', f::kBox7},
             {'9', f::kBox9},
         },
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 547, K::Mark, f::kBox8, -1, "", "trade or business indicator"},
             {548, 551, K::Year, f::kBox3, -1, "", "tax year of refund"},
         },
-        40, // the agency's name fills the first payer name line only
-    };
+        // The agency's name fills the first payer name line only.
+        .payerNameWidth = 40,
+    });
     return kForm;
 }
 

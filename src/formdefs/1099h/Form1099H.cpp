@@ -53,10 +53,8 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 });
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099h;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'2', f::kBox3},
             {'3', f::kBox4},
@@ -71,14 +69,12 @@ const FireFormDescriptor& Fire() {
             {'C', f::kBox13},
             {'D', f::kBox14},
         },
-        false,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+        .writesAccountNumber = false,
+        .formFields = {
             {.first = 547, .last = 548, .kind = FireFieldKind::Months, .field = f::kBox2,
              .what = "number of months", .required = true},
         },
-    };
+    });
     return kForm;
 }
 

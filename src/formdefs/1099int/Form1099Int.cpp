@@ -57,10 +57,8 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099int;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'2', f::kBox2},
             {'3', f::kBox3},
@@ -74,17 +72,15 @@ const FireFormDescriptor& Fire() {
             {'D', f::kBox13},
             {'E', f::kBox12},
         },
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 586, K::Text, f::kBox7, -1, "", "foreign country or U.S. possession"},
             {587, 599, K::TextRight, f::kBox14, -1, "", "CUSIP number"},
             {600, 600, K::Mark, f::kFatca, -1, "", "FATCA filing requirement indicator"},
         },
-    };
+    });
     return kForm;
 }
 

@@ -92,10 +92,10 @@ std::vector<FireFieldSpec> FormFields() {
 // The file of the Illinois state program: Illinois payees only, behind a header line.
 const FireFormDescriptor& IllinoisFire() {
     static const FireFormDescriptor kForm = [] {
-        FireFormDescriptor form{
-            kInfo.id, kInfo.longName, Amounts(), true, false,
-            FireStateTotalsReset::PerPayer, FormFields(),
-        };
+        FireFormDescriptor form = FireOf<kInfo>({
+            .amounts = Amounts(),
+            .formFields = FormFields(),
+        });
         form.formFields.push_back(
             {723, 734, K::Amount, f::kBox8Line1, -1, "", "state income tax withheld"});
         form.formFields.push_back(
@@ -110,10 +110,11 @@ const FireFormDescriptor& IllinoisFire() {
 
 const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm = [] {
-        FireFormDescriptor form{
-            kInfo.id, kInfo.longName, Amounts(), true, true,
-            FireStateTotalsReset::PerPayer, FormFields(),
-        };
+        FireFormDescriptor form = FireOf<kInfo>({
+            .amounts = Amounts(),
+            .combinedFiling = true,
+            .formFields = FormFields(),
+        });
         form.stateFile = &IllinoisFire();
         return form;
     }();

@@ -116,48 +116,43 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099misc;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         // Code 7 is unused since nonemployee compensation moved to 1099-NEC.
         .amounts = {{'1', f::kBox1},
-                    {'2', f::kBox2},
-                    {'3', f::kBox3},
-                    {'4', f::kBox4},
-                    {'5', f::kBox5},
-                    {'6', f::kBox6},
-                    {'8', f::kBox8},
-                    {'A', f::kBox9},
-                    // The April 2025 revision left box 14 reserved.
-                    {.code = 'B',
-                     .field = f::kBox14,
-                     .untilYear = 2024,
-                     .outsideYears = "box 14 is reserved on Form 1099-MISC from payment year "
-                                     "2025, so the amount was not filed; excess golden "
-                                     "parachute payments are reported in Form 1099-NEC box 3"},
-                    {'C', f::kBox10},
-                    {'D', f::kBox12},
-                    {'E', f::kBox15},
-                    {'F', f::kBox11}},
-        .writesAccountNumber = true,
+            {'2', f::kBox2},
+            {'3', f::kBox3},
+            {'4', f::kBox4},
+            {'5', f::kBox5},
+            {'6', f::kBox6},
+            {'8', f::kBox8},
+            {'A', f::kBox9},
+            // The April 2025 revision left box 14 reserved.
+            {.code = 'B',
+             .field = f::kBox14,
+             .untilYear = 2024,
+             .outsideYears = "box 14 is reserved on Form 1099-MISC from payment year "
+                             "2025, so the amount was not filed; excess golden "
+                             "parachute payments are reported in Form 1099-NEC box 3"},
+            {'C', f::kBox10},
+            {'D', f::kBox12},
+            {'E', f::kBox15},
+            {'F', f::kBox11}},
         .combinedFiling = true,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
-                 .literal = "2", .what = "second TIN notice"},
-                {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox7,
-                 .what = "direct sales indicator"},
-                {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox13,
-                 .what = "FATCA filing requirement indicator"},
-                {.first = 663, .last = 682, .kind = K::TextNoHyphens, .field = f::kBox17Line1,
-                 .what = "Wisconsin payer's state number", .onlyWhen = FireWizardQuestion::Wisconsin},
-                {.first = 683, .last = 684, .kind = K::Literal, .literal = "55",
-                 .what = "Wisconsin state code", .onlyWhen = FireWizardQuestion::Wisconsin},
-                {.first = 723, .last = 734, .kind = K::Amount, .field = f::kBox16Line1,
-                 .what = "state income tax withheld"},
-            },
-    };
+        .formFields = {
+            {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
+             .literal = "2", .what = "second TIN notice"},
+            {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox7,
+             .what = "direct sales indicator"},
+            {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox13,
+             .what = "FATCA filing requirement indicator"},
+            {.first = 663, .last = 682, .kind = K::TextNoHyphens, .field = f::kBox17Line1,
+             .what = "Wisconsin payer's state number", .onlyWhen = FireWizardQuestion::Wisconsin},
+            {.first = 683, .last = 684, .kind = K::Literal, .literal = "55",
+             .what = "Wisconsin state code", .onlyWhen = FireWizardQuestion::Wisconsin},
+            {.first = 723, .last = 734, .kind = K::Amount, .field = f::kBox16Line1,
+             .what = "state income tax withheld"},
+        },
+    });
     return kForm;
 }
 

@@ -114,28 +114,26 @@ constexpr NoticeDef kBox1Notice{.caption = "1099-NEC Import Potential Error",
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kFire{
-        kInfo.id,
-        kInfo.longName,
+    static const FireFormDescriptor kFire = FireOf<kInfo>({
         // Box 3 came with the April 2025 revision: a 2024 file has codes 1 and 4 only.
-        {{'1', f::kBox1},
-         {.code = '3',
-          .field = f::kBox3,
-          .fromYear = 2025,
-          .outsideYears = "box 3 (excess golden parachute payments) exists on Form 1099-NEC from "
-                          "payment year 2025; for earlier years they are reported in Form "
-                          "1099-MISC box 14, so the amount was not filed"},
-         {'4', f::kBox4}},
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .amounts = {
+            {'1', f::kBox1},
+            {.code = '3',
+             .field = f::kBox3,
+             .fromYear = 2025,
+             .outsideYears = "box 3 (excess golden parachute payments) exists on Form 1099-NEC "
+                             "from payment year 2025; for earlier years they are reported in "
+                             "Form 1099-MISC box 14, so the amount was not filed"},
+            {'4', f::kBox4},
+        },
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 547, K::Mark, f::kBox2, -1, "", "direct sales indicator"},
             {723, 734, K::Amount, f::kBox5Line1, -1, "", "state income tax withheld"},
         },
-    };
+    });
     return kFire;
 }
 

@@ -58,32 +58,27 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099patr;
     using K = FireFieldKind;
     // The codes do not follow the box numbers: 7 and 8 are boxes 10 and 11, B-D boxes 7-9.
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'1', f::kBox1},
-                    {'2', f::kBox2},
-                    {'3', f::kBox3},
-                    {'4', f::kBox4},
-                    {'5', f::kBox5},
-                    {'6', f::kBox6},
-                    {'7', f::kBox10},
-                    {'8', f::kBox11},
-                    {'A', f::kBox12},
-                    {'B', f::kBox7},
-                    {'C', f::kBox8},
-                    {'D', f::kBox9}},
-        .writesAccountNumber = true,
+            {'2', f::kBox2},
+            {'3', f::kBox3},
+            {'4', f::kBox4},
+            {'5', f::kBox5},
+            {'6', f::kBox6},
+            {'7', f::kBox10},
+            {'8', f::kBox11},
+            {'A', f::kBox12},
+            {'B', f::kBox7},
+            {'C', f::kBox8},
+            {'D', f::kBox9}},
         .combinedFiling = true,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
-                 .literal = "2", .what = "second TIN notice"},
-                {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox13,
-                 .what = "specified cooperative indicator"},
-            },
-    };
+        .formFields = {
+            {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
+             .literal = "2", .what = "second TIN notice"},
+            {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox13,
+             .what = "specified cooperative indicator"},
+        },
+    });
     return kForm;
 }
 

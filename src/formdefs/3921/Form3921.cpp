@@ -75,26 +75,20 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3921;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}},
-        .writesAccountNumber = true,
-        .combinedFiling = false,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 547, .last = 554, .kind = K::Date, .field = f::kBox1,
-                 .what = "date option granted", .required = true},
-                {.first = 555, .last = 562, .kind = K::Date, .field = f::kBox2,
-                 .what = "date option exercised", .required = true},
-                {.first = 563, .last = 570, .kind = K::Shares, .field = f::kBox5,
-                 .what = "number of shares transferred"},
-                {.first = 575, .last = 614, .kind = K::TextCut, .field = f::kBox6,
-                 .what = "if other than transferor information"},
-            },
+        .formFields = {
+            {.first = 547, .last = 554, .kind = K::Date, .field = f::kBox1,
+             .what = "date option granted", .required = true},
+            {.first = 555, .last = 562, .kind = K::Date, .field = f::kBox2,
+             .what = "date option exercised", .required = true},
+            {.first = 563, .last = 570, .kind = K::Shares, .field = f::kBox5,
+             .what = "number of shares transferred"},
+            {.first = 575, .last = 614, .kind = K::TextCut, .field = f::kBox6,
+             .what = "if other than transferor information"},
+        },
         .payerPhoneBlank = true,
-    };
+    });
     return kForm;
 }
 

@@ -77,26 +77,20 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3922;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}, {'5', f::kBox5}, {'8', f::kBox8}},
-        .writesAccountNumber = true,
-        .combinedFiling = false,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 547, .last = 554, .kind = K::Date, .field = f::kBox1,
-                 .what = "date option granted", .required = true},
-                {.first = 555, .last = 562, .kind = K::Date, .field = f::kBox2,
-                 .what = "date option exercised", .required = true},
-                {.first = 563, .last = 570, .kind = K::Shares, .field = f::kBox6,
-                 .what = "number of shares transferred"},
-                {.first = 571, .last = 578, .kind = K::Date, .field = f::kBox7,
-                 .what = "date legal title transferred", .required = true},
-            },
+        .formFields = {
+            {.first = 547, .last = 554, .kind = K::Date, .field = f::kBox1,
+             .what = "date option granted", .required = true},
+            {.first = 555, .last = 562, .kind = K::Date, .field = f::kBox2,
+             .what = "date option exercised", .required = true},
+            {.first = 563, .last = 570, .kind = K::Shares, .field = f::kBox6,
+             .what = "number of shares transferred"},
+            {.first = 571, .last = 578, .kind = K::Date, .field = f::kBox7,
+             .what = "date legal title transferred", .required = true},
+        },
         .payerPhoneBlank = true,
-    };
+    });
     return kForm;
 }
 
