@@ -108,13 +108,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .caption = "1097-BTC Print Options",
         .offsets = {Left("0.30"), Top1("0.24"), Top2("5.19")},
         .years = YearList::PrintYears,
-        .rows = {
-            kRow1096,
-            kB2,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::TwoPerPage),
-        },
+        .rows = CopiesBC(PageRule::TwoPerPage),
     });
     return kOptions;
 }

@@ -124,13 +124,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .caption = "1098 Print Options",
         .offsets = {Left("0.30"), Top1("0.29"), Top2("5.70")},
         .years = YearList::TaxYears,
-        .rows = {
-            kRow1096,
-            kB2,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::TwoPerPage),
-        },
+        .rows = CopiesBC(PageRule::TwoPerPage),
     });
     return kOptions;
 }

@@ -77,13 +77,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .caption = "1098-E Print Options",
         .offsets = {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},
         .years = YearList::TaxYears,
-        .rows = {
-            kRow1096,
-            kB3,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::ThreePerPage),
-        },
+        .rows = CopiesBC(PageRule::ThreePerPage),
     });
     return kOptions;
 }

@@ -93,13 +93,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .caption = "1098-T Print Options",
         .offsets = {Left("0.30"), Top1("0.18"), Top2("3.80"), Top3("7.21")},
         .years = YearList::TaxYears,
-        .rows = {
-            kRow1096,
-            kB3,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::ThreePerPage),
-        },
+        .rows = CopiesBC(PageRule::ThreePerPage),
         .resetAllOnEmptyLastLine = true,
     });
     return kOptions;

@@ -75,13 +75,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .caption = "1099-A Print Options",
         .offsets = {Left("0.30"), Top1("0.12"), Top2("3.66"), Top3("7.23")},
         .years = YearList::TaxYears,
-        .rows = {
-            kRow1096,
-            kB3,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::ThreePerPage),
-        },
+        .rows = CopiesBC(PageRule::ThreePerPage),
         .resetAllOnEmptyLastLine = true,
     });
     return kOptions;

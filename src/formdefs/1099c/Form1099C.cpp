@@ -84,13 +84,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63"),
                     {2955, "Q5 left offset =", "5.75", true}},
         .years = YearList::PrintYears,
-        .rows = {
-            kRow1096,
-            kB3,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::ThreePerPage),
-        },
+        .rows = CopiesBC(PageRule::ThreePerPage),
         .resetAllOnEmptyLastLine = true,
         .entriesHeading = "5.  Entries to print",
     });

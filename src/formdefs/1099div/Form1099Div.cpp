@@ -97,15 +97,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .dialogId = 503,
         .offsets = {Left("0.30"), Top1("0.13"), Top2("5.13")},
         .years = YearList::TaxYears,
-        .rows = {
-            kRow1096,
-            kB2,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::TwoPerPage),
-            Plain("Copy 1", "1", PageRule::TwoPerPage),
-            Plain("Copy 2", "2", PageRule::TwoPerPage),
-        },
+        .rows = CopiesBC12(PageRule::TwoPerPage),
         .entriesHeading = "5.  Entries to print",
     });
     return kOptions;

@@ -84,15 +84,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .dialogId = 545,
         .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
         .years = YearList::TaxYears,
-        .rows = {
-            kRow1096,
-            kB3,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::ThreePerPage),
-            Plain("Copy 1", "1", PageRule::ThreePerPage),
-            Plain("Copy 2", "2", PageRule::ThreePerPage),
-        },
+        .rows = CopiesBC12(PageRule::ThreePerPage),
         .entriesHeading = "5.  Entries to print",
     });
     return kOptions;

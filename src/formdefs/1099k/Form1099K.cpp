@@ -129,15 +129,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .dialogId = 631,
         .offsets = {Left("0.30"), Top1("0.29"), Top2("5.72")},
         .years = YearList::TaxYears,
-        .rows = {
-            kRow1096,
-            kB2,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::TwoPerPage),
-            Plain("Copy 1", "1", PageRule::TwoPerPage),
-            Plain("Copy 2", "2", PageRule::TwoPerPage),
-        },
+        .rows = CopiesBC12(PageRule::TwoPerPage),
     });
     return kOptions;
 }

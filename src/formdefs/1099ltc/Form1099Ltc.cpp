@@ -97,10 +97,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .dialogId = 1116,
         .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
         .years = YearList::PrintYears,
-        .rows = {
-            kRow1096,
-            kBDuplex,
-        },
+        .rows = DuplexCopyOnly(),
         .maskBox = false,
         .resetAllOnEmptyLastLine = true,
         .offsetsPassed = 3,

@@ -90,13 +90,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .dialogId = 507,
         .offsets = {Left("0.30"), Top1("0.16"), Top2("3.78"), Top3("7.33")},
         .years = YearList::TaxYears,
-        .rows = {
-            kRow1096,
-            kB3,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::ThreePerPage),
-        },
+        .rows = CopiesBC(PageRule::ThreePerPage),
         .entriesHeading = "5.  Entries to print",
     });
     return kOptions;

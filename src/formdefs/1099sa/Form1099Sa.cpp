@@ -78,13 +78,7 @@ const PrintOptionsFormDef& PrintOptions() {
         .dialogId = 1108,
         .offsets = {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
         .years = YearList::PrintYears,
-        .rows = {
-            kRow1096,
-            kB3,
-            kBInstructions,
-            kBDuplex,
-            Plain("Copy C", "C", PageRule::ThreePerPage),
-        },
+        .rows = CopiesBC(PageRule::ThreePerPage),
         .title = "Form 1099-SA",
     });
     return kOptions;
