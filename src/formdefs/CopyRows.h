@@ -2,6 +2,8 @@
 
 #include "formdefs/PrintOptionsDef.h"
 
+#include <vector>
+
 // The copy rows the forms' print options share; a form lists the ones it offers.
 namespace copy_rows {
 
@@ -27,6 +29,24 @@ constexpr CopyRowDef OnePerPage(const char* text, const char* code) {
 // A copy with the recipient instructions, one form a page (1099-B's "Copy C", "Copy 1", ...).
 constexpr CopyRowDef WithInstructions(const char* text, const char* code) {
     return {text, code, 1, 0, 1, 1, PageRule::OnePerPage};
+}
+
+// The rows of a form printed two or three to a sheet (`rule`) with copies B and C: Form 1096,
+// Copy B on the sheet, with instructions and in duplex, then Copy C on the sheet.
+inline std::vector<CopyRowDef> CopiesBC(PageRule rule) {
+    return {kRow1096, rule == PageRule::TwoPerPage ? kB2 : kB3, kBInstructions, kBDuplex,
+            Plain("Copy C", "C", rule)};
+}
+// The same followed by Copy 1 and Copy 2 on the sheet.
+inline std::vector<CopyRowDef> CopiesBC12(PageRule rule) {
+    std::vector<CopyRowDef> rows = CopiesBC(rule);
+    rows.push_back(Plain("Copy 1", "1", rule));
+    rows.push_back(Plain("Copy 2", "2", rule));
+    return rows;
+}
+// Form 1096 and Copy B in duplex, the only copy of the form.
+inline std::vector<CopyRowDef> DuplexCopyOnly() {
+    return {kRow1096, kBDuplex};
 }
 
 // Offsets: left, then the tops.

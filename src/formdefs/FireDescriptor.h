@@ -109,14 +109,15 @@ enum class FireStateTotalsReset {
 
 // The payer and recipient fields every record has (names, addresses, TINs, states, TIN type,
 // corrected mark) come from the form's record layout.
+// Built by FireOf (formdefs/FormParts.h), which names the form.
 struct FireFormDescriptor {
-    FormId formId;
-    const char* formName;        // "1099-NEC"; also the folder and default file, unless folderName
-    std::vector<FireAmountSpec> amounts;
-    bool writesAccountNumber; // B 21-40, else blanks
-    bool combinedFiling;
-    FireStateTotalsReset stateTotalsReset;
-    std::vector<FireFieldSpec> formFields; // B 544-746
+    FormId formId{};
+    const char* formName = nullptr; // "1099-NEC"; also the folder and default file, unless folderName
+    std::vector<FireAmountSpec> amounts = {};
+    bool writesAccountNumber = true; // B 21-40, else blanks
+    bool combinedFiling = false;
+    FireStateTotalsReset stateTotalsReset = FireStateTotalsReset::PerPayer;
+    std::vector<FireFieldSpec> formFields = {}; // B 544-746
     // Optional differences of the frame's own fields.
     // A 53-132: the payer's name runs on into the second name line unless it is cut to 40.
     int payerNameWidth = 80;
@@ -133,18 +134,22 @@ struct FireFormDescriptor {
 };
 
 // What tells the FIRE wizards apart.
+// Built by FireWizardOf (formdefs/FormParts.h): a name or text left null follows the form's
+// names and words.
 struct FireWizardForm {
-    FormId formId;
+    FormId formId{};
     const char* className; // "CFireNec"
-    const char* formName;  // folder and default file: "1099-NEC" ("1099-W2G" for W-2G)
+    const char* formName = nullptr; // folder and default file; null: the long name ("1099-NEC")
     int dialogId;
-    const char* caption; // "1099-NEC FIRE Wizard"
+    const char* caption = nullptr; // null: "<long name> FIRE Wizard"
     int outputPathEditId;
     bool orangePathEdit = true; // the light-orange frame; 3921 and 3922 use a plain edit
-    const char* payerCountLabel = "Number of Payers";
-    const char* recipientCountLabel = "Number of Recipients";
-    const char* payerColumn = "Payer's Name";
-    const char* recipientColumn = "Recipient's Name";
+    // The counts and the record list's columns; null: "Number of <payer word>s", "Number of
+    // <recipient word>s", "<payer word>'s Name" and "<recipient word>'s Name".
+    const char* payerCountLabel = nullptr;
+    const char* recipientCountLabel = nullptr;
+    const char* payerColumn = nullptr;
+    const char* recipientColumn = nullptr;
     int payerField = 2; // record fields of the list's two columns
     int recipientField = 10;
     bool combinedFiling = false;     // asks the Combined Federal/State Filing question

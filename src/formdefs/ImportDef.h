@@ -3,10 +3,11 @@
 #include "formdefs/FormId.h"
 
 // What sets one form's import dialog apart from the others.
+// Built by ImportOf (formdefs/FormParts.h).
 struct ImportDialogInfo {
-    FormId formId;
+    FormId formId{};
     int dialogId;
-    const char* caption;
+    const char* caption = nullptr; // null: "Import <long name>"
     int pathEditId;
     int browseId;
     bool acceptsDrops = true;

@@ -45,18 +45,19 @@ struct FaceOffsetsDef {
     std::vector<OffsetDef> offsets; // top 1, top 2, top 3; an empty last line shows them all
 };
 
+// Built by PrintOptionsOf (formdefs/FormParts.h): a name left null takes the form's own.
 struct PrintOptionsFormDef {
-    const char* printForm;   // the run's form name: "NEC", "1097-BTC"
-    const char* formName;    // "1099-NEC": counter label and the name of the copies
-    const char* dialogClass; // "CPrintTableNecDlg"
+    const char* printForm = nullptr; // the run's form name; null: the short code ("NEC")
+    const char* formName = nullptr;  // counter label and the copies' name; null: "1099-NEC"
+    const char* dialogClass;         // "CPrintTableNecDlg"
     int dialogId;
-    const char* caption;
-    FormId form;
-    int recordColumn;
-    const char* offsetsFile;
+    const char* caption = "Print Options";
+    FormId form{};
+    int recordColumn = 10;
+    const char* offsetsFile = nullptr; // null: "<long name in lower case> offset.txt"
     std::vector<OffsetDef> offsets; // in file order: left, top 1, top 2 (, top 3, Q5 left)
     YearList years;
-    int initialYear;
+    int initialYear = -1; // -1: this year's entry of the list
     std::vector<CopyRowDef> rows;
 
     // Departures from the model dialog; the defaults are the model's.

@@ -63,19 +63,22 @@ struct BondTaxCreditFields {
     int box5a;
 };
 
+// Built by ViewOf (formdefs/FormParts.h): a name or text left null takes the form's own.
 struct RecordViewTraits {
-    FormId formId;
-    int viewNumber;
-    const char* formName; // files, folders, dialogs and reports: "1099-NEC"
-    const char* formCode; // the print and preview key: "NEC", "1098-T"
-    const char* title;    // the text under the view's title: "Nonemployee Compensation"
-    const char* helpPath; // "/software/1099nec.htm"
-    const char* payerCountText = "Number of Payers";
-    const char* recipientCountText = "Number of Recipients";
-    // The words of the payer and count summaries: "Record = 1, Lender Name = …".
-    const char* payerWord;
-    const char* partyWord;
-    std::span<const AmountCheck> amountChecks;
+    FormId formId{};
+    int viewNumber = 0;
+    const char* formName = nullptr; // files, folders, dialogs and reports: "1099-NEC"
+    const char* formCode = nullptr; // the print and preview key: "NEC", "1098-T"
+    const char* title = "";         // the text under the view's title: "Nonemployee Compensation"
+    const char* helpPath = "";      // "/software/1099nec.htm"; empty where the view has no help
+    // The count buttons' tooltips; null: "Number of <payer word>s" and of the recipient word.
+    const char* payerCountText = nullptr;
+    const char* recipientCountText = nullptr;
+    // The words of the payer and count summaries: "Record = 1, Lender Name = …"; null: the
+    // form's payer and recipient words.
+    const char* payerWord = nullptr;
+    const char* partyWord = nullptr;
+    std::span<const AmountCheck> amountChecks = {};
     // Control ids of the view's template, kept on the widgets.
     int recordListId;
     int payerCountEditId;

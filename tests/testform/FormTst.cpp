@@ -1,5 +1,7 @@
 // The test-only form 1099-TST: a copy of 1099-NEC under names and numbers no real form uses.
+#include "formdefs/CopyRows.h"
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "testform/TestForm.h"
 
 #include "testform/RecordFieldsTst.h"
@@ -23,22 +25,21 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 30,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireTst",
-                                     .formName = "1099-TST",
-                                     .dialogId = 447,
-                                     .caption = "1099-TST FIRE Wizard",
-                                     .outputPathEditId = 5811,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireTst",
+    .dialogId = 447,
+    .outputPathEditId = 5811,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+    .restoresCfsfChoice = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 527,
-                                   .caption = "Import 1099-TST",
-                                   .pathEditId = 5811,
-                                   .browseId = 5832};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 527,
+    .pathEditId = 5811,
+    .browseId = 5832,
+});
 
 namespace f = layout::ftst;
 
@@ -79,71 +80,53 @@ constexpr ExportColumn kExport[] = {
     {"Box 7_2", f::kBox7Line2},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Test Form Payments",
-                                 .helpPath = "/software/1099tst.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 5599,
-                                 .payerCountEditId = 5591,
-                                 .recordCountEditId = 5592,
-                                 .importResultsEditId = 5874,
-                                 .titleStaticId = 5677,
-                                 .hasExport = true,
-                                 .exportFile = "1099-TST export.xls",
-                                 .exportColumns = kExport};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Test Form Payments",
+    .helpPath = "/software/1099tst.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 5599,
+    .payerCountEditId = 5591,
+    .recordCountEditId = 5592,
+    .importResultsEditId = 5874,
+    .titleStaticId = 5677,
+    .hasExport = true,
+    .exportFile = "1099-TST export.xls",
+    .exportColumns = kExport,
+});
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kFire{
-        kInfo.id,
-        kInfo.longName,
-        {{'1', f::kBox1}, {'3', f::kBox3},
-         {'4', f::kBox4}},
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kFire = FireOf<kInfo>({
+        .amounts = {{'1', f::kBox1}, {'3', f::kBox3}, {'4', f::kBox4}},
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 547, K::Mark, f::kBox2, -1, "", "direct sales indicator"},
             {723, 734, K::Amount, f::kBox5Line1, -1, "", "state income tax withheld"},
         },
-    };
+    });
     return kFire;
 }
 
 const PrintOptionsFormDef& PrintOptions() {
-    static const PrintOptionsFormDef kOptions{
-        kInfo.shortCode,
-        kInfo.longName,
-        "CPrintTableTstDlg",
-        957,
-        "Print Options",
-        kInfo.id,
-        10,
-        "1099-tst offset.txt",
-        {{2954, "left =", "0.30"},
-         {3417, "top 1 =", "0.23"},
-         {2956, "top 2 =", "3.64"},
-         {2957, "top 3 =", "7.06"}},
-        YearList::PrintYears,
-        1,
-        {
-            {"Copy B (3 per page)", "B", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy B (1 per page with instructions)", "B", 1, 0, 1, 1, PageRule::OnePerPage},
-            {"Copy B (Duplex)", "B", 0, 1, 1, 1, PageRule::Duplex},
-            {"Copy C", "C", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy 1", "1", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy 2", "2", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy C (1 per page)", "C", 0, 0, 1, 1, PageRule::OnePerPage},
-            {"Copy 2 (1 per page)", "2", 0, 0, 1, 1, PageRule::OnePerPage},
+    using namespace copy_rows;
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableTstDlg",
+        .dialogId = 957,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.64"), Top3("7.06")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+            Plain("Copy 1", "1", PageRule::ThreePerPage),
+            Plain("Copy 2", "2", PageRule::ThreePerPage),
+            OnePerPage("Copy C (1 per page)", "C"),
+            OnePerPage("Copy 2 (1 per page)", "2"),
         },
-    };
+    });
     return kOptions;
 }
 

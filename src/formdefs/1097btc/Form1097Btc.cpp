@@ -1,7 +1,9 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1097btc/RecordFields1097Btc.h"
+#include "formdefs/CopyRows.h"
 
 namespace {
 
@@ -22,22 +24,21 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 36,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1097BTC",
-                                     .formName = "1097-BTC",
-                                     .dialogId = 650,
-                                     .caption = "1097-BTC FIRE Wizard",
-                                     .outputPathEditId = 2627,
-                                     .payerCountLabel = "Number of Issuers",
-                                     .payerColumn = "Issuer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1097BTC",
+    .dialogId = 650,
+    .outputPathEditId = 2627,
+    .payerCountLabel = "Number of Issuers",
+    .payerColumn = "Issuer's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 648,
-                                   .caption = "Import 1097-BTC",
-                                   .pathEditId = 2627,
-                                   .browseId = 3665,
-                                   .acceptsDrops = false,
-                                   .hereInstruction = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 648,
+    .pathEditId = 2627,
+    .browseId = 3665,
+    .acceptsDrops = false,
+    .hereInstruction = false,
+});
 
 namespace f = layout::f1097btc;
 
@@ -51,31 +52,25 @@ constexpr AmountCheck kAmounts[] = {
 constexpr BondTaxCreditFields kBondTaxCredit{
     .box1 = f::kBox1, .box2a = f::kBox2a, .box3 = f::kBox3, .box5a = f::kBox5a};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Bond Tax Credits",
-                                 .helpPath = "/software/1097btc.htm",
-                                 .payerCountText = "Number of Issuers",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 5010,
-                                 .payerCountEditId = 4803,
-                                 .recordCountEditId = 4804,
-                                 .importResultsEditId = 5857,
-                                 .titleStaticId = 5660,
-                                 .bondTaxCreditChecks = &kBondTaxCredit,
-                                 .askOnEmptyRecipientName = false,
-                                 .tinMatchEmptyTableNotice = true};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Bond Tax Credits",
+    .helpPath = "/software/1097btc.htm",
+    .payerCountText = "Number of Issuers",
+    .amountChecks = kAmounts,
+    .recordListId = 5010,
+    .payerCountEditId = 4803,
+    .recordCountEditId = 4804,
+    .importResultsEditId = 5857,
+    .titleStaticId = 5660,
+    .bondTaxCreditChecks = &kBondTaxCredit,
+    .askOnEmptyRecipientName = false,
+    .tinMatchEmptyTableNotice = true,
+});
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kFire{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kFire = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'2', f::kBox5a},
             {'3', f::kBox5b},
@@ -90,10 +85,8 @@ const FireFormDescriptor& Fire() {
             {'C', f::kBox5k},
             {'D', f::kBox5l},
         },
-        false,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+        .writesAccountNumber = false,
+        .formFields = {
             {.first = 547, .last = 547, .kind = K::TwoMarks, .field = f::kIssuerOfBond,
              .field2 = f::kIssuerDistributingCredit, .what = "issuer indicator",
              .required = true},
@@ -106,31 +99,20 @@ const FireFormDescriptor& Fire() {
             {.first = 599, .last = 601, .kind = K::Code, .field = f::kBox3, .what = "bond type",
              .required = true, .codes = {"101", "199"}},
         },
-    };
+    });
     return kFire;
 }
 
 const PrintOptionsFormDef& PrintOptions() {
-    static const PrintOptionsFormDef kOptions{
-        kInfo.shortCode,
-        kInfo.longName,
-        "CPrintTable1097BTCDlg",
-        649,
-        "1097-BTC Print Options",
-        kInfo.id,
-        10,
-        "1097-btc offset.txt",
-        {{2954, "left =", "0.30"}, {3417, "top 1 =", "0.24"}, {2956, "top 2 =", "5.19"}},
-        YearList::PrintYears,
-        1,
-        {
-            {"IRS Form 1096", "1096", 0, 0, 0, 0, PageRule::Form1096},
-            {"Copy B (2 per page)", "B", 0, 0, 0, 1, PageRule::TwoPerPage},
-            {"Copy B (1 per page with instructions)", "B", 1, 0, 1, 1, PageRule::OnePerPage},
-            {"Copy B (Duplex)", "B", 0, 1, 1, 1, PageRule::Duplex},
-            {"Copy C", "C", 0, 0, 0, 1, PageRule::TwoPerPage},
-        },
-    };
+    using namespace copy_rows;
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1097BTCDlg",
+        .dialogId = 649,
+        .caption = "1097-BTC Print Options",
+        .offsets = {Left("0.30"), Top1("0.24"), Top2("5.19")},
+        .years = YearList::PrintYears,
+        .rows = CopiesBC(PageRule::TwoPerPage),
+    });
     return kOptions;
 }
 

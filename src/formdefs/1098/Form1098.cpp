@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
@@ -25,22 +26,20 @@ constexpr FormInfo kInfo{
     .recipientWord = "Borrower",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1098",
-                                     .formName = "1098",
-                                     .dialogId = 526,
-                                     .caption = "1098 FIRE Wizard",
-                                     .outputPathEditId = 5796,
-                                     .payerCountLabel = "Number of Lenders",
-                                     .recipientCountLabel = "Number of Borrowers",
-                                     .payerColumn = "Issuer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1098",
+    .dialogId = 526,
+    .outputPathEditId = 5796,
+    .payerColumn = "Issuer's Name",
+    .recipientColumn = "Recipient's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 520,
-                                   .caption = "Import 1098",
-                                   .pathEditId = 5796,
-                                   .browseId = 5816,
-                                   .hereInstruction = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 520,
+    .pathEditId = 5796,
+    .browseId = 5816,
+    .hereInstruction = false,
+});
 
 namespace f = layout::f1098;
 
@@ -81,40 +80,30 @@ constexpr ExportColumn kExport[] = {
     {"Box 11", f::kBox11},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Mortgage Interest Statement",
-                                 .helpPath = "/software/1098.htm",
-                                 .payerCountText = "Number of Lenders",
-                                 .recipientCountText = "Number of Borrowers",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 3426,
-                                 .payerCountEditId = 5334,
-                                 .recordCountEditId = 5335,
-                                 .importResultsEditId = 5859,
-                                 .titleStaticId = 5661,
-                                 .askOnEmptyRecipientName = false,
-                                 .hasExport = true,
-                                 .exportFile = "1098 export.xls",
-                                 .exportColumns = kExport,
-                                 .exportKeepsMarks = true,
-                                 .exportNameColumnWidth = 20};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Mortgage Interest Statement",
+    .helpPath = "/software/1098.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 3426,
+    .payerCountEditId = 5334,
+    .recordCountEditId = 5335,
+    .importResultsEditId = 5859,
+    .titleStaticId = 5661,
+    .askOnEmptyRecipientName = false,
+    .hasExport = true,
+    .exportFile = "1098 export.xls",
+    .exportColumns = kExport,
+    .exportKeepsMarks = true,
+    .exportNameColumnWidth = 20,
+});
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
     // Amount code 5 is left to the filer's own use; box 10 ("Other") is a text of its own.
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'1', f::kBox1}, {'2', f::kBox6}, {'3', f::kBox4}, {'4', f::kBox5}, {'6', f::kBox2}},
-        true,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'1', f::kBox1}, {'2', f::kBox6}, {'3', f::kBox4}, {'4', f::kBox5},
+                    {'6', f::kBox2}},
+        .formFields = {
             {544, 551, K::Date, f::kBox3, -1, "", "mortgage origination date"},
             {552, 552, K::Mark, f::kBox7, -1, "", "property securing mortgage indicator"},
             {553, 591, K::TextCut, f::kBox8, -1, "", "property address securing mortgage"},
@@ -122,36 +111,21 @@ const FireFormDescriptor& Fire() {
             {670, 673, K::Count, f::kBox9, -1, "", "number of mortgaged properties"},
             {723, 730, K::Date, f::kBox11, -1, "", "mortgage acquisition date"},
         },
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable1098Dlg",
-            894,
-            "1098 Print Options",
-            kInfo.id,
-            10,
-            "1098 offset.txt",
-            {Left("0.30"), Top1("0.29"), Top2("5.70")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1098Dlg",
+        .dialogId = 894,
+        .caption = "1098 Print Options",
+        .offsets = {Left("0.30"), Top1("0.29"), Top2("5.70")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC(PageRule::TwoPerPage),
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1098c/RecordFields1098C.h"
@@ -25,41 +26,32 @@ constexpr FormInfo kInfo{
     .recipientWord = "Donor",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1098C",
-                                     .formName = "1098-C",
-                                     .dialogId = 814,
-                                     .caption = "1098-C FIRE Wizard",
-                                     .outputPathEditId = 5797,
-                                     .payerCountLabel = "Number of Donees",
-                                     .recipientCountLabel = "Number of Donors",
-                                     .payerColumn = "Donee's Name",
-                                     .recipientColumn = "Donor's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1098C",
+    .dialogId = 814,
+    .outputPathEditId = 5797,
+    .payerCountLabel = "Number of Donees",
+    .payerColumn = "Donee's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 812,
-                                   .caption = "Import 1098-C",
-                                   .pathEditId = 5797,
-                                   .browseId = 5817,
-                                   .hereInstruction = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 812,
+    .pathEditId = 5797,
+    .browseId = 5817,
+    .hereInstruction = false,
+});
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Contributions of Motor Vehicles, Boats, and Airplanes",
-                                 .helpPath = "/software/1098c.htm",
-                                 .payerCountText = "Number of Donees",
-                                 .recipientCountText = "Number of Donors",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = {},
-                                 .recordListId = 5190,
-                                 .payerCountEditId = 5335,
-                                 .recordCountEditId = 5336,
-                                 .importResultsEditId = 5860,
-                                 .titleStaticId = 5662,
-                                 .askOnEmptyRecipientName = false};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Contributions of Motor Vehicles, Boats, and Airplanes",
+    .helpPath = "/software/1098c.htm",
+    .payerCountText = "Number of Donees",
+    .recordListId = 5190,
+    .payerCountEditId = 5335,
+    .recordCountEditId = 5336,
+    .importResultsEditId = 5860,
+    .titleStaticId = 5662,
+    .askOnEmptyRecipientName = false,
+});
 
 namespace f = layout::f1098c;
 
@@ -72,14 +64,10 @@ std::string DoneeIndicator(const FireCellReader& cell) {
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'4', f::kBox4c}, {'6', f::kBox6b}},
-        false,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'4', f::kBox4c}, {'6', f::kBox6b}},
+        .writesAccountNumber = false,
+        .formFields = {
             {546, 546, K::YesNo, f::kBox4a, -1, "", "transaction indicator"},
             {547, 547, K::YesNo, f::kBox5a, -1, "", "transfer after improvements indicator"},
             {548, 548, K::YesNo, f::kBox5b, -1, "", "transfer below fair market value indicator"},
@@ -96,39 +84,30 @@ const FireFormDescriptor& Fire() {
             {723, 730, K::Date, f::kBox4b, -1, "", "date of sale"},
             {731, 746, K::TextCut, f::kBox6cDescription, -1, "", "goods and services"},
         },
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable1098CDlg",
-            815,
-            "1098-C Print Options",
-            kInfo.id,
-            10,
-            "1098-c offset.txt",
-            {Left("0.30"), Top1("0.29")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB1,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::OnePerPage),
-                Plain("Copy D", "D", PageRule::OnePerPage),
-            },
-        };
-        options.titleStyle = TitleStyle::Caption;
-        options.advancedDisabled = true;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1098CDlg",
+        .dialogId = 815,
+        .caption = "1098-C Print Options",
+        .offsets = {Left("0.30"), Top1("0.29")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB1,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::OnePerPage),
+            Plain("Copy D", "D", PageRule::OnePerPage),
+        },
+        .titleStyle = TitleStyle::Caption,
+        .advancedDisabled = true,
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
@@ -24,88 +25,60 @@ constexpr FormInfo kInfo{
     .payerWord = "Lender",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1098E",
-                                     .formName = "1098-E",
-                                     .dialogId = 590,
-                                     .caption = "1098-E FIRE Wizard",
-                                     .outputPathEditId = 5798,
-                                     .payerCountLabel = "Number of Lenders",
-                                     .recipientCountLabel = "Number of Borrowers",
-                                     .payerColumn = "Lender's Name",
-                                     .recipientColumn = "Borrower's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1098E",
+    .dialogId = 590,
+    .outputPathEditId = 5798,
+    .recipientCountLabel = "Number of Borrowers",
+    .recipientColumn = "Borrower's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 588,
-                                   .caption = "Import 1098-E",
-                                   .pathEditId = 5798,
-                                   .browseId = 5818,
-                                   .hereInstruction = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 588,
+    .pathEditId = 5798,
+    .browseId = 5818,
+    .hereInstruction = false,
+});
 
 namespace f = layout::f1098e;
 
 constexpr AmountCheck kAmounts[] = {{f::kBox1, "Box 1"}};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Student Loan Interest Statement",
-                                 .helpPath = "/software/1098e.htm",
-                                 .payerCountText = "Number of Lenders",
-                                 .recipientCountText = "Number of Borrowers",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 3452,
-                                 .payerCountEditId = 5336,
-                                 .recordCountEditId = 5337,
-                                 .importResultsEditId = 5861,
-                                 .titleStaticId = 5663,
-                                 .askOnEmptyRecipientName = false};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Student Loan Interest Statement",
+    .helpPath = "/software/1098e.htm",
+    .recipientCountText = "Number of Borrowers",
+    .amountChecks = kAmounts,
+    .recordListId = 3452,
+    .payerCountEditId = 5336,
+    .recordCountEditId = 5337,
+    .importResultsEditId = 5861,
+    .titleStaticId = 5663,
+    .askOnEmptyRecipientName = false,
+});
 
 const FireFormDescriptor& Fire() {
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'1', f::kBox1}},
-        true,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'1', f::kBox1}},
+        .formFields = {
             {547, 547, FireFieldKind::Mark, f::kBox2, -1, "",
              "origination fees/capitalized interest indicator"},
         },
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable1098EDlg",
-            591,
-            "1098-E Print Options",
-            kInfo.id,
-            10,
-            "1098-e offset.txt",
-            {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1098EDlg",
+        .dialogId = 591,
+        .caption = "1098-E Print Options",
+        .offsets = {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC(PageRule::ThreePerPage),
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
@@ -24,56 +25,45 @@ constexpr FormInfo kInfo{
     .payerWord = "Filer",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1098F",
-                                     .formName = "1098-F",
-                                     .dialogId = 1028,
-                                     .caption = "1098-F FIRE Wizard",
-                                     .outputPathEditId = 5799,
-                                     .payerCountLabel = "Number of Lenders",
-                                     .recipientCountLabel = "Number of Borrowers",
-                                     .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Payer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1098F",
+    .dialogId = 1028,
+    .outputPathEditId = 5799,
+    .payerCountLabel = "Number of Lenders",
+    .recipientCountLabel = "Number of Borrowers",
+    .recipientColumn = "Payer's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 1026,
-                                   .caption = "Import 1098-F",
-                                   .pathEditId = 5799,
-                                   .browseId = 5819,
-                                   .hereInstruction = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 1026,
+    .pathEditId = 5799,
+    .browseId = 5819,
+    .hereInstruction = false,
+});
 
 namespace f = layout::f1098f;
 
 constexpr AmountCheck kAmounts[] = {{f::kBox1, "Box 1"}};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Fines, Penalties, and Other Amounts",
-                                 .helpPath = "/software/1098f.htm",
-                                 .payerCountText = "Number of Filers",
-                                 .recipientCountText = "Number of Payers",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 5516,
-                                 .payerCountEditId = 5517,
-                                 .recordCountEditId = 5518,
-                                 .importResultsEditId = 5862,
-                                 .titleStaticId = 5664,
-                                 .askOnEmptyRecipientName = false};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Fines, Penalties, and Other Amounts",
+    .helpPath = "/software/1098f.htm",
+    .recipientCountText = "Number of Payers",
+    .amountChecks = kAmounts,
+    .recordListId = 5516,
+    .payerCountEditId = 5517,
+    .recordCountEditId = 5518,
+    .importResultsEditId = 5862,
+    .titleStaticId = 5664,
+    .askOnEmptyRecipientName = false,
+});
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'1', f::kBox1}, {'2', f::kBox2}, {'3', f::kBox3}, {'4', f::kBox4}},
-        false,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'1', f::kBox1}, {'2', f::kBox2}, {'3', f::kBox3}, {'4', f::kBox4}},
+        .writesAccountNumber = false,
+        .formFields = {
             {544, 551, K::Date, f::kBox5, -1, "", "date of order/agreement"},
             {552, 590, K::TextCut, f::kBox6, -1, "", "jurisdiction"},
             {591, 629, K::Text, f::kBox7, -1, "", "case number"},
@@ -82,36 +72,21 @@ const FireFormDescriptor& Fire() {
             {.first = 669, .last = 674, .kind = K::Code, .field = f::kBox9, .what = "payment code",
              .codes = {"A", "B", "C", "D", "E", "F"}, .eachCode = true},
         },
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable1098FDlg",
-            1029,
-            "1098-F Print Options",
-            kInfo.id,
-            10,
-            "1098-f offset.txt",
-            {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1098FDlg",
+        .dialogId = 1029,
+        .caption = "1098-F Print Options",
+        .offsets = {Left("0.30"), Top1("0.29"), Top2("3.90"), Top3("7.45")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC(PageRule::ThreePerPage),
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
@@ -24,24 +25,21 @@ constexpr FormInfo kInfo{
     .recipientWord = "Student",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire1098T",
-                                     .formName = "1098-T",
-                                     .dialogId = 575,
-                                     .caption = "1098-T FIRE Wizard",
-                                     .outputPathEditId = 5800,
-                                     .payerCountLabel = "Number of Filers",
-                                     .recipientCountLabel = "Number of Students",
-                                     .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Student's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire1098T",
+    .dialogId = 575,
+    .outputPathEditId = 5800,
+    .payerCountLabel = "Number of Filers",
+    .payerColumn = "Filer's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 576,
-                                   .caption = "Import 1098-T",
-                                   .pathEditId = 5800,
-                                   .browseId = 5840,
-                                   .hereInstruction = false,
-                                   .exactOneCheckColumn = 10 /* K */};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 576,
+    .pathEditId = 5800,
+    .browseId = 5840,
+    .hereInstruction = false,
+    .exactOneCheckColumn = 10 /* K */,
+});
 
 namespace f = layout::f1098t;
 
@@ -53,76 +51,51 @@ constexpr AmountCheck kAmounts[] = {
     {f::kBox6, "Box 6"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Tuition Statement",
-                                 .helpPath = "/software/1098t.htm",
-                                 .payerCountText = "Number of Filers",
-                                 .recipientCountText = "Number of Students",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 3453,
-                                 .payerCountEditId = 5337,
-                                 .recordCountEditId = 5338,
-                                 .importResultsEditId = 5863,
-                                 .titleStaticId = 5665,
-                                 .askOnEmptyRecipientName = false};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Tuition Statement",
+    .helpPath = "/software/1098t.htm",
+    .payerCountText = "Number of Filers",
+    .amountChecks = kAmounts,
+    .recordListId = 3453,
+    .payerCountEditId = 5337,
+    .recordCountEditId = 5338,
+    .importResultsEditId = 5863,
+    .titleStaticId = 5665,
+    .askOnEmptyRecipientName = false,
+});
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kFire{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kFire = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'3', f::kBox4},
             {'4', f::kBox5},
             {'5', f::kBox6},
             {'7', f::kBox10},
         },
-        true,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+        .formFields = {
             {544, 544, K::Literal, -1, -1, "1", "TIN certification indicator"},
             {547, 547, K::YesNo, f::kBox8, -1, "", "half-time student indicator"},
             {548, 548, K::YesNo, f::kBox9, -1, "", "graduate student indicator"},
             {549, 549, K::YesNo, f::kBox7, -1, "", "academic period indicator"},
         },
-    };
+    });
     return kFire;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable1098TDlg",
-            518,
-            "1098-T Print Options",
-            kInfo.id,
-            10,
-            "1098-t offset.txt",
-            {Left("0.30"), Top1("0.18"), Top2("3.80"), Top3("7.21")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.resetAllOnEmptyLastLine = true;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable1098TDlg",
+        .dialogId = 518,
+        .caption = "1098-T Print Options",
+        .offsets = {Left("0.30"), Top1("0.18"), Top2("3.80"), Top3("7.21")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC(PageRule::ThreePerPage),
+        .resetAllOnEmptyLastLine = true,
+    });
     return kOptions;
 }
 

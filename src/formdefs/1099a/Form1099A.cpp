@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099a/RecordFields1099A.h"
@@ -26,89 +27,57 @@ constexpr FormInfo kInfo{
     .recipientWord = "Borrower",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireA",
-                                     .formName = "1099-A",
-                                     .dialogId = 528,
-                                     .caption = "1099-A FIRE Wizard",
-                                     .outputPathEditId = 5802,
-                                     .payerCountLabel = "Number of Lenders",
-                                     .recipientCountLabel = "Number of Borrowers",
-                                     .payerColumn = "Lender's Name",
-                                     .recipientColumn = "Borrower's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireA",
+    .dialogId = 528,
+    .outputPathEditId = 5802,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 535,
-                                   .caption = "Import 1099-A",
-                                   .pathEditId = 5802,
-                                   .browseId = 5820,
-                                   .onImportBase = true};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 535,
+    .pathEditId = 5802,
+    .browseId = 5820,
+    .onImportBase = true,
+});
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Acquisition or Abandonment of Secured Property",
-                                 .helpPath = "/software/1099a.htm",
-                                 .payerCountText = "Number of Lenders",
-                                 .recipientCountText = "Number of Borrowers",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = {},
-                                 .recordListId = 2656,
-                                 .payerCountEditId = 5338,
-                                 .recordCountEditId = 5339,
-                                 .importResultsEditId = 5864,
-                                 .titleStaticId = 5666,
-                                 .dropPolicy = DropPolicy::FirstFileThenRefuse,
-                                 .checks = CheckSet::None};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Acquisition or Abandonment of Secured Property",
+    .helpPath = "/software/1099a.htm",
+    .recordListId = 2656,
+    .payerCountEditId = 5338,
+    .recordCountEditId = 5339,
+    .importResultsEditId = 5864,
+    .titleStaticId = 5666,
+    .dropPolicy = DropPolicy::FirstFileThenRefuse,
+    .checks = CheckSet::None,
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099a;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'2', f::kBox2}, {'4', f::kBox4}},
-        true,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'2', f::kBox2}, {'4', f::kBox4}},
+        .formFields = {
             {547, 547, K::Mark, f::kBox5, -1, "", "personal liability indicator"},
             {548, 555, K::Date, f::kBox1, -1, "",
              "date of lender's acquisition or knowledge of abandonment"},
             {556, 594, K::TextCut, f::kBox6, -1, "", "description of property"},
         },
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableADlg",
-            896,
-            "1099-A Print Options",
-            kInfo.id,
-            10,
-            "1099-a offset.txt",
-            {Left("0.30"), Top1("0.12"), Top2("3.66"), Top3("7.23")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.resetAllOnEmptyLastLine = true;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableADlg",
+        .dialogId = 896,
+        .caption = "1099-A Print Options",
+        .offsets = {Left("0.30"), Top1("0.12"), Top2("3.66"), Top3("7.23")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC(PageRule::ThreePerPage),
+        .resetAllOnEmptyLastLine = true,
+    });
     return kOptions;
 }
 

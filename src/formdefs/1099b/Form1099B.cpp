@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099b/RecordFields1099B.h"
@@ -25,41 +26,36 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 51,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireB",
-                                     .formName = "1099-B",
-                                     .dialogId = 553,
-                                     .caption = "1099-B FIRE Wizard",
-                                     .outputPathEditId = 5803,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireB",
+    .dialogId = 553,
+    .outputPathEditId = 5803,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 816,
-                                   .caption = "Import 1099-B",
-                                   .pathEditId = 5803,
-                                   .browseId = 5821};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 816,
+    .pathEditId = 5803,
+    .browseId = 5821,
+});
 
 constexpr AmountCheck kAmounts[] = {
     {21, "Box 1d"}, {22, "Box 1e"}, {23, "Box 1f"}, {24, "Box 1g"}, {29, "Box 4"},  {34, "Box 8"},
     {35, "Box 9"},  {36, "Box 10"}, {37, "Box 11"}, {39, "Box 13"}, {44, "Box 16"}, {45, "Box 16"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Proceeds From Broker and Barter Exchange Transactions",
-                                 .helpPath = "/software/1099b.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2905,
-                                 .payerCountEditId = 5339,
-                                 .recordCountEditId = 5340,
-                                 .importResultsEditId = 5865,
-                                 .titleStaticId = 5667};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Proceeds From Broker and Barter Exchange Transactions",
+    .helpPath = "/software/1099b.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2905,
+    .payerCountEditId = 5339,
+    .recordCountEditId = 5340,
+    .importResultsEditId = 5865,
+    .titleStaticId = 5667,
+});
 namespace f = layout::f1099b;
 
 // A check box or choice as its whole number.
@@ -100,10 +96,8 @@ std::string GainLossIndicator(const FireCellReader& cell) {
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'2', f::kBox1d},
             {'3', f::kBox1e},
             {'4', f::kBox4},
@@ -115,10 +109,8 @@ const FireFormDescriptor& Fire() {
             {'C', f::kBox11, true},
             {'D', f::kBox1f},
         },
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {545, 545, K::Rule, -1, -1, "", "noncovered security indicator", {},
@@ -166,38 +158,29 @@ const FireFormDescriptor& Fire() {
             {619, 619, K::YesNo, f::kFatca, -1, "", "FATCA filing requirement indicator"},
             {620, 620, K::YesNo, f::kBox3Qof, -1, "", "applicable check box for QOF"},
         },
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableBDlg",
-            895,
-            "1099-B Print Options",
-            kInfo.id,
-            10,
-            "1099-b offset.txt",
-            {Left("0.30"), Top1("0.27"), Top2("5.62")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                WithInstructions("Copy C", "C"),
-                WithInstructions("Copy 1", "1"),
-                WithInstructions("Copy 2", "2"),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableBDlg",
+        .dialogId = 895,
+        .caption = "1099-B Print Options",
+        .offsets = {Left("0.30"), Top1("0.27"), Top2("5.62")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            WithInstructions("Copy C", "C"),
+            WithInstructions("Copy 1", "1"),
+            WithInstructions("Copy 2", "2"),
+        },
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099c/RecordFields1099C.h"
@@ -24,22 +25,17 @@ constexpr FormInfo kInfo{
     .recipientWord = "Debtor",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireC",
-                                     .formName = "1099-C",
-                                     .dialogId = 542,
-                                     .caption = "1099-C FIRE Wizard",
-                                     .outputPathEditId = 5804,
-                                     .payerCountLabel = "Number of Creditors",
-                                     .recipientCountLabel = "Number of Debtors",
-                                     .payerColumn = "Creditor's Name",
-                                     .recipientColumn = "Debtor's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireC",
+    .dialogId = 542,
+    .outputPathEditId = 5804,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 538,
-                                   .caption = "Import 1099-C",
-                                   .pathEditId = 5804,
-                                   .browseId = 5822};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 538,
+    .pathEditId = 5804,
+    .browseId = 5822,
+});
 
 constexpr AmountCheck kAmounts[] = {
     {15, "Box 2"},
@@ -47,37 +43,26 @@ constexpr AmountCheck kAmounts[] = {
     {20, "Box 7"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Cancellation of Debt",
-                                 .helpPath = "/software/1099c.htm",
-                                 .payerCountText = "Number of Creditors",
-                                 .recipientCountText = "Number of Debtors",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2676,
-                                 .payerCountEditId = 5340,
-                                 .recordCountEditId = 5341,
-                                 .importResultsEditId = 5866,
-                                 .titleStaticId = 5668,
-                                 .formCheck = {.kind = FormCheck::EventCode, .field = 19},
-                                 .summaryPartyWord = "recipient",
-                                 .noInvalidTinWord = "debtor",
-                                 .invalidTinLabel = "DebtorTIN"};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Cancellation of Debt",
+    .helpPath = "/software/1099c.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2676,
+    .payerCountEditId = 5340,
+    .recordCountEditId = 5341,
+    .importResultsEditId = 5866,
+    .titleStaticId = 5668,
+    .formCheck = {.kind = FormCheck::EventCode, .field = 19},
+    .summaryPartyWord = "recipient",
+    .noInvalidTinWord = "debtor",
+    .invalidTinLabel = "DebtorTIN",
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099c;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {{'2', f::kBox2}, {'3', f::kBox3}, {'7', f::kBox7}},
-        true,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {{'2', f::kBox2}, {'3', f::kBox3}, {'7', f::kBox7}},
+        .formFields = {
             {.first = 547, .last = 547, .kind = K::Code, .field = f::kBox6,
              .what = "identifiable event code", .required = true,
              .codes = {"A", "B", "C", "D", "E", "F", "G", "H"}},
@@ -85,42 +70,24 @@ const FireFormDescriptor& Fire() {
             {556, 594, K::TextCut, f::kBox4, -1, "", "debt description"},
             {595, 595, K::Mark, f::kBox5, -1, "", "personal liability indicator"},
         },
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableCDlg",
-            504,
-            "1099-C Print Options",
-            kInfo.id,
-            10,
-            "1099-c offset.txt",
-            {Left("0.30"),
-             Top1("0.23"),
-             Top2("3.93"),
-             Top3("7.63"),
-             {2955, "Q5 left offset =", "5.75", true}},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.resetAllOnEmptyLastLine = true;
-        options.entriesHeading = "5.  Entries to print";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableCDlg",
+        .dialogId = 504,
+        .caption = "1099-C Print Options",
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63"),
+                    {2955, "Q5 left offset =", "5.75", true}},
+        .years = YearList::PrintYears,
+        .rows = CopiesBC(PageRule::ThreePerPage),
+        .resetAllOnEmptyLastLine = true,
+        .entriesHeading = "5.  Entries to print",
+    });
     return kOptions;
 }
 

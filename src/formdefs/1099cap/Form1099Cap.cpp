@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 
 #include "formdefs/1099cap/RecordFields1099Cap.h"
 #include "formdefs/CopyRows.h"
@@ -19,62 +20,47 @@ constexpr FormInfo kInfo{
     .recipientWord = "Shareholder",
 };
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 1113,
-                                   .caption = "Import 1099-CAP",
-                                   .pathEditId = 5823,
-                                   .browseId = 5824};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 1113,
+    .pathEditId = 5823,
+    .browseId = 5824,
+});
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Changes in Corporate Control and Capital Structure",
-                                 .helpPath = "",
-                                 .payerWord = "Payer",
-                                 .partyWord = "Recipient",
-                                 .amountChecks = {},
-                                 .recordListId = 2924,
-                                 .payerCountEditId = 5341,
-                                 .recordCountEditId = 5342,
-                                 .importResultsEditId = 0,
-                                 .titleStaticId = 5669,
-                                 .dropPolicy = DropPolicy::None,
-                                 .hasAddRecord = false,
-                                 .hasCopyB = false,
-                                 .hasHelp = false,
-                                 .hasImportResults = false,
-                                 .hasRecipientCountButton = false,
-                                 .hasElectronicFiling = false,
-                                 .keepsRecordsInList = true};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Changes in Corporate Control and Capital Structure",
+    .payerCountText = "Number of Payers",
+    .recipientCountText = "Number of Recipients",
+    .payerWord = "Payer",
+    .partyWord = "Recipient",
+    .recordListId = 2924,
+    .payerCountEditId = 5341,
+    .recordCountEditId = 5342,
+    .importResultsEditId = 0,
+    .titleStaticId = 5669,
+    .dropPolicy = DropPolicy::None,
+    .hasAddRecord = false,
+    .hasCopyB = false,
+    .hasHelp = false,
+    .hasImportResults = false,
+    .hasRecipientCountButton = false,
+    .hasElectronicFiling = false,
+    .keepsRecordsInList = true,
+});
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableCapDlg",
-            1114,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-cap offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kBDuplex,
-            },
-        };
-        options.maskBox = false;
-        options.resetAllOnEmptyLastLine = true;
-        options.simplexRow = -1;
-        options.duplexRow = 1;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableCapDlg",
+        .dialogId = 1114,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
+        .years = YearList::PrintYears,
+        .rows = DuplexCopyOnly(),
+        .maskBox = false,
+        .resetAllOnEmptyLastLine = true,
+        .simplexRow = -1,
+        .duplexRow = 1,
+    });
     return kOptions;
 }
 

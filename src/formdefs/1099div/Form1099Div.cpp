@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099div/RecordFields1099Div.h"
@@ -22,21 +23,20 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 44,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireDiv",
-                                     .formName = "1099-DIV",
-                                     .dialogId = 523,
-                                     .caption = "1099-DIV FIRE Wizard",
-                                     .outputPathEditId = 5805,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireDiv",
+    .dialogId = 523,
+    .outputPathEditId = 5805,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 532,
-                                   .caption = "Import 1099-DIV",
-                                   .pathEditId = 5805,
-                                   .browseId = 5825};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 532,
+    .pathEditId = 5805,
+    .browseId = 5825,
+});
 
 // The FATCA mark (field 28) is no amount; both state tax lines are Box 16.
 constexpr AmountCheck kAmounts[] = {
@@ -45,27 +45,21 @@ constexpr AmountCheck kAmounts[] = {
     {24, "Box 7"},  {26, "Box 9"},  {27, "Box 10"}, {29, "Box 12"}, {32, "Box 16"}, {39, "Box 16"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Dividends and distributions.",
-                                 .helpPath = "/software/1099div.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2945,
-                                 .payerCountEditId = 5342,
-                                 .recordCountEditId = 5343,
-                                 .importResultsEditId = 5868,
-                                 .titleStaticId = 5670};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Dividends and distributions.",
+    .helpPath = "/software/1099div.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2945,
+    .payerCountEditId = 5342,
+    .recordCountEditId = 5343,
+    .importResultsEditId = 5868,
+    .titleStaticId = 5670,
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099div;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1a},
             {'2', f::kBox1b},
             {'3', f::kBox2a},
@@ -84,48 +78,28 @@ const FireFormDescriptor& Fire() {
             {'H', f::kBox2e},
             {'J', f::kBox2f},
         },
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 586, K::Text, f::kBox8, -1, "", "foreign country or U.S. possession"},
             {587, 587, K::Mark, f::kBox11, -1, "", "FATCA filing requirement indicator"},
         },
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableDivDlg",
-            503,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-div offset.txt",
-            {Left("0.30"), Top1("0.13"), Top2("5.13")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-            },
-        };
-        options.entriesHeading = "5.  Entries to print";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableDivDlg",
+        .dialogId = 503,
+        .offsets = {Left("0.30"), Top1("0.13"), Top2("5.13")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC12(PageRule::TwoPerPage),
+        .entriesHeading = "5.  Entries to print",
+    });
     return kOptions;
 }
 

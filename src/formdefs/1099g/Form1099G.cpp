@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099g/RecordFields1099G.h"
@@ -22,45 +23,38 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 34,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireG",
-                                     .formName = "1099-G",
-                                     .dialogId = 607,
-                                     .caption = "1099-G FIRE Wizard",
-                                     .outputPathEditId = 5806,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireG",
+    .dialogId = 607,
+    .outputPathEditId = 5806,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 533,
-                                   .caption = "Import 1099-G",
-                                   .pathEditId = 5806,
-                                   .browseId = 5826};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 533,
+    .pathEditId = 5806,
+    .browseId = 5826,
+});
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Certain Government Payments",
-                                 .helpPath = "/software/1099g.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = {},
-                                 .recordListId = 2925,
-                                 .payerCountEditId = 5343,
-                                 .recordCountEditId = 5344,
-                                 .importResultsEditId = 5869,
-                                 .titleStaticId = 5671,
-                                 .dropPolicy = DropPolicy::FirstFileThenRefuse,
-                                 .checks = CheckSet::TinOnly};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Certain Government Payments",
+    .helpPath = "/software/1099g.htm",
+    .recordListId = 2925,
+    .payerCountEditId = 5343,
+    .recordCountEditId = 5344,
+    .importResultsEditId = 5869,
+    .titleStaticId = 5671,
+    .dropPolicy = DropPolicy::FirstFileThenRefuse,
+    .checks = CheckSet::TinOnly,
+});
+
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099g;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'2', f::kBox2},
             {'4', f::kBox4},
@@ -69,49 +63,30 @@ const FireFormDescriptor& Fire() {
             {'7', f::kBox7},
             {'9', f::kBox9},
         },
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 547, K::Mark, f::kBox8, -1, "", "trade or business indicator"},
             {548, 551, K::Year, f::kBox3, -1, "", "tax year of refund"},
         },
-        40, // the agency's name fills the first payer name line only
-    };
+        // The agency's name fills the first payer name line only.
+        .payerNameWidth = 40,
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableGDlg",
-            545,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-g offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-                Plain("Copy 1", "1", PageRule::ThreePerPage),
-                Plain("Copy 2", "2", PageRule::ThreePerPage),
-            },
-        };
-        options.entriesHeading = "5.  Entries to print";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableGDlg",
+        .dialogId = 545,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC12(PageRule::ThreePerPage),
+        .entriesHeading = "5.  Entries to print",
+    });
     return kOptions;
 }
 

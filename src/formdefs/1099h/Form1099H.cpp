@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 
 #include "formdefs/1099h/RecordFields1099H.h"
 #include "formdefs/CopyRows.h"
@@ -18,20 +19,17 @@ constexpr FormInfo kInfo{
     .payerWord = "Issuer",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireH",
-                                     .formName = "1099-H",
-                                     .dialogId = 892,
-                                     .caption = "1099-H FIRE Wizard",
-                                     .outputPathEditId = 5807,
-                                     .payerCountLabel = "Number of Issuers",
-                                     .payerColumn = "Issuer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireH",
+    .dialogId = 892,
+    .outputPathEditId = 5807,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 891,
-                                   .caption = "Import 1099-H",
-                                   .pathEditId = 5807,
-                                   .browseId = 5827};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 891,
+    .pathEditId = 5807,
+    .browseId = 5827,
+});
 
 // Box 2, the number of months, is not an amount.
 constexpr AmountCheck kAmounts[] = {
@@ -40,16 +38,10 @@ constexpr AmountCheck kAmounts[] = {
     {24, "Box 12"}, {25, "Box 13"}, {26, "Box 14"},
 };
 
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Health Coverage Tax Credit (HCTC) Advance Payments",
     .helpPath = "/software/1099h.htm",
-    .payerCountText = "Number of Issuers",
     .payerWord = "Payer",
-    .partyWord = "Recipient",
     .amountChecks = kAmounts,
     .recordListId = 2880,
     .payerCountEditId = 5416,
@@ -57,13 +49,12 @@ constexpr RecordViewTraits kView{
     .importResultsEditId = 5870,
     .titleStaticId = 5672,
     .dropPolicy = DropPolicy::FirstFileThenRefuse,
-    .formCheck = {.kind = FormCheck::MonthlyTotal, .field = 13, .firstMonth = 15}};
+    .formCheck = {.kind = FormCheck::MonthlyTotal, .field = 13, .firstMonth = 15},
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099h;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'2', f::kBox3},
             {'3', f::kBox4},
@@ -78,44 +69,32 @@ const FireFormDescriptor& Fire() {
             {'C', f::kBox13},
             {'D', f::kBox14},
         },
-        false,
-        false,
-        FireStateTotalsReset::PerPayer,
-        {
+        .writesAccountNumber = false,
+        .formFields = {
             {.first = 547, .last = 548, .kind = FireFieldKind::Months, .field = f::kBox2,
              .what = "number of months", .required = true},
         },
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableHDlg",
-            630,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-h offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
-            YearList::TaxYears,
-            0,
-            {
-                kEmpty,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.optionsHeading = "1. Select Copy";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableHDlg",
+        .dialogId = 630,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kEmpty,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+        .optionsHeading = "1. Select Copy",
+    });
     return kOptions;
 }
 

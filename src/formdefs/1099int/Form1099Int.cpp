@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099int/RecordFields1099Int.h"
@@ -22,21 +23,20 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 41,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireInt",
-                                     .formName = "1099-INT",
-                                     .dialogId = 524,
-                                     .caption = "1099-INT FIRE Wizard",
-                                     .outputPathEditId = 5808,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireInt",
+    .dialogId = 524,
+    .outputPathEditId = 5808,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 531,
-                                   .caption = "Import 1099-INT",
-                                   .pathEditId = 5808,
-                                   .browseId = 5828};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 531,
+    .pathEditId = 5808,
+    .browseId = 5828,
+});
 
 constexpr AmountCheck kAmounts[] = {
     {16, "Box 1"},  {17, "Box 2"},  {18, "Box 3"},  {19, "Box 4"},  {20, "Box 5"},
@@ -44,27 +44,21 @@ constexpr AmountCheck kAmounts[] = {
     {40, "Box 12"}, {27, "Box 13"}, {33, "Box 17"}, {34, "Box 17"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Interest income.",
-                                 .helpPath = "/software/1099int.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2946,
-                                 .payerCountEditId = 5344,
-                                 .recordCountEditId = 5345,
-                                 .importResultsEditId = 5871,
-                                 .titleStaticId = 5673};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Interest income.",
+    .helpPath = "/software/1099int.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2946,
+    .payerCountEditId = 5344,
+    .recordCountEditId = 5345,
+    .importResultsEditId = 5871,
+    .titleStaticId = 5673,
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099int;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        kInfo.id,
-        kInfo.longName,
-        {
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
+        .amounts = {
             {'1', f::kBox1},
             {'2', f::kBox2},
             {'3', f::kBox3},
@@ -78,17 +72,15 @@ const FireFormDescriptor& Fire() {
             {'D', f::kBox13},
             {'E', f::kBox12},
         },
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 586, K::Text, f::kBox7, -1, "", "foreign country or U.S. possession"},
             {587, 599, K::TextRight, f::kBox14, -1, "", "CUSIP number"},
             {600, 600, K::Mark, f::kFatca, -1, "", "FATCA filing requirement indicator"},
         },
-    };
+    });
     return kForm;
 }
 
@@ -107,33 +99,15 @@ const FaceOffsetsDef& FaceOffsets() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableIntDlg",
-            505,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-int offset.txt",
-            {Left("0.30"), Top1("0.29"), Top2("5.20")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-            },
-        };
-        options.entriesHeading = "5.  Entries to print";
-        options.faceOffsets = &FaceOffsets();
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableIntDlg",
+        .dialogId = 505,
+        .offsets = {Left("0.30"), Top1("0.29"), Top2("5.20")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC12(PageRule::TwoPerPage),
+        .entriesHeading = "5.  Entries to print",
+        .faceOffsets = &FaceOffsets(),
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099k/RecordFields1099K.h"
@@ -24,26 +25,23 @@ constexpr FormInfo kInfo{
     .recipientWord = "Payee",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireK",
-                                     .formName = "1099-K",
-                                     .dialogId = 643,
-                                     .caption = "1099-K FIRE Wizard",
-                                     .outputPathEditId = 5809,
-                                     .payerCountLabel = "Number of Issuers",
-                                     .recipientCountLabel = "Number of Payees",
-                                     .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Payee's Name",
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .stateProgramQuestions = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireK",
+    .dialogId = 643,
+    .outputPathEditId = 5809,
+    .payerCountLabel = "Number of Issuers",
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+    .stateProgramQuestions = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 637,
-                                   .caption = "1099-K Import",
-                                   .pathEditId = 5809,
-                                   .browseId = 5829};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 637,
+    .caption = "1099-K Import",
+    .pathEditId = 5809,
+    .browseId = 5829,
+});
 
 constexpr AmountCheck kAmounts[] = {
     {16, "Box 1a"}, {47, "Box 1b"}, {37, "Box 4"},  {18, "Box 5a"}, {19, "Box 5b"},
@@ -51,27 +49,21 @@ constexpr AmountCheck kAmounts[] = {
     {25, "Box 5h"}, {26, "Box 5i"}, {27, "Box 5j"}, {28, "Box 5k"}, {29, "Box 5l"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Merchant Card and Third Party Network Payments",
-                                 .helpPath = "/software/1099k.htm",
-                                 .payerCountText = "Number of Filers",
-                                 .recipientCountText = "Number of Payees",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 4777,
-                                 .payerCountEditId = 4807,
-                                 .recordCountEditId = 4808,
-                                 .importResultsEditId = 5872,
-                                 .titleStaticId = 5674,
-                                 .formCheck = {.kind = FormCheck::MonthlySum,
-                                               .field = 16,
-                                               .firstMonth = 18,
-                                               .beforeAddresses = true},
-                                 .stateMandatesNotice = true};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Merchant Card and Third Party Network Payments",
+    .helpPath = "/software/1099k.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 4777,
+    .payerCountEditId = 4807,
+    .recordCountEditId = 4808,
+    .importResultsEditId = 5872,
+    .titleStaticId = 5674,
+    .formCheck = {.kind = FormCheck::MonthlySum,
+        .field = 16,
+        .firstMonth = 18,
+        .beforeAddresses = true},
+    .stateMandatesNotice = true,
+});
 namespace f = layout::f1099k;
 using K = FireFieldKind;
 
@@ -100,10 +92,10 @@ std::vector<FireFieldSpec> FormFields() {
 // The file of the Illinois state program: Illinois payees only, behind a header line.
 const FireFormDescriptor& IllinoisFire() {
     static const FireFormDescriptor kForm = [] {
-        FireFormDescriptor form{
-            kInfo.id, kInfo.longName, Amounts(), true, false,
-            FireStateTotalsReset::PerPayer, FormFields(),
-        };
+        FireFormDescriptor form = FireOf<kInfo>({
+            .amounts = Amounts(),
+            .formFields = FormFields(),
+        });
         form.formFields.push_back(
             {723, 734, K::Amount, f::kBox8Line1, -1, "", "state income tax withheld"});
         form.formFields.push_back(
@@ -118,10 +110,11 @@ const FireFormDescriptor& IllinoisFire() {
 
 const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm = [] {
-        FireFormDescriptor form{
-            kInfo.id, kInfo.longName, Amounts(), true, true,
-            FireStateTotalsReset::PerPayer, FormFields(),
-        };
+        FireFormDescriptor form = FireOf<kInfo>({
+            .amounts = Amounts(),
+            .combinedFiling = true,
+            .formFields = FormFields(),
+        });
         form.stateFile = &IllinoisFire();
         return form;
     }();
@@ -131,31 +124,13 @@ const FireFormDescriptor& Fire() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableKDlg",
-            631,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-k offset.txt",
-            {Left("0.30"), Top1("0.29"), Top2("5.72")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableKDlg",
+        .dialogId = 631,
+        .offsets = {Left("0.30"), Top1("0.29"), Top2("5.72")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC12(PageRule::TwoPerPage),
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/CopyRows.h"
@@ -19,114 +20,90 @@ constexpr FormInfo kInfo{
     .recipientWord = "Policyholder",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireLTC",
-                                     .formName = "1099-LTC",
-                                     .dialogId = 1117,
-                                     .caption = "1099-LTC FIRE Wizard",
-                                     .outputPathEditId = 5810,
-                                     .payerCountLabel = "Number of Issuers",
-                                     .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Transferor's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireLTC",
+    .dialogId = 1117,
+    .outputPathEditId = 5810,
+    .payerCountLabel = "Number of Issuers",
+    .recipientCountLabel = "Number of Recipients",
+    .payerColumn = "Filer's Name",
+    .recipientColumn = "Transferor's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 893,
-                                   .caption = "Import 1099-LTC",
-                                   .pathEditId = 5810,
-                                   .browseId = 5830};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 893,
+    .pathEditId = 5810,
+    .browseId = 5830,
+});
 
 namespace f = layout::f1099ltc;
 
 // The insured's TIN, state and ZIP.
 constexpr int kInsuredFields[] = {f::kInsuredTin, f::kInsuredState, f::kInsuredZip};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Long-Term Care and Accelerated Death Benefits",
-                                 .helpPath = "",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = {},
-                                 .recordListId = 2926,
-                                 .payerCountEditId = 5345,
-                                 .recordCountEditId = 5346,
-                                 .importResultsEditId = 0,
-                                 .titleStaticId = 5675,
-                                 .dropPolicy = DropPolicy::None,
-                                 .checks = CheckSet::TinOnly,
-                                 .hasAddRecord = false,
-                                 .hasCopyB = false,
-                                 .hasHelp = false,
-                                 .hasImportResults = false,
-                                 .hasRecipientCountButton = false,
-                                 .showsPotentialErrors = true};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Long-Term Care and Accelerated Death Benefits",
+    .recipientCountText = "Number of Recipients",
+    .recordListId = 2926,
+    .payerCountEditId = 5345,
+    .recordCountEditId = 5346,
+    .importResultsEditId = 0,
+    .titleStaticId = 5675,
+    .dropPolicy = DropPolicy::None,
+    .checks = CheckSet::TinOnly,
+    .hasAddRecord = false,
+    .hasCopyB = false,
+    .hasHelp = false,
+    .hasImportResults = false,
+    .hasRecipientCountButton = false,
+    .showsPotentialErrors = true,
+});
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'1', f::kBox1}, {'2', f::kBox2}},
-        .writesAccountNumber = true,
-        .combinedFiling = false,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                // Of two marks the second wins: "1" per diem, "2" reimbursed amount.
-                {.first = 547, .last = 547, .kind = K::TwoMarks, .field = f::kBox3PerDiem,
-                 .field2 = f::kBox3Reimbursed, .what = "type of payment indicator"},
-                {.first = 548, .last = 556, .kind = K::Tin, .field = f::kInsuredTin,
-                 .what = "insured's TIN"},
-                {.first = 557, .last = 596, .kind = K::TextCut, .field = f::kInsuredName,
-                 .what = "insured's name"},
-                {.first = 597, .last = 636, .kind = K::TextCut, .field = f::kInsuredStreet,
-                 .what = "insured's address"},
-                {.first = 637, .last = 676, .kind = K::Text, .field = f::kInsuredCity,
-                 .what = "insured's city"},
-                {.first = 677, .last = 678, .kind = K::State, .field = f::kInsuredState,
-                 .what = "insured's state"},
-                {.first = 679, .last = 687, .kind = K::Zip, .field = f::kInsuredZip,
-                 .what = "insured's ZIP code"},
-                {.first = 688, .last = 688, .kind = K::TwoMarks, .field = f::kBox5ChronicallyIll,
-                 .field2 = f::kBox5TerminallyIll, .what = "status of illness indicator"},
-                {.first = 689, .last = 696, .kind = K::Date, .field = f::kBox5DateCertified,
-                 .what = "date certified"},
-                {.first = 697, .last = 697, .kind = K::Mark, .field = f::kBox4,
-                 .what = "qualified contract indicator"},
-            },
-    };
+        .formFields = {
+            // Of two marks the second wins: "1" per diem, "2" reimbursed amount.
+            {.first = 547, .last = 547, .kind = K::TwoMarks, .field = f::kBox3PerDiem,
+             .field2 = f::kBox3Reimbursed, .what = "type of payment indicator"},
+            {.first = 548, .last = 556, .kind = K::Tin, .field = f::kInsuredTin,
+             .what = "insured's TIN"},
+            {.first = 557, .last = 596, .kind = K::TextCut, .field = f::kInsuredName,
+             .what = "insured's name"},
+            {.first = 597, .last = 636, .kind = K::TextCut, .field = f::kInsuredStreet,
+             .what = "insured's address"},
+            {.first = 637, .last = 676, .kind = K::Text, .field = f::kInsuredCity,
+             .what = "insured's city"},
+            {.first = 677, .last = 678, .kind = K::State, .field = f::kInsuredState,
+             .what = "insured's state"},
+            {.first = 679, .last = 687, .kind = K::Zip, .field = f::kInsuredZip,
+             .what = "insured's ZIP code"},
+            {.first = 688, .last = 688, .kind = K::TwoMarks, .field = f::kBox5ChronicallyIll,
+             .field2 = f::kBox5TerminallyIll, .what = "status of illness indicator"},
+            {.first = 689, .last = 696, .kind = K::Date, .field = f::kBox5DateCertified,
+             .what = "date certified"},
+            {.first = 697, .last = 697, .kind = K::Mark, .field = f::kBox4,
+             .what = "qualified contract indicator"},
+        },
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableLtcDlg",
-            1116,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-ltc offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kBDuplex,
-            },
-        };
-        options.maskBox = false;
-        options.resetAllOnEmptyLastLine = true;
-        options.offsetsPassed = 3;
-        options.simplexRow = -1;
-        options.duplexRow = 1;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableLtcDlg",
+        .dialogId = 1116,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
+        .years = YearList::PrintYears,
+        .rows = DuplexCopyOnly(),
+        .maskBox = false,
+        .resetAllOnEmptyLastLine = true,
+        .offsetsPassed = 3,
+        .simplexRow = -1,
+        .duplexRow = 1,
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099misc/RecordFields1099Misc.h"
@@ -22,23 +23,22 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 40,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireMisc",
-                                     .formName = "1099-MISC",
-                                     .dialogId = 522,
-                                     .caption = "1099-MISC FIRE Wizard",
-                                     .outputPathEditId = 2630,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = true,
-                                     .wisconsin = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireMisc",
+    .dialogId = 522,
+    .outputPathEditId = 2630,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+    .restoresCfsfChoice = true,
+    .wisconsin = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 530,
-                                   .caption = "Import 1099-MISC",
-                                   .pathEditId = 2630,
-                                   .browseId = 5831};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 530,
+    .pathEditId = 2630,
+    .browseId = 5831,
+});
 
 // The face is the April 2025 revision, which left box 14 reserved; a value the record still
 // holds there (a workbook's old column) is neither printed nor filed for 2025 on.
@@ -96,106 +96,87 @@ constexpr ExportColumn kExport[] = {
     {"Box 18_2", 35},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Miscellaneous Information.",
-                                 .helpPath = "/software/1099misc.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2947,
-                                 .payerCountEditId = 5346,
-                                 .recordCountEditId = 5347,
-                                 .importResultsEditId = 5873,
-                                 .titleStaticId = 5676,
-                                 .hasExport = true,
-                                 .exportFile = "1099-MISC export.xls",
-                                 .exportColumns = kExport,
-                                 .exportAccountColumn = 16,
-                                 .formCheck = {.kind = FormCheck::ReservedBox,
-                                               .field = layout::f1099misc::kBox14,
-                                               .text = kBox14Reserved}};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Miscellaneous Information.",
+    .helpPath = "/software/1099misc.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2947,
+    .payerCountEditId = 5346,
+    .recordCountEditId = 5347,
+    .importResultsEditId = 5873,
+    .titleStaticId = 5676,
+    .hasExport = true,
+    .exportFile = "1099-MISC export.xls",
+    .exportColumns = kExport,
+    .exportAccountColumn = 16,
+    .formCheck = {.kind = FormCheck::ReservedBox,
+        .field = layout::f1099misc::kBox14,
+        .text = kBox14Reserved},
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099misc;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         // Code 7 is unused since nonemployee compensation moved to 1099-NEC.
         .amounts = {{'1', f::kBox1},
-                    {'2', f::kBox2},
-                    {'3', f::kBox3},
-                    {'4', f::kBox4},
-                    {'5', f::kBox5},
-                    {'6', f::kBox6},
-                    {'8', f::kBox8},
-                    {'A', f::kBox9},
-                    // The April 2025 revision left box 14 reserved.
-                    {.code = 'B',
-                     .field = f::kBox14,
-                     .untilYear = 2024,
-                     .outsideYears = "box 14 is reserved on Form 1099-MISC from payment year "
-                                     "2025, so the amount was not filed; excess golden "
-                                     "parachute payments are reported in Form 1099-NEC box 3"},
-                    {'C', f::kBox10},
-                    {'D', f::kBox12},
-                    {'E', f::kBox15},
-                    {'F', f::kBox11}},
-        .writesAccountNumber = true,
+            {'2', f::kBox2},
+            {'3', f::kBox3},
+            {'4', f::kBox4},
+            {'5', f::kBox5},
+            {'6', f::kBox6},
+            {'8', f::kBox8},
+            {'A', f::kBox9},
+            // The April 2025 revision left box 14 reserved.
+            {.code = 'B',
+             .field = f::kBox14,
+             .untilYear = 2024,
+             .outsideYears = "box 14 is reserved on Form 1099-MISC from payment year "
+                             "2025, so the amount was not filed; excess golden "
+                             "parachute payments are reported in Form 1099-NEC box 3"},
+            {'C', f::kBox10},
+            {'D', f::kBox12},
+            {'E', f::kBox15},
+            {'F', f::kBox11}},
         .combinedFiling = true,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
-                 .literal = "2", .what = "second TIN notice"},
-                {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox7,
-                 .what = "direct sales indicator"},
-                {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox13,
-                 .what = "FATCA filing requirement indicator"},
-                {.first = 663, .last = 682, .kind = K::TextNoHyphens, .field = f::kBox17Line1,
-                 .what = "Wisconsin payer's state number", .onlyWhen = FireWizardQuestion::Wisconsin},
-                {.first = 683, .last = 684, .kind = K::Literal, .literal = "55",
-                 .what = "Wisconsin state code", .onlyWhen = FireWizardQuestion::Wisconsin},
-                {.first = 723, .last = 734, .kind = K::Amount, .field = f::kBox16Line1,
-                 .what = "state income tax withheld"},
-            },
-    };
+        .formFields = {
+            {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
+             .literal = "2", .what = "second TIN notice"},
+            {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox7,
+             .what = "direct sales indicator"},
+            {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox13,
+             .what = "FATCA filing requirement indicator"},
+            {.first = 663, .last = 682, .kind = K::TextNoHyphens, .field = f::kBox17Line1,
+             .what = "Wisconsin payer's state number", .onlyWhen = FireWizardQuestion::Wisconsin},
+            {.first = 683, .last = 684, .kind = K::Literal, .literal = "55",
+             .what = "Wisconsin state code", .onlyWhen = FireWizardQuestion::Wisconsin},
+            {.first = 723, .last = 734, .kind = K::Amount, .field = f::kBox16Line1,
+             .what = "state income tax withheld"},
+        },
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableMiscDlg",
-            499,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-misc offset.txt",
-            {Left("0.30"), Top1("0.24"), Top2("5.79")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-                OnePerPage("Copy 2 (1 per page)", "2"),
-                OnePerPage("Copy C (1 per page)", "C"),
-            },
-        };
-        options.yearCount = 8;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableMiscDlg",
+        .dialogId = 499,
+        .offsets = {Left("0.30"), Top1("0.24"), Top2("5.79")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+            Plain("Copy 1", "1", PageRule::TwoPerPage),
+            Plain("Copy 2", "2", PageRule::TwoPerPage),
+            OnePerPage("Copy 2 (1 per page)", "2"),
+            OnePerPage("Copy C (1 per page)", "C"),
+        },
+        .yearCount = 8,
+    });
     return kOptions;
 }
 

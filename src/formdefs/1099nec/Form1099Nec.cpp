@@ -1,7 +1,9 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099nec/RecordFields1099Nec.h"
+#include "formdefs/CopyRows.h"
 
 namespace {
 
@@ -21,22 +23,21 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 30,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireNec",
-                                     .formName = "1099-NEC",
-                                     .dialogId = 447,
-                                     .caption = "1099-NEC FIRE Wizard",
-                                     .outputPathEditId = 5811,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true,
-                                     .restoresCfsfChoice = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireNec",
+    .dialogId = 447,
+    .outputPathEditId = 5811,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+    .restoresCfsfChoice = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 527,
-                                   .caption = "Import 1099-NEC",
-                                   .pathEditId = 5811,
-                                   .browseId = 5832};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 527,
+    .pathEditId = 5811,
+    .browseId = 5832,
+});
 
 namespace f = layout::f1099nec;
 
@@ -77,24 +78,20 @@ constexpr ExportColumn kExport[] = {
     {"Box 7_2", f::kBox7Line2},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Nonemployee Compensation",
-                                 .helpPath = "/software/1099nec.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 5599,
-                                 .payerCountEditId = 5591,
-                                 .recordCountEditId = 5592,
-                                 .importResultsEditId = 5874,
-                                 .titleStaticId = 5677,
-                                 .box1ImportNotice = true,
-                                 .hasExport = true,
-                                 .exportFile = "1099-NEC export.xls",
-                                 .exportColumns = kExport};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Nonemployee Compensation",
+    .helpPath = "/software/1099nec.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 5599,
+    .payerCountEditId = 5591,
+    .recordCountEditId = 5592,
+    .importResultsEditId = 5874,
+    .titleStaticId = 5677,
+    .box1ImportNotice = true,
+    .hasExport = true,
+    .exportFile = "1099-NEC export.xls",
+    .exportColumns = kExport,
+});
 
 // After an import whose Box 1 adds up to 0: the sheet's columns moved in 2021.
 using NoticeKind = NoticeItem::Kind;
@@ -117,59 +114,48 @@ constexpr NoticeDef kBox1Notice{.caption = "1099-NEC Import Potential Error",
 
 const FireFormDescriptor& Fire() {
     using K = FireFieldKind;
-    static const FireFormDescriptor kFire{
-        kInfo.id,
-        kInfo.longName,
+    static const FireFormDescriptor kFire = FireOf<kInfo>({
         // Box 3 came with the April 2025 revision: a 2024 file has codes 1 and 4 only.
-        {{'1', f::kBox1},
-         {.code = '3',
-          .field = f::kBox3,
-          .fromYear = 2025,
-          .outsideYears = "box 3 (excess golden parachute payments) exists on Form 1099-NEC from "
-                          "payment year 2025; for earlier years they are reported in Form "
-                          "1099-MISC box 14, so the amount was not filed"},
-         {'4', f::kBox4}},
-        true,
-        true,
-        FireStateTotalsReset::PerPayer,
-        {
+        .amounts = {
+            {'1', f::kBox1},
+            {.code = '3',
+             .field = f::kBox3,
+             .fromYear = 2025,
+             .outsideYears = "box 3 (excess golden parachute payments) exists on Form 1099-NEC "
+                             "from payment year 2025; for earlier years they are reported in "
+                             "Form 1099-MISC box 14, so the amount was not filed"},
+            {'4', f::kBox4},
+        },
+        .combinedFiling = true,
+        .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 547, K::Mark, f::kBox2, -1, "", "direct sales indicator"},
             {723, 734, K::Amount, f::kBox5Line1, -1, "", "state income tax withheld"},
         },
-    };
+    });
     return kFire;
 }
 
 const PrintOptionsFormDef& PrintOptions() {
-    static const PrintOptionsFormDef kOptions{
-        kInfo.shortCode,
-        kInfo.longName,
-        "CPrintTableNecDlg",
-        957,
-        "Print Options",
-        kInfo.id,
-        10,
-        "1099-nec offset.txt",
-        {{2954, "left =", "0.30"},
-         {3417, "top 1 =", "0.23"},
-         {2956, "top 2 =", "3.64"},
-         {2957, "top 3 =", "7.06"}},
-        YearList::PrintYears,
-        1,
-        {
-            {"IRS Form 1096", "1096", 0, 0, 0, 0, PageRule::Form1096},
-            {"Copy B (3 per page)", "B", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy B (1 per page with instructions)", "B", 1, 0, 1, 1, PageRule::OnePerPage},
-            {"Copy B (Duplex)", "B", 0, 1, 1, 1, PageRule::Duplex},
-            {"Copy C", "C", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy 1", "1", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy 2", "2", 0, 0, 0, 1, PageRule::ThreePerPage},
-            {"Copy C (1 per page)", "C", 0, 0, 1, 1, PageRule::OnePerPage},
-            {"Copy 2 (1 per page)", "2", 0, 0, 1, 1, PageRule::OnePerPage},
+    using namespace copy_rows;
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableNecDlg",
+        .dialogId = 957,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.64"), Top3("7.06")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+            Plain("Copy 1", "1", PageRule::ThreePerPage),
+            Plain("Copy 2", "2", PageRule::ThreePerPage),
+            OnePerPage("Copy C (1 per page)", "C"),
+            OnePerPage("Copy 2 (1 per page)", "2"),
         },
-    };
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099patr/RecordFields1099Patr.h"
@@ -22,21 +23,20 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 32,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFirePatr",
-                                     .formName = "1099-PATR",
-                                     .dialogId = 551,
-                                     .caption = "1099-PATR FIRE Wizard",
-                                     .outputPathEditId = 5795,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFirePatr",
+    .dialogId = 551,
+    .outputPathEditId = 5795,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 534,
-                                   .caption = "Import 1099-PATR",
-                                   .pathEditId = 5795,
-                                   .browseId = 5833};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 534,
+    .pathEditId = 5795,
+    .browseId = 5833,
+});
 
 // Box 12 (field 30) is not checked.
 constexpr AmountCheck kAmounts[] = {
@@ -44,80 +44,55 @@ constexpr AmountCheck kAmounts[] = {
     {21, "Box 7"}, {22, "Box 8"}, {23, "Box 9"}, {24, "Box 10"}, {25, "Box 11"},
 };
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Taxable Distributions Received From Cooperatives",
-                                 .helpPath = "/software/1099patr.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmounts,
-                                 .recordListId = 2927,
-                                 .payerCountEditId = 5348,
-                                 .recordCountEditId = 5349,
-                                 .importResultsEditId = 5875,
-                                 .titleStaticId = 5678};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Taxable Distributions Received From Cooperatives",
+    .helpPath = "/software/1099patr.htm",
+    .amountChecks = kAmounts,
+    .recordListId = 2927,
+    .payerCountEditId = 5348,
+    .recordCountEditId = 5349,
+    .importResultsEditId = 5875,
+    .titleStaticId = 5678,
+});
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099patr;
     using K = FireFieldKind;
     // The codes do not follow the box numbers: 7 and 8 are boxes 10 and 11, B-D boxes 7-9.
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'1', f::kBox1},
-                    {'2', f::kBox2},
-                    {'3', f::kBox3},
-                    {'4', f::kBox4},
-                    {'5', f::kBox5},
-                    {'6', f::kBox6},
-                    {'7', f::kBox10},
-                    {'8', f::kBox11},
-                    {'A', f::kBox12},
-                    {'B', f::kBox7},
-                    {'C', f::kBox8},
-                    {'D', f::kBox9}},
-        .writesAccountNumber = true,
+            {'2', f::kBox2},
+            {'3', f::kBox3},
+            {'4', f::kBox4},
+            {'5', f::kBox5},
+            {'6', f::kBox6},
+            {'7', f::kBox10},
+            {'8', f::kBox11},
+            {'A', f::kBox12},
+            {'B', f::kBox7},
+            {'C', f::kBox8},
+            {'D', f::kBox9}},
         .combinedFiling = true,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
-                 .literal = "2", .what = "second TIN notice"},
-                {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox13,
-                 .what = "specified cooperative indicator"},
-            },
-    };
+        .formFields = {
+            {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
+             .literal = "2", .what = "second TIN notice"},
+            {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox13,
+             .what = "specified cooperative indicator"},
+        },
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTablePatrDlg",
-            507,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-patr offset.txt",
-            {Left("0.30"), Top1("0.16"), Top2("3.78"), Top3("7.33")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.entriesHeading = "5.  Entries to print";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTablePatrDlg",
+        .dialogId = 507,
+        .offsets = {Left("0.30"), Top1("0.16"), Top2("3.78"), Top3("7.33")},
+        .years = YearList::TaxYears,
+        .rows = CopiesBC(PageRule::ThreePerPage),
+        .entriesHeading = "5.  Entries to print",
+    });
     return kOptions;
 }
 

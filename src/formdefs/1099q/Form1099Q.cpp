@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 
 #include "formdefs/1099q/RecordFields1099Q.h"
 
@@ -21,16 +22,8 @@ constexpr int kTextExportFields[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                      12, 22, 23, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 constexpr int kTextExportStateFields[] = {5, 22};
 
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Payments From Qualified Education Programs (Under Sections 529 and 530)",
-    .helpPath = "",
-    .payerWord = kInfo.payerWord,
-    .partyWord = kInfo.recipientWord,
-    .amountChecks = {},
     .recordListId = 2928,
     .payerCountEditId = 5349,
     .recordCountEditId = 5350,
@@ -49,7 +42,8 @@ constexpr RecordViewTraits kView{
     .keepsRecordsInList = true,
     .textExportFile = "1099-q export.txt",
     .textExportFields = kTextExportFields,
-    .textExportStateFields = kTextExportStateFields};
+    .textExportStateFields = kTextExportStateFields,
+});
 
 constexpr int k1096Reported[] = {layout::f1099q::kBox1};
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099r/RecordFields1099R.h"
@@ -22,22 +23,21 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 48,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireR",
-                                     .formName = "1099-R",
-                                     .dialogId = 552,
-                                     .caption = "1099-R FIRE Wizard",
-                                     .outputPathEditId = 5812,
-                                     .recipientField = 9,
-                                     .combinedFiling = true,
-                                     .statesReporting = true,
-                                     .statesButtonWorks = true};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireR",
+    .dialogId = 552,
+    .outputPathEditId = 5812,
+    .recipientField = 9,
+    .combinedFiling = true,
+    .statesReporting = true,
+    .statesButtonWorks = true,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 543,
-                                   .caption = "Import 1099-R",
-                                   .pathEditId = 5812,
-                                   .browseId = 5836};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 543,
+    .pathEditId = 5812,
+    .browseId = 5836,
+});
 
 // The report checks every money box; both lines of a state or local box carry its label.
 constexpr AmountCheck kAmountChecks[] = {
@@ -51,22 +51,18 @@ constexpr AmountCheck kAmountChecks[] = {
     {layout::f1099r::kBox17Line2, "Box 17"}, {layout::f1099r::kBox19Line1, "Box 19"},
     {layout::f1099r::kBox19Line2, "Box 19"}};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Distributions From Pensions, Annuities, Retirement or "
-                                          "Profit-Sharing Plans, IRAs, Insurance Contracts",
-                                 .helpPath = "/software/1099r.htm",
-                                 .payerWord = kInfo.payerWord,
-                                 .partyWord = kInfo.recipientWord,
-                                 .amountChecks = kAmountChecks,
-                                 .recordListId = 2948,
-                                 .payerCountEditId = 5350,
-                                 .recordCountEditId = 5351,
-                                 .importResultsEditId = 5876,
-                                 .titleStaticId = 5680,
-                                 .foreignPartyWord = "Reciipent"};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Distributions From Pensions, Annuities, Retirement or "
+        "Profit-Sharing Plans, IRAs, Insurance Contracts",
+    .helpPath = "/software/1099r.htm",
+    .amountChecks = kAmountChecks,
+    .recordListId = 2948,
+    .payerCountEditId = 5350,
+    .recordCountEditId = 5351,
+    .importResultsEditId = 5876,
+    .titleStaticId = 5680,
+    .foreignPartyWord = "Reciipent",
+});
 // The distribution codes of box 7: every single code, and each pair the publication's chart
 // allows, in either order.
 std::vector<std::string> DistributionCodes() {
@@ -91,84 +87,70 @@ const FireFormDescriptor& Fire() {
     namespace f = layout::f1099r;
     using K = FireFieldKind;
     // Code 9 carries box 9b and code B box 10; code A repeats an IRA's gross distribution.
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'1', f::kBox1},
-                    {'2', f::kBox2a},
-                    {'3', f::kBox3},
-                    {'4', f::kBox4},
-                    {'5', f::kBox5},
-                    {'6', f::kBox6},
-                    {'8', f::kBox8},
-                    {'9', f::kBox9b},
-                    {'A', f::kBox1, false, f::kBox7IraSepSimple},
-                    {'B', f::kBox10}},
-        .writesAccountNumber = true,
+            {'2', f::kBox2a},
+            {'3', f::kBox3},
+            {'4', f::kBox4},
+            {'5', f::kBox5},
+            {'6', f::kBox6},
+            {'8', f::kBox8},
+            {'9', f::kBox9b},
+            {'A', f::kBox1, false, f::kBox7IraSepSimple},
+            {'B', f::kBox10}},
         .combinedFiling = true,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 545, .last = 546, .kind = K::Code, .field = f::kBox7,
-                 .what = "distribution code", .required = true, .codes = DistributionCodes()},
-                {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox2bNotDetermined,
-                 .what = "taxable amount not determined indicator"},
-                {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox7IraSepSimple,
-                 .what = "IRA/SEP/SIMPLE indicator"},
-                {.first = 549, .last = 549, .kind = K::Mark, .field = f::kBox2bTotalDistribution,
-                 .what = "total distribution indicator"},
-                {.first = 550, .last = 551, .kind = K::Percent, .field = f::kBox9a,
-                 .what = "percentage of total distribution"},
-                {.first = 552, .last = 555, .kind = K::Text, .field = f::kBox11,
-                 .what = "first year of designated Roth contribution"},
-                {.first = 556, .last = 556, .kind = K::Mark, .field = f::kBox12,
-                 .what = "FATCA filing requirement indicator"},
-                {.first = 557, .last = 564, .kind = K::Date, .field = f::kBox13,
-                 .what = "date of payment"},
-                {.first = 663, .last = 722, .kind = K::Text, .field = f::kBox15Line1,
-                 .what = "special data entries"},
-                {.first = 723, .last = 734, .kind = K::Amount, .field = f::kBox14Line1,
-                 .what = "state income tax withheld"},
-                {.first = 735, .last = 746, .kind = K::Amount, .field = f::kBox17Line1,
-                 .what = "local income tax withheld"},
-            },
+        .formFields = {
+            {.first = 545, .last = 546, .kind = K::Code, .field = f::kBox7,
+             .what = "distribution code", .required = true, .codes = DistributionCodes()},
+            {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox2bNotDetermined,
+             .what = "taxable amount not determined indicator"},
+            {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox7IraSepSimple,
+             .what = "IRA/SEP/SIMPLE indicator"},
+            {.first = 549, .last = 549, .kind = K::Mark, .field = f::kBox2bTotalDistribution,
+             .what = "total distribution indicator"},
+            {.first = 550, .last = 551, .kind = K::Percent, .field = f::kBox9a,
+             .what = "percentage of total distribution"},
+            {.first = 552, .last = 555, .kind = K::Text, .field = f::kBox11,
+             .what = "first year of designated Roth contribution"},
+            {.first = 556, .last = 556, .kind = K::Mark, .field = f::kBox12,
+             .what = "FATCA filing requirement indicator"},
+            {.first = 557, .last = 564, .kind = K::Date, .field = f::kBox13,
+             .what = "date of payment"},
+            {.first = 663, .last = 722, .kind = K::Text, .field = f::kBox15Line1,
+             .what = "special data entries"},
+            {.first = 723, .last = 734, .kind = K::Amount, .field = f::kBox14Line1,
+             .what = "state income tax withheld"},
+            {.first = 735, .last = 746, .kind = K::Amount, .field = f::kBox17Line1,
+             .what = "local income tax withheld"},
+        },
         .stateSums = {{f::kBox14Line1, 707, 724, "state income tax withheld total"},
-                      {f::kBox17Line1, 725, 742, "local income tax withheld total"}},
-    };
+            {f::kBox17Line1, 725, 742, "local income tax withheld total"}},
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableRDlg",
-            500,
-            "Print Options",
-            kInfo.id,
-            9,
-            "1099-r offset.txt",
-            {Left("0.30"), Top1("0.25"), Top2("5.83")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy D", "D", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-                OnePerPage("Copy 2 (1 per page)", "2"),
-                OnePerPage("Copy C (1 per page)", "C"),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableRDlg",
+        .dialogId = 500,
+        .recordColumn = 9,
+        .offsets = {Left("0.30"), Top1("0.25"), Top2("5.83")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+            Plain("Copy D", "D", PageRule::TwoPerPage),
+            Plain("Copy 1", "1", PageRule::TwoPerPage),
+            Plain("Copy 2", "2", PageRule::TwoPerPage),
+            OnePerPage("Copy 2 (1 per page)", "2"),
+            OnePerPage("Copy C (1 per page)", "C"),
+        },
+    });
     return kOptions;
 }
 

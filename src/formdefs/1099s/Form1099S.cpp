@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099s/RecordFields1099S.h"
@@ -24,22 +25,17 @@ constexpr FormInfo kInfo{
     .recipientWord = "Transferor",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireS",
-                                     .formName = "1099-S",
-                                     .dialogId = 521,
-                                     .caption = "1099-S FIRE Wizard",
-                                     .outputPathEditId = 5813,
-                                     .payerCountLabel = "Number of Filers",
-                                     .recipientCountLabel = "Number of Transferors",
-                                     .payerColumn = "Filer's Name",
-                                     .recipientColumn = "Transferor's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireS",
+    .dialogId = 521,
+    .outputPathEditId = 5813,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 539,
-                                   .caption = "Import 1099-S",
-                                   .pathEditId = 5813,
-                                   .browseId = 5837};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 539,
+    .pathEditId = 5813,
+    .browseId = 5837,
+});
 
 // The export writes the import's sheet layout, states as codes and "0" marks as empty cells.
 constexpr ExportColumn kExport[] = {
@@ -70,50 +66,40 @@ constexpr ExportColumn kExport[] = {
 constexpr AmountCheck kAmountChecks[] = {{layout::f1099s::kBox2, "Box 2"},
                                          {layout::f1099s::kBox6, "Box 6"}};
 
-constexpr RecordViewTraits kView{.formId = kInfo.id,
-                                 .viewNumber = kInfo.viewNumber,
-                                 .formName = kInfo.longName,
-                                 .formCode = kInfo.shortCode,
-                                 .title = "Proceeds From Real Estate Transactions",
-                                 .helpPath = "/software/1099s.htm",
-                                 .payerCountText = "Number of Filers",
-                                 .recipientCountText = "Number of Transferors",
-                                 .payerWord = "Payer",
-                                 .partyWord = "Recipient",
-                                 .amountChecks = kAmountChecks,
-                                 .recordListId = 1085,
-                                 .payerCountEditId = 5351,
-                                 .recordCountEditId = 5352,
-                                 .importResultsEditId = 5877,
-                                 .titleStaticId = 5681,
-                                 .hasExport = true,
-                                 .exportFile = "1099-S export.xls",
-                                 .exportColumns = kExport,
-                                 .dateHelp = true};
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
+    .title = "Proceeds From Real Estate Transactions",
+    .helpPath = "/software/1099s.htm",
+    .payerWord = "Payer",
+    .partyWord = "Recipient",
+    .amountChecks = kAmountChecks,
+    .recordListId = 1085,
+    .payerCountEditId = 5351,
+    .recordCountEditId = 5352,
+    .importResultsEditId = 5877,
+    .titleStaticId = 5681,
+    .hasExport = true,
+    .exportFile = "1099-S export.xls",
+    .exportColumns = kExport,
+    .dateHelp = true,
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099s;
     using K = FireFieldKind;
     // Code 5 carries box 6, the buyer's part of real estate tax.
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'2', f::kBox2}, {'5', f::kBox6}},
-        .writesAccountNumber = true,
-        .combinedFiling = false,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox4,
-                 .what = "property or services indicator"},
-                {.first = 548, .last = 555, .kind = K::Date, .field = f::kBox1,
-                 .what = "date of closing"},
-                {.first = 556, .last = 594, .kind = K::TextCut, .field = f::kBox3,
-                 .what = "address or legal description"},
-                {.first = 595, .last = 595, .kind = K::Mark, .field = f::kBox5,
-                 .what = "foreign transferor indicator"},
-            },
-    };
+        .formFields = {
+            {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox4,
+             .what = "property or services indicator"},
+            {.first = 548, .last = 555, .kind = K::Date, .field = f::kBox1,
+             .what = "date of closing"},
+            {.first = 556, .last = 594, .kind = K::TextCut, .field = f::kBox3,
+             .what = "address or legal description"},
+            {.first = 595, .last = 595, .kind = K::Mark, .field = f::kBox5,
+             .what = "foreign transferor indicator"},
+        },
+    });
     return kForm;
 }
 
@@ -132,30 +118,14 @@ const FaceOffsetsDef& FaceOffsets() {
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableSDlg",
-            502,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-s offset.txt",
-            {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.faceOffsets = &FaceOffsets();
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableSDlg",
+        .dialogId = 502,
+        .offsets = {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
+        .years = YearList::PrintYears,
+        .rows = CopiesBC(PageRule::ThreePerPage),
+        .faceOffsets = &FaceOffsets(),
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/1099sa/RecordFields1099Sa.h"
@@ -22,93 +23,64 @@ constexpr FormInfo kInfo{
     .fieldsPerRecord = 25,
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireSA",
-                                     .formName = "1099-SA",
-                                     .dialogId = 1107,
-                                     .caption = "1099-SA FIRE Wizard",
-                                     .outputPathEditId = 5815,
-                                     .payerColumn = "Issuer's Name"};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireSA",
+    .dialogId = 1107,
+    .outputPathEditId = 5815,
+    .payerColumn = "Issuer's Name",
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 1106,
-                                   .caption = "Import 1099-SA",
-                                   .pathEditId = 5815,
-                                   .browseId = 5838};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 1106,
+    .pathEditId = 5815,
+    .browseId = 5838,
+});
 
 // No potential-errors report; a drop imports its first workbook only (no one-step run).
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Distributions From an HSA, Archer MSA, or Medicare Advantage MSA",
     .helpPath = "/software/1099sa.htm",
-    .payerWord = "Payer",
-    .partyWord = "Recipient",
-    .amountChecks = {},
     .recordListId = 2811,
     .payerCountEditId = 5352,
     .recordCountEditId = 5353,
     .importResultsEditId = 5878,
     .titleStaticId = 5682,
     .dropPolicy = DropPolicy::FirstFileThenRefuse,
-    .checks = CheckSet::None};
+    .checks = CheckSet::None,
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099sa;
     using K = FireFieldKind;
     // Box 3 is the distribution code, so amount code 3 stays unused.
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'1', f::kBox1}, {'2', f::kBox2}, {'4', f::kBox4}},
-        .writesAccountNumber = true,
-        .combinedFiling = false,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 545, .last = 545, .kind = K::IndexCode, .field = f::kBox3,
-                 .literal = " 123456", .what = "distribution code", .required = true},
-                {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox5MaMsa,
-                 .what = "Medicare Advantage MSA indicator"},
-                {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox5Hsa,
-                 .what = "HSA indicator"},
-                {.first = 549, .last = 549, .kind = K::Mark, .field = f::kBox5ArcherMsa,
-                 .what = "Archer MSA indicator"},
-            },
+        .formFields = {
+            {.first = 545, .last = 545, .kind = K::IndexCode, .field = f::kBox3,
+             .literal = " 123456", .what = "distribution code", .required = true},
+            {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox5MaMsa,
+             .what = "Medicare Advantage MSA indicator"},
+            {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox5Hsa,
+             .what = "HSA indicator"},
+            {.first = 549, .last = 549, .kind = K::Mark, .field = f::kBox5ArcherMsa,
+             .what = "Archer MSA indicator"},
+        },
         .payerNameWidth = 40,
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableSADlg",
-            1108,
-            "Print Options",
-            kInfo.id,
-            10,
-            "1099-sa offset.txt",
-            {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB3,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.title = "Form 1099-SA";
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableSADlg",
+        .dialogId = 1108,
+        .offsets = {Left("0.30"), Top1("0.26"), Top2("3.96"), Top3("7.65")},
+        .years = YearList::PrintYears,
+        .rows = CopiesBC(PageRule::ThreePerPage),
+        .title = "Form 1099-SA",
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/3921/RecordFields3921.h"
@@ -26,26 +27,25 @@ constexpr FormInfo kInfo{
     .recipientWord = "Employee",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire3921",
-                                     .formName = "3921",
-                                     .dialogId = 621,
-                                     .caption = "3921 FIRE Wizard",
-                                     .outputPathEditId = 5444,
-                                     .orangePathEdit = false,
-                                     .payerCountLabel = "Number of Transferors",
-                                     .recipientCountLabel = "Number of Employees",
-                                     .recipientField = 9};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire3921",
+    .dialogId = 621,
+    .outputPathEditId = 5444,
+    .orangePathEdit = false,
+    .payerColumn = "Payer's Name",
+    .recipientColumn = "Recipient's Name",
+    .recipientField = 9,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 627,
-                                   .caption = "Import 3921",
-                                   .pathEditId = 5442,
-                                   .browseId = 5443,
-                                   .acceptsDrops = false,
-                                   .hereInstruction = false,
-                                   .filerTinTypeShown = true,
-                                   .perShareDecimals = true};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 627,
+    .pathEditId = 5442,
+    .browseId = 5443,
+    .acceptsDrops = false,
+    .hereInstruction = false,
+    .filerTinTypeShown = true,
+    .perShareDecimals = true,
+});
 
 // The prices per share may hold four decimals when the import is set to keep them.
 constexpr AmountCheck kAmountChecks[] = {
@@ -53,14 +53,10 @@ constexpr AmountCheck kAmountChecks[] = {
     {layout::f3921::kBox4, "Box 4", AmountDecimals::ImportBox4Choice}};
 
 // No telephone field: the transferor's TIN is field 7 (the layout's roles).
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Exercise of an Incentive Stock Option Under Section 422(b)",
     .helpPath = "/software/3921.htm",
-    .payerCountText = "Number of Transferors",
+    .recipientCountText = "Number of Recipients",
     .payerWord = "Payer",
     .partyWord = "Recipient",
     .amountChecks = kAmountChecks,
@@ -73,66 +69,52 @@ constexpr RecordViewTraits kView{
     .emptyRecipientQuestion =
         "The employee name is empty. Do you still want to add this item to the list?",
     .emptyRowsNotice = true,
-    .payerCountCaption = "Number of Issuers"};
+    .payerCountCaption = "Number of Issuers",
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3921;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}},
-        .writesAccountNumber = true,
-        .combinedFiling = false,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 547, .last = 554, .kind = K::Date, .field = f::kBox1,
-                 .what = "date option granted", .required = true},
-                {.first = 555, .last = 562, .kind = K::Date, .field = f::kBox2,
-                 .what = "date option exercised", .required = true},
-                {.first = 563, .last = 570, .kind = K::Shares, .field = f::kBox5,
-                 .what = "number of shares transferred"},
-                {.first = 575, .last = 614, .kind = K::TextCut, .field = f::kBox6,
-                 .what = "if other than transferor information"},
-            },
+        .formFields = {
+            {.first = 547, .last = 554, .kind = K::Date, .field = f::kBox1,
+             .what = "date option granted", .required = true},
+            {.first = 555, .last = 562, .kind = K::Date, .field = f::kBox2,
+             .what = "date option exercised", .required = true},
+            {.first = 563, .last = 570, .kind = K::Shares, .field = f::kBox5,
+             .what = "number of shares transferred"},
+            {.first = 575, .last = 614, .kind = K::TextCut, .field = f::kBox6,
+             .what = "if other than transferor information"},
+        },
         .payerPhoneBlank = true,
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable3921Dlg",
-            605,
-            "Print Options",
-            kInfo.id,
-            9,
-            "3921 offset.txt",
-            {Left("0.30"), Top1("0.26"), Top2("3.93"), Top3("7.43")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBEnvelopes,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-                Plain("Copy D", "D", PageRule::ThreePerPage),
-            },
-        };
-        options.titleStyle = TitleStyle::Caption;
-        options.maskBox = false;
-        options.alignLink = false;
-        options.behalfLinkId = 5370;
-        options.okWritesOffsets = false;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable3921Dlg",
+        .dialogId = 605,
+        .recordColumn = 9,
+        .offsets = {Left("0.30"), Top1("0.26"), Top2("3.93"), Top3("7.43")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBEnvelopes,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+            Plain("Copy D", "D", PageRule::ThreePerPage),
+        },
+        .titleStyle = TitleStyle::Caption,
+        .maskBox = false,
+        .alignLink = false,
+        .behalfLinkId = 5370,
+        .okWritesOffsets = false,
+    });
     return kOptions;
 }
 

@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/3922/RecordFields3922.h"
@@ -26,25 +27,24 @@ constexpr FormInfo kInfo{
     .recipientWord = "Employee",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFire3922",
-                                     .formName = "3922",
-                                     .dialogId = 1299,
-                                     .caption = "3922 FIRE Wizard",
-                                     .outputPathEditId = 5904,
-                                     .orangePathEdit = false,
-                                     .payerCountLabel = "Number of Transferors",
-                                     .recipientCountLabel = "Number of Employees",
-                                     .recipientField = 9};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFire3922",
+    .dialogId = 1299,
+    .outputPathEditId = 5904,
+    .orangePathEdit = false,
+    .payerColumn = "Payer's Name",
+    .recipientColumn = "Recipient's Name",
+    .recipientField = 9,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 628,
-                                   .caption = "Import 3922",
-                                   .pathEditId = 5441,
-                                   .browseId = 5446,
-                                   .acceptsDrops = false,
-                                   .hereInstruction = false,
-                                   .filerTinTypeShown = true};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 628,
+    .pathEditId = 5441,
+    .browseId = 5446,
+    .acceptsDrops = false,
+    .hereInstruction = false,
+    .filerTinTypeShown = true,
+});
 
 constexpr AmountCheck kAmountChecks[] = {{layout::f3922::kBox3, "Box 3"},
                                          {layout::f3922::kBox4, "Box 4"},
@@ -52,15 +52,12 @@ constexpr AmountCheck kAmountChecks[] = {{layout::f3922::kBox3, "Box 3"},
                                          {layout::f3922::kBox8, "Box 8"}};
 
 // The payer line counts from 0 and names the employer's EIN; Copy B is always duplex.
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Transferor of Stock Acquired Through an Employee Stock Purchase Plan Under "
-             "Section 423(c)",
+        "Section 423(c)",
     .helpPath = "/software/3922.htm",
     .payerCountText = "Number of Corporations",
+    .recipientCountText = "Number of Recipients",
     .payerWord = "Payer",
     .partyWord = "Recipient",
     .amountChecks = kAmountChecks,
@@ -74,65 +71,51 @@ constexpr RecordViewTraits kView{
     .payerLineZeroBased = true,
     .emptyRowsNotice = true,
     .copyBSides = "duplex",
-    .payerCountCaption = "Number of Issuers"};
+    .payerCountCaption = "Number of Issuers",
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::f3922;
     using K = FireFieldKind;
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'3', f::kBox3}, {'4', f::kBox4}, {'5', f::kBox5}, {'8', f::kBox8}},
-        .writesAccountNumber = true,
-        .combinedFiling = false,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                {.first = 547, .last = 554, .kind = K::Date, .field = f::kBox1,
-                 .what = "date option granted", .required = true},
-                {.first = 555, .last = 562, .kind = K::Date, .field = f::kBox2,
-                 .what = "date option exercised", .required = true},
-                {.first = 563, .last = 570, .kind = K::Shares, .field = f::kBox6,
-                 .what = "number of shares transferred"},
-                {.first = 571, .last = 578, .kind = K::Date, .field = f::kBox7,
-                 .what = "date legal title transferred", .required = true},
-            },
+        .formFields = {
+            {.first = 547, .last = 554, .kind = K::Date, .field = f::kBox1,
+             .what = "date option granted", .required = true},
+            {.first = 555, .last = 562, .kind = K::Date, .field = f::kBox2,
+             .what = "date option exercised", .required = true},
+            {.first = 563, .last = 570, .kind = K::Shares, .field = f::kBox6,
+             .what = "number of shares transferred"},
+            {.first = 571, .last = 578, .kind = K::Date, .field = f::kBox7,
+             .what = "date legal title transferred", .required = true},
+        },
         .payerPhoneBlank = true,
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTable3922Dlg",
-            1298,
-            "Print Options",
-            kInfo.id,
-            9,
-            "3922 offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.43")},
-            YearList::TaxYears,
-            0,
-            {
-                kRow1096,
-                kB3,
-                kBEnvelopes,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::ThreePerPage),
-            },
-        };
-        options.titleStyle = TitleStyle::Caption;
-        options.maskBox = false;
-        options.alignLink = false;
-        options.behalfLinkId = 5370;
-        options.okWritesOffsets = false;
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTable3922Dlg",
+        .dialogId = 1298,
+        .recordColumn = 9,
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.43")},
+        .years = YearList::TaxYears,
+        .rows = {
+            kRow1096,
+            kB3,
+            kBEnvelopes,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::ThreePerPage),
+        },
+        .titleStyle = TitleStyle::Caption,
+        .maskBox = false,
+        .alignLink = false,
+        .behalfLinkId = 5370,
+        .okWritesOffsets = false,
+    });
     return kOptions;
 }
 

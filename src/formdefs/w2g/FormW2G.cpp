@@ -1,4 +1,5 @@
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormParts.h"
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/w2g/RecordFieldsW2G.h"
@@ -23,28 +24,27 @@ constexpr FormInfo kInfo{
     .recipientWord = "Winner",
 };
 
-constexpr FireWizardForm kFireWizard{.formId = kInfo.id,
-                                     .className = "CFireW2G",
-                                     .formName = "1099-W2G",
-                                     .dialogId = 574,
-                                     .caption = "W-2G FIRE Wizard",
-                                     .outputPathEditId = 5814,
-                                     .recipientCountLabel = "Number of Winners",
-                                     .payerColumn = "Trustee's Name",
-                                     .recipientColumn = "Participant's Name",
-                                     .payerField = 1,
-                                     .recipientField = 8,
-                                     .saveButtonId = 5852,
-                                     .createButtonId = 5849,
-                                     .viewFilesButtonId = 5850};
+constexpr FireWizardForm kFireWizard = FireWizardOf<kInfo>({
+    .className = "CFireW2G",
+    .formName = "1099-W2G",
+    .dialogId = 574,
+    .outputPathEditId = 5814,
+    .payerColumn = "Trustee's Name",
+    .recipientColumn = "Participant's Name",
+    .payerField = 1,
+    .recipientField = 8,
+    .saveButtonId = 5852,
+    .createButtonId = 5849,
+    .viewFilesButtonId = 5850,
+});
 
-constexpr ImportDialogInfo kImport{.formId = kInfo.id,
-                                   .dialogId = 602,
-                                   .caption = "Import W-2G",
-                                   .pathEditId = 5814,
-                                   .browseId = 5839,
-                                   .voidColumnOffered = true,
-                                   .tinTypeFromDashes = false};
+constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
+    .dialogId = 602,
+    .pathEditId = 5814,
+    .browseId = 5839,
+    .voidColumnOffered = true,
+    .tinTypeFromDashes = false,
+});
 
 constexpr AmountCheck kAmountChecks[] = {
     {layout::w2g::kBox1, "Box 1"},   {layout::w2g::kBox4, "Box 4"},
@@ -53,16 +53,9 @@ constexpr AmountCheck kAmountChecks[] = {
     {layout::w2g::kBox17, "Box 17"}};
 
 // The record has no void mark: its corrected mark is field 0 (the layout's roles).
-constexpr RecordViewTraits kView{
-    .formId = kInfo.id,
-    .viewNumber = kInfo.viewNumber,
-    .formName = kInfo.longName,
-    .formCode = kInfo.shortCode,
+constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Certain Gambling Winnings",
     .helpPath = "/software/w-2g.htm",
-    .recipientCountText = "Number of Winners",
-    .payerWord = kInfo.payerWord,
-    .partyWord = kInfo.recipientWord,
     .amountChecks = kAmountChecks,
     .recordListId = 4105,
     .payerCountEditId = 5353,
@@ -70,80 +63,68 @@ constexpr RecordViewTraits kView{
     .importResultsEditId = 5879,
     .titleStaticId = 5683,
     .emptyRecipientQuestion =
-        "The winner's name is empty. Do you still want to add this item to the list?"};
+        "The winner's name is empty. Do you still want to add this item to the list?",
+});
 
 const FireFormDescriptor& Fire() {
     namespace f = layout::w2g;
     using K = FireFieldKind;
     // Code 2 carries box 4. The record has no void mark and no account number; its payer
     // block starts at field 1 (the record layout's roles say where).
-    static const FireFormDescriptor kForm{
-        .formId = kInfo.id,
-        .formName = kInfo.longName,
+    static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'1', f::kBox1}, {'2', f::kBox4}, {'7', f::kBox7}},
         .writesAccountNumber = false,
-        .combinedFiling = false,
-        .stateTotalsReset = FireStateTotalsReset::PerPayer,
-        .formFields =
-            {
-                // List positions 0-8, horse race track to other, are the codes 1-9.
-                {.first = 547, .last = 547, .kind = K::IndexCode, .field = f::kBox3,
-                 .literal = "123456789", .what = "type of wager code", .required = true},
-                {.first = 548, .last = 555, .kind = K::DateParts, .field = f::kBox2Month,
-                 .field2 = f::kBox2Day, .what = "date won", .field3 = f::kBox2Year,
-                 .required = true},
-                // Ticket numbers and identifications: a cut one would name another.
-                {.first = 556, .last = 570, .kind = K::Text, .field = f::kBox5,
-                 .what = "transaction"},
-                {.first = 571, .last = 575, .kind = K::Text, .field = f::kBox6,
-                 .what = "race"},
-                {.first = 576, .last = 580, .kind = K::Text, .field = f::kBox8,
-                 .what = "cashier"},
-                {.first = 581, .last = 585, .kind = K::Text, .field = f::kBox10,
-                 .what = "window"},
-                {.first = 586, .last = 600, .kind = K::Text, .field = f::kBox11,
-                 .what = "first identification"},
-                {.first = 601, .last = 615, .kind = K::Text, .field = f::kBox12,
-                 .what = "second identification"},
-                {.first = 723, .last = 734, .kind = K::Amount, .field = f::kBox15,
-                 .what = "state income tax withheld"},
-                {.first = 735, .last = 746, .kind = K::Amount, .field = f::kBox17,
-                 .what = "local income tax withheld"},
-            },
+        .formFields = {
+            // List positions 0-8, horse race track to other, are the codes 1-9.
+            {.first = 547, .last = 547, .kind = K::IndexCode, .field = f::kBox3,
+             .literal = "123456789", .what = "type of wager code", .required = true},
+            {.first = 548, .last = 555, .kind = K::DateParts, .field = f::kBox2Month,
+             .field2 = f::kBox2Day, .what = "date won", .field3 = f::kBox2Year,
+             .required = true},
+            // Ticket numbers and identifications: a cut one would name another.
+            {.first = 556, .last = 570, .kind = K::Text, .field = f::kBox5,
+             .what = "transaction"},
+            {.first = 571, .last = 575, .kind = K::Text, .field = f::kBox6,
+             .what = "race"},
+            {.first = 576, .last = 580, .kind = K::Text, .field = f::kBox8,
+             .what = "cashier"},
+            {.first = 581, .last = 585, .kind = K::Text, .field = f::kBox10,
+             .what = "window"},
+            {.first = 586, .last = 600, .kind = K::Text, .field = f::kBox11,
+             .what = "first identification"},
+            {.first = 601, .last = 615, .kind = K::Text, .field = f::kBox12,
+             .what = "second identification"},
+            {.first = 723, .last = 734, .kind = K::Amount, .field = f::kBox15,
+             .what = "state income tax withheld"},
+            {.first = 735, .last = 746, .kind = K::Amount, .field = f::kBox17,
+             .what = "local income tax withheld"},
+        },
         .folderName = "1099-W2G",
-    };
+    });
     return kForm;
 }
 
 
 const PrintOptionsFormDef& PrintOptions() {
     using namespace copy_rows;
-    static const PrintOptionsFormDef kOptions = [] {
-        PrintOptionsFormDef options{
-            kInfo.shortCode,
-            kInfo.longName,
-            "CPrintTableW2gDlg",
-            547,
-            "Print Options",
-            kInfo.id,
-            8,
-            "1099-w2g offset.txt",
-            {Left("0.30"), Top1("0.23"), Top2("5.14")},
-            YearList::PrintYears,
-            1,
-            {
-                kRow1096,
-                kB2,
-                kBInstructions,
-                kBDuplex,
-                Plain("Copy C", "C", PageRule::TwoPerPage),
-                Plain("Copy D", "D", PageRule::TwoPerPage),
-                Plain("Copy 1", "1", PageRule::TwoPerPage),
-                Plain("Copy 2", "2", PageRule::TwoPerPage),
-            },
-        };
-        return options;
-    }();
+    static const PrintOptionsFormDef kOptions = PrintOptionsOf<kInfo>({
+        .dialogClass = "CPrintTableW2gDlg",
+        .dialogId = 547,
+        .recordColumn = 8,
+        .offsetsFile = "1099-w2g offset.txt",
+        .offsets = {Left("0.30"), Top1("0.23"), Top2("5.14")},
+        .years = YearList::PrintYears,
+        .rows = {
+            kRow1096,
+            kB2,
+            kBInstructions,
+            kBDuplex,
+            Plain("Copy C", "C", PageRule::TwoPerPage),
+            Plain("Copy D", "D", PageRule::TwoPerPage),
+            Plain("Copy 1", "1", PageRule::TwoPerPage),
+            Plain("Copy 2", "2", PageRule::TwoPerPage),
+        },
+    });
     return kOptions;
 }
 
