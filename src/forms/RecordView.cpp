@@ -384,6 +384,16 @@ bool CRecordView::ImportSink::Take(RecordRow&& row) {
     return m_view.m_records.RowCount() < m_limit && m_view.m_records.Append(row);
 }
 
+int CRecordView::ImportSink::Room() const {
+    std::lock_guard<RecordLock> guard(m_view.m_recordLock);
+    return std::max(0, m_limit - m_view.m_records.RowCount());
+}
+
+void CRecordView::ImportSink::Digest() {
+    std::lock_guard<RecordLock> guard(m_view.m_recordLock);
+    m_view.m_checks.CheckAppended(m_view.m_traits, m_view.m_records);
+}
+
 void CRecordView::ImportSink::Rewind() {
     std::lock_guard<RecordLock> guard(m_view.m_recordLock);
     m_view.m_records.Truncate(m_start);

@@ -194,6 +194,9 @@ private:
     public:
         explicit ImportSink(CRecordView& view);
         bool Take(RecordRow&& row) override;
+        int Room() const override;
+        // The checks of the rows taken so far, while the import reads on.
+        void Digest() override;
         void Rewind() override;
 
     private:

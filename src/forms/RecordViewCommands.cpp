@@ -97,12 +97,11 @@ void CRecordView::OnImport() {
     }
     // What came in, then what the import wrote, then the checks of the whole table.
     // The counts go in front of the report in place: a report of every record is large.
-    QString report =
-        WritePotentialErrorsReport(QString(), imported ? result.ImportLines() : std::string());
+    std::string report = WriteReport(QString(), imported ? result.ImportLines() : std::string());
     if (imported)
-        report.prepend(ImportCountsLine(result));
-    ShowImportErrors(report);
-    report.clear();
+        report.insert(0, ImportCountsLine(result).toStdString());
+    ShowImportErrors(platform::FromWin1252(report));
+    std::string().swap(report);
     UpdateRecordSummary();
     if (m_traits.stateMandatesNotice)
         ShowStateMandatesNotice();
