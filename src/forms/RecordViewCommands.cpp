@@ -96,12 +96,15 @@ void CRecordView::OnImport() {
         }
     }
     // What came in, then what the import wrote, then the checks of the whole table.
-    // The counts go in front of the report in place: a report of every record is large.
+    // The counts go in front of the report in place, and the report goes before the panel
+    // takes its text: a report of every record is large.
     std::string report = WriteReport(QString(), imported ? result.ImportLines() : std::string());
     if (imported)
         report.insert(0, ImportCountsLine(result).toStdString());
-    ShowImportErrors(platform::FromWin1252(report));
+    QString panel = platform::FromWin1252(report);
     std::string().swap(report);
+    ShowImportErrors(panel);
+    panel.clear();
     UpdateRecordSummary();
     if (m_traits.stateMandatesNotice)
         ShowStateMandatesNotice();
