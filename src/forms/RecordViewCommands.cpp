@@ -96,15 +96,14 @@ void CRecordView::OnImport() {
         }
     }
     // What came in, then what the import wrote, then the checks of the whole table.
-    // The counts go in front of the report in place, and the report goes before the panel
-    // takes its text: a report of every record is large.
+    // The counts go in front of the report as it becomes the panel's text: a report of every
+    // record is large.
     std::string report = WriteReport(QString(), imported ? result.ImportLines() : std::string());
-    if (imported)
-        report.insert(0, ImportCountsLine(result).toStdString());
-    QString panel = platform::FromWin1252(report);
-    std::string().swap(report);
+    QString panel = imported ? ImportCountsLine(result) : QString();
+    platform::AppendFromWin1252(panel, report);
     ShowImportErrors(panel);
     panel.clear();
+    std::string().swap(report);
     UpdateRecordSummary();
     if (m_traits.stateMandatesNotice)
         ShowStateMandatesNotice();
