@@ -75,21 +75,37 @@ XlFormLayout MakeLayout(FormId formId, const char* columnsClass, int fieldCount,
 
 namespace {
 
+// Layouts added at run time (RegisterXlFormLayout), and whether the registry was built.
+std::vector<XlFormLayout (*)()>& Added() {
+    static std::vector<XlFormLayout (*)()> added;
+    return added;
+}
+bool g_registryBuilt = false;
+
 struct LayoutRegistry {
     std::array<XlFormLayout, kFormCount> layouts;
     std::vector<FormId> forms;
 
+    void Add(XlFormLayout layout) {
+        const size_t slot = static_cast<size_t>(ToFormIndex(*layout.formId));
+        if (slot >= layouts.size() || layouts[slot].formId)
+            return;
+        forms.push_back(*layout.formId);
+        layouts[slot] = std::move(layout);
+    }
+
     LayoutRegistry() {
+        g_registryBuilt = true;
         using namespace xl_layouts;
         for (XlFormLayout layout :
              {Layout1097BTC(), Layout1098(),     Layout1098C(),   Layout1098E(),    Layout1098F(),
               Layout1098T(),   Layout1099A(),    Layout1099B(),   Layout1099C(),    Layout1099CAP(),
               Layout1099DIV(), Layout1099G(),    Layout1099H(),   Layout1099INT(),  Layout1099K(),
               Layout1099LTC(), Layout1099MISC(), Layout1099NEC(), Layout1099PATR(), Layout1099R(),
-              Layout1099S(),   Layout1099SA(),   LayoutW2G(),     Layout3921(),     Layout3922()}) {
-            forms.push_back(*layout.formId);
-            layouts[static_cast<size_t>(ToFormIndex(*layout.formId))] = std::move(layout);
-        }
+              Layout1099S(),   Layout1099SA(),   LayoutW2G(),     Layout3921(),     Layout3922()})
+            Add(std::move(layout));
+        for (XlFormLayout (*layout)() : Added())
+            Add(layout());
     }
 };
 
@@ -112,6 +128,13 @@ XlReader ImportReader(const XlColumnSpec& def, const XlImportOptions& options) {
 }
 
 } // namespace
+
+bool RegisterXlFormLayout(XlFormLayout (*layout)()) {
+    if (g_registryBuilt || !layout)
+        return false;
+    Added().push_back(layout);
+    return true;
+}
 
 const XlFormLayout* GetXlFormLayout(FormId formId) {
     const XlFormLayout& layout = Registry().layouts[static_cast<size_t>(ToFormIndex(formId))];
