@@ -551,14 +551,22 @@ int ImportLineCount(const std::string& importLines) {
     return static_cast<int>(std::count(importLines.begin(), importLines.end(), '\n'));
 }
 
-QString PotentialErrorsText(const std::string& importLines, const std::string& findings) {
+void AppendPotentialErrorsText(QString& text, const std::string& importLines,
+                               const std::string& findings) {
     // The findings of a large table are converted straight from where they are kept.
     if (ReadsBackAsIs(importLines) && ReadsBackAsIs(findings)) {
-        if (importLines.empty())
-            return platform::FromWin1252(findings);
-        return platform::FromWin1252(importLines) + platform::FromWin1252(findings);
+        text.reserve(text.size() + static_cast<qsizetype>(importLines.size() + findings.size()));
+        platform::AppendFromWin1252(text, importLines);
+        platform::AppendFromWin1252(text, findings);
+        return;
     }
-    return platform::FromWin1252(AsReadBack(importLines + findings));
+    platform::AppendFromWin1252(text, AsReadBack(importLines + findings));
+}
+
+QString PotentialErrorsText(const std::string& importLines, const std::string& findings) {
+    QString text;
+    AppendPotentialErrorsText(text, importLines, findings);
+    return text;
 }
 
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,

@@ -101,6 +101,9 @@ int ImportLineCount(const std::string& importLines);
 // The report of `findings` with `importLines` in front, as its file reads back, without writing
 // it: what the results panel shows. Empty when both are.
 QString PotentialErrorsText(const std::string& importLines, const std::string& findings);
+// The same text added after what `text` holds, without a second copy of a large report.
+void AppendPotentialErrorsText(QString& text, const std::string& importLines,
+                               const std::string& findings);
 
 // The two box checks of Form 1097-BTC, in the manner of the shared validators.
 int CheckBox2aCode(std::string& report, int recordIndex, const std::string& payeeName,

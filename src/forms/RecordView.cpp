@@ -385,6 +385,16 @@ bool CRecordView::ImportSink::Take(RecordRow&& row) {
     return m_view.m_records.RowCount() < m_limit && m_view.m_records.Append(row);
 }
 
+int CRecordView::ImportSink::Room() const {
+    std::lock_guard<RecordLock> guard(m_view.m_recordLock);
+    return std::max(0, m_limit - m_view.m_records.RowCount());
+}
+
+void CRecordView::ImportSink::Digest() {
+    std::lock_guard<RecordLock> guard(m_view.m_recordLock);
+    m_view.m_checks.CheckAppended(m_view.m_traits, m_view.m_records);
+}
+
 void CRecordView::ImportSink::Rewind() {
     std::lock_guard<RecordLock> guard(m_view.m_recordLock);
     m_view.m_records.Truncate(m_start);
@@ -638,6 +648,11 @@ void CRecordView::TakeReport(const std::string& importLines) {
 
 QString CRecordView::ReportText() const {
     return PotentialErrorsText(m_reportImportLines, m_checks.Text());
+}
+
+QString CRecordView::ReportTextAfter(QString front) const {
+    AppendPotentialErrorsText(front, m_reportImportLines, m_checks.Text());
+    return front;
 }
 
 void CRecordView::SetPotentialErrorCount(int count) {

@@ -183,6 +183,7 @@ private:
     void TakeReport(const std::string& importLines);
     // The text of the last report as the panel shows it.
     QString ReportText() const;
+    QString ReportTextAfter(QString front) const;
     // Writes the report of the findings kept; its text as the panel shows it (Windows-1252).
     std::string WriteReport(const QString& folder, const std::string& importLines);
     void SetPotentialErrorCount(int count);
@@ -204,6 +205,9 @@ private:
     public:
         explicit ImportSink(CRecordView& view);
         bool Take(RecordRow&& row) override;
+        int Room() const override;
+        // The checks of the rows taken so far, while the import reads on.
+        void Digest() override;
         void Rewind() override;
 
     private:

@@ -96,13 +96,12 @@ void CRecordView::OnImport() {
         }
     }
     // What came in, then what the import wrote, then the checks of the whole table.
-    // The counts go in front of the report in place: a report of every record is large.
+    // The counts go in front of the report as it becomes the panel's text: a report of every
+    // record is large.
     TakeReport(imported ? result.ImportLines() : std::string());
-    QString report = ReportText();
-    if (imported)
-        report.prepend(ImportCountsLine(result));
-    ShowImportErrors(report);
-    report.clear();
+    QString panel = ReportTextAfter(imported ? ImportCountsLine(result) : QString());
+    ShowImportErrors(panel);
+    panel.clear();
     UpdateRecordSummary();
     if (m_traits.stateMandatesNotice)
         ShowStateMandatesNotice();

@@ -134,11 +134,9 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     const bool imported = result.Imported();
     StoreInDocument();
     TakeReport(imported ? result.ImportLines() : std::string());
-    QString report = ReportText();
-    if (imported)
-        report.prepend(ImportCountsLine(result));
-    ShowImportErrors(report);
-    report.clear();
+    QString panel = ReportTextAfter(imported ? ImportCountsLine(result) : QString());
+    ShowImportErrors(panel);
+    panel.clear();
     UpdateRecordSummary();
     ShowWorkingOnList({});
     if (imported) {

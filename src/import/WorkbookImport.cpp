@@ -10,8 +10,13 @@
 #include "platform/Win1252.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 bool WorkbookImportResult::ShowBox1Notice() const {
     const XlFormLayout* layout = formId ? GetXlFormLayout(*formId) : nullptr;
@@ -36,6 +41,127 @@ std::string EmptyRowsLine(int from, int to) {
         return "Row " + platform::FormatInt(from) + " is empty.\r\n";
     return "Rows " + WithThousands(from) + "\x96" + WithThousands(to) + " are empty.\r\n";
 }
+
+// Hands the rows to a sink that knows its room on a thread of its own, a batch at a time,
+// so that the store takes one batch while the next rows are read. The batches come back to
+// be filled again.
+class RowAppender {
+public:
+    explicit RowAppender(ImportRowSink& sink) : m_sink(sink), m_thread([this]() { Run(); }) {}
+    ~RowAppender() { Stop(true); }
+    RowAppender(const RowAppender&) = delete;
+    RowAppender& operator=(const RowAppender&) = delete;
+
+    void Take(RecordRow&& row) {
+        m_filling.push_back(std::move(row));
+        if (m_filling.size() >= kBatchRows)
+            Hand();
+    }
+    // Waits until the sink has been offered every row; returns how many it refused.
+    int Finish() {
+        Hand();
+        Stop(false);
+        if (m_failure)
+            std::rethrow_exception(std::exchange(m_failure, nullptr));
+        return m_refused;
+    }
+    // Drops the rows not offered yet and waits for the sink to be left alone.
+    void Abandon() { Stop(true); }
+
+private:
+    static constexpr std::size_t kBatchRows = 256;
+    static constexpr std::size_t kBatchesAhead = 8;
+    static constexpr std::size_t kDigestRows = 8192;
+
+    void Hand() {
+        if (m_filling.empty())
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this]() { return m_queue.size() < kBatchesAhead || m_stopped; });
+        m_queue.push_back(std::move(m_filling));
+        m_filling = std::vector<RecordRow>();
+        if (!m_spare.empty()) {
+            m_filling = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        lock.unlock();
+        m_changed.notify_all();
+    }
+
+    void Run() {
+        for (;;) {
+            std::vector<RecordRow> batch;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this]() { return m_stop || !m_queue.empty(); });
+                if (m_queue.empty() || m_drop) {
+                    if (!m_drop && !m_failure && m_undigested > 0) {
+                        lock.unlock();
+                        DigestRest();
+                        lock.lock();
+                    }
+                    m_stopped = true;
+                    m_changed.notify_all();
+                    return;
+                }
+                batch = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            m_changed.notify_all();
+            try {
+                for (RecordRow& row : batch) {
+                    if (!m_failure && !m_sink.Take(std::move(row)))
+                        ++m_refused;
+                }
+                m_undigested += batch.size();
+                if (!m_failure && m_undigested >= kDigestRows) {
+                    m_undigested = 0;
+                    m_sink.Digest();
+                }
+            } catch (...) {
+                // said where the import waits for its rows; the rest are not offered
+                m_failure = std::current_exception();
+            }
+            batch.clear();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_spare.push_back(std::move(batch));
+        }
+    }
+
+    void DigestRest() {
+        m_undigested = 0;
+        try {
+            m_sink.Digest();
+        } catch (...) {
+            m_failure = std::current_exception();
+        }
+    }
+
+    void Stop(bool drop) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+            m_drop = m_drop || drop;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    ImportRowSink& m_sink;
+    std::vector<RecordRow> m_filling;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<RecordRow>> m_queue;
+    std::vector<std::vector<RecordRow>> m_spare;
+    bool m_stop = false;
+    bool m_drop = false;
+    bool m_stopped = false;
+    int m_refused = 0;
+    std::size_t m_undigested = 0;
+    std::exception_ptr m_failure;
+    std::thread m_thread; // last: it starts once the rest is made
+};
 
 WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sheetIndex,
                                       const XlImportOptions& options,
@@ -104,6 +230,12 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
     bool counting = false;
     const std::vector<bool> testedColumns = XlEmptyTestColumns(*layout);
     std::string rowNotes;
+    // A sink that knows its room takes the rows on a thread of its own, up to that room.
+    const int room = sink ? sink->Room() : -1;
+    std::optional<RowAppender> appender;
+    if (room >= 0)
+        appender.emplace(*sink);
+    int handed = 0;
     auto countRow = [&](int row, bool holds) {
         ++result.rowsRead;
         if (holds) {
@@ -130,6 +262,18 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             result.rows.push_back(
                 XlBuildRecordRow(*layout, book.get(), sheet, row, options, &result.importNotes));
             ++result.recordCount;
+        } else if (appender) {
+            // past the room a row is not built, as a refused row says nothing in the notes
+            if (handed < room) {
+                appender->Take(
+                    XlBuildRecordRow(*layout, book.get(), sheet, row, options, &result.importNotes));
+                ++handed;
+                ++result.recordCount;
+            } else {
+                full = true;
+                ++result.refusedCount;
+                counting = sheet->countRowsFromNext(testedColumns);
+            }
         } else {
             // a row that is not taken says nothing in the notes
             rowNotes.clear();
@@ -143,7 +287,18 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             }
         }
     };
+    // Rows the sink was offered past its room are counted as refused.
+    auto finishRows = [&]() {
+        if (!appender)
+            return;
+        const int refused = appender->Finish();
+        appender.reset();
+        result.recordCount -= refused;
+        result.refusedCount += refused;
+    };
     auto cancelled = [&]() {
+        if (appender)
+            appender->Abandon();
         if (sink)
             sink->Rewind();
         result = WorkbookImportResult();
@@ -153,6 +308,8 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
     };
     auto failed = [&]() {
         // the sheet itself could not be read: never report that as an empty sheet
+        if (appender)
+            appender->Abandon();
         if (sink)
             sink->Rewind();
         result = WorkbookImportResult();
@@ -190,6 +347,7 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             return cancelled();
         if (scanned == 0 || book->loadError() != xl::LoadError::None)
             return failed();
+        finishRows();
         endEmptyRun();
         if (next <= 1) {
             result = WorkbookImportResult();
@@ -201,6 +359,12 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
         return result;
     }
     // Rows out of order, or a reader that holds its sheets whole: read the sheet whole.
+    if (appender) {
+        appender->Abandon();
+        appender.reset();
+        appender.emplace(*sink);
+    }
+    handed = 0;
     if (sink)
         sink->Rewind();
     full = counting = false;
@@ -228,9 +392,10 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
         if (progress && ((row & 0x3FF) == 0 || row + 1 == last))
             progress(row, last - 1);
     }
-    endEmptyRun();
     if (cancel && cancel->load())
         return cancelled();
+    finishRows();
+    endEmptyRun();
     return result;
 }
 

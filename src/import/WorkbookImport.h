@@ -52,13 +52,19 @@ struct WorkbookImportResult {
 using ImportProgressFn = std::function<void(int done, int total)>;
 
 // Where an import puts its records as they are read, so that neither the sheet nor a second
-// copy of the records is held. Called from the thread that imports.
+// copy of the records is held. Called from the threads of the import, one call at a time.
 class ImportRowSink {
 public:
     virtual ~ImportRowSink() = default;
     // False when there is no room for the row: it is not taken, and the rows after it are
     // only counted (see WorkbookImportResult::refusedCount).
     virtual bool Take(RecordRow&& row) = 0;
+    // How many more rows it takes, when it knows: the import then hands it the rows on a
+    // thread of their own while it reads the next. -1 when it does not know.
+    virtual int Room() const { return -1; }
+    // With a room, called now and then on the thread that takes the rows, between them: the
+    // sink may work through the rows taken so far there while the next ones are read.
+    virtual void Digest() {}
     // Gives back every row taken: the sheet is read again from its start, or the import ends
     // with nothing imported.
     virtual void Rewind() = 0;

@@ -13,6 +13,7 @@
 namespace xl::detail {
 
 const CellData* SheetData::Cell(int row, int col) const {
+    row -= firstRow;
     if (row < 0 || col < 0 || row >= static_cast<int>(rows.size()))
         return nullptr;
     const auto& cells = rows[row];
@@ -22,6 +23,7 @@ const CellData* SheetData::Cell(int row, int col) const {
 }
 
 CellData& SheetData::Put(int row, int col) {
+    row -= firstRow;
     if (row >= static_cast<int>(rows.size()))
         rows.resize(row + 1);
     auto& cells = rows[row];
@@ -39,7 +41,7 @@ int SheetData::LastRow() const {
     for (int row = static_cast<int>(rows.size()); row > 0; --row) {
         for (const CellData& cell : rows[row - 1]) {
             if (cell.type != CELLTYPE_EMPTY)
-                return row;
+                return firstRow + row;
         }
     }
     return 0;
@@ -421,6 +423,7 @@ int SheetImpl::scanRows(const std::function<bool(int row)>& onRow,
     m_scanning = nullptr;
     m_data.rows.clear();
     m_data.rows.shrink_to_fit();
+    m_data.firstRow = 0;
     m_data.strings.clear();
     m_data.strings.shrink_to_fit();
     m_loaded = false;

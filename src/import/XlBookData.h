@@ -43,7 +43,10 @@ struct TextPool {
 
 struct SheetData {
     std::string name;
+    // rows[i] is sheet row firstRow + i: a sheet read row by row keeps only the row being
+    // handed over, without a slot for every row before it.
     std::vector<std::vector<CellData>> rows;
+    int firstRow = 0;
     // A text cell's index below the shared count names a shared string, else strings[index -
     // shared count].
     const TextPool* shared = nullptr;

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <functional>
 #include <string_view>
 #include <cstdio>
@@ -231,15 +235,17 @@ public:
                 kept = holds = false;
                 return;
             }
-            if (current >= static_cast<int>(sheet.rows.size()))
+            const int at = current - sheet.firstRow;
+            if (at < 0 || at >= static_cast<int>(sheet.rows.size()))
                 return;
-            std::vector<CellData>& cells = sheet.rows[static_cast<std::size_t>(current)];
+            std::vector<CellData>& cells = sheet.rows[static_cast<std::size_t>(at)];
             if (!cells.empty() && !load.onRow(current)) {
                 load.stopped = true;
                 halt = true;
             }
             counting = load.countColumns != nullptr;
-            std::vector<CellData>().swap(cells);
+            // the row's room serves the next row
+            cells.clear();
             sheet.strings.clear();
         };
         SheetScanner* self = nullptr;
@@ -256,6 +262,7 @@ public:
                 if (halt)
                     return;
                 current = cell.row;
+                sheet.firstRow = current;
             }
             if (counting) {
                 kept = kept || CellKept(cell, maxColumns);
@@ -272,16 +279,13 @@ public:
         std::uint64_t readBytes = 0;
         std::vector<char> pending;
         const PartRead read = StreamPart(
-            m_parts[index], kMaxSheetPartBytes, [&](const char* data, std::size_t size) {
-                pending.insert(pending.end(), data, data + size);
-                const std::size_t used =
-                    scanner.Feed(pending.data(), pending.data() + pending.size(), size == 0);
-                pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
+            m_parts[index], kMaxSheetPartBytes, [&](char* data, std::size_t size) {
+                const std::size_t left = FeedPiece(pending, data, size, scanner);
                 readBytes += size;
                 if (load.onBytes)
                     load.onBytes(readBytes, std::max(partBytes, readBytes));
                 // one cell larger than this is no cell of a real workbook
-                return !halt && !scanner.Done() && pending.size() <= kMaxPendingBytes;
+                return !halt && !scanner.Done() && left <= kMaxPendingBytes;
             });
         if (halt)
             return false;
@@ -325,10 +329,17 @@ private:
         return stat.size;
     }
 
+    // Room in front of each piece for the bytes the piece before left unread, so that a cell
+    // cut between two pieces is put together without copying the piece.
+    static constexpr std::size_t kHeadroom = std::size_t{64} << 10;
+    static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+    // Parts past this size inflate on a thread of their own while the pieces before are read.
+    static constexpr std::uint64_t kAheadBytes = std::uint64_t{4} << 20;
+
     // Hands the part's bytes to `sink` in pieces and once more with none at the end; the sink
-    // returns false to stop.
+    // returns false to stop. Each piece may be written kHeadroom bytes in front of its start.
     PartRead StreamPart(const std::string& name, std::uint64_t limit,
-                        const std::function<bool(const char*, std::size_t)>& sink) {
+                        const std::function<bool(char*, std::size_t)>& sink) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat(m_archive, name.c_str(), 0, &stat) != 0)
@@ -342,33 +353,151 @@ private:
         zip_file_t* file = zip_fopen(m_archive, name.c_str(), 0);
         if (!file)
             return PartRead::Damaged;
-        std::vector<char> chunk(std::size_t{1} << 20);
         std::uint64_t total = 0;
-        PartRead result = PartRead::Ok;
-        for (;;) {
-            const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
-            if (got < 0) {
-                result = PartRead::Damaged;
-                break;
-            }
-            if (got == 0) {
-                if (!sink(chunk.data(), 0))
-                    result = PartRead::Stopped;
-                break;
-            }
+        // One piece inflated into `piece`: Ok with its size, or why the part ends here.
+        auto inflateInto = [&](std::vector<char>& piece, std::size_t& size) {
+            const zip_int64_t got = zip_fread(file, piece.data() + kHeadroom, kPieceBytes);
+            size = 0;
+            if (got < 0)
+                return PartRead::Damaged;
             total += static_cast<std::uint64_t>(got);
-            if (total > limit ||
-                (total > kBombCheckBytes && total / kBombRatio > compressed)) {
-                result = PartRead::TooLarge;
-                break;
-            }
-            if (!sink(chunk.data(), static_cast<std::size_t>(got))) {
-                result = PartRead::Stopped;
-                break;
-            }
-        }
+            if (total > limit || (total > kBombCheckBytes && total / kBombRatio > compressed))
+                return PartRead::TooLarge;
+            size = static_cast<std::size_t>(got);
+            return PartRead::Ok;
+        };
+        const bool ahead = !(stat.valid & ZIP_STAT_SIZE) || stat.size > kAheadBytes;
+        const PartRead result = ahead ? StreamAhead(inflateInto, sink) : StreamInline(inflateInto, sink);
         zip_fclose(file);
         return result;
+    }
+
+    template <class Inflate>
+    static PartRead StreamInline(Inflate& inflateInto, const std::function<bool(char*, std::size_t)>& sink) {
+        std::vector<char> piece(kHeadroom + kPieceBytes);
+        for (;;) {
+            std::size_t size = 0;
+            const PartRead read = inflateInto(piece, size);
+            if (read != PartRead::Ok)
+                return read;
+            if (!sink(piece.data() + kHeadroom, size))
+                return PartRead::Stopped;
+            if (size == 0)
+                return PartRead::Ok;
+        }
+    }
+
+    // The next pieces inflate on another thread while the sink reads this one.
+    template <class Inflate>
+    static PartRead StreamAhead(Inflate& inflateInto, const std::function<bool(char*, std::size_t)>& sink) {
+        constexpr int kPieces = 3;
+        std::vector<char> pieces[kPieces];
+        std::size_t sizes[kPieces] = {};
+        for (auto& piece : pieces)
+            piece.resize(kHeadroom + kPieceBytes);
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<int> ready;
+        std::deque<int> unused{0, 1, 2};
+        bool stop = false;
+        bool ended = false;
+        PartRead end = PartRead::Ok;
+        std::thread inflater([&]() {
+            for (;;) {
+                int at = -1;
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    changed.wait(lock, [&]() { return stop || !unused.empty(); });
+                    if (stop)
+                        return;
+                    at = unused.front();
+                    unused.pop_front();
+                }
+                std::size_t size = 0;
+                PartRead read = PartRead::Ok;
+                try {
+                    read = inflateInto(pieces[at], size);
+                } catch (...) {
+                    read = PartRead::Damaged;
+                }
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    sizes[at] = size;
+                    ready.push_back(at);
+                    if (read != PartRead::Ok || size == 0) {
+                        ended = true;
+                        end = read;
+                    }
+                }
+                changed.notify_all();
+                if (read != PartRead::Ok || size == 0)
+                    return;
+            }
+        });
+        auto finish = [&]() {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                stop = true;
+            }
+            changed.notify_all();
+            inflater.join();
+        };
+        PartRead result = PartRead::Ok;
+        try {
+            for (;;) {
+                int at = -1;
+                bool last = false;
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    changed.wait(lock, [&]() { return !ready.empty(); });
+                    at = ready.front();
+                    ready.pop_front();
+                    last = ended && ready.empty();
+                }
+                // the piece that ends a damaged or oversized part is not read
+                if (last && end != PartRead::Ok) {
+                    result = end;
+                    break;
+                }
+                if (!sink(pieces[at].data() + kHeadroom, sizes[at])) {
+                    result = PartRead::Stopped;
+                    break;
+                }
+                if (last)
+                    break;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    unused.push_back(at);
+                }
+                changed.notify_all();
+            }
+        } catch (...) {
+            finish();
+            throw;
+        }
+        finish();
+        return result;
+    }
+
+    // Feeds `scanner` a piece behind the bytes the last piece left unread (in the piece's
+    // headroom, or on their own when more than that); keeps what it leaves and returns its size.
+    template <class Scanner>
+    static std::size_t FeedPiece(std::vector<char>& left, char* data, std::size_t size,
+                                 Scanner& scanner) {
+        const bool final = size == 0;
+        if (left.size() > kHeadroom) {
+            left.insert(left.end(), data, data + size);
+            const std::size_t used = scanner.Feed(left.data(), left.data() + left.size(), final);
+            left.erase(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(used));
+            return left.size();
+        }
+        char* begin = data - left.size();
+        if (!left.empty())
+            std::memcpy(begin, left.data(), left.size());
+        char* end = data + size;
+        const std::size_t used = scanner.Feed(begin, end, final);
+        left.assign(begin + used, end);
+        return left.size();
     }
 
     // A text that is more than blanks and non-breaking spaces, read as far as a reader reads
@@ -532,12 +661,8 @@ private:
         });
         std::vector<char> pending;
         const PartRead read = StreamPart(
-            m_sharedStringsPart, kMaxXmlPartBytes, [&](const char* data, std::size_t size) {
-                pending.insert(pending.end(), data, data + size);
-                const std::size_t used =
-                    scanner.Feed(pending.data(), pending.data() + pending.size(), size == 0);
-                pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
-                return pending.size() <= kMaxPendingBytes;
+            m_sharedStringsPart, kMaxXmlPartBytes, [&](char* data, std::size_t size) {
+                return FeedPiece(pending, data, size, scanner) <= kMaxPendingBytes;
             });
         if (read == PartRead::TooLarge)
             m_partTooLarge = true;
@@ -550,7 +675,7 @@ private:
     // The whole part, grown as it inflates: the size the zip directory claims sizes nothing.
     bool ReadPart(const std::string& name, std::vector<char>& bytes) {
         const PartRead read =
-            StreamPart(name, kMaxXmlPartBytes, [&bytes](const char* data, std::size_t size) {
+            StreamPart(name, kMaxXmlPartBytes, [&bytes](char* data, std::size_t size) {
                 bytes.insert(bytes.end(), data, data + size);
                 return true;
             });

@@ -90,8 +90,10 @@ const char* ReadTag(const char* p, const char* end, Tag& tag, bool& complete) {
     return p < end ? p + 1 : end;
 }
 
-// The raw value of an attribute by local name; empty view and false when missing.
-bool Attribute(std::string_view attributes, std::string_view wanted, std::string_view& value) {
+// Hands each attribute's local name and raw value to `visit` in order, until it returns false
+// or an attribute has no quoted value.
+template <class Visit>
+void VisitAttributes(std::string_view attributes, Visit&& visit) {
     std::size_t i = 0;
     while (i < attributes.size()) {
         while (i < attributes.size() && (attributes[i] == ' ' || attributes[i] == '\t' ||
@@ -107,18 +109,28 @@ bool Attribute(std::string_view attributes, std::string_view wanted, std::string
         while (i < attributes.size() && attributes[i] != '"' && attributes[i] != '\'')
             ++i;
         if (i >= attributes.size())
-            return false;
+            return;
         const char quote = attributes[i++];
         const std::size_t valueStart = i;
         while (i < attributes.size() && attributes[i] != quote)
             ++i;
-        if (name == wanted) {
-            value = attributes.substr(valueStart, i - valueStart);
-            return true;
-        }
+        if (!visit(name, attributes.substr(valueStart, i - valueStart)))
+            return;
         ++i;
     }
-    return false;
+}
+
+// The raw value of an attribute by local name; empty view and false when missing.
+bool Attribute(std::string_view attributes, std::string_view wanted, std::string_view& value) {
+    bool found = false;
+    VisitAttributes(attributes, [&](std::string_view name, std::string_view raw) {
+        if (name != wanted)
+            return true;
+        value = raw;
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 // Row and column numbers saturate here, far past the last cell a sheet can hold, so a
@@ -164,10 +176,17 @@ int Next(int index) {
 } // namespace
 
 std::string DecodeXmlText(std::string_view raw) {
-    if (raw.find('&') == std::string_view::npos)
-        return std::string(raw);
     std::string out;
-    out.reserve(raw.size());
+    AppendXmlText(out, raw);
+    return out;
+}
+
+void AppendXmlText(std::string& out, std::string_view raw) {
+    if (raw.find('&') == std::string_view::npos) {
+        out.append(raw);
+        return;
+    }
+    out.reserve(out.size() + raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i] != '&') {
             out.push_back(raw[i]);
@@ -201,7 +220,6 @@ std::string DecodeXmlText(std::string_view raw) {
         }
         i = semi;
     }
-    return out;
 }
 
 namespace {
@@ -272,16 +290,31 @@ std::size_t SheetScanner::Feed(const char* begin, const char* end, bool final) {
         const int colBefore = m_col;
         ScannedCell cell;
         cell.row = m_row;
-        std::string_view value;
-        if (!Attribute(tag.attributes, "r", value) || !ParseReference(value, cell.row, m_col))
+        // the reference, type and style, each the first of its name, in one pass
+        std::string_view ref, type, style;
+        bool hasRef = false, hasType = false;
+        VisitAttributes(tag.attributes, [&](std::string_view name, std::string_view raw) {
+            if (name.size() == 1) {
+                if (name[0] == 'r' && !hasRef) {
+                    ref = raw;
+                    hasRef = true;
+                } else if (name[0] == 't' && !hasType) {
+                    type = raw;
+                    hasType = true;
+                } else if (name[0] == 's' && !cell.hasStyle) {
+                    style = raw;
+                    cell.hasStyle = true;
+                }
+            }
+            return !(hasRef && hasType && cell.hasStyle);
+        });
+        if (!hasRef || !ParseReference(ref, cell.row, m_col))
             m_col = Next(m_col);
         cell.col = m_col;
-        if (Attribute(tag.attributes, "t", value))
-            cell.type = value;
-        if (Attribute(tag.attributes, "s", value)) {
-            cell.hasStyle = true;
-            cell.style = ToInt(value);
-        }
+        if (hasType)
+            cell.type = type;
+        if (cell.hasStyle)
+            cell.style = ToInt(style);
         if (!tag.empty) {
             // the cell's content up to its closing tag
             bool inInline = false;
@@ -316,7 +349,7 @@ std::size_t SheetScanner::Feed(const char* begin, const char* end, bool final) {
                         cell.hasValue = true;
                         cell.value = text;
                     } else {
-                        cell.inlineText += DecodeXmlText(text);
+                        AppendXmlText(cell.inlineText, text);
                     }
                     p = close;
                 } else if (inInline && tag.name == "rPh") {

@@ -57,5 +57,7 @@ void ScanWorksheet(const char* begin, const char* end,
 
 // Text with its character and entity references resolved (UTF-8).
 std::string DecodeXmlText(std::string_view raw);
+// The same, appended to `out`.
+void AppendXmlText(std::string& out, std::string_view raw);
 
 } // namespace xl::detail

@@ -12,6 +12,14 @@ constexpr char16_t kHighControls[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// One code unit a byte, written in place: a report of every record is megabytes long.
+void Decode(std::string_view bytes, char16_t* out) {
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        *out++ = b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : static_cast<char16_t>(b);
+    }
+}
+
 } // namespace
 
 char ToWin1252Char(char16_t unit) {
@@ -39,15 +47,15 @@ std::string ToWin1252(const QString& text) {
 }
 
 QString FromWin1252(std::string_view bytes) {
-    // Written in place: a report of many thousand lines comes through here.
     QString result(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    QChar* out = result.data();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        *out++ = b >= 0x80 && b < 0xA0 ? QChar(kHighControls[b - 0x80])
-                                       : QChar(static_cast<char16_t>(b));
-    }
+    Decode(bytes, reinterpret_cast<char16_t*>(result.data()));
     return result;
+}
+
+void AppendFromWin1252(QString& text, std::string_view bytes) {
+    const qsizetype at = text.size();
+    text.resize(at + static_cast<qsizetype>(bytes.size()));
+    Decode(bytes, reinterpret_cast<char16_t*>(text.data()) + at);
 }
 
 } // namespace platform

@@ -598,10 +598,11 @@ TEST(WorkbookImport, RowsOutOfOrderReadAsWhenInOrder) {
 
 namespace {
 
-// Takes rows up to its room, as a record view up to its record limit.
+// Takes rows up to its room, as a record view up to its record limit. Told its room, the
+// import hands it the rows on a thread of their own, as it does a record view.
 class RoomSink final : public ImportRowSink {
 public:
-    explicit RoomSink(int room) : m_room(room) {}
+    explicit RoomSink(int room, bool tellsRoom = false) : m_room(room), m_tellsRoom(tellsRoom) {}
     bool Take(RecordRow&& row) override {
         if (static_cast<int>(rows.size()) >= m_room)
             return false;
@@ -609,16 +610,22 @@ public:
         most = std::max(most, rows.size());
         return true;
     }
+    int Room() const override {
+        return m_tellsRoom ? m_room - static_cast<int>(rows.size()) : -1;
+    }
+    void Digest() override { digested = rows.size(); }
     void Rewind() override {
         rows.clear();
         ++rewinds;
     }
     RecordTable rows;
-    std::size_t most = 0; // the most rows held at once
+    std::size_t most = 0;     // the most rows held at once
+    std::size_t digested = 0; // the rows held at the last Digest
     int rewinds = 0;
 
 private:
     int m_room;
+    bool m_tellsRoom;
 };
 
 } // namespace
@@ -649,22 +656,26 @@ TEST(WorkbookImport, RowsPastTheSinksRoomAreCountedNotBuilt) {
     EXPECT_EQ(whole.recordCount, 5);
     EXPECT_EQ(whole.refusedCount, 0);
 
-    RoomSink sink(2);
-    const WorkbookImportResult result = ImportWorkbookRows(
-        FormId::F1099NEC, path, 0, XlImportOptions(), nullptr, ImportProgressFn(), &sink);
-    ASSERT_TRUE(result.Imported());
-    EXPECT_TRUE(result.rows.empty()) << "the rows went into the sink";
-    EXPECT_EQ(sink.rows, RecordTable(whole.rows.begin(), whole.rows.begin() + 2));
-    EXPECT_EQ(result.recordCount, 2);
-    EXPECT_EQ(result.refusedCount, 3);
-    EXPECT_EQ(result.rowsRead, whole.rowsRead);
-    EXPECT_EQ(result.emptyRowCount, 3);
-    EXPECT_EQ(result.importErrors, whole.importErrors);
-    EXPECT_EQ(result.importErrors, "Row 3 is empty.\r\nRow 5 is empty.\r\nRow 8 is empty.\r\n");
-    EXPECT_EQ(result.importNotes,
-              "Row 2: column Q (Box 1 nonemployee compensation) holds #REF!; left empty. "
-              "Error.\r\n");
-    EXPECT_EQ(sink.rewinds, 0);
+    for (const bool tellsRoom : {false, true}) {
+        SCOPED_TRACE(tellsRoom ? "room told" : "room not told");
+        RoomSink sink(2, tellsRoom);
+        const WorkbookImportResult result = ImportWorkbookRows(
+            FormId::F1099NEC, path, 0, XlImportOptions(), nullptr, ImportProgressFn(), &sink);
+        ASSERT_TRUE(result.Imported());
+        EXPECT_TRUE(result.rows.empty()) << "the rows went into the sink";
+        EXPECT_EQ(sink.rows, RecordTable(whole.rows.begin(), whole.rows.begin() + 2));
+        EXPECT_EQ(result.recordCount, 2);
+        EXPECT_EQ(result.refusedCount, 3);
+        EXPECT_EQ(result.rowsRead, whole.rowsRead);
+        EXPECT_EQ(result.emptyRowCount, 3);
+        EXPECT_EQ(result.importErrors, whole.importErrors);
+        EXPECT_EQ(result.importErrors, "Row 3 is empty.\r\nRow 5 is empty.\r\nRow 8 is empty.\r\n");
+        EXPECT_EQ(result.importNotes,
+                  "Row 2: column Q (Box 1 nonemployee compensation) holds #REF!; left empty. "
+                  "Error.\r\n");
+        EXPECT_EQ(result.box1Total, 0.0) << "box 1 of row 8 is past the room";
+        EXPECT_EQ(sink.rewinds, 0);
+    }
 }
 
 // The sink gets what the table would hold, from .xls and .xlsx alike, as the rows stream in.
@@ -674,15 +685,22 @@ TEST(WorkbookImport, ASinkGetsTheRowsTheTableWouldHold) {
         WriteFixture(path, {NecSheet()});
         const WorkbookImportResult whole = ImportWorkbookRows(FormId::F1099NEC, path, 0);
         ASSERT_TRUE(whole.Imported());
-        RoomSink sink(1000);
-        const WorkbookImportResult result = ImportWorkbookRows(
-            FormId::F1099NEC, path, 0, XlImportOptions(), nullptr, ImportProgressFn(), &sink);
-        ASSERT_TRUE(result.Imported()) << extension.toStdString();
-        EXPECT_EQ(sink.rows, whole.rows) << extension.toStdString();
-        EXPECT_EQ(result.recordCount, static_cast<int>(whole.rows.size()));
-        EXPECT_EQ(result.refusedCount, 0);
-        EXPECT_EQ(result.ImportLines(), whole.ImportLines());
-        EXPECT_EQ(result.emptyRowCount, whole.emptyRowCount);
+        for (const bool tellsRoom : {false, true}) {
+            SCOPED_TRACE(extension.toStdString() + (tellsRoom ? ", room told" : ""));
+            RoomSink sink(1000, tellsRoom);
+            const WorkbookImportResult result = ImportWorkbookRows(
+                FormId::F1099NEC, path, 0, XlImportOptions(), nullptr, ImportProgressFn(), &sink);
+            ASSERT_TRUE(result.Imported());
+            EXPECT_EQ(sink.rows, whole.rows);
+            EXPECT_EQ(result.recordCount, static_cast<int>(whole.rows.size()));
+            EXPECT_EQ(result.refusedCount, 0);
+            EXPECT_EQ(result.ImportLines(), whole.ImportLines());
+            EXPECT_EQ(result.emptyRowCount, whole.emptyRowCount);
+            // the rows that came in are worked through before the import ends
+            if (tellsRoom) {
+                EXPECT_EQ(sink.digested, sink.rows.size());
+            }
+        }
     }
 }
 
@@ -703,6 +721,16 @@ TEST(WorkbookImport, TheSinkGivesBackWhatItTookWhenTheReadEndsOrStartsAgain) {
     EXPECT_GT(cancelled.most, 0u) << "rows went in before the cancel was seen";
     EXPECT_TRUE(cancelled.rows.empty());
     EXPECT_EQ(result.recordCount, 0);
+    // taken on their own thread, the rows in hand when the cancel comes go back as well
+    cancel = false;
+    RoomSink told(1000, true);
+    const WorkbookImportResult toldResult = ImportWorkbookRows(
+        FormId::F1099NEC, path, 0, XlImportOptions(), &cancel, [&](int, int) { cancel = true; },
+        &told);
+    EXPECT_EQ(toldResult.status, ImportStatus::Cancelled);
+    EXPECT_TRUE(told.rows.empty());
+    EXPECT_EQ(told.rewinds, 1);
+    EXPECT_EQ(toldResult.recordCount, 0);
 
     auto row = [](int r, const char* name) {
         const std::string n = std::to_string(r);
@@ -722,4 +750,18 @@ TEST(WorkbookImport, TheSinkGivesBackWhatItTookWhenTheReadEndsOrStartsAgain) {
     EXPECT_EQ(reread.rows[1][10], "Cy");
     EXPECT_EQ(reread.rows[3][10], "Di");
     EXPECT_EQ(shuffled.recordCount, 4);
+
+    RoomSink toldReread(3, true);
+    const WorkbookImportResult toldShuffled = ImportWorkbookRows(
+        FormId::F1099NEC,
+        WriteRawRowsXlsx(QStringLiteral("told sink out of order.xlsx"),
+                         row(2, "Ann") + row(4, "Bob") + row(5, "Di") + row(3, "Cy")),
+        0, XlImportOptions(), nullptr, ImportProgressFn(), &toldReread);
+    ASSERT_TRUE(toldShuffled.Imported());
+    EXPECT_EQ(toldReread.rewinds, 1);
+    ASSERT_EQ(toldReread.rows.size(), 3u);
+    EXPECT_EQ(toldReread.rows[1][10], "Cy");
+    EXPECT_EQ(toldReread.digested, 3u);
+    EXPECT_EQ(toldShuffled.recordCount, 3);
+    EXPECT_EQ(toldShuffled.refusedCount, 1);
 }

@@ -15,6 +15,12 @@ TEST(Win1252, EveryByteRoundTripsAndQuotesMap) {
     EXPECT_EQ(platform::ToWin1252(QString::fromUtf8("\u201cA\u201d \u2019 \u20ac \u00e9")),
               "\x93" "A\x94 \x92 \x80 \xe9");
     EXPECT_EQ(platform::ToWin1252(QString::fromUtf8("\u4e2d")), "?");
+    // appended behind a text, as the import puts its counts in front of the report
+    QString text = QStringLiteral("2 records imported\r\n");
+    platform::AppendFromWin1252(text, "\x93" "A\x94 \x80");
+    EXPECT_EQ(text, QString::fromUtf8("2 records imported\r\n\u201cA\u201d \u20ac"));
+    platform::AppendFromWin1252(text, std::string());
+    EXPECT_EQ(text.size(), 25);
 }
 
 TEST(Numbers, FormatAndParseWithoutLocale) {
