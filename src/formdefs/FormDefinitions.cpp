@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr int kSlots = 29;
+constexpr int kSlots = kFormSlotCount;
 
 const std::vector<const FormDefinition*>& ByListOrder() {
     static const std::vector<const FormDefinition*> list = [] {
         std::vector<const FormDefinition*> all;
-#define PW_ADD_FORM(Name) all.push_back(&Name##Definition());
+#define PW_ADD_FORM(Name, ...) all.push_back(&Name##Definition());
         PW_FORM_LIST(PW_ADD_FORM)
 #undef PW_ADD_FORM
         return all;
