@@ -78,7 +78,7 @@ inline const FormFace* FaceOf(FormId form) {
 #define PW_PAPER_ROUTINES_none(Word, form)
 // The forms whose row of the list names Routines.
 #define PW_PAPER_ROUTINES(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print, ChangeForm,     \
-                          Fire, FireForm, Paper, PaperWord)                                        \
+                          Fire, FireForm, Paper, PaperWord, ...)                                        \
     PW_PAPER_ROUTINES_##Paper(PaperWord, FormId::Id)
 PW_FORM_LIST(PW_PAPER_ROUTINES)
 #undef PW_PAPER_ROUTINES

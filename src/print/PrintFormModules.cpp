@@ -90,7 +90,7 @@ bool DrawNamedFormCopy(const char* code, CPage* page, const FormRecords& records
 #define PW_PRINT_MODULE_Routines(Word, form)
 #define PW_PRINT_MODULE_none(Word, form)
 #define PW_DEFINE_PRINT_MODULE(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print,           \
-                               ChangeForm, Fire, FireForm, Paper, PaperWord)                       \
+                               ChangeForm, Fire, FireForm, Paper, PaperWord, ...)                       \
     PW_PRINT_MODULE_##Paper(PaperWord, FormId::Id)
 PW_FORM_LIST(PW_DEFINE_PRINT_MODULE)
 #undef PW_DEFINE_PRINT_MODULE

@@ -46,7 +46,7 @@ bool DrawNamedFormCopy(const char* code, CPage* page, const FormRecords& records
 #define PW_PRINT_MODULE_Routines(Word)
 #define PW_PRINT_MODULE_none(Word)
 #define PW_DECLARE_PRINT_MODULE(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print,          \
-                                ChangeForm, Fire, FireForm, Paper, PaperWord)                      \
+                                ChangeForm, Fire, FireForm, Paper, PaperWord, ...)                      \
     PW_PRINT_MODULE_##Paper(PaperWord)
 PW_FORM_LIST(PW_DECLARE_PRINT_MODULE)
 #undef PW_DECLARE_PRINT_MODULE
