@@ -83,22 +83,30 @@ TEST(FormDefinitions, ListRowsAgreeWithTheirDefinitions) {
         EXPECT_EQ(row.view, def.view != nullptr);
         EXPECT_EQ(row.layout, layout::GetFormLayout(row.id) != nullptr);
         EXPECT_EQ(row.sheet, GetXlFormLayout(row.id) != nullptr);
-        if (row.view)
+        if (row.view) {
             EXPECT_TRUE(row.layout) << "a view without a record layout";
-        if (row.import)
+        }
+        if (row.import) {
             EXPECT_TRUE(def.import && row.sheet);
-        if (row.print)
+        }
+        if (row.print) {
             EXPECT_NE(def.printOptions, nullptr);
-        if (row.changeForm)
+        }
+        if (row.changeForm) {
             EXPECT_TRUE(row.print && def.printOptions && def.printOptions->faceOffsets);
-        if (row.fire)
+        }
+        if (row.fire) {
             EXPECT_NE(def.fireWizard, nullptr);
-        if (row.fireForm)
+        }
+        if (row.fireForm) {
             EXPECT_TRUE(row.fire && def.fire);
-        if (row.paper)
+        }
+        if (row.paper) {
             EXPECT_NE(def.paper, nullptr);
-        if (row.face)
+        }
+        if (row.face) {
             EXPECT_NE(def.face, nullptr);
+        }
     }
 }
 
