@@ -4,6 +4,7 @@
 #include "formdefs/FormDefinition.h"
 
 #include <array>
+#include <vector>
 
 namespace layout {
 
@@ -21,10 +22,20 @@ namespace {
 const FormLayout* const kLayouts[] = {PW_FORM_LIST(PW_LAYOUT_ENTRY)};
 #undef PW_LAYOUT_ENTRY
 
+// Layouts added at run time (RegisterFormLayout), and whether the slots were read.
+std::vector<const FormLayout*>& Added() {
+    static std::vector<const FormLayout*> added;
+    return added;
+}
+bool g_slotsRead = false;
+
 const FormLayout* LayoutAt(FormId form) {
     static const std::array<const FormLayout*, kFormCount> bySlot = [] {
+        g_slotsRead = true;
         std::array<const FormLayout*, kFormCount> slots{};
         for (const FormLayout* layout : kLayouts)
+            slots[static_cast<size_t>(ToFormIndex(layout->formId))] = layout;
+        for (const FormLayout* layout : Added())
             slots[static_cast<size_t>(ToFormIndex(layout->formId))] = layout;
         return slots;
     }();
@@ -35,6 +46,20 @@ const FormLayout* LayoutAt(FormId form) {
 constexpr std::array<const char*, 5> kTinTypes = {"EIN", "SSN", "ITIN", "ATIN", "N/A"};
 
 } // namespace
+
+bool RegisterFormLayout(const FormLayout& layout) {
+    const int slot = ToFormIndex(layout.formId);
+    if (g_slotsRead || slot < 0 || slot >= kFormCount)
+        return false;
+    for (const FormLayout* listed : kLayouts)
+        if (listed->formId == layout.formId)
+            return false;
+    for (const FormLayout* added : Added())
+        if (added->formId == layout.formId)
+            return false;
+    Added().push_back(&layout);
+    return true;
+}
 
 const FormLayout* GetFormLayout(FormId form) {
     return LayoutAt(form);

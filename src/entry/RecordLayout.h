@@ -107,6 +107,9 @@ struct FormLayout {
     int FieldCount() const { return static_cast<int>(fields.size()); }
 };
 
+// Adds the layout of a form that has no entry in the layout list (a test's own form), before
+// any layout is read and for a slot no layout holds; false otherwise.
+bool RegisterFormLayout(const FormLayout& layout);
 // The layout of a form; null for Form 1096.
 const FormLayout* GetFormLayout(FormId form);
 // The control of a field, or null outside the record.

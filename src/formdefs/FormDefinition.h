@@ -120,6 +120,9 @@ struct FormDefinition {
     const FormPicture* picture = nullptr;
 };
 
+// Adds a form that has no line in the list (a test's own form) after the listed ones. Only before
+// anything reads the forms, and only into a store slot no form holds; false otherwise.
+bool RegisterFormDefinition(const FormDefinition& definition);
 // Every form's definition, in form-index order.
 std::span<const FormDefinition* const> AllFormDefinitions();
 // Every form's definition, in the order of the list (FormList.h).

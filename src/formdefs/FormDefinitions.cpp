@@ -9,12 +9,21 @@ namespace {
 
 constexpr int kSlots = kFormSlotCount;
 
+// Forms added at run time (RegisterFormDefinition), and whether the lists below were read.
+std::vector<const FormDefinition*>& Added() {
+    static std::vector<const FormDefinition*> added;
+    return added;
+}
+bool g_listsRead = false;
+
 const std::vector<const FormDefinition*>& ByListOrder() {
     static const std::vector<const FormDefinition*> list = [] {
+        g_listsRead = true;
         std::vector<const FormDefinition*> all;
 #define PW_ADD_FORM(Name, ...) all.push_back(&Name##Definition());
         PW_FORM_LIST(PW_ADD_FORM)
 #undef PW_ADD_FORM
+        all.insert(all.end(), Added().begin(), Added().end());
         return all;
     }();
     return list;
@@ -43,6 +52,21 @@ const std::vector<const FormDefinition*>& ByIndexOrder() {
 }
 
 } // namespace
+
+bool RegisterFormDefinition(const FormDefinition& definition) {
+    const int slot = ToFormIndex(definition.info.id);
+    if (g_listsRead || slot < 0 || slot >= kSlots)
+        return false;
+#define PW_SLOT_TAKEN(Name) || ToFormIndex(Name##Definition().info.id) == slot
+    if (false PW_FORM_LIST(PW_SLOT_TAKEN))
+        return false;
+#undef PW_SLOT_TAKEN
+    for (const FormDefinition* added : Added())
+        if (ToFormIndex(added->info.id) == slot)
+            return false;
+    Added().push_back(&definition);
+    return true;
+}
 
 std::span<const FormDefinition* const> AllFormDefinitions() {
     return ByIndexOrder();

@@ -75,25 +75,41 @@ XlFormLayout MakeLayout(FormId formId, const char* columnsClass, int fieldCount,
 
 namespace {
 
+// Layouts added at run time (RegisterXlFormLayout), and whether the registry was built.
+std::vector<XlFormLayout (*)()>& Added() {
+    static std::vector<XlFormLayout (*)()> added;
+    return added;
+}
+bool g_registryBuilt = false;
+
 struct LayoutRegistry {
     std::array<XlFormLayout, kFormCount> layouts;
     std::vector<FormId> forms;
 
+    void Add(XlFormLayout layout) {
+        const size_t slot = static_cast<size_t>(ToFormIndex(*layout.formId));
+        if (slot >= layouts.size() || layouts[slot].formId)
+            return;
+        forms.push_back(*layout.formId);
+        layouts[slot] = std::move(layout);
+    }
+
     LayoutRegistry() {
+        g_registryBuilt = true;
         using namespace xl_layouts;
 #define PW_SHEET_LAYOUT_Columns(L) Layout##L(),
 #define PW_SHEET_LAYOUT_Own(L) Layout##L(),
 #define PW_SHEET_LAYOUT_none(L)
 #define PW_SHEET_LAYOUT(Name, Id, Slot, View, Stem, Layout, Sheet, ...)                            \
     PW_SHEET_LAYOUT_##Sheet(Layout)
-        for (XlFormLayout layout : {PW_FORM_LIST(PW_SHEET_LAYOUT)}) {
+        for (XlFormLayout layout : {PW_FORM_LIST(PW_SHEET_LAYOUT)})
+            Add(std::move(layout));
 #undef PW_SHEET_LAYOUT
 #undef PW_SHEET_LAYOUT_Columns
 #undef PW_SHEET_LAYOUT_Own
 #undef PW_SHEET_LAYOUT_none
-            forms.push_back(*layout.formId);
-            layouts[static_cast<size_t>(ToFormIndex(*layout.formId))] = std::move(layout);
-        }
+        for (XlFormLayout (*layout)() : Added())
+            Add(layout());
     }
 };
 
@@ -116,6 +132,13 @@ XlReader ImportReader(const XlColumnSpec& def, const XlImportOptions& options) {
 }
 
 } // namespace
+
+bool RegisterXlFormLayout(XlFormLayout (*layout)()) {
+    if (g_registryBuilt || !layout)
+        return false;
+    Added().push_back(layout);
+    return true;
+}
 
 const XlFormLayout* GetXlFormLayout(FormId formId) {
     const XlFormLayout& layout = Registry().layouts[static_cast<size_t>(ToFormIndex(formId))];

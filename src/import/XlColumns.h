@@ -74,6 +74,9 @@ struct XlFormLayout {
     int emptyTestColumns = 0;
 };
 
+// Adds the sheet columns of a form that has no entry in the registry (a test's own form),
+// before the registry is read; false after. A form whose slot already has columns keeps them.
+bool RegisterXlFormLayout(XlFormLayout (*layout)());
 // The layout of a form, or null for a form without import (1096, 1099-Q, 21, 24).
 const XlFormLayout* GetXlFormLayout(FormId formId);
 // The columns a reader must keep for the layout: one past its last column.

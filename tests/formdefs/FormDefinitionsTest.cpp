@@ -72,7 +72,8 @@ TEST(FormDefinitions, EveryFormIsListedOnceInIndexOrder) {
 // The classes and tables generated from a row stand on the parts of the definition it names: a
 // row that names a part its definition lacks would build a class over nothing.
 TEST(FormDefinitions, ListRowsAgreeWithTheirDefinitions) {
-    ASSERT_EQ(std::size(kListRows), FormDefinitionsInListOrder().size());
+    // Forms registered at run time (a test program's own) follow the list's.
+    ASSERT_GE(FormDefinitionsInListOrder().size(), std::size(kListRows));
     for (size_t i = 0; i < std::size(kListRows); ++i) {
         const ListRow& row = kListRows[i];
         const FormDefinition& def = *row.def;

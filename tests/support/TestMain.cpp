@@ -16,6 +16,7 @@ using TestApplication = QApplication;
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -56,7 +57,19 @@ private:
 
 } // namespace
 
+#ifdef PW_TEST_SETUP
+// A test program that adds to the program's registries (its own forms) names the function that
+// does so; it runs before anything reads them.
+bool PW_TEST_SETUP();
+#endif
+
 int main(int argc, char** argv) {
+#ifdef PW_TEST_SETUP
+    if (!PW_TEST_SETUP()) {
+        std::fputs("The test program's setup was refused.\n", stderr);
+        return 2;
+    }
+#endif
     QTemporaryDir temp;
     if (!temp.isValid())
         return 2;
