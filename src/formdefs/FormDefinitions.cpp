@@ -57,7 +57,7 @@ bool RegisterFormDefinition(const FormDefinition& definition) {
     const int slot = ToFormIndex(definition.info.id);
     if (g_listsRead || slot < 0 || slot >= kSlots)
         return false;
-#define PW_SLOT_TAKEN(Name) || ToFormIndex(Name##Definition().info.id) == slot
+#define PW_SLOT_TAKEN(Name, Id, Slot, ...) || Slot == slot
     if (false PW_FORM_LIST(PW_SLOT_TAKEN))
         return false;
 #undef PW_SLOT_TAKEN
