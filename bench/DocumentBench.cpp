@@ -59,7 +59,8 @@ void BM_SaveDocument(benchmark::State& state) {
     }
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_SaveDocument)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(2);
+// The CPU time is the whole process's: the save writes from a thread of its own.
+BENCHMARK(BM_SaveDocument)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
 
 void BM_LoadDocument(benchmark::State& state) {
     QTemporaryDir dir;

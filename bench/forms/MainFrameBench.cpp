@@ -169,6 +169,7 @@ void BM_SaveThreeFormsInMainFrame(benchmark::State& state) {
         if (!program.Frame().OnFileSaveAs(copy))
             state.SkipWithError("the save failed");
 }
-BENCHMARK(BM_SaveThreeFormsInMainFrame)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(2);
+// The CPU time is the whole process's: the save writes from a thread of its own.
+BENCHMARK(BM_SaveThreeFormsInMainFrame)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
 
 } // namespace

@@ -59,8 +59,8 @@ void FillNecRecords(CPanelwrightDoc& doc, int records) {
 PdfJob NecJob(const QString& path, int records) {
     PdfJob job;
     job.outputPath = path;
-    job.printForm = "NEC";
-    job.copy = "B";
+    job.form = FormId::F1099NEC;
+    job.copy = PrintCopy::B;
     job.taxYear = "2025";
     job.entries = std::string(static_cast<size_t>(records), '1');
     job.pageCount = records;

@@ -81,8 +81,8 @@ void BM_PrintNecSheets(benchmark::State& state) {
     FullDocument();
     QTemporaryDir folder;
     PrintChoices choices;
-    choices.printForm = "NEC";
-    choices.copy = "B";
+    choices.form = FormId::F1099NEC;
+    choices.copy = PrintCopy::B;
     choices.taxYear = "2025";
     choices.entries.assign(kRecords, '1');
     choices.leftOffset = 0.30;

@@ -1,12 +1,21 @@
 #include "document/Archive.h"
 
+#include "platform/FileSync.h"
 #include "platform/Win1252.h"
 
+#include <QFileDevice>
+
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace {
 constexpr size_t kBufferSize = 1 << 20;
+constexpr size_t kOverlappedBufferSize = 1 << 20;
+constexpr qint64 kStartToDiskStep = qint64{8} << 20;
 
 uint32_t DecodeDword(const unsigned char* b) {
     return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
@@ -14,28 +23,175 @@ uint32_t DecodeDword(const unsigned char* b) {
 }
 } // namespace
 
-ArchiveWriter::ArchiveWriter(QIODevice& device) : m_device(device), m_buffer(kBufferSize) {}
+// The overlapped writer's buffers go round between the encoding thread and the writing one.
+// Kept small: on these machines memory touched for the first time costs more than the extra
+// system calls of smaller writes.
+class ArchiveWriter::Pipeline {
+public:
+    explicit Pipeline(QIODevice& device)
+        : m_device(device), m_file(qobject_cast<QFileDevice*>(&device)),
+          m_offset(std::max<qint64>(device.pos(), 0)), m_startedToDisk(m_offset) {}
+
+    ~Pipeline() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // A buffer to encode into: a free one, or a new one while fewer than kBuffers exist;
+    // otherwise waits until the writing thread gives one back.
+    char* TakeBuffer() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] {
+            return m_failed || !m_free.empty() || m_buffers.size() < kBuffers;
+        });
+        ThrowIfFailed();
+        if (!m_free.empty()) {
+            char* buffer = m_free.back();
+            m_free.pop_back();
+            return buffer;
+        }
+        m_buffers.push_back(std::make_unique_for_overwrite<char[]>(kOverlappedBufferSize));
+        return m_buffers.back().get();
+    }
+
+    // Queues the first `used` bytes of `buffer` for writing.
+    void Queue(char* buffer, size_t used) {
+        {
+            const std::lock_guard lock(m_mutex);
+            ThrowIfFailed();
+            m_full.push_back({buffer, used});
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { Run(); });
+        }
+        m_changed.notify_all();
+    }
+
+    // Waits until everything queued is written.
+    void Drain() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_failed || (m_full.empty() && !m_writing); });
+        ThrowIfFailed();
+    }
+
+    static constexpr size_t kBuffers = 3;
+
+private:
+    struct Filled {
+        char* data;
+        size_t size;
+    };
+
+    void ThrowIfFailed() const {
+        if (m_failed)
+            throw ArchiveError(m_error);
+    }
+
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stop || !m_full.empty(); });
+            // Stopped before a Flush: the save failed, what is left is not wanted.
+            if (m_stop)
+                return;
+            const Filled next = m_full.front();
+            m_full.pop_front();
+            // After a failed write the rest is not written: the save is lost anyway.
+            const bool skip = m_failed;
+            m_writing = true;
+            lock.unlock();
+            std::string error = skip ? std::string() : Write(next);
+            lock.lock();
+            m_writing = false;
+            m_free.push_back(next.data);
+            if (!error.empty() && !m_failed) {
+                m_failed = true;
+                m_error = std::move(error);
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    // Writes one buffer; the error text when the device refused it.
+    std::string Write(const Filled& buffer) {
+        const auto size = static_cast<qint64>(buffer.size);
+        if (m_device.write(buffer.data, size) != size) {
+            const std::string error = m_device.errorString().toStdString();
+            return error.empty() ? std::string("The file could not be written.") : error;
+        }
+        m_offset += size;
+        // Started in large steps: the disk gets long runs while the next ones are encoded,
+        // and the final flush to disk waits for little.
+        if (m_file && m_offset - m_startedToDisk >= kStartToDiskStep) {
+            platform::StartWritingToDisk(*m_file, m_startedToDisk, m_offset - m_startedToDisk);
+            m_startedToDisk = m_offset;
+        }
+        return {};
+    }
+
+    QIODevice& m_device;
+    QFileDevice* m_file;
+    qint64 m_offset;        // where the next buffer goes in the file
+    qint64 m_startedToDisk; // the bytes before it are on their way to disk
+    std::vector<std::unique_ptr<char[]>> m_buffers;
+    std::vector<char*> m_free;
+    std::deque<Filled> m_full;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_writing = false;
+    bool m_stop = false;
+    bool m_failed = false;
+    std::string m_error;
+    std::thread m_thread;
+};
+
+ArchiveWriter::ArchiveWriter(QIODevice& device)
+    : m_device(device), m_own(kBufferSize), m_data(m_own.data()), m_capacity(m_own.size()) {}
+
+ArchiveWriter::ArchiveWriter(QIODevice& device, Overlapped)
+    : m_device(device), m_pipeline(std::make_unique<Pipeline>(device)) {
+    m_data = m_pipeline->TakeBuffer();
+    m_capacity = kOverlappedBufferSize;
+}
 
 ArchiveWriter::~ArchiveWriter() = default;
 
 void ArchiveWriter::PutSlow(const char* data, size_t size) {
     while (size > 0) {
-        if (m_used == m_buffer.size())
-            Flush();
-        const size_t n = std::min(size, m_buffer.size() - m_used);
-        std::memcpy(m_buffer.data() + m_used, data, n);
+        if (m_used == m_capacity)
+            Submit();
+        const size_t n = std::min(size, m_capacity - m_used);
+        std::memcpy(m_data + m_used, data, n);
         m_used += n;
         data += n;
         size -= n;
     }
 }
 
-void ArchiveWriter::Flush() {
+void ArchiveWriter::Submit() {
     if (m_used == 0)
         return;
-    if (m_device.write(m_buffer.data(), static_cast<qint64>(m_used)) != static_cast<qint64>(m_used))
-        throw ArchiveError(m_device.errorString().toStdString());
-    m_used = 0;
+    if (!m_pipeline) {
+        if (m_device.write(m_data, static_cast<qint64>(m_used)) != static_cast<qint64>(m_used))
+            throw ArchiveError(m_device.errorString().toStdString());
+        m_used = 0;
+        return;
+    }
+    m_pipeline->Queue(m_data, m_used);
+    m_data = nullptr;
+    m_capacity = m_used = 0;
+    m_data = m_pipeline->TakeBuffer();
+    m_capacity = kOverlappedBufferSize;
+}
+
+void ArchiveWriter::Flush() {
+    Submit();
+    if (m_pipeline)
+        m_pipeline->Drain();
 }
 
 void ArchiveWriter::WriteByte(uint8_t value) { Put(reinterpret_cast<const char*>(&value), 1); }
@@ -53,19 +209,7 @@ void ArchiveWriter::WriteDword(uint32_t value) {
 
 void ArchiveWriter::WriteInt(int32_t value) { WriteDword(static_cast<uint32_t>(value)); }
 
-void ArchiveWriter::EncodeInt(int32_t value, char* out) {
-    const auto v = static_cast<uint32_t>(value);
-    out[0] = static_cast<char>(v & 0xff);
-    out[1] = static_cast<char>((v >> 8) & 0xff);
-    out[2] = static_cast<char>((v >> 16) & 0xff);
-    out[3] = static_cast<char>((v >> 24) & 0xff);
-}
-
-size_t ArchiveWriter::EncodeStringLength(size_t length, char* out) {
-    if (length < 255) {
-        out[0] = static_cast<char>(length);
-        return 1;
-    }
+size_t ArchiveWriter::EncodeLongStringLength(size_t length, char* out) {
     out[0] = static_cast<char>(0xff);
     if (length < 0xfffe) {
         out[1] = static_cast<char>(length & 0xff);

@@ -2,8 +2,10 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,8 +22,18 @@ public:
 // buffer.
 class ArchiveWriter {
 public:
+    // Each full buffer is written before encoding goes on.
     explicit ArchiveWriter(QIODevice& device);
+    // Full buffers are handed to a thread of the writer's own that writes them (and, for a
+    // file, starts putting them on disk) while the next ones are encoded. The device is the
+    // writer's until Flush returns or the writer is destroyed; destroyed without a Flush (a
+    // failed save), it drops what was not written yet.
+    struct Overlapped {};
+    ArchiveWriter(QIODevice& device, Overlapped);
     ~ArchiveWriter();
+    ArchiveWriter(const ArchiveWriter&) = delete;
+    ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+
     void WriteByte(uint8_t value);
     void WriteInt(int32_t value);
     void WriteWord(uint16_t value);
@@ -32,34 +44,56 @@ public:
     // Encodes the length prefix of a string of `length` characters into `out` (at most
     // kMaxStringPrefix bytes) and returns its size.
     static constexpr size_t kMaxStringPrefix = 7;
-    static size_t EncodeStringLength(size_t length, char* out);
-    static void EncodeInt(int32_t value, char* out);
+    static size_t EncodeStringLength(size_t length, char* out) {
+        if (length < 255) {
+            out[0] = static_cast<char>(length);
+            return 1;
+        }
+        return EncodeLongStringLength(length, out);
+    }
+    static void EncodeInt(int32_t value, char* out) {
+        const auto v = static_cast<uint32_t>(value);
+        out[0] = static_cast<char>(v & 0xff);
+        out[1] = static_cast<char>((v >> 8) & 0xff);
+        out[2] = static_cast<char>((v >> 16) & 0xff);
+        out[3] = static_cast<char>((v >> 24) & 0xff);
+    }
     // Room for `size` bytes in the buffer, to encode in place and then `Advance` over; null
     // when `size` is more than the buffer holds.
     char* Reserve(size_t size) {
-        if (size > m_buffer.size() - m_used) {
-            Flush();
-            if (size > m_buffer.size())
+        if (size > m_capacity - m_used) {
+            Submit();
+            if (size > m_capacity)
                 return nullptr;
         }
-        return m_buffer.data() + m_used;
+        return m_data + m_used;
     }
     void Advance(size_t size) { m_used += size; }
-    // Pushes the buffer to the device; throws ArchiveError when the device refuses.
+    // Pushes everything encoded so far to the device and waits until it is written; throws
+    // ArchiveError when the device refused any of it.
     void Flush();
 
 private:
+    class Pipeline;
+
     void Put(const char* data, size_t size) {
-        if (size <= m_buffer.size() - m_used) {
-            std::memcpy(m_buffer.data() + m_used, data, size);
+        if (size <= m_capacity - m_used) {
+            std::memcpy(m_data + m_used, data, size);
             m_used += size;
         } else {
             PutSlow(data, size);
         }
     }
     void PutSlow(const char* data, size_t size);
+    static size_t EncodeLongStringLength(size_t length, char* out);
+    // Hands the filled buffer on (written at once, or queued for the writing thread) and
+    // starts an empty one; throws ArchiveError once a write has failed.
+    void Submit();
     QIODevice& m_device;
-    std::vector<char> m_buffer;
+    std::unique_ptr<Pipeline> m_pipeline;
+    std::vector<char> m_own;
+    char* m_data = nullptr;
+    size_t m_capacity = 0;
     size_t m_used = 0;
 };
 
@@ -81,6 +115,17 @@ public:
     void CheckFits(uint64_t count, uint64_t bytesEach) const;
     // The same into `text`, reusing its memory.
     void ReadString(std::string& text);
+    // The bytes after the read position that are already in the buffer; nothing is read. With
+    // Skip, a caller decodes small items where they lie instead of copying them out.
+    std::string_view Buffered() const { return {m_buffer.data() + m_pos, m_end - m_pos}; }
+    // Moves past `size` bytes of Buffered().
+    void Skip(size_t size) { m_pos += std::min(size, m_end - m_pos); }
+    static int32_t DecodeInt(const char* bytes) {
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+        return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                                    (static_cast<uint32_t>(b[2]) << 16) |
+                                    (static_cast<uint32_t>(b[3]) << 24));
+    }
 
 private:
     void Get(char* data, size_t size) {

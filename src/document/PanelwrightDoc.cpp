@@ -104,6 +104,31 @@ void CPanelwrightDoc::StoreViewData(ArchiveWriter& archive, const CViewData& sto
         const int n = store.TextsFrom(first, items - first, texts.data());
         if (n <= 0)
             throw ArchiveError("The record store could not be read.");
+        // Without tags, checks or selections (every record store as the views write it) a
+        // page of items is encoded in one pass into room reserved for all of them.
+        if (!extras) {
+            size_t room = static_cast<size_t>(n) * (16 + ArchiveWriter::kMaxStringPrefix);
+            for (int k = 0; k < n; ++k)
+                room += texts[static_cast<size_t>(k)].size();
+            if (char* out = archive.Reserve(room)) {
+                char* const begin = out;
+                for (int k = 0; k < n; ++k) {
+                    const std::string_view text = texts[static_cast<size_t>(k)];
+                    static constexpr char kPresentWithoutTag[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+                    std::memcpy(out, kPresentWithoutTag, 8);
+                    out += 8;
+                    out += ArchiveWriter::EncodeStringLength(text.size(), out);
+                    if (!text.empty())
+                        std::memcpy(out, text.data(), text.size());
+                    out += text.size();
+                    std::memset(out, 0, 8); // check and selection
+                    out += 8;
+                }
+                archive.Advance(static_cast<size_t>(out - begin));
+                first += n;
+                continue;
+            }
+        }
         for (int k = 0; k < n; ++k) {
             const int i = first + k;
             const std::string_view text = texts[static_cast<size_t>(k)];
@@ -206,8 +231,18 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
     };
     std::string text;
     for (int32_t j = 0; j < count; ++j) {
-        const int32_t present = archive.ReadInt();
-        if (present == 1) {
+        // An item that lies whole in the read buffer, its text under 255 characters, is decoded
+        // where it lies: most items of a document are such.
+        const std::string_view ahead = archive.Buffered();
+        const size_t length = ahead.size() >= 9 ? static_cast<unsigned char>(ahead[8]) : 0xff;
+        if (length < 0xff && ahead.size() >= 17 + length &&
+            ArchiveReader::DecodeInt(ahead.data()) == 1) {
+            if (j < capacity)
+                store.Set(j, ArchiveReader::DecodeInt(ahead.data() + 4), ahead.substr(9, length),
+                          ArchiveReader::DecodeInt(ahead.data() + 9 + length),
+                          ArchiveReader::DecodeInt(ahead.data() + 13 + length));
+            archive.Skip(17 + length);
+        } else if (const int32_t present = archive.ReadInt(); present == 1) {
             const int32_t tag = archive.ReadInt();
             archive.ReadString(text);
             int32_t checkAndSelection[2];
@@ -308,9 +343,9 @@ bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
         return false;
     }
     try {
-        ArchiveWriter writer(file);
+        ArchiveWriter writer(file, ArchiveWriter::Overlapped{});
         Serialize(writer);
-    } catch (const ArchiveError& e) {
+    } catch (const std::exception& e) {
         file.cancelWriting();
         if (error)
             *error = QStringLiteral("Unable to save the document \"%1\": %2")

@@ -6,15 +6,83 @@
 #include <limits>
 #include <stdexcept>
 
+namespace {
+
+// The end offsets of a page's cells: two bytes each while the page's texts fit in 64 KB, which
+// they nearly always do, and four once they do not. A store of millions of mostly short cells
+// then takes half the memory for its offsets.
+class Offsets {
+public:
+    size_t size() const { return m_wide ? m_wideEnds.size() : m_narrow.size(); }
+    bool empty() const { return size() == 0; }
+    size_t capacity() const { return m_wide ? m_wideEnds.capacity() : m_narrow.capacity(); }
+    uint32_t operator[](size_t i) const { return m_wide ? m_wideEnds[i] : m_narrow[i]; }
+    const uint16_t* Narrow() const { return m_wide ? nullptr : m_narrow.data(); }
+    const uint32_t* Wide() const { return m_wide ? m_wideEnds.data() : nullptr; }
+
+    void reserve(size_t count) {
+        if (m_wide)
+            m_wideEnds.reserve(count);
+        else
+            m_narrow.reserve(count);
+    }
+    void push_back(uint32_t end) {
+        if (!m_wide && end > 0xFFFF)
+            Widen();
+        if (m_wide)
+            m_wideEnds.push_back(end);
+        else
+            m_narrow.push_back(static_cast<uint16_t>(end));
+    }
+    void resize(size_t count, uint32_t end = 0) {
+        if (!m_wide && end > 0xFFFF && count > size())
+            Widen();
+        if (m_wide)
+            m_wideEnds.resize(count, end);
+        else
+            m_narrow.resize(count, static_cast<uint16_t>(end));
+    }
+    // The first `count` offsets of `other`.
+    void AssignFirst(const Offsets& other, size_t count) {
+        clear();
+        reserve(std::max(count, capacity()));
+        for (size_t i = 0; i < count; ++i)
+            push_back(other[i]);
+    }
+    void clear() {
+        m_narrow.clear();
+        m_wideEnds.clear();
+    }
+    void Release() {
+        std::vector<uint16_t>().swap(m_narrow);
+        std::vector<uint32_t>().swap(m_wideEnds);
+        m_wide = false;
+    }
+
+private:
+    void Widen() {
+        m_wideEnds.reserve(std::max(m_narrow.capacity(), m_narrow.size() + 1));
+        m_wideEnds.assign(m_narrow.begin(), m_narrow.end());
+        std::vector<uint16_t>().swap(m_narrow);
+        m_wide = true;
+    }
+
+    std::vector<uint16_t> m_narrow;
+    std::vector<uint32_t> m_wideEnds;
+    bool m_wide = false;
+};
+
+} // namespace
+
 // The texts of cells [0, ends.size()) lie back to back in `chars`. Cells past them are empty,
 // except while a run of edits rewrites the page: then the cells not reached yet,
 // [ends.size(), oldEnds.size()), are still read from `old`, so writing a page's cells in order
 // (a view storing its table, a load) costs one pass however their lengths change.
 struct CViewData::Page {
     std::string chars;
-    std::vector<uint32_t> ends;
+    Offsets ends;
     std::string old;
-    std::vector<uint32_t> oldEnds;
+    Offsets oldEnds;
 
     std::string_view View(size_t cell) const {
         if (cell < ends.size()) {
@@ -40,11 +108,12 @@ struct CViewData::Page {
             FinishRewrite();
             old = std::move(chars);
             oldEnds = std::move(ends);
+            ends.Release();
             chars.clear();
             chars.reserve(old.size() + text.size());
             chars.append(old, 0, begin);
             ends.reserve(kPageSize);
-            ends.assign(oldEnds.begin(), oldEnds.begin() + static_cast<std::ptrdiff_t>(cell));
+            ends.AssignFirst(oldEnds, cell);
         }
         MoveOldBefore(cell);
         if (text.empty() && cell >= oldEnds.size()) {
@@ -87,7 +156,7 @@ struct CViewData::Page {
 
     void DropOld() {
         std::string().swap(old);
-        std::vector<uint32_t>().swap(oldEnds);
+        oldEnds.Release();
     }
 
     void Truncate(size_t cell) {
@@ -159,15 +228,21 @@ int CViewData::TextsFrom(int first, int count, std::string_view* out) const {
     }
     // Past the texts written in order (and not mid-rewrite), every cell is empty.
     const size_t written = page->oldEnds.empty() ? page->ends.size() : 0;
-    for (int k = 0; k < n; ++k) {
-        const size_t c = cell + static_cast<size_t>(k);
-        if (c < written) {
-            const uint32_t begin = c ? page->ends[c - 1] : 0;
-            out[k] = std::string_view(page->chars.data() + begin, page->ends[c] - begin);
-        } else {
-            out[k] = page->View(c);
+    const auto walk = [&](const auto* ends) {
+        for (int k = 0; k < n; ++k) {
+            const size_t c = cell + static_cast<size_t>(k);
+            if (c < written) {
+                const uint32_t begin = c ? ends[c - 1] : 0;
+                out[k] = std::string_view(page->chars.data() + begin, ends[c] - begin);
+            } else {
+                out[k] = page->View(c);
+            }
         }
-    }
+    };
+    if (const uint16_t* narrow = page->ends.Narrow())
+        walk(narrow);
+    else
+        walk(page->ends.Wide());
     return n;
 }
 

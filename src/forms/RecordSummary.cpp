@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/Win1252.h"
 
 #include <QFile>
 
@@ -82,8 +83,9 @@ int RunFormCheck(const FormCheckDef& check, std::string& report, int index,
 // Reads the fields of a record that `read` marks into `row`, reusing its strings; the others
 // stay empty.
 void ReadRow(const FormRecords& records, int index, const std::vector<char>& read, RecordRow& row) {
-    row.resize(static_cast<size_t>(records.FieldCount()));
-    for (int field = 0; field < records.FieldCount(); ++field)
+    const int fields = records.FieldCount();
+    row.resize(static_cast<size_t>(fields));
+    for (int field = 0; field < fields; ++field)
         if (static_cast<size_t>(field) < read.size() && read[static_cast<size_t>(field)])
             row[static_cast<size_t>(field)].assign(records.CellView(index, field));
 }
@@ -122,6 +124,9 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
     }
     return read;
 }
+
+// The records whose lines set the room that the lines of a large table are given.
+constexpr size_t kRoomSample = 1024;
 
 // Appends the pieces to `text`, which grows as a whole: no line is built on the side.
 template <class... Pieces>
@@ -188,7 +193,21 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                             roles.recipientTin, roles.recipientState})
         Mark(read, field);
     RecordRow row;
-    for (size_t i = 0; i < static_cast<size_t>(records.RowCount()); ++i) {
+    const size_t rows = static_cast<size_t>(records.RowCount());
+    for (size_t i = 0; i < rows; ++i) {
+        // Room for the rest at the rate of the first records, as the findings get it; the TIN
+        // section gets room for the two after it, which end up behind it.
+        if (i == kRoomSample && rows - i > kRoomSample) {
+            const auto room = [&](const std::string& text) {
+                const size_t each = text.size() / kRoomSample;
+                return text.size() + (each + each / 4 + 1) * (rows - i);
+            };
+            summary.payerSummary.reserve(room(summary.payerSummary));
+            stateSection.reserve(room(stateSection));
+            foreignSection.reserve(room(foreignSection));
+            tinSection.reserve(room(tinSection) + stateSection.capacity() +
+                               foreignSection.capacity() + 256);
+        }
         ReadRow(records, static_cast<int>(i), read, row);
         // Most records make no line, so their number is not written out.
         const auto number = [i] { return Number(static_cast<long long>(i) + 1); };
@@ -251,10 +270,8 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
                                 "   There is 1 " + party_lc + " state code which is foreign.",
                                 "   There are " + Number(foreignCount) + " " + party_lc +
                                     " state codes which are foreign.");
-    summary.recipientSummary.reserve(tinSection.size() + stateSection.size() +
-                                     foreignSection.size() + 8);
-    Append(summary.recipientSummary, tinSection, "\r\n\r\n", stateSection, "\r\n\r\n",
-           foreignSection);
+    Append(tinSection, "\r\n\r\n", stateSection, "\r\n\r\n", foreignSection);
+    summary.recipientSummary = std::move(tinSection);
     return summary;
 }
 
@@ -323,13 +340,18 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     return n;
 }
 
-// The lines as the report file reads back in text mode: every line ends in CR LF, a lone LF
-// included, and a last line without an end gets one.
-std::string AsReadBack(std::string text) {
+// Whether the text reads back from the report file as it is: every line ends in CR LF.
+bool ReadsBackAsIs(std::string_view text) {
     bool asIs = text.empty() || text.back() == '\n';
     for (size_t at = text.find('\n'); asIs && at != std::string::npos; at = text.find('\n', at + 1))
         asIs = at > 0 && text[at - 1] == '\r';
-    if (asIs)
+    return asIs;
+}
+
+// The lines as the report file reads back in text mode: every line ends in CR LF, a lone LF
+// included, and a last line without an end gets one.
+std::string AsReadBack(std::string text) {
+    if (ReadsBackAsIs(text))
         return text;
     std::string lines;
     lines.reserve(text.size() + 2);
@@ -395,12 +417,21 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
     const layout::RecordRoles& r = GetRoles(traits);
     const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     RecordRow row;
+    const size_t start = m_text.size();
+    constexpr int kSample = static_cast<int>(kRoomSample);
     for (int i = first; i < rows; ++i) {
         ReadRow(records, i, read, row);
         const int count = CheckRecord(traits, r, importOptions, i, row, m_text);
         m_count += count;
         m_ends.push_back(m_text.size());
         m_counts.push_back(count);
+        // Room for the rest of the lines at the rate of the first records: the text of a large
+        // table then grows where it is instead of being copied into ever larger blocks, each
+        // of them memory touched for the first time. Room not written takes none.
+        if (i - first == kSample - 1 && rows - i > kSample) {
+            const size_t each = (m_text.size() - start) / kSample;
+            m_text.reserve(m_text.size() + (each + each / 4 + 1) * static_cast<size_t>(rows - i));
+        }
     }
 }
 
@@ -519,12 +550,24 @@ PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                     importLines);
 }
 
+int ImportLineCount(const std::string& importLines) {
+    return static_cast<int>(std::count(importLines.begin(), importLines.end(), '\n'));
+}
+
+QString PotentialErrorsText(const std::string& importLines, const std::string& findings) {
+    // The findings of a large table are converted straight from where they are kept.
+    if (ReadsBackAsIs(importLines) && ReadsBackAsIs(findings)) {
+        if (importLines.empty())
+            return platform::FromWin1252(findings);
+        return platform::FromWin1252(importLines) + platform::FromWin1252(findings);
+    }
+    return platform::FromWin1252(AsReadBack(importLines + findings));
+}
+
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                PotentialErrors errors, const QString& folder,
                                                const std::string& importLines) {
-    for (size_t at = importLines.find('\n'); at != std::string::npos;
-         at = importLines.find('\n', at + 1))
-        ++errors.count;
+    errors.count += ImportLineCount(importLines);
     if (!importLines.empty())
         errors.text.insert(0, importLines);
     PotentialErrorsReport report;

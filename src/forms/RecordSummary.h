@@ -56,6 +56,8 @@ public:
     int Count() const { return m_count; }
     // The lines of every record in order, as CheckPotentialErrors gives them.
     PotentialErrors Errors() const;
+    // The same lines, not copied.
+    const std::string& Text() const { return m_text; }
 
 private:
     void CheckFrom(const RecordViewTraits& traits, const FormRecords& records, int first);
@@ -93,6 +95,12 @@ PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                PotentialErrors errors, const QString& folder,
                                                const std::string& importLines = std::string());
+
+// The problems that the import's lines count: one a line.
+int ImportLineCount(const std::string& importLines);
+// The report of `findings` with `importLines` in front, as its file reads back, without writing
+// it: what the results panel shows. Empty when both are.
+QString PotentialErrorsText(const std::string& importLines, const std::string& findings);
 
 // The two box checks of Form 1097-BTC, in the manner of the shared validators.
 int CheckBox2aCode(std::string& report, int recordIndex, const std::string& payeeName,

@@ -12,12 +12,14 @@
 #include "forms/FormTraits.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordSummary.h"
+#include "forms/ResultsEdit.h"
 #include "formview/FunctionsListCtrl.h"
 #include "formview/PrintTable.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -219,7 +220,7 @@ void CRecordView::CreateControls() {
     captionFont.setBold(true);
     caption->setFont(captionFont);
     grid->addWidget(caption, 3, 0, 1, 2);
-    m_importResultsEdit = new CHotMultiEdit(this);
+    m_importResultsEdit = new CResultsEdit(this);
     m_importResultsEdit->setReadOnly(true);
     SetControlId(m_importResultsEdit, m_traits.importResultsEditId);
     grid->addWidget(m_importResultsEdit, 4, 0, 1, 4);
@@ -583,25 +584,19 @@ void CRecordView::RefreshSummaries() {
 }
 
 void CRecordView::ShowChecks() {
-    ShowPanelText(WriteReport(QString(), std::string()));
+    // A form's page behind the one on screen fills its panel when it is shown.
+    TakeReport(std::string());
+    if (m_importResultsEdit && parentWidget() && isHidden())
+        m_panelPending = true;
+    else if (m_importResultsEdit)
+        ShowImportErrors(ReportText());
     UpdateRecordSummary();
 }
 
-void CRecordView::ShowPanelText(std::string text) {
-    if (!m_importResultsEdit)
-        return;
-    // A form's page behind the one on screen fills its panel when it is shown.
-    if (parentWidget() && isHidden()) {
-        m_pendingPanelText = std::move(text);
-        m_panelPending = true;
-        return;
-    }
-    ShowImportErrors(platform::FromWin1252(text));
-}
-
 void CRecordView::showEvent(QShowEvent* event) {
+    // The findings kept are those of the last change, which left the panel pending.
     if (m_panelPending)
-        ShowImportErrors(platform::FromWin1252(std::exchange(m_pendingPanelText, std::string())));
+        ShowImportErrors(ReportText());
     CFormOptions::showEvent(event);
 }
 
@@ -626,12 +621,29 @@ QString CRecordView::WritePotentialErrorsReport(const QString& folder,
 std::string CRecordView::WriteReport(const QString& folder, const std::string& importLines) {
     // The findings kept since the last change are those of the records held.
     m_checks.CheckAppended(m_traits, m_records);
+    if (&importLines != &m_reportImportLines)
+        m_reportImportLines = importLines;
     PotentialErrorsReport report =
         WritePotentialErrorsFile(m_traits, m_checks.Errors(), folder, importLines);
-    m_potentialErrorCount = report.count;
+    SetPotentialErrorCount(report.count);
+    return std::move(report.text);
+}
+
+void CRecordView::TakeReport(const std::string& importLines) {
+    m_checks.CheckAppended(m_traits, m_records);
+    m_reportImportLines = importLines;
+    SetPotentialErrorCount(m_checks.Count() + ImportLineCount(importLines));
+    QFile::remove(PotentialErrorsPath(m_traits));
+}
+
+QString CRecordView::ReportText() const {
+    return PotentialErrorsText(m_reportImportLines, m_checks.Text());
+}
+
+void CRecordView::SetPotentialErrorCount(int count) {
+    m_potentialErrorCount = count;
     m_potentialErrorsButton->setText(PotentialErrorsCaption(m_potentialErrorCount));
     m_potentialErrorsButton->setEnabled(m_potentialErrorCount > 0);
-    return std::move(report.text);
 }
 
 void CRecordView::OnCheckRecords() {
@@ -641,15 +653,20 @@ void CRecordView::OnCheckRecords() {
 
 void CRecordView::OnPotentialErrors() {
     // A form without checks writes no report, so there is none to open.
-    if (m_traits.checks != CheckSet::None)
-        platform::OpenOrTell(PotentialErrorsPath(m_traits));
+    if (m_traits.checks == CheckSet::None)
+        return;
+    WriteReport(QString(), m_reportImportLines);
+    platform::OpenOrTell(PotentialErrorsPath(m_traits));
 }
 
 void CRecordView::ShowImportErrors(const QString& text) {
     if (!m_importResultsEdit)
         return;
     m_panelPending = false;
-    m_pendingPanelText.clear();
-    m_importResultsEdit->setPlainText(text.isEmpty() ? QStringLiteral("No potential import errors.")
-                                                     : text);
+    m_importResultsEdit->SetText(text.isEmpty() ? QStringLiteral("No potential import errors.")
+                                                : text);
+}
+
+QString CRecordView::GetImportResultsText() const {
+    return m_importResultsEdit ? m_importResultsEdit->Text() : QString();
 }

@@ -16,9 +16,9 @@
 #include <vector>
 
 class CRecordListModel;
+class CResultsEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 struct RecordViewTraits;
@@ -137,9 +137,13 @@ public:
     // `importLines`: what the import that just ran wrote, which opens the report.
     QString WritePotentialErrorsReport(const QString& folder,
                                        const std::string& importLines = std::string());
+    // Check (4634): checks every record and writes the report.
     void OnCheckRecords();
+    // Potential Errors (4633): writes the report of the records held and opens it.
     void OnPotentialErrors();
     void ShowImportErrors(const QString& text);
+    // The whole text of the Import Results panel; empty when the view has none.
+    QString GetImportResultsText() const;
 
     // What the view holds, for its neighbours and tests.
     const ViewRecords& GetRecords() const { return m_records; }
@@ -171,11 +175,17 @@ private:
     // Edits one record in a popup; true when it was accepted.
     bool EditRecord(int row);
     void MarkModified();
-    // The counts, the report and the results panel from the findings kept in m_checks.
+    // The counts, the caption and the results panel from the findings kept in m_checks.
     void ShowChecks();
+    // Brings the findings up to the records held, with `importLines` in front of them, and
+    // sets the count and the caption. The file is written only when asked for, so one left
+    // from before the change is removed.
+    void TakeReport(const std::string& importLines);
+    // The text of the last report as the panel shows it.
+    QString ReportText() const;
     // Writes the report of the findings kept; its text as the panel shows it (Windows-1252).
     std::string WriteReport(const QString& folder, const std::string& importLines);
-    void ShowPanelText(std::string text);
+    void SetPotentialErrorCount(int count);
     void ShowRecordLimitMessage(int refused) const;
     void ImportFirstDroppedFile(const QStringList& paths);
     void RunOneStepFiles(const QStringList& paths);
@@ -226,14 +236,16 @@ private:
     int m_potentialErrorCount = 0;
     // The findings of each record held, brought up to date by each change.
     RecordCheckResults m_checks;
-    // The panel text of a page not on screen, shown with the page.
-    std::string m_pendingPanelText;
+    // The lines of the import that made the last report, in front of its findings until the
+    // next change.
+    std::string m_reportImportLines;
+    // A page not on screen shows its checks in the panel when it is shown.
     bool m_panelPending = false;
 
     QLabel* m_titleStatic = nullptr;
     QLineEdit* m_payerCountEdit = nullptr;
     QLineEdit* m_recordCountEdit = nullptr;
-    QPlainTextEdit* m_importResultsEdit = nullptr;
+    CResultsEdit* m_importResultsEdit = nullptr;
     QPushButton* m_potentialErrorsButton = nullptr;
     QLabel* m_workingOnStatic = nullptr;
     QLabel* m_completedStatic = nullptr;

@@ -97,8 +97,8 @@ void CRecordView::OnImport() {
     }
     // What came in, then what the import wrote, then the checks of the whole table.
     // The counts go in front of the report in place: a report of every record is large.
-    QString report =
-        WritePotentialErrorsReport(QString(), imported ? result.ImportLines() : std::string());
+    TakeReport(imported ? result.ImportLines() : std::string());
+    QString report = ReportText();
     if (imported)
         report.prepend(ImportCountsLine(result));
     ShowImportErrors(report);

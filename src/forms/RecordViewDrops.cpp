@@ -133,8 +133,8 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     const WorkbookImportResult result = ImportDroppedWorkbookIntoRecords(first);
     const bool imported = result.Imported();
     StoreInDocument();
-    QString report =
-        WritePotentialErrorsReport(QString(), imported ? result.ImportLines() : std::string());
+    TakeReport(imported ? result.ImportLines() : std::string());
+    QString report = ReportText();
     if (imported)
         report.prepend(ImportCountsLine(result));
     ShowImportErrors(report);
@@ -211,7 +211,9 @@ bool CRecordView::RunOneStepFile(const QString& path, OneStepUi& ui, QString* re
     const WorkbookImportResult result = ImportDroppedWorkbookIntoRecords(path);
     StoreInDocument();
     const std::string importLines = result.Imported() ? result.ImportLines() : std::string();
-    ShowImportErrors(WritePotentialErrorsReport(QString(), importLines));
+    // The run writes the report once, with its copy in the output folder.
+    TakeReport(importLines);
+    ShowImportErrors(ReportText());
     UpdateRecordSummary();
     if (m_records.empty()) {
         const QString why = ImportFailureMessage(result, path, 0);

@@ -4,8 +4,11 @@
 
 #include <QFile>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -29,11 +32,50 @@ const char* FontName(PdfFont font) {
     return "Helvetica";
 }
 
+// The content streams of the repeated parts a document has drawn, by key.
+using RepeatedParts = std::unordered_map<std::string, HPDF_Dict>;
+// The document's fonts, looked up once each.
+using DocumentFonts = std::array<HPDF_Font, 4>;
+
 // A LibHaru page measured in inches from its top-left corner.
 class HaruPage final : public PdfCanvas {
 public:
-    HaruPage(HPDF_Doc doc, HPDF_Page page) : m_doc(doc), m_page(page) {
+    HaruPage(HPDF_Doc doc, HPDF_Page page, RepeatedParts* parts, DocumentFonts* fonts)
+        : m_doc(doc), m_page(page), m_parts(parts), m_fonts(fonts) {
         m_height = HPDF_Page_GetHeight(page);
+    }
+
+    // A repeated part is one content stream of the file that every page showing it lists
+    // among its own: drawn, deflated and written once.
+    bool BeginRepeatedPart(const std::string& key) override {
+        // A part's stream names its fonts as the page that drew it does: a page that drew
+        // text before its first part (and so named its fonts its own way) draws parts in place.
+        if (m_inPart || (!m_fontNamesFixed && m_currentFont))
+            return true;
+        const auto found = m_parts->find(key);
+        if (found != m_parts->end()) {
+            if (HPDF_Page_Insert_Shared_Content_Stream(m_page, found->second) != HPDF_OK)
+                return true;
+            ForgetState();
+            FixFontNames();
+            return false;
+        }
+        if (HPDF_Page_New_Content_Stream(m_page, &m_partStream) != HPDF_OK)
+            return true;
+        ForgetState();
+        FixFontNames();
+        m_inPart = true;
+        m_partKey = key;
+        return true;
+    }
+
+    void EndRepeatedPart() override {
+        if (!m_inPart)
+            return;
+        m_inPart = false;
+        if (HPDF_Page_New_Content_Stream(m_page, nullptr) == HPDF_OK)
+            m_parts->emplace(std::move(m_partKey), m_partStream);
+        ForgetState();
     }
 
     void DrawText(float top, float left, PdfFont font, double size, const std::string& text,
@@ -124,6 +166,22 @@ public:
     }
 
 private:
+    // Every page that shows parts names the four fonts alike, in the first part's stream (the
+    // page that draws it) or right after it (the pages that show it).
+    void FixFontNames() {
+        if (m_fontNamesFixed)
+            return;
+        for (const PdfFont font : {PdfFont::Helvetica, PdfFont::HelveticaBold, PdfFont::TimesRoman,
+                                   PdfFont::TimesItalic})
+            SetFontAndSize(Font(font), 10.0f);
+        m_fontNamesFixed = true;
+        ForgetState();
+    }
+    // What the page's stream had set may not hold after a part (or inside a new one).
+    void ForgetState() {
+        m_currentFont = nullptr;
+        m_currentSize = 0;
+    }
     // The font stays set for the page's later texts (no text is drawn between a save and a
     // restore of the graphics state), so it is set only when it changes: setting it is costly.
     void SetFontAndSize(HPDF_Font font, float size) {
@@ -134,7 +192,7 @@ private:
         m_currentSize = size;
     }
     HPDF_Font Font(PdfFont font) {
-        HPDF_Font& cached = m_fonts[static_cast<int>(font)];
+        HPDF_Font& cached = (*m_fonts)[static_cast<int>(font)];
         if (!cached)
             cached = HPDF_GetFont(m_doc, FontName(font), "WinAnsiEncoding");
         return cached;
@@ -151,8 +209,13 @@ private:
 
     HPDF_Doc m_doc;
     HPDF_Page m_page;
+    RepeatedParts* m_parts;
+    HPDF_Dict m_partStream = nullptr;
+    std::string m_partKey;
+    bool m_inPart = false;
+    bool m_fontNamesFixed = false;
     float m_height = 792.0f;
-    HPDF_Font m_fonts[4] = {};
+    DocumentFonts* m_fonts;
     HPDF_Font m_currentFont = nullptr;
     float m_currentSize = 0;
 };
@@ -162,6 +225,8 @@ private:
 struct HaruDocument::Impl {
     HPDF_Doc doc = nullptr;
     std::unique_ptr<HaruPage> page;
+    RepeatedParts parts;
+    DocumentFonts fonts = {};
 };
 
 HaruDocument::HaruDocument() : m_impl(std::make_unique<Impl>()) {
@@ -195,7 +260,8 @@ PdfCanvas& HaruDocument::AddLetterPage() {
     HPDF_Page page = HPDF_AddPage(m_impl->doc);
     HPDF_Page_SetWidth(page, 612);
     HPDF_Page_SetHeight(page, 792);
-    m_impl->page = std::make_unique<HaruPage>(m_impl->doc, page);
+    m_impl->page = std::make_unique<HaruPage>(m_impl->doc, page, &m_impl->parts,
+                                              &m_impl->fonts);
     return *m_impl->page;
 }
 

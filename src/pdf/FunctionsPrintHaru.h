@@ -21,7 +21,8 @@ public:
     bool CompressAll();
     // Owner and user password, print/edit/copy permissions, 128-bit revision-3 encryption.
     void Encrypt(const std::string& ownerPassword, const std::string& userPassword);
-    // Adds a 612 x 792-point page and makes it the page that Canvas() draws on.
+    // Adds a 612 x 792-point page and makes it the page that Canvas() draws on. Its repeated
+    // parts (PdfCanvas::BeginRepeatedPart) are drawn once for the whole document.
     PdfCanvas& AddLetterPage();
     // Writes the document; on failure `detail` names the library's error.
     bool SaveToFile(const QString& path, std::string* detail);

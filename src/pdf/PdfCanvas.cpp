@@ -4,6 +4,12 @@
 
 PdfCanvas::~PdfCanvas() = default;
 
+bool PdfCanvas::BeginRepeatedPart(const std::string&) {
+    return true;
+}
+
+void PdfCanvas::EndRepeatedPart() {}
+
 void PdfDrawText(PdfCanvas& page, float top, float left, PdfFont font, double size,
                  const std::string& text, int alignment) {
     page.DrawText(top, left, font, size, text, alignment);

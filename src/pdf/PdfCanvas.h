@@ -31,6 +31,12 @@ public:
     // Filled grey 0.75 and outlined; the grey does not stay on the page.
     virtual void DrawShadedBox(float top, float left, float bottom, float right) = 0;
     virtual void DrawLine(float top1, float left1, float top2, float left2, float lineWidth) = 0;
+    // A part that looks the same on many pages of a file (a form's face, its instructions),
+    // named by `key`. True: draw it now and then call EndRepeatedPart. False: the page already
+    // shows the part as an earlier page drew it; draw nothing. The page state (font, line
+    // width) after the part is unknown: the next drawing sets what it needs.
+    virtual bool BeginRepeatedPart(const std::string& key);
+    virtual void EndRepeatedPart();
 };
 
 // The drawing primitives every layout calls.

@@ -63,19 +63,41 @@ const PdfFormLayout* FindPdfFormLayout(const std::string& jobFormName) {
     return nullptr;
 }
 
+const PdfFormLayout* FindPdfFormLayout(std::optional<FormId> form) {
+    if (form)
+        for (const PdfFormLayout& layout : Layouts())
+            if (layout.form == *form)
+                return &layout;
+    return nullptr;
+}
+
 void PdfDrawCopyPage(const PdfFormLayout& layout, PdfCanvas& page, const FormRecords& records,
                      const std::string& taxYear, const std::string& mask, int slot,
                      double leftOffset, double topOffset) {
+    PdfDrawRecordCopyPage(layout, page, records, taxYear, FindNthSelectedRecord(mask, slot),
+                          leftOffset, topOffset);
+}
+
+void PdfDrawRecordCopyPage(const PdfFormLayout& layout, PdfCanvas& page,
+                           const FormRecords& records, const std::string& taxYear, int row,
+                           double leftOffset, double topOffset) {
     const FormFace& face = layout.face();
-    const int row = FindNthSelectedRecord(mask, slot);
-    PdfDrawFormFace(face, page, layout.faceTop, "B", taxYear);
+    // The face and the instructions are the same on every copy of the run.
+    const std::string part = std::string(layout.jobFormName) + " B " + taxYear;
+    if (page.BeginRepeatedPart("face " + part)) {
+        PdfDrawFormFace(face, page, layout.faceTop, "B", taxYear);
+        page.EndRepeatedPart();
+    }
     if (row != -1) {
         const double top =
             layout.fill == PdfFormLayout::Fill::CopyAware ? topOffset + 0.02 : topOffset;
         PdfFillFormRecord(face, page, records, top, leftOffset + layout.fillLeftAdjust,
                           kFillFontSize, row, "B", layout.faceTop);
     }
-    PdfDrawFormInstructions(face, page, layout.instructionsTop, taxYear);
+    if (page.BeginRepeatedPart("instructions " + part)) {
+        PdfDrawFormInstructions(face, page, layout.instructionsTop, taxYear);
+        page.EndRepeatedPart();
+    }
 }
 
 void PdfDrawFormFace(const FormFace& face, PdfCanvas& page, float faceTop, const std::string& copy,
@@ -107,9 +129,13 @@ void PdfDrawFormInstructions(const FormFace& face, PdfCanvas& page, float top,
 
 void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std::string& mask,
                         int slot) {
-    const int cell = SelectedRecordCell(mask, 0, slot, FieldsOf(layout));
+    PdfDrawRecordMailingPage(layout, page, FindNthSelectedRecord(mask, slot));
+}
+
+void PdfDrawRecordMailingPage(const PdfFormLayout& layout, PdfCanvas& page, int row) {
     std::optional<MailingAddresses> addresses;
-    if (cell != -1) {
+    if (row != -1) {
+        const int cell = RecordFirstCell(row, FieldsOf(layout));
         const int* p = layout.payerFields;
         const int* r = layout.recipientFields;
         addresses = MailingAddresses{

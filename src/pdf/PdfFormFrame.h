@@ -31,6 +31,8 @@ struct PdfFormLayout {
 
 // The row of a job's form name (exact, case-sensitive), or null when the form has no layout.
 const PdfFormLayout* FindPdfFormLayout(const std::string& jobFormName);
+// The row of a form; null without a form or when the form has no layout.
+const PdfFormLayout* FindPdfFormLayout(std::optional<FormId> form);
 // Every row of the layout table.
 std::span<const PdfFormLayout> PdfFormLayouts();
 
@@ -39,6 +41,10 @@ std::span<const PdfFormLayout> PdfFormLayouts();
 void PdfDrawCopyPage(const PdfFormLayout& layout, PdfCanvas& page, const FormRecords& records,
                      const std::string& taxYear, const std::string& mask, int slot,
                      double leftOffset, double topOffset);
+// The same page of record `row`; -1 gives the blank face and the instructions.
+void PdfDrawRecordCopyPage(const PdfFormLayout& layout, PdfCanvas& page,
+                           const FormRecords& records, const std::string& taxYear, int row,
+                           double leftOffset, double topOffset);
 
 // A form's face on a PDF page (its top `faceTop` below the page's top), the values of record
 // `row` from the data offsets, and the instructions from their top.
@@ -54,6 +60,8 @@ void PdfDrawFormInstructions(const FormFace& face, PdfCanvas& page, float top,
 // The duplex mailing page of the slot-th selected record; blank when there is no such record.
 void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std::string& mask,
                         int slot);
+// The same page of record `row`; blank for -1.
+void PdfDrawRecordMailingPage(const PdfFormLayout& layout, PdfCanvas& page, int row);
 
 // Placement of the mailing page's blocks: the one reader of "mailing addresses duplex.txt" with
 // the PDF's default left.

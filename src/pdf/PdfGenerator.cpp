@@ -6,7 +6,6 @@
 #include "pdf/PdfFormFrame.h"
 #include "platform/Heap.h"
 #include "platform/Paths.h"
-#include "print/SharedFormParts.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 
@@ -23,7 +22,12 @@ int LastSeparator(const QString& path) {
 }
 
 bool IsForm1096Job(const PdfJob& job) {
-    return job.copy == "1096";
+    return job.copy == PrintCopy::Form1096;
+}
+
+// A PDF copy is one record a page, with its instructions.
+RunShape ShapeOf(const PdfJob& job) {
+    return {.form1096 = IsForm1096Job(job), .duplex = job.duplex, .slotsPerPage = 1};
 }
 
 } // namespace
@@ -53,7 +57,8 @@ std::vector<PdfFilePlan> PlanPdfFiles(const QString& outputPath, int pageCount, 
     return plan;
 }
 
-PdfGenerator::PdfGenerator(PdfJob job) : m_job(std::move(job)) {}
+PdfGenerator::PdfGenerator(PdfJob job)
+    : m_job(std::move(job)), m_pages(ShapeOf(m_job), m_job.entries) {}
 
 void PdfGenerator::SetProgressHandler(std::function<bool(int, int)> handler) {
     m_progress = std::move(handler);
@@ -64,7 +69,7 @@ void PdfGenerator::SetSavingHandler(std::function<void()> handler) {
 }
 
 QString PdfGenerator::FormNameText() const {
-    return platform::FromWin1252(m_job.printForm);
+    return platform::FromWin1252(m_job.FormName());
 }
 
 bool PdfGenerator::GeneratePdfFiles() {
@@ -78,7 +83,7 @@ bool PdfGenerator::GeneratePdfFiles() {
                           .arg(FormNameText());
         return false;
     }
-    if (!IsForm1096Job(m_job) && !FindPdfFormLayout(m_job.printForm)) {
+    if (!IsForm1096Job(m_job) && !FindPdfFormLayout(m_job.form)) {
         m_errorText = QStringLiteral("No PDF document was made: form %1 has no PDF layout.")
                           .arg(FormNameText());
         return false;
@@ -132,27 +137,19 @@ bool PdfGenerator::GeneratePdfRange(const QString& path, int first, int last) {
 }
 
 void PdfGenerator::DrawPage(PdfCanvas& page, int pageIndex) const {
-    if (IsForm1096Job(m_job)) {
-        Pdf1096DrawPage(page, m_job.taxYear, m_job.printForm, pageIndex - 1);
+    const RunPage sequenced = m_pages.Page(pageIndex - 1);
+    if (sequenced.kind == RunPageKind::Form1096) {
+        Pdf1096DrawPage(page, m_job.taxYear, m_job.FormName(), sequenced.index);
         return;
     }
-    const PdfFormLayout* layout = FindPdfFormLayout(m_job.printForm);
+    const PdfFormLayout* layout = FindPdfFormLayout(m_job.form);
     if (!layout)
         return;
-    const StoreRecords records = StoreRecords::OfForm(layout->form);
-    if (m_job.duplex != 1) {
-        PdfDrawCopyPage(*layout, page, records, m_job.taxYear, m_job.entries, pageIndex - 1,
-                        m_job.leftOffset, m_job.topOffset1);
-        return;
-    }
-    // The duplex selection holds two characters a record.
-    const std::string selection = EverySecondCharacter(m_job.entries);
-    const int slot = (pageIndex - 1) / 2;
-    if (pageIndex % 2 == 1)
-        PdfDrawMailingPage(*layout, page, selection, slot);
+    if (sequenced.kind == RunPageKind::MailingPage)
+        PdfDrawRecordMailingPage(*layout, page, sequenced.Row());
     else
-        PdfDrawCopyPage(*layout, page, records, m_job.taxYear, selection, slot, m_job.leftOffset,
-                        m_job.topOffset1);
+        PdfDrawRecordCopyPage(*layout, page, StoreRecords::OfForm(layout->form), m_job.taxYear,
+                              sequenced.Row(), m_job.leftOffset, m_job.topOffset1);
 }
 
 QString PdfWrittenText(const std::vector<QString>& written) {

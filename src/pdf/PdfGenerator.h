@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formdefs/1096/Pdf1096.h"
+#include "formdefs/face/PageSequence.h"
 #include "pdf/PdfJob.h"
 
 #include <QString>
@@ -59,6 +60,7 @@ private:
     QString FormNameText() const;
 
     PdfJob m_job;
+    PageSequence m_pages; // of m_job
     int m_pagesPerFile = kPdfPagesPerFile;
     std::function<bool(int, int)> m_progress;
     std::function<void()> m_saving;

@@ -8,7 +8,7 @@
 #include <utility>
 
 // The request for one PDF run: the run's settings (the recipient copies of a form, or Form 1096
-// pages when the copy is "1096") and the file to write. A plain value; the generator keeps its
+// pages when the copy is Form 1096) and the file to write. A plain value; the generator keeps its
 // own copy for the whole run. The generator reads the form, tax year, copy, duplex layout, page
 // count, entries and the left and first top offsets; the rest travels with the request.
 struct PdfJob : PrintRunSettings {

@@ -39,14 +39,13 @@ std::string ToWin1252(const QString& text) {
 }
 
 QString FromWin1252(std::string_view bytes) {
-    QString result;
-    result.reserve(static_cast<qsizetype>(bytes.size()));
+    // Written in place: a report of many thousand lines comes through here.
+    QString result(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = result.data();
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b < 0xA0)
-            result += QChar(kHighControls[b - 0x80]);
-        else
-            result += QChar(static_cast<char16_t>(b));
+        *out++ = b >= 0x80 && b < 0xA0 ? QChar(kHighControls[b - 0x80])
+                                       : QChar(static_cast<char16_t>(b));
     }
     return result;
 }

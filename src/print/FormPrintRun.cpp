@@ -1,6 +1,7 @@
 #include "print/FormPrintRun.h"
 
 #include "document/StoreRecords.h"
+#include "formdefs/FormDefinition.h"
 #include "formview/PrintTable.h"
 #include "platform/Heap.h"
 #include "print/Page.h"
@@ -27,69 +28,92 @@
 
 namespace {
 
-// The form names of the print routine's dispatch table (besides "1096").
-bool IsDispatchedForm(const std::string& name) {
-    static const char* const names[] = {
-        "1097-BTC", "1098", "1098-C", "1098-E", "1098-F", "1098-T", "A",   "B",    "C",
-        "CAP",      "DIV",  "G",      "H",      "INT",    "K",      "LTC", "MISC", "NEC",
-        "PATR",     "R",    "S",      "SA",     "W-2G",   "3921",   "3922"};
-    for (const char* candidate : names)
-        if (name == candidate)
-            return true;
-    return false;
+// A form whose run can print the Form 1096 of its payer groups: one with print options.
+bool IsDispatchedForm(std::optional<FormId> form) {
+    return form && *form != FormId::F1096 && GetFormDefinition(*form).printOptions;
+}
+
+bool IsForm1096(const PrintChoices& c) {
+    return c.form == FormId::F1096;
+}
+
+const PaperModule* ModuleOf(const PrintChoices& c) {
+    return c.form ? FindPaperModule(*c.form) : nullptr;
 }
 
 } // namespace
 
 bool HasPageLayout(const PrintChoices& c) {
-    if (c.printForm == "1096")
+    if (IsForm1096(c))
         return true;
-    if (c.duplex != 1 && c.copy == "1096")
-        return IsDispatchedForm(c.printForm);
-    const PaperModule* module = FindPaperModule(c.printForm);
+    if (!c.duplex && c.copy == PrintCopy::Form1096)
+        return IsDispatchedForm(c.form);
+    const PaperModule* module = ModuleOf(c);
     if (!module)
         return false;
-    return module->hasCopy({c, c.entries, 0});
+    return module->hasCopy(c);
 }
 
-bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber) {
-    const int pageIndex = pageNumber - 1;
-    if (c.duplex != 1) {
-        if (c.printForm == "1096")
+namespace {
+
+// A paper run's pages: its module and its records sequenced once.
+struct PaperRun {
+    explicit PaperRun(const PrintChoices& c)
+        : choices(c), module(ModuleOf(c)), pages(ShapeOf(c, module), c.entries) {}
+
+    static RunShape ShapeOf(const PrintChoices& c, const PaperModule* module) {
+        if (!c.duplex && (IsForm1096(c) || c.copy == PrintCopy::Form1096))
+            return {.form1096 = true};
+        return module ? module->runShape(c) : RunShape{.duplex = c.duplex};
+    }
+
+    const PrintChoices& choices;
+    const PaperModule* module;
+    PageSequence pages;
+};
+
+bool DrawRunPage(CPage* page, const PaperRun& run, int pageNumber) {
+    const PrintChoices& c = run.choices;
+    const RunPage sequenced = run.pages.Page(pageNumber - 1);
+    switch (sequenced.kind) {
+    case RunPageKind::Form1096:
+        if (IsForm1096(c))
             return Print1096DrawPage(page, c.taxYear, c.leftOffset, c.topOffset1, c.topOffset2,
                                      c.topOffset3);
-        const PaperModule* module = FindPaperModule(c.printForm);
-        if (c.copy == "1096") {
-            if (!IsDispatchedForm(c.printForm))
-                return false;
-            return Print1096DrawPageForFormCode(page, c.taxYear, c.printForm,
-                                                GetPrintTableRow(c.printForm, pageIndex));
-        }
-        if (!module)
+        if (!IsDispatchedForm(c.form))
             return false;
-        return module->drawCopy(page, StoreRecords::OfForm(module->form()),
-                                {c, c.entries, pageIndex});
+        return Print1096DrawPageForFormCode(page, c.taxYear, c.FormName(),
+                                            GetPrintTableRow(c.FormName(), sequenced.index));
+    case RunPageKind::MailingPage:
+        return run.module && run.module->drawRecordMailingPage(page, sequenced.Row());
+    case RunPageKind::Copy:
+        return run.module && run.module->drawCopyPage(
+                                 page, StoreRecords::OfForm(run.module->form()), c, sequenced);
     }
-    const PaperModule* module = FindPaperModule(c.printForm);
-    if (!module)
-        return false;
-    const int record = (pageNumber - 1) / 2;
-    const std::string selection = EverySecondCharacter(c.entries);
-    if (pageNumber % 2 == 1)
-        return module->drawMailingPage(page, selection, record);
-    return module->drawCopy(page, StoreRecords::OfForm(module->form()),
-                            {c, selection, record});
+    return false;
 }
 
-bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
-                   const PrintChoices& choices, int pageNumber, int orientation) {
+bool PaintRunPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
+                  const PaperRun& run, int pageNumber, int orientation) {
     PrintContext dc(&painter, dpiX, dpiY, true);
     dc.SetOrientation(orientation);
     CPage page(0, 0, widthDots, heightDots, &dc, kMapModeAnisotropic, "Times New Roman", 1000,
                1000);
     page.SetRightEdge(0);
     page.SetBottomEdgeInches(11.0);
-    return DrawFormPage(&page, choices, pageNumber);
+    return DrawRunPage(&page, run, pageNumber);
+}
+
+} // namespace
+
+bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber) {
+    return DrawRunPage(page, PaperRun(c), pageNumber);
+}
+
+bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
+                   const PrintChoices& choices, int pageNumber, int orientation) {
+    return PaintRunPage(painter, widthDots, heightDots, dpiX, dpiY, PaperRun(choices), pageNumber,
+                        orientation);
 }
 
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices) {
@@ -125,10 +149,9 @@ PageArea AreaOf(const QPrinter& printer) {
     return area;
 }
 
-void PaintPage(QPainter& painter, const PageArea& area, const PrintChoices& choices,
-               int pageNumber) {
-    PaintFormPage(painter, area.rect.width(), area.rect.height(), area.resolution,
-                  area.resolution, choices, pageNumber, area.orientation);
+void PaintPage(QPainter& painter, const PageArea& area, const PaperRun& run, int pageNumber) {
+    PaintRunPage(painter, area.rect.width(), area.rect.height(), area.resolution, area.resolution,
+                 run, pageNumber, area.orientation);
 }
 
 // A part below this many pages costs more to start and join than it saves.
@@ -174,6 +197,7 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
     const QString creator = printer.creator();
     const QPagedPaintDevice::PdfVersion version = printer.pdfVersion();
     const int total = last - first + 1;
+    const PaperRun run(choices);
     std::atomic<int> done{0};
     std::atomic<int> ended{0};
     std::atomic<bool> stop{false};
@@ -197,7 +221,7 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
                     for (int page = from; page <= to && !stop.load(); ++page) {
                         if (page > from)
                             writer.newPage();
-                        PaintPage(painter, area, choices, page);
+                        PaintPage(painter, area, run, page);
                         ++done;
                     }
                     written[static_cast<size_t>(part)] = painter.end() && !stop.load();
@@ -240,10 +264,11 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
     if (!painter.begin(&printer))
         return PrintOutcome::Failed;
     const PageArea area = AreaOf(printer);
+    const PaperRun run(choices);
     for (int pageNumber = first; pageNumber <= last; ++pageNumber) {
         if (pageNumber > first)
             printer.newPage();
-        PaintPage(painter, area, choices, pageNumber);
+        PaintPage(painter, area, run, pageNumber);
         if (progress && !progress(pageNumber - first + 1, total)) {
             printer.abort();
             painter.end();

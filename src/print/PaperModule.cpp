@@ -38,22 +38,35 @@ FormId PaperModule::form() const {
     return definition->info.id;
 }
 
+RunShape PaperModule::runShape(const PrintRunSettings& run) const {
+    const bool oneCopy = run.withInstructions || run.duplex;
+    return {.duplex = run.duplex,
+            .slotsPerPage = oneCopy ? 1 : SlotsPerPage(run.onePerPage, definition->paper->slotCount)};
+}
+
 bool PaperModule::hasCopy(const PaperCopyRequest& r) const {
+    return hasCopy(r.run);
+}
+
+bool PaperModule::hasCopy(const PrintRunSettings& run) const {
     const PaperCopyLayout& layout = *definition->paper;
-    const bool oneCopy = r.run.copy.size() == 1;
-    if (r.run.withInstructions >= 1)
+    const char* code = CopyCode(run.copy);
+    const bool oneCopy = std::strlen(code) == 1;
+    if (run.withInstructions)
         return layout.withInstructions && oneCopy &&
-               std::strchr(layout.instructionsCopies, r.run.copy[0]) != nullptr;
-    if (r.run.duplex == 1)
-        return layout.duplex && r.run.copy == "B";
+               std::strchr(layout.instructionsCopies, code[0]) != nullptr;
+    if (run.duplex)
+        return layout.duplex && run.copy == PrintCopy::B;
     if (!oneCopy)
         return false;
     if (layout.copies)
-        return std::strchr(layout.copies, r.run.copy[0]) != nullptr;
+        return std::strchr(layout.copies, code[0]) != nullptr;
     // Every copy row of the print options; a run that names no copy prints nothing.
     const PrintOptionsFormDef* options = definition->printOptions;
     return options && std::any_of(options->rows.begin(), options->rows.end(),
-                                  [&r](const CopyRowDef& row) { return r.run.copy == row.code; });
+                                  [&run](const CopyRowDef& row) {
+                                      return CopyFromCode(row.code) == run.copy;
+                                  });
 }
 
 bool PaperModule::drawCopy(CPage* page, const FormRecords& records,
@@ -63,17 +76,28 @@ bool PaperModule::drawCopy(CPage* page, const FormRecords& records,
     return DrawPrintedCopy(page, records, request, *definition);
 }
 
+bool PaperModule::drawCopyPage(CPage* page, const FormRecords& records,
+                               const PrintRunSettings& run, const RunPage& sequenced) const {
+    if (!hasCopy(run))
+        return false;
+    return DrawPrintedCopy(page, records, run, sequenced, *definition);
+}
+
 bool PaperModule::drawMailingPage(CPage* page, const std::string& selection,
                                   int pageIndex) const {
+    return drawRecordMailingPage(page, FindNthSelectedRecord(selection, pageIndex));
+}
+
+bool PaperModule::drawRecordMailingPage(CPage* page, int row) const {
     if (!definition->paper->duplex)
         return false;
     const layout::RecordRoles& roles = layout::GetFormLayout(form())->roles;
-    return DrawDuplexMailingPage(
+    return DrawRecordMailingPage(
         page, form(), definition->info.fieldsPerRecord,
         {roles.payerName, roles.payerStreet, roles.payerCity, roles.payerState, roles.payerZip},
         {roles.recipientName, roles.recipientStreet, roles.recipientCity, roles.recipientState,
          roles.recipientZip},
-        selection, pageIndex);
+        row);
 }
 
 std::span<const PaperModule> PaperModules() {
@@ -100,7 +124,13 @@ DuplexMailingPositions ReadDuplexMailingPositions() {
 bool DrawDuplexMailingPage(CPage* page, FormId form, int columns, const AddressFields& payer,
                            const AddressFields& recipient, const std::string& selection,
                            int pageIndex) {
-    const int cell = SelectedRecordCell(selection, 0, pageIndex, columns);
+    return DrawRecordMailingPage(page, form, columns, payer, recipient,
+                                 FindNthSelectedRecord(selection, pageIndex));
+}
+
+bool DrawRecordMailingPage(CPage* page, FormId form, int columns, const AddressFields& payer,
+                           const AddressFields& recipient, int row) {
+    const int cell = RecordFirstCell(row, columns);
     std::optional<MailingAddresses> addresses;
     if (cell != -1)
         addresses = MailingAddresses{
@@ -115,37 +145,47 @@ bool DrawDuplexMailingPage(CPage* page, FormId form, int columns, const AddressF
 
 bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyRequest& r,
                      const FormDefinition& definition) {
+    // The request's selection holds one character a record, in duplex runs too.
+    RunShape shape = PaperModule{&definition}.runShape(r.run);
+    shape.duplex = false;
+    const PageSequence sequence(shape, r.selectionMask);
+    return DrawPrintedCopy(page, records, r.run, sequence.Page(r.pageIndex), definition);
+}
+
+bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSettings& run,
+                     const RunPage& sequenced, const FormDefinition& definition) {
     const FormFace& face = definition.face();
     const PaperCopyLayout& t = *definition.paper;
-    if (r.run.withInstructions >= 1 || r.run.duplex == 1) {
-        const bool duplex = r.run.withInstructions < 1;
+    if (run.withInstructions || run.duplex) {
+        const bool duplex = !run.withInstructions;
         double instructionsTop =
-            t.instructionsFromTop2 ? r.run.topOffset2 + t.instructionsTop : t.instructionsTop;
+            t.instructionsFromTop2 ? run.topOffset2 + t.instructionsTop : t.instructionsTop;
         if (duplex)
             instructionsTop += t.duplexInstructionsShift;
-        const std::string copy = duplex ? std::string("B") : r.run.copy;
-        const int row = FindNthSelectedRecord(r.selectionMask, r.pageIndex);
+        const std::string copy = CopyCode(duplex ? PrintCopy::B : run.copy);
+        const int row = sequenced.Row();
         const double faceTop = duplex ? t.duplexFaceTop : t.instructionsFaceTop;
-        PrintFormFace(face, page, faceTop, copy, r.run.taxYear);
+        PrintFormFace(face, page, faceTop, copy, run.taxYear);
         if (row != -1) {
-            const int mask = duplex && t.duplexForcesMask ? 1 : r.run.maskTin;
-            PrintFormRecord(face, page, records, copy, mask, r.run.topOffset1, r.run.leftOffset, 8, row,
-                            t.dashPayerTin, faceTop);
+            const int mask = duplex && t.duplexForcesMask ? 1 : run.maskTin;
+            PrintFormRecord(face, page, records, copy, mask, run.topOffset1, run.leftOffset, 8,
+                            row, t.dashPayerTin, faceTop);
         }
-        PrintFormInstructions(face, page, instructionsTop, r.run.taxYear);
+        PrintFormInstructions(face, page, instructionsTop, run.taxYear);
         return true;
     }
-    const double tops[3] = {r.run.topOffset1, r.run.topOffset2, r.run.topOffset3};
+    const std::string copy = CopyCode(run.copy);
+    const double tops[3] = {run.topOffset1, run.topOffset2, run.topOffset3};
     const std::array<double, 3> faceTops =
         t.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : t.slotFaceTops;
-    const int perPage = r.run.onePerPage == 1 ? 1 : std::clamp(t.slotCount, 1, 3);
-    for (int slot = 0; slot < perPage; ++slot) {
-        PrintFormFace(face, page, faceTops[slot], r.run.copy, r.run.taxYear);
-        const int row = FindNthSelectedRecord(r.selectionMask, slot + perPage * r.pageIndex);
+    for (int slot = 0; slot < sequenced.faces; ++slot) {
+        const size_t s = static_cast<size_t>(slot);
+        PrintFormFace(face, page, faceTops[s], copy, run.taxYear);
+        const int row = sequenced.rows[s];
         if (row != -1)
-            PrintFormRecord(face, page, records, r.run.copy, r.run.maskTin,
-                            tops[slot] + t.slotFillShift[slot], r.run.leftOffset, 8, row,
-                            t.dashPayerTin, faceTops[slot]);
+            PrintFormRecord(face, page, records, copy, run.maskTin,
+                            tops[s] + t.slotFillShift[s], run.leftOffset, 8, row,
+                            t.dashPayerTin, faceTops[s]);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "formdefs/FormId.h"
 #include "formdefs/face/MailingPage.h"
+#include "formdefs/face/PageSequence.h"
 #include "print/PrintRunSettings.h"
 
 #include <array>
@@ -29,16 +30,25 @@ struct PaperModule {
     const FormDefinition* definition;
 
     FormId form() const;
+    // How the layout puts a run's records on its pages: one face a page with instructions and
+    // in duplex runs, else one to three faces a sheet.
+    RunShape runShape(const PrintRunSettings& run) const;
     // The copy a request asks for on one page; false (nothing drawn) for a copy the form's
     // layout does not have.
     bool drawCopy(CPage* page, const FormRecords& records, const PaperCopyRequest& request) const;
+    // The copy page of a run, sequenced by the run's shape.
+    bool drawCopyPage(CPage* page, const FormRecords& records, const PrintRunSettings& run,
+                      const RunPage& sequenced) const;
     // The address side of a duplex sheet.
     bool drawMailingPage(CPage* page, const std::string& selection, int pageIndex) const;
-    // Whether the layout has the copy a request asks for.
+    // The same of record `row`; blank for -1.
+    bool drawRecordMailingPage(CPage* page, int row) const;
+    // Whether the layout has the copy a run asks for.
     bool hasCopy(const PaperCopyRequest& request) const;
+    bool hasCopy(const PrintRunSettings& run) const;
 };
 
-// The module of a run's form name; null when no paper module exists for it.
+// The module of a run's form name ("NEC"); null when no paper module exists for it.
 const PaperModule* FindPaperModule(const std::string& printForm);
 // The module of a form; null when the form has no printed copy in this version.
 const PaperModule* FindPaperModule(FormId form);
@@ -64,11 +74,17 @@ struct AddressFields {
 bool DrawDuplexMailingPage(CPage* page, FormId form, int columns, const AddressFields& payer,
                            const AddressFields& recipient, const std::string& selection,
                            int pageIndex);
+// The same of record `row`; blank for -1.
+bool DrawRecordMailingPage(CPage* page, FormId form, int columns, const AddressFields& payer,
+                           const AddressFields& recipient, int row);
 
 // The printed-copy frame: one, two or three faces a page, each filled with one selected record,
 // and the recipient instructions in the one-copy layouts.
 bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyRequest& request,
                      const FormDefinition& definition);
+// The same of a page whose records are sequenced.
+bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSettings& run,
+                     const RunPage& sequenced, const FormDefinition& definition);
 
 // A form's face on a printed page (its top `faceTop` below the page's top), the values of
 // record `row` from the data offsets, and the instructions from their top.

@@ -36,7 +36,7 @@ PrintRunSettings PaperRunSettings(const std::string& taxYear, const std::string&
                                   double topOffset2, double topOffset3) {
     PrintRunSettings run;
     run.taxYear = taxYear;
-    run.copy = copyName;
+    run.copy = CopyFromCode(copyName);
     run.withInstructions = withInstructions;
     run.duplex = duplex;
     run.onePerPage = onePerPage;

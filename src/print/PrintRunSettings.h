@@ -1,13 +1,17 @@
 #pragma once
 
+#include "formdefs/FormId.h"
+#include "formdefs/PrintCopy.h"
+
+#include <optional>
 #include <string>
 
 // The settings of one print or PDF run: built once, from the print-options dialog's OK or from
 // the form's rule for runs without a dialog, and then passed on unchanged to the paper pages,
 // the PDF generator and the output names.
 struct PrintRunSettings {
-    std::string printForm; // the run's form name: "1096", "1098", "NEC", "W-2G" ...
-    std::string copy;      // "1096", "B", "C", "D", "1" or "2"
+    std::optional<FormId> form; // the run's form; none until a form is named
+    PrintCopy copy = PrintCopy::None;
     bool withInstructions = false;
     bool duplex = false; // a mailing page before every copy page
     bool onePerPage = false;
@@ -22,6 +26,10 @@ struct PrintRunSettings {
     double topOffset2 = 0;
     double topOffset3 = 0;
     double q5LeftOffset = 0; // 1099-C's box 5 check, kept for its copy
+
+    // The run's form name where output names it ("1096", "NEC", "W-2G", ...); empty without a
+    // form.
+    std::string FormName() const;
 
     bool operator==(const PrintRunSettings&) const = default;
 };

@@ -18,25 +18,14 @@ int SelectionFlagValue(const std::string& character) {
     return -1;
 }
 
-int FindNthSelectedRecord(const std::string& mask, int n) {
-    if (n < 0)
-        return -1;
-    int seen = 0;
-    for (size_t i = 0; i < mask.size(); ++i) {
-        if (mask[i] == '0')
-            continue;
-        if (seen == n)
-            return static_cast<int>(i);
-        ++seen;
-    }
-    return -1;
+int RecordFirstCell(int row, int columns) {
+    return row == -1 ? -1 : row * columns + 2;
 }
 
 namespace {
 
 int CellOfNth(const std::string& mask, int n, int columns) {
-    const int position = FindNthSelectedRecord(mask, n);
-    return position == -1 ? -1 : position * columns + 2;
+    return RecordFirstCell(FindNthSelectedRecord(mask, n), columns);
 }
 
 int IntPart(double size) {
@@ -104,13 +93,6 @@ std::string PrintYearFromIndex(int index) {
 std::string TaxYearFromIndex(int index) {
     const int newest = NewestTaxYear();
     return std::to_string(index >= 0 && index < 7 ? newest - index : newest);
-}
-
-std::string EverySecondCharacter(const std::string& entries) {
-    std::string out;
-    for (size_t i = 0; i < entries.size(); i += 2)
-        out += entries[i];
-    return out;
 }
 
 namespace {

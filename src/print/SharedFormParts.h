@@ -3,6 +3,7 @@
 #include "document/FunctionsDate.h" // PreviousTaxYear, NextTaxYear
 #include "formdefs/FormId.h"
 #include "formdefs/face/MailingPage.h"
+#include "formdefs/face/PageSequence.h" // FindNthSelectedRecord, EverySecondCharacter
 
 #include <span>
 #include <string>
@@ -13,9 +14,8 @@ class CPage;
 
 // Record selection: one character per record; "0" skips, any other character selects.
 int SelectionFlagValue(const std::string& character);
-int FindNthSelectedRecord(const std::string& mask, int n);
-// Characters 0, 2, 4 ... of a duplex selection (two characters a record): one per record again.
-std::string EverySecondCharacter(const std::string& entries);
+// The store element of the first field of record `row` (-1 for -1).
+int RecordFirstCell(int row, int columns);
 // The store element of the first field of the selected record (-1 when there is none).
 int SelectedRecordCell(const std::string& mask, int slot, int page, int columns);
 int SelectedRecordCellTwoUp(const std::string& mask, int slot, int page, int columns);

@@ -22,8 +22,8 @@ void KeepPassedOffsets(size_t passed, PrintRunSettings* run) {
 }
 
 // The run's settings are these from now on.
-void Take(const std::string& printForm, PrintRunSettings run, PrintChoices* choices) {
-    run.printForm = printForm;
+void Take(std::optional<FormId> form, PrintRunSettings run, PrintChoices* choices) {
+    run.form = form;
     *choices = std::move(run);
     SetRunTaxYear(platform::CAtoi(choices->taxYear));
 }
@@ -38,8 +38,10 @@ UnattendedRule GetUnattendedRule(const std::string& printForm) {
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
                         const std::string& copyRequest, QWidget* /*viewParent*/,
                         PrintChoices* choices, const DialogRunner& runModal) {
-    choices->printForm = printForm;
     const FormDefinition* def = FindFormDefinition(printForm);
+    const std::optional<FormId> formId =
+        def ? std::optional<FormId>(def->info.id) : std::nullopt;
+    choices->form = formId;
     const UnattendedRule rule = def ? def->unattended : UnattendedRule::Allowed;
     if (unattended && rule == UnattendedRule::Refused) {
         platform::ShowError(UnattendedRefusedMessage(def->info.longName));
@@ -52,7 +54,7 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
         CPrintTable1096Dlg dialog(nullptr);
         if (RunDialog(dialog, runModal) != QDialog::Accepted)
             return false;
-        Take(printForm, dialog.Results(), choices);
+        Take(formId, dialog.Results(), choices);
         return true;
     }
 
@@ -74,8 +76,8 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
         PrintRunSettings run = dialog.Results();
         if (form->offsetsPassed >= 0)
             KeepPassedOffsets(static_cast<size_t>(form->offsetsPassed), &run);
-        Take(printForm, std::move(run), choices);
-        if (choices->copy == "1096") {
+        Take(formId, std::move(run), choices);
+        if (choices->copy == PrintCopy::Form1096) {
             CPrint1096ContactInformationDlg contact(nullptr);
             RunDialog(contact, runModal);
         }
@@ -91,6 +93,6 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
     PrintRunSettings run;
     if (!ComputeUnattendedOptions(*form, code, &run))
         return false;
-    Take(printForm, std::move(run), choices);
+    Take(formId, std::move(run), choices);
     return true;
 }

@@ -136,10 +136,10 @@ bool CPrintTable1096Dlg::UpdateData(bool save) {
     if (!save)
         return true;
     PrintRunSettings r;
-    r.copy = "1096";
+    r.copy = PrintCopy::Form1096;
     r.pageCount = 1;
     r.entries = "1";
-    r.legalPaper = m_legal->isChecked() ? 1 : 0;
+    r.legalPaper = m_legal->isChecked();
     r.taxYear = TaxYearFromIndex(m_year->currentIndex());
     r.topOffset1 = platform::CAtof(platform::ToWin1252(m_edits[1]->text()));
     r.topOffset2 = platform::CAtof(platform::ToWin1252(m_edits[2]->text()));

@@ -194,12 +194,12 @@ bool ComputeResults(const PrintOptionsFormDef& form, const PrintOptionsInput& in
     PrintOptionsResults r;
     const bool hasRow = RowNamesACopy(form, input.row);
     const CopyRowDef& row = hasRow ? form.rows[static_cast<size_t>(input.row)] : kFallbackRow;
-    r.copy = row.code;
+    r.copy = CopyFromCode(row.code);
     r.withInstructions = row.withInstructions;
     r.duplex = row.duplex;
     r.onePerPage = row.onePerPage;
     r.maskTin = input.fullSsn ? 0 : row.maskTins;
-    r.legalPaper = 0;
+    r.legalPaper = false;
     r.taxYear = YearFromIndex(form, input.yearIndex);
     double* offsets[] = {&r.leftOffset, &r.topOffset1, &r.topOffset2, &r.topOffset3,
                          &r.q5LeftOffset};

@@ -11,10 +11,11 @@ namespace {
 std::string RowText(const PrintOptionsFormDef* form, const PrintChoices& c) {
     if (form)
         for (const CopyRowDef& row : form->rows)
-            if (c.copy == row.code && c.withInstructions == row.withInstructions &&
+            if (c.copy == CopyFromCode(row.code) && c.withInstructions == row.withInstructions &&
                 c.duplex == row.duplex && c.onePerPage == row.onePerPage)
                 return row.text;
-    return c.copy == "1096" ? std::string("IRS Form 1096") : "Copy " + c.copy;
+    return c.copy == PrintCopy::Form1096 ? std::string("IRS Form 1096")
+                                         : "Copy " + std::string(CopyCode(c.copy));
 }
 
 } // namespace
@@ -22,8 +23,8 @@ std::string RowText(const PrintOptionsFormDef* form, const PrintChoices& c) {
 QString PaperPrintRefusal(const PrintChoices& choices) {
     if (HasPageLayout(choices))
         return QString();
-    const FormDefinition* def = FindFormDefinition(choices.printForm);
-    const std::string name = def ? def->info.longName : choices.printForm;
+    const FormDefinition* def = choices.form ? &GetFormDefinition(*choices.form) : nullptr;
+    const std::string name = def ? def->info.longName : std::string();
     return NoPrintedCopyMessage(name, RowText(def ? def->printOptions : nullptr, choices));
 }
 

@@ -31,7 +31,7 @@ public:
     bool RunUnattended();
 
     int GetPageCount() const { return m_results.pageCount; }
-    QString GetCopyCode() const { return QString::fromStdString(m_results.copy); }
+    QString GetCopyCode() const { return QString::fromLatin1(CopyCode(m_results.copy)); }
     double GetTop1Offset() const { return m_results.topOffset1; }
     double GetTop2Offset() const { return m_results.topOffset2; }
     double GetTop3Offset() const { return m_results.topOffset3; }

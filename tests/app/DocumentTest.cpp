@@ -1,3 +1,4 @@
+#include "document/Archive.h"
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
 #include "document/PanelwrightDoc.h"
@@ -164,6 +165,91 @@ TEST(DocumentFile, OpeningAndSavingAgainGivesTheSameBytes) {
     ASSERT_TRUE(doc.OpenDocument(folder + QStringLiteral("/in.ten"), &error)) << error.toStdString();
     ASSERT_TRUE(doc.SaveDocument(folder + QStringLiteral("/out.ten"), &error)) << error.toStdString();
     EXPECT_TRUE(ReadAll(folder + QStringLiteral("/out.ten")) == file.data);
+}
+
+// A document of many megabytes goes through the writer's buffers and its writing thread in
+// turn: the file still holds exactly the bytes of the layout, in order.
+TEST(DocumentFile, LargeDocumentIsSavedByteForByte) {
+    const int records = 20000;
+    const int columns = g_formFieldCount[FormId::F1099NEC];
+    Bytes file = HeaderAndEmpty1096(29);
+    for (int f = 1; f < kFormCount; ++f) {
+        if (f != ToFormIndex(FormId::F1099NEC)) {
+            file.i32(1).i32(2).item("").item("");
+            continue;
+        }
+        file.i32(1).i32(2 + records * columns).item(std::to_string(records)).item(std::to_string(columns));
+        for (int cell = 0; cell < records * columns; ++cell)
+            file.item(cell % 5 ? "record " + std::to_string(cell) : std::string(), 0,
+                      cell % 997 == 0, cell % 1009 == 0 ? 2 : 0);
+    }
+    ASSERT_GT(file.data.size(), 12 << 20);
+    const QString folder = NewTempFolder(QStringLiteral("large"));
+    WriteAll(folder + QStringLiteral("/in.ten"), file.data);
+
+    CPanelwrightDoc doc;
+    QString error;
+    ASSERT_TRUE(doc.OpenDocument(folder + QStringLiteral("/in.ten"), &error)) << error.toStdString();
+    ASSERT_TRUE(doc.SaveDocument(folder + QStringLiteral("/out.ten"), &error)) << error.toStdString();
+    EXPECT_TRUE(ReadAll(folder + QStringLiteral("/out.ten")) == file.data);
+}
+
+namespace {
+
+// A device that takes `room` bytes and then refuses, as a full disk does.
+class FullDevice final : public QIODevice {
+public:
+    explicit FullDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+    QByteArray written;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (written.size() + size > m_room) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        written.append(data, size);
+        return size;
+    }
+
+private:
+    qint64 m_room;
+};
+
+} // namespace
+
+// The writing thread's failure reaches the encoding side as the device's reason, and nothing
+// is written after it; a writer given up half-way stops without waiting for the rest.
+TEST(DocumentFile, OverlappedWriterReportsTheDevicesRefusal) {
+    std::string chunk(100000, 'x');
+    for (size_t i = 0; i < chunk.size(); ++i)
+        chunk[i] = static_cast<char>('a' + i % 26);
+    {
+        FullDevice device(3 << 20);
+        std::string message;
+        try {
+            ArchiveWriter writer(device, ArchiveWriter::Overlapped{});
+            for (int i = 0; i < 100; ++i)
+                writer.WriteBytes(chunk.data(), chunk.size());
+            writer.Flush();
+        } catch (const ArchiveError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, "No space left on device");
+        EXPECT_LE(device.written.size(), 3 << 20);
+        for (qsizetype i = 0; i < device.written.size(); i += 4099)
+            ASSERT_EQ(device.written[i], chunk[static_cast<size_t>(i) % chunk.size()]) << i;
+    }
+    {
+        FullDevice device(1 << 30);
+        {
+            ArchiveWriter writer(device, ArchiveWriter::Overlapped{});
+            for (int i = 0; i < 50; ++i)
+                writer.WriteBytes(chunk.data(), chunk.size());
+        }
+        EXPECT_LT(device.written.size(), 50 * 100000);
+    }
 }
 
 TEST(DocumentFile, ShortAndLongStoreCounts) {

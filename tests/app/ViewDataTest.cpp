@@ -74,7 +74,12 @@ TEST(ViewData, ClearFromEmptiesTheTail) {
 
 // Writes in order, rewrites with other lengths (stopping inside a page), edits here and there
 // and clears a tail, checking every item against plain items after each step.
-TEST(ViewData, EditsOfEveryKindReadBackLikePlainItems) {
+// Texts of up to 11 characters keep a page's texts under 64 KB; of up to 59 they pass it
+// while the page is written.
+class ViewDataEdits : public testing::TestWithParam<unsigned> {};
+INSTANTIATE_TEST_SUITE_P(TextLengths, ViewDataEdits, testing::Values(12u, 60u));
+
+TEST_P(ViewDataEdits, EditsOfEveryKindReadBackLikePlainItems) {
     constexpr int kCount = 3 * 4096 + 100;
     CViewData store(kCount);
     std::vector<CViewItem> model(kCount);
@@ -91,13 +96,23 @@ TEST(ViewData, EditsOfEveryKindReadBackLikePlainItems) {
             ASSERT_EQ(item->GetSelection(), want.GetSelection()) << step << " item " << i;
             ASSERT_EQ(item->GetTag(), want.GetTag()) << step << " item " << i;
         }
+        std::vector<std::string_view> texts(4096);
+        for (int first = 0; first < kCount;) {
+            const int n = store.TextsFrom(first, 4096, texts.data());
+            ASSERT_GT(n, 0) << step;
+            for (int k = 0; k < n; ++k)
+                ASSERT_EQ(texts[static_cast<size_t>(k)],
+                          model[static_cast<size_t>(first + k)].GetText())
+                    << step << " item " << first + k;
+            first += n;
+        }
     };
     unsigned seed = 7;
     auto next = [&seed](unsigned range) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 8) % range;
     };
-    auto text = [&](int i) { return std::string(next(12), static_cast<char>('a' + i % 26)); };
+    auto text = [&](int i) { return std::string(next(GetParam()), static_cast<char>('a' + i % 26)); };
 
     for (int i = 0; i < kCount - 50; i += 1 + static_cast<int>(next(2)))
         set(i, text(i));

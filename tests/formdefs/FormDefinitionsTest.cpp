@@ -5,6 +5,7 @@
 #include "fire/FireFormat.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/FormList.h"
+#include "formdefs/PrintCopy.h"
 #include "formdefs/face/FaceTypes.h"
 #include "import/XlColumns.h"
 
@@ -186,7 +187,16 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
             EXPECT_EQ(ToFormIndex(def->printOptions->form), index);
             EXPECT_STREQ(def->printOptions->printForm, info.shortCode);
             EXPECT_STREQ(def->printOptions->formName, info.longName);
+            // A run carries the copy of every row as a PrintCopy and gives back its code.
+            for (const CopyRowDef& row : def->printOptions->rows)
+                EXPECT_STREQ(CopyCode(CopyFromCode(row.code)), row.code)
+                    << NameOf(*def) << ": " << row.text;
         }
+        if (def->paper)
+            for (const char* copies : {def->paper->copies, def->paper->instructionsCopies})
+                for (const char* c = copies; c && *c; ++c)
+                    EXPECT_NE(CopyFromCode(std::string(1, *c)), PrintCopy::None)
+                        << NameOf(*def) << ": copy " << *c;
     }
 }
 

@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -263,14 +262,17 @@ TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithP
 }
 
 // The panel, the counts and the Potential Errors caption as the checks of the records held.
-void ExpectPanelShowsTheChecks(CRecordView* view, const char* after, bool problems) {
+// The change itself writes no report file and leaves none from before; Potential Errors
+// writes the report of the records held and opens it.
+void ExpectPanelShowsTheChecks(DocumentFixture& fixture, CRecordView* view, const char* after,
+                               bool problems) {
     SCOPED_TRACE(after);
     const RecordViewTraits& traits = view->Traits();
     const RecordTable records = view->GetRecords();
     const PotentialErrors checks = CheckPotentialErrors(traits, records);
     EXPECT_EQ(checks.count > 0, problems);
     QString panel =
-        static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))->toPlainText();
+        view->GetImportResultsText();
     if (checks.count == 0) {
         EXPECT_EQ(panel, QStringLiteral("No potential import errors."));
     } else {
@@ -285,7 +287,15 @@ void ExpectPanelShowsTheChecks(CRecordView* view, const char* after, bool proble
               QString::number(BuildRecordSummary(traits, records).payerCount));
     EXPECT_EQ(static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId))->text(),
               PotentialErrorsCaption(checks.count));
-    const QByteArray report = testing_support::ReadAll(PotentialErrorsPath(traits));
+    const QString path = PotentialErrorsPath(traits);
+    EXPECT_FALSE(QFile::exists(path));
+    auto* button = static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId));
+    EXPECT_EQ(button->isEnabled(), problems);
+    if (problems) {
+        button->click();
+        EXPECT_EQ(fixture.Ui().opened.value(fixture.Ui().opened.size() - 1), path);
+    }
+    const QByteArray report = testing_support::ReadAll(path);
     EXPECT_EQ(report.toStdString(), checks.text);
 }
 
@@ -310,7 +320,7 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
         click(CRecordView::kImportId);
     }
     ASSERT_EQ(view->GetRecords().size(), 1u);
-    ExpectPanelShowsTheChecks(view, "Import", true);
+    ExpectPanelShowsTheChecks(fixture, view, "Import", true);
 
     // The popups: Add takes the new record as it is, Edit names the second recipient.
     QString typedName;
@@ -327,12 +337,12 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     });
     click(CRecordView::kAddRecordId);
     ASSERT_EQ(view->GetRecords().size(), 2u);
-    ExpectPanelShowsTheChecks(view, "Add", true);
+    ExpectPanelShowsTheChecks(fixture, view, "Add", true);
     typedName = QStringLiteral("EDITED");
     SetSelectionMark(view->GetRecordList(), 1);
     click(CRecordView::kEditRecordId);
     ASSERT_EQ(view->GetRecords()[1][static_cast<size_t>(roles.recipientName)], "EDITED");
-    ExpectPanelShowsTheChecks(view, "Edit", true);
+    ExpectPanelShowsTheChecks(fixture, view, "Edit", true);
 
     const QString ten = QDir(testing_support::NewTempFolder(QStringLiteral("reopen")))
                             .filePath(QStringLiteral("season2026.ten"));
@@ -340,12 +350,12 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     ASSERT_TRUE(fixture.Doc().SaveDocument(ten, &error)) << error.toStdString();
     fixture.Doc().NewDocument();
     ASSERT_TRUE(view->GetRecords().empty());
-    ExpectPanelShowsTheChecks(view, "New", false);
+    ExpectPanelShowsTheChecks(fixture, view, "New", false);
     ASSERT_TRUE(fixture.Doc().OpenDocument(ten, &error)) << error.toStdString();
     ASSERT_EQ(view->GetRecords().size(), 2u);
-    ExpectPanelShowsTheChecks(view, "Open", true);
+    ExpectPanelShowsTheChecks(fixture, view, "Open", true);
     const QString panel =
-        static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))->toPlainText();
+        view->GetImportResultsText();
     EXPECT_TRUE(panel.contains(QStringLiteral("Record = 1, Payee name = BAD TIN  Incorrect number "
                                               "of digits for taxpayer identification number.")))
         << panel.toStdString();
@@ -353,10 +363,15 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     SetSelectionMark(view->GetRecordList(), 0);
     click(CRecordView::kDeleteRecordId);
     ASSERT_EQ(view->GetRecords().size(), 1u);
-    ExpectPanelShowsTheChecks(view, "Delete", true);
-    EXPECT_FALSE(static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))
-                     ->toPlainText()
-                     .contains(QStringLiteral("BAD TIN")));
+    ExpectPanelShowsTheChecks(fixture, view, "Delete", true);
+    EXPECT_FALSE(view->GetImportResultsText().contains(QStringLiteral("BAD TIN")));
+
+    // Check writes the report of the records held without opening it.
+    const qsizetype opened = fixture.Ui().opened.size();
+    click(CRecordView::kCheckId);
+    EXPECT_EQ(testing_support::ReadAll(PotentialErrorsPath(traits)).toStdString(),
+              CheckPotentialErrors(traits, view->GetRecords()).text);
+    EXPECT_EQ(fixture.Ui().opened.size(), opened);
 }
 
 // The findings kept between changes are those a check of the whole table gives, after each
@@ -439,7 +454,7 @@ TEST(PotentialErrorsTest, ThePanelShowsTheReportAsItsFileReadsBack) {
     ASSERT_TRUE(QDir().mkpath(PotentialErrorsPath(traits)));
     view->RefreshSummaries();
     const QString panel =
-        static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))->toPlainText();
+        view->GetImportResultsText();
     EXPECT_TRUE(panel.contains(QStringLiteral("Incorrect number of digits"))) << panel.toStdString();
     EXPECT_EQ(static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId))->text(),
               PotentialErrorsCaption(1));

@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -181,8 +180,7 @@ TEST(CommandsTest, ImportAppendsTheRowsAndShowsTheReportInTheResults) {
     EXPECT_TRUE(fixture.Doc().IsModified());
     EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5592))->text(), QStringLiteral("3"));
     const QString results =
-        static_cast<QPlainTextEdit*>(view->GetControl(view->Traits().importResultsEditId))
-            ->toPlainText();
+        view->GetImportResultsText();
     // What came in first, then what the import wrote (the sheet's empty row), then the checks.
     EXPECT_TRUE(results.startsWith(QStringLiteral(
         "2 records imported, 1 row skipped\n\n"

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QUrl>
 
@@ -83,7 +82,7 @@ TEST(DropsTest, FirstFileIsImportedStoredAndCheckedTheOthersAreListedAsNotRun) {
                                  "drop.\n") +
                   first);
     const QString results =
-        static_cast<QPlainTextEdit*>(view->GetControl(traits.importResultsEditId))->toPlainText();
+        view->GetImportResultsText();
     EXPECT_TRUE(results.startsWith(QStringLiteral(
         "2 records imported, 0 rows skipped\n\nRecord = 1, Payee name = ONE  Incorrect")))
         << results.toStdString();

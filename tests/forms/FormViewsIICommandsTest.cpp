@@ -153,10 +153,8 @@ TEST(FormViewsIIChecksTest, FourDecimalPricesAreNoErrorWhenChosen) {
     ASSERT_EQ(view->GetRecords().size(), 1u);
     EXPECT_EQ(view->GetRecords()[0][15], "12.3456");
     EXPECT_EQ(view->GetRecords()[0][16], "1.5000");
-    const auto* results = static_cast<QPlainTextEdit*>(
-        view->GetControl(GetRecordViewTraits(FormId::F3921)->importResultsEditId));
-    EXPECT_FALSE(results->toPlainText().contains(QStringLiteral("decimal places")))
-        << results->toPlainText().toStdString();
+    const QString results = view->GetImportResultsText();
+    EXPECT_FALSE(results.contains(QStringLiteral("decimal places"))) << results.toStdString();
 
     RecordRow typed = view->GetRecords()[0];
     typed[16] = "1.23456";
@@ -189,13 +187,14 @@ TEST(FormViewsIIChecksTest, W2gImportLinesReachTheResultsAndTheReport) {
     ASSERT_EQ(view->GetRecords().size(), 2u);
     const std::string dateLine = "Row 1: date won \"2024-01-05\" is not a date; boxes left empty.";
     const std::string runLine = "Rows 2\x96" "3 are empty.";
-    const auto* results = static_cast<QPlainTextEdit*>(
-        view->GetControl(GetRecordViewTraits(FormId::W2G)->importResultsEditId));
+    const QString results = view->GetImportResultsText();
     // What came in, then what the import wrote.
-    EXPECT_TRUE(results->toPlainText().startsWith(
+    EXPECT_TRUE(results.startsWith(
         QStringLiteral("2 records imported, 2 rows skipped\n\n") +
         QString::fromStdString(dateLine + "\n") + QStringLiteral("Rows 2\u20133 are empty.\n")))
-        << results->toPlainText().toStdString();
+        << results.toStdString();
+    // The report the filer opens starts with them too.
+    view->OnPotentialErrors();
     const std::vector<std::string> report = forms_test::CrLfLines(
         testing_support::ReadAll(PotentialErrorsPath(*GetRecordViewTraits(FormId::W2G)))
             .toStdString());

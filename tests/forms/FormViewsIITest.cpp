@@ -35,7 +35,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -232,7 +231,7 @@ protected:
     }
     QWidget* Control(int id) { return forms::FindControl(View(), id); }
     QString ResultsText() {
-        return static_cast<QPlainTextEdit*>(Control(Traits().importResultsEditId))->toPlainText();
+        return View()->GetImportResultsText();
     }
 
     DocumentFixture m_fixture;

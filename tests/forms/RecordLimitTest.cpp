@@ -9,7 +9,6 @@
 #include "document/ViewData.h"
 
 #include <QDialog>
-#include <QPlainTextEdit>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -84,8 +83,7 @@ TEST_F(RecordLimitTest, AnImportPastTheLimitTakesTheFirstRowsAndCountsTheRest) {
               QStringList{QStringLiteral("A document holds at most 3 records of Form 1099-NEC. "
                                          "The last 3 rows were not added.")});
     const QString results =
-        static_cast<QPlainTextEdit*>(view->GetControl(view->Traits().importResultsEditId))
-            ->toPlainText();
+        view->GetImportResultsText();
     EXPECT_TRUE(results.startsWith(
         QStringLiteral("2 records imported, 1 row skipped\n\nRow 4 is empty.\n")))
         << results.toStdString();

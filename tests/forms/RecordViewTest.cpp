@@ -150,8 +150,7 @@ TEST_P(RecordViewTest, NewDocumentShowsAnEmptyTableWithTwoNamedColumns) {
     EXPECT_EQ(view->GetRecordList()->model()->rowCount(), 0);
     EXPECT_EQ(ControlText(view->Traits().payerCountEditId), QStringLiteral("0"));
     EXPECT_EQ(ControlText(view->Traits().recordCountEditId), QStringLiteral("0"));
-    EXPECT_EQ(ControlText(view->Traits().importResultsEditId),
-              QStringLiteral("No potential import errors."));
+    EXPECT_EQ(view->GetImportResultsText(), QStringLiteral("No potential import errors."));
 
     QTableView* list = view->GetRecordList();
     ASSERT_EQ(list->model()->columnCount(), c.fields);

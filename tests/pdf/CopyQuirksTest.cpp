@@ -356,8 +356,8 @@ TEST(CopyQuirks, WithoutBlocksTheIssuerAndRecipientBoxesAreLeftOut) {
 // Records 1, 3 and 5 of five, duplex: the print options give two characters a record.
 void ExpectDuplexOfRecords135(const char* jobForm, const std::function<std::string(int)>& nameOf) {
     PdfJob job;
-    job.printForm = jobForm;
-    job.copy = "B";
+    job.form = FormIdFromName(jobForm);
+    job.copy = PrintCopy::B;
     job.taxYear = "2025";
     job.entries = "1100110011";
     job.duplex = 1;

@@ -61,8 +61,8 @@ protected:
         PdfJob job;
         job.outputPath = platform::JoinPath(
             m_folder, duplex ? QStringLiteral("duplex.pdf") : QStringLiteral("simplex.pdf"));
-        job.printForm = c.jobForm;
-        job.copy = "B";
+        job.form = FormIdFromName(c.jobForm);
+        job.copy = PrintCopy::B;
         job.taxYear = "2025";
         job.duplex = duplex;
         job.entries = duplex ? "11" : "1";

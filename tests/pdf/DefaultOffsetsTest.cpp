@@ -43,8 +43,8 @@ TEST_P(DefaultOffsets, PdfLayoutPutsEachValueInsideItsBox) {
             const QString file = QString::fromStdString(name) +
                                  (duplex ? QStringLiteral("-duplex") : QStringLiteral("-simplex"));
             job.outputPath = platform::JoinPath(folder, file + QStringLiteral(".pdf"));
-            job.printForm = name;
-            job.copy = "B";
+            job.form = FormIdFromName(name);
+            job.copy = PrintCopy::B;
             job.taxYear = "2025";
             job.entries = duplex ? "1111" : "11";
             job.duplex = duplex;

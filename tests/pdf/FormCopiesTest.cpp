@@ -65,8 +65,8 @@ protected:
         const FormCopyCase& c = GetParam();
         PdfJob job;
         job.outputPath = platform::JoinPath(m_folder, QString::fromLatin1(name));
-        job.printForm = c.jobForm;
-        job.copy = "B";
+        job.form = FormIdFromName(c.jobForm);
+        job.copy = PrintCopy::B;
         job.taxYear = "2025";
         job.duplex = layoutMode;
         job.entries = layoutMode == 1 ? "1111" : "11";

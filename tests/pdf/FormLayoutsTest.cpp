@@ -187,8 +187,8 @@ protected:
     PdfJob Job(const std::string& name, int layoutMode, int pages, const std::string& mask) {
         PdfJob job;
         job.outputPath = platform::JoinPath(m_folder, QString::fromStdString(name + ".pdf"));
-        job.printForm = GetParam().job;
-        job.copy = "B";
+        job.form = FormIdFromName(GetParam().job);
+        job.copy = PrintCopy::B;
         job.taxYear = "2025";
         job.entries = mask;
         job.duplex = layoutMode;

@@ -294,8 +294,8 @@ TEST(FormQuirks, DuplexSelectionPrintsTheChosenRecordsInOrder) {
     }
     doc.Store(FormId::F1099MISC, rows);
     PdfJob job;
-    job.printForm = "MISC";
-    job.copy = "B";
+    job.form = FormId::F1099MISC;
+    job.copy = PrintCopy::B;
     job.taxYear = "2025";
     job.duplex = 1;
     job.pageCount = 6;

@@ -67,8 +67,8 @@ protected:
     PdfJob NecJob(const char* name, int pages) {
         PdfJob job;
         job.outputPath = In(m_folder, name);
-        job.printForm = "NEC";
-        job.copy = "B";
+        job.form = FormId::F1099NEC;
+        job.copy = PrintCopy::B;
         job.taxYear = "2025";
         job.entries = "11111";
         job.pageCount = pages;
@@ -114,7 +114,7 @@ TEST_F(GeneratorTest, NothingToWriteIsReported) {
     PdfGenerator empty(NecJob("none.pdf", 0));
     EXPECT_FALSE(RunPdfJobAndReport(empty, QStringLiteral("1099-NEC")));
     PdfJob h = NecJob("h.pdf", 2);
-    h.printForm = "H";
+    h.form = FormId::F1099H;
     PdfGenerator noLayout(h);
     EXPECT_FALSE(RunPdfJobAndReport(noLayout, QStringLiteral("1099-H")));
     ASSERT_EQ(m_ui->messages.size(), 2);
@@ -130,7 +130,7 @@ TEST_F(GeneratorTest, SuccessMessageExceptFor1096) {
     PdfGenerator copies(NecJob("ok.pdf", 1));
     EXPECT_TRUE(RunPdfJobAndReport(copies, QStringLiteral("1099-NEC")));
     PdfJob summary = NecJob("1096.pdf", 1);
-    summary.copy = "1096";
+    summary.copy = PrintCopy::Form1096;
     PdfGenerator form1096(summary);
     EXPECT_TRUE(RunPdfJobAndReport(form1096, QStringLiteral("1096")));
     ASSERT_EQ(m_ui->messages.size(), 1);

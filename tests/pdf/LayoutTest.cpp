@@ -135,8 +135,8 @@ TEST(MailingOffsets, ReadValueOrDefault) {
 
 TEST_F(NecLayoutTest, GeneratorDispatchesSimplexAndDuplexPages) {
     PdfJob job;
-    job.printForm = "NEC";
-    job.copy = "B";
+    job.form = FormId::F1099NEC;
+    job.copy = PrintCopy::B;
     job.taxYear = "2025";
     job.entries = "111111"; // duplex: two characters a record
     job.duplex = 1;

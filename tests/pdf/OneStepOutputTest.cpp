@@ -75,9 +75,9 @@ TEST(OneStepOutput, OutputFileLinesAndJob) {
     PrintChoices choices;
     choices.duplex = 1;
     choices.pageCount = 10;
-    choices.printForm = "NEC";
+    choices.form = FormId::F1099NEC;
     choices.taxYear = "2025";
-    choices.copy = "B";
+    choices.copy = PrintCopy::B;
     choices.entries = "1111111111";
     choices.leftOffset = 0.25;
     choices.topOffset1 = 0.2;
@@ -115,7 +115,7 @@ TEST(OneStepOutput, OutputFileLinesAndJob) {
     EXPECT_TRUE(job.userPassword.empty());
     EXPECT_EQ(job.duplex, 1);
     EXPECT_EQ(job.pageCount, 10);
-    EXPECT_EQ(job.printForm, "NEC");
+    EXPECT_EQ(job.form, FormId::F1099NEC);
     EXPECT_EQ(job.entries, "1111111111");
     EXPECT_EQ(job.leftOffset, 0.25);
     EXPECT_EQ(pdfout::RecordCountText(QStringLiteral("simplex"), 7), QStringLiteral("7"));

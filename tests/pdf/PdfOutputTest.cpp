@@ -37,8 +37,8 @@ protected:
     PdfJob NecJob(const char* name, int layoutMode, int pages) {
         PdfJob job;
         job.outputPath = platform::JoinPath(m_folder, QString::fromLatin1(name));
-        job.printForm = "NEC";
-        job.copy = "B";
+        job.form = FormId::F1099NEC;
+        job.copy = PrintCopy::B;
         job.taxYear = "2025";
         job.entries = layoutMode == 1 ? "111111" : "111";
         job.duplex = layoutMode;
@@ -126,8 +126,8 @@ TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
     m_doc.Store(FormId::F1099NEC, records);
     PdfJob job;
     job.outputPath = platform::JoinPath(m_folder, QStringLiteral("1096.pdf"));
-    job.printForm = "NEC";
-    job.copy = "1096";
+    job.form = FormId::F1099NEC;
+    job.copy = PrintCopy::Form1096;
     job.taxYear = "2025";
     job.pageCount = 2;
     PdfGenerator generator(job);
@@ -160,8 +160,8 @@ TEST_F(PdfOutputTest, Form1096TitleAndDateOnTheSignatureLine) {
                               "01/15/2026\r\n");
     PdfJob job;
     job.outputPath = platform::JoinPath(m_folder, QStringLiteral("1096-signed.pdf"));
-    job.printForm = "NEC";
-    job.copy = "1096";
+    job.form = FormId::F1099NEC;
+    job.copy = PrintCopy::Form1096;
     job.taxYear = "2025";
     job.pageCount = 1;
     m_doc.Store(FormId::F1099NEC, {pdf_test::NecPayerRecord(

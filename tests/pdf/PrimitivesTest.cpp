@@ -56,6 +56,59 @@ TEST(HaruPage, TextAlignmentAndLines) {
     EXPECT_NE(FindWord(pdf, 0, "Shaded"), nullptr);
 }
 
+// A part repeated on every page is drawn once and shown by the later pages: each page shows it
+// where the first drew it, its own texts keep their fonts and places around it, and a page
+// that drew text before its first part draws the part in place.
+TEST(HaruPage, RepeatedPartsShowOnEveryPage) {
+    const QString path = platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("prim")),
+                                            QStringLiteral("repeated.pdf"));
+    std::vector<bool> drawn;
+    {
+        HaruDocument document;
+        ASSERT_TRUE(document.CompressAll());
+        for (int n = 1; n <= 3; ++n) {
+            PdfCanvas& page = document.AddLetterPage();
+            if (n == 3)
+                PdfDrawText(page, 0.5f, 1.0f, PdfFont::TimesItalic, 9, "Early", kAlignLeft);
+            drawn.push_back(page.BeginRepeatedPart("face"));
+            if (drawn.back()) {
+                PdfDrawText(page, 1.0f, 1.0f, PdfFont::HelveticaBold, 12, "Caption", kAlignLeft);
+                PdfDrawText(page, 1.5f, 7.0f, PdfFont::TimesRoman, 10, "Corner", kAlignRight);
+                PdfDrawShadedBox(page, 2.0f, 1.0f, 2.5f, 3.0f);
+                page.EndRepeatedPart();
+            }
+            PdfDrawText(page, 2.1f, 1.1f, PdfFont::Helvetica, 8, "Value" + std::to_string(n),
+                        kAlignLeft);
+            if (page.BeginRepeatedPart("notes")) {
+                PdfDrawMultilineText(page, 4.0f, 1.0f, PdfFont::TimesRoman, 10, "Note one\nNote two");
+                page.EndRepeatedPart();
+            }
+        }
+        std::string error;
+        ASSERT_TRUE(document.SaveToFile(path, &error)) << error;
+    }
+    EXPECT_EQ(drawn, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(pdf_test::QpdfCheck(path), 0);
+    const auto pdf = pdf_test::ReadPdf(path);
+    ASSERT_EQ(pdf.pageCount, 3);
+    for (int page = 0; page < 3; ++page) {
+        const auto* caption = FindWord(pdf, page, "Caption");
+        const auto* corner = FindWord(pdf, page, "Corner");
+        const auto* value = FindWord(pdf, page, "Value" + std::to_string(page + 1));
+        const auto* second = FindWord(pdf, page, "two");
+        ASSERT_TRUE(caption && corner && value && second) << "page " << page;
+        EXPECT_NEAR(caption->left, 1.0, 0.01);
+        EXPECT_NEAR(caption->top, 1.0, 0.05);
+        EXPECT_NEAR(corner->right, 7.0, 0.01);
+        EXPECT_NEAR(value->left, 1.1, 0.01);
+        EXPECT_NEAR(value->top, 2.1, 0.05);
+        // An 8-point value is shorter than the part's 12-point caption.
+        EXPECT_LT(value->bottom - value->top, caption->bottom - caption->top);
+        EXPECT_NEAR(second->top, 4.0 + 12.0 / 72, 0.05);
+    }
+    EXPECT_NE(FindWord(pdf, 2, "Early"), nullptr);
+}
+
 TEST(HaruPage, ErrorTextOfTheLibrary) {
     EXPECT_EQ(FormatHaruError(0x1017, 21), "ERROR: error_no=1017, detail_no=21\n");
 }

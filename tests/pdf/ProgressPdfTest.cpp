@@ -15,8 +15,8 @@ namespace {
 PdfJob Job(const QString& folder, int pages) {
     PdfJob job;
     job.outputPath = platform::JoinPath(folder, QStringLiteral("dialog.pdf"));
-    job.printForm = "NEC";
-    job.copy = "B";
+    job.form = FormId::F1099NEC;
+    job.copy = PrintCopy::B;
     job.taxYear = "2025";
     job.entries = "1";
     job.pageCount = pages;
@@ -56,7 +56,7 @@ TEST(ProgressPdf, Form1096RunEndsSilently) {
     platform::ScopedRecordingUi ui;
     const QString folder = testing_support::NewTempFolder(QStringLiteral("dialog1096"));
     PdfJob job = Job(folder, 1);
-    job.copy = "1096";
+    job.copy = PrintCopy::Form1096;
     const int result = RunProgressPdf(job, QStringLiteral("1096"));
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(ui->messages.isEmpty());

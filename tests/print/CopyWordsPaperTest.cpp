@@ -109,7 +109,7 @@ TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyR
             if (copy.empty() || row.pages == PageRule::Form1096 || row.pages == PageRule::None)
                 continue;
             PrintRunSettings run;
-            run.copy = copy;
+            run.copy = CopyFromCode(copy);
             run.withInstructions = row.withInstructions;
             run.duplex = row.duplex;
             run.onePerPage = row.onePerPage;
@@ -118,8 +118,8 @@ TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyR
             const std::string what = form + " " + row.text;
             SCOPED_TRACE(row.text);
             PrintChoices c;
-            c.printForm = form;
-            c.copy = copy;
+            c.form = FormIdFromName(form);
+            c.copy = CopyFromCode(copy);
             c.taxYear = "2025";
             c.withInstructions = row.withInstructions;
             c.duplex = row.duplex;

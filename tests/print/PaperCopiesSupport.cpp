@@ -158,8 +158,8 @@ PrintChoices DefaultChoices(const FormDefinition& definition, const CopyRowDef& 
     const PrintOptionsFormDef& options = *definition.printOptions;
     const PaperCopyLayout& layout = *definition.paper;
     PrintChoices c;
-    c.printForm = definition.info.shortCode;
-    c.copy = row.code;
+    c.form = definition.info.id;
+    c.copy = CopyFromCode(row.code);
     c.withInstructions = row.withInstructions;
     c.duplex = row.duplex;
     c.onePerPage = row.onePerPage;
@@ -211,7 +211,7 @@ std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintCho
     const PaperCopyLayout& layout = *definition.paper;
     const bool rowMasked = c.maskTin != 0;
     if (c.withInstructions >= 1)
-        return {{page, layout.instructionsFaceTop, c.topOffset1, c.copy, rowMasked}};
+        return {{page, layout.instructionsFaceTop, c.topOffset1, CopyCode(c.copy), rowMasked}};
     if (c.duplex == 1) {
         if (page % 2 == 0)
             return {};
@@ -226,7 +226,7 @@ std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintCho
     for (int s = 0; s < perPage; ++s) {
         const int record = page * perPage + s;
         faces.push_back({record < records ? record : -1, faceTops[s],
-                         tops[s] + layout.slotFillShift[s], c.copy, rowMasked});
+                         tops[s] + layout.slotFillShift[s], CopyCode(c.copy), rowMasked});
     }
     return faces;
 }

@@ -43,7 +43,7 @@ std::vector<RowCase> PrintedRows() {
             continue;
         for (const CopyRowDef& row : definition->printOptions->rows) {
             PrintRunSettings run;
-            run.copy = row.code;
+            run.copy = CopyFromCode(row.code);
             run.withInstructions = row.withInstructions;
             run.duplex = row.duplex;
             // Rows the form's layout refuses are refused before any page (tested apart).
@@ -438,8 +438,8 @@ namespace {
 // 1099-CAP prints its duplex Copy B and refuses every other choice before the first page.
 TEST(CapCopies, OnlyTheDuplexCopyIsPrinted) {
     PrintChoices c;
-    c.printForm = "CAP";
-    c.copy = "B";
+    c.form = FormId::F1099CAP;
+    c.copy = PrintCopy::B;
     c.entries = "11";
     for (const auto& [withInstructions, duplex, expected] :
          {std::tuple{0, 1, true}, std::tuple{0, 0, false}, std::tuple{1, 0, false}}) {

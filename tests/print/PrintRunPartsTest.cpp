@@ -38,8 +38,8 @@ protected:
     // The run as the print options open: one a page with the instructions.
     static PrintChoices Run() {
         PrintChoices c;
-        c.printForm = "NEC";
-        c.copy = "B";
+        c.form = FormId::F1099NEC;
+        c.copy = PrintCopy::B;
         c.withInstructions = 1;
         c.onePerPage = 1;
         c.entries = std::string(kRecords, '1');

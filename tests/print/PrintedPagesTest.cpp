@@ -39,8 +39,8 @@ protected:
 
     PrintChoices NecChoices(const std::string& entries) const {
         PrintChoices c;
-        c.printForm = "NEC";
-        c.copy = "B";
+        c.form = FormId::F1099NEC;
+        c.copy = PrintCopy::B;
         c.entries = entries;
         c.taxYear = "2025";
         c.leftOffset = 0.30;
@@ -85,7 +85,7 @@ TEST_F(PrintedPages, NecCopyCShowsTheVoidMarkAndTheYear) {
     record[0] = "1";
     print_test::StoreRecords(m_doc, FormId::F1099NEC, {record});
     PrintChoices c = NecChoices("1");
-    c.copy = "C";
+    c.copy = PrintCopy::C;
     c.pageCount = 1;
     const QString pdf = RenderRun(c, QStringLiteral("1099-NEC-copy-c"));
     const auto words = ReadPdfWords(pdf, 0);
@@ -256,7 +256,7 @@ TEST_F(PrintedPages, NecValuesSitInsideTheirBoxesInEveryLayout) {
     };
     for (const Layout& layout : layouts) {
         PrintChoices c = NecChoices(layout.duplex ? "111111" : "111");
-        c.copy = layout.copy;
+        c.copy = CopyFromCode(layout.copy);
         c.withInstructions = layout.withInstructions;
         c.duplex = layout.duplex;
         c.onePerPage = layout.onePerPage;
@@ -284,7 +284,7 @@ TEST_F(PrintedPages, NecFaceItemsShowOncePerCopy) {
         {"B", "For Recipient"}, {"C", "For Payer"}, {"1", "For State Tax"}, {"2", "To be filed with"}};
     for (const auto& [copy, legend] : copies) {
         PrintChoices c = NecChoices("1");
-        c.copy = copy;
+        c.copy = CopyFromCode(copy);
         c.pageCount = 1;
         const QString pdf = RenderRun(c, QStringLiteral("1099-NEC-face-copy-") + QLatin1String(copy));
         const std::string text = print_test::PdfPageText(pdf, 0);
@@ -313,8 +313,8 @@ TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
         testing_support::WriteAll(GetProgramFilePath(QString::fromLatin1(file)),
                                   QByteArray(text) + "\r\n");
     PrintChoices c;
-    c.printForm = "NEC";
-    c.copy = "1096";
+    c.form = FormId::F1099NEC;
+    c.copy = PrintCopy::Form1096;
     c.taxYear = "2025";
     c.entries = "1";
     c.pageCount = 1;
@@ -384,8 +384,8 @@ TEST_F(PrintedPages, Form1096ViewPageUsesTheViewItemsAndOffsets) {
         store->GetAt(i)->SetText(texts[i]);
     store->GetAt(15 + 13)->SetCheck(1); // 1099-DIV
     PrintChoices c;
-    c.printForm = "1096";
-    c.copy = "1096";
+    c.form = FormId::F1096;
+    c.copy = PrintCopy::Form1096;
     c.taxYear = "2025";
     c.pageCount = 1;
     c.leftOffset = 0.70;
@@ -422,7 +422,7 @@ TEST_F(PrintedPages, Form1096ViewMarksEveryCheckedBoxOnce) {
     for (int item = 15; item <= 49; ++item)
         store->GetAt(item)->SetCheck(1);
     PrintChoices c;
-    c.printForm = "1096";
+    c.form = FormId::F1096;
     c.taxYear = "2025";
     c.pageCount = 1;
     c.leftOffset = 0.70;
@@ -482,50 +482,50 @@ TEST_F(PrintedPages, RunsWithoutAPaperLayoutAreKnownBeforeTheFirstPage) {
     EXPECT_EQ(EverySecondCharacter("110011"), "101");
     EXPECT_EQ(EverySecondCharacter(""), "");
     PrintChoices c;
-    c.copy = "1096";
+    c.copy = PrintCopy::Form1096;
     EXPECT_FALSE(HasPageLayout(c));
-    c.printForm = "XYZ";
+    c.form = FormIdFromName("XYZ");
     EXPECT_FALSE(HasPageLayout(c));
-    c.printForm = "1098";
+    c.form = FormId::F1098;
     EXPECT_TRUE(HasPageLayout(c)); // its Form 1096 page
-    c.copy = "B";
+    c.copy = PrintCopy::B;
     EXPECT_TRUE(HasPageLayout(c));
-    c.copy = "D"; // a copy the form does not have
+    c.copy = PrintCopy::D; // a copy the form does not have
     EXPECT_FALSE(HasPageLayout(c));
-    c.copy = "C";
+    c.copy = PrintCopy::C;
     c.duplex = 1; // only Copy B has a duplex copy
     EXPECT_FALSE(HasPageLayout(c));
     c.duplex = 0;
     c.withInstructions = 1;
     EXPECT_FALSE(HasPageLayout(c));
     c.withInstructions = 0;
-    c.printForm = "A"; // 1099-A: three faces a sheet, Copy B and C
-    c.copy = "B";
+    c.form = FormId::F1099A; // 1099-A: three faces a sheet, Copy B and C
+    c.copy = PrintCopy::B;
     EXPECT_TRUE(HasPageLayout(c));
-    c.copy = "C";
+    c.copy = PrintCopy::C;
     EXPECT_TRUE(HasPageLayout(c));
-    c.copy = "D";
+    c.copy = PrintCopy::D;
     EXPECT_FALSE(HasPageLayout(c));
-    c.printForm = "NEC"; // a layout answering every copy row of its options, and no other
-    c.copy = "";
+    c.form = FormId::F1099NEC; // a layout answering every copy row of its options, and no other
+    c.copy = PrintCopy::None;
     EXPECT_FALSE(HasPageLayout(c));
-    c.copy = "B";
+    c.copy = PrintCopy::B;
     c.entries = "1";
     EXPECT_TRUE(HasPageLayout(c));
     print_test::RenderPage(QStringLiteral("dispatch-1098-copy-b"), [&c](CPage* page) {
-        c.printForm = "1098";
+        c.form = FormId::F1098;
         EXPECT_TRUE(DrawFormPage(page, c, 1));
     });
-    c.printForm = "NEC";
-    c.copy = "B";
+    c.form = FormId::F1099NEC;
+    c.copy = PrintCopy::B;
     c.duplex = 1;
     c.entries = "0011";
     EXPECT_TRUE(HasPageLayout(c));
     print_test::RenderPage(QStringLiteral("dispatch"), [&c](CPage* page) {
         EXPECT_TRUE(DrawFormPage(page, c, 1));
-        c.printForm = "1098";
+        c.form = FormId::F1098;
         c.duplex = 0;
-        c.copy = "1096";
+        c.copy = PrintCopy::Form1096;
         EXPECT_TRUE(DrawFormPage(page, c, 1));
     });
 }

@@ -23,7 +23,7 @@ PrintChoices StoreNecDuplexRun(CPanelwrightDoc& doc, int records) {
     if (!dialog.RunUnattended())
         return {};
     PrintChoices choices = dialog.Results();
-    choices.printForm = "NEC";
+    choices.form = FormId::F1099NEC;
     return choices;
 }
 

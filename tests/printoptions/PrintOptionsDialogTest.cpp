@@ -181,7 +181,7 @@ TEST_F(PrintOptionsDialogs, PreviewShowsEveryPageOfTheRun) {
     CPrintTableNecDlg dialog(nullptr, QStringLiteral("duplex"));
     ASSERT_TRUE(dialog.RunUnattended());
     PrintChoices choices = dialog.Results();
-    choices.printForm = "NEC";
+    choices.form = FormId::F1099NEC;
     auto preview = CPrintService::Instance().CreatePreview(choices, nullptr);
     auto* widget = preview->findChild<QPrintPreviewWidget*>();
     ASSERT_NE(widget, nullptr);
@@ -196,15 +196,15 @@ TEST_F(PrintOptionsDialogs, UnattendedRunsCopyTheResultsIntoTheChoices) {
     PrintChoices choices;
     choices.topOffset3 = 99;
     ASSERT_TRUE(ChoosePrintOptions("NEC", true, "simplex", nullptr, &choices));
-    EXPECT_EQ(choices.printForm, "NEC");
-    EXPECT_EQ(choices.copy, "B");
+    EXPECT_EQ(choices.form, FormId::F1099NEC);
+    EXPECT_EQ(choices.copy, PrintCopy::B);
     EXPECT_EQ(choices.withInstructions, 1);
     EXPECT_EQ(choices.entries, "111");
     EXPECT_EQ(choices.pageCount, 3);
     EXPECT_EQ(choices.legalPaper, 0);
     EXPECT_DOUBLE_EQ(choices.topOffset3, 7.06);
     ASSERT_TRUE(ChoosePrintOptions("NEC", true, "1096", nullptr, &choices));
-    EXPECT_EQ(choices.copy, "1096");
+    EXPECT_EQ(choices.copy, PrintCopy::Form1096);
     EXPECT_EQ(choices.pageCount, 2);
     EXPECT_EQ(choices.maskTin, 0);
 
@@ -214,7 +214,7 @@ TEST_F(PrintOptionsDialogs, UnattendedRunsCopyTheResultsIntoTheChoices) {
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->messages[0].text,
               QStringLiteral("Form 1099-G cannot be printed unattended. Print it from its view."));
-    EXPECT_EQ(refused.printForm, "G");
+    EXPECT_EQ(refused.form, FormId::F1099G);
     EXPECT_EQ(refused.pageCount, 0);
     EXPECT_EQ(GetUnattendedRule("CAP"), UnattendedRule::RunsInteractively);
 }
@@ -231,7 +231,7 @@ TEST_F(PrintOptionsDialogs, InteractiveRunsGoThroughTheGivenRunner) {
     };
     PrintChoices choices;
     ASSERT_TRUE(ChoosePrintOptions("NEC", false, std::string(), nullptr, &choices, answer));
-    EXPECT_EQ(choices.copy, "B");
+    EXPECT_EQ(choices.copy, PrintCopy::B);
     EXPECT_EQ(choices.pageCount, 2);
     EXPECT_FALSE(ChoosePrintOptions("1096", false, std::string(), nullptr, &choices, answer));
     EXPECT_EQ(shown, (std::vector<std::string>{"CPrintTableDlg", "CPrintTable1096Dlg"}));

@@ -153,7 +153,7 @@ TEST_F(EveryFormsDialog, UnattendedRunsFollowEachFormsRule) {
             break;
         case UnattendedRule::Allowed:
             ASSERT_TRUE(ok);
-            EXPECT_EQ(choices.copy, "B");
+            EXPECT_EQ(choices.copy, PrintCopy::B);
             EXPECT_EQ(choices.duplex, 1);
             EXPECT_EQ(choices.onePerPage, 1);
             EXPECT_EQ(choices.legalPaper, 0);
@@ -205,8 +205,8 @@ TEST_F(EveryFormsDialog, PreviewShowsTheRowsPagesOrSaysWhyNot) {
         preview->close();
     }
     PrintChoices form1096;
-    form1096.printForm = "1096";
-    form1096.copy = "1096";
+    form1096.form = FormId::F1096;
+    form1096.copy = PrintCopy::Form1096;
     form1096.pageCount = 1;
     auto preview = CPrintService::Instance().CreatePreview(form1096, nullptr);
     ASSERT_NE(preview, nullptr);
@@ -219,8 +219,8 @@ TEST_F(EveryFormsDialog, PreviewShowsTheRowsPagesOrSaysWhyNot) {
 
 TEST_F(EveryFormsDialog, PdfPrinterRouteIsRefusedWithTheReason) {
     PrintChoices choices;
-    choices.printForm = "1098";
-    choices.copy = "D"; // Form 1098 has no Copy D
+    choices.form = FormId::F1098;
+    choices.copy = PrintCopy::D; // Form 1098 has no Copy D
     choices.pageCount = 1;
     QString error;
     const QString path = GetProgramFilePath(QStringLiteral("refused.pdf"));
@@ -339,7 +339,7 @@ TEST_F(EveryFormsDialog, UnattendedOptionsAreTheDialogsOkWithoutAWidget) {
                 EXPECT_EQ(computed, dialog.Results());
                 EXPECT_EQ(ReadAll(path), written);
                 PrintRunSettings named = dialog.Results();
-                named.printForm = form.printForm;
+                named.form = FormIdFromName(form.printForm);
                 if (runs) {
                     EXPECT_EQ(choices, named);
                 }

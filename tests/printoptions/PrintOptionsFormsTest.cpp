@@ -115,7 +115,7 @@ TEST(EveryFormsPrintOptions, OkResultsAreFunctionsOfTheRowAndTheChecks) {
                         n += c;
                     if (t == "1096") {
                         ASSERT_TRUE(ok);
-                        EXPECT_EQ(r.copy, "1096");
+                        EXPECT_EQ(r.copy, PrintCopy::Form1096);
                         EXPECT_EQ(r.entries, "11");
                         EXPECT_EQ(r.pageCount, 2);
                         EXPECT_EQ(r.maskTin, 0);
@@ -129,7 +129,7 @@ TEST(EveryFormsPrintOptions, OkResultsAreFunctionsOfTheRowAndTheChecks) {
                         continue;
                     }
                     ASSERT_TRUE(ok);
-                    EXPECT_EQ(r.copy, t == "-" ? "B" : t.substr(0, 1));
+                    EXPECT_EQ(CopyCode(r.copy), t == "-" ? "B" : t.substr(0, 1));
                     EXPECT_EQ(r.withInstructions, how == 'i' ? 1 : 0);
                     EXPECT_EQ(r.duplex, how == 'd' ? 1 : 0);
                     EXPECT_EQ(r.onePerPage, how == 'i' || how == 'o' || how == 'd' ? 1 : 0);
@@ -175,7 +175,7 @@ TEST(EveryFormsPrintOptions, NamedCases) {
         input.records = Records(checks);
         PrintOptionsResults r;
         ASSERT_TRUE(ComputeResults(*FindPrintOptionsForm(c.form), input, &r));
-        EXPECT_EQ(r.copy, c.code);
+        EXPECT_STREQ(CopyCode(r.copy), c.code);
         EXPECT_EQ(r.pageCount, c.pages);
         EXPECT_EQ(r.maskTin, 1);
         if (*c.entries) {

@@ -83,7 +83,7 @@ TEST(PrintOptionsResultsTest, OkResultsByRow) {
     input.offsetTexts = {"0.5", "abc", "", "7.06"};
     PrintOptionsResults r;
     ASSERT_TRUE(ComputeResults(Nec(), input, &r));
-    EXPECT_EQ(r.copy, "C");
+    EXPECT_EQ(r.copy, PrintCopy::C);
     EXPECT_EQ(r.onePerPage, 1);
     EXPECT_EQ(r.withInstructions, 0);
     EXPECT_EQ(r.duplex, 0);
@@ -105,7 +105,7 @@ TEST(PrintOptionsResultsTest, OkResultsByRow) {
     input.fullSsn = false;
     input.printTableRows = 2;
     ASSERT_TRUE(ComputeResults(Nec(), input, &r));
-    EXPECT_EQ(r.copy, "1096");
+    EXPECT_EQ(r.copy, PrintCopy::Form1096);
     EXPECT_EQ(r.maskTin, 0);
     EXPECT_EQ(r.entries, "11");
     EXPECT_EQ(r.pageCount, 2);
@@ -113,7 +113,7 @@ TEST(PrintOptionsResultsTest, OkResultsByRow) {
     // No copy row: Copy B with instructions, of the checked records only.
     input.row = -1;
     ASSERT_TRUE(ComputeResults(Nec(), input, &r));
-    EXPECT_EQ(r.copy, "B");
+    EXPECT_EQ(r.copy, PrintCopy::B);
     EXPECT_EQ(r.withInstructions, 1);
     EXPECT_EQ(r.onePerPage, 1);
     EXPECT_EQ(r.duplex, 0);
