@@ -7,7 +7,7 @@
 #include <string>
 
 // Store slots of the document: one per form (the slot is the FormId's value) and two unused.
-constexpr int kFormCount = 29;
+constexpr int kFormCount = kFormSlotCount;
 
 // Fields per record (for form 0: the single items of the Form 1096 store) and record limits of
 // every store slot, read from the form definitions (src/formdefs); the two unused slots keep

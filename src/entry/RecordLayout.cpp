@@ -8,45 +8,19 @@
 
 namespace layout {
 
-// Defined beside their field maps.
-extern const FormLayout kLayout1097BTC;
-extern const FormLayout kLayout1098;
-extern const FormLayout kLayout1098C;
-extern const FormLayout kLayout1098E;
-extern const FormLayout kLayout1098F;
-extern const FormLayout kLayout1098T;
-extern const FormLayout kLayout1099A;
-extern const FormLayout kLayout1099B;
-extern const FormLayout kLayout1099C;
-extern const FormLayout kLayout1099CAP;
-extern const FormLayout kLayout1099DIV;
-extern const FormLayout kLayout1099G;
-extern const FormLayout kLayout1099H;
-extern const FormLayout kLayout1099INT;
-extern const FormLayout kLayout1099K;
-extern const FormLayout kLayout1099LTC;
-extern const FormLayout kLayout1099MISC;
-extern const FormLayout kLayout1099NEC;
-extern const FormLayout kLayout1099PATR;
-extern const FormLayout kLayout1099Q;
-extern const FormLayout kLayout1099R;
-extern const FormLayout kLayout1099S;
-extern const FormLayout kLayout1099SA;
-extern const FormLayout kLayoutW2G;
-extern const FormLayout kLayout3921;
-extern const FormLayout kLayout3922;
+// Defined beside their field maps (RecordLayout<form>.cpp in the form's folder), named by the
+// form's row of the list.
+#define PW_DECLARE_LAYOUT(Name, Id, Slot, View, Stem, Layout, ...)                                 \
+    PW_IF_NAMED(Layout)(extern const FormLayout kLayout##Layout;)
+PW_FORM_LIST(PW_DECLARE_LAYOUT)
+#undef PW_DECLARE_LAYOUT
 
 namespace {
 
 // Every record layout; each names its form, whose store slot finds it.
-const FormLayout* const kLayouts[] = {
-    &kLayout1097BTC, &kLayout1098,     &kLayout1098C,    &kLayout1098E, &kLayout1098F,
-    &kLayout1098T,   &kLayout1099A,    &kLayout1099B,    &kLayout1099C, &kLayout1099CAP,
-    &kLayout1099DIV, &kLayout1099G,    &kLayout1099H,    &kLayout1099INT, &kLayout1099K,
-    &kLayout1099LTC, &kLayout1099MISC, &kLayout1099NEC,  &kLayout1099PATR, &kLayout1099Q,
-    &kLayout1099R,   &kLayout1099S,    &kLayout1099SA,   &kLayoutW2G,   &kLayout3921,
-    &kLayout3922,
-};
+#define PW_LAYOUT_ENTRY(Name, Id, Slot, View, Stem, Layout, ...) PW_IF_NAMED(Layout)(&kLayout##Layout,)
+const FormLayout* const kLayouts[] = {PW_FORM_LIST(PW_LAYOUT_ENTRY)};
+#undef PW_LAYOUT_ENTRY
 
 // Layouts added at run time (RegisterFormLayout), and whether the slots were read.
 std::vector<const FormLayout*>& Added() {

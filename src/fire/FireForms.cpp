@@ -62,12 +62,12 @@ bool CFireWriterCore::WriteFireFile() {
     return m_result.ok;
 }
 
-#define PW_FIRE_WRITER_DEFINITION(writer, id, accessor)                                            \
-    const FireFormDescriptor& accessor() {                                                         \
-        return *GetFormDefinition(FormId::id).fire;                                                \
-    }                                                                                              \
-    writer::writer() : CFireWriterCore(accessor()) {}
-PW_FIRE_WRITERS(PW_FIRE_WRITER_DEFINITION)
+#define PW_FIRE_WRITER_DEFINITION(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print,      \
+                                  ChangeForm, Fire, FireForm, ...)                                 \
+    PW_IF_NAMED(FireForm)(const FireFormDescriptor& FireForm() {                                   \
+        return *GetFormDefinition(FormId::Id).fire;                                                \
+    } CFire##Fire##Writer::CFire##Fire##Writer() : CFireWriterCore(FireForm()) {})
+PW_FORM_LIST(PW_FIRE_WRITER_DEFINITION)
 #undef PW_FIRE_WRITER_DEFINITION
 
 const FireFormDescriptor& Fire1099KForm() {

@@ -51,40 +51,17 @@ private:
     FireWriteResult m_result;
 };
 
-// The forms with an electronic file: the writer class of the wizard, the form, and the name
-// of the descriptor's accessor. 1099-K (below) also writes the Illinois file.
-#define PW_FIRE_WRITERS(X)                                                                         \
-    X(CFireNecWriter, F1099NEC, FireNecForm)                                                       \
-    X(CFire1097BTCWriter, F1097BTC, Fire1097BtcForm)                                               \
-    X(CFire1098Writer, F1098, Fire1098Form)                                                        \
-    X(CFire1098CWriter, F1098C, Fire1098CForm)                                                     \
-    X(CFire1098EWriter, F1098E, Fire1098EForm)                                                     \
-    X(CFire1098FWriter, F1098F, Fire1098FForm)                                                     \
-    X(CFire1098TWriter, F1098T, Fire1098TForm)                                                     \
-    X(CFireAWriter, F1099A, Fire1099AForm)                                                         \
-    X(CFireBWriter, F1099B, Fire1099BForm)                                                         \
-    X(CFireCWriter, F1099C, Fire1099CForm)                                                         \
-    X(CFireDivWriter, F1099DIV, Fire1099DivForm)                                                   \
-    X(CFireGWriter, F1099G, Fire1099GForm)                                                         \
-    X(CFireHWriter, F1099H, Fire1099HForm)                                                         \
-    X(CFireIntWriter, F1099INT, Fire1099IntForm)                                                   \
-    X(CFireMiscWriter, F1099MISC, FireMiscForm)                                                    \
-    X(CFirePatrWriter, F1099PATR, FirePatrForm)                                                    \
-    X(CFireRWriter, F1099R, Fire1099RForm)                                                         \
-    X(CFireSWriter, F1099S, Fire1099SForm)                                                         \
-    X(CFireW2GWriter, W2G, FireW2GForm)                                                            \
-    X(CFire3921Writer, F3921, Fire3921Form)                                                        \
-    X(CFire3922Writer, F3922, Fire3922Form)                                                        \
-    X(CFireLTCWriter, F1099LTC, FireLtcForm)                                                       \
-    X(CFireSAWriter, F1099SA, FireSaForm)
-
-#define PW_FIRE_WRITER_CLASS(writer, id, accessor)                                                 \
-    const FireFormDescriptor& accessor();                                                          \
-    class writer final : public CFireWriterCore {                                                  \
-    public:                                                                                        \
-        writer();                                                                                  \
-    };
-PW_FIRE_WRITERS(PW_FIRE_WRITER_CLASS)
+// The writer class of each form's wizard (CFireNecWriter, …) and the accessor of its descriptor
+// (FireNecForm), named by the form's row of the list. 1099-K's (below) also writes the Illinois
+// file, so its row names none.
+#define PW_FIRE_WRITER_CLASS(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print, ChangeForm,  \
+                             Fire, FireForm, ...)                                                  \
+    PW_IF_NAMED(FireForm)(const FireFormDescriptor& FireForm();                                    \
+                          class CFire##Fire##Writer final : public CFireWriterCore {               \
+                          public:                                                                  \
+                              CFire##Fire##Writer();                                               \
+                          };)
+PW_FORM_LIST(PW_FIRE_WRITER_CLASS)
 #undef PW_FIRE_WRITER_CLASS
 
 const FireFormDescriptor& Fire1099KForm();

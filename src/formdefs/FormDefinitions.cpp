@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSlots = 29;
+constexpr int kSlots = kFormSlotCount;
 
 // Forms added at run time (RegisterFormDefinition), and whether the lists below were read.
 std::vector<const FormDefinition*>& Added() {
@@ -20,7 +20,7 @@ const std::vector<const FormDefinition*>& ByListOrder() {
     static const std::vector<const FormDefinition*> list = [] {
         g_listsRead = true;
         std::vector<const FormDefinition*> all;
-#define PW_ADD_FORM(Name) all.push_back(&Name##Definition());
+#define PW_ADD_FORM(Name, ...) all.push_back(&Name##Definition());
         PW_FORM_LIST(PW_ADD_FORM)
 #undef PW_ADD_FORM
         all.insert(all.end(), Added().begin(), Added().end());
@@ -57,7 +57,7 @@ bool RegisterFormDefinition(const FormDefinition& definition) {
     const int slot = ToFormIndex(definition.info.id);
     if (g_listsRead || slot < 0 || slot >= kSlots)
         return false;
-#define PW_SLOT_TAKEN(Name) || ToFormIndex(Name##Definition().info.id) == slot
+#define PW_SLOT_TAKEN(Name, Id, Slot, ...) || Slot == slot
     if (false PW_FORM_LIST(PW_SLOT_TAKEN))
         return false;
 #undef PW_SLOT_TAKEN

@@ -3,37 +3,40 @@
 #include <optional>
 #include <string_view>
 
-// The forms of the program. The values are the store indexes of the document file, so a FormId
-// and a form index convert without a table.
-enum class FormId : int {
-    F1096 = 0,
-    F1099A = 1,
-    F1099B = 2,
-    F1099C = 3,
-    F1099CAP = 4,
-    F1099DIV = 5,
-    F1099G = 6,
-    F1098C = 7,
-    F1099INT = 8,
-    F1099LTC = 9,
-    F1099MISC = 10,
-    F1099NEC = 11,
-    F1099PATR = 12,
-    F1099Q = 13,
-    F1099R = 14,
-    F1099S = 15,
-    F1098F = 16,
-    F1098 = 17,
-    F1098E = 18,
-    F1098T = 19,
-    F1099SA = 20,
-    F3921 = 22,
-    F3922 = 23,
-    W2G = 25,
-    F1099K = 26,
-    F1097BTC = 27,
-    F1099H = 28,
-};
+#include "formdefs/FormList.h"
+
+// The forms of the program, one per row of the list. The values are the store indexes of the
+// document file, so a FormId and a form index convert without a table.
+#define PW_FORM_ENUMERATOR(Name, Id, Slot, ...) Id = Slot,
+enum class FormId : int { PW_FORM_LIST(PW_FORM_ENUMERATOR) };
+#undef PW_FORM_ENUMERATOR
+
+// The document file's stores: one per slot, whether a form holds it or not.
+inline constexpr int kFormSlotCount = 29;
+
+namespace form_list_checks {
+#define PW_FORM_SLOT(Name, Id, Slot, ...) Slot,
+inline constexpr int kSlots[] = {PW_FORM_LIST(PW_FORM_SLOT)};
+#undef PW_FORM_SLOT
+consteval bool SlotsFitTheFile() {
+    for (const int slot : kSlots)
+        if (slot < 0 || slot >= kFormSlotCount)
+            return false;
+    return true;
+}
+consteval bool SlotsUnique() {
+    for (const int a : kSlots) {
+        int holders = 0;
+        for (const int b : kSlots)
+            holders += a == b;
+        if (holders != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(SlotsFitTheFile(), "a form's slot must be one of the document file's stores");
+static_assert(SlotsUnique(), "two forms in the list share a store slot");
+} // namespace form_list_checks
 
 constexpr int ToFormIndex(FormId id) {
     return static_cast<int>(id);

@@ -14,8 +14,9 @@ struct NamedView {
     FormId form;
     CFormOptions* (*create)(QWidget* parent);
 };
-#define PW_NAMED_VIEW(name, form, base) {FormId::form, &Create<name>},
-const NamedView kNamedViews[] = {{FormId::F1096, &Create<C1096>}, PW_FORM_VIEWS(PW_NAMED_VIEW)};
+#define PW_NAMED_VIEW(Name, Id, Slot, View, Stem, ...)                                             \
+    PW_IF_NAMED(View)({FormId::Id, &Create<C##Stem>},)
+const NamedView kNamedViews[] = {{FormId::F1096, &Create<C1096>}, PW_FORM_LIST(PW_NAMED_VIEW)};
 #undef PW_NAMED_VIEW
 
 } // namespace

@@ -147,36 +147,14 @@ private:
     int m_sheetIndex = -1;
 };
 
-#define PW_IMPORT_DIALOG(cls, form)                                                                \
-    class cls final : public CImportDialog {                                                       \
+// The named import dialog of each form with one (CImportNEC, …), named by its row of the list.
+#define PW_IMPORT_DIALOG(Name, Id, Slot, View, Stem, Layout, Sheet, Import, ...)                   \
+    PW_IF_NAMED(Import)(class CImport##Import final : public CImportDialog {                       \
     public:                                                                                        \
-        explicit cls(QWidget* parent = nullptr) : CImportDialog(form, parent) {}                   \
-    };
-
-PW_IMPORT_DIALOG(CImport1097BTC, FormId::F1097BTC)
-PW_IMPORT_DIALOG(CImport1098, FormId::F1098)
-PW_IMPORT_DIALOG(CImport1098C, FormId::F1098C)
-PW_IMPORT_DIALOG(CImport1098E, FormId::F1098E)
-PW_IMPORT_DIALOG(CImport1098F, FormId::F1098F)
-PW_IMPORT_DIALOG(CImport1098T, FormId::F1098T)
-PW_IMPORT_DIALOG(CImportB, FormId::F1099B)
-PW_IMPORT_DIALOG(CImportC, FormId::F1099C)
-PW_IMPORT_DIALOG(CImportCAP, FormId::F1099CAP)
-PW_IMPORT_DIALOG(CImportDIV, FormId::F1099DIV)
-PW_IMPORT_DIALOG(CImportG, FormId::F1099G)
-PW_IMPORT_DIALOG(CImportH, FormId::F1099H)
-PW_IMPORT_DIALOG(CImportINT, FormId::F1099INT)
-PW_IMPORT_DIALOG(CImportK, FormId::F1099K)
-PW_IMPORT_DIALOG(CImportLTC, FormId::F1099LTC)
-PW_IMPORT_DIALOG(CImportMISC, FormId::F1099MISC)
-PW_IMPORT_DIALOG(CImportNEC, FormId::F1099NEC)
-PW_IMPORT_DIALOG(CImportPATR, FormId::F1099PATR)
-PW_IMPORT_DIALOG(CImportR, FormId::F1099R)
-PW_IMPORT_DIALOG(CImportS, FormId::F1099S)
-PW_IMPORT_DIALOG(CImportSA, FormId::F1099SA)
-PW_IMPORT_DIALOG(CImportW2G, FormId::W2G)
-PW_IMPORT_DIALOG(CImport3921, FormId::F3921)
-PW_IMPORT_DIALOG(CImport3922, FormId::F3922)
+        explicit CImport##Import(QWidget* parent = nullptr)                                        \
+            : CImportDialog(FormId::Id, parent) {}                                                 \
+    };)
+PW_FORM_LIST(PW_IMPORT_DIALOG)
 #undef PW_IMPORT_DIALOG
 
 // The five lines of a Form 8949 check-box code, joined by CR LF; other texts unchanged.

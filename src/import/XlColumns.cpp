@@ -97,13 +97,17 @@ struct LayoutRegistry {
     LayoutRegistry() {
         g_registryBuilt = true;
         using namespace xl_layouts;
-        for (XlFormLayout layout :
-             {Layout1097BTC(), Layout1098(),     Layout1098C(),   Layout1098E(),    Layout1098F(),
-              Layout1098T(),   Layout1099A(),    Layout1099B(),   Layout1099C(),    Layout1099CAP(),
-              Layout1099DIV(), Layout1099G(),    Layout1099H(),   Layout1099INT(),  Layout1099K(),
-              Layout1099LTC(), Layout1099MISC(), Layout1099NEC(), Layout1099PATR(), Layout1099R(),
-              Layout1099S(),   Layout1099SA(),   LayoutW2G(),     Layout3921(),     Layout3922()})
+#define PW_SHEET_LAYOUT_Columns(L) Layout##L(),
+#define PW_SHEET_LAYOUT_Own(L) Layout##L(),
+#define PW_SHEET_LAYOUT_none(L)
+#define PW_SHEET_LAYOUT(Name, Id, Slot, View, Stem, Layout, Sheet, ...)                            \
+    PW_SHEET_LAYOUT_##Sheet(Layout)
+        for (XlFormLayout layout : {PW_FORM_LIST(PW_SHEET_LAYOUT)})
             Add(std::move(layout));
+#undef PW_SHEET_LAYOUT
+#undef PW_SHEET_LAYOUT_Columns
+#undef PW_SHEET_LAYOUT_Own
+#undef PW_SHEET_LAYOUT_none
         for (XlFormLayout (*layout)() : Added())
             Add(layout());
     }

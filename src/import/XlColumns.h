@@ -171,37 +171,22 @@ inline std::string XlReadCommonColumnJ(xl::Book* book, xl::Sheet* sheet, int row
 }
 // clang-format on
 
-#define PW_XL_COLUMNS_CLASS(cls, form)                                                             \
-    class cls : public CXlColumnMap {                                                              \
+// The column map of each form with sheet columns (CXlColumns1099NEC, …), named by its row of
+// the list; a form whose row says Own declares its own below.
+#define PW_XL_COLUMNS_CLASS_Columns(Id, Layout)                                                    \
+    class CXlColumns##Layout : public CXlColumnMap {                                               \
     public:                                                                                        \
-        cls() : CXlColumnMap(form) {}                                                              \
+        CXlColumns##Layout() : CXlColumnMap(FormId::Id) {}                                         \
     };
-
-PW_XL_COLUMNS_CLASS(CXlColumns1097BTC, FormId::F1097BTC)
-PW_XL_COLUMNS_CLASS(CXlColumns1098, FormId::F1098)
-PW_XL_COLUMNS_CLASS(CXlColumns1098C, FormId::F1098C)
-PW_XL_COLUMNS_CLASS(CXlColumns1098E, FormId::F1098E)
-PW_XL_COLUMNS_CLASS(CXlColumns1098F, FormId::F1098F)
-PW_XL_COLUMNS_CLASS(CXlColumns1098T, FormId::F1098T)
-PW_XL_COLUMNS_CLASS(CXlColumns1099A, FormId::F1099A)
-PW_XL_COLUMNS_CLASS(CXlColumns1099B, FormId::F1099B)
-PW_XL_COLUMNS_CLASS(CXlColumns1099C, FormId::F1099C)
-PW_XL_COLUMNS_CLASS(CXlColumns1099CAP, FormId::F1099CAP)
-PW_XL_COLUMNS_CLASS(CXlColumns1099DIV, FormId::F1099DIV)
-PW_XL_COLUMNS_CLASS(CXlColumns1099G, FormId::F1099G)
-PW_XL_COLUMNS_CLASS(CXlColumns1099H, FormId::F1099H)
-PW_XL_COLUMNS_CLASS(CXlColumns1099INT, FormId::F1099INT)
-PW_XL_COLUMNS_CLASS(CXlColumns1099K, FormId::F1099K)
-PW_XL_COLUMNS_CLASS(CXlColumns1099LTC, FormId::F1099LTC)
-PW_XL_COLUMNS_CLASS(CXlColumns1099MISC, FormId::F1099MISC)
-PW_XL_COLUMNS_CLASS(CXlColumns1099NEC, FormId::F1099NEC)
-PW_XL_COLUMNS_CLASS(CXlColumns1099PATR, FormId::F1099PATR)
-PW_XL_COLUMNS_CLASS(CXlColumns1099R, FormId::F1099R)
-PW_XL_COLUMNS_CLASS(CXlColumns1099S, FormId::F1099S)
-PW_XL_COLUMNS_CLASS(CXlColumns1099SA, FormId::F1099SA)
-PW_XL_COLUMNS_CLASS(CXlColumnsW2G, FormId::W2G)
-PW_XL_COLUMNS_CLASS(CXlColumns3922, FormId::F3922)
+#define PW_XL_COLUMNS_CLASS_Own(Id, Layout)
+#define PW_XL_COLUMNS_CLASS_none(Id, Layout)
+#define PW_XL_COLUMNS_CLASS(Name, Id, Slot, View, Stem, Layout, Sheet, ...)                        \
+    PW_XL_COLUMNS_CLASS_##Sheet(Id, Layout)
+PW_FORM_LIST(PW_XL_COLUMNS_CLASS)
 #undef PW_XL_COLUMNS_CLASS
+#undef PW_XL_COLUMNS_CLASS_Columns
+#undef PW_XL_COLUMNS_CLASS_Own
+#undef PW_XL_COLUMNS_CLASS_none
 
 // 3921's columns R and S take the decimal option (4 for four decimals, else an amount).
 class CXlColumns3921 : public CXlColumnMap {

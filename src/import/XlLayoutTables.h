@@ -44,30 +44,17 @@ XlFormLayout MakeLayout(FormId formId, const char* columnsClass, int fieldCount,
                         const CommonBlock* common, std::initializer_list<Row> rows,
                         std::initializer_list<XlFixedField> fixed = {});
 
-XlFormLayout Layout1097BTC();
-XlFormLayout Layout1098();
-XlFormLayout Layout1098C();
-XlFormLayout Layout1098E();
-XlFormLayout Layout1098F();
-XlFormLayout Layout1098T();
-XlFormLayout Layout1099A();
-XlFormLayout Layout1099B();
-XlFormLayout Layout1099C();
-XlFormLayout Layout1099CAP();
-XlFormLayout Layout1099DIV();
-XlFormLayout Layout1099G();
-XlFormLayout Layout1099H();
-XlFormLayout Layout1099INT();
-XlFormLayout Layout1099K();
-XlFormLayout Layout1099LTC();
-XlFormLayout Layout1099MISC();
-XlFormLayout Layout1099NEC();
-XlFormLayout Layout1099PATR();
-XlFormLayout Layout1099R();
-XlFormLayout Layout1099S();
-XlFormLayout Layout1099SA();
-XlFormLayout LayoutW2G();
-XlFormLayout Layout3921();
-XlFormLayout Layout3922();
+// The sheet columns of each form whose row of the list names them (XlLayout<form>.cpp in the
+// form's folder).
+#define PW_DECLARE_SHEET_LAYOUT_Columns(L) XlFormLayout Layout##L();
+#define PW_DECLARE_SHEET_LAYOUT_Own(L) XlFormLayout Layout##L();
+#define PW_DECLARE_SHEET_LAYOUT_none(L)
+#define PW_DECLARE_SHEET_LAYOUT(Name, Id, Slot, View, Stem, Layout, Sheet, ...)                    \
+    PW_DECLARE_SHEET_LAYOUT_##Sheet(Layout)
+PW_FORM_LIST(PW_DECLARE_SHEET_LAYOUT)
+#undef PW_DECLARE_SHEET_LAYOUT
+#undef PW_DECLARE_SHEET_LAYOUT_Columns
+#undef PW_DECLARE_SHEET_LAYOUT_Own
+#undef PW_DECLARE_SHEET_LAYOUT_none
 
 } // namespace xl_layouts

@@ -41,7 +41,7 @@ inline const FormFace* FaceOf(FormId form) {
 } // namespace paper_routines
 
 // Print<Word>DrawCopy, …DrawMailingPage, …DrawFace, …FillRecord and …DrawInstructions of a form.
-#define PW_PAPER_ROUTINES(Word, form)                                                        \
+#define PW_PAPER_ROUTINES_Routines(Word, form)                                                        \
     inline bool Print##Word##DrawCopy(CPage* page, const std::string& taxYear,                    \
                                       const std::string& copyName, int withInstructions,          \
                                       int duplex, int onePerPage, int maskTins,                   \
@@ -74,16 +74,14 @@ inline const FormFace* FaceOf(FormId form) {
                               taxYear);                                                           \
     }
 
-PW_PAPER_ROUTINES(1097Btc, FormId::F1097BTC)
-PW_PAPER_ROUTINES(1098, FormId::F1098)
-PW_PAPER_ROUTINES(1098C, FormId::F1098C)
-PW_PAPER_ROUTINES(1098E, FormId::F1098E)
-PW_PAPER_ROUTINES(1098F, FormId::F1098F)
-PW_PAPER_ROUTINES(1098T, FormId::F1098T)
-PW_PAPER_ROUTINES(1099B, FormId::F1099B)
-PW_PAPER_ROUTINES(1099C, FormId::F1099C)
-PW_PAPER_ROUTINES(1099Sa, FormId::F1099SA)
-PW_PAPER_ROUTINES(3921, FormId::F3921)
-PW_PAPER_ROUTINES(3922, FormId::F3922)
-
+#define PW_PAPER_ROUTINES_Module(Word, form)
+#define PW_PAPER_ROUTINES_none(Word, form)
+// The forms whose row of the list names Routines.
+#define PW_PAPER_ROUTINES(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print, ChangeForm,     \
+                          Fire, FireForm, Paper, PaperWord, ...)                                        \
+    PW_PAPER_ROUTINES_##Paper(PaperWord, FormId::Id)
+PW_FORM_LIST(PW_PAPER_ROUTINES)
 #undef PW_PAPER_ROUTINES
+#undef PW_PAPER_ROUTINES_Routines
+#undef PW_PAPER_ROUTINES_Module
+#undef PW_PAPER_ROUTINES_none

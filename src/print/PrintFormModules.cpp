@@ -5,12 +5,27 @@
 
 namespace {
 
+const PaperModule& Module(FormId form) {
+    return *FindPaperModule(form);
+}
+
 const PaperModule& Module(const char* code) {
     return *FindPaperModule(std::string(code));
 }
 
-const FormFace& FaceOf(const char* code) {
-    return Module(code).definition->face();
+const FormFace& FaceOf(FormId form) {
+    return Module(form).definition->face();
+}
+
+bool DrawModuleCopy(const PaperModule& module, CPage* page, const FormRecords& records,
+                    const std::string& taxYear, const std::string& copyName, int withInstructions,
+                    int duplex, int onePerPage, int maskTins, int fillOn,
+                    const std::string& selectionMask, int pageIndex, double leftOffset,
+                    double topOffset1, double topOffset2, double topOffset3) {
+    const PrintRunSettings run =
+        PaperRunSettings(taxYear, copyName, withInstructions, duplex, onePerPage, maskTins, fillOn,
+                         leftOffset, topOffset1, topOffset2, topOffset3);
+    return module.drawCopy(page, records, {run, selectionMask, pageIndex});
 }
 
 } // namespace
@@ -39,39 +54,46 @@ bool DrawNamedFormCopy(const char* code, CPage* page, const FormRecords& records
                        int withInstructions, int duplex, int onePerPage, int maskTins, int fillOn,
                        const std::string& selectionMask, int pageIndex, double leftOffset,
                        double topOffset1, double topOffset2, double topOffset3) {
-    const PrintRunSettings run =
-        PaperRunSettings(taxYear, copyName, withInstructions, duplex, onePerPage, maskTins, fillOn,
-                         leftOffset, topOffset1, topOffset2, topOffset3);
-    return Module(code).drawCopy(page, records, {run, selectionMask, pageIndex});
+    return DrawModuleCopy(Module(code), page, records, taxYear, copyName, withInstructions, duplex,
+                          onePerPage, maskTins, fillOn, selectionMask, pageIndex, leftOffset,
+                          topOffset1, topOffset2, topOffset3);
 }
 
-#define PW_DEFINE_PRINT_MODULE(Name, code)                                                        \
-    bool Print##Name##DrawCopy(CPage* page, const FormRecords& records,                         \
+#define PW_PRINT_MODULE_Module(Word, form)                                                        \
+    bool Print##Word##DrawCopy(CPage* page, const FormRecords& records,                         \
                                const std::string& taxYear, const std::string& copyName,         \
                                int withInstructions, int duplex, int onePerPage, int maskTins,  \
                                const std::string& selectionMask, int pageIndex,                 \
                                double leftOffset, double topOffset1, double topOffset2,         \
                                double topOffset3) {                                             \
-        return DrawNamedFormCopy(code, page, records, taxYear, copyName, withInstructions,       \
-                                 duplex, onePerPage, maskTins, 1, selectionMask, pageIndex,     \
-                                 leftOffset, topOffset1, topOffset2, topOffset3);               \
+        return DrawModuleCopy(Module(form), page, records, taxYear, copyName, withInstructions, \
+                              duplex, onePerPage, maskTins, 1, selectionMask, pageIndex,        \
+                              leftOffset, topOffset1, topOffset2, topOffset3);                  \
     }                                                                                            \
-    bool Print##Name##DrawMailingPage(CPage* page, const std::string& selectionMask,            \
+    bool Print##Word##DrawMailingPage(CPage* page, const std::string& selectionMask,            \
                                       int pageIndex) {                                           \
-        return Module(code).drawMailingPage(page, selectionMask, pageIndex);                     \
+        return Module(form).drawMailingPage(page, selectionMask, pageIndex);                     \
     }                                                                                            \
-    void Print##Name##DrawFace(CPage* page, double faceTop, const std::string& copyName,        \
+    void Print##Word##DrawFace(CPage* page, double faceTop, const std::string& copyName,        \
                                const std::string& taxYear) {                                    \
-        PrintFormFace(FaceOf(code), page, faceTop, copyName, taxYear);                          \
+        PrintFormFace(FaceOf(form), page, faceTop, copyName, taxYear);                          \
     }                                                                                            \
-    void Print##Name##FillRecord(CPage* page, const FormRecords& records,                       \
+    void Print##Word##FillRecord(CPage* page, const FormRecords& records,                       \
                                  const std::string& copyName, int maskTins, double dataTop,     \
                                  double dataLeft, int pointSize, int row) {                     \
-        PrintFormRecord(FaceOf(code), page, records, copyName, maskTins, dataTop, dataLeft,     \
-                        pointSize, row, Module(code).definition->paper->dashPayerTin);          \
+        PrintFormRecord(FaceOf(form), page, records, copyName, maskTins, dataTop, dataLeft,     \
+                        pointSize, row, Module(form).definition->paper->dashPayerTin);          \
     }                                                                                            \
-    void Print##Name##DrawInstructions(CPage* page, double top, const std::string& taxYear) {   \
-        PrintFormInstructions(FaceOf(code), page, top, taxYear);                                 \
+    void Print##Word##DrawInstructions(CPage* page, double top, const std::string& taxYear) {   \
+        PrintFormInstructions(FaceOf(form), page, top, taxYear);                                 \
     }
-PW_PRINT_MODULES(PW_DEFINE_PRINT_MODULE)
+#define PW_PRINT_MODULE_Routines(Word, form)
+#define PW_PRINT_MODULE_none(Word, form)
+#define PW_DEFINE_PRINT_MODULE(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print,           \
+                               ChangeForm, Fire, FireForm, Paper, PaperWord, ...)                       \
+    PW_PRINT_MODULE_##Paper(PaperWord, FormId::Id)
+PW_FORM_LIST(PW_DEFINE_PRINT_MODULE)
 #undef PW_DEFINE_PRINT_MODULE
+#undef PW_PRINT_MODULE_Module
+#undef PW_PRINT_MODULE_Routines
+#undef PW_PRINT_MODULE_none

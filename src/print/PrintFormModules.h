@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formdefs/FormList.h"
 #include "print/PrintRunSettings.h"
 
 #include <string>
@@ -40,20 +41,15 @@ bool DrawNamedFormCopy(const char* code, CPage* page, const FormRecords& records
                                  double dataLeft, int pointSize, int row);                      \
     void Print##Name##DrawInstructions(CPage* page, double top, const std::string& taxYear);
 
-// Form name of the module, the run's form code.
-#define PW_PRINT_MODULES(X)                                                                       \
-    X(1099Cap, "CAP")                                                                            \
-    X(1099Div, "DIV")                                                                            \
-    X(1099G, "G")                                                                                \
-    X(1099H, "H")                                                                                \
-    X(1099Int, "INT")                                                                            \
-    X(1099K, "K")                                                                                \
-    X(1099Misc, "MISC")                                                                          \
-    X(1099Patr, "PATR")                                                                          \
-    X(1099R, "R")                                                                                \
-    X(1099S, "S")                                                                                \
-    X(W2g, "W-2G")
-
-#define PW_DECLARE_PRINT_MODULE(Name, code) PW_PRINT_MODULE_DECLARATIONS(Name)
-PW_PRINT_MODULES(PW_DECLARE_PRINT_MODULE)
+// The forms whose row of the list names Module routines.
+#define PW_PRINT_MODULE_Module(Word) PW_PRINT_MODULE_DECLARATIONS(Word)
+#define PW_PRINT_MODULE_Routines(Word)
+#define PW_PRINT_MODULE_none(Word)
+#define PW_DECLARE_PRINT_MODULE(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print,          \
+                                ChangeForm, Fire, FireForm, Paper, PaperWord, ...)                      \
+    PW_PRINT_MODULE_##Paper(PaperWord)
+PW_FORM_LIST(PW_DECLARE_PRINT_MODULE)
 #undef PW_DECLARE_PRINT_MODULE
+#undef PW_PRINT_MODULE_Module
+#undef PW_PRINT_MODULE_Routines
+#undef PW_PRINT_MODULE_none

@@ -1,6 +1,7 @@
 #include "printoptions/ChangeFormDlg.h"
 
 #include "dialogkit/EditBoxControls.h"
+#include "formdefs/FormDefinition.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "printoptions/PrintOptionsModel.h"
@@ -86,8 +87,10 @@ void CChangeFormDlg::OnResetOffsets() {
         m_edits[i]->setText(QString::fromLatin1(m_form.offsets[i].defaultText));
 }
 
-#define PW_DEFINE_CHANGE_FORM_DIALOG(Class, printForm)                                            \
-    Class::Class(QWidget* parent)                                                                  \
-        : CChangeFormDlg(*FindPrintOptionsForm(printForm)->faceOffsets, parent) {}
-PW_CHANGE_FORM_DIALOGS(PW_DEFINE_CHANGE_FORM_DIALOG)
+#define PW_DEFINE_CHANGE_FORM_DIALOG(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print,      \
+                                     ChangeForm, ...)                                              \
+    PW_IF_NAMED(ChangeForm)(                                                                       \
+        CPrintTable##Print##ChangeForm##Dlg::CPrintTable##Print##ChangeForm##Dlg(QWidget* parent)  \
+        : CChangeFormDlg(*GetFormDefinition(FormId::Id).printOptions->faceOffsets, parent) {})
+PW_FORM_LIST(PW_DEFINE_CHANGE_FORM_DIALOG)
 #undef PW_DEFINE_CHANGE_FORM_DIALOG

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogkit/BaseDialog.h"
+#include "formdefs/FormList.h"
 #include "formdefs/PrintOptionsDef.h"
 
 #include <string>
@@ -28,15 +29,14 @@ private:
 // missing, else each line that is a number, the default for the others.
 std::vector<std::string> LoadFaceOffsetTexts(const FaceOffsetsDef& form);
 
-// The named dialogs: the class and the run's form name of the definition that holds them.
-#define PW_CHANGE_FORM_DIALOGS(X)                                                                  \
-    X(CPrintTableIntAdvancedDlg, "INT")                                                            \
-    X(CPrintTableSAdvancedDlg, "S")
-
-#define PW_DECLARE_CHANGE_FORM_DIALOG(Class, printForm)                                           \
-    class Class final : public CChangeFormDlg {                                                    \
+// The named "Change Form" dialogs (CPrintTableIntAdvancedDlg, …): the forms whose row of the
+// list names one.
+#define PW_DECLARE_CHANGE_FORM_DIALOG(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print,     \
+                                      ChangeForm, ...)                                             \
+    PW_IF_NAMED(ChangeForm)(class CPrintTable##Print##ChangeForm##Dlg final                        \
+                            : public CChangeFormDlg {                                              \
     public:                                                                                        \
-        explicit Class(QWidget* parent);                                                           \
-    };
-PW_CHANGE_FORM_DIALOGS(PW_DECLARE_CHANGE_FORM_DIALOG)
+        explicit CPrintTable##Print##ChangeForm##Dlg(QWidget* parent);                             \
+    };)
+PW_FORM_LIST(PW_DECLARE_CHANGE_FORM_DIALOG)
 #undef PW_DECLARE_CHANGE_FORM_DIALOG

@@ -1,6 +1,7 @@
 #include "printoptions/PrintTableDlg.h"
 
 #include "dialogkit/EditBoxControls.h"
+#include "formdefs/FormDefinition.h"
 #include "document/FunctionsDate.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
@@ -345,10 +346,12 @@ bool CPrintTableDlg::RunUnattended() {
     return true;
 }
 
-#define PW_DEFINE_PRINT_TABLE_DIALOG(Class, printForm)                                             \
-    Class::Class(QWidget* parent, const QString& formCode)                                         \
-        : CPrintTableDlg(*FindPrintOptionsForm(printForm), parent, formCode) {}
-PW_PRINT_TABLE_DIALOGS(PW_DEFINE_PRINT_TABLE_DIALOG)
+#define PW_DEFINE_PRINT_TABLE_DIALOG(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print, ...) \
+    PW_IF_NAMED(Print)(CPrintTable##Print##Dlg::CPrintTable##Print##Dlg(QWidget* parent,           \
+                                                                        const QString& formCode)   \
+                       : CPrintTableDlg(*GetFormDefinition(FormId::Id).printOptions, parent,       \
+                                        formCode) {})
+PW_FORM_LIST(PW_DEFINE_PRINT_TABLE_DIALOG)
 #undef PW_DEFINE_PRINT_TABLE_DIALOG
 
 std::unique_ptr<CPrintTableDlg> CreatePrintTableDialog(const std::string& printForm,

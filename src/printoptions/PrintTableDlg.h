@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogkit/BaseDialog.h"
+#include "formdefs/FormList.h"
 #include "printoptions/PrintOptionsModel.h"
 
 #include <QString>
@@ -94,40 +95,14 @@ private:
     QCheckBox* m_legal = nullptr;
 };
 
-// The named dialog of each form: its class and the run's form name of its definition.
-#define PW_PRINT_TABLE_DIALOGS(X)                                                                  \
-    X(CPrintTable1097BTCDlg, "1097-BTC")                                                           \
-    X(CPrintTable1098CDlg, "1098-C")                                                               \
-    X(CPrintTable1098Dlg, "1098")                                                                  \
-    X(CPrintTable1098EDlg, "1098-E")                                                               \
-    X(CPrintTable1098FDlg, "1098-F")                                                               \
-    X(CPrintTable1098TDlg, "1098-T")                                                               \
-    X(CPrintTableADlg, "A")                                                                        \
-    X(CPrintTableBDlg, "B")                                                                        \
-    X(CPrintTableCDlg, "C")                                                                        \
-    X(CPrintTableDivDlg, "DIV")                                                                    \
-    X(CPrintTableGDlg, "G")                                                                        \
-    X(CPrintTableHDlg, "H")                                                                        \
-    X(CPrintTableIntDlg, "INT")                                                                    \
-    X(CPrintTableKDlg, "K")                                                                        \
-    X(CPrintTableMiscDlg, "MISC")                                                                  \
-    X(CPrintTableNecDlg, "NEC")                                                                    \
-    X(CPrintTablePatrDlg, "PATR")                                                                  \
-    X(CPrintTableRDlg, "R")                                                                        \
-    X(CPrintTableSDlg, "S")                                                                        \
-    X(CPrintTableSADlg, "SA")                                                                      \
-    X(CPrintTableW2gDlg, "W-2G")                                                                   \
-    X(CPrintTable3921Dlg, "3921")                                                                  \
-    X(CPrintTable3922Dlg, "3922")                                                                  \
-    X(CPrintTableCapDlg, "CAP")                                                                    \
-    X(CPrintTableLtcDlg, "LTC")
-
-#define PW_DECLARE_PRINT_TABLE_DIALOG(Class, printForm)                                            \
-    class Class final : public CPrintTableDlg {                                                    \
+// The named dialog of each form with print options (CPrintTableNecDlg, …), named by its row of
+// the list.
+#define PW_DECLARE_PRINT_TABLE_DIALOG(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print, ...) \
+    PW_IF_NAMED(Print)(class CPrintTable##Print##Dlg final : public CPrintTableDlg {              \
     public:                                                                                        \
-        Class(QWidget* parent, const QString& formCode);                                           \
-    };
-PW_PRINT_TABLE_DIALOGS(PW_DECLARE_PRINT_TABLE_DIALOG)
+        CPrintTable##Print##Dlg(QWidget* parent, const QString& formCode);                         \
+    };)
+PW_FORM_LIST(PW_DECLARE_PRINT_TABLE_DIALOG)
 #undef PW_DECLARE_PRINT_TABLE_DIALOG
 
 // The print-options dialog of a run's form name ("NEC"); null for a form without one yet.

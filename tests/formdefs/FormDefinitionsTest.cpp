@@ -4,6 +4,7 @@
 #include "entry/RecordLayout.h"
 #include "fire/FireFormat.h"
 #include "formdefs/FormDefinition.h"
+#include "formdefs/FormList.h"
 #include "formdefs/PrintCopy.h"
 #include "formdefs/face/FaceTypes.h"
 #include "import/XlColumns.h"
@@ -31,6 +32,26 @@ std::set<int> ImportFieldsWith(const XlFormLayout& layout, std::set<XlReader> re
 
 const std::set<XlReader> kAmountReaders = {XlReader::Amount, XlReader::DateOrAmount};
 
+// A row of the list as the generators read it: which named parts the row gives the form.
+struct ListRow {
+    const char* name;
+    const FormDefinition* def;
+    FormId id;
+    int slot;
+    bool view, layout, sheet, import, print, changeForm, fire, fireForm, paper, face;
+};
+
+#define PW_NAMED(x) (PW_NAMED_IS_NONE(x) == 0)
+#define PW_LIST_ROW(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print, ChangeForm, Fire,    \
+                    FireForm, Paper, PaperWord, Face)                                              \
+    {#Name,           &Name##Definition(), FormId::Id,         Slot,                               \
+     PW_NAMED(View),  PW_NAMED(Layout),    PW_NAMED(Sheet),    PW_NAMED(Import),                   \
+     PW_NAMED(Print), PW_NAMED(ChangeForm), PW_NAMED(Fire),    PW_NAMED(FireForm),                 \
+     PW_NAMED(Paper), PW_NAMED(Face)},
+const ListRow kListRows[] = {PW_FORM_LIST(PW_LIST_ROW)};
+#undef PW_LIST_ROW
+#undef PW_NAMED
+
 } // namespace
 
 TEST(FormDefinitions, EveryFormIsListedOnceInIndexOrder) {
@@ -47,6 +68,48 @@ TEST(FormDefinitions, EveryFormIsListedOnceInIndexOrder) {
     // A store slot without a definition has no form.
     for (int index = -1; index <= kFormCount; ++index)
         EXPECT_EQ(FormIdFromIndex(index).has_value(), used.count(index) == 1) << index;
+}
+
+// The classes and tables generated from a row stand on the parts of the definition it names: a
+// row that names a part its definition lacks would build a class over nothing.
+TEST(FormDefinitions, ListRowsAgreeWithTheirDefinitions) {
+    // Forms registered at run time (a test program's own) follow the list's.
+    ASSERT_GE(FormDefinitionsInListOrder().size(), std::size(kListRows));
+    for (size_t i = 0; i < std::size(kListRows); ++i) {
+        const ListRow& row = kListRows[i];
+        const FormDefinition& def = *row.def;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FormDefinitionsInListOrder()[i], &def);
+        EXPECT_EQ(def.info.id, row.id);
+        EXPECT_EQ(ToFormIndex(row.id), row.slot);
+        EXPECT_EQ(row.view, def.view != nullptr);
+        EXPECT_EQ(row.layout, layout::GetFormLayout(row.id) != nullptr);
+        EXPECT_EQ(row.sheet, GetXlFormLayout(row.id) != nullptr);
+        if (row.view) {
+            EXPECT_TRUE(row.layout) << "a view without a record layout";
+        }
+        if (row.import) {
+            EXPECT_TRUE(def.import && row.sheet);
+        }
+        if (row.print) {
+            EXPECT_NE(def.printOptions, nullptr);
+        }
+        if (row.changeForm) {
+            EXPECT_TRUE(row.print && def.printOptions && def.printOptions->faceOffsets);
+        }
+        if (row.fire) {
+            EXPECT_NE(def.fireWizard, nullptr);
+        }
+        if (row.fireForm) {
+            EXPECT_TRUE(row.fire && def.fire);
+        }
+        if (row.paper) {
+            EXPECT_NE(def.paper, nullptr);
+        }
+        if (row.face) {
+            EXPECT_NE(def.face, nullptr);
+        }
+    }
 }
 
 TEST(FormDefinitions, NamesRoundTrip) {
