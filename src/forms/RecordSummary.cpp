@@ -563,12 +563,6 @@ void AppendPotentialErrorsText(QString& text, const std::string& importLines,
     platform::AppendFromWin1252(text, AsReadBack(importLines + findings));
 }
 
-QString PotentialErrorsText(const std::string& importLines, const std::string& findings) {
-    QString text;
-    AppendPotentialErrorsText(text, importLines, findings);
-    return text;
-}
-
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                PotentialErrors errors, const QString& folder,
                                                const std::string& importLines) {

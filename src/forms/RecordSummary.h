@@ -99,9 +99,7 @@ PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
 // The problems that the import's lines count: one a line.
 int ImportLineCount(const std::string& importLines);
 // The report of `findings` with `importLines` in front, as its file reads back, without writing
-// it: what the results panel shows. Empty when both are.
-QString PotentialErrorsText(const std::string& importLines, const std::string& findings);
-// The same text added after what `text` holds, without a second copy of a large report.
+// it: what the results panel shows, added after what `text` holds. Nothing when both are empty.
 void AppendPotentialErrorsText(QString& text, const std::string& importLines,
                                const std::string& findings);
 

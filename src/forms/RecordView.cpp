@@ -646,11 +646,7 @@ void CRecordView::TakeReport(const std::string& importLines) {
     QFile::remove(PotentialErrorsPath(m_traits));
 }
 
-QString CRecordView::ReportText() const {
-    return PotentialErrorsText(m_reportImportLines, m_checks.Text());
-}
-
-QString CRecordView::ReportTextAfter(QString front) const {
+QString CRecordView::ReportText(QString front) const {
     AppendPotentialErrorsText(front, m_reportImportLines, m_checks.Text());
     return front;
 }

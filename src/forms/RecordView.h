@@ -182,8 +182,8 @@ private:
     // from before the change is removed.
     void TakeReport(const std::string& importLines);
     // The text of the last report as the panel shows it.
-    QString ReportText() const;
-    QString ReportTextAfter(QString front) const;
+    // `front` goes before it without a second copy of a large report.
+    QString ReportText(QString front = QString()) const;
     // Writes the report of the findings kept; its text as the panel shows it (Windows-1252).
     std::string WriteReport(const QString& folder, const std::string& importLines);
     void SetPotentialErrorCount(int count);

@@ -99,7 +99,7 @@ void CRecordView::OnImport() {
     // The counts go in front of the report as it becomes the panel's text: a report of every
     // record is large.
     TakeReport(imported ? result.ImportLines() : std::string());
-    QString panel = ReportTextAfter(imported ? ImportCountsLine(result) : QString());
+    QString panel = ReportText(imported ? ImportCountsLine(result) : QString());
     ShowImportErrors(panel);
     panel.clear();
     UpdateRecordSummary();

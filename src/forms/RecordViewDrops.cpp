@@ -134,7 +134,7 @@ void CRecordView::ImportFirstDroppedFile(const QStringList& paths) {
     const bool imported = result.Imported();
     StoreInDocument();
     TakeReport(imported ? result.ImportLines() : std::string());
-    QString panel = ReportTextAfter(imported ? ImportCountsLine(result) : QString());
+    QString panel = ReportText(imported ? ImportCountsLine(result) : QString());
     ShowImportErrors(panel);
     panel.clear();
     UpdateRecordSummary();

@@ -4,6 +4,7 @@
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
 #include "document/ViewData.h"
+#include "formdefs/face/PageSequence.h"
 #include "formview/CommandIds.h"
 #include "formview/FunctionsListCtrl.h"
 #include "platform/Numbers.h"
@@ -348,11 +349,7 @@ void CFormOptions::AppendComboSelection(RecordRow& row, const QComboBox* combo) 
 }
 
 std::string CFormOptions::EverySecondCharacter(const std::string& text) {
-    std::string result;
-    result.reserve(text.size() / 2 + 1);
-    for (size_t i = 0; i < text.size(); i += 2)
-        result.push_back(text[i]);
-    return result;
+    return ::EverySecondCharacter(text);
 }
 
 CViewData* CFormOptions::GetViewData(int formIndex) {

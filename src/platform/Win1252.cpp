@@ -47,8 +47,8 @@ std::string ToWin1252(const QString& text) {
 }
 
 QString FromWin1252(std::string_view bytes) {
-    QString result(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    Decode(bytes, reinterpret_cast<char16_t*>(result.data()));
+    QString result;
+    AppendFromWin1252(result, bytes);
     return result;
 }
 
