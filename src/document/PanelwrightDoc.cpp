@@ -218,9 +218,11 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
     // Items the record table's counts ask for; checked as soon as both counts are read, so a
     // row count far beyond the file is refused before anything is built for it.
     long long needed = 2;
+    // The counts are the first two items, kept aside as the store is read only once filled.
+    std::string countTexts[2];
     auto checkCounts = [&] {
-        rows = ReadStoreCount(store.Text(0));
-        columns = ReadStoreCount(store.Text(1));
+        rows = ReadStoreCount(countTexts[0]);
+        columns = ReadStoreCount(countTexts[1]);
         if (columns > g_formFieldCount[formIndex])
             throw ArchiveError("A record table in the file is wider than its form.");
         if (rows > 0 && columns == 0)
@@ -228,6 +230,13 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
         needed = 2 + rows * columns;
         if (needed > count)
             throw ArchiveError("A record table's row count is more than the file's items fill.");
+    };
+    CViewData::OrderedFill fill(store);
+    auto set = [&](int32_t j, int32_t tag, std::string_view text, int32_t check,
+                   int32_t selection) {
+        if (j < 2 && j < capacity)
+            countTexts[static_cast<size_t>(j)].assign(text);
+        fill.Set(j, tag, text, check, selection);
     };
     std::string text;
     for (int32_t j = 0; j < count; ++j) {
@@ -238,9 +247,9 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
         if (length < 0xff && ahead.size() >= 17 + length &&
             ArchiveReader::DecodeInt(ahead.data()) == 1) {
             if (j < capacity)
-                store.Set(j, ArchiveReader::DecodeInt(ahead.data() + 4), ahead.substr(9, length),
-                          ArchiveReader::DecodeInt(ahead.data() + 9 + length),
-                          ArchiveReader::DecodeInt(ahead.data() + 13 + length));
+                set(j, ArchiveReader::DecodeInt(ahead.data() + 4), ahead.substr(9, length),
+                    ArchiveReader::DecodeInt(ahead.data() + 9 + length),
+                    ArchiveReader::DecodeInt(ahead.data() + 13 + length));
             archive.Skip(17 + length);
         } else if (const int32_t present = archive.ReadInt(); present == 1) {
             const int32_t tag = archive.ReadInt();
@@ -250,7 +259,7 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
             // Items the file holds beyond the store's capacity are read and dropped; empty ones
             // take no memory.
             if (j < capacity)
-                store.Set(j, tag, text, checkAndSelection[0], checkAndSelection[1]);
+                set(j, tag, text, checkAndSelection[0], checkAndSelection[1]);
         } else if (present != 0) {
             throw ArchiveError("An item's present flag is neither 0 nor 1.");
         } else if (records && j >= 2 && j < needed && j < capacity) {
@@ -259,6 +268,7 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
         if (records && j == 1)
             checkCounts();
     }
+    fill.Finish();
     if (!records)
         return;
     if (count < 2)

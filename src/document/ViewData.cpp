@@ -1,5 +1,7 @@
 #include "document/ViewData.h"
 
+#include "platform/Heap.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -168,6 +170,64 @@ struct CViewData::Page {
         chars.shrink_to_fit();
     }
 };
+
+CViewData::OrderedFill::OrderedFill(CViewData& store) : m_store(store) {}
+
+CViewData::OrderedFill::~OrderedFill() = default;
+
+void CViewData::OrderedFill::Set(int index, int32_t tag, std::string_view text, int32_t check,
+                                 int32_t selection) {
+    if (!m_store.Contains(index))
+        return;
+    if (tag != 0 || check != 0 || selection != 0)
+        m_store.SetExtras(index, Extras{tag, check, selection});
+    if (text.empty())
+        return; // a cell not written reads empty
+    const int number = index >> kPageShift;
+    if (number != m_number)
+        Start(number);
+    Page& page = *m_page;
+    if (page.chars.size() + text.size() > std::numeric_limits<uint32_t>::max())
+        throw std::length_error("The texts of a record store page exceed 4 GB.");
+    const size_t cell = static_cast<size_t>(index & (kPageSize - 1));
+    if (cell > page.ends.size())
+        page.ends.resize(cell, static_cast<uint32_t>(page.chars.size()));
+    page.chars.append(text);
+    page.ends.push_back(static_cast<uint32_t>(page.chars.size()));
+}
+
+void CViewData::OrderedFill::Start(int number) {
+    Close();
+    auto& slot = m_store.m_pages[static_cast<size_t>(number)];
+    slot = std::make_unique<Page>();
+    m_page = slot.get();
+    m_number = number;
+    // The pages of a store read in order are much alike: room for what the one before holds
+    // spares the growing copies of the texts. The room, and a full page of offsets, are mapped
+    // in at once rather than one memory page at a time as they are written.
+    m_page->ends.reserve(kPageSize);
+    if (m_lastSize > 0)
+        m_page->chars.reserve(m_lastSize + m_lastSize / 16);
+    platform::PrefaultForWriting(m_page->chars.data(), m_page->chars.capacity());
+    if (const uint16_t* narrow = m_page->ends.Narrow())
+        platform::PrefaultForWriting(const_cast<uint16_t*>(narrow),
+                                     m_page->ends.capacity() * sizeof(uint16_t));
+}
+
+void CViewData::OrderedFill::Close() {
+    if (!m_page)
+        return;
+    // A page gives back room it will not use, unless that is little.
+    if (m_page->chars.capacity() - m_page->chars.size() > m_page->chars.size() / 8)
+        m_page->chars.shrink_to_fit();
+    m_lastSize = m_page->chars.size();
+    m_page = nullptr;
+    m_number = -1;
+}
+
+void CViewData::OrderedFill::Finish() {
+    Close();
+}
 
 namespace {
 

@@ -120,6 +120,11 @@ public:
     // Whether any item has a tag, check or selection other than 0.
     bool HasExtras() const { return !m_extras.empty(); }
 
+    // Writes the items of a store just attached in ascending index order, each once, as a
+    // document load does: straight into their pages, without the checks an edit needs. The
+    // store is read only after Finish.
+    class OrderedFill;
+
 private:
     struct Extras {
         int32_t tag = 0;
@@ -137,4 +142,25 @@ private:
     std::vector<std::unique_ptr<Page>> m_pages;
     std::unordered_map<int, Extras> m_extras;
     int m_count = 0;
+};
+
+class CViewData::OrderedFill {
+public:
+    explicit OrderedFill(CViewData& store);
+    ~OrderedFill();
+    OrderedFill(const OrderedFill&) = delete;
+    OrderedFill& operator=(const OrderedFill&) = delete;
+
+    void Set(int index, int32_t tag, std::string_view text, int32_t check, int32_t selection);
+    // Ends the page being written.
+    void Finish();
+
+private:
+    void Start(int number);
+    void Close();
+
+    CViewData& m_store;
+    Page* m_page = nullptr;
+    int m_number = -1;
+    size_t m_lastSize = 0;
 };

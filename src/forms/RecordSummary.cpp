@@ -2,6 +2,7 @@
 
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
+#include "document/ParallelChunks.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
@@ -123,6 +124,10 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
     return read;
 }
 
+// Records a chunk of a large table holds: enough that a chunk's work outweighs a thread's.
+constexpr int kChunkRows = 8192;
+int g_chunkRowsForTesting = 0;
+
 // The records whose lines set the room that the lines of a large table are given.
 constexpr size_t kRoomSample = 1024;
 
@@ -159,6 +164,14 @@ std::string FillPayerLine(const char* pattern, const std::string& record, const 
 
 } // namespace
 
+int CheckChunkRows() {
+    return g_chunkRowsForTesting > 0 ? g_chunkRowsForTesting : kChunkRows;
+}
+
+void SetCheckChunkRowsForTesting(int rows) {
+    g_chunkRowsForTesting = rows;
+}
+
 RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table) {
     return BuildRecordSummary(traits, TableRecords(table, GetFieldCount(traits)));
 }
@@ -167,44 +180,51 @@ PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const Recor
     return CheckPotentialErrors(traits, TableRecords(table, GetFieldCount(traits)));
 }
 
-RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& records) {
-    const layout::RecordRoles& roles = GetRoles(traits);
-    const std::string payer = traits.payerWord;
-    const std::string party = traits.partyWord;
-    const std::string party_lc =
-        traits.summaryPartyWord ? std::string(traits.summaryPartyWord) : Lower(party);
-    const std::string noInvalidTin =
-        traits.noInvalidTinWord ? std::string(traits.noInvalidTinWord) : party_lc;
-    const std::string invalidTinLabel =
-        traits.invalidTinLabel ? std::string(traits.invalidTinLabel) : party + " TIN";
-    const std::string foreignParty =
-        traits.foreignPartyWord ? std::string(traits.foreignPartyWord) : party;
+namespace {
 
-    RecordSummary summary;
-    summary.recordCount = records.RowCount();
-    std::string previousTin;
-    std::string tinSection, stateSection, foreignSection;
+// The words of the summary's lines, as the form's traits give them.
+struct SummaryWords {
+    explicit SummaryWords(const RecordViewTraits& traits)
+        : payer(traits.payerWord), party(traits.partyWord),
+          partyLower(traits.summaryPartyWord ? std::string(traits.summaryPartyWord)
+                                             : Lower(party)),
+          noInvalidTin(traits.noInvalidTinWord ? std::string(traits.noInvalidTinWord)
+                                               : partyLower),
+          invalidTinLabel(traits.invalidTinLabel ? std::string(traits.invalidTinLabel)
+                                                 : party + " TIN"),
+          foreignParty(traits.foreignPartyWord ? std::string(traits.foreignPartyWord) : party) {}
+    std::string payer, party, partyLower, noInvalidTin, invalidTinLabel, foreignParty;
+};
+
+// The summary lines of the records [begin, end); `previousTin` is the payer TIN of the record
+// before them.
+struct SummaryPart {
+    std::string payerSummary, tinSection, stateSection, foreignSection;
+    std::vector<int> payerRunRows;
+    std::vector<std::string> payerRunNames, payerRunTins;
     int tinCount = 0, stateCount = 0, foreignCount = 0;
+};
 
-    std::vector<char> read(static_cast<size_t>(std::max(records.FieldCount(), 0)), 0);
-    for (const int field : {roles.payerName, roles.payerTin, roles.recipientName,
-                            roles.recipientTin, roles.recipientState})
-        Mark(read, field);
+void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
+                   const FormRecords& records, const std::vector<char>& read, size_t begin,
+                   size_t end, std::string previousTin, SummaryPart& part) {
+    const layout::RecordRoles& roles = GetRoles(traits);
+    const std::string& payer = words.payer;
+    const std::string& party = words.party;
+    const std::string& foreignParty = words.foreignParty;
+    const std::string& invalidTinLabel = words.invalidTinLabel;
     RecordRow row;
-    const size_t rows = static_cast<size_t>(records.RowCount());
-    for (size_t i = 0; i < rows; ++i) {
-        // Room for the rest at the rate of the first records, as the findings get it; the TIN
-        // section gets room for the two after it, which end up behind it.
-        if (i == kRoomSample && rows - i > kRoomSample) {
+    for (size_t i = begin; i < end; ++i) {
+        // Room for the rest at the rate of the first records, as the findings get it.
+        if (i - begin == kRoomSample && end - i > kRoomSample) {
             const auto room = [&](const std::string& text) {
                 const size_t each = text.size() / kRoomSample;
-                return text.size() + (each + each / 4 + 1) * (rows - i);
+                return text.size() + (each + each / 4 + 1) * (end - i);
             };
-            summary.payerSummary.reserve(room(summary.payerSummary));
-            stateSection.reserve(room(stateSection));
-            foreignSection.reserve(room(foreignSection));
-            tinSection.reserve(room(tinSection) + stateSection.capacity() +
-                               foreignSection.capacity() + 256);
+            part.payerSummary.reserve(room(part.payerSummary));
+            part.stateSection.reserve(room(part.stateSection));
+            part.foreignSection.reserve(room(part.foreignSection));
+            part.tinSection.reserve(room(part.tinSection));
         }
         ReadRow(records, static_cast<int>(i), read, row);
         // Most records make no line, so their number is not written out.
@@ -213,19 +233,18 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const std::string& payerTin = CellAt(row, roles.payerTin);
         if (payerTin != previousTin) {
             if (traits.payerLineFormat)
-                summary.payerSummary +=
+                part.payerSummary +=
                     FillPayerLine(traits.payerLineFormat,
                                   traits.payerLineZeroBased ? Number(static_cast<long long>(i))
                                                             : number(),
                                   payerName, payerTin) +
                     "\n";
             else
-                Append(summary.payerSummary, "Record = ", number(), ", ", payer, " Name = ",
+                Append(part.payerSummary, "Record = ", number(), ", ", payer, " Name = ",
                        payerName, ", ", payer, " EIN = ", payerTin, "\n");
-            summary.payerRunRows.push_back(static_cast<int>(i));
-            summary.payerRunNames.push_back(payerName);
-            summary.payerRunTins.push_back(payerTin);
-            ++summary.payerCount;
+            part.payerRunRows.push_back(static_cast<int>(i));
+            part.payerRunNames.push_back(payerName);
+            part.payerRunTins.push_back(payerTin);
         }
         previousTin = payerTin;
 
@@ -234,30 +253,108 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         const int digits = CountDigits(tin);
         if (digits != 9) {
             if (digits == 0)
-                Append(tinSection, "Record = ", number(), ", ", party, " Name = ", name, " (",
-                       party, " TIN is empty)\n");
+                Append(part.tinSection, "Record = ", number(), ", ", party, " Name = ", name,
+                       " (", party, " TIN is empty)\n");
             else
-                Append(tinSection, "Record = ", number(), ", ", party, " Name = ", name, ", ",
-                       invalidTinLabel, " = ", tin, " (", party, " TIN is invalid)\n");
-            ++tinCount;
+                Append(part.tinSection, "Record = ", number(), ", ", party, " Name = ", name,
+                       ", ", invalidTinLabel, " = ", tin, " (", party, " TIN is invalid)\n");
+            ++part.tinCount;
         }
 
         // An empty or unreadable state cell is no state (the blank entry), never Alabama.
         const std::string code = GetStateTableEntry(
             StateEntryFromIndexText(CellAt(row, roles.recipientState)), kStateFieldAbbreviation);
         if (code == "FOREIGN") {
-            Append(foreignSection, "Record = ", number(), ", ", foreignParty, " Name = ", name,
-                   ", Foreign Address = ", code, "\n");
-            ++foreignCount;
+            Append(part.foreignSection, "Record = ", number(), ", ", foreignParty, " Name = ",
+                   name, ", Foreign Address = ", code, "\n");
+            ++part.foreignCount;
         } else if (!IsValidStateCode(code)) {
-            Append(stateSection, "Record = ", number(), ", ", party, " Name = ", name,
+            Append(part.stateSection, "Record = ", number(), ", ", party, " Name = ", name,
                    ", State Code = ", code, " (Invalid State Code)\n");
-            ++stateCount;
+            ++part.stateCount;
         }
     }
+}
+
+template <class T>
+void MoveBehind(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    std::vector<T>().swap(from);
+}
+
+} // namespace
+
+RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& records) {
+    const layout::RecordRoles& roles = GetRoles(traits);
+    const SummaryWords words(traits);
+    const std::string& party_lc = words.partyLower;
+
+    RecordSummary summary;
+    summary.recordCount = records.RowCount();
+    std::vector<char> read(static_cast<size_t>(std::max(records.FieldCount(), 0)), 0);
+    for (const int field : {roles.payerName, roles.payerTin, roles.recipientName,
+                            roles.recipientTin, roles.recipientState})
+        Mark(read, field);
+
+    // A large table is read in chunks side by side; each chunk starts its payer runs from the
+    // TIN of the record before it, so the joined lines are those of one pass.
+    const size_t rows = static_cast<size_t>(records.RowCount());
+    const size_t chunkRows = static_cast<size_t>(CheckChunkRows());
+    const size_t chunks = std::max<size_t>(1, (rows + chunkRows - 1) / chunkRows);
+    std::vector<SummaryPart> parts(chunks);
+    const auto summarize = [&](int chunk) {
+        const size_t begin = static_cast<size_t>(chunk) * chunkRows;
+        const size_t end = chunks == 1 ? rows : std::min(rows, begin + chunkRows);
+        std::string previousTin;
+        if (begin > 0)
+            previousTin.assign(records.CellView(static_cast<int>(begin - 1), roles.payerTin));
+        SummarizeRows(traits, words, records, read, begin, end, std::move(previousTin),
+                      parts[static_cast<size_t>(chunk)]);
+    };
+    if (chunks == 1)
+        summarize(0);
+    else
+        RunChunks(static_cast<int>(chunks), summarize);
+
+    int tinCount = 0, stateCount = 0, foreignCount = 0;
+    size_t payerSize = 0, textSize = 256;
+    for (const SummaryPart& part : parts) {
+        tinCount += part.tinCount;
+        stateCount += part.stateCount;
+        foreignCount += part.foreignCount;
+        payerSize += part.payerSummary.size();
+        textSize += part.tinSection.size() + part.stateSection.size() + part.foreignSection.size();
+    }
+    std::string tinSection, stateSection, foreignSection;
+    if (chunks == 1) {
+        summary.payerSummary = std::move(parts[0].payerSummary);
+        summary.payerRunRows = std::move(parts[0].payerRunRows);
+        summary.payerRunNames = std::move(parts[0].payerRunNames);
+        summary.payerRunTins = std::move(parts[0].payerRunTins);
+        tinSection = std::move(parts[0].tinSection);
+        stateSection = std::move(parts[0].stateSection);
+        foreignSection = std::move(parts[0].foreignSection);
+    } else {
+        summary.payerSummary.reserve(payerSize);
+        tinSection.reserve(textSize);
+        for (SummaryPart& part : parts) {
+            summary.payerSummary += part.payerSummary;
+            tinSection += part.tinSection;
+            stateSection += part.stateSection;
+            foreignSection += part.foreignSection;
+            MoveBehind(summary.payerRunRows, part.payerRunRows);
+            MoveBehind(summary.payerRunNames, part.payerRunNames);
+            MoveBehind(summary.payerRunTins, part.payerRunTins);
+            part = SummaryPart();
+        }
+    }
+    summary.payerCount = static_cast<int>(summary.payerRunRows.size());
+    // The TIN section ends up holding the two after it.
+    if (tinSection.capacity() < textSize)
+        tinSection.reserve(textSize);
 
     tinSection +=
-        CountLine(tinCount, "   No " + noInvalidTin + " TIN's are invalid.",
+        CountLine(tinCount, "   No " + words.noInvalidTin + " TIN's are invalid.",
                   "   There is 1 " + party_lc + " TIN that is invalid.",
                   "   There are " + Number(tinCount) + " " + party_lc + " TINs that are invalid.");
     stateSection += CountLine(stateCount, "   All " + party_lc + " state codes are valid.",
@@ -409,26 +506,66 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
     m_counts.resize(static_cast<size_t>(first));
     if (traits.checks == CheckSet::None)
         return;
-    m_ends.reserve(static_cast<size_t>(rows));
-    m_counts.reserve(static_cast<size_t>(rows));
     const layout::RecordRoles& r = GetRoles(traits);
     const std::vector<char> read = CheckedFields(traits, records.FieldCount());
-    RecordRow row;
-    const size_t start = m_text.size();
-    constexpr int kSample = static_cast<int>(kRoomSample);
-    for (int i = first; i < rows; ++i) {
-        ReadRow(records, i, read, row);
-        const int count = CheckRecord(traits, r, importOptions, i, row, m_text);
-        m_count += count;
-        m_ends.push_back(m_text.size());
-        m_counts.push_back(count);
-        // Room for the rest of the lines at the rate of the first records: the text of a large
-        // table then grows where it is instead of being copied into ever larger blocks, each
-        // of them memory touched for the first time. Room not written takes none.
-        if (i - first == kSample - 1 && rows - i > kSample) {
-            const size_t each = (m_text.size() - start) / kSample;
-            m_text.reserve(m_text.size() + (each + each / 4 + 1) * static_cast<size_t>(rows - i));
+    const int chunkRows = CheckChunkRows();
+    const int chunks = (rows - first + chunkRows - 1) / chunkRows;
+    if (chunks <= 1) {
+        m_ends.reserve(static_cast<size_t>(rows));
+        m_counts.reserve(static_cast<size_t>(rows));
+        RecordRow row;
+        const size_t start = m_text.size();
+        constexpr int kSample = static_cast<int>(kRoomSample);
+        for (int i = first; i < rows; ++i) {
+            ReadRow(records, i, read, row);
+            const int count = CheckRecord(traits, r, importOptions, i, row, m_text);
+            m_count += count;
+            m_ends.push_back(m_text.size());
+            m_counts.push_back(count);
+            // Room for the rest of the lines at the rate of the first records: the text of a
+            // large table then grows where it is instead of being copied into ever larger
+            // blocks, each of them memory touched for the first time. Room not written takes
+            // none.
+            if (i - first == kSample - 1 && rows - i > kSample) {
+                const size_t each = (m_text.size() - start) / kSample;
+                m_text.reserve(m_text.size() +
+                               (each + each / 4 + 1) * static_cast<size_t>(rows - i));
+            }
         }
+        return;
+    }
+    // Chunks side by side: each writes its records' counts and its own line ends in place and
+    // keeps its lines apart; the lines are then joined in record order and the ends moved by
+    // what goes before them.
+    m_ends.resize(static_cast<size_t>(rows));
+    m_counts.resize(static_cast<size_t>(rows));
+    std::vector<std::string> texts(static_cast<size_t>(chunks));
+    RunChunks(chunks, [&](int chunk) {
+        const int begin = first + chunk * chunkRows;
+        const int end = std::min(rows, begin + chunkRows);
+        std::string& text = texts[static_cast<size_t>(chunk)];
+        RecordRow row;
+        for (int i = begin; i < end; ++i) {
+            ReadRow(records, i, read, row);
+            m_counts[static_cast<size_t>(i)] = CheckRecord(traits, r, importOptions, i, row, text);
+            m_ends[static_cast<size_t>(i)] = text.size();
+        }
+    });
+    size_t size = m_text.size();
+    for (const std::string& text : texts)
+        size += text.size();
+    m_text.reserve(size);
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        const size_t base = m_text.size();
+        const int begin = first + chunk * chunkRows;
+        const int end = std::min(rows, begin + chunkRows);
+        for (int i = begin; i < end; ++i) {
+            m_ends[static_cast<size_t>(i)] += base;
+            m_count += m_counts[static_cast<size_t>(i)];
+        }
+        std::string& text = texts[static_cast<size_t>(chunk)];
+        m_text += text;
+        std::string().swap(text);
     }
 }
 

@@ -39,6 +39,11 @@ struct PotentialErrors {
 PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormRecords& records);
 PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const RecordTable& table);
 
+// A large table's records are checked and summed up in chunks of this many, side by side.
+int CheckChunkRows();
+// Another chunk size (0: the program's own), so that a small table is split.
+void SetCheckChunkRowsForTesting(int rows);
+
 // The findings of each record, kept between changes so that a change of a few records checks
 // those records again and not the whole table. A change of the saved decimals choice of the
 // import checks every record again.

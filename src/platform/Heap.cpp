@@ -5,6 +5,12 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#endif
 
 namespace platform {
 
@@ -21,6 +27,23 @@ void KeepFreedHeapMemory() {
                              mallopt(M_MMAP_THRESHOLD, 32 << 20) != 0 &&
                              mallopt(M_TOP_PAD, 64 << 20) != 0;
     (void)done;
+#endif
+}
+
+void PrefaultForWriting(void* data, size_t size) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (!data || size == 0 || page == 0)
+        return;
+    // The whole memory pages the block touches; pages it shares with its neighbours are
+    // mapped already or are the heap's own, and the request changes no byte of them.
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(data) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size + page - 1) & ~(page - 1);
+    // An older kernel refuses the request; the pages are then faulted in as they are written.
+    (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)size;
 #endif
 }
 
