@@ -151,7 +151,8 @@ void BM_OpenNecDocumentWithView(benchmark::State& state) {
     doc.RemoveView(view.get());
     SetCurrentDocument(nullptr);
 }
-BENCHMARK(BM_OpenNecDocumentWithView)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(2);
+// The CPU time is the whole process's: the checks of a large table run on several threads.
+BENCHMARK(BM_OpenNecDocumentWithView)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -143,12 +143,13 @@ void OpenInMainFrame(benchmark::State& state, std::initializer_list<FormId> form
 void BM_OpenThreeFormsInMainFrame(benchmark::State& state) {
     OpenInMainFrame(state, {FormId::F1099NEC, FormId::F1099B, FormId::F1099K});
 }
-BENCHMARK(BM_OpenThreeFormsInMainFrame)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The CPU time is the whole process's: the checks of a large table run on several threads.
+BENCHMARK(BM_OpenThreeFormsInMainFrame)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 
 void BM_OpenNecInMainFrame(benchmark::State& state) {
     OpenInMainFrame(state, {FormId::F1099NEC});
 }
-BENCHMARK(BM_OpenNecInMainFrame)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenNecInMainFrame)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 
 // Save As of the opened document, the file replaced each time.
 void BM_SaveThreeFormsInMainFrame(benchmark::State& state) {

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using forms_test::CrLfLines;
 using forms_test::DocumentFixture;
 
@@ -428,6 +430,112 @@ TEST(PotentialErrorsTest, KeptFindingsFollowEveryKindOfChange) {
         table.clear();
         kept.Clear();
         expectWhole("clear");
+    }
+}
+
+// Texts of many lines compared where they first differ, rather than printed whole.
+void ExpectSameText(const std::string& actual, const std::string& expected) {
+    const auto differ = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    const size_t at = static_cast<size_t>(differ.first - actual.begin());
+    EXPECT_TRUE(actual == expected)
+        << "they differ at " << at << " of " << actual.size() << " and " << expected.size()
+        << " bytes:\n  " << actual.substr(at > 80 ? at - 80 : 0, 200) << "\nagainst\n  "
+        << expected.substr(at > 80 ? at - 80 : 0, 200);
+}
+
+// A table large enough to be checked in several chunks side by side gives the lines, counts
+// and summary of one pass over its records, with faults inside chunks and on both sides of
+// chunk edges; an edit, appends and erasures after such a check still agree with one pass.
+TEST(PotentialErrorsTest, ChecksInChunksGiveTheLinesOfOnePass) {
+    struct ChunkGuard {
+        explicit ChunkGuard(int rows) { SetCheckChunkRowsForTesting(rows); }
+        ~ChunkGuard() { SetCheckChunkRowsForTesting(0); }
+    };
+    // The chunk size of the program over a table of three chunks and a little, and a small
+    // chunk size that splits a small table many times.
+    const struct {
+        int chunkRows;
+        int rows;
+    } kSizes[] = {{0, 3 * CheckChunkRows() + 5}, {16, 150}};
+    for (const auto& size : kSizes) {
+        const ChunkGuard guard(size.chunkRows);
+        const int chunk = CheckChunkRows();
+        for (const FormId form : {FormId::F1099NEC, FormId::F1099K, FormId::F1097BTC}) {
+            SCOPED_TRACE(std::string(GetFormName(form)) + ", chunks of " + std::to_string(chunk));
+            const RecordViewTraits& traits = Traits(form);
+            const auto& roles = GetRoles(traits);
+            auto cell = [](RecordRow& row, int field) -> std::string& {
+                return row[static_cast<size_t>(field)];
+            };
+            // A fault in the last and first record of every chunk, one in its middle, and new
+            // payers on chunk edges as well as inside chunks.
+            auto faulty = [&](int i) {
+                const int at = i % chunk;
+                return at == 0 || at == chunk - 1 || at == chunk / 2 || i == size.rows - 1;
+            };
+            auto record = [&](int i) {
+                RecordRow row = GoodRecord(form, i < chunk ? "12-3456780" : "12-3456781");
+                cell(row, roles.recipientName) = "R" + std::to_string(i + 1);
+                if (i % chunk == chunk - 3)
+                    cell(row, roles.payerTin) = "98-7654321";
+                if (faulty(i)) {
+                    cell(row, roles.recipientTin) = "12345";
+                    cell(row, roles.recipientState) = i % 2 ? "" : "75"; // none, or foreign
+                    if (!traits.amountChecks.empty())
+                        cell(row, traits.amountChecks.front().field) = "12O.00";
+                }
+                return row;
+            };
+            RecordTable table;
+            for (int i = 0; i < size.rows; ++i)
+                table.push_back(record(i));
+            const TableRecords records(table, GetFieldCount(traits));
+
+            RecordCheckResults kept;
+            auto expectOnePass = [&](const char* after) {
+                SCOPED_TRACE(after);
+                const PotentialErrors whole = CheckPotentialErrors(traits, records);
+                ASSERT_GT(whole.count, 0);
+                ExpectSameText(kept.Text(), whole.text);
+                EXPECT_EQ(kept.Count(), whole.count);
+                EXPECT_EQ(kept.Errors().count, whole.count);
+            };
+            kept.CheckAll(traits, records);
+            expectOnePass("all");
+
+            // The summary of chunks side by side against that of one chunk.
+            const RecordSummary chunked = BuildRecordSummary(traits, records);
+            SetCheckChunkRowsForTesting(size.rows + 1);
+            const RecordSummary onePass = BuildRecordSummary(traits, records);
+            SetCheckChunkRowsForTesting(size.chunkRows);
+            ExpectSameText(chunked.payerSummary, onePass.payerSummary);
+            ExpectSameText(chunked.recipientSummary, onePass.recipientSummary);
+            EXPECT_EQ(chunked.payerCount, onePass.payerCount);
+            EXPECT_EQ(chunked.recordCount, size.rows);
+            EXPECT_EQ(chunked.payerRunRows, onePass.payerRunRows);
+            EXPECT_EQ(chunked.payerRunNames, onePass.payerRunNames);
+            EXPECT_EQ(chunked.payerRunTins, onePass.payerRunTins);
+            EXPECT_GT(chunked.payerCount, 3);
+
+            // An edit on each side of the first chunk edge.
+            cell(table[static_cast<size_t>(chunk)], roles.recipientTin) = "";
+            kept.CheckRow(traits, records, chunk);
+            cell(table[static_cast<size_t>(chunk - 1)], roles.recipientTin) = "234-56-7890";
+            kept.CheckRow(traits, records, chunk - 1);
+            expectOnePass("edits");
+
+            // Appends of more than a chunk, checked side by side from where the table ended.
+            for (int i = 0; i < chunk + 7; ++i)
+                table.push_back(record(size.rows + i));
+            kept.CheckAppended(traits, records);
+            expectOnePass("append");
+
+            // Erasures on a chunk edge and inside later chunks renumber the lines after them.
+            table.erase(table.begin() + 2 * chunk + 1);
+            table.erase(table.begin() + chunk - 1, table.begin() + chunk + 1);
+            kept.EraseRows(traits, records, {chunk - 1, chunk, 2 * chunk + 1});
+            expectOnePass("erase");
+        }
     }
 }
 
