@@ -44,6 +44,18 @@ public:
         else
             m_narrow.resize(count, static_cast<uint16_t>(end));
     }
+    // The offsets `ends[0 .. count)`, ascending, in place of these.
+    void Assign(const uint32_t* ends, size_t count) {
+        Release();
+        m_wide = count > 0 && ends[count - 1] > 0xFFFF;
+        if (m_wide) {
+            m_wideEnds.assign(ends, ends + count);
+            return;
+        }
+        m_narrow.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            m_narrow[i] = static_cast<uint16_t>(ends[i]);
+    }
     // The first `count` offsets of `other`.
     void AssignFirst(const Offsets& other, size_t count) {
         clear();
@@ -186,14 +198,17 @@ void CViewData::OrderedFill::Set(int index, int32_t tag, std::string_view text, 
     const int number = index >> kPageShift;
     if (number != m_number)
         Start(number);
-    Page& page = *m_page;
-    if (page.chars.size() + text.size() > std::numeric_limits<uint32_t>::max())
+    std::string& chars = m_page->chars;
+    if (chars.size() + text.size() > std::numeric_limits<uint32_t>::max())
         throw std::length_error("The texts of a record store page exceed 4 GB.");
     const size_t cell = static_cast<size_t>(index & (kPageSize - 1));
-    if (cell > page.ends.size())
-        page.ends.resize(cell, static_cast<uint32_t>(page.chars.size()));
-    page.chars.append(text);
-    page.ends.push_back(static_cast<uint32_t>(page.chars.size()));
+    // The empty cells since the last text end where it ends.
+    const uint32_t end = static_cast<uint32_t>(chars.size());
+    for (size_t c = m_cells; c < cell; ++c)
+        m_ends[c] = end;
+    chars.append(text);
+    m_ends[cell] = static_cast<uint32_t>(chars.size());
+    m_cells = cell + 1;
 }
 
 void CViewData::OrderedFill::Start(int number) {
@@ -202,21 +217,22 @@ void CViewData::OrderedFill::Start(int number) {
     slot = std::make_unique<Page>();
     m_page = slot.get();
     m_number = number;
+    if (m_ends.size() < static_cast<size_t>(kPageSize))
+        m_ends.resize(kPageSize);
+    m_cells = 0;
     // The pages of a store read in order are much alike: room for what the one before holds
-    // spares the growing copies of the texts. The room, and a full page of offsets, are mapped
-    // in at once rather than one memory page at a time as they are written.
-    m_page->ends.reserve(kPageSize);
-    if (m_lastSize > 0)
+    // spares the growing copies of the texts, and is mapped in at once rather than one memory
+    // page at a time as it is written.
+    if (m_lastSize > 0) {
         m_page->chars.reserve(m_lastSize + m_lastSize / 16);
-    platform::PrefaultForWriting(m_page->chars.data(), m_page->chars.capacity());
-    if (const uint16_t* narrow = m_page->ends.Narrow())
-        platform::PrefaultForWriting(const_cast<uint16_t*>(narrow),
-                                     m_page->ends.capacity() * sizeof(uint16_t));
+        platform::PrefaultForWriting(m_page->chars.data(), m_page->chars.capacity());
+    }
 }
 
 void CViewData::OrderedFill::Close() {
     if (!m_page)
         return;
+    m_page->ends.Assign(m_ends.data(), m_cells);
     // A page gives back room it will not use, unless that is little.
     if (m_page->chars.capacity() - m_page->chars.size() > m_page->chars.size() / 8)
         m_page->chars.shrink_to_fit();

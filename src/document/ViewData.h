@@ -162,5 +162,9 @@ private:
     CViewData& m_store;
     Page* m_page = nullptr;
     int m_number = -1;
+    // The text ends of the page being written, its first m_cells cells; they go into the page,
+    // at their own size, when it is done.
+    std::vector<uint32_t> m_ends;
+    size_t m_cells = 0;
     size_t m_lastSize = 0;
 };
