@@ -1,5 +1,7 @@
 #include "platform/Win1252.h"
 
+#include "platform/Heap.h"
+
 namespace platform {
 
 namespace {
@@ -55,7 +57,11 @@ QString FromWin1252(std::string_view bytes) {
 void AppendFromWin1252(QString& text, std::string_view bytes) {
     const qsizetype at = text.size();
     text.resize(at + static_cast<qsizetype>(bytes.size()));
-    Decode(bytes, reinterpret_cast<char16_t*>(text.data()) + at);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + at;
+    // The text of a large report is new memory, mapped in at once rather than as it is written.
+    if (bytes.size() >= (1u << 20))
+        PrefaultForWriting(out, bytes.size() * sizeof(char16_t));
+    Decode(bytes, out);
 }
 
 } // namespace platform
