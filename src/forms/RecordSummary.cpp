@@ -8,6 +8,7 @@
 #include "forms/FormTraits.h"
 #include "formview/RecordChecks.h"
 #include "import/WorkbookImport.h"
+#include "platform/Heap.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -555,6 +556,8 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
     for (const std::string& text : texts)
         size += text.size();
     m_text.reserve(size);
+    // The joined lines are new memory, mapped in at once rather than as they are copied.
+    platform::PrefaultForWriting(m_text.data() + m_text.size(), size - m_text.size());
     for (int chunk = 0; chunk < chunks; ++chunk) {
         const size_t base = m_text.size();
         const int begin = first + chunk * chunkRows;
