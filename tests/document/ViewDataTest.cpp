@@ -5,6 +5,8 @@
 #include "document/RecordTable.h"
 #include "document/ViewData.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 TEST(FormTables, CellCapacities) {
@@ -75,9 +77,11 @@ TEST(ViewData, ClearFromEmptiesTheTail) {
 // Writes in order, rewrites with other lengths (stopping inside a page), edits here and there
 // and clears a tail, checking every item against plain items after each step.
 // Texts of up to 11 characters keep a page's texts under 64 KB; of up to 59 they pass it
-// while the page is written.
-class ViewDataEdits : public testing::TestWithParam<unsigned> {};
-INSTANTIATE_TEST_SUITE_P(TextLengths, ViewDataEdits, testing::Values(12u, 60u));
+// while the page is written. The first filling goes item by item, or through the ordered
+// writer of a load, with tags, checks and selections on some items.
+class ViewDataEdits : public testing::TestWithParam<std::tuple<unsigned, bool>> {};
+INSTANTIATE_TEST_SUITE_P(TextLengths, ViewDataEdits,
+                         testing::Combine(testing::Values(12u, 60u), testing::Bool()));
 
 TEST_P(ViewDataEdits, EditsOfEveryKindReadBackLikePlainItems) {
     constexpr int kCount = 3 * 4096 + 100;
@@ -112,10 +116,22 @@ TEST_P(ViewDataEdits, EditsOfEveryKindReadBackLikePlainItems) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 8) % range;
     };
-    auto text = [&](int i) { return std::string(next(GetParam()), static_cast<char>('a' + i % 26)); };
+    const auto [longest, ordered] = GetParam();
+    auto text = [&](int i) { return std::string(next(longest), static_cast<char>('a' + i % 26)); };
 
-    for (int i = 0; i < kCount - 50; i += 1 + static_cast<int>(next(2)))
-        set(i, text(i));
+    if (ordered) {
+        CViewData::OrderedFill fill(store);
+        for (int i = 0; i < kCount - 50; i += 1 + static_cast<int>(next(2))) {
+            const int extra = i % 101 == 0 ? i % 5 + 1 : 0;
+            const std::string t = text(i);
+            fill.Set(i, -extra, t, extra % 2, extra);
+            model[static_cast<size_t>(i)].Set(-extra, t, extra % 2, extra);
+        }
+        fill.Finish();
+    } else {
+        for (int i = 0; i < kCount - 50; i += 1 + static_cast<int>(next(2)))
+            set(i, text(i));
+    }
     check("filled");
     for (int i = 100; i < 4096 + 2000; ++i)
         set(i, text(i + 1));
