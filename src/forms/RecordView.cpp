@@ -32,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -275,8 +277,21 @@ void CRecordView::LoadFromDocument() {
         RefreshList(static_cast<int>(m_records.size()));
     }
     // A new or opened document shows the checks of the records it holds, as an import does.
+    // The summary of a large table is built beside the checks: both only read the records.
+    std::future<RecordSummary> summary;
+    if (static_cast<int>(m_records.size()) > CheckChunkRows()) {
+        try {
+            summary = std::async(std::launch::async,
+                                 [this] { return BuildRecordSummary(m_traits, m_records); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the summary follows the checks.
+        }
+    }
     m_checks.CheckAll(m_traits, m_records);
-    ShowChecks();
+    if (summary.valid())
+        ShowChecks(summary.get());
+    else
+        ShowChecks();
 }
 
 void CRecordView::StoreInDocument() {
@@ -593,14 +608,17 @@ void CRecordView::RefreshSummaries() {
     ShowChecks();
 }
 
-void CRecordView::ShowChecks() {
+void CRecordView::ShowChecks(std::optional<RecordSummary> summary) {
     // A form's page behind the one on screen fills its panel when it is shown.
     TakeReport(std::string());
     if (m_importResultsEdit && parentWidget() && isHidden())
         m_panelPending = true;
     else if (m_importResultsEdit)
         ShowImportErrors(ReportText());
-    UpdateRecordSummary();
+    if (summary)
+        ShowRecordSummary(std::move(*summary));
+    else
+        UpdateRecordSummary();
 }
 
 void CRecordView::showEvent(QShowEvent* event) {
@@ -611,7 +629,10 @@ void CRecordView::showEvent(QShowEvent* event) {
 }
 
 void CRecordView::UpdateRecordSummary() {
-    RecordSummary summary = BuildRecordSummary(m_traits, m_records);
+    ShowRecordSummary(BuildRecordSummary(m_traits, m_records));
+}
+
+void CRecordView::ShowRecordSummary(RecordSummary summary) {
     m_payerCount = summary.payerCount;
     m_recordCount = summary.recordCount;
     m_payerSummary = std::move(summary.payerSummary);

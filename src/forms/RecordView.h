@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,8 +176,10 @@ private:
     // Edits one record in a popup; true when it was accepted.
     bool EditRecord(int row);
     void MarkModified();
-    // The counts, the caption and the results panel from the findings kept in m_checks.
-    void ShowChecks();
+    // The counts, the caption and the results panel from the findings kept in m_checks, and the
+    // record summary: `summary` where it was built already.
+    void ShowChecks(std::optional<RecordSummary> summary = std::nullopt);
+    void ShowRecordSummary(RecordSummary summary);
     // Brings the findings up to the records held, with `importLines` in front of them, and
     // sets the count and the caption. The file is written only when asked for, so one left
     // from before the change is removed.
