@@ -541,7 +541,7 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
     m_ends.resize(static_cast<size_t>(rows));
     m_counts.resize(static_cast<size_t>(rows));
     std::vector<std::string> texts(static_cast<size_t>(chunks));
-    RunChunks(chunks, [&](int chunk) {
+    const auto check = [&](int chunk) {
         const int begin = first + chunk * chunkRows;
         const int end = std::min(rows, begin + chunkRows);
         std::string& text = texts[static_cast<size_t>(chunk)];
@@ -551,7 +551,15 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
             m_counts[static_cast<size_t>(i)] = CheckRecord(traits, r, importOptions, i, row, text);
             m_ends[static_cast<size_t>(i)] = text.size();
         }
-    });
+    };
+    try {
+        RunChunks(chunks, check);
+    } catch (...) {
+        // The records before `first` keep their findings; the others are checked again later.
+        m_ends.resize(static_cast<size_t>(first));
+        m_counts.resize(static_cast<size_t>(first));
+        throw;
+    }
     size_t size = m_text.size();
     for (const std::string& text : texts)
         size += text.size();
