@@ -237,6 +237,8 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
                 written = painter.end() && !stop.load();
             }
         }
+        // The file's buffer grew in steps: its spare room would stay until the parts are joined.
+        bytes.squeeze();
         auto pages = std::make_unique<PdfPartPages>();
         const bool read = written && pages->Read(std::move(bytes), nullptr);
         const std::lock_guard<std::mutex> guard(lock);
