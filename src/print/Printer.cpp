@@ -108,7 +108,8 @@ struct PrintFont {
     int style = 0;
     QFont font;
     QString key;
-    QPaintDevice* device = nullptr; // with its resolution, as a device may reuse an address
+    // Metrics depend on the device's resolution alone: each part of a print is a device of its
+    // own, at one resolution.
     int deviceDpiX = 0;
     int deviceDpiY = 0;
     std::optional<QFontMetricsF> deviceMetrics;
@@ -151,7 +152,7 @@ PrintFont& PrintFontOf(const PrintState& state) {
     return *fonts.back();
 }
 
-// The font's metrics on a device, made once per device. A font made for a device looks its
+// The font's metrics on a device, made once per resolution. A font made for a device looks its
 // engine up again under the font database's lock, which every thread of a print shares.
 const QFontMetricsF& MetricsOn(PrintFont& print, QPaintDevice* device) {
     if (!device) {
@@ -159,10 +160,9 @@ const QFontMetricsF& MetricsOn(PrintFont& print, QPaintDevice* device) {
         deviceless.emplace(print.font);
         return *deviceless;
     }
-    if (!print.deviceMetrics || print.device != device ||
-        print.deviceDpiX != device->logicalDpiX() || print.deviceDpiY != device->logicalDpiY()) {
+    if (!print.deviceMetrics || print.deviceDpiX != device->logicalDpiX() ||
+        print.deviceDpiY != device->logicalDpiY()) {
         const QFontMetricsF& fm = print.deviceMetrics.emplace(print.font, device);
-        print.device = device;
         print.deviceDpiX = device->logicalDpiX();
         print.deviceDpiY = device->logicalDpiY();
         print.height = fm.height();
