@@ -10,13 +10,13 @@
 
 #include "print/JoinPdfFiles.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -182,7 +182,7 @@ RunSplit SplitOfRun(const QPrinter& printer, int pages) {
     return {parts, std::min(cores, parts)};
 }
 
-// A span of the run's pages drawn into a PDF file in memory, then read for joining.
+// A span of the run's pages drawn into a PDF file of its own, then read for joining.
 struct RunPart {
     int from = 0;
     int to = 0;
@@ -191,11 +191,15 @@ struct RunPart {
     bool failed = false;
 };
 
-// The run's pages drawn in parts at once, each into a PDF file of its own in memory, the parts
-// joined in order as they are finished, the whole written to the printer's file: the file
-// appears whole or not at all.
+// The run's pages drawn in parts at once, each into a PDF file of its own in a private folder,
+// the parts joined in order as they are finished, the whole written to the printer's file: the
+// file appears whole or not at all.
 PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int first, int last,
                              RunSplit split, const PrintProgress& progress) {
+    // The parts' files are read in place until the joined file is written.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return PrintOutcome::Failed;
     const PageArea area = AreaOf(printer);
     const QPageLayout layout = printer.pageLayout();
     const QString title = printer.docName();
@@ -214,13 +218,11 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
     std::mutex lock;
     std::condition_variable finished;
 
-    const auto drawPart = [&](RunPart& part) {
-        QByteArray bytes;
+    const auto drawPart = [&](RunPart& part, int index) {
+        const QString file = folder.filePath(QStringLiteral("part %1.pdf").arg(index + 1));
         bool written = false;
         {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            QPdfWriter writer(&buffer);
+            QPdfWriter writer(file);
             writer.setPdfVersion(version);
             writer.setResolution(area.resolution);
             writer.setPageLayout(layout);
@@ -237,10 +239,8 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
                 written = painter.end() && !stop.load();
             }
         }
-        // The file's buffer grew in steps: its spare room would stay until the parts are joined.
-        bytes.squeeze();
         auto pages = std::make_unique<PdfPartPages>();
-        const bool read = written && pages->Read(std::move(bytes), nullptr);
+        const bool read = written && pages->Read(file, nullptr);
         const std::lock_guard<std::mutex> guard(lock);
         part.pages = read ? std::move(pages) : nullptr;
         part.failed = !read;
@@ -251,7 +251,7 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
     for (int t = 0; t < split.threads; ++t)
         threads.emplace_back([&] {
             for (int part = nextPart++; part < split.parts && !stop.load(); part = nextPart++)
-                drawPart(parts[static_cast<size_t>(part)]);
+                drawPart(parts[static_cast<size_t>(part)], part);
         });
 
     // This thread tells the progress and joins the finished parts in order.

@@ -7,6 +7,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -19,7 +20,7 @@ void Tell(QString* error, const std::exception& e) {
 } // namespace
 
 struct PdfPartPages::Data {
-    QByteArray bytes; // read in place: kept as long as the pages
+    QFile file; // mapped and read in place: kept as long as the pages
     QPDF pdf;
     std::vector<QPDFPageObjectHelper> pages;
 };
@@ -27,13 +28,19 @@ struct PdfPartPages::Data {
 PdfPartPages::PdfPartPages() = default;
 PdfPartPages::~PdfPartPages() = default;
 
-bool PdfPartPages::Read(QByteArray bytes, QString* error) {
+bool PdfPartPages::Read(const QString& file, QString* error) {
     try {
         d = std::make_unique<Data>();
-        d->bytes = std::move(bytes);
-        // Read from memory: from a file the reader seeks and reads for every object.
-        d->pdf.processMemoryFile("part", d->bytes.constData(),
-                                 static_cast<size_t>(d->bytes.size()));
+        d->file.setFileName(file);
+        // Read from the file mapped in memory: through the file the reader seeks and reads for
+        // every object. The mapping's pages are the file's own, not a copy.
+        const uchar* bytes = nullptr;
+        if (d->file.open(QIODevice::ReadOnly))
+            bytes = d->file.map(0, d->file.size());
+        if (!bytes)
+            throw std::runtime_error(d->file.errorString().toStdString());
+        d->pdf.processMemoryFile("part", reinterpret_cast<const char*>(bytes),
+                                 static_cast<size_t>(d->file.size()));
         d->pages = QPDFPageDocumentHelper(d->pdf).getAllPages();
         return true;
     } catch (const std::exception& e) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <memory>
 
-// The pages of one PDF file held in memory, read and ready to be joined. It may be read in any
-// thread and then handed to the thread that joins.
+// The pages of one PDF file, read and ready to be joined. It may be read in any thread and then
+// handed to the thread that joins; the file stays in place until the joined file is written.
 class PdfPartPages {
 public:
     PdfPartPages();
@@ -14,8 +13,8 @@ public:
     PdfPartPages(const PdfPartPages&) = delete;
     PdfPartPages& operator=(const PdfPartPages&) = delete;
 
-    // False, with the reason in `error`, when the bytes are not a readable PDF file.
-    bool Read(QByteArray bytes, QString* error);
+    // False, with the reason in `error`, when the file cannot be read or is not a PDF file.
+    bool Read(const QString& file, QString* error);
 
 private:
     friend class PdfJoin;
