@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -156,38 +159,44 @@ void PaintPage(QPainter& painter, const PageArea& area, const PaperRun& run, int
 
 // A part below this many pages costs more to start and join than it saves.
 constexpr int kLeastPagesInAPart = 12;
+// Each thread draws several parts in turn, so a thread held up by the rest of the machine
+// leaves its later parts to the others and the joining starts before the last page is drawn.
+constexpr int kPartsPerThread = 4;
 
-// How many parts a run is drawn in: one unless the printer writes a PDF file of its own in
-// colour (the file of a part cannot carry a grey-scale mode).
-int PartsOfRun(const QPrinter& printer, int pages) {
+// How a run is split: its parts, each a span of pages in order, and the threads drawing them.
+struct RunSplit {
+    int parts = 1;
+    int threads = 1;
+};
+
+// One part unless the printer writes a PDF file of its own in colour (the file of a part cannot
+// carry a grey-scale mode).
+RunSplit SplitOfRun(const QPrinter& printer, int pages) {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty() ||
         printer.colorMode() != QPrinter::Color)
-        return 1;
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
-    return std::clamp(pages / kLeastPagesInAPart, 1, threads);
+        return {};
+    const int cores = std::clamp(QThread::idealThreadCount(), 1, 8);
+    if (cores < 2)
+        return {};
+    const int parts = std::clamp(pages / kLeastPagesInAPart, 1, cores * kPartsPerThread);
+    return {parts, std::min(cores, parts)};
 }
 
-// Reports the pages done until every part has ended; a handler's false stops the parts.
-void WaitForParts(const std::atomic<int>& ended, int parts, const std::atomic<int>& done,
-                  int total, std::atomic<bool>& stop, const PrintProgress& progress) {
-    int told = -1;
-    while (ended.load() < parts) {
-        const int now = done.load();
-        if (progress && now != told && !stop.load()) {
-            told = now;
-            if (!progress(now, total))
-                stop = true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    }
-    if (progress && !stop.load() && done.load() != told && !progress(done.load(), total))
-        stop = true;
-}
+// A span of the run's pages drawn into a PDF file of its own, then read for joining.
+struct RunPart {
+    int from = 0;
+    int to = 0;
+    std::unique_ptr<PdfPartPages> pages;
+    bool finished = false; // under the run's lock
+    bool failed = false;
+};
 
 // The run's pages drawn in parts at once, each into a PDF file of its own in a private folder,
-// then joined into the printer's file: the file appears whole or not at all.
+// the parts joined in order as they are finished, the whole written to the printer's file: the
+// file appears whole or not at all.
 PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int first, int last,
-                             int parts, const PrintProgress& progress) {
+                             RunSplit split, const PrintProgress& progress) {
+    // The parts' files are read in place until the joined file is written.
     QTemporaryDir folder;
     if (!folder.isValid())
         return PrintOutcome::Failed;
@@ -198,48 +207,90 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
     const QPagedPaintDevice::PdfVersion version = printer.pdfVersion();
     const int total = last - first + 1;
     const PaperRun run(choices);
-    std::atomic<int> done{0};
-    std::atomic<int> ended{0};
-    std::atomic<bool> stop{false};
-    std::vector<char> written(static_cast<size_t>(parts), 0);
-    QStringList files;
-    std::vector<std::thread> threads;
-    for (int part = 0; part < parts; ++part) {
-        const int from = first + total * part / parts;
-        const int to = first + total * (part + 1) / parts - 1;
-        files << folder.filePath(QStringLiteral("part %1.pdf").arg(part + 1));
-        threads.emplace_back([&, part, from, to, file = files.back()] {
-            {
-                QPdfWriter writer(file);
-                writer.setPdfVersion(version);
-                writer.setResolution(area.resolution);
-                writer.setPageLayout(layout);
-                writer.setTitle(title);
-                writer.setCreator(creator);
-                QPainter painter;
-                if (painter.begin(&writer)) {
-                    for (int page = from; page <= to && !stop.load(); ++page) {
-                        if (page > from)
-                            writer.newPage();
-                        PaintPage(painter, area, run, page);
-                        ++done;
-                    }
-                    written[static_cast<size_t>(part)] = painter.end() && !stop.load();
-                }
-            }
-            ++ended;
-        });
+    std::vector<RunPart> parts(static_cast<size_t>(split.parts));
+    for (int part = 0; part < split.parts; ++part) {
+        parts[static_cast<size_t>(part)].from = first + total * part / split.parts;
+        parts[static_cast<size_t>(part)].to = first + total * (part + 1) / split.parts - 1;
     }
-    WaitForParts(ended, parts, done, total, stop, progress);
+    std::atomic<int> done{0};
+    std::atomic<int> nextPart{0};
+    std::atomic<bool> stop{false};
+    std::mutex lock;
+    std::condition_variable finished;
+
+    const auto drawPart = [&](RunPart& part, int index) {
+        const QString file = folder.filePath(QStringLiteral("part %1.pdf").arg(index + 1));
+        bool written = false;
+        {
+            QPdfWriter writer(file);
+            writer.setPdfVersion(version);
+            writer.setResolution(area.resolution);
+            writer.setPageLayout(layout);
+            writer.setTitle(title);
+            writer.setCreator(creator);
+            QPainter painter;
+            if (painter.begin(&writer)) {
+                for (int page = part.from; page <= part.to && !stop.load(); ++page) {
+                    if (page > part.from)
+                        writer.newPage();
+                    PaintPage(painter, area, run, page);
+                    ++done;
+                }
+                written = painter.end() && !stop.load();
+            }
+        }
+        auto pages = std::make_unique<PdfPartPages>();
+        const bool read = written && pages->Read(file, nullptr);
+        const std::lock_guard<std::mutex> guard(lock);
+        part.pages = read ? std::move(pages) : nullptr;
+        part.failed = !read;
+        part.finished = true;
+        finished.notify_one();
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < split.threads; ++t)
+        threads.emplace_back([&] {
+            for (int part = nextPart++; part < split.parts && !stop.load(); part = nextPart++)
+                drawPart(parts[static_cast<size_t>(part)], part);
+        });
+
+    // This thread tells the progress and joins the finished parts in order.
+    PdfJoin join;
+    bool failed = false;
+    int told = -1;
+    for (size_t joined = 0; joined < parts.size() && !stop.load() && !failed;) {
+        std::unique_ptr<PdfPartPages> ready;
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            finished.wait_for(guard, std::chrono::milliseconds(15),
+                              [&] { return parts[joined].finished; });
+            if (parts[joined].finished) {
+                failed = parts[joined].failed;
+                ready = std::move(parts[joined].pages);
+            }
+        }
+        if (ready) {
+            failed = !join.Add(std::move(ready), nullptr);
+            ++joined;
+        }
+        const int now = done.load();
+        if (progress && now != told && !stop.load()) {
+            told = now;
+            if (!progress(now, total))
+                stop = true;
+        }
+    }
+    if (failed)
+        stop = true;
     for (std::thread& thread : threads)
         thread.join();
+    if (failed)
+        return PrintOutcome::Failed;
     if (stop.load())
         return PrintOutcome::Cancelled;
-    if (std::find(written.begin(), written.end(), 0) != written.end())
-        return PrintOutcome::Failed;
     const QString output = printer.outputFileName();
     QFile::remove(output);
-    return JoinPdfFiles(files, output, nullptr) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return join.Write(output, nullptr) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 } // namespace
@@ -257,9 +308,10 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
     // The printer's PDF engine takes and frees large buffers for every sheet.
     platform::KeepFreedHeapMemory();
     const int total = last - first + 1;
-    if (const int parts = drawing == PageDrawing::InPartsWherePossible ? PartsOfRun(printer, total) : 1;
-        parts > 1)
-        return PrintPdfInParts(printer, choices, first, last, parts, progress);
+    if (const RunSplit split =
+            drawing == PageDrawing::InPartsWherePossible ? SplitOfRun(printer, total) : RunSplit{};
+        split.parts > 1)
+        return PrintPdfInParts(printer, choices, first, last, split, progress);
     QPainter painter;
     if (!painter.begin(&printer))
         return PrintOutcome::Failed;

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 PrintContext::PrintContext(QPainter* painter, int dpiX, int dpiY, bool printing)
     : m_painter(painter), m_dpiX(dpiX > 0 ? dpiX : 72), m_dpiY(dpiY > 0 ? dpiY : 72),
@@ -107,12 +108,17 @@ struct PrintFont {
     int style = 0;
     QFont font;
     QString key;
-    QPaintDevice* device = nullptr; // with its resolution, as a device may reuse an address
+    // Metrics depend on the device's resolution alone: each part of a print is a device of its
+    // own, at one resolution.
     int deviceDpiX = 0;
     int deviceDpiY = 0;
+    std::optional<QFontMetricsF> deviceMetrics;
     double height = 0;
     double aveCharWidth = 0;
     double maxWidth = 0;
+    // The painter's font once this font was set on it; false until then.
+    bool painterFontSet = false;
+    QFont painterFont;
 };
 
 // A sheet draws hundreds of texts in a handful of fonts: each is made once per run.
@@ -144,6 +150,36 @@ PrintFont& PrintFontOf(const PrintState& state) {
         fonts.clear();
     fonts.push_back(std::move(made));
     return *fonts.back();
+}
+
+// The font's metrics on a device, made once per resolution. A font made for a device looks its
+// engine up again under the font database's lock, which every thread of a print shares.
+const QFontMetricsF& MetricsOn(PrintFont& print, QPaintDevice* device) {
+    if (!device) {
+        static thread_local std::optional<QFontMetricsF> deviceless;
+        deviceless.emplace(print.font);
+        return *deviceless;
+    }
+    if (!print.deviceMetrics || print.deviceDpiX != device->logicalDpiX() ||
+        print.deviceDpiY != device->logicalDpiY()) {
+        const QFontMetricsF& fm = print.deviceMetrics.emplace(print.font, device);
+        print.deviceDpiX = device->logicalDpiX();
+        print.deviceDpiY = device->logicalDpiY();
+        print.height = fm.height();
+        print.aveCharWidth = fm.averageCharWidth();
+        print.maxWidth = fm.maxWidth();
+    }
+    return *print.deviceMetrics;
+}
+
+// Sets the font on the painter where it has another, and leaves it there: set anew for every
+// text, the painter's copy of it looks its engine up again, under the same lock.
+void UsePrintFont(QPainter* painter, PrintFont& print) {
+    if (print.painterFontSet && painter->font() == print.painterFont)
+        return;
+    painter->setFont(print.font);
+    print.painterFont = painter->font();
+    print.painterFontSet = true;
 }
 
 } // namespace
@@ -246,17 +282,7 @@ void StoreMeasured(PrintState& state, const QRectF& measured, PrintFont& print) 
     state.lastHeight = state.lastRect.bottom - state.lastRect.top;
     state.lastRight = state.lastRect.right;
     if (state.metrics && state.dc->Painter()) {
-        QPaintDevice* device = state.dc->Painter()->device();
-        if (print.device != device || print.deviceDpiX != device->logicalDpiX() ||
-            print.deviceDpiY != device->logicalDpiY()) {
-            const QFontMetricsF fm(print.font, device);
-            print.device = device;
-            print.deviceDpiX = device->logicalDpiX();
-            print.deviceDpiY = device->logicalDpiY();
-            print.height = fm.height();
-            print.aveCharWidth = fm.averageCharWidth();
-            print.maxWidth = fm.maxWidth();
-        }
+        MetricsOn(print, state.dc->Painter()->device());
         const double scaleX = state.dc->ScaleX();
         const QPointF h = state.dc->DpToLp(0, print.height);
         const QPointF zero = state.dc->DpToLp(0, 0);
@@ -291,13 +317,12 @@ QString BreakAtBlanks(const QString& text, const QFontMetricsF& fm, double width
 
 // Wrapping measures every word, and a face repeats its texts on every sheet: a run wraps each
 // text once for its font, device resolution and width.
-void WrapAtBlanks(QString& text, int& qtFlags, const PrintFont& print, QPaintDevice* device,
+void WrapAtBlanks(QString& text, int& qtFlags, PrintFont& print, QPaintDevice* device,
                   double width) {
     if (!(qtFlags & Qt::TextWordWrap))
         return;
     qtFlags &= ~Qt::TextWordWrap;
     static thread_local QHash<QString, QString> wrapped;
-    const QFont& font = print.font;
     // The width and resolution go into the key as their bits: exact, and no number formatting.
     const quint64 widthBits = std::bit_cast<quint64>(width);
     const quint32 dpi = static_cast<quint32>(device ? device->logicalDpiX() : 0);
@@ -319,7 +344,7 @@ void WrapAtBlanks(QString& text, int& qtFlags, const PrintFont& print, QPaintDev
         text = *found;
         return;
     }
-    text = BreakAtBlanks(text, QFontMetricsF(font, device), width);
+    text = BreakAtBlanks(text, MetricsOn(print, device), width);
     // Texts of the records differ on every sheet; a bounded cache keeps memory flat.
     if (wrapped.size() >= 4096)
         wrapped.clear();
@@ -351,8 +376,7 @@ int CPrinter::MeasureText(PrintState& state, double spacing) {
     const QString text = DrawableText(state.text, singleLine);
     QRectF rect = DeviceTextRect(state, false);
     PrintFont& print = PrintFontOf(state);
-    const QFont& font = print.font;
-    const QFontMetricsF fm(font, painter->device());
+    const QFontMetricsF& fm = MetricsOn(print, painter->device());
     if (state.right == 0 && state.bottom == 0)
         rect.setSize(QSizeF(1e6, 1e6));
     // Measuring with an open bottom (a title band, a markup line).
@@ -361,10 +385,8 @@ int CPrinter::MeasureText(PrintState& state, double spacing) {
     QString laidOut = text;
     int qtFlags = QtTextFlags(state.flags);
     WrapAtBlanks(laidOut, qtFlags, print, painter->device(), rect.width());
-    painter->save();
-    painter->setFont(font);
+    UsePrintFont(painter, print);
     QRectF measured = painter->boundingRect(rect, qtFlags, laidOut);
-    painter->restore();
     if (text.isEmpty())
         measured = QRectF(rect.topLeft(), QSizeF(0, fm.height()));
     state.fitCount = FitCount(text, fm, rect.width());
@@ -382,13 +404,12 @@ int CPrinter::DrawText(PrintState& state, double spacing) {
     QString text = DrawableText(state.text, singleLine);
     QRectF rect = DeviceTextRect(state, true);
     PrintFont& print = PrintFontOf(state);
-    const QFont& font = print.font;
     int qtFlags = QtTextFlags(state.flags);
     const bool computeRect = state.right == 0 && state.bottom == 0;
     WrapAtBlanks(text, qtFlags, print, painter->device(), computeRect ? 1e6 : rect.width());
 
+    UsePrintFont(painter, print);
     painter->save();
-    painter->setFont(font);
     if (computeRect)
         rect = painter->boundingRect(QRectF(rect.topLeft(), QSizeF(1e6, 1e6)), qtFlags, text);
     QColor textColor = state.dc->TextColor();

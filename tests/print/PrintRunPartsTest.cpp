@@ -12,7 +12,9 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,13 +27,16 @@ protected:
     void SetUp() override {
         m_doc.OnNewDocument();
         SetCurrentDocument(&m_doc);
+        StoreRecords(kRecords);
+        m_folder = testing_support::NewTempFolder(QStringLiteral("print-parts"));
+    }
+    void StoreRecords(int count) {
         std::vector<std::vector<std::string>> records;
-        for (int r = 0; r < kRecords; ++r)
+        for (int r = 0; r < count; ++r)
             records.push_back(print_test::NecRecord("Recipient " + std::to_string(r),
                                                     std::to_string(100000000 + r),
                                                     std::to_string(1000 + r) + ".00"));
         print_test::StoreRecords(m_doc, FormId::F1099NEC, records);
-        m_folder = testing_support::NewTempFolder(QStringLiteral("print-parts"));
     }
     void TearDown() override { SetCurrentDocument(nullptr); }
 
@@ -50,16 +55,31 @@ protected:
         return c;
     }
 
+    // Copy B three to a sheet, `sheets` sheets of the first records.
+    static PrintChoices Sheets(int sheets) {
+        PrintChoices c;
+        c.form = FormId::F1099NEC;
+        c.copy = PrintCopy::B;
+        c.entries = std::string(static_cast<size_t>(sheets) * 3, '1');
+        c.pageCount = sheets;
+        c.taxYear = "2025";
+        c.leftOffset = 0.30;
+        c.topOffset1 = 0.23;
+        c.topOffset2 = 3.64;
+        c.topOffset3 = 7.06;
+        return c;
+    }
+
     QString Print(const QString& name, PageDrawing drawing, const PrintProgress& progress,
-                  PrintOutcome* outcome) {
+                  PrintOutcome* outcome, const PrintChoices& choices = Run()) {
         const QString path = QDir(m_folder).filePath(name);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        PreparePrinter(printer, Run());
+        PreparePrinter(printer, choices);
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
         printer.setFullPage(true);
-        *outcome = PrintFormPages(printer, Run(), progress, drawing);
+        *outcome = PrintFormPages(printer, choices, progress, drawing);
         return path;
     }
 
@@ -100,6 +120,28 @@ TEST_F(PrintRunParts, PagesInPartsAreThePagesDrawnOneAfterAnother) {
         }
     }
     EXPECT_NE(print_test::PdfPageText(parts, kRecords - 1).find("Recipient 39"), std::string::npos);
+}
+
+// A long run is drawn in more parts than there are threads, each thread taking the next part
+// when it is done with one: the parts are still joined in the order of their pages.
+TEST_F(PrintRunParts, MorePartsThanThreadsKeepTheirPagesInOrder) {
+    const int sheets = 24 * std::clamp(QThread::idealThreadCount(), 2, 8);
+    StoreRecords(sheets * 3);
+    PrintOutcome outcome{};
+    const QString parts = Print(QStringLiteral("many parts.pdf"), PageDrawing::InPartsWherePossible,
+                                {}, &outcome, Sheets(sheets));
+    ASSERT_EQ(outcome, PrintOutcome::Printed);
+    const QString single = Print(QStringLiteral("many single.pdf"), PageDrawing::OneAfterAnother,
+                                 {}, &outcome, Sheets(sheets));
+    ASSERT_EQ(outcome, PrintOutcome::Printed);
+    ASSERT_EQ(print_test::PdfPageCount(parts), sheets);
+    ASSERT_EQ(print_test::PdfPageCount(single), sheets);
+    for (int page = 0; page < sheets; ++page) {
+        const std::string text = print_test::PdfPageText(parts, page);
+        EXPECT_EQ(text, print_test::PdfPageText(single, page)) << "page " << page + 1;
+        EXPECT_NE(text.find("Recipient " + std::to_string(page * 3 + 2)), std::string::npos)
+            << "page " << page + 1;
+    }
 }
 
 // The handler's false stops the run in either way of drawing; the printer's file is not
