@@ -18,7 +18,7 @@ CResultsEdit::CResultsEdit(QWidget* parent) : CHotMultiEdit(parent) {
     // Text put in by anyone else replaces the report, lines not laid in included.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_setting)
-            m_rest.clear();
+            m_whole.clear();
     });
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { Complete(); });
 }
@@ -37,19 +37,20 @@ void CResultsEdit::SetText(const QString& text) {
     }
     m_setting = true;
     if (cut <= 0 || cut >= text.size()) {
-        m_rest.clear();
+        m_whole.clear();
         setPlainText(text);
     } else {
         setPlainText(text.first(cut));
-        m_rest = text.sliced(cut);
+        m_whole = text;
+        m_restFrom = cut;
     }
     m_setting = false;
 }
 
 void CResultsEdit::Complete() {
-    if (m_rest.isEmpty())
+    if (m_whole.isEmpty())
         return;
-    const QString rest = std::exchange(m_rest, QString());
+    const QString rest = std::exchange(m_whole, QString()).sliced(m_restFrom);
     QTextDocument* text = document();
     const bool undo = text->isUndoRedoEnabled();
     text->setUndoRedoEnabled(false);

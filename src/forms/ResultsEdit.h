@@ -19,7 +19,7 @@ public:
     // The whole text, as toPlainText() gives it once every line is laid in.
     QString Text();
     // Whether every line is laid in.
-    bool IsComplete() const { return m_rest.isEmpty(); }
+    bool IsComplete() const { return m_whole.isEmpty(); }
     // Lays in the lines not shown yet.
     void Complete();
 
@@ -31,6 +31,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QString m_rest;
+    // While lines are not laid in: the whole text, shared rather than copied, and where those
+    // lines start in it.
+    QString m_whole;
+    qsizetype m_restFrom = 0;
     bool m_setting = false;
 };
