@@ -185,7 +185,13 @@ struct CViewData::Page {
 
 CViewData::OrderedFill::OrderedFill(CViewData& store) : m_store(store) {}
 
-CViewData::OrderedFill::~OrderedFill() = default;
+CViewData::OrderedFill::~OrderedFill() {
+    // A load that stops part-way still leaves the page it was writing whole.
+    try {
+        Close();
+    } catch (...) {
+    }
+}
 
 void CViewData::OrderedFill::Set(int index, int32_t tag, std::string_view text, int32_t check,
                                  int32_t selection) {
