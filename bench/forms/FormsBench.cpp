@@ -9,7 +9,6 @@
 #include "document/ViewData.h"
 #include "document/ViewRecords.h"
 #include "entry/RecordLayout.h"
-#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/RecordSummary.h"
@@ -29,26 +28,10 @@ constexpr int kRecords = 119999;
 using bench_support::NecRecord;
 
 RecordTable FullNecTable() {
-    namespace f = layout::f1099nec;
     RecordTable table;
     table.reserve(kRecords);
-    for (int r = 0; r < kRecords; ++r) {
-        RecordRow row = layout::NewRecord(FormId::F1099NEC);
-        row[f::kPayerName] = "Payer " + std::to_string(r / 1000);
-        row[f::kPayerTin] = "12-34" + std::to_string(10000 + r / 1000);
-        row[f::kPayerStreet] = "100 Market St";
-        row[f::kPayerCity] = "Chicago";
-        row[f::kPayerState] = "16";
-        row[f::kPayerZip] = "60601";
-        row[f::kRecipientName] = "Recipient " + std::to_string(r);
-        row[f::kRecipientTin] = std::to_string(100000000 + r);
-        row[f::kRecipientStreet] = "1 Main St";
-        row[f::kRecipientCity] = "Springfield";
-        row[f::kRecipientState] = "12";
-        row[f::kRecipientZip] = "62701";
-        row[f::kBox1] = "1234.56";
-        table.push_back(std::move(row));
-    }
+    for (int r = 0; r < kRecords; ++r)
+        table.push_back(NecRecord(r));
     return table;
 }
 
