@@ -34,8 +34,7 @@ bool CPanelwrightApp::InitInstance(const QStringList& arguments) {
     g_gdiObjectCache = new CGdiObjectCache;
     for (int f = 0; f < kFormCount; ++f)
         g_formViewNeedsSetup[f] = 1;
-    m_printer = DefaultPrinterChoice();
-    m_printers.RestorePrinterSettings(m_printer);
+    m_printer = StartupPrinterChoice(m_printers);
     // Print and preview start from the saved printer.
     CPrintService::Instance().UsePrinterChoice(m_printer);
 

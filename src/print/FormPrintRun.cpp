@@ -6,6 +6,7 @@
 #include "platform/Heap.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
+#include "print/PrintJob.h"
 #include "formdefs/1096/Print1096.h"
 
 #include "print/JoinPdfFiles.h"
@@ -323,7 +324,7 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
         PaintPage(painter, area, run, pageNumber);
         if (progress && !progress(pageNumber - first + 1, total)) {
             printer.abort();
-            painter.end();
+            EndStoppedJob(painter, printer);
             // A file of part of the run is not what the user asked for.
             if (printer.outputFormat() == QPrinter::PdfFormat &&
                 !printer.outputFileName().isEmpty())
