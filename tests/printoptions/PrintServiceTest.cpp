@@ -142,6 +142,22 @@ TEST_F(PrintServiceTest, EveryPrintStartsOnAllPagesOfTheRun) {
               QStringLiteral("6 pages written to the file \"%1\".").arg(second.file));
 }
 
+// The pages the user is told of are the pages the file holds, whatever the copies asked.
+TEST_F(PrintServiceTest, AFileHoldsThePagesItIsSaidToHold) {
+    platform::ScopedRecordingUi ui;
+    ScopedPrintSystem system(Printers({QStringLiteral("Office Laser")}));
+    CPrintService::Instance().Printer().setCopyCount(2);
+    DialogAnswer answer{m_folder + QStringLiteral("/copies.pdf")};
+    const bool printed = PrintAnswering(answer);
+    CPrintService::Instance().Printer().setCopyCount(1);
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("%1 pages written to the file \"%2\".")
+                  .arg(PdfPageCount(answer.file))
+                  .arg(answer.file));
+}
+
 // Without a printer no dialog opens and no file is written: the user is told, and offered the
 // Copy B PDF where the view has one.
 TEST_F(PrintServiceTest, WithoutAPrinterNothingIsPrintedAndTheCopyBPdfIsOffered) {
