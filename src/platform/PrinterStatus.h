@@ -12,7 +12,7 @@ struct PrinterStatus {
     bool known = false;    // the print system answered for this printer
     bool stopped = false;  // paused or stopped: jobs wait in the queue
     bool accepting = true; // takes new jobs; a refusing queue drops what is sent to it
-    QString reason;        // the printer's own words, empty when it gave none
+    QString reason = {};   // the printer's own words, empty when it gave none
 };
 
 // Asks the print system (CUPS where it is present) for the state of a printer's queue.

@@ -25,10 +25,10 @@ struct PrintSystem {
     std::function<QStringList()> printerNames;
     std::function<platform::PrinterStatus(const QString&)> printerStatus;
     // The paper sizes a printer takes; empty when it does not say.
-    std::function<QList<QPageSize>(const QString&)> paperSizes;
+    std::function<QList<QPageSize>(const QString&)> paperSizes = {};
     // The user's jobs of a printer, so a print can tell whether its job was taken.
-    std::function<std::optional<std::vector<platform::PrintJob>>(const QString&)> printJobs;
-    std::function<bool(const QString&, int)> cancelJob;
+    std::function<std::optional<std::vector<platform::PrintJob>>(const QString&)> printJobs = {};
+    std::function<bool(const QString&, int)> cancelJob = {};
 };
 
 // The system's printers and paper (QPrinterInfo), queue states and jobs (CUPS).
