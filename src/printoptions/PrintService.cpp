@@ -1,6 +1,9 @@
 #include "printoptions/PrintService.h"
 
 #include "dialogkit/DialogRunner.h"
+#include "document/StoreRecords.h"
+#include "entry/RecordLayout.h"
+#include "platform/Win1252.h"
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"
 #include "print/PrintJob.h"
@@ -15,6 +18,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -52,20 +56,46 @@ PrintOutcome RunPages(QPrinter& printer, const PrintChoices& choices, QWidget* p
     return window.Outcome();
 }
 
-// What became of a cancelled run: `withdrawn` when the print system holds no job of it.
-QString CancelledMessage(const QPrinter& printer, bool withdrawn, int drawn, int pages) {
+// The recipient of a record of the run's form, as the user keyed it (its first line).
+QString RecipientOf(const PrintChoices& choices, int row) {
+    const layout::FormLayout* form =
+        choices.form ? layout::GetFormLayout(*choices.form) : nullptr;
+    if (!form || form->roles.recipientName == layout::kNoField)
+        return QStringLiteral("record %1").arg(row + 1);
+    const QString name =
+        platform::FromWin1252(
+            StoreRecords::OfForm(*choices.form).Cell(row, form->roles.recipientName))
+            .section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0)
+            .trimmed();
+    return name.isEmpty() ? QStringLiteral("record %1").arg(row + 1) : name;
+}
+
+// What became of a cancelled run: `withdrawn` when the print system holds no job of it. Where a
+// job of the pages drawn before Cancel may still print, the user is told which pages and whose
+// records they hold, so as to print the rest again.
+QString CancelledMessage(const QPrinter& printer, const PrintChoices& choices, bool withdrawn,
+                         int drawn, int pages) {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return QStringLiteral("Printing was cancelled: the file \"%1\" was not written.")
             .arg(printer.outputFileName());
-    if (withdrawn || printer.printerState() == QPrinter::Aborted)
+    if (withdrawn || drawn <= 0 || printer.printerState() == QPrinter::Aborted)
         return QStringLiteral("Printing was cancelled: nothing was sent to %1.")
             .arg(printer.printerName());
-    return QStringLiteral("Printing was cancelled after page %1 of %2: pages 1 to %1 were sent "
-                          "to %3 and may still print; print pages %4 to %2 again.")
-        .arg(drawn)
-        .arg(pages)
-        .arg(printer.printerName())
-        .arg(drawn + 1);
+    const int first = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0
+                          ? printer.fromPage()
+                          : 1;
+    const int last = first + drawn - 1;
+    QString text = QStringLiteral("Printing was cancelled, but pages %1 to %2 of %3 were sent to "
+                                  "%4 and may still print")
+                       .arg(first)
+                       .arg(last)
+                       .arg(first + pages - 1)
+                       .arg(printer.printerName());
+    const std::vector<int> rows = RecordsOnPages(choices, first, last);
+    if (!rows.empty())
+        text += QStringLiteral(": the records of %1 to %2")
+                    .arg(RecipientOf(choices, rows.front()), RecipientOf(choices, rows.back()));
+    return text + QStringLiteral(". Print the rest again from page %1.").arg(last + 1);
 }
 
 QString PaperName(const PrintChoices& choices) {
@@ -251,7 +281,7 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
                 if (!job.finished &&
                     !(m_system.cancelJob && m_system.cancelJob(printer, job.id)))
                     withdrawn = false;
-        platform::Ui().ShowMessage(CancelledMessage(*m_printer, withdrawn, drawn, pages),
+        platform::Ui().ShowMessage(CancelledMessage(*m_printer, choices, withdrawn, drawn, pages),
                                    kCaption, platform::MessageButtons::Ok,
                                    platform::MessageIcon::Information);
         return false;
@@ -368,7 +398,7 @@ bool CPrintService::PrintToPdf(const PrintChoices& choices, const QString& path,
     const PrintOutcome outcome = RunPages(pdf, choices, nullptr);
     if (outcome == PrintOutcome::Cancelled) {
         if (error)
-            *error = CancelledMessage(pdf, true, 0, 0);
+            *error = CancelledMessage(pdf, choices, true, 0, 0);
         return false;
     }
     if (outcome != PrintOutcome::Printed || !QFileInfo::exists(path)) {

@@ -323,6 +323,25 @@ TEST_F(CupsPrint, ARefusingQueueIsNeverReportedAsPrinted) {
     EXPECT_TRUE(JobsAfter(m_queue, before).empty());
 }
 
+// Answers the progress window of a long print with Cancel once it shows `page`.
+DialogRunner CancelAtPage(const QString& page, QString& cancelledAt) {
+    return [page, &cancelledAt](QDialog& dialog) {
+        auto* progress = dynamic_cast<ProgressPrint*>(&dialog);
+        if (!progress)
+            return static_cast<int>(QDialog::Rejected);
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (cancelledAt.isEmpty() && progress->PageCounterText() == page) {
+                cancelledAt = progress->PageCounterText();
+                progress->CancelButton()->click();
+            }
+        });
+        watch.start();
+        return dialog.exec();
+    };
+}
+
 // Cancel during a long print withdraws the job: nothing reaches the printer, and the user is
 // told so.
 TEST_F(CupsPrint, CancelWithdrawsTheJob) {
@@ -330,22 +349,7 @@ TEST_F(CupsPrint, CancelWithdrawsTheJob) {
     ASSERT_EQ(m_choices.pageCount, 24);
     const int before = LastJobId(m_queue);
     QString cancelledAt;
-    ScopedDialogRunner runner([&cancelledAt](QDialog& dialog) {
-        auto* progress = dynamic_cast<ProgressPrint*>(&dialog);
-        if (!progress)
-            return static_cast<int>(QDialog::Rejected);
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (cancelledAt.isEmpty() &&
-                progress->PageCounterText() == QStringLiteral("Printing page 5 of 24")) {
-                cancelledAt = progress->PageCounterText();
-                progress->CancelButton()->click();
-            }
-        });
-        watch.start();
-        return dialog.exec();
-    });
+    ScopedDialogRunner runner(CancelAtPage(QStringLiteral("Printing page 5 of 24"), cancelledAt));
     platform::ScopedRecordingUi ui;
     EXPECT_FALSE(Service().Print(m_choices, nullptr, false));
     EXPECT_EQ(cancelledAt, QStringLiteral("Printing page 5 of 24"));
@@ -361,6 +365,26 @@ TEST_F(CupsPrint, CancelWithdrawsTheJob) {
     QThread::msleep(2000);
     for (const QString& file : Outputs())
         EXPECT_TRUE(m_seen.contains(file)) << file.toStdString();
+}
+
+// Where the print system will not withdraw the job, the user is told which pages and whose
+// records were sent, and where to start again.
+TEST_F(CupsPrint, ACancelledJobLeftInTheQueueIsNamedByItsPagesAndRecords) {
+    m_choices = print_test::StoreNecDuplexRun(m_doc, 12);
+    PrintSystem system = SystemPrintSystem();
+    system.cancelJob = [](const QString&, int) { return false; };
+    ScopedPrintSystem scoped(system);
+    QString cancelledAt;
+    ScopedDialogRunner runner(CancelAtPage(QStringLiteral("Printing page 5 of 24"), cancelledAt));
+    platform::ScopedRecordingUi ui;
+    EXPECT_FALSE(Service().Print(m_choices, nullptr, false));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text.toStdString(),
+              QStringLiteral("Printing was cancelled, but pages 1 to 5 of 24 were sent to %1 "
+                             "and may still print: the records of Recipient 1 to Recipient 3. "
+                             "Print the rest again from page 6.")
+                  .arg(m_queue)
+                  .toStdString());
 }
 
 // The real preview's own print button: the print dialog, then the pages on the queue and the
