@@ -38,8 +38,8 @@ QString PrintJobName(const PrintChoices& c, int pages) {
     if (form1096)
         return what + QStringLiteral(", ") + Count(pages, "page", "pages");
     const std::string mask = c.duplex ? EverySecondCharacter(c.entries) : c.entries;
-    const int records = static_cast<int>(std::count_if(
-        mask.begin(), mask.end(), [](char flag) { return flag != '0'; }));
+    const int records = static_cast<int>(
+        std::count_if(mask.begin(), mask.end(), [](char flag) { return flag != '0'; }));
     return what + QStringLiteral(", ") + Count(records, "record", "records");
 }
 

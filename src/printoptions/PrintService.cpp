@@ -153,11 +153,11 @@ QString NotTakenMessage(const QString& printer, const platform::PrinterStatus& s
 }
 
 PrintSystem SystemPrintSystem() {
-    return {[] { return QPrinterInfo::availablePrinterNames(); },
-            &platform::QueryPrinterStatus,
-            [](const QString& name) { return QPrinterInfo::printerInfo(name).supportedPageSizes(); },
-            &platform::QueryPrintJobs,
-            &platform::CancelPrintJob};
+    return {[] { return QPrinterInfo::availablePrinterNames(); }, &platform::QueryPrinterStatus,
+            [](const QString& name) {
+                return QPrinterInfo::printerInfo(name).supportedPageSizes();
+            },
+            &platform::QueryPrintJobs, &platform::CancelPrintJob};
 }
 
 CPrintService& CPrintService::Instance() {

@@ -59,11 +59,11 @@ int PdfPageCount(const QString& path) {
 // Every page's size in points, as "612 x 792", one entry per page.
 QStringList PdfPageSizes(const QString& path) {
     QProcess info;
-    info.start(QStringLiteral("pdfinfo"),
-               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                QStringLiteral("9999"), path});
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                           QStringLiteral("-l"), QStringLiteral("9999"), path});
     info.waitForFinished(30000);
-    static const QRegularExpression size(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+ x [\\d.]+)"));
+    static const QRegularExpression size(
+        QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+ x [\\d.]+)"));
     QStringList sizes;
     for (auto it = size.globalMatch(QString::fromLatin1(info.readAllStandardOutput()));
          it.hasNext();)
@@ -135,9 +135,8 @@ bool WaitForIdleQueue(const QString& queue) {
     clock.start();
     while (clock.elapsed() < 60000) {
         const auto jobs = QueueJobs(queue);
-        if (std::all_of(jobs.begin(), jobs.end(), [](const SchedulerJob& job) {
-                return job.state >= IPP_JSTATE_CANCELED;
-            }))
+        if (std::all_of(jobs.begin(), jobs.end(),
+                        [](const SchedulerJob& job) { return job.state >= IPP_JSTATE_CANCELED; }))
             return true;
         QThread::msleep(100);
     }
@@ -197,8 +196,7 @@ protected:
 
     QSet<QString> Outputs() const {
         QSet<QString> files;
-        for (const QString& name :
-             QDir(m_output).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        for (const QString& name : QDir(m_output).entryList({QStringLiteral("*.pdf")}, QDir::Files))
             files.insert(QDir(m_output).filePath(name));
         return files;
     }
