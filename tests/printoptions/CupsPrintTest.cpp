@@ -20,8 +20,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -177,7 +180,7 @@ protected:
         PrinterChoice choice;
         ASSERT_TRUE(m_printers.SetNewPrinter(choice, m_queue, QStringLiteral("winspool"), m_queue));
         Service().UsePrinterChoice(choice);
-        m_seen = Outputs();
+        m_before = Outputs();
     }
     void TearDown() override {
         if (m_queue.isEmpty())
@@ -187,17 +190,28 @@ protected:
         RunCups(QStringLiteral("cancel"), {QStringLiteral("-a"), m_queue});
         RunCups(QStringLiteral("cupsenable"), {m_queue});
         RunCups(QStringLiteral("cupsaccept"), {m_queue});
-        for (const QString& file : Outputs())
-            if (!m_seen.contains(file))
-                QFile::remove(file);
+        for (const QString& file : NewOutputs())
+            QFile::remove(file);
     }
 
     static CPrintService& Service() { return CPrintService::Instance(); }
 
-    QSet<QString> Outputs() const {
-        QSet<QString> files;
-        for (const QString& name : QDir(m_output).entryList({QStringLiteral("*.pdf")}, QDir::Files))
-            files.insert(QDir(m_output).filePath(name));
+    // The PDF files of the output folder and when each was written.
+    QMap<QString, QDateTime> Outputs() const {
+        QMap<QString, QDateTime> files;
+        for (const QFileInfo& file :
+             QDir(m_output).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+            files.insert(file.filePath(), file.lastModified());
+        return files;
+    }
+
+    // The files written since the test began.
+    QStringList NewOutputs() const {
+        QStringList files;
+        const QMap<QString, QDateTime> now = Outputs();
+        for (auto it = now.begin(); it != now.end(); ++it)
+            if (m_before.value(it.key()) != it.value())
+                files << it.key();
         return files;
     }
 
@@ -206,10 +220,10 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 60000) {
-            for (const QString& file : Outputs())
+            for (const QString& file : NewOutputs())
                 // The file is there once the PDF reader can count its pages.
-                if (!m_seen.contains(file) && PdfPageCount(file) > 0) {
-                    m_seen.insert(file);
+                if (!m_found.contains(file) && PdfPageCount(file) > 0) {
+                    m_found.insert(file);
                     return file;
                 }
             QThread::msleep(200);
@@ -222,7 +236,8 @@ protected:
     CPanelwrightDoc m_doc;
     PrintChoices m_choices;
     CEnumPrinters m_printers;
-    QSet<QString> m_seen;
+    QMap<QString, QDateTime> m_before;
+    QSet<QString> m_found;
 };
 
 // The pages reach the queue on Letter although its paper is A4, as one job named after the
@@ -361,8 +376,7 @@ TEST_F(CupsPrint, CancelWithdrawsTheJob) {
     }
     // Nothing reaches the printer.
     QThread::msleep(2000);
-    for (const QString& file : Outputs())
-        EXPECT_TRUE(m_seen.contains(file)) << file.toStdString();
+    EXPECT_EQ(NewOutputs(), QStringList());
 }
 
 // Where the print system will not withdraw the job, the user is told which pages and whose

@@ -43,6 +43,9 @@ Browsing No
   </Limit>
 </Policy>
 CONF
+# cups-pdf names its files after the job's title and number, in one folder for every scheduler
+# of the user: jobs start at a number of their own, so files of runs at the same time differ.
+echo "NextJobId $(( (RANDOM * 32768 + RANDOM) % 900000 + 1000 ))" >"$dir/cache/job.cache"
 chown -R root:lp "$dir" && chmod -R g+rwX "$dir" && chmod 755 "$dir"
 
 cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
