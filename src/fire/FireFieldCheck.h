@@ -86,4 +86,5 @@ private:
     std::vector<Payer> m_payers;
     int m_currentPayer = -1;
     std::vector<Finding> m_findings;
+    std::string m_payee; // of the B record being checked, as FirePayeeText names it
 };

@@ -10,10 +10,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace {
 
 constexpr qint64 kMaxKeptLine = 4096;
+// Returns of this tax year on are filed only through IRIS, by the IRS's plan.
+constexpr int kFirstIrisOnlyYear = 2026;
 // Line-end problems past this many are counted, not listed one by one.
 constexpr std::size_t kMaxListedLineEnds = 1000;
 
@@ -93,6 +96,16 @@ std::string FireReview::CheckTRecord(const std::string& line) {
         ++m_errors;
     }
     text += "  Payment year is " + Slice(line, 2, 5) + ".\n";
+    // The IRS's target, not a rule of the file: the file is still written and may be sent.
+    const std::string year = Slice(line, 2, 5);
+    if (!HasNonDigits(year) && year.find(' ') == std::string::npos &&
+        std::atoi(year.c_str()) >= kFirstIrisOnlyYear) {
+        text += "    Record 1 (T), positions 2-5: the IRS plans to retire FIRE on 31 December "
+                "2026; returns for tax year 2026 and later, filed from 2027, are taken only "
+                "through IRIS, an XML intake this program does not write, so FIRE may not accept "
+                "this file: \"" + year + "\". ** Warning **\n";
+        ++m_warnings;
+    }
     const std::string tin = Slice(line, 7, 15);
     text += "  Transmitter TIN is " + Slice(line, 7, 8) + "-" + Slice(line, 9, 15) + ".\n";
     if (HasNonDigits(tin)) {

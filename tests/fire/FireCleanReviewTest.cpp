@@ -163,7 +163,8 @@ std::vector<BadInput> BadInputs() {
          },
          {{12, 20, "41234567A"}},
          3,
-         {"  Record 3 (B), positions 12-20: the payee TIN holds a letter or a blank: "
+         {"  Record 3 (B), positions 12-20, payee Ann Lee (TIN 41234567A): the payee TIN holds "
+          "a letter or a blank: "
           "\"41234567A\". ** Error **"},
          1, 0},
         {"tin-impossible",
@@ -172,7 +173,8 @@ std::vector<BadInput> BadInputs() {
          },
          {{12, 20, "123456789"}},
          3,
-         {"  Record 3 (B), positions 12-20: the payee TIN is not possible: \"123456789\". "
+         {"  Record 3 (B), positions 12-20, payee Ann Lee (TIN 123456789): the payee TIN is not "
+          "possible: \"123456789\". "
           "** Error **"},
          1, 0},
         {"blank-address",
@@ -181,7 +183,8 @@ std::vector<BadInput> BadInputs() {
          },
          {{368, 407, Blanks(40)}},
          3,
-         {"  Record 3 (B), positions 368-407: the payee address is required but blank: \"\". "
+         {"  Record 3 (B), positions 368-407, payee Ann Lee (TIN 412345678): the payee address "
+          "is required but blank: \"\". "
           "** Error **"},
          1, 0},
         {"empty-state",
@@ -190,7 +193,8 @@ std::vector<BadInput> BadInputs() {
          },
          {{287, 287, " "}, {488, 489, "  "}, {490, 498, Left("01970", 9)}},
          3,
-         {"  Record 3 (B), positions 488-489: the payee state is required but blank: \"\". "
+         {"  Record 3 (B), positions 488-489, payee Ann Lee (TIN 412345678): the payee state is "
+          "required but blank: \"\". "
           "** Error **"},
          1, 0},
         {"canadian",
@@ -299,7 +303,8 @@ TEST_P(FireCleanReviewTest, AmountOfAnUnlistedCodeIsAnError) {
     EXPECT_EQ(w.findings,
               std::vector<std::string>{
                   "  Record 3 (B), positions " + std::to_string(first) + "-" +
-                  std::to_string(first + 11) + ": payment amount " + std::string(1, code) +
+                  std::to_string(first + 11) + ", payee Ann Lee (TIN 412345678): payment amount " +
+                  std::string(1, code) +
                   " is not zero but the payer's A record does not list amount code " +
                   std::string(1, code) + ": \"000000010000\". ** Error **"});
     EXPECT_EQ(w.errors, 1);

@@ -87,8 +87,8 @@ TEST_F(FireReviewTest, BlankPayeeTinIsAWarning) {
     const QString path = Write({Nec("841234567", "Ann", "")}, QStringLiteral("review-blank-tin"));
     EXPECT_EQ(Review(path), kTransmitterLines + "  Total number of payees is 1.\n\n"
                                                 "\nChecking the fields the IRS requires...\n"
-                                                "  Record 3 (B), positions 12-20: the payee TIN "
-                                                "is blank: \"\". ** Warning **\n"
+                                                "  Record 3 (B), positions 12-20, payee Ann (no "
+                                                "TIN): the payee TIN is blank: \"\". ** Warning **\n"
                                                 "There are 0 errors and 1 warnings.\n");
 }
 
@@ -98,7 +98,8 @@ TEST_F(FireReviewTest, ShortTinsAreErrors) {
     const std::string report = Review(path);
     EXPECT_NE(report.find("  Record 2 (A), positions 12-20: the payer TIN is not nine digits: "
                           "\"84123456 \". ** Error **\n"
-                          "  Record 3 (B), positions 12-20: the payee TIN is not nine digits: "
+                          "  Record 3 (B), positions 12-20, payee Ann (TIN 11122333): the payee TIN "
+                          "is not nine digits: "
                           "\"11122333 \". ** Error **\n"),
               std::string::npos)
         << report;

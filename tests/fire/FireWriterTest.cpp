@@ -292,12 +292,14 @@ TEST(FireWriter, StatesWithoutAGuess) {
     EXPECT_TRUE(FieldsAre(r[4], {{287, 287, " "}, {488, 489, "  "}}));
     FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
-    EXPECT_NE(review.GetReportText().find("  Record 3 (B), positions 488-489: the payee state is "
-                                          "required but blank: \"\". ** Error **\n"),
+    EXPECT_NE(review.GetReportText().find("  Record 3 (B), positions 488-489, payee empty (TIN "
+                                          "412345678): the payee state is required but blank: "
+                                          "\"\". ** Error **\n"),
               std::string::npos)
         << review.GetReportText();
-    EXPECT_NE(review.GetReportText().find("  Record 5 (B), positions 488-489: the payee state is "
-                                          "required but blank: \"\". ** Error **\n"),
+    EXPECT_NE(review.GetReportText().find("  Record 5 (B), positions 488-489, payee junk (TIN "
+                                          "412345678): the payee state is required but blank: "
+                                          "\"\". ** Error **\n"),
               std::string::npos);
     EXPECT_EQ(review.GetReportText().find("Record 4 (B)"), std::string::npos);
     EXPECT_EQ(review.GetErrorCount(), 2);
