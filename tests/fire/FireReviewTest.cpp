@@ -274,4 +274,34 @@ TEST_F(FireReviewTest, TestFileAndPayeeCountShown) {
         << report;
 }
 
+// FIRE takes returns up to tax year 2025; from 2026 the IRS takes them only through IRIS. The
+// file is still written and may be sent: a warning, not an error.
+TEST_F(FireReviewTest, PaymentYear2026OrLaterWarnsThatOnlyIrisTakesIt) {
+    const std::string warning =
+        "    Record 1 (T), positions 2-5: the IRS plans to retire FIRE on 31 December 2026; "
+        "returns for tax year 2026 and later, filed from 2027, are taken only through IRIS, an "
+        "XML intake this program does not write, so FIRE may not accept this file: \"2026\". "
+        "** Warning **\n";
+    for (const char* year : {"2025", "2026", "2027"}) {
+        SCOPED_TRACE(year);
+        const QString path = Write({Nec("841234567", "Ann", "111223333")},
+                                   QStringLiteral("review-year-") + QLatin1String(year));
+        for (int record = 1; record <= 3; ++record) // T, A and B carry the payment year
+            Patch(path, record, 2, year);
+        const std::string report = Review(path);
+        std::string expected = warning;
+        expected.replace(expected.find("\"2026\""), 6, std::string("\"") + year + "\"");
+        if (std::string(year) == "2025") {
+            EXPECT_EQ(report.find("IRIS"), std::string::npos) << report;
+            EXPECT_EQ(m_warnings, 0);
+        } else {
+            EXPECT_EQ(report.find("  Payment year is " + std::string(year) + ".\n" + expected),
+                      kTransmitterLines.find("  Payment year"))
+                << report;
+            EXPECT_EQ(m_warnings, 1);
+        }
+        EXPECT_EQ(m_errors, 0) << report;
+    }
+}
+
 } // namespace

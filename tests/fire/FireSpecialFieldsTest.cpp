@@ -342,6 +342,51 @@ TEST(FireSpecialFields, EachFaultIsReportedOnceByPayeeBoxAndPositions) {
     }
 }
 
+// Every field the layout gives as an amount, on every form: the 18 payment amounts and the
+// form's own amount fields. A letter in any of them is one error naming payee and positions.
+TEST(FireSpecialFields, LettersInAnyAmountFieldOfABRecordAreAnError) {
+    for (const FormId form : FireForms()) {
+        SCOPED_TRACE(GetFormName(form));
+        FireDocument doc;
+        doc.SetRecords(form, {Full(form)});
+        const FireWriteResult result = WriteFireFile(
+            *FindFireForm(form),
+            StandardOptions(QString::fromStdString(FormName(form) + "-amount-letters.txt")));
+        ASSERT_TRUE(result.ok);
+        const QByteArray clean = testing_support::ReadAll(result.path);
+        std::vector<std::pair<int, int>> fields;
+        for (int slot = 0; slot < kFireAmountSlots; ++slot)
+            fields.emplace_back(55 + 12 * slot, 66 + 12 * slot);
+        for (const FireFieldSpec& def : FindFireForm(form)->formFields)
+            if (def.kind == FireFieldKind::Amount)
+                fields.emplace_back(def.first, def.last);
+        for (const auto& [first, last] : fields) {
+            SCOPED_TRACE(std::to_string(first) + "-" + std::to_string(last));
+            const std::string planted = Zeros(last - first - 4) + "1234X";
+            QByteArray bytes = clean;
+            bytes.replace(2 * 752 + first - 1, static_cast<qsizetype>(planted.size()),
+                          QByteArray::fromStdString(planted));
+            const QString path = result.path + QStringLiteral(".planted");
+            testing_support::WriteAll(path, bytes);
+            FireReview review(form, path);
+            review.Run();
+            const std::vector<std::string> findings = ReviewFindings(review.GetReportText());
+            ASSERT_EQ(findings.size(), 1u) << review.GetReportText();
+            const std::string& line = findings[0];
+            EXPECT_EQ(line.rfind("  Record 3 (B), positions " + std::to_string(first) + "-" +
+                                     std::to_string(last) + ", payee Ann Lee (TIN 412345678)",
+                                 0),
+                      0u)
+                << line;
+            EXPECT_NE(line.find("is not an amount: only digits may stand here, a minus sign "
+                                "first for a loss: \"" + planted + "\". ** Error **"),
+                      std::string::npos)
+                << line;
+            EXPECT_EQ(review.GetErrorCount(), 1);
+        }
+    }
+}
+
 // Code Y (qualified charitable distribution) exists from distributions of 2025, and only beside
 // code 7, 4 or K, in either order.
 TEST(FireSpecialFields, DistributionCodeYOnlyFrom2025AndOnlyInItsPairs) {

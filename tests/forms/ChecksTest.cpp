@@ -168,7 +168,12 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
          {"Record = 1, Payee name = JO, Box 1 = 5 USD  Record contains non-numeric characters in the "
           "payment amount fields."},
          1},
-        {FormId::F1098F, {{13, "-12.50"}, {14, "x"}}, {}, 0},
+        // Box 1 is filed as amount code 1, which the file takes without a sign.
+        {FormId::F1098F,
+         {{13, "-12.50"}, {14, "x"}},
+         {"Record = 1, Payee name = JO, Box 1 = -12.50  Box 1 may not be negative: the electronic "
+          "file takes a negative amount only in a box that reports a loss. Error."},
+         1},
         {FormId::F1097BTC,
          {{15, "100.00"}, {19, "40.00"}, {30, "50.00"}, {16, " C "}, {18, "19"}},
          {"Record = 1, Payee name = JO, Box 1 = 100.00, Sum of monthly transactions = 90.00, diff "
