@@ -7,7 +7,12 @@
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
 #include "fire/FireFormat.h"
+#include "fire/FireFieldCheck.h"
+#include "fire/FireForms.h"
+#include "fire/FireReview.h"
+#include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099r/RecordFields1099R.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/RecordSummary.h"
@@ -209,6 +214,60 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
         const PotentialErrors errors = CheckPotentialErrors(Traits(c.form), {row});
         EXPECT_EQ(CrLfLines(errors.text), c.lines);
         EXPECT_EQ(errors.count, c.count);
+    }
+}
+
+// Which amounts may be negative is one rule of the form: a negative amount the electronic
+// file's review refuses is an error of the view's checks too, and both name the payee.
+TEST(PotentialErrorsTest, NegativeAmountsTheFileRefusesAreErrorsOfTheViewAndTheReview) {
+    struct Case {
+        FormId form;
+        int field;
+        const char* label;
+    };
+    const Case cases[] = {
+        {FormId::F1099MISC, layout::f1099misc::kBox1, "Box 1"},
+        {FormId::F1099MISC, layout::f1099misc::kBox3, "Box 3"},
+        {FormId::F1099MISC, layout::f1099misc::kBox6, "Box 6"},
+        {FormId::F1099R, layout::f1099r::kBox2a, "Box 2a"},
+        {FormId::F1098, layout::f1098::kBox4, "Box 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(GetFormName(c.form)) + " " + c.label);
+        RecordRow row = GoodRecord(c.form);
+        row[static_cast<size_t>(c.field)] = "-5.00";
+        const PotentialErrors errors = CheckPotentialErrors(Traits(c.form), {row});
+        const std::vector<std::string> lines = CrLfLines(errors.text);
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            std::string("Record = 1, Payee name = JO, ") + c.label +
+                                " = -5.00  " + c.label +
+                                " may not be negative: the electronic file takes a negative "
+                                "amount only in a box that reports a loss. Error."),
+                  lines.end())
+            << errors.text;
+
+        const FireFormDescriptor& fire = *FindFireForm(c.form);
+        FireOptions options;
+        options.outputPath = testing_support::FireRoot() + QStringLiteral("/negative-") +
+                             QString::fromLatin1(GetFormName(c.form)) + QLatin1Char('-') +
+                             QString::fromLatin1(c.label) + QStringLiteral(".txt");
+        const TableRecords::Table table{row};
+        const FireWriteResult result = WriteFireFile(
+            fire, options, TableRecords(table, static_cast<int>(row.size())));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        FireReview review(c.form, result.path, result.issues);
+        review.Run();
+        const auto amount = std::find_if(fire.amounts.begin(), fire.amounts.end(),
+                                         [&](const FireAmountSpec& a) { return a.field == c.field; });
+        ASSERT_NE(amount, fire.amounts.end());
+        const int first = 55 + 12 * FireAmountSlot(amount->code);
+        const std::string line = "  Record 3 (B), positions " + std::to_string(first) + "-" +
+                                 std::to_string(first + 11) + ", payee JO (TIN 234567890), " +
+                                 FireFieldBox(c.form, c.field) + ": payment amount " +
+                                 amount->code + " is negative, which this box does not allow: "
+                                 "\"-00000000500\". ** Error **\n";
+        EXPECT_NE(review.GetReportText().find(line), std::string::npos)
+            << line << review.GetReportText();
     }
 }
 
