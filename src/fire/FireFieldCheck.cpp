@@ -402,6 +402,8 @@ void FireFieldCheck::CheckFormFields(int record, const std::string& line) {
             break;
         }
         case FireFieldKind::DigitCode:
+        case FireFieldKind::Count:
+        case FireFieldKind::Shares:
             if (value.find_first_not_of("0123456789") != std::string::npos)
                 problem = what + " may hold digits only";
             break;

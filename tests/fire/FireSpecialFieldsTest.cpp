@@ -29,6 +29,7 @@
 #include "formdefs/FormDefinition.h"
 
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -343,7 +344,8 @@ TEST(FireSpecialFields, EachFaultIsReportedOnceByPayeeBoxAndPositions) {
 }
 
 // Every field the layout gives as an amount, on every form: the 18 payment amounts and the
-// form's own amount fields. A letter in any of them is one error naming payee and positions.
+// form's own amount fields (and its zero-filled counts). A letter in any of them is one error
+// naming payee and positions.
 TEST(FireSpecialFields, LettersInAnyAmountFieldOfABRecordAreAnError) {
     for (const FormId form : FireForms()) {
         SCOPED_TRACE(GetFormName(form));
@@ -354,15 +356,20 @@ TEST(FireSpecialFields, LettersInAnyAmountFieldOfABRecordAreAnError) {
             StandardOptions(QString::fromStdString(FormName(form) + "-amount-letters.txt")));
         ASSERT_TRUE(result.ok);
         const QByteArray clean = testing_support::ReadAll(result.path);
-        std::vector<std::pair<int, int>> fields;
+        const std::string notAnAmount =
+            "is not an amount: only digits may stand here, a minus sign first for a loss";
+        std::vector<std::tuple<int, int, std::string>> fields;
         for (int slot = 0; slot < kFireAmountSlots; ++slot)
-            fields.emplace_back(55 + 12 * slot, 66 + 12 * slot);
+            fields.emplace_back(55 + 12 * slot, 66 + 12 * slot, notAnAmount);
         for (const FireFieldSpec& def : FindFireForm(form)->formFields)
             if (def.kind == FireFieldKind::Amount)
-                fields.emplace_back(def.first, def.last);
-        for (const auto& [first, last] : fields) {
+                fields.emplace_back(def.first, def.last, notAnAmount);
+            else if (def.kind == FireFieldKind::Count || def.kind == FireFieldKind::Shares)
+                fields.emplace_back(def.first, def.last, "may hold digits only");
+        for (const auto& [first, last, problem] : fields) {
             SCOPED_TRACE(std::to_string(first) + "-" + std::to_string(last));
-            const std::string planted = Zeros(last - first - 4) + "1234X";
+            const int width = last - first + 1;
+            const std::string planted = width > 5 ? Zeros(width - 5) + "1234X" : Zeros(width - 1) + "X";
             QByteArray bytes = clean;
             bytes.replace(2 * 752 + first - 1, static_cast<qsizetype>(planted.size()),
                           QByteArray::fromStdString(planted));
@@ -378,8 +385,7 @@ TEST(FireSpecialFields, LettersInAnyAmountFieldOfABRecordAreAnError) {
                                  0),
                       0u)
                 << line;
-            EXPECT_NE(line.find("is not an amount: only digits may stand here, a minus sign "
-                                "first for a loss: \"" + planted + "\". ** Error **"),
+            EXPECT_NE(line.find(problem + ": \"" + planted + "\". ** Error **"),
                       std::string::npos)
                 << line;
             EXPECT_EQ(review.GetErrorCount(), 1);
