@@ -279,8 +279,9 @@ bool IsFireCodeAllowed(const FireFieldSpec& def, std::string_view code, int year
 
 std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int year) {
     if (IsLaterCode(def, code, year))
-        return std::string(def.what) + " \"" + std::string(code) + "\" exists only from payment year " +
-               std::to_string(def.fromYear) + ", not in " + std::to_string(year);
+        return std::string(def.what) + " \"" + std::string(code) +
+               "\" exists only from payment year " + std::to_string(def.fromYear) + ", not in " +
+               std::to_string(year);
     std::vector<std::string> codes;
     for (const std::string& c : def.codes)
         if (!IsLaterCode(def, c, year))

@@ -369,7 +369,8 @@ TEST(FireSpecialFields, LettersInAnyAmountFieldOfABRecordAreAnError) {
         for (const auto& [first, last, problem] : fields) {
             SCOPED_TRACE(std::to_string(first) + "-" + std::to_string(last));
             const int width = last - first + 1;
-            const std::string planted = width > 5 ? Zeros(width - 5) + "1234X" : Zeros(width - 1) + "X";
+            const std::string planted =
+                width > 5 ? Zeros(width - 5) + "1234X" : Zeros(width - 1) + "X";
             QByteArray bytes = clean;
             bytes.replace(2 * 752 + first - 1, static_cast<qsizetype>(planted.size()),
                           QByteArray::fromStdString(planted));
@@ -402,8 +403,8 @@ TEST(FireSpecialFields, DistributionCodeYOnlyFrom2025AndOnlyInItsPairs) {
         const char* written;
         std::string finding;
     };
-    const std::string at = "  Record 3 (B), positions 545-546, payee Ann Lee (TIN 412345678), box 7 "
-                           "Distribution code(s): distribution code ";
+    const std::string at = "  Record 3 (B), positions 545-546, payee Ann Lee (TIN 412345678), "
+                           "box 7 Distribution code(s): distribution code ";
     const std::string listed = " is not one of the codes 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, "
                                "F, G, H, J, K, L, M, N, P, Q, R, S, T, U or W and their allowed "
                                "pairs: ";

@@ -257,8 +257,9 @@ TEST(PotentialErrorsTest, NegativeAmountsTheFileRefusesAreErrorsOfTheViewAndTheR
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         FireReview review(c.form, result.path, result.issues);
         review.Run();
-        const auto amount = std::find_if(fire.amounts.begin(), fire.amounts.end(),
-                                         [&](const FireAmountSpec& a) { return a.field == c.field; });
+        const auto amount =
+            std::find_if(fire.amounts.begin(), fire.amounts.end(),
+                         [&](const FireAmountSpec& a) { return a.field == c.field; });
         ASSERT_NE(amount, fire.amounts.end());
         const int first = 55 + 12 * FireAmountSlot(amount->code);
         const std::string line = "  Record 3 (B), positions " + std::to_string(first) + "-" +
