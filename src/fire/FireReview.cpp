@@ -192,16 +192,19 @@ std::string FireReview::CheckTotalsRecord(int record, const std::string& line, c
     return text;
 }
 
-// Where a writer's issue is: a form's own field of a B record is named by its payee and box.
+// Where a writer's issue is: a field of a B record is named by its payee, a form's own field
+// by its box too.
 std::string FireReview::IssuePlace(const FireIssue& issue) const {
     const FireFormDescriptor* form = FindFireForm(m_form);
     const auto payee = m_payees.find(issue.sequence);
-    if (form && issue.recordType == 'B' && payee != m_payees.end())
+    if (issue.recordType != 'B' || payee == m_payees.end())
+        return At(issue.sequence, issue.recordType, issue.first, issue.last);
+    std::string box;
+    if (form)
         for (const FireFieldSpec& def : form->formFields)
             if (def.first <= issue.first && issue.last <= def.last)
-                return FireFieldPlace(issue.sequence, issue.first, issue.last, payee->second,
-                                      FireFieldBox(m_form, def.field));
-    return At(issue.sequence, issue.recordType, issue.first, issue.last);
+                box = FireFieldBox(m_form, def.field);
+    return FireFieldPlace(issue.sequence, issue.first, issue.last, payee->second, box);
 }
 
 void FireReview::AddIssues() {

@@ -133,8 +133,9 @@ std::vector<BadInput> BadInputs() {
          },
          {{368, 407, Left("2 Elm St", 40)}},
          3,
-         {"  Record 3 (B), positions 368-407: payee address has characters with no ASCII form, "
-          "written as blanks: \"2 Elm St \xE2\x82\xAC\". ** Warning **"},
+         {"  Record 3 (B), positions 368-407, payee Ann Lee (TIN 412345678): payee address has "
+          "characters with no ASCII form, written as blanks: \"2 Elm St \xE2\x82\xAC\". "
+          "** Warning **"},
          0, 1},
         {"tab",
          [](FormId form, FireOptions&) {
@@ -225,8 +226,9 @@ std::vector<BadInput> BadInputs() {
          {{288, 327, Left("The Very Long Named Charitable Remainder", 40)},
           {328, 367, "Unitrust of Alexander Maximilian Worthin"}},
          3,
-         {"  Record 3 (B), positions 288-367: payee name is longer than its two lines of 40 "
-          "characters and was cut: \"" + kLong + "\". ** Warning **"},
+         {"  Record 3 (B), positions 288-367, payee The Very Long Named Charitable Remainder "
+          "(TIN 412345678): payee name is longer than its two lines of 40 characters and was "
+          "cut: \"" + kLong + "\". ** Warning **"},
          0, 1},
         {"mixed-corrections",
          [](FormId form, FireOptions&) {

@@ -169,8 +169,9 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
     FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
     EXPECT_NE(review.GetReportText().find(
-                  "  Record 3 (B), positions 12-20: payee TIN is longer than 9 characters and was "
-                  "cut: \"1234567890\". ** Error **\n"),
+                  "  Record 3 (B), positions 12-20, payee " + std::string(40, 'P') +
+                  " (TIN 123456789): payee TIN is longer than 9 characters and was cut: "
+                  "\"1234567890\". ** Error **\n"),
               std::string::npos)
         << review.GetReportText();
     // The three cuts, and the nine digits left of the payee TIN are no possible TIN.
