@@ -215,9 +215,6 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
     const long long capacity = store.GetCount();
     long long rows = 0;
     long long columns = 0;
-    // Items the record table's counts ask for; checked as soon as both counts are read, so a
-    // row count far beyond the file is refused before anything is built for it.
-    long long needed = 2;
     // The counts are the first two items, kept aside as the store is read only once filled.
     std::string countTexts[2];
     auto checkCounts = [&] {
@@ -227,8 +224,9 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
             throw ArchiveError("A record table in the file is wider than its form.");
         if (rows > 0 && columns == 0)
             throw ArchiveError("A record table in the file has rows but no columns.");
-        needed = 2 + rows * columns;
-        if (needed > count)
+        // Checked as soon as both counts are read, so a row count far beyond the file is
+        // refused before anything is built for it.
+        if (2 + rows * columns > count)
             throw ArchiveError("A record table's row count is more than the file's items fill.");
     };
     CViewData::OrderedFill fill(store);
@@ -262,9 +260,8 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
                 set(j, tag, text, checkAndSelection[0], checkAndSelection[1]);
         } else if (present != 0) {
             throw ArchiveError("An item's present flag is neither 0 nor 1.");
-        } else if (records && j >= 2 && j < needed && j < capacity) {
-            throw ArchiveError("A record of a table in the file lacks a cell.");
         }
+        // An absent item (flag 0) reads as an empty text, wherever it stands.
         if (records && j == 1)
             checkCounts();
     }

@@ -438,14 +438,6 @@ TEST(DocumentFile, CountsAndFlagsOutsideTheFormatAreADamagedFile) {
          [] { return WithNecStore(NecTable("2147483647", "30", 1)); }},
         {"item count short of the rows",
          [] { return WithNecStore(NecTable("2", "30", 2, 2 + 30 + 5)); }},
-        {"a cell of a row missing",
-         [] {
-             return WithNecStore([](Bytes& b) {
-                 b.i32(1).i32(32).item("1").item("30");
-                 for (int i = 0; i < 30; ++i)
-                     i == 7 ? b.i32(0) : b.item("x");
-             });
-         }},
         {"text length past the file",
          [] {
              return WithNecStore([](Bytes& b) {
@@ -482,6 +474,74 @@ TEST(DocumentFile, CountsAndFlagsOutsideTheFormatAreADamagedFile) {
         EXPECT_EQ(ReadAll(path), bytes);
         doc.RemoveView(&view);
     }
+}
+
+// An older document: 17 stores, and absent items (present flag 0) in the Form 1096 store, in a
+// record's cells and in place of a table's counts. Each reads as an empty text; the stores the
+// file does not have open empty.
+TEST(DocumentFile, AbsentItemsAndFewerStoresOpenWithTheirRecords) {
+    const int aColumns = g_formFieldCount[ToFormIndex(FormId::F1099A)];
+    Bytes b;
+    b.byte(1).i32(17).i32(1).i32(50);
+    for (int i = 0; i < 50; ++i)
+        i == 3 ? b.i32(0) : b.item(i == 0 ? "Acme Payroll" : "");
+    // 1099-A: two records; field 5 of record 1 and the last field of record 2 absent.
+    b.i32(1).i32(2 + 2 * aColumns).item("2").item(std::to_string(aColumns));
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < aColumns; ++c) {
+            if ((r == 0 && c == 4) || (r == 1 && c == aColumns - 1))
+                b.i32(0);
+            else
+                b.item("r" + std::to_string(r + 1) + "c" + std::to_string(c + 1));
+        }
+    // 1099-B: both counts absent, so no records.
+    b.i32(1).i32(2).i32(0).i32(0);
+    for (int f = 3; f < 17; ++f)
+        b.i32(1).i32(2).item("").item("");
+    const QString path = NewTempFolder(QStringLiteral("older")) + QStringLiteral("/older.ten");
+    WriteAll(path, b.data);
+    SaveArtifact(QStringLiteral("ten"), QStringLiteral("all-absent-items-17-stores.ten"), path);
+
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CountingView view;
+    doc.AddView(&view);
+    QString error;
+    QStringList notices;
+    ASSERT_TRUE(doc.OpenDocument(path, &error, &notices)) << error.toStdString();
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(view.hints, std::vector<int>{0});
+    ASSERT_EQ(doc.GetViewDataCount(), 29);
+    const CViewData& f1096 = *doc.GetViewData(FormId::F1096);
+    EXPECT_EQ(f1096.GetAt(0)->GetText(), "Acme Payroll");
+    EXPECT_EQ(f1096.GetAt(3)->GetText(), "");
+
+    RecordTable table;
+    int index = 0;
+    LoadRecordTable(*doc.GetViewData(FormId::F1099A), index, table, aColumns);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0][3], "r1c4");
+    EXPECT_EQ(table[0][4], "");
+    EXPECT_EQ(table[0][5], "r1c6");
+    EXPECT_EQ(table[1][0], "r2c1");
+    EXPECT_EQ(table[1][static_cast<size_t>(aColumns - 1)], "");
+    EXPECT_EQ(GetStoreRowCount(*doc.GetViewData(FormId::F1099B)), 0);
+    for (int f = 17; f < kFormCount; ++f) {
+        EXPECT_EQ(GetStoreRowCount(*doc.GetViewData(f)), 0) << f;
+        EXPECT_EQ(doc.GetViewData(f)->GetCount(), GetFormCellCapacity(f)) << f;
+    }
+    doc.RemoveView(&view);
+
+    // Saved again, the absent items are written as the empty texts they read as.
+    const QString again = NewTempFolder(QStringLiteral("older")) + QStringLiteral("/again.ten");
+    ASSERT_TRUE(doc.SaveDocument(again, &error)) << error.toStdString();
+    CPanelwrightDoc reopened;
+    ASSERT_TRUE(reopened.OpenDocument(again, &error)) << error.toStdString();
+    index = 0;
+    RecordTable back;
+    LoadRecordTable(*reopened.GetViewData(FormId::F1099A), index, back, aColumns);
+    EXPECT_EQ(back, table);
 }
 
 // A table of more records than a document holds (50 of 1099-A or 1099-Q) opens cut to what the
