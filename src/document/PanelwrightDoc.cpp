@@ -2,6 +2,7 @@
 
 #include "document/Archive.h"
 #include "document/FormTables.h"
+#include "platform/FileFailure.h"
 #include "platform/Numbers.h"
 
 #include <QFile>
@@ -332,6 +333,32 @@ bool CPanelwrightDoc::OpenDocument(const QString& path, QString* error, QStringL
     return true;
 }
 
+namespace {
+
+CPanelwrightDoc::SaveFileFactory& SaveFiles() {
+    static CPanelwrightDoc::SaveFileFactory factory;
+    return factory;
+}
+
+QString SaveFailure(const QString& path, const QString& reason) {
+    QString cause = reason;
+    while (cause.endsWith(QLatin1Char('.')))
+        cause.chop(1);
+    return QStringLiteral("Unable to save the document \"%1\": %2.")
+        .arg(QFileInfo(path).fileName(), cause);
+}
+
+// Why the file refused, from the system's error of the call that just failed.
+QString FileRefusal(const QFileDevice& file) {
+    return platform::DescribeFileFailure(platform::LastFileFailure(), file.errorString());
+}
+
+} // namespace
+
+void CPanelwrightDoc::SetSaveFileFactory(SaveFileFactory factory) {
+    SaveFiles() = std::move(factory);
+}
+
 bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
     for (const CDocumentView* view : m_views) {
         const QString refusal = view->CheckCanStore();
@@ -342,27 +369,27 @@ bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
         }
     }
     UpdateAllViews(kHintStoreTables);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const std::unique_ptr<QSaveFile> file =
+        SaveFiles() ? SaveFiles()(path) : std::make_unique<QSaveFile>(path);
+    platform::ClearSystemError();
+    if (!file->open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("Unable to save the document \"%1\": %2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
+            *error = SaveFailure(path, FileRefusal(*file));
         return false;
     }
     try {
-        ArchiveWriter writer(file, ArchiveWriter::Overlapped{});
+        ArchiveWriter writer(*file, ArchiveWriter::Overlapped{});
         Serialize(writer);
     } catch (const std::exception& e) {
-        file.cancelWriting();
+        file->cancelWriting();
         if (error)
-            *error = QStringLiteral("Unable to save the document \"%1\": %2")
-                         .arg(QFileInfo(path).fileName(), QString::fromStdString(e.what()));
+            *error = SaveFailure(path, QString::fromStdString(e.what()));
         return false;
     }
-    if (!file.commit()) {
+    platform::ClearSystemError();
+    if (!file->commit()) {
         if (error)
-            *error = QStringLiteral("Unable to save the document \"%1\": %2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
+            *error = SaveFailure(path, FileRefusal(*file));
         return false;
     }
     m_pathName = path;

@@ -4,11 +4,21 @@
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
 #include "document/ViewData.h"
+#include "platform/FileFailure.h"
 
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
+#include <algorithm>
+#include <csignal>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -363,17 +373,127 @@ TEST(DocumentFile, SaveAsksViewsFirstAndRefusesRecordsBeyondTheLimit) {
     doc.RemoveView(&view);
 }
 
-TEST(DocumentFile, FailedSaveKeepsThePreviousFile) {
+namespace {
+
+// A save file that fails as the system does: at open, or with a short write once `room` bytes
+// are in and a refusal after it, setting the system's error and no text of its own.
+class FailingSaveFile final : public QSaveFile {
+public:
+    FailingSaveFile(const QString& path, platform::FileFailure failure, qint64 room)
+        : QSaveFile(path), m_failure(failure), m_room(room) {}
+    bool open(OpenMode mode) override {
+        if (m_room < 0) {
+            platform::SetSystemError(m_failure);
+            return false;
+        }
+        return QSaveFile::open(mode);
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override {
+        if (m_written >= m_room) {
+            platform::SetSystemError(m_failure);
+            return -1;
+        }
+        const qint64 done = QSaveFile::writeData(data, std::min(size, m_room - m_written));
+        m_written += std::max<qint64>(done, 0);
+        return done;
+    }
+
+private:
+    platform::FileFailure m_failure;
+    qint64 m_room;
+    qint64 m_written = 0;
+};
+
+struct SaveFailureCase {
+    const char* name;
+    platform::FileFailure failure;
+    qint64 room; // -1: refused at open
+    const char* message;
+};
+
+} // namespace
+
+// A save that fails keeps the file as it was and says why, in the system's terms.
+TEST(DocumentFile, FailedSaveKeepsThePreviousFileAndNamesTheCause) {
     CPanelwrightDoc doc;
     doc.OnNewDocument();
+    int index = 0;
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(300, 30, "n"), 30);
     const QString folder = NewTempFolder(QStringLiteral("keep"));
-    const QString path = folder + QStringLiteral("/doc.ten");
+    const QString path = folder + QStringLiteral("/target.ten");
     QString error;
     ASSERT_TRUE(doc.SaveDocument(path, &error));
     const QByteArray before = ReadAll(path);
-    EXPECT_FALSE(doc.SaveDocument(folder + QStringLiteral("/missing/doc.ten"), &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to save the document \"doc.ten\"")));
-    EXPECT_EQ(ReadAll(path), before);
+    index = 0;
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(400, 30, "m"), 30);
+
+    EXPECT_FALSE(doc.SaveDocument(folder + QStringLiteral("/missing/target.ten"), &error));
+    EXPECT_EQ(error.toStdString(), "Unable to save the document \"target.ten\": its folder does not exist.");
+
+    const SaveFailureCase cases[] = {
+        {"disk full after a short write", platform::FileFailure::DiskFull, 5000,
+         "Unable to save the document \"target.ten\": the disk is full."},
+        {"no permission", platform::FileFailure::NoPermission, -1,
+         "Unable to save the document \"target.ten\": there is no permission to write the file "
+         "or its folder."},
+        {"read-only disk", platform::FileFailure::ReadOnlyDisk, -1,
+         "Unable to save the document \"target.ten\": the disk is read-only."},
+        {"too large", platform::FileFailure::FileTooLarge, 0,
+         "Unable to save the document \"target.ten\": the file is too large for the disk or the "
+         "system's file size limit."},
+    };
+    for (const SaveFailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPanelwrightDoc::SetSaveFileFactory([&c](const QString& target) {
+            return std::make_unique<FailingSaveFile>(target, c.failure, c.room);
+        });
+        EXPECT_FALSE(doc.SaveDocument(path, &error));
+        CPanelwrightDoc::SetSaveFileFactory({});
+        EXPECT_EQ(error.toStdString(), c.message);
+        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("target.ten")});
+        EXPECT_EQ(doc.GetPathName(), path);
+    }
+
+#ifdef __linux__
+    // The system's own refusal, no stand-in: a file size limit gives a short write, then
+    // EFBIG (the limit binds the superuser too).
+    {
+        struct rlimit old {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = doc.SaveDocument(path, &error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(error.toStdString(),
+                  "Unable to save the document \"target.ten\": the file is too large for the "
+                  "disk or the system's file size limit.");
+        EXPECT_EQ(ReadAll(path), before);
+    }
+    // A folder the user may not write to, where permissions bind (not for the superuser).
+    const QString locked = NewTempFolder(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!QFileInfo(locked).isWritable()) {
+        EXPECT_FALSE(doc.SaveDocument(locked + QStringLiteral("/target.ten"), &error));
+        EXPECT_EQ(error.toStdString(),
+                  "Unable to save the document \"target.ten\": there is no permission to write the "
+                  "file or its folder.");
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+#endif
+
+    // Saved where it can be, it is whole.
+    ASSERT_TRUE(doc.SaveDocument(path, &error)) << error.toStdString();
+    CPanelwrightDoc reopened;
+    ASSERT_TRUE(reopened.OpenDocument(path, &error));
+    EXPECT_EQ(GetStoreRowCount(*reopened.GetViewData(FormId::F1099NEC)), 400);
 }
 
 namespace {
