@@ -6,8 +6,11 @@
 // The offscreen platform gives a frame of 2 pixels a side; a frame is measured with at least a
 // desktop's border and title bar (8 pixels a side, 31 on top).
 #include "app/AboutDlg.h"
+#include "app/InstallViews.h"
+#include "app/MainFrm.h"
 #include "dialogkit/DialogPlacement.h"
 #include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
 #include "entry/CodeListDialogs.h"
 #include "entry/NoticeDialogs.h"
@@ -17,6 +20,7 @@
 #include "fire/wizard/StatesReportingDlg.h"
 #include "fire/wizard/TransmitterDlg.h"
 #include "formdefs/FormDefinition.h"
+#include "formview/FormOptions.h"
 #include "forms/SimplexOrDuplexDlg.h"
 #include "forms/TinMatchingDlg.h"
 #include "import/EmptyRowsDlg.h"
@@ -203,6 +207,43 @@ TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
         }
         dialog->hide();
     }
+}
+
+// The main window fits the screen, frame and title bar included, whichever view it shows: its
+// smallest size with every view at its own smallest size.
+TEST(DialogsOnASmallScreen, TheMainWindowFitsWithEveryView) {
+    platform::ScopedRecordingUi ui;
+    InstallFormViews();
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CMainFrame frame(doc);
+    ASSERT_TRUE(frame.Create());
+    doc.InitialUpdateAllViews();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins border(8, 31, 8, 8);
+    frame.setGeometry(area.marginsRemoved(border));
+    frame.show();
+    QApplication::processEvents();
+    for (const ViewInfo& info : GetViewTable()) {
+        CFormOptions* view = frame.GetView(info.viewNumber);
+        if (!view)
+            continue;
+        SCOPED_TRACE(info.shortName);
+        frame.SwitchToView(info.viewNumber);
+        QApplication::processEvents();
+        const QSize least = view->minimumSizeHint().expandedTo(view->minimumSize());
+        EXPECT_LE(least.width(), frame.centralWidget()->width())
+            << info.shortName << ": the view needs " << least.width() << " pixels";
+        EXPECT_LE(least.height(), frame.centralWidget()->height())
+            << info.shortName << ": the view needs " << least.height() << " pixels";
+    }
+    const QSize least = frame.minimumSizeHint().expandedTo(frame.minimumSize());
+    EXPECT_LE(least.width() + border.left() + border.right(), area.width())
+        << "the main window needs " << least.width() << " pixels";
+    EXPECT_LE(least.height() + border.top() + border.bottom(), area.height())
+        << "the main window needs " << least.height() << " pixels";
+    EXPECT_TRUE(area.contains(OuterFrame(&frame)))
+        << "frame " << Describe(OuterFrame(&frame)) << " outside the screen's " << Describe(area);
 }
 
 // A dialog taller and wider than the screen keeps every button reachable in a scroll area.
