@@ -332,9 +332,9 @@ bool CMainFrame::OnFileNew() {
 
 namespace {
 
-// Asks for a document through the file dialog, run as every modal dialog of the program is
-// (so a test can answer it); empty when the user cancels.
-// `name` is the file name a save offers.
+// Asks for a document through the file dialog, run as every modal dialog of the program is (so
+// a test can answer it): to open, or to save when `name` (the file name offered) is given.
+// Empty when the user cancels.
 QString ChooseDocument(QWidget* parent, const QString& folder, const QString& name = QString()) {
     const bool save = !name.isEmpty();
     QFileDialog dialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"), folder,
