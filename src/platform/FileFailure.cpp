@@ -1,6 +1,7 @@
 #include "platform/FileFailure.h"
 
 #include <cerrno>
+#include <csignal>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -80,6 +81,22 @@ QString DescribeFileFailure(FileFailure failure, const QString& systemText) {
     if (systemText.isEmpty() || systemText == QStringLiteral("Unknown error"))
         return QStringLiteral("the system refused to write the file");
     return systemText;
+}
+
+void KeepRunningPastFileSizeLimits() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+bool KeepsRunningPastFileSizeLimits() {
+#ifdef SIGXFSZ
+    const auto current = std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, current);
+    return current == SIG_IGN;
+#else
+    return true;
+#endif
 }
 
 } // namespace platform

@@ -19,4 +19,10 @@ void SetSystemError(FileFailure failure);
 // cause the system's own text, or a plain one when the system gave none.
 QString DescribeFileFailure(FileFailure failure, const QString& systemText);
 
+// A write past the system's file size limit fails with "file too large" instead of ending the
+// program with the user's unsaved work (the default on POSIX systems). Called once at start-up.
+void KeepRunningPastFileSizeLimits();
+// Whether the program keeps running past such a limit.
+bool KeepsRunningPastFileSizeLimits();
+
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "app/Panelwright.h"
 #include "dialogkit/WheelGuard.h"
+#include "platform/FileFailure.h"
 #include "platform/Ui.h"
 #include "support/WheelTurns.h"
 
@@ -362,5 +363,7 @@ TEST(WheelGuard, TheApplicationInstallsItAtStartUp) {
         EXPECT_EQ(w.list->currentText(), QStringLiteral("ILLINOIS"));
         EXPECT_GT(w.area.verticalScrollBar()->value(), 0);
     }
+    // A save past a file size limit is then refused with a message, not the program's end.
+    EXPECT_TRUE(platform::KeepsRunningPastFileSizeLimits());
     app.ExitInstance();
 }
