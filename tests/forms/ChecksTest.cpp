@@ -19,6 +19,7 @@
 #include "formdefs/TableRecords.h"
 #include "formview/FunctionsListCtrl.h"
 #include "import/WorkbookImport.h"
+#include "import/XlColumns.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 
@@ -439,6 +440,74 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     EXPECT_EQ(testing_support::ReadAll(PotentialErrorsPath(traits)).toStdString(),
               CheckPotentialErrors(traits, view->GetRecords()).text);
     EXPECT_EQ(fixture.Ui().opened.size(), opened);
+}
+
+// A box the form's revision leaves reserved has no place in the popup, but a workbook's old
+// column still fills it: the popup then shows it, so that the value the check reports can be
+// cleared there.
+TEST(PotentialErrorsTest, AReservedBoxAWorkbookFilledIsClearedInThePopup) {
+    int forms = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        if (!def->view || def->view->formCheck.kind != FormCheck::ReservedBox)
+            continue;
+        ++forms;
+        const int reserved = def->view->formCheck.field;
+        SCOPED_TRACE(def->info.longName);
+        DocumentFixture fixture;
+        auto* view = static_cast<CRecordView*>(fixture.AddView(def->view->viewNumber));
+        auto click = [view](int id) { static_cast<QPushButton*>(view->GetControl(id))->click(); };
+        const auto& roles = GetRoles(view->Traits());
+        std::vector<std::string> cells;
+        const auto put = [&cells, def](int field, const char* text) {
+            for (const XlColumnSpec& column : GetXlFormLayout(def->info.id)->columns)
+                if (column.field == field) {
+                    cells.resize(std::max(cells.size(), static_cast<size_t>(column.column) + 1));
+                    cells[static_cast<size_t>(column.column)] = text;
+                }
+        };
+        put(roles.payerName, "ACME");
+        put(roles.payerTin, "12-3456780");
+        put(roles.recipientName, "JO");
+        put(roles.recipientTin, "234-56-7890");
+        put(reserved, "99.99");
+        {
+            forms_test::ImportSheetRunner runner(
+                forms_test::WriteSheet(QStringLiteral("reserved.xlsx"), {cells}));
+            click(CRecordView::kImportId);
+        }
+        ASSERT_EQ(view->GetRecords().size(), 1u);
+        EXPECT_EQ(view->GetRecords()[0][static_cast<size_t>(reserved)], "99.99");
+        EXPECT_TRUE(view->GetImportResultsText().contains(QStringLiteral("It holds 99.99. Error.")))
+            << view->GetImportResultsText().toStdString();
+
+        bool shown = false;
+        forms::ScopedDialogRunner popups([&](QDialog& dialog) {
+            auto* popup = dynamic_cast<CRecordPopup*>(&dialog);
+            if (!popup)
+                return static_cast<int>(QDialog::Rejected);
+            popup->show();
+            auto* box = qobject_cast<QLineEdit*>(popup->FieldWidget(reserved));
+            shown = box && box->isVisible() && box->isEnabled() &&
+                    box->text() == QStringLiteral("99.99");
+            if (box)
+                box->clear();
+            popup->OkButton()->click();
+            return popup->result();
+        });
+        SetSelectionMark(view->GetRecordList(), 0);
+        click(CRecordView::kEditRecordId);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(view->GetRecords()[0][static_cast<size_t>(reserved)], "");
+        EXPECT_FALSE(view->GetImportResultsText().contains(QStringLiteral("is reserved")))
+            << view->GetImportResultsText().toStdString();
+
+        // Cleared, the box is reserved again: the popup no longer offers it.
+        RecordTable table = view->GetRecords();
+        auto popup = CreateRecordPopup(def->info.id, nullptr, 0, &table);
+        popup->show();
+        EXPECT_FALSE(popup->FieldWidget(reserved)->isVisible());
+    }
+    EXPECT_GT(forms, 0);
 }
 
 // The findings kept between changes are those a check of the whole table gives, after each
