@@ -85,10 +85,11 @@ OneStepPdfResult MakeFormPdfHaru(const FormDefinition& def, const QString& workb
 }
 
 OneStepPdfResult Make1096Pdf(const FormDefinition& def, const QString& payerFolder,
-                             const QString& workbookPath, OneStepUi& ui) {
+                             const QString& workbookPath, OneStepUi& ui,
+                             const std::vector<int>& leftOut) {
     PrintChoices choices;
     QString reason;
-    if (!ChooseUnattended(def, "1096", &choices, &reason))
+    if (!ChooseUnattended(def, "1096", &choices, &reason, leftOut))
         return Refused(reason);
     const pdfout::FormPdfNames names = pdfout::Name1096Pdf(payerFolder, workbookPath, choices);
     if (!names.error.isEmpty())

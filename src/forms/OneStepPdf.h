@@ -22,9 +22,11 @@ struct OneStepPdfResult {
 OneStepPdfResult MakeFormPdfHaru(const FormDefinition& def, const QString& workbookPath,
                                  const QString& payerName, const QString& sides, OneStepUi& ui,
                                  const std::vector<int>& leftOut = {});
-// The Form 1096 of the form's records, into the payer folder.
+// The Form 1096 of the form's records, into the payer folder; the records in `leftOut` are
+// neither counted nor added up.
 OneStepPdfResult Make1096Pdf(const FormDefinition& def, const QString& payerFolder,
-                             const QString& workbookPath, OneStepUi& ui);
+                             const QString& workbookPath, OneStepUi& ui,
+                             const std::vector<int>& leftOut = {});
 // The recipient copies' paper pages printed to the PDF printer, encrypted; the user password
 // (the payer TIN's tail) only when the one-step settings ask for it. The records in `leftOut`
 // get none.

@@ -273,7 +273,9 @@ void Run::MakePdfs() {
     if (!haru)
         return;
     Step(QStringLiteral("Form 1096 PDF"));
-    const OneStepPdfResult form1096 = Make1096Pdf(m_def, m_folder, m_in.workbookPath, m_ui);
+    // The 1096 summarises the returns the electronic file holds, so void records count nowhere.
+    const OneStepPdfResult form1096 =
+        Make1096Pdf(m_def, m_folder, m_in.workbookPath, m_ui, m_voidRows);
     Output(QStringLiteral("Form 1096 PDF"), form1096.path, form1096.made, form1096.reason);
     if (form1096.made)
         StepMarker(step5);

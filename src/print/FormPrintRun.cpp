@@ -87,7 +87,8 @@ bool DrawRunPage(CPage* page, const PaperRun& run, int pageNumber) {
         if (!IsDispatchedForm(c.form))
             return false;
         return Print1096DrawPageForFormCode(page, c.taxYear, c.FormName(),
-                                            GetPrintTableRow(c.FormName(), sequenced.index));
+                                            GetPrintTableRow(c.FormName(), sequenced.index,
+                                                             c.leftOut));
     case RunPageKind::MailingPage:
         return run.module && run.module->drawRecordMailingPage(page, sequenced.Row());
     case RunPageKind::Copy:

@@ -5,11 +5,11 @@
 #include "print/PrintTableTexts.h"
 #include "printoptions/PrintOptionsModel.h"
 
-int Form1096TableRows(const PrintOptionsFormDef& form, int row) {
+int Form1096TableRows(const PrintOptionsFormDef& form, int row, const std::vector<int>& leftOut) {
     if (row < 0 || row >= static_cast<int>(form.rows.size()) ||
         form.rows[static_cast<size_t>(row)].pages != PageRule::Form1096)
         return 0;
-    return GetPrintTableRowCount(form.formName);
+    return GetPrintTableRowCount(form.formName, leftOut);
 }
 
 void SaveOffsetsOrSay(const PrintOptionsFormDef& form, const std::vector<std::string>& texts) {
@@ -31,7 +31,7 @@ bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string
     for (const int row : leftOut)
         if (row >= 0 && row < static_cast<int>(input.records.size()))
             input.records[static_cast<size_t>(row)][0] = "0";
-    input.printTableRows = Form1096TableRows(form, input.row);
+    input.printTableRows = Form1096TableRows(form, input.row, leftOut);
     PrintRunSettings results;
     if (!ComputeResults(form, input, &results)) {
         platform::ShowError(NothingCheckedMessage(), QStringLiteral("Print Options"));
@@ -39,6 +39,7 @@ bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string
     }
     if (form.okWritesOffsets)
         SaveOffsetsOrSay(form, input.offsetTexts);
+    results.leftOut = leftOut;
     *run = std::move(results);
     return true;
 }

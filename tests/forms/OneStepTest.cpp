@@ -119,7 +119,8 @@ TEST(OneStepRun, CancelInTheDropDialogMakesNoPdfAndLeavesNoneFromAnEarlierRun) {
 }
 
 // A record marked void is no return: the electronic file leaves it out, its name counts the
-// records it holds, as its T record does, and no recipient copy is made for it.
+// records it holds, as its T record does, no recipient copy is made for it and no Form 1096
+// counts it.
 TEST(OneStepRun, ARecordMarkedVoidIsLeftOutOfTheFileItsNameAndTheCopies) {
     OneStepFixture fixture(Nec());
     fixture.Ui().dropAnswers = {{true, QStringLiteral("haru"), QStringLiteral("simplex")}};
@@ -129,6 +130,10 @@ TEST(OneStepRun, ARecordMarkedVoidIsLeftOutOfTheFileItsNameAndTheCopies) {
     voided.recipientTin = "403-44-5566";
     voided.voidMark = "1";
     rows.insert(rows.begin() + 1, voided);
+    PayeeRow voidedPayer = voided;
+    voidedPayer.payerName = "GAMMA TRADING";
+    voidedPayer.payerTin = "37-1112223";
+    rows.push_back(voidedPayer);
     fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("void.xlsx"), rows)});
     const QString folder = fixture.PayerFolder(QStringLiteral("void"), kPayer);
 
@@ -138,8 +143,9 @@ TEST(OneStepRun, ARecordMarkedVoidIsLeftOutOfTheFileItsNameAndTheCopies) {
     const QByteArray bytes = ReadAll(fire);
     EXPECT_EQ(bytes.mid(295, 8), QByteArray("00000002")); // T: total number of payees
     EXPECT_FALSE(bytes.contains("VOIDED PAYEE"));
+    EXPECT_FALSE(bytes.contains("GAMMA"));
     EXPECT_TRUE(ReadAll(JoinPath(Primary(folder), QStringLiteral("[void] Results.txt")))
-                    .contains("1 record marked void was left out of the file."));
+                    .contains("2 records marked void were left out of the file."));
 
     const OneStepOutput* copyB =
         fixture.View().GetOneStepOutcomes().front().Find(QStringLiteral("Copy B PDF"));
@@ -153,6 +159,25 @@ TEST(OneStepRun, ARecordMarkedVoidIsLeftOutOfTheFileItsNameAndTheCopies) {
     EXPECT_NE(text.find("JANE DOE"), std::string::npos);
     EXPECT_NE(text.find("JOHN ROE"), std::string::npos);
     EXPECT_EQ(text.find("VOIDED"), std::string::npos) << text;
+
+    // The Form 1096 of each payer counts and adds up the returns the file holds; a payer whose
+    // only record is void files no return and gets no 1096.
+    const OneStepOutput* form1096 =
+        fixture.View().GetOneStepOutcomes().front().Find(QStringLiteral("Form 1096 PDF"));
+    ASSERT_TRUE(form1096 && form1096->made) << (form1096 ? form1096->reason.toStdString() : "");
+    EXPECT_EQ(QFileInfo(form1096->path).fileName().toStdString(),
+              "[void] 1096 (2 records) [TY25, T, F].pdf");
+    ASSERT_EQ(print_test::PdfPageCount(form1096->path), 2);
+    for (int page = 0; page < 2; ++page) {
+        const std::vector<print_test::PdfWord> words =
+            print_test::ReadPdfWords(form1096->path, page);
+        EXPECT_TRUE(print_test::HasTextAt(words, "1", 3.75, 3.43)) << page; // 3 Total number of forms
+        EXPECT_TRUE(print_test::HasTextAt(words, "100.00", 4.70, 3.43)) << page; // 4 withheld
+        EXPECT_TRUE(print_test::HasTextAt(words, "100.00", 6.14, 3.43)) << page; // 5 total reported
+        const std::string text = print_test::PdfPageText(form1096->path, page);
+        EXPECT_EQ(text.find("200.00"), std::string::npos) << text;
+        EXPECT_EQ(text.find("GAMMA"), std::string::npos) << text;
+    }
 }
 
 TEST(OneStepRun, PdfPrinterRouteWritesTheSettingsAndAnEncryptedPdf) {
