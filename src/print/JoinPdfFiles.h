@@ -13,7 +13,8 @@
 // the files'.
 class PdfJoin {
 public:
-    // Nothing appears at `output` before Finish succeeds.
+    // Nothing appears at `output`, and a file already there stays as it was, until Finish
+    // succeeds.
     explicit PdfJoin(const QString& output);
     ~PdfJoin();
     PdfJoin(const PdfJoin&) = delete;
@@ -23,8 +24,8 @@ public:
     // the reason in `error`, when it cannot be read or the joined file cannot be written.
     bool Add(const QString& file, QString* error);
     // Completes the joined file and puts it in place of any file at `output`. False, with the
-    // reason in `error`, when no file was added or it cannot be written; nothing is left at
-    // `output` then. A join dropped without Finish leaves nothing either.
+    // reason in `error`, when no file was added or it cannot be written; `output` is then left
+    // as it was, as it is by a join dropped without Finish.
     bool Finish(QString* error);
 
 private:
