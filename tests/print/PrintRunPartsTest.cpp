@@ -166,6 +166,10 @@ TEST_F(PrintRunParts, JoinedFileHasTheVersionAndFontsOfOnePass) {
     const QString single =
         Print(QStringLiteral("fonts single.pdf"), PageDrawing::OneAfterAnother, {}, &outcome);
     ASSERT_EQ(outcome, PrintOutcome::Printed);
+    testing_support::SaveArtifact(QStringLiteral("print"),
+                                  QStringLiteral("1099-NEC-fonts-in-parts.pdf"), parts);
+    testing_support::SaveArtifact(QStringLiteral("print"),
+                                  QStringLiteral("1099-NEC-fonts-in-one-pass.pdf"), single);
 
     const auto header = [](const QString& path) {
         QFile file(path);
