@@ -122,6 +122,8 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFromTop2 = false,
     .slotFillShift = {0.07, 0.09, 0},
     .slotTopsFromFaceFile = true,
+    // A second face above the sheet's middle would print over the first.
+    .slotFaceTopMinimum = {0, 4.0, 0},
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
