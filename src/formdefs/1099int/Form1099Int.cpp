@@ -125,6 +125,8 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFromTop2 = false,
     .slotFillShift = {0.07, 0.09, 0},
     .slotTopsFromFaceFile = true,
+    // A second face above the sheet's middle would print over the first.
+    .slotFaceTopMinimum = {0, 4.0, 0},
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -132,7 +134,7 @@ constexpr PaperCopyLayout kPaper{
 constexpr PictureOverride kPictureOverrides[] = {
     {9, {161, 165, 70, 10}},
     {13, {11, 362, 217, 10}},
-    {14, {269, 358, 7, 6}},
+    {14, {252, 368, 7, 6}},
     {29, {413, 353, 19, 10}},
     {30, {413, 368, 19, 10}},
     {31, {477, 352, 60, 11}},
