@@ -238,6 +238,8 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
     options.size = static_cast<float>(pointSize);
     options.maskTins = maskTins != 0;
     options.dashPayerTin = dashPayerTin;
+    options.fitToBoxes = true;
+    options.faceLeftFromFill = face.paper.faceLeft - static_cast<float>(dataLeft);
     if (faceTop) {
         options.fitHeights = true;
         options.faceTopFromFill = static_cast<float>(*faceTop - dataTop);

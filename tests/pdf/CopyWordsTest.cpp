@@ -1,12 +1,15 @@
 // Every Copy B PDF as a recipient reads it, at the data offsets a new user has and with the
-// longest values of the fixtures: no value's word over a word of the face (caption, legend,
-// instruction), and no instruction word over another. The page of the same run without a record
-// shows which words are the face's.
+// longest values of the fixtures (names, streets and cities of two full lines): no value's word
+// over a word of the face (caption, legend, instruction) or over another value's, no instruction
+// word over another, and no word crossed by a rule the page draws. The page of the same run
+// without a record shows which words are the face's.
 #include "pdf/PdfFormFrame.h"
+#include "formdefs/FormDefinition.h"
 #include "pdf/PdfGenerator.h"
 
 #include "../support/TestSupport.h"
 #include "FormCopiesSupport.h"
+#include "PageRules.h"
 #include "PdfTestSupport.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "platform/Paths.h"
@@ -32,10 +35,19 @@ std::vector<WordBox> WordsOf(const pdf_test::PdfPages& pdf, int page) {
     return words;
 }
 
-class CopyWords : public ::testing::TestWithParam<size_t> {};
+// Every form of the registry with a Copy B PDF.
+std::vector<const FormDefinition*> PdfForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPdfFormLayout(definition->info.id))
+            forms.push_back(definition);
+    return forms;
+}
 
-TEST_P(CopyWords, NoValueOverTheFaceAndNoInstructionOverAnother) {
-    const PdfFormLayout& layout = PdfFormLayouts()[GetParam()];
+class CopyWords : public ::testing::TestWithParam<const FormDefinition*> {};
+
+TEST_P(CopyWords, NoValueOverTheFaceAndNoWordOverAnotherOrCrossedByARule) {
+    const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
     const std::string name = layout.jobFormName;
     const std::vector<double> offsets = face_test::DefaultOffsets(layout.form);
     ASSERT_GE(offsets.size(), 2u) << name << " has a PDF layout but no print options";
@@ -71,6 +83,8 @@ TEST_P(CopyWords, NoValueOverTheFaceAndNoInstructionOverAnother) {
         ASSERT_FALSE(values.empty()) << "no value read back";
         for (const auto& clash : testing_support::Clashes(values, &blank, kSlack))
             ADD_FAILURE() << what << ": value " << testing_support::Describe(clash);
+        for (const auto& clash : testing_support::Clashes(values, nullptr, kSlack))
+            ADD_FAILURE() << what << ": value " << testing_support::Describe(clash);
         std::vector<WordBox> instructions;
         for (const WordBox& w : blank)
             if (w.top >= layout.instructionsTop - 0.01)
@@ -78,15 +92,19 @@ TEST_P(CopyWords, NoValueOverTheFaceAndNoInstructionOverAnother) {
         ASSERT_FALSE(instructions.empty()) << "no instructions read back";
         for (const auto& clash : testing_support::Clashes(instructions, nullptr, kSlack))
             ADD_FAILURE() << what << ": instruction " << testing_support::Describe(clash);
+        const std::vector<pdf_test::PageRule> rules =
+            pdf_test::ReadPageRules(job.outputPath, duplex ? 1 : 0);
+        ASSERT_FALSE(rules.empty()) << "no rule read back";
+        for (const auto& crossing : pdf_test::WordsCrossed(page, rules))
+            ADD_FAILURE() << what << ": " << pdf_test::Describe(crossing);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayout, CopyWords,
-                         ::testing::Range<size_t>(0, PdfFormLayouts().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name = PdfFormLayouts()[info.param].jobFormName;
-                             std::erase(name, '-');
-                             return "F" + name;
+INSTANTIATE_TEST_SUITE_P(Forms, CopyWords, ::testing::ValuesIn(PdfForms()),
+                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
+                             std::string name = info.param->info.shortCode;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 } // namespace

@@ -1,12 +1,14 @@
 // Every paper module's printed copies as a recipient reads them, rendered through a PDF printer
-// at the data offsets a new user has and with the longest values of the fixtures: no value's
-// word over a word of the face (caption, legend, instruction) or over another value's, and no
-// instruction word over another, in every copy row the print options offer. The same run without a selected record
+// at the data offsets a new user has and with the longest values of the fixtures (names, streets
+// and cities of two full lines): no value's word over a word of the face (caption, legend,
+// instruction) or over another value's, no instruction word over another, and no word crossed
+// by a rule the page draws, in every copy row the print options offer. The same run without a selected record
 // shows which words are the face's.
 #include "PdfText.h"
 #include "PrintTestSupport.h"
 
 #include "../pdf/FormCopiesSupport.h"
+#include "../pdf/PageRules.h"
 #include "document/PanelwrightDoc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceBoxes.h"
@@ -82,7 +84,16 @@ std::vector<WordBox> PageWords(const QString& pdf, int page) {
     return Boxes(print_test::ReadPdfWords(pdf, page), font);
 }
 
-class CopyWordsPaper : public ::testing::Test {
+// Every form of the registry with printed copies.
+std::vector<const FormDefinition*> PaperForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPaperModule(definition->info.id))
+            forms.push_back(definition);
+    return forms;
+}
+
+class CopyWordsPaper : public ::testing::TestWithParam<const FormDefinition*> {
 protected:
     void SetUp() override {
         m_doc.OnNewDocument();
@@ -92,9 +103,9 @@ protected:
     CPanelwrightDoc m_doc;
 };
 
-TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyRow) {
-    ASSERT_FALSE(PaperModules().empty());
-    for (const PaperModule& module : PaperModules()) {
+TEST_P(CopyWordsPaper, NoWordOverAnotherOrCrossedByARuleInEveryCopyRow) {
+    {
+        const PaperModule& module = *FindPaperModule(GetParam()->info.id);
         const std::string form = module.definition->info.shortCode;
         SCOPED_TRACE(form);
         const FormDefinition& definition = *module.definition;
@@ -140,8 +151,12 @@ TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyR
                 '_');
             const int side = row.duplex ? 1 : 0;
             c.entries = row.duplex ? "111111" : "111";
-            const std::vector<WordBox> page =
-                PageWords(print_test::RenderRun(c, QString::fromStdString(safe)), side);
+            const QString pagePdf = print_test::RenderRun(c, QString::fromStdString(safe));
+            const std::vector<WordBox> page = PageWords(pagePdf, side);
+            const std::vector<pdf_test::PageRule> rules = pdf_test::ReadPageRules(pagePdf, side);
+            ASSERT_FALSE(rules.empty()) << what << ": no rule read back";
+            for (const auto& crossing : pdf_test::WordsCrossed(page, rules))
+                ADD_FAILURE() << what << ": " << pdf_test::Describe(crossing);
             c.entries = row.duplex ? "000000" : "000";
             const std::vector<WordBox> blank =
                 PageWords(print_test::RenderRun(c, QString::fromStdString(safe + "-blank")), side);
@@ -169,5 +184,12 @@ TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyR
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, CopyWordsPaper, ::testing::ValuesIn(PaperForms()),
+                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
+                             std::string name = info.param->info.shortCode;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace

@@ -98,8 +98,9 @@ constexpr FillItem kFill[] = {
     {FillItem::Check, 0.02f, 1.85f, {f::kVoid}, "AC"},
     {FillItem::Check, 0.02f, 2.65f, {f::kCorrected}},
     // One block, so a name of two lines pushes the street down rather than print over it.
-    {FillItem::AddressBlock, 0.50f, 0.00f,
-     {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
+    InBox({FillItem::AddressBlock, 0.50f, 0.00f,
+           {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
+          {0.22f, 0.25f, 1.22f, 3.65f}),
     {FillItem::PayerTin, 1.38f, 0.00f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.38f, 1.85f, {f::kRecipientTin}},
     // The recipient's block is closed by lines.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 FaceCanvas::~FaceCanvas() = default;
 
@@ -62,6 +63,8 @@ float ShiftedCanvas::ValueHeight(float size, const std::string& text) const {
 namespace {
 
 constexpr float kSmallestFitSize = 6;
+// A name, street or city of two lines in a box made for one takes smaller type still.
+constexpr float kSmallestBlockSize = 4;
 constexpr float kRuleMargin = 0.03f; // inches kept clear of a box's right rule
 
 bool OnMedia(FaceMedia item, FaceMedia canvas) {
@@ -158,6 +161,65 @@ std::string ChoiceName(const std::string& text, std::span<const char* const> cho
         index = index * 10 + (c - '0');
     }
     return index < static_cast<int>(choices.size()) ? std::string(choices[index]) : std::string();
+}
+
+// The left-aligned values that share one box on the face (a name, its street and its city
+// line) form one block: each starts below the lines before it, and a block of more lines than
+// its box holds below its first place (a name or street broken in two) steps down in size, below
+// the smallest size of a single line where it must, rather than run onto the box's bottom rule
+// and the caption below.
+template <typename Placed>
+void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float faceTopFromFill) {
+    auto inBlock = [](const FillItem& item) {
+        return item.box.bottom > 0 && item.align == FaceAlign::Left &&
+               item.style != FillItem::Check;
+    };
+    auto sameBox = [](const FaceRect& a, const FaceRect& b) {
+        return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+    };
+    std::vector<bool> done(placed.size(), false);
+    for (size_t first = 0; first < placed.size(); ++first) {
+        if (done[first] || !inBlock(*placed[first].item))
+            continue;
+        const FaceRect& box = placed[first].item->box;
+        std::vector<Placed*> block;
+        for (size_t k = first; k < placed.size(); ++k)
+            if (!done[k] && inBlock(*placed[k].item) && sameBox(placed[k].item->box, box)) {
+                done[k] = true;
+                block.push_back(&placed[k]);
+            }
+        size_t lines = 0;
+        for (const Placed* p : block)
+            lines += 1 + static_cast<size_t>(std::count(p->text.begin(), p->text.end(), '\n'));
+        if (lines < 2 || canvas.ValueHeight(block.front()->size, "X") <= 0)
+            continue;
+        std::vector<float> tops(block.size());
+        // The block at size `cap` (no value larger than it has): its values' tops and its bottom.
+        auto layOut = [&](float cap) {
+            float below = -1e9f;
+            float bottom = 0;
+            for (size_t i = 0; i < block.size(); ++i) {
+                const float size = std::min(block[i]->size, cap);
+                tops[i] = std::max(block[i]->top, below);
+                const float height = canvas.ValueHeight(size, block[i]->text);
+                bottom = std::max(bottom, tops[i] + height);
+                below = tops[i] + canvas.ValueHeight(size, block[i]->text + "\r\nX") -
+                        canvas.ValueHeight(size, "X");
+            }
+            return bottom;
+        };
+        const float room = box.bottom + faceTopFromFill - kRuleMargin;
+        float cap = 0;
+        for (const Placed* p : block)
+            cap = std::max(cap, p->size);
+        while (cap > kSmallestBlockSize && layOut(cap) > room)
+            cap = std::max(kSmallestBlockSize, cap - 0.5f);
+        layOut(cap);
+        for (size_t i = 0; i < block.size(); ++i) {
+            block[i]->top = tops[i];
+            block[i]->size = std::min(block[i]->size, cap);
+        }
+    }
 }
 
 } // namespace
@@ -265,6 +327,14 @@ void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& recor
 void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const FacePlacement& at,
                    const FormRecords& records, int row, const std::string& copy,
                    const FillOptions& options) {
+    struct Placed {
+        const FillItem* item;
+        float top;
+        float left;
+        float size;
+        std::string text;
+    };
+    std::vector<Placed> placed;
     for (const FillItem& item : items) {
         if (!OnMedia(item.media, canvas.Media()) || !ShowsOnCopy(item.copies, copy))
             continue;
@@ -275,7 +345,7 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
                 top = o.top;
                 left = o.left;
             }
-        const std::string text = FillText(item, records, row, options);
+        std::string text = FillText(item, records, row, options);
         // A mark or an amount shows nothing unless set; every other value is drawn even when
         // empty.
         if ((item.style == FillItem::Check || item.style == FillItem::NonZero ||
@@ -289,18 +359,15 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
             while (size > kSmallestFitSize && WidestLine(canvas, size, text) > room)
                 size = std::max(kSmallestFitSize, size - 0.5f);
         }
-        // A block of more lines than its box holds below its place (a name broken in two)
-        // steps down in size rather than run onto the box's bottom rule and the caption below.
-        if (options.fitHeights && item.box.bottom > 0 && item.align == FaceAlign::Left &&
-            text.find('\n') != std::string::npos) {
-            const float room = item.box.bottom + options.faceTopFromFill - top - kRuleMargin;
-            while (size > kSmallestFitSize && canvas.ValueHeight(size, text) > room)
-                size = std::max(kSmallestFitSize, size - 0.5f);
-        }
-        if (item.align == FaceAlign::Left)
-            canvas.Value(top, left, size, text);
+        placed.push_back({&item, top, left, size, std::move(text)});
+    }
+    if (options.fitHeights)
+        FitBlocks(canvas, placed, options.faceTopFromFill);
+    for (const Placed& p : placed) {
+        if (p.item->align == FaceAlign::Left)
+            canvas.Value(p.top, p.left, p.size, p.text);
         else
-            canvas.Text(top, left, FaceFont::Regular, size, item.align, text);
+            canvas.Text(p.top, p.left, FaceFont::Regular, p.size, p.item->align, p.text);
     }
 }
 
