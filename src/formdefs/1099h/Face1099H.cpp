@@ -149,7 +149,7 @@ constexpr InstructionLine kInstructions[] = {
     {1.60f, 2.40f, false, "Coverage Tax Credit, and its instructions for more"},
     {1.73f, 2.40f, false, "details on qualified recipients and how to figure any"},
     {1.86f, 2.40f, false, "credit that you may be able to take on your Form 1040,"},
-    {1.99f, 2.40f, false, "1040NR, 1040-SS, or 1040-PR."},
+    {1.99f, 2.40f, false, "1040-SR, 1040-NR, or 1040-SS."},
     {2.16f, 2.40f, true, "Recipient’s taxpayer identification number (TIN)."},
     {2.29f, 2.40f, false, "For your protection, this form may show only the last"},
     {2.42f, 2.40f, false, "four digits of your TIN (social security number (SSN),"},

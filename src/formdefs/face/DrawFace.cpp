@@ -287,6 +287,8 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
     case FillItem::Date:
         return OneLine(FormatYyyymmddAsMdy(cell(0)));
     case FillItem::PayerTin:
+        // Never masked, whatever the copy's masking: the IRS lets a filer truncate the
+        // recipient's TIN only, never its own.
         return OneLine(options.dashPayerTin ? DashedPayerTin(cell(0)) : cell(0));
     case FillItem::RecipientTin:
         return OneLine(options.maskTins ? MaskTin(cell(0)) : cell(0));

@@ -21,7 +21,8 @@ std::string FaceYearText(const std::string& text, const std::string& taxYear);
 
 struct FillOptions {
     float size = 8;
-    bool maskTins = true;     // the recipient's TIN shows only its last four digits
+    // The recipient's TIN shows only its last four digits; the filer's own is never masked.
+    bool maskTins = true;
     bool dashPayerTin = true; // nine digits show as two, a dash and seven; false: as stored
     // Values are fitted to their face boxes when set: the face's origin minus the fill's, in
     // inches across (the boxes are in the face's coordinates).
