@@ -250,7 +250,7 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
 void PrintFormInstructions(const FormFace& face, CPage* page, double top,
                            const std::string& taxYear) {
     PaperFaceCanvas canvas(page, top, face.paper.faceLeft + face.paper.instructionsLeft);
-    FaceInstructions block = face.instructions;
+    FaceInstructions block = InstructionsFor(face, taxYear);
     if (face.paper.instructionsSize > 0)
         block.lineSize = face.paper.instructionsSize;
     DrawInstructions(canvas, block, taxYear, taxYear.empty() ? taxYear : PreviousTaxYear(taxYear));

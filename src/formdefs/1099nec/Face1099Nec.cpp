@@ -114,16 +114,17 @@ constexpr FaceItem kFace[] = {
     CopyLine(1.78f, "when required.", "2"),
     CopyLine(1.27f, "Copy C", "C"),
     CopyLine(1.47f, "For Payer", "C"),
-    // The notice keeps above the state row's rule at 2.55.
+    // The notice keeps above the state row's rule at 2.55 on paper too, where its type stands
+    // lower.
     CopyLine(1.66f, "For Privacy Act", "C", false, 7),
-    CopyLine(1.76f, "and Paperwork", "C", false, 7),
-    CopyLine(1.86f, "Reduction Act", "C", false, 7),
-    CopyLine(1.96f, "Notice, see the", "C", false, 7),
-    CopyLine(2.06f, "{year} General", "C", true, 7),
-    CopyLine(2.16f, "Instructions for", "C", true, 7),
-    CopyLine(2.26f, "Certain", "C", true, 7),
-    CopyLine(2.36f, "Information", "C", true, 7),
-    CopyLine(2.46f, "Returns.", "C", true, 7),
+    CopyLine(1.755f, "and Paperwork", "C", false, 7),
+    CopyLine(1.85f, "Reduction Act", "C", false, 7),
+    CopyLine(1.945f, "Notice, see the", "C", false, 7),
+    CopyLine(2.04f, "{year} General", "C", true, 7),
+    CopyLine(2.135f, "Instructions for", "C", true, 7),
+    CopyLine(2.23f, "Certain", "C", true, 7),
+    CopyLine(2.325f, "Information", "C", true, 7),
+    CopyLine(2.42f, "Returns.", "C", true, 7),
     // Footer
     FaceText(3.11f, 0.22f, "Form", 8),
     FaceBold(3.09f, 0.50f, "1099-NEC", 10),

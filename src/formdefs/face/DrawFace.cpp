@@ -65,6 +65,9 @@ namespace {
 constexpr float kSmallestFitSize = 6;
 // A name, street or city of two lines in a box made for one takes smaller type still.
 constexpr float kSmallestBlockSize = 4;
+// Inches a text's capitals stand below its top, per point of its size (Helvetica's ascent less
+// its cap height: 0.925 - 0.718 of the size).
+constexpr float kAscentOverCap = 0.207f / 72;
 constexpr float kRuleMargin = 0.03f; // inches kept clear of a box's right rule
 
 bool OnMedia(FaceMedia item, FaceMedia canvas) {
@@ -200,7 +203,9 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
             float bottom = 0;
             for (size_t i = 0; i < block.size(); ++i) {
                 const float size = std::min(block[i]->size, cap);
-                tops[i] = std::max(block[i]->top, below);
+                // Smaller type starts its letters where the full size would: a line's letters
+                // stand below its top by the font's ascent less its cap height.
+                tops[i] = std::max(block[i]->top + (block[i]->size - size) * kAscentOverCap, below);
                 const float height = canvas.ValueHeight(size, block[i]->text);
                 bottom = std::max(bottom, tops[i] + height);
                 below = tops[i] + canvas.ValueHeight(size, block[i]->text + "\r\nX") -
@@ -384,6 +389,15 @@ void DrawInstructions(FaceCanvas& canvas, const FaceInstructions& in, const std:
                     PageText(line.text, taxYear, previousYear));
     for (float top : in.bulletTops)
         canvas.Text(top, in.bulletLeft, FaceFont::Bold, in.lineSize, FaceAlign::Left, "\x95");
+}
+
+const FaceInstructions& InstructionsFor(const FormFace& face, const std::string& taxYear) {
+    const int year = platform::CAtoi(taxYear);
+    const FaceInstructions* chosen = &face.instructions;
+    for (const LaterInstructions& later : face.laterInstructions)
+        if (year >= later.fromTaxYear)
+            chosen = &later.instructions;
+    return *chosen;
 }
 
 void DrawFaceInstructions(FaceCanvas& canvas, const FormFace& face) {

@@ -49,6 +49,9 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
 void DrawInstructions(FaceCanvas& canvas, const FaceInstructions& instructions,
                       const std::string& taxYear = std::string(),
                       const std::string& previousYear = std::string());
+// The instructions a copy of `taxYear` shows: those of the newest revision the face has for that
+// year (the face's own for an empty or unreadable year).
+const FaceInstructions& InstructionsFor(const FormFace& face, const std::string& taxYear);
 // The face's instructions where the canvas's output places them, from the copy's top-left.
 void DrawFaceInstructions(FaceCanvas& canvas, const FormFace& face);
 

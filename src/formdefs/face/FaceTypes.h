@@ -212,6 +212,12 @@ struct FacePlacement {
     float instructionsSize = 0;
 };
 
+// The instructions of a later revision of the IRS's form, for copies of `fromTaxYear` and after.
+struct LaterInstructions {
+    int fromTaxYear;
+    FaceInstructions instructions;
+};
+
 // Everything a form's copy shows besides its record values' texts.
 struct FormFace {
     std::span<const FaceItem> items{};
@@ -219,4 +225,6 @@ struct FormFace {
     FaceInstructions instructions{};
     FacePlacement pdf{};
     FacePlacement paper{};
+    // Revisions whose instructions replace `instructions` from a tax year on, oldest first.
+    std::span<const LaterInstructions> laterInstructions{};
 };

@@ -6,6 +6,10 @@
 
 #include "formdefs/w2g/RecordFieldsW2G.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace {
 
 namespace f = layout::w2g;
@@ -140,7 +144,7 @@ constexpr FaceItem kFaceItems[] = {
 // The copies besides Copy B: their legends and VOID squares.
 constexpr auto kFace = Joined(kFaceItems,
                               CopyHeading(2.82f, 8.00f, "C", "Copy C", "For Winner's", "Records"),
-                              PayerCopyLegend(2.82f, 8.00f, "D", "Copy D", 3.20f),
+                              PayerCopyLegend(2.82f, 8.00f, "D", "Copy D", 3.15f),
                               StateCopyLegend(2.82f, 8.00f),
                               RecipientStateCopyLegend(2.82f, 8.00f));
 
@@ -180,7 +184,7 @@ constexpr FillItem kPdfFill[] = {
 };
 constexpr auto kFill = LessShift(kPdfFill, 0.0f, 0.20f);
 
-// The IRS's instructions to the winner (Rev. December 2023), from the instructions top.
+// The IRS's instructions to the winner, from the instructions top.
 constexpr InstructionLine kInstructions[] = {
     {0.30f, 0.50f, true, "Box 1."},
     {0.30f, 0.90f, false, "The payer must furnish a"},
@@ -237,14 +241,42 @@ constexpr InstructionLine kInstructions[] = {
 // a long city line ends inside the box rather than run into box 5.
 constexpr FillOverride kPaperOverrides[] = {{f::kPayerName, 0.55f, 0.30f}};
 
+// From payments of 2026 the IRS's minimum threshold for slot machines, bingo, keno and the other
+// wagers is $2,000 (Form W-2G, Rev. January 2026); the rest of the text stands.
+constexpr InstructionLine Raised2026(InstructionLine line) {
+    constexpr std::pair<std::string_view, const char*> kRaised[] = {
+        {"1. $1,200 or more in gambling", "1. $2,000 or more in gambling"},
+        {"2. $1,500 or more in winnings (reduced by the",
+         "2. $2,000 or more in winnings (reduced by the"},
+        {"4. $600 or more in gambling winnings (except winnings",
+         "4. $2,000 or more in gambling winnings (except winnings"},
+    };
+    for (const auto& [from, to] : kRaised)
+        if (std::string_view(line.text) == from)
+            line.text = to;
+    return line;
+}
+constexpr auto kInstructions2026 = [] {
+    std::array<InstructionLine, std::size(kInstructions)> lines{};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = Raised2026(kInstructions[i]);
+    return lines;
+}();
+constexpr FaceInstructions kWinnerInstructions{"Instructions to Winner", 0.05f, 0.50f, 12, 9,
+                                               kInstructions};
+constexpr FaceInstructions kWinnerInstructions2026{"Instructions to Winner", 0.05f, 0.50f, 12, 9,
+                                                   kInstructions2026};
+constexpr LaterInstructions kLaterInstructions[] = {{2026, kWinnerInstructions2026}};
+
 const FormFace kW2g = {
     kFace,
     kFill,
-    {"Instructions to Winner", 0.05f, 0.50f, 12, 9, kInstructions},
+    kWinnerInstructions,
     {0.0f, 0.0f, 0.20f, {}},
     // The printed instructions stand 0.10 in further left, where the right column's lines end
     // before the page's printing edge.
     {0.0f, 0.0f, 0.20f, kPaperOverrides, 0.0f, -0.10f},
+    kLaterInstructions,
 };
 
 } // namespace
