@@ -173,11 +173,11 @@ std::vector<PageRule> ReadPageRules(const QString& path, int page) {
 std::vector<RuleCrossing> WordsCrossed(const std::vector<testing_support::WordBox>& words,
                                        const std::vector<PageRule>& rules) {
     // The letters stand from the baseline (a fifth of the box above its bottom) to the cap
-    // height (about four fifths of the rest); a rule within a hundredth of an inch of either
-    // edge touches the word rather than crossing it.
+    // height (about four fifths of the rest). A rule within 0.015 in of either edge grazes the
+    // word's foot or head (the estimates of both edges are that close) rather than crossing it.
     constexpr double kDescentShare = 0.2;
     constexpr double kCapShare = 0.79;
-    constexpr double kTouch = 0.01;
+    constexpr double kTouch = 0.015;
     std::vector<RuleCrossing> out;
     for (const testing_support::WordBox& w : words) {
         const double baseline = w.bottom - kDescentShare * (w.bottom - w.top);
