@@ -3,6 +3,7 @@
 // over a word of the face (caption, legend, instruction) or over another value's, no instruction
 // word over another, and no word crossed by a rule the page draws. The page of the same run
 // without a record shows which words are the face's.
+#include "pdf/FunctionsPrintHaru.h"
 #include "pdf/PdfFormFrame.h"
 #include "formdefs/FormDefinition.h"
 #include "pdf/PdfGenerator.h"
@@ -33,6 +34,39 @@ std::vector<WordBox> WordsOf(const pdf_test::PdfPages& pdf, int page) {
     for (const pdf_test::Word& w : pdf.words.at(static_cast<size_t>(page)))
         words.push_back({w.text, w.left, w.top, w.right, w.bottom});
     return words;
+}
+
+// The rule check itself, on a LibHaru page: a rule through a word's letters (across or down,
+// drawn in place or in a part the page shares) is found; one under a word, or a box around it,
+// is not.
+TEST(CopyWordsCheck, FindsAWordCrossedByARuleOnALibHaruPage) {
+    const QString path = platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("rules")),
+                                            QStringLiteral("rules.pdf"));
+    {
+        HaruDocument document;
+        ASSERT_TRUE(document.CompressAll());
+        PdfCanvas& page = document.AddLetterPage();
+        if (page.BeginRepeatedPart("rules")) {
+            PdfDrawLine(page, 1.08f, 0.9f, 1.08f, 2.5f); // through "Struck"
+            page.EndRepeatedPart();
+        }
+        PdfDrawText(page, 1.0f, 1.0f, PdfFont::Helvetica, 10, "Struck", kAlignLeft);
+        PdfDrawText(page, 2.0f, 1.0f, PdfFont::Helvetica, 10, "Split", kAlignLeft);
+        PdfDrawLine(page, 1.9f, 1.12f, 2.3f, 1.12f); // down through "Split"
+        PdfDrawText(page, 3.0f, 1.0f, PdfFont::Helvetica, 10, "Underlined", kAlignLeft);
+        PdfDrawLine(page, 3.15f, 0.9f, 3.15f, 2.5f);
+        PdfDrawBox(page, 3.9f, 0.9f, 4.3f, 2.5f);
+        PdfDrawText(page, 4.0f, 1.0f, PdfFont::Helvetica, 10, "Boxed", kAlignLeft);
+        std::string error;
+        ASSERT_TRUE(document.SaveToFile(path, &error)) << error;
+    }
+    const pdf_test::PdfPages pdf = pdf_test::ReadPdf(path);
+    ASSERT_EQ(pdf.pageCount, 1);
+    std::vector<std::string> crossed;
+    for (const pdf_test::RuleCrossing& c :
+         pdf_test::WordsCrossed(WordsOf(pdf, 0), pdf_test::ReadPageRules(path, 0)))
+        crossed.push_back(c.word.text);
+    EXPECT_EQ(crossed, (std::vector<std::string>{"Struck", "Split"}));
 }
 
 // Every form of the registry with a Copy B PDF.

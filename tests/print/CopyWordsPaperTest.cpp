@@ -12,7 +12,9 @@
 #include "document/PanelwrightDoc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceBoxes.h"
+#include "print/Page.h"
 #include "print/PaperModule.h"
+#include "print/SharedFormParts.h"
 #include "support/WordBoxes.h"
 
 #include <QFile>
@@ -82,6 +84,27 @@ std::vector<WordBox> PageWords(const QString& pdf, int page) {
     const FontHeights font = ReadFontHeights(pdf);
     EXPECT_GT(font.ascent, 0) << "no font heights in " << pdf.toStdString();
     return Boxes(print_test::ReadPdfWords(pdf, page), font);
+}
+
+// The rule check itself, on a printed page: a rule through a word's letters (across or down)
+// is found; one under a word, or a box around it, is not.
+TEST(CopyWordsPaperCheck, FindsAWordCrossedByARuleOnAPrintedPage) {
+    const QString pdf = print_test::RenderPage(QStringLiteral("rule-crossings"), [](CPage* page) {
+        page->SetFont(kFormFace);
+        page->PrintPlainInches(1.0, 1.0, 0, 10, "Struck");
+        page->DrawLineInches(1.08, 0.9, 1.08, 2.5, 1, 0);
+        page->PrintPlainInches(2.0, 1.0, 0, 10, "Split");
+        page->DrawLineInches(1.9, 1.12, 2.3, 1.12, 1, 0);
+        page->PrintPlainInches(3.0, 1.0, 0, 10, "Underlined");
+        page->DrawLineInches(3.18, 0.9, 3.18, 2.5, 1, 0);
+        page->DrawBoxInches(3.9, 0.9, 4.3, 2.5, 1, 0, 0);
+        page->PrintPlainInches(4.0, 1.0, 0, 10, "Boxed");
+    });
+    std::vector<std::string> crossed;
+    for (const pdf_test::RuleCrossing& c :
+         pdf_test::WordsCrossed(PageWords(pdf, 0), pdf_test::ReadPageRules(pdf, 0)))
+        crossed.push_back(c.word.text);
+    EXPECT_EQ(crossed, (std::vector<std::string>{"Struck", "Split"}));
 }
 
 // Every form of the registry with printed copies.
