@@ -5,7 +5,9 @@
 // without a record shows which words are the face's.
 #include "pdf/FunctionsPrintHaru.h"
 #include "pdf/PdfFormFrame.h"
+#include "document/FormTables.h"
 #include "formdefs/FormDefinition.h"
+#include "formdefs/TableRecords.h"
 #include "pdf/PdfGenerator.h"
 
 #include "../support/TestSupport.h"
@@ -126,6 +128,13 @@ TEST_P(CopyWords, NoValueOverTheFaceAndNoWordOverAnotherOrCrossedByARule) {
         ASSERT_FALSE(instructions.empty()) << "no instructions read back";
         for (const auto& clash : testing_support::Clashes(instructions, nullptr, kSlack))
             ADD_FAILURE() << what << ": instruction " << testing_support::Describe(clash);
+        // Every value, at its longest and in smaller type where it must, inside its own box.
+        const double fillTop =
+            offsets[1] + (layout.fill == PdfFormLayout::Fill::CopyAware ? 0.02 : 0.0);
+        face_test::ExpectValuesInTheirBoxes(page, layout.face(), FaceMedia::Pdf, "B",
+                                            TableRecords(table, g_formFieldCount[layout.form]), 0,
+                                            layout.faceTop, layout.face().pdf.faceLeft, fillTop,
+                                            offsets[0] + layout.fillLeftAdjust, what);
         const std::vector<pdf_test::PageRule> rules =
             pdf_test::ReadPageRules(job.outputPath, duplex ? 1 : 0);
         ASSERT_FALSE(rules.empty()) << "no rule read back";

@@ -68,6 +68,8 @@ constexpr float kSmallestBlockSize = 4;
 // Inches a text's capitals stand below its top, per point of its size (Helvetica's ascent less
 // its cap height: 0.925 - 0.718 of the size).
 constexpr float kAscentOverCap = 0.207f / 72;
+// Inches a caption's line takes per point of its size, from its top to its descenders' foot.
+constexpr float kCaptionHeight = 1.132f / 72;
 constexpr float kRuleMargin = 0.03f; // inches kept clear of a box's right rule
 
 bool OnMedia(FaceMedia item, FaceMedia canvas) {
@@ -168,11 +170,13 @@ std::string ChoiceName(const std::string& text, std::span<const char* const> cho
 
 // The left-aligned values that share one box on the face (a name, its street and its city
 // line) form one block: each starts below the lines before it, and a block of more lines than
-// its box holds below its first place (a name or street broken in two) steps down in size, below
-// the smallest size of a single line where it must, rather than run onto the box's bottom rule
-// and the caption below.
+// its box holds below its first place (a name or street broken in two) steps down in size, then
+// rises toward the captions above it in the box, then steps down below the smallest size of a
+// single line where it must, rather than run onto the box's bottom rule and the caption below.
+// `captions` are the face's texts on this copy, in the face's coordinates.
 template <typename Placed>
-void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float faceTopFromFill) {
+void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float faceTopFromFill,
+               const std::vector<const FaceItem*>& captions) {
     auto inBlock = [](const FillItem& item) {
         return item.box.bottom > 0 && item.align == FaceAlign::Left &&
                item.style != FillItem::Check;
@@ -196,6 +200,15 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
             lines += 1 + static_cast<size_t>(std::count(p->text.begin(), p->text.end(), '\n'));
         if (lines < 2 || canvas.ValueHeight(block.front()->size, "X") <= 0)
             continue;
+        // How far the block may rise: to just below the lowest caption above it in its box.
+        float ceiling = box.top + faceTopFromFill;
+        for (const FaceItem* c : captions) {
+            const float bottom = c->top + c->size * kCaptionHeight + faceTopFromFill;
+            if (c->top >= box.top && c->left >= box.left && c->left < box.right &&
+                c->top + faceTopFromFill < block.front()->top)
+                ceiling = std::max(ceiling, bottom);
+        }
+        float lift = 0;
         std::vector<float> tops(block.size());
         // The block at size `cap` (no value larger than it has): its values' tops and its bottom.
         auto layOut = [&](float cap) {
@@ -205,7 +218,8 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
                 const float size = std::min(block[i]->size, cap);
                 // Smaller type starts its letters where the full size would: a line's letters
                 // stand below its top by the font's ascent less its cap height.
-                tops[i] = std::max(block[i]->top + (block[i]->size - size) * kAscentOverCap, below);
+                tops[i] = std::max(
+                    block[i]->top - lift + (block[i]->size - size) * kAscentOverCap, below);
                 const float height = canvas.ValueHeight(size, block[i]->text);
                 bottom = std::max(bottom, tops[i] + height);
                 below = tops[i] + canvas.ValueHeight(size, block[i]->text + "\r\nX") -
@@ -217,6 +231,11 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
         float cap = 0;
         for (const Placed* p : block)
             cap = std::max(cap, p->size);
+        while (cap > kSmallestFitSize && layOut(cap) > room)
+            cap = std::max(kSmallestFitSize, cap - 0.5f);
+        if (layOut(cap) > room)
+            lift = std::clamp(layOut(cap) - room, 0.0f,
+                              std::max(0.0f, block.front()->top - ceiling));
         while (cap > kSmallestBlockSize && layOut(cap) > room)
             cap = std::max(kSmallestBlockSize, cap - 0.5f);
         layOut(cap);
@@ -328,12 +347,12 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
 void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& records, int row,
               const std::string& copy, const FillOptions& options) {
     DrawFillItems(canvas, face.fill, PlacementFor(face, canvas.Media()), records, row, copy,
-                  options);
+                  options, face.items);
 }
 
 void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const FacePlacement& at,
                    const FormRecords& records, int row, const std::string& copy,
-                   const FillOptions& options) {
+                   const FillOptions& options, std::span<const FaceItem> faceItems) {
     struct Placed {
         const FillItem* item;
         float top;
@@ -368,8 +387,14 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
         }
         placed.push_back({&item, top, left, size, std::move(text)});
     }
-    if (options.fitHeights)
-        FitBlocks(canvas, placed, options.faceTopFromFill);
+    if (options.fitHeights) {
+        std::vector<const FaceItem*> captions;
+        for (const FaceItem& f : faceItems)
+            if (f.kind == FaceItem::Text && OnMedia(f.media, canvas.Media()) &&
+                ShowsOnCopy(f.copies, copy))
+                captions.push_back(&f);
+        FitBlocks(canvas, placed, options.faceTopFromFill, captions);
+    }
     for (const Placed& p : placed) {
         if (p.item->align == FaceAlign::Left)
             canvas.Value(p.top, p.left, p.size, p.text);

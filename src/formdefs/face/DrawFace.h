@@ -39,10 +39,11 @@ struct FillOptions {
 void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& records, int row,
               const std::string& copy, const FillOptions& options);
 
-// The fill items of the canvas's output among `items`, placed as `at` says.
+// The fill items of the canvas's output among `items`, placed as `at` says; a block fitted to
+// its box's height may rise toward the captions of `faceItems` above it.
 void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const FacePlacement& at,
                    const FormRecords& records, int row, const std::string& copy,
-                   const FillOptions& options);
+                   const FillOptions& options, std::span<const FaceItem> faceItems = {});
 
 // The instructions, their block's top-left at the canvas's origin; "{year}" in a line shows
 // `taxYear`, "{prevyear}" `previousYear`.
