@@ -1,6 +1,6 @@
 // Form 1099-R (Distributions From Pensions, Annuities, Retirement or Profit-Sharing Plans, IRAs,
-// Insurance Contracts, etc.): Copy B with the recipient instructions of the tax year's edition.
-// Tops from the copy's top, lefts from the page's left edge.
+// Insurance Contracts, etc.): Copy B with the recipient instructions of the 2025 edition (IRAs
+// from age 73, code Y). Tops from the copy's top, lefts from the page's left edge.
 #include "formdefs/face/Faces.h"
 
 #include "formdefs/face/CopyLegends.h"
