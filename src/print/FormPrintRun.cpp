@@ -6,6 +6,7 @@
 #include "platform/Heap.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
+#include "print/PrintJob.h"
 #include "formdefs/1096/Print1096.h"
 
 #include "print/JoinPdfFiles.h"
@@ -300,6 +301,24 @@ int PagesToPrint(const QPrinter& printer, const PrintChoices& choices) {
     return std::max(0, last - first + 1);
 }
 
+std::vector<int> RecordsOnPages(const PrintChoices& choices, int first, int last) {
+    const PaperRun run(choices);
+    std::vector<int> rows;
+    for (int pageNumber = std::max(1, first); pageNumber <= last; ++pageNumber) {
+        const RunPage page = run.pages.Page(pageNumber - 1);
+        if (page.kind == RunPageKind::Form1096)
+            continue;
+        const int faces = page.kind == RunPageKind::Copy ? std::clamp(page.faces, 1, 3) : 1;
+        for (int slot = 0; slot < faces; ++slot) {
+            const int row = page.rows[static_cast<size_t>(slot)];
+            // A duplex sheet shows its record on both sides.
+            if (row >= 0 && (rows.empty() || rows.back() != row))
+                rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
                             const PrintProgress& progress, PageDrawing drawing) {
     const auto [first, last] = PageSpan(printer, choices);
@@ -323,7 +342,7 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
         PaintPage(painter, area, run, pageNumber);
         if (progress && !progress(pageNumber - first + 1, total)) {
             printer.abort();
-            painter.end();
+            EndStoppedJob(painter, printer);
             // A file of part of the run is not what the user asked for.
             if (printer.outputFormat() == QPrinter::PdfFormat &&
                 !printer.outputFileName().isEmpty())

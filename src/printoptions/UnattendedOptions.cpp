@@ -19,7 +19,7 @@ void SaveOffsetsOrSay(const PrintOptionsFormDef& form, const std::vector<std::st
 }
 
 bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string& copyRequest,
-                              PrintRunSettings* run) {
+                              PrintRunSettings* run, const std::vector<int>& leftOut) {
     PrintOptionsInput input;
     input.row = SelectCopyListIndex(form, copyRequest);
     input.yearIndex = DefaultTaxYearIndex(YearListEntries(form.years), form.initialYear);
@@ -28,6 +28,9 @@ bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string
     input.offsetTexts.resize(form.offsets.size());
     input.records = FillPrintListFromRecords(form.form, form.recordColumn);
     CheckAllListItems(input.records);
+    for (const int row : leftOut)
+        if (row >= 0 && row < static_cast<int>(input.records.size()))
+            input.records[static_cast<size_t>(row)][0] = "0";
     input.printTableRows = Form1096TableRows(form, input.row);
     PrintRunSettings results;
     if (!ComputeResults(form, input, &results)) {

@@ -70,12 +70,15 @@ const FireFormDescriptor& Fire() {
             {'A', f::kBox10},
             {'B', f::kBox11},
             {'D', f::kBox13},
+            // Publication 1220's amount code E is the bond premium on Treasury obligations
+            // (box 12), D the bond premium on a tax-exempt bond (box 13).
             {'E', f::kBox12},
         },
         .combinedFiling = true,
         .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
+            // Publication 1220: 545-546 blank, the foreign country or U.S. possession at 547-586.
             {547, 586, K::Text, f::kBox7, -1, "", "foreign country or U.S. possession"},
             {587, 599, K::TextRight, f::kBox14, -1, "", "CUSIP number"},
             {600, 600, K::Mark, f::kFatca, -1, "", "FATCA filing requirement indicator"},

@@ -121,6 +121,8 @@ constexpr PictureOverride kPictureOverrides[] = {
     {10, {13, 139, 246, 22}},
     {11, {13, 178, 246, 10}},
     {12, {13, 204, 88, 10}},
+    // The face prints no "2nd TIN not." square: the box and its own caption end the account box.
+    {14, {250, 233, 8, 8}},
     {15, {300, 29, 64, 10}},
     {16, {300, 56, 64, 10}},
     {17, {300, 84, 64, 10}},
