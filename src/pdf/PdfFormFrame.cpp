@@ -124,7 +124,7 @@ void PdfFillFormRecord(const FormFace& face, PdfCanvas& page, const FormRecords&
 void PdfDrawFormInstructions(const FormFace& face, PdfCanvas& page, float top,
                              const std::string& taxYear) {
     PdfFaceCanvas canvas(page, top, face.pdf.faceLeft + face.pdf.instructionsLeft);
-    DrawInstructions(canvas, face.instructions, taxYear, PreviousTaxYear(taxYear));
+    DrawInstructions(canvas, InstructionsFor(face, taxYear), taxYear, PreviousTaxYear(taxYear));
 }
 
 void PdfDrawMailingPage(const PdfFormLayout& layout, PdfCanvas& page, const std::string& mask,

@@ -163,6 +163,22 @@ double CPage::MeasureTextHeightInches(int size, const std::string& text) {
     return ToInches(height, kVertRes);
 }
 
+double CPage::MeasureTextWidthInches(int size, const std::string& text) {
+    SaveState();
+    m_state.text = text;
+    if (size > 0)
+        m_state.pointSize = size;
+    m_state.flags = 0;
+    m_state.left = 0;
+    m_state.top = 0;
+    m_state.right = 0;
+    m_state.bottom = 0;
+    m_printer.MeasureText(m_state, m_lineSpacing);
+    const int width = m_state.lastRect.right - m_state.lastRect.left;
+    RestoreState();
+    return ToInches(width, kHorzRes);
+}
+
 double CPage::PrintInches(double row, double column, int flags, int size, const std::string& text) {
     if (HasMarkup(text))
         return PrintMarkup(row, column, flags, size, text);

@@ -175,6 +175,8 @@ public:
     // The height in inches of a plain text at `size` points as Print lays it out, every line
     // of it; the page's state is left as it was.
     double MeasureTextHeightInches(int size, const std::string& text);
+    // The width in inches of the text's widest line at `size` points (0: the current size).
+    double MeasureTextWidthInches(int size, const std::string& text);
 
     // State and units.
     PrintContext* GetDeviceContext() const { return m_state.dc; }

@@ -50,6 +50,10 @@ void PaperFaceCanvas::Value(float top, float left, float size, const std::string
     m_page->PrintPlainInches(m_top + top, m_left + left, 0, Points(size), text);
 }
 
+float PaperFaceCanvas::ValueWidth(float size, const std::string& text) const {
+    return static_cast<float>(m_page->MeasureTextWidthInches(Points(size), text));
+}
+
 float PaperFaceCanvas::ValueHeight(float size, const std::string& text) const {
     return static_cast<float>(m_page->MeasureTextHeightInches(Points(size), text));
 }

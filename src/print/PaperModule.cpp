@@ -227,6 +227,8 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
     options.size = static_cast<float>(pointSize);
     options.maskTins = maskTins != 0;
     options.dashPayerTin = dashPayerTin;
+    options.fitToBoxes = true;
+    options.faceLeftFromFill = face.paper.faceLeft - static_cast<float>(dataLeft);
     if (faceTop) {
         options.fitHeights = true;
         options.faceTopFromFill = static_cast<float>(*faceTop - dataTop);
@@ -237,7 +239,7 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
 void PrintFormInstructions(const FormFace& face, CPage* page, double top,
                            const std::string& taxYear) {
     PaperFaceCanvas canvas(page, top, face.paper.faceLeft + face.paper.instructionsLeft);
-    FaceInstructions block = face.instructions;
+    FaceInstructions block = InstructionsFor(face, taxYear);
     if (face.paper.instructionsSize > 0)
         block.lineSize = face.paper.instructionsSize;
     DrawInstructions(canvas, block, taxYear, taxYear.empty() ? taxYear : PreviousTaxYear(taxYear));

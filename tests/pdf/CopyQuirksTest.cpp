@@ -271,6 +271,8 @@ std::vector<Quirk> Quirks() {
          {},
          Reads({"If checked, indicates that loan origination fees and/or"},
                {"Do not deduct"})},
+        {"1098-E instructions: future developments", "1098-E", "2025", {},
+         Reads({"Future developments.", "to www.irs.gov/Form1098E."}, {})},
         {"1098-F instructions: box 1 names the $50,000 threshold", "1098-F", "2025", {},
          Reads({"suit, order, or agreement if the amount equals or exceeds $50,000."},
                {"is not deductible as a trade or business expense."})},

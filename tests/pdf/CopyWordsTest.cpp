@@ -1,12 +1,19 @@
 // Every Copy B PDF as a recipient reads it, at the data offsets a new user has and with the
-// longest values of the fixtures: no value's word over a word of the face (caption, legend,
-// instruction), no instruction word over another, and every word a quarter inch inside the
-// page's sides. The page of the same run without a record shows which words are the face's.
+// longest values of the fixtures (names, streets and cities of two full lines): no value's word
+// over a word of the face (caption, legend, instruction) or over another value's, no instruction
+// word over another, no word crossed by a rule the page draws, and every word a quarter inch
+// inside the page's sides. The page of the same run without a record shows which words are the
+// face's.
+#include "pdf/FunctionsPrintHaru.h"
 #include "pdf/PdfFormFrame.h"
+#include "document/FormTables.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/TableRecords.h"
 #include "pdf/PdfGenerator.h"
 
 #include "../support/TestSupport.h"
 #include "FormCopiesSupport.h"
+#include "PageRules.h"
 #include "PdfTestSupport.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "platform/Paths.h"
@@ -32,10 +39,52 @@ std::vector<WordBox> WordsOf(const pdf_test::PdfPages& pdf, int page) {
     return words;
 }
 
-class CopyWords : public ::testing::TestWithParam<size_t> {};
+// The rule check itself, on a LibHaru page: a rule through a word's letters (across or down,
+// drawn in place or in a part the page shares) is found; one under a word, or a box around it,
+// is not.
+TEST(CopyWordsCheck, FindsAWordCrossedByARuleOnALibHaruPage) {
+    const QString path = platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("rules")),
+                                            QStringLiteral("rules.pdf"));
+    {
+        HaruDocument document;
+        ASSERT_TRUE(document.CompressAll());
+        PdfCanvas& page = document.AddLetterPage();
+        if (page.BeginRepeatedPart("rules")) {
+            PdfDrawLine(page, 1.08f, 0.9f, 1.08f, 2.5f); // through "Struck"
+            page.EndRepeatedPart();
+        }
+        PdfDrawText(page, 1.0f, 1.0f, PdfFont::Helvetica, 10, "Struck", kAlignLeft);
+        PdfDrawText(page, 2.0f, 1.0f, PdfFont::Helvetica, 10, "Split", kAlignLeft);
+        PdfDrawLine(page, 1.9f, 1.12f, 2.3f, 1.12f); // down through "Split"
+        PdfDrawText(page, 3.0f, 1.0f, PdfFont::Helvetica, 10, "Underlined", kAlignLeft);
+        PdfDrawLine(page, 3.15f, 0.9f, 3.15f, 2.5f);
+        PdfDrawBox(page, 3.9f, 0.9f, 4.3f, 2.5f);
+        PdfDrawText(page, 4.0f, 1.0f, PdfFont::Helvetica, 10, "Boxed", kAlignLeft);
+        std::string error;
+        ASSERT_TRUE(document.SaveToFile(path, &error)) << error;
+    }
+    const pdf_test::PdfPages pdf = pdf_test::ReadPdf(path);
+    ASSERT_EQ(pdf.pageCount, 1);
+    std::vector<std::string> crossed;
+    for (const pdf_test::RuleCrossing& c :
+         pdf_test::WordsCrossed(WordsOf(pdf, 0), pdf_test::ReadPageRules(path, 0)))
+        crossed.push_back(c.word.text);
+    EXPECT_EQ(crossed, (std::vector<std::string>{"Struck", "Split"}));
+}
 
-TEST_P(CopyWords, NoValueOverTheFaceAndNoInstructionOverAnother) {
-    const PdfFormLayout& layout = PdfFormLayouts()[GetParam()];
+// Every form of the registry with a Copy B PDF.
+std::vector<const FormDefinition*> PdfForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPdfFormLayout(definition->info.id))
+            forms.push_back(definition);
+    return forms;
+}
+
+class CopyWords : public ::testing::TestWithParam<const FormDefinition*> {};
+
+TEST_P(CopyWords, NoValueOverTheFaceAndNoWordOverAnotherOrCrossedByARule) {
+    const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
     const std::string name = layout.jobFormName;
     const std::vector<double> offsets = face_test::DefaultOffsets(layout.form);
     ASSERT_GE(offsets.size(), 2u) << name << " has a PDF layout but no print options";
@@ -78,6 +127,8 @@ TEST_P(CopyWords, NoValueOverTheFaceAndNoInstructionOverAnother) {
         ASSERT_FALSE(values.empty()) << "no value read back";
         for (const auto& clash : testing_support::Clashes(values, &blank, kSlack))
             ADD_FAILURE() << what << ": value " << testing_support::Describe(clash);
+        for (const auto& clash : testing_support::Clashes(values, nullptr, kSlack))
+            ADD_FAILURE() << what << ": value " << testing_support::Describe(clash);
         std::vector<WordBox> instructions;
         for (const WordBox& w : blank)
             if (w.top >= layout.instructionsTop - 0.01)
@@ -85,15 +136,26 @@ TEST_P(CopyWords, NoValueOverTheFaceAndNoInstructionOverAnother) {
         ASSERT_FALSE(instructions.empty()) << "no instructions read back";
         for (const auto& clash : testing_support::Clashes(instructions, nullptr, kSlack))
             ADD_FAILURE() << what << ": instruction " << testing_support::Describe(clash);
+        // Every value, at its longest and in smaller type where it must, inside its own box.
+        const double fillTop =
+            offsets[1] + (layout.fill == PdfFormLayout::Fill::CopyAware ? 0.02 : 0.0);
+        face_test::ExpectValuesInTheirBoxes(page, layout.face(), FaceMedia::Pdf, "B",
+                                            TableRecords(table, g_formFieldCount[layout.form]), 0,
+                                            layout.faceTop, layout.face().pdf.faceLeft, fillTop,
+                                            offsets[0] + layout.fillLeftAdjust, what);
+        const std::vector<pdf_test::PageRule> rules =
+            pdf_test::ReadPageRules(job.outputPath, duplex ? 1 : 0);
+        ASSERT_FALSE(rules.empty()) << "no rule read back";
+        for (const auto& crossing : pdf_test::WordsCrossed(page, rules))
+            ADD_FAILURE() << what << ": " << pdf_test::Describe(crossing);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayout, CopyWords,
-                         ::testing::Range<size_t>(0, PdfFormLayouts().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name = PdfFormLayouts()[info.param].jobFormName;
-                             std::erase(name, '-');
-                             return "F" + name;
+INSTANTIATE_TEST_SUITE_P(Forms, CopyWords, ::testing::ValuesIn(PdfForms()),
+                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
+                             std::string name = info.param->info.shortCode;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 } // namespace

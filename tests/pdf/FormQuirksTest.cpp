@@ -205,6 +205,43 @@ TEST(FormQuirks, R) {
     EXPECT_TRUE(lastYear);
 }
 
+// Each copy's instructions are of one IRS revision: the newest for the tax year it prints.
+TEST(FormQuirks, InstructionsOfOneRevisionForTheTaxYear) {
+    struct Case {
+        const char* job;
+        const char* taxYear;
+        std::vector<const char*> shown;
+        std::vector<const char*> gone;
+    };
+    const Case cases[] = {
+        {"R", "2025",
+         {"Recipient’s taxpayer identification number (TIN).",
+          "Qualified plans and section 403(b) plans.", "Box 12.", "Box 13."},
+         {"Recipient's identification number.", "Qualified plans.", "FATCA filing requirement.",
+          "Date of payment."}},
+        {"W-2G", "2025",
+         {"1. $1,200 or more in gambling", "2. $1,500 or more in winnings (reduced by the",
+          "4. $600 or more in gambling winnings (except winnings",
+          "the signed form to the payer, who will give you your copies.", "Future developments.",
+          "go to www.irs.gov/FormW2G."},
+         {"2. $1,500 or more in proceeds (the amount of",
+          "the signed form to the payer, who will give you a copy."}},
+        {"W-2G", "2026",
+         {"1. $2,000 or more in gambling", "2. $2,000 or more in winnings (reduced by the",
+          "4. $2,000 or more in gambling winnings (except winnings", "Future developments."},
+         {"1. $1,200 or more in gambling", "2. $1,500 or more in winnings (reduced by the",
+          "4. $600 or more in gambling winnings (except winnings"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.job) + " " + c.taxYear);
+        const RecordingCanvas page = CopyPage(c.job, {}, c.taxYear);
+        for (const char* line : c.shown)
+            EXPECT_EQ(All(page, PdfText(line)).size(), 1u) << line;
+        for (const char* line : c.gone)
+            EXPECT_EQ(page.FindText(PdfText(line)), nullptr) << line;
+    }
+}
+
 TEST(FormQuirks, Patr) {
     namespace f = l::f1099patr;
     const RecordingCanvas page = CopyPage("PATR", {{f::kBox13, "1"}, {f::kCorrected, "0"}});

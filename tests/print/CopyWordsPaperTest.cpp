@@ -1,17 +1,21 @@
 // Every paper module's printed copies as a recipient reads them, rendered through a PDF printer
-// at the data offsets a new user has and with the longest values of the fixtures: no value's
-// word over a word of the face (caption, legend, instruction) or over another value's, no
-// instruction word over another, every word a quarter inch inside the page's sides and the "$"
-// of state rows clear of their dashed dividers, in every copy row the print options offer. The
-// same run without a selected record shows which words are the face's.
+// at the data offsets a new user has and with the longest values of the fixtures (names, streets
+// and cities of two full lines): no value's word over a word of the face (caption, legend,
+// instruction) or over another value's, no instruction word over another, no word crossed by a
+// rule the page draws, every word a quarter inch inside the page's sides and the "$" of state
+// rows clear of their dashed dividers, in every copy row the print options offer. The same run
+// without a selected record shows which words are the face's.
 #include "PdfText.h"
 #include "PrintTestSupport.h"
 
 #include "../pdf/FormCopiesSupport.h"
+#include "../pdf/PageRules.h"
 #include "document/PanelwrightDoc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceBoxes.h"
+#include "print/Page.h"
 #include "print/PaperModule.h"
+#include "print/SharedFormParts.h"
 #include "support/WordBoxes.h"
 
 #include <QFile>
@@ -123,7 +127,37 @@ void ExpectDollarsClearOfDividers(const std::vector<WordBox>& words, const std::
     }
 }
 
-class CopyWordsPaper : public ::testing::Test {
+// The rule check itself, on a printed page: a rule through a word's letters (across or down)
+// is found; one under a word, or a box around it, is not.
+TEST(CopyWordsPaperCheck, FindsAWordCrossedByARuleOnAPrintedPage) {
+    const QString pdf = print_test::RenderPage(QStringLiteral("rule-crossings"), [](CPage* page) {
+        page->SetFont(kFormFace);
+        page->PrintPlainInches(1.0, 1.0, 0, 10, "Struck");
+        page->DrawLineInches(1.08, 0.9, 1.08, 2.5, 1, 0);
+        page->PrintPlainInches(2.0, 1.0, 0, 10, "Split");
+        page->DrawLineInches(1.9, 1.12, 2.3, 1.12, 1, 0);
+        page->PrintPlainInches(3.0, 1.0, 0, 10, "Underlined");
+        page->DrawLineInches(3.18, 0.9, 3.18, 2.5, 1, 0);
+        page->DrawBoxInches(3.9, 0.9, 4.3, 2.5, 1, 0, 0);
+        page->PrintPlainInches(4.0, 1.0, 0, 10, "Boxed");
+    });
+    std::vector<std::string> crossed;
+    for (const pdf_test::RuleCrossing& c :
+         pdf_test::WordsCrossed(PageWords(pdf, 0), pdf_test::ReadPageRules(pdf, 0)))
+        crossed.push_back(c.word.text);
+    EXPECT_EQ(crossed, (std::vector<std::string>{"Struck", "Split"}));
+}
+
+// Every form of the registry with printed copies.
+std::vector<const FormDefinition*> PaperForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPaperModule(definition->info.id))
+            forms.push_back(definition);
+    return forms;
+}
+
+class CopyWordsPaper : public ::testing::TestWithParam<const FormDefinition*> {
 protected:
     void SetUp() override {
         m_doc.OnNewDocument();
@@ -133,9 +167,9 @@ protected:
     CPanelwrightDoc m_doc;
 };
 
-TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyRow) {
-    ASSERT_FALSE(PaperModules().empty());
-    for (const PaperModule& module : PaperModules()) {
+TEST_P(CopyWordsPaper, NoWordOverAnotherOrCrossedByARuleInEveryCopyRow) {
+    {
+        const PaperModule& module = *FindPaperModule(GetParam()->info.id);
         const std::string form = module.definition->info.shortCode;
         SCOPED_TRACE(form);
         const FormDefinition& definition = *module.definition;
@@ -181,8 +215,12 @@ TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyR
                 '_');
             const int side = row.duplex ? 1 : 0;
             c.entries = row.duplex ? "111111" : "111";
-            const std::vector<WordBox> page =
-                PageWords(print_test::RenderRun(c, QString::fromStdString(safe)), side);
+            const QString pagePdf = print_test::RenderRun(c, QString::fromStdString(safe));
+            const std::vector<WordBox> page = PageWords(pagePdf, side);
+            const std::vector<pdf_test::PageRule> rules = pdf_test::ReadPageRules(pagePdf, side);
+            ASSERT_FALSE(rules.empty()) << what << ": no rule read back";
+            for (const auto& crossing : pdf_test::WordsCrossed(page, rules))
+                ADD_FAILURE() << what << ": " << pdf_test::Describe(crossing);
             c.entries = row.duplex ? "000000" : "000";
             const std::vector<WordBox> blank =
                 PageWords(print_test::RenderRun(c, QString::fromStdString(safe + "-blank")), side);
@@ -213,5 +251,12 @@ TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyR
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, CopyWordsPaper, ::testing::ValuesIn(PaperForms()),
+                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
+                             std::string name = info.param->info.shortCode;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace

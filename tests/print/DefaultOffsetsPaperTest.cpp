@@ -3,6 +3,7 @@
 // box its face draws around it, in every copy row the print options offer. The modules are the
 // program's own table, so a form's module is checked as soon as it exists.
 #include "PdfText.h"
+#include "../pdf/FormCopiesSupport.h"
 #include "PrintTestSupport.h"
 
 #include "document/FormTables.h"
@@ -113,61 +114,71 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
         const FormFace& face = definition->face();
         const std::vector<double> offsets = face_test::DefaultOffsets(module.form());
         ASSERT_GE(offsets.size(), 2u);
-        const RecordRow record = face_test::TypicalRecord(module.form(), face, 1);
-        print_test::StoreRecords(m_doc, module.form(), {record, record, record});
-        const RecordTable table = {record};
-        const TableRecords records(table, g_formFieldCount[module.form()]);
         int checked = 0;
-        for (const CopyRowDef& row : definition->printOptions->rows) {
-            const std::string copy = row.code;
-            if (copy.empty() || row.pages == PageRule::Form1096 || row.pages == PageRule::None)
-                continue;
-            PrintRunSettings run;
-            run.copy = CopyFromCode(copy);
-            run.withInstructions = row.withInstructions;
-            run.duplex = row.duplex;
-            run.onePerPage = row.onePerPage;
-            if (!module.hasCopy({run, run.entries}))
-                continue;
-            const std::string name = "defaults-" + form + "-" + row.text;
-            SCOPED_TRACE(row.text);
-            PrintChoices c;
-            c.form = FormIdFromName(form);
-            c.copy = CopyFromCode(copy);
-            c.taxYear = "2025";
-            c.withInstructions = row.withInstructions;
-            c.duplex = row.duplex;
-            c.onePerPage = row.onePerPage;
-            c.maskTin = row.maskTins;
-            c.entries = row.duplex ? "111111" : "111";
-            c.pageCount = row.duplex ? 2 : 1;
-            c.leftOffset = offsets[0];
-            double tops[3] = {offsets[1], offsets[1], offsets[1]};
-            for (size_t i = 2; i < offsets.size() && i < 4; ++i)
-                tops[i - 1] = offsets[i];
-            c.topOffset1 = tops[0];
-            c.topOffset2 = tops[1];
-            c.topOffset3 = tops[2];
-            std::string safe = name;
-            std::replace_if(
-                safe.begin(), safe.end(),
-                [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)) && ch != '-'; },
-                '_');
-            const QString pdf = print_test::RenderRun(c, QString::fromStdString(safe));
-            const auto words = print_test::ReadPdfWords(pdf, row.duplex ? 1 : 0);
-            const std::optional<Anchor> anchor = FindAnchor(face, copy, safe);
-            ASSERT_TRUE(anchor) << "no caption of copy " << copy << " reads back once";
-            const std::vector<double> found = RunTops(words, anchor->text);
-            const int faces = FacesOnAPage(row);
-            ASSERT_EQ(static_cast<int>(found.size()), faces) << "\"" << anchor->text << "\"";
-            for (int slot = 0; slot < faces; ++slot)
-                face_test::ExpectValuesInTheirBoxes(
-                    Boxes(words), face, FaceMedia::Paper, copy, records, 0,
-                    found[static_cast<size_t>(slot)] - anchor->below,
-                    face.paper.faceLeft + kCentring, FillTop(*definition->paper, row, tops, slot),
-                    offsets[0] + kCentring,
-                    form + " " + row.text + " face " + std::to_string(slot + 1));
-            ++checked;
+        // A typical record, and one whose names, streets and cities take two full lines.
+        const std::vector<RecordRow> cases = {
+            face_test::TypicalRecord(module.form(), face, 1),
+            face_test::LongestRecord(module.form(), face,
+                                     pdf_test::FixtureCodes(module.form()))};
+        for (const RecordRow& record : cases) {
+            print_test::StoreRecords(m_doc, module.form(), {record, record, record});
+            const RecordTable table = {record};
+            const TableRecords records(table, g_formFieldCount[module.form()]);
+            const std::string which = checked == 0 ? "" : " longest";
+            for (const CopyRowDef& row : definition->printOptions->rows) {
+                const std::string copy = row.code;
+                if (copy.empty() || row.pages == PageRule::Form1096 || row.pages == PageRule::None)
+                    continue;
+                PrintRunSettings run;
+                run.copy = CopyFromCode(copy);
+                run.withInstructions = row.withInstructions;
+                run.duplex = row.duplex;
+                run.onePerPage = row.onePerPage;
+                if (!module.hasCopy({run, run.entries}))
+                    continue;
+                const std::string name = "defaults-" + form + which + "-" + row.text;
+                SCOPED_TRACE(row.text);
+                PrintChoices c;
+                c.form = FormIdFromName(form);
+                c.copy = CopyFromCode(copy);
+                c.taxYear = "2025";
+                c.withInstructions = row.withInstructions;
+                c.duplex = row.duplex;
+                c.onePerPage = row.onePerPage;
+                c.maskTin = row.maskTins;
+                c.entries = row.duplex ? "111111" : "111";
+                c.pageCount = row.duplex ? 2 : 1;
+                c.leftOffset = offsets[0];
+                double tops[3] = {offsets[1], offsets[1], offsets[1]};
+                for (size_t i = 2; i < offsets.size() && i < 4; ++i)
+                    tops[i - 1] = offsets[i];
+                c.topOffset1 = tops[0];
+                c.topOffset2 = tops[1];
+                c.topOffset3 = tops[2];
+                std::string safe = name;
+                std::replace_if(
+                    safe.begin(), safe.end(),
+                    [](char ch) {
+                        return !std::isalnum(static_cast<unsigned char>(ch)) && ch != '-';
+                    },
+                    '_');
+                const QString pdf = print_test::RenderRun(c, QString::fromStdString(safe));
+                const auto words = print_test::ReadPdfWords(pdf, row.duplex ? 1 : 0);
+                const std::optional<Anchor> anchor = FindAnchor(face, copy, safe);
+                ASSERT_TRUE(anchor) << "no caption of copy " << copy << " reads back once";
+                const std::vector<double> found = RunTops(words, anchor->text);
+                const int faces = FacesOnAPage(row);
+                ASSERT_EQ(static_cast<int>(found.size()), faces) << "\"" << anchor->text << "\"";
+                for (int slot = 0; slot < faces; ++slot)
+                    face_test::ExpectValuesInTheirBoxes(
+                        Boxes(words), face, FaceMedia::Paper, copy, records, 0,
+                        found[static_cast<size_t>(slot)] - anchor->below,
+                        face.paper.faceLeft + kCentring,
+                        FillTop(*definition->paper, row, tops, slot),
+                        offsets[0] + kCentring,
+                        form + which + " " + row.text + " face " + std::to_string(slot + 1));
+                ++checked;
+            }
         }
         EXPECT_GT(checked, 0) << form << ": no copy row printed";
     }

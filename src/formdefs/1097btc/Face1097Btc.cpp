@@ -149,7 +149,7 @@ constexpr FaceItem kFace[] = {
 // From the data offsets (the page adds 0.11 in to the left one).
 #define PW_MONTH_FILL(k, field, top, left) InBox({FillItem::Amount, top, left, {field}}, Month(k))
 constexpr FillItem kFill[] = {
-    InBox({FillItem::Check, 0.08f, 2.92f, {f::kCorrected}}, {0.05f, 3.29f, 0.20f, 3.44f}),
+    InBox({FillItem::Check, 0.05f, 2.92f, {f::kCorrected}}, {0.05f, 3.29f, 0.20f, 3.44f}),
     InBox({FillItem::Check, 0.08f, 2.12f, {f::kVoid}, "C"}, {0.05f, 2.49f, 0.20f, 2.64f}),
     InBox({FillItem::AddressWithPhone, 0.60f, 0.15f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,

@@ -151,6 +151,11 @@ constexpr InstructionLine kInstructions[] = {
     {1.77f, 4.35f, false, "capitalized interest are not included in box 1 for loans made"},
     {1.91f, 4.35f, false, "before September 1, 2004. See Pub. 970 for how to figure any"},
     {2.05f, 4.35f, false, "deductible loan origination fees or capitalized interest."},
+    {2.25f, 4.35f, true, "Future developments."},
+    {2.25f, 5.67f, false, "For the latest information about"},
+    {2.39f, 4.35f, false, "developments related to Form 1098-E and its instructions,"},
+    {2.53f, 4.35f, false, "such as legislation enacted after they were published, go"},
+    {2.67f, 4.35f, false, "to www.irs.gov/Form1098E."},
 };
 // clang-format on
 

@@ -45,7 +45,7 @@ constexpr FaceItem kItems[] = {
     FaceBox(kBox1),
     FaceBold(0.24f, 3.87f, "1"),
     FaceText(0.24f, 3.97f, "Total amount required to be paid", 6),
-    FaceText(0.40f, 3.87f, "$", 10),
+    FaceText(0.37f, 3.87f, "$", 10),
     FaceBox(kBox2),
     FaceBold(0.57f, 3.87f, "2"),
     FaceText(0.57f, 3.97f, "Amount to be paid for", 6),

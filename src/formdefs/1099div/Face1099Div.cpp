@@ -146,7 +146,7 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(4.65f, 5.32f, "$", 10),
     FaceText(4.57f, 3.82f, "- - - - - - - -", 6),
     FaceText(4.57f, 4.26f, "- - - - - - - - - - - - - - - - - - - -", 6),
-    FaceText(4.57f, 5.27f, "- - - - - - - - - - - - - - - - - - - - - - - - - - - -", 6),
+    FaceText(4.57f, 5.31f, "- - - - - - - - - - - - - - - - - - - - - - - - - - - -", 6),
     OnCopies(FaceBold(1.37f, 7.82f, "Copy B", 9, Right), "B"),
     OnCopies(FaceBold(1.57f, 7.82f, "For Recipient", 9, Right), "B"),
     FaceLine(2.30f, 6.72f, 2.30f, 7.82f),

@@ -201,8 +201,8 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 1.90f, 1.67f, {f::kFilerIsEpf}},
     {FillItem::Check, 1.75f, 3.39f, {f::kPaymentCard}},
     {FillItem::Check, 1.92f, 3.39f, {f::kThirdPartyNetwork}},
-    {FillItem::Lines, 2.33f, 0.20f, {f::kRecipientName}},
-    {FillItem::Lines, 2.80f, 0.20f, {f::kRecipientStreet}},
+    InBox({FillItem::Lines, 2.33f, 0.20f, {f::kRecipientName}}, {2.14f, 0.44f, 2.62f, 3.84f}),
+    InBox({FillItem::Lines, 2.80f, 0.20f, {f::kRecipientStreet}}, {2.62f, 0.44f, 3.25f, 3.84f}),
     // The city line and box 8 are closed by lines and the sheet's edge.
     InBox({FillItem::CityStateZip, 3.40f, 0.20f,
            {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},

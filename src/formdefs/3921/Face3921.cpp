@@ -92,25 +92,30 @@ constexpr auto kFace =
            kBoxesAndTitle, stock_face::Footer("3921", "www.irs.gov/Form3921"),
            stock_face::kCorporationCopy, kOtherCopies, PrivacyNoticeLines(1.65f, 7.60f, "D"));
 
-constexpr FaceRect kRecipientBlock = {1.55f, 0.25f, 2.72f, 3.65f};
+// The employee's lines, each ruled on the left and ended by the caption of the next.
+constexpr FaceRect kEmployeeName = {1.55f, 0.25f, 2.06f, 3.65f};
+constexpr FaceRect kEmployeeStreet = {2.06f, 0.25f, 2.39f, 3.65f};
+constexpr FaceRect kEmployeeCity = {2.39f, 0.25f, 2.72f, 3.65f};
 
 // From the fill's origin. The transferor's TIN shows in full: only the employee's may be
 // truncated. The VOID mark shows on the copies that have a VOID box.
 
 constexpr FillItem kFill[] = {
     {FillItem::Check, 0.02f, 1.85f, {f::kVoid}, "AC"},
-    {FillItem::Check, 0.02f, 2.65f, {f::kCorrected}},
+    // In 7 points the mark keeps inside its square both in the printed slots of three to a page
+    // and on the printed duplex copy, whose face stands 0.06 in lower against the values.
+    FillSized({FillItem::Check, 0.02f, 2.65f, {f::kCorrected}}, 7),
     // One block, so a name of two lines pushes the street down rather than print over it.
-    {FillItem::AddressBlock, 0.50f, 0.00f,
-     {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
+    InBox({FillItem::AddressBlock, 0.50f, 0.00f,
+           {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
+          {0.22f, 0.25f, 1.22f, 3.65f}),
     {FillItem::PayerTin, 1.38f, 0.00f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.38f, 1.85f, {f::kRecipientTin}},
-    // The recipient's block is closed by lines.
-    InBox({FillItem::Lines, 1.72f, 0.00f, {f::kRecipientName}}, kRecipientBlock),
-    InBox({FillItem::Lines, 2.22f, 0.00f, {f::kRecipientStreet}}, kRecipientBlock),
+    InBox({FillItem::Lines, 1.72f, 0.00f, {f::kRecipientName}}, kEmployeeName),
+    InBox({FillItem::Lines, 2.22f, 0.00f, {f::kRecipientStreet}}, kEmployeeStreet),
     InBox({FillItem::CityStateZip, 2.55f, 0.00f,
            {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          kRecipientBlock),
+          kEmployeeCity),
     {FillItem::Value, 2.87f, 0.00f, {f::kAccountNumber}},
     {FillItem::Date, 0.46f, 3.65f, {f::kBox1}},
     {FillItem::Date, 0.97f, 3.65f, {f::kBox2}},

@@ -87,9 +87,13 @@ constexpr FaceItem kCorporationCopyEnd[] = {
 constexpr auto kFace =
     Joined(stock_face::kMarks, kCorporation, stock_face::kEmployeeLines, stock_face::kOptionDates,
            kBoxesAndTitle, stock_face::Footer("3922", "www.irs.gov/Form3922"),
-           stock_face::kCorporationCopy, kCorporationCopyEnd, PrivacyNoticeLines(2.01f, 7.60f, "C"));
+           stock_face::kCorporationCopy, kCorporationCopyEnd,
+           PrivacyNoticeLines(2.01f, 7.60f, "C", 11));
 
-constexpr FaceRect kRecipientBlock = {1.55f, 0.25f, 2.72f, 3.65f};
+// The employee's lines, each ruled on the left and ended by the caption of the next.
+constexpr FaceRect kEmployeeName = {1.55f, 0.25f, 2.06f, 3.65f};
+constexpr FaceRect kEmployeeStreet = {2.06f, 0.25f, 2.39f, 3.65f};
+constexpr FaceRect kEmployeeCity = {2.39f, 0.25f, 2.72f, 3.65f};
 
 // From the fill's origin. The corporation's TIN shows in full: only the employee's may be
 // truncated. The VOID mark shows on the copies that have a VOID box.
@@ -98,16 +102,16 @@ constexpr FillItem kFill[] = {
     {FillItem::Check, 0.02f, 1.85f, {f::kVoid}, "AC"},
     {FillItem::Check, 0.02f, 2.65f, {f::kCorrected}},
     // One block, so a name of two lines pushes the street down rather than print over it.
-    {FillItem::AddressBlock, 0.50f, 0.00f,
-     {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
+    InBox({FillItem::AddressBlock, 0.50f, 0.00f,
+           {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
+          {0.22f, 0.25f, 1.22f, 3.65f}),
     {FillItem::PayerTin, 1.38f, 0.00f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.38f, 1.85f, {f::kRecipientTin}},
-    // The recipient's block is closed by lines.
-    InBox({FillItem::Lines, 1.74f, 0.00f, {f::kRecipientName}}, kRecipientBlock),
-    InBox({FillItem::Lines, 2.23f, 0.00f, {f::kRecipientStreet}}, kRecipientBlock),
+    InBox({FillItem::Lines, 1.74f, 0.00f, {f::kRecipientName}}, kEmployeeName),
+    InBox({FillItem::Lines, 2.23f, 0.00f, {f::kRecipientStreet}}, kEmployeeStreet),
     InBox({FillItem::CityStateZip, 2.56f, 0.00f,
            {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          kRecipientBlock),
+          kEmployeeCity),
     {FillItem::Value, 2.88f, 0.00f, {f::kAccountNumber}},
     {FillItem::Date, 0.46f, 3.70f, {f::kBox1}},
     {FillItem::Date, 0.97f, 3.70f, {f::kBox2}},

@@ -72,8 +72,10 @@ constexpr std::array<FaceItem, 2> VoidHeader(float top, float left, const char* 
     };
 }
 
-// The privacy notice of a filer's copy in nine lines 0.12 in apart, the first at `top`.
-constexpr std::array<FaceItem, 9> PrivacyNoticeLines(float top, float right, const char* copy) {
+// The privacy notice of a filer's copy in nine lines `step` hundredths of an inch apart (0.12 in
+// unless given), the first at `top`.
+constexpr std::array<FaceItem, 9> PrivacyNoticeLines(float top, float right, const char* copy,
+                                                     long step = 12) {
     constexpr const char* kLines[] = {"For Privacy Act", "and Paperwork",   "Reduction Act",
                                       "Notice, see the", "{year} General", "Instructions for",
                                       "Certain",         "Information",    "Returns."};
@@ -81,7 +83,8 @@ constexpr std::array<FaceItem, 9> PrivacyNoticeLines(float top, float right, con
     const long first = static_cast<long>(static_cast<double>(top) * 100.0 + 0.5);
     std::array<FaceItem, 9> out{};
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float at = static_cast<float>(static_cast<double>(first + 12 * static_cast<long>(i)) / 100.0);
+        const float at =
+            static_cast<float>(static_cast<double>(first + step * static_cast<long>(i)) / 100.0);
         out[i] = LegendLine(at, right, kLines[i], false, 7, copy);
     }
     return out;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 FaceCanvas::~FaceCanvas() = default;
 
@@ -62,6 +63,13 @@ float ShiftedCanvas::ValueHeight(float size, const std::string& text) const {
 namespace {
 
 constexpr float kSmallestFitSize = 6;
+// A name, street or city of two lines in a box made for one takes smaller type still.
+constexpr float kSmallestBlockSize = 4;
+// Inches a text's capitals stand below its top, per point of its size (Helvetica's ascent less
+// its cap height: 0.925 - 0.718 of the size).
+constexpr float kAscentOverCap = 0.207f / 72;
+// Inches a caption's line takes per point of its size, from its top to its descenders' foot.
+constexpr float kCaptionHeight = 1.132f / 72;
 constexpr float kRuleMargin = 0.03f; // inches kept clear of a box's right rule
 
 bool OnMedia(FaceMedia item, FaceMedia canvas) {
@@ -160,6 +168,84 @@ std::string ChoiceName(const std::string& text, std::span<const char* const> cho
     return index < static_cast<int>(choices.size()) ? std::string(choices[index]) : std::string();
 }
 
+// The left-aligned values that share one box on the face (a name, its street and its city
+// line) form one block: each starts below the lines before it, and a block of more lines than
+// its box holds below its first place (a name or street broken in two) steps down in size, then
+// rises toward the captions above it in the box, then steps down below the smallest size of a
+// single line where it must, rather than run onto the box's bottom rule and the caption below.
+// `captions` are the face's texts on this copy, in the face's coordinates.
+template <typename Placed>
+void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float faceTopFromFill,
+               const std::vector<const FaceItem*>& captions) {
+    auto inBlock = [](const FillItem& item) {
+        return item.box.bottom > 0 && item.align == FaceAlign::Left &&
+               item.style != FillItem::Check;
+    };
+    auto sameBox = [](const FaceRect& a, const FaceRect& b) {
+        return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+    };
+    std::vector<bool> done(placed.size(), false);
+    for (size_t first = 0; first < placed.size(); ++first) {
+        if (done[first] || !inBlock(*placed[first].item))
+            continue;
+        const FaceRect& box = placed[first].item->box;
+        std::vector<Placed*> block;
+        for (size_t k = first; k < placed.size(); ++k)
+            if (!done[k] && inBlock(*placed[k].item) && sameBox(placed[k].item->box, box)) {
+                done[k] = true;
+                block.push_back(&placed[k]);
+            }
+        size_t lines = 0;
+        for (const Placed* p : block)
+            lines += 1 + static_cast<size_t>(std::count(p->text.begin(), p->text.end(), '\n'));
+        if (lines < 2 || canvas.ValueHeight(block.front()->size, "X") <= 0)
+            continue;
+        // How far the block may rise: to just below the lowest caption above it in its box.
+        float ceiling = box.top + faceTopFromFill;
+        for (const FaceItem* c : captions) {
+            const float bottom = c->top + c->size * kCaptionHeight + faceTopFromFill;
+            if (c->top >= box.top && c->left >= box.left && c->left < box.right &&
+                c->top + faceTopFromFill < block.front()->top)
+                ceiling = std::max(ceiling, bottom);
+        }
+        float lift = 0;
+        std::vector<float> tops(block.size());
+        // The block at size `cap` (no value larger than it has): its values' tops and its bottom.
+        auto layOut = [&](float cap) {
+            float below = -1e9f;
+            float bottom = 0;
+            for (size_t i = 0; i < block.size(); ++i) {
+                const float size = std::min(block[i]->size, cap);
+                // Smaller type starts its letters where the full size would: a line's letters
+                // stand below its top by the font's ascent less its cap height.
+                tops[i] = std::max(
+                    block[i]->top - lift + (block[i]->size - size) * kAscentOverCap, below);
+                const float height = canvas.ValueHeight(size, block[i]->text);
+                bottom = std::max(bottom, tops[i] + height);
+                below = tops[i] + canvas.ValueHeight(size, block[i]->text + "\r\nX") -
+                        canvas.ValueHeight(size, "X");
+            }
+            return bottom;
+        };
+        const float room = box.bottom + faceTopFromFill - kRuleMargin;
+        float cap = 0;
+        for (const Placed* p : block)
+            cap = std::max(cap, p->size);
+        while (cap > kSmallestFitSize && layOut(cap) > room)
+            cap = std::max(kSmallestFitSize, cap - 0.5f);
+        if (layOut(cap) > room)
+            lift = std::clamp(layOut(cap) - room, 0.0f,
+                              std::max(0.0f, block.front()->top - ceiling));
+        while (cap > kSmallestBlockSize && layOut(cap) > room)
+            cap = std::max(kSmallestBlockSize, cap - 0.5f);
+        layOut(cap);
+        for (size_t i = 0; i < block.size(); ++i) {
+            block[i]->top = tops[i];
+            block[i]->size = std::min(block[i]->size, cap);
+        }
+    }
+}
+
 } // namespace
 
 std::string FaceYearText(const std::string& text, const std::string& taxYear) {
@@ -225,6 +311,8 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
     case FillItem::Date:
         return OneLine(FormatYyyymmddAsMdy(cell(0)));
     case FillItem::PayerTin:
+        // Never masked, whatever the copy's masking: the IRS lets a filer truncate the
+        // recipient's TIN only, never its own.
         return OneLine(options.dashPayerTin ? DashedPayerTin(cell(0)) : cell(0));
     case FillItem::RecipientTin:
         return OneLine(options.maskTins ? MaskTin(cell(0)) : cell(0));
@@ -259,12 +347,20 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
 void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& records, int row,
               const std::string& copy, const FillOptions& options) {
     DrawFillItems(canvas, face.fill, PlacementFor(face, canvas.Media()), records, row, copy,
-                  options);
+                  options, face.items);
 }
 
 void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const FacePlacement& at,
                    const FormRecords& records, int row, const std::string& copy,
-                   const FillOptions& options) {
+                   const FillOptions& options, std::span<const FaceItem> faceItems) {
+    struct Placed {
+        const FillItem* item;
+        float top;
+        float left;
+        float size;
+        std::string text;
+    };
+    std::vector<Placed> placed;
     for (const FillItem& item : items) {
         if (!OnMedia(item.media, canvas.Media()) || !ShowsOnCopy(item.copies, copy))
             continue;
@@ -275,7 +371,7 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
                 top = o.top;
                 left = o.left;
             }
-        const std::string text = FillText(item, records, row, options);
+        std::string text = FillText(item, records, row, options);
         // A mark or an amount shows nothing unless set; every other value is drawn even when
         // empty.
         if ((item.style == FillItem::Check || item.style == FillItem::NonZero ||
@@ -289,18 +385,21 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
             while (size > kSmallestFitSize && WidestLine(canvas, size, text) > room)
                 size = std::max(kSmallestFitSize, size - 0.5f);
         }
-        // A block of more lines than its box holds below its place (a name broken in two)
-        // steps down in size rather than run onto the box's bottom rule and the caption below.
-        if (options.fitHeights && item.box.bottom > 0 && item.align == FaceAlign::Left &&
-            text.find('\n') != std::string::npos) {
-            const float room = item.box.bottom + options.faceTopFromFill - top - kRuleMargin;
-            while (size > kSmallestFitSize && canvas.ValueHeight(size, text) > room)
-                size = std::max(kSmallestFitSize, size - 0.5f);
-        }
-        if (item.align == FaceAlign::Left)
-            canvas.Value(top, left, size, text);
+        placed.push_back({&item, top, left, size, std::move(text)});
+    }
+    if (options.fitHeights) {
+        std::vector<const FaceItem*> captions;
+        for (const FaceItem& f : faceItems)
+            if (f.kind == FaceItem::Text && OnMedia(f.media, canvas.Media()) &&
+                ShowsOnCopy(f.copies, copy))
+                captions.push_back(&f);
+        FitBlocks(canvas, placed, options.faceTopFromFill, captions);
+    }
+    for (const Placed& p : placed) {
+        if (p.item->align == FaceAlign::Left)
+            canvas.Value(p.top, p.left, p.size, p.text);
         else
-            canvas.Text(top, left, FaceFont::Regular, size, item.align, text);
+            canvas.Text(p.top, p.left, FaceFont::Regular, p.size, p.item->align, p.text);
     }
 }
 
@@ -315,6 +414,15 @@ void DrawInstructions(FaceCanvas& canvas, const FaceInstructions& in, const std:
                     PageText(line.text, taxYear, previousYear));
     for (float top : in.bulletTops)
         canvas.Text(top, in.bulletLeft, FaceFont::Bold, in.lineSize, FaceAlign::Left, "\x95");
+}
+
+const FaceInstructions& InstructionsFor(const FormFace& face, const std::string& taxYear) {
+    const int year = platform::CAtoi(taxYear);
+    const FaceInstructions* chosen = &face.instructions;
+    for (const LaterInstructions& later : face.laterInstructions)
+        if (year >= later.fromTaxYear)
+            chosen = &later.instructions;
+    return *chosen;
 }
 
 void DrawFaceInstructions(FaceCanvas& canvas, const FormFace& face) {

@@ -21,7 +21,8 @@ std::string FaceYearText(const std::string& text, const std::string& taxYear);
 
 struct FillOptions {
     float size = 8;
-    bool maskTins = true;     // the recipient's TIN shows only its last four digits
+    // The recipient's TIN shows only its last four digits; the filer's own is never masked.
+    bool maskTins = true;
     bool dashPayerTin = true; // nine digits show as two, a dash and seven; false: as stored
     // Values are fitted to their face boxes when set: the face's origin minus the fill's, in
     // inches across (the boxes are in the face's coordinates).
@@ -38,16 +39,20 @@ struct FillOptions {
 void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& records, int row,
               const std::string& copy, const FillOptions& options);
 
-// The fill items of the canvas's output among `items`, placed as `at` says.
+// The fill items of the canvas's output among `items`, placed as `at` says; a block fitted to
+// its box's height may rise toward the captions of `faceItems` above it.
 void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const FacePlacement& at,
                    const FormRecords& records, int row, const std::string& copy,
-                   const FillOptions& options);
+                   const FillOptions& options, std::span<const FaceItem> faceItems = {});
 
 // The instructions, their block's top-left at the canvas's origin; "{year}" in a line shows
 // `taxYear`, "{prevyear}" `previousYear`.
 void DrawInstructions(FaceCanvas& canvas, const FaceInstructions& instructions,
                       const std::string& taxYear = std::string(),
                       const std::string& previousYear = std::string());
+// The instructions a copy of `taxYear` shows: those of the newest revision the face has for that
+// year (the face's own for an empty or unreadable year).
+const FaceInstructions& InstructionsFor(const FormFace& face, const std::string& taxYear);
 // The face's instructions where the canvas's output places them, from the copy's top-left.
 void DrawFaceInstructions(FaceCanvas& canvas, const FormFace& face);
 

@@ -119,7 +119,7 @@ struct FillItem {
         Amount,           // fields[0] as an amount (CopyAmountText); nothing when empty or zero
         Check,            // "X" when the integer value of fields[0] is not 0
         Date,             // fields[0], YYYYMMDD shown as MM/DD/YYYY
-        PayerTin,         // fields[0]; see FillOptions::dashPayerTin
+        PayerTin,         // fields[0], never masked; see FillOptions::dashPayerTin
         RecipientTin,     // fields[0]; masked when FillOptions::maskTins
         AddressBlock,     // fields: name, street, city, state, ZIP; several lines
         AddressWithPhone, // fields: name, street, city, state, ZIP, telephone; several lines
@@ -221,6 +221,12 @@ struct FacePlacement {
     float instructionsSize = 0;
 };
 
+// The instructions of a later revision of the IRS's form, for copies of `fromTaxYear` and after.
+struct LaterInstructions {
+    int fromTaxYear;
+    FaceInstructions instructions;
+};
+
 // Everything a form's copy shows besides its record values' texts.
 struct FormFace {
     std::span<const FaceItem> items{};
@@ -228,4 +234,6 @@ struct FormFace {
     FaceInstructions instructions{};
     FacePlacement pdf{};
     FacePlacement paper{};
+    // Revisions whose instructions replace `instructions` from a tax year on, oldest first.
+    std::span<const LaterInstructions> laterInstructions{};
 };

@@ -6,6 +6,10 @@
 
 #include "formdefs/w2g/RecordFieldsW2G.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace {
 
 namespace f = layout::w2g;
@@ -141,7 +145,7 @@ constexpr FaceItem kFaceItems[] = {
 // The copies besides Copy B: their legends and VOID squares.
 constexpr auto kFace = Joined(kFaceItems,
                               CopyHeading(2.82f, 8.00f, "C", "Copy C", "For Winner's", "Records"),
-                              PayerCopyLegend(2.82f, 8.00f, "D", "Copy D", 3.20f),
+                              PayerCopyLegend(2.82f, 8.00f, "D", "Copy D", 3.15f),
                               StateCopyLegend(2.82f, 8.00f),
                               RecipientStateCopyLegend(2.82f, 8.00f));
 
@@ -159,12 +163,15 @@ constexpr FillItem PaperAmount(float top, float left, int field) {
 // offsets): 0.20 in right of the shared positions.
 constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 0.02f, 2.93f, {f::kCorrected}},
-    {FillItem::AddressBlock, 0.55f, 0.60f,
-     {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
+    InBox({FillItem::AddressBlock, 0.55f, 0.60f,
+           {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
+          {0.22f, 0.40f, 1.37f, 3.70f}),
     {FillItem::PayerTin, 1.65f, 0.45f, {f::kPayerTin}},
     {FillItem::Value, 1.65f, 2.10f, {f::kPayerPhone}},
-    {FillItem::AddressBlock, 2.40f, 0.60f,
-     {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+    InBox({FillItem::AddressBlock, 2.40f, 0.60f,
+           {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
+            f::kRecipientZip}},
+          {2.00f, 0.40f, 3.50f, 3.70f}),
     PdfAmount(0.35f, 3.60f, f::kBox1), PaperAmount(0.35f, 3.60f, f::kBox1),
     {FillItem::Value, 0.37f, 5.05f, {f::kBox2Month}},
     {FillItem::Value, 0.37f, 5.40f, {f::kBox2Day}},
@@ -188,15 +195,15 @@ constexpr FillItem kPdfFill[] = {
 };
 constexpr auto kFill = LessShift(kPdfFill, 0.0f, 0.20f);
 
-// The IRS's instructions to the winner (Rev. December 2023), from the instructions top.
+// The IRS's instructions to the winner, from the instructions top.
 constexpr InstructionLine kInstructions[] = {
     {0.30f, 0.50f, true, "Box 1."},
     {0.30f, 0.90f, false, "The payer must furnish a"},
     {0.43f, 0.50f, false, "Form W-2G to you if you receive:"},
     {0.63f, 0.60f, false, "1. $1,200 or more in gambling"},
     {0.76f, 0.50f, false, "winnings from bingo or slot machines;"},
-    {0.96f, 0.60f, false, "2. $1,500 or more in proceeds (the amount of"},
-    {1.09f, 0.50f, false, "winnings minus the amount of the wager) from keno;"},
+    {0.96f, 0.60f, false, "2. $1,500 or more in winnings (reduced by the"},
+    {1.09f, 0.50f, false, "wager) from keno;"},
     {1.29f, 0.60f, false, "3. More than $5,000 in winnings (reduced by"},
     {1.42f, 0.50f, false, "the wager or buy-in) from a poker tournament;"},
     {1.62f, 0.60f, false, "4. $600 or more in gambling winnings (except winnings"},
@@ -226,13 +233,18 @@ constexpr InstructionLine kInstructions[] = {
     {1.63f, 4.95f, false, "You must sign Form W-2G if you are the"},
     {1.76f, 4.25f, false, "only person entitled to the winnings and the winnings"},
     {1.89f, 4.25f, false, "are subject to regular gambling withholding. Return"},
-    {2.02f, 4.25f, false, "the signed form to the payer, who will give you a copy."},
+    {2.02f, 4.25f, false, "the signed form to the payer, who will give you your copies."},
     {2.22f, 4.25f, true, "Other winners."},
     {2.22f, 5.20f, false, "Prepare Form 5754, Statement by"},
     {2.35f, 4.25f, false, "Person(s) Receiving Gambling Winnings, if"},
     {2.48f, 4.25f, false, "another person is entitled to any part of these"},
     {2.61f, 4.25f, false, "winnings. Give Form 5754 to the payer, who"},
     {2.74f, 4.25f, false, "will prepare a Form W-2G for each winner."},
+    {2.94f, 4.25f, true, "Future developments."},
+    {2.94f, 5.60f, false, "For the latest information about"},
+    {3.07f, 4.25f, false, "developments related to Form W-2G and its instructions,"},
+    {3.20f, 4.25f, false, "such as legislation enacted after they were published,"},
+    {3.33f, 4.25f, false, "go to www.irs.gov/FormW2G."},
 };
 // clang-format on
 
@@ -240,14 +252,42 @@ constexpr InstructionLine kInstructions[] = {
 // a long city line ends inside the box rather than run into box 5.
 constexpr FillOverride kPaperOverrides[] = {{f::kPayerName, 0.55f, 0.25f}};
 
+// From payments of 2026 the IRS's minimum threshold for slot machines, bingo, keno and the other
+// wagers is $2,000 (Form W-2G, Rev. January 2026); the rest of the text stands.
+constexpr InstructionLine Raised2026(InstructionLine line) {
+    constexpr std::pair<std::string_view, const char*> kRaised[] = {
+        {"1. $1,200 or more in gambling", "1. $2,000 or more in gambling"},
+        {"2. $1,500 or more in winnings (reduced by the",
+         "2. $2,000 or more in winnings (reduced by the"},
+        {"4. $600 or more in gambling winnings (except winnings",
+         "4. $2,000 or more in gambling winnings (except winnings"},
+    };
+    for (const auto& [from, to] : kRaised)
+        if (std::string_view(line.text) == from)
+            line.text = to;
+    return line;
+}
+constexpr auto kInstructions2026 = [] {
+    std::array<InstructionLine, std::size(kInstructions)> lines{};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = Raised2026(kInstructions[i]);
+    return lines;
+}();
+constexpr FaceInstructions kWinnerInstructions{"Instructions to Winner", 0.05f, 0.50f, 12, 9,
+                                               kInstructions};
+constexpr FaceInstructions kWinnerInstructions2026{"Instructions to Winner", 0.05f, 0.50f, 12, 9,
+                                                   kInstructions2026};
+constexpr LaterInstructions kLaterInstructions[] = {{2026, kWinnerInstructions2026}};
+
 const FormFace kW2g = {
     kFace,
     kFill,
-    {"Instructions to Winner", 0.05f, 0.50f, 12, 9, kInstructions},
+    kWinnerInstructions,
     {0.0f, 0.0f, 0.20f, {}},
     // The printed face and its values stand 0.05 in further left, the instructions 0.10 in:
     // the title column and the instructions' lines end a quarter inch clear of the page's edge.
     {-0.05f, 0.0f, 0.15f, kPaperOverrides, 0.0f, -0.05f},
+    kLaterInstructions,
 };
 
 } // namespace

@@ -186,7 +186,8 @@ RecordRow LongestRecord(FormId formId, const FormFace& face,
         if (item.style == FillItem::Date)
             set(item.fields[0], "20250115");
         if (item.style == FillItem::Lines)
-            set(item.fields[0], "Parcel 17 of the Riverside subdivision,\r\nlot 42 with the garage");
+            set(item.fields[0],
+                "Parcel 17 of the Riverside subdivision,\r\nlot 42 with the garage");
         // A box the face marks with "$" holds an amount of the electronic file's twelve digits.
         if ((item.style == FillItem::Value || item.style == FillItem::NonZero ||
              item.style == FillItem::Amount) &&
@@ -195,17 +196,24 @@ RecordRow LongestRecord(FormId formId, const FormFace& face,
     }
     const l::RecordRoles& r = form.roles;
     set(r.voidMark, "0");
-    // A payer's name of two lines: the block's tallest.
-    set(r.payerName, "Longest Payer Name Of Forty Characters X|Payroll Office");
-    set(r.payerStreet, "4000 Northwest Industrial Parkway Ste 99");
-    set(r.payerCity, "Fort Lauderdale Beach Gardens Heights Xy");
+    // Names, streets and cities of two lines ("|" breaks a line), each line of the electronic
+    // file's forty characters: the tallest and widest blocks a filer prints.
+    set(r.payerName,
+        "Longest Payer Name Of Forty Characters X|Payroll Office Of The Northern District");
+    set(r.payerStreet,
+        "4000 Northwest Industrial Parkway Ste 99|Attn Accounts Payable Building 17 Rm 4X");
+    set(r.payerCity,
+        "Fort Lauderdale Beach Gardens Heights Xy|Broward County Unincorporated Area Xyz");
     set(r.payerZip, "33301-1234");
     set(r.payerPhone, "(954) 555-0100 x12345");
     set(r.payerTin, "12-3456789");
     set(r.recipientTin, "123-45-6789");
-    set(r.recipientName, "Maximilian Alexander Worthington-Smythe");
-    set(r.recipientStreet, "12345 North Riverside Boulevard Apt 9876");
-    set(r.recipientCity, "Lake Havasu City Springfield Township Xx");
+    set(r.recipientName,
+        "Maximilian Alexander Worthington-Smythe|Trustee Of The Worthington Family Trust");
+    set(r.recipientStreet,
+        "12345 North Riverside Boulevard Apt 9876|Care Of Riverside Property Management X");
+    set(r.recipientCity,
+        "Lake Havasu City Springfield Township Xx|Mohave County Unincorporated Areas Xyz");
     set(r.recipientZip, "62701-4321");
     set(r.accountNumber, "ACCT-1234567890-XYZ9");
     for (const auto& [field, value] : codes)
@@ -293,8 +301,8 @@ void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words
             const ::testing::AssertionResult in =
                 mark ? MarkSitsInSquare(words, lines[i], top, left, bottom, right)
                      : testing_support::TextRunSitsInBox(words, lines[i], top, left, bottom, right);
-            if (in || (i < other.size() &&
-                       testing_support::TextRunSitsInBox(words, other[i], top, left, bottom, right)))
+            if (in || (i < other.size() && testing_support::TextRunSitsInBox(words, other[i], top,
+                                                                             left, bottom, right)))
                 continue;
             ADD_FAILURE() << what << ", field " << item.fields[0] << ": " << in.message();
         }

@@ -179,9 +179,9 @@ void CheckFaceTexts(const FormDefinition& definition, FaceMedia media,
 
 // A line of the instructions ends before the next text on its row, and before the next column
 // (a left edge three lines or more share) or the page's edge.
-void CheckInstructions(const FormDefinition& definition, FaceMedia media) {
+void CheckInstructions(const FormDefinition& definition, FaceMedia media,
+                       const FaceInstructions& in) {
     const FormFace& face = definition.face();
-    const FaceInstructions& in = face.instructions;
     const FacePlacement& at = PlacementFor(face, media);
     const float lineSize = at.instructionsSize > 0 ? at.instructionsSize : in.lineSize;
     // A line that goes on a row behind a run-in heading starts no column.
@@ -236,7 +236,10 @@ TEST_P(FaceTextFit, EveryTextKeepsToItsRegion) {
     for (FaceMedia media : {FaceMedia::Pdf, FaceMedia::Paper}) {
         for (const std::string& copy : CopiesOf(definition.face()))
             CheckFaceTexts(definition, media, copy);
-        CheckInstructions(definition, media);
+        // Every revision's instructions the face prints, each in its tax years.
+        CheckInstructions(definition, media, definition.face().instructions);
+        for (const LaterInstructions& later : definition.face().laterInstructions)
+            CheckInstructions(definition, media, later.instructions);
     }
 }
 
