@@ -82,8 +82,14 @@ TEST(TestForm, JoinsTheRegistriesUnderItsOwnNames) {
     EXPECT_EQ(GetFormFieldCount(kTestFormId), Tst().info.fieldsPerRecord);
     ASSERT_NE(GetXlFormLayout(kTestFormId), nullptr);
     EXPECT_EQ(FireTypeOfReturnToFormName("TT"), "1099-TST");
-    // The registries are read now: a late form is refused, not half added.
-    static const FormDefinition kLate{.info = {.id = static_cast<FormId>(21),
+    // The registries are read now: a late form is refused, not half added, in a slot no form
+    // holds.
+    int freeSlot = -1;
+    for (int slot = 1; slot < kFormCount && freeSlot < 0; ++slot)
+        if (!FormIdFromIndex(slot))
+            freeSlot = slot;
+    ASSERT_GE(freeSlot, 0) << "every slot is held";
+    static const FormDefinition kLate{.info = {.id = static_cast<FormId>(freeSlot),
                                                .longName = "LATE",
                                                .shortCode = "LATE",
                                                .fireTypeOfReturn = "",
@@ -92,7 +98,7 @@ TEST(TestForm, JoinsTheRegistriesUnderItsOwnNames) {
                                                .commandId = 33091,
                                                .fieldsPerRecord = 30}};
     EXPECT_FALSE(RegisterFormDefinition(kLate));
-    EXPECT_FALSE(FormIdFromIndex(21));
+    EXPECT_FALSE(FormIdFromIndex(freeSlot));
     EXPECT_FALSE(layout::RegisterFormLayout(FormTstRecordLayout()));
     EXPECT_FALSE(RegisterXlFormLayout(&FormTstSheetLayout));
 }
