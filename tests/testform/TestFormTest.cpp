@@ -293,11 +293,10 @@ TEST(TestForm, CopyBPdfShowsTheFormsFaceAndValues) {
         << pdf.toStdString();
     testing_support::SaveArtifact(QStringLiteral("pdf"), QStringLiteral("1099-TST-copy-b.pdf"),
                                   pdf);
-    // The mailing page, then the copy with the instructions on its back.
-    ASSERT_EQ(print_test::PdfPageCount(pdf), 2);
-    EXPECT_NE(print_test::PdfPageText(pdf, 0).find("Maria Gomez 9 Elm Rd Phoenix, AZ 85001"),
-              std::string::npos);
-    const std::string text = " " + print_test::PdfPageText(pdf, 1) + " ";
+    // Simplex: the copy with its instructions below it, one page.
+    ASSERT_EQ(print_test::PdfPageCount(pdf), 1);
+    const std::string text = " " + print_test::PdfPageText(pdf, 0) + " ";
+    EXPECT_NE(text.find("Maria Gomez 9 Elm Rd Phoenix, AZ 85001"), std::string::npos) << text;
     for (const char* shown : {" 1099-TST ", " Test Form ", " Payments ", " Copy B ",
                               " Instructions for Recipient ", " Northwind Traders ",
                               " Maria Gomez ", " AC-001 ", " 1250.00 ", " 300.00 "})
