@@ -288,6 +288,8 @@ TEST(FormDefinitions, PrintModesNameRowsOfTheirKind) {
         const auto duplex = [](const CopyRowDef& r) {
             return std::string(r.code) == "B" && r.duplex == 1;
         };
+        // Form 1096 summarises only the forms its box 6 has a box for.
+        EXPECT_EQ(has(form1096), *def->info.code1096 != '\0');
         if (has(form1096))
             EXPECT_TRUE(kind(options.form1096Row, form1096)) << "1096: " << options.form1096Row;
         else
