@@ -1,6 +1,7 @@
-// Every record view from one table (the forms named in it with their own cases, every other form
-// with the cases its definition gives): identity, the new record, an imported sheet row, the report of a faulty record, and
-// print, preview and Copy B, which either work or say exactly why not.
+// Every record view from one table (the forms named in it with their own cases, every other
+// form with the cases its definition gives): identity, the new record, an imported sheet row,
+// the report of a faulty record, and print, preview and Copy B, which either work or say
+// exactly why not.
 #include "FormsTestSupport.h"
 
 #include "document/FormTables.h"
@@ -294,8 +295,9 @@ std::vector<ViewCase> Cases() {
     for (const FormDefinition* def : AllFormDefinitions()) {
         if (!def->view)
             continue;
-        const auto named = std::find_if(std::begin(kCases), std::end(kCases),
-                                        [def](const ViewCase& c) { return c.formId == def->info.id; });
+        const auto named =
+            std::find_if(std::begin(kCases), std::end(kCases),
+                         [def](const ViewCase& c) { return c.formId == def->info.id; });
         cases.push_back(named != std::end(kCases) ? *named : DerivedCase(*def));
     }
     return cases;
