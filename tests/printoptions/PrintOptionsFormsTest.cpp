@@ -243,7 +243,12 @@ TEST(EveryFormsPrintOptions, ModeTextsPickEachFormsRows) {
         const int duplex = SelectCopyListIndex(form, "duplex");
         ASSERT_GE(duplex, 0);
         EXPECT_EQ(form.rows[static_cast<size_t>(duplex)].duplex, 1);
-        EXPECT_EQ(SelectCopyListIndex(form, "1096"), 0);
+        // Form 1096 is the first row where the form has it; a "1096" run prints no copy.
+        const int form1096 = SelectCopyListIndex(form, "1096");
+        EXPECT_FALSE(RowNamesACopy(form, form1096));
+        if (*def->info.code1096) {
+            EXPECT_EQ(form1096, 0);
+        }
         const int simplex = SelectCopyListIndex(form, "simplex");
         if (form.rows.size() > 2)
             EXPECT_EQ(form.rows[static_cast<size_t>(simplex)].withInstructions, 1);
