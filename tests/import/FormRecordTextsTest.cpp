@@ -36,6 +36,7 @@ struct FormCase {
     Block block{};
     int variant = 0;
     bool plainNames = false;
+    std::set<int> unchecked{}; // fields whose text this case does not state
 };
 
 FixtureCell T(const char* column, std::string text) {
@@ -506,7 +507,9 @@ std::optional<Block> BlockOfSheet(FormId form) {
     return block;
 }
 
-// A form without a case of its own: the common block and the fields the sheet fixes.
+// A form without a case of its own: the common block, the fields the sheet fixes, and a value
+// in each further column whose reader reads it plainly (amounts, check boxes, texts); the
+// fields of other columns are not stated.
 std::optional<FormCase> DerivedCase(FormId form) {
     const std::optional<Block> block = BlockOfSheet(form);
     if (!block)
@@ -516,6 +519,24 @@ std::optional<FormCase> DerivedCase(FormId form) {
     AddBlock(c, *block, 0);
     for (const XlFixedField& fixed : sheet.fixed)
         c.expected[fixed.field] = fixed.text;
+    for (size_t i = 15; i < sheet.columns.size(); ++i) {
+        const XlColumnSpec& column = sheet.columns[i];
+        if (column.field < 0 || c.expected.count(column.field))
+            continue;
+        const std::string letters = XlColumnName(column.column);
+        const bool plain = column.step == XlFieldStep::None;
+        if (column.reader == XlReader::Amount && plain) {
+            Add(c, N(letters.c_str(), 1234.5), column.field, "1234.50");
+        } else if (column.reader == XlReader::CheckBox &&
+                   (plain || column.step == XlFieldStep::IntegerText)) {
+            Add(c, T(letters.c_str(), "x"), column.field, "1");
+        } else if ((column.reader == XlReader::Text || column.reader == XlReader::OwnText) &&
+                   plain) {
+            Add(c, T(letters.c_str(), "Text " + letters), column.field, "Text " + letters);
+        } else {
+            c.unchecked.insert(column.field);
+        }
+    }
     return c;
 }
 
@@ -576,6 +597,8 @@ TEST(FormRecordTexts, EveryFormFromXlsAndXlsx) {
                 const RecordRow& row = result.rows[r];
                 ASSERT_EQ(static_cast<int>(row.size()), c.fieldCount) << label;
                 for (int f = 0; f < c.fieldCount; ++f) {
+                    if (rows[r].unchecked.count(f))
+                        continue;
                     const auto it = rows[r].expected.find(f);
                     EXPECT_EQ(row[f], it == rows[r].expected.end() ? std::string() : it->second)
                         << label << " row " << r + 1 << " field " << f;

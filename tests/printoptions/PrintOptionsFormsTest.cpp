@@ -243,11 +243,14 @@ TEST(EveryFormsPrintOptions, ModeTextsPickEachFormsRows) {
         const int duplex = SelectCopyListIndex(form, "duplex");
         ASSERT_GE(duplex, 0);
         EXPECT_EQ(form.rows[static_cast<size_t>(duplex)].duplex, 1);
-        // Form 1096 is the first row where the form has it; a "1096" run prints no copy.
+        // Form 1096 is the first row where Form 1096 summarises the form; elsewhere a "1096"
+        // run finds no row that prints a copy.
         const int form1096 = SelectCopyListIndex(form, "1096");
-        EXPECT_FALSE(RowNamesACopy(form, form1096));
         if (*def->info.code1096) {
-            EXPECT_EQ(form1096, 0);
+            ASSERT_EQ(form1096, 0);
+            EXPECT_EQ(form.rows[0].pages, PageRule::Form1096);
+        } else {
+            EXPECT_TRUE(form1096 < 0 || !RowNamesACopy(form, form1096)) << form1096;
         }
         const int simplex = SelectCopyListIndex(form, "simplex");
         if (form.rows.size() > 2)

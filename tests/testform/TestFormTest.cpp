@@ -83,13 +83,13 @@ TEST(TestForm, JoinsTheRegistriesUnderItsOwnNames) {
     ASSERT_NE(GetXlFormLayout(kTestFormId), nullptr);
     EXPECT_EQ(FireTypeOfReturnToFormName("TT"), "1099-TST");
     // The registries are read now: a late form is refused, not half added, in a slot no form
-    // holds.
+    // holds (or, where every slot is held, in the test form's own).
     int freeSlot = -1;
     for (int slot = 1; slot < kFormCount && freeSlot < 0; ++slot)
         if (!FormIdFromIndex(slot))
             freeSlot = slot;
-    ASSERT_GE(freeSlot, 0) << "every slot is held";
-    static const FormDefinition kLate{.info = {.id = static_cast<FormId>(freeSlot),
+    const int lateSlot = freeSlot >= 0 ? freeSlot : ToFormIndex(kTestFormId);
+    static const FormDefinition kLate{.info = {.id = static_cast<FormId>(lateSlot),
                                                .longName = "LATE",
                                                .shortCode = "LATE",
                                                .fireTypeOfReturn = "",
@@ -98,7 +98,11 @@ TEST(TestForm, JoinsTheRegistriesUnderItsOwnNames) {
                                                .commandId = 33091,
                                                .fieldsPerRecord = 30}};
     EXPECT_FALSE(RegisterFormDefinition(kLate));
-    EXPECT_FALSE(FormIdFromIndex(freeSlot));
+    EXPECT_EQ(FindFormDefinition("LATE"), nullptr);
+    if (freeSlot >= 0) {
+        EXPECT_FALSE(FormIdFromIndex(freeSlot));
+    }
+    EXPECT_EQ(FormIdFromIndex(ToFormIndex(kTestFormId)), kTestFormId);
     EXPECT_FALSE(layout::RegisterFormLayout(FormTstRecordLayout()));
     EXPECT_FALSE(RegisterXlFormLayout(&FormTstSheetLayout));
 }
