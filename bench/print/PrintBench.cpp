@@ -1,7 +1,8 @@
 // Print options over a full 1099-NEC store (119,999 records): filling the entries list and
 // rebuilding the entries string after a click; drawing printed 1099-NEC sheets into a PDF; and
 // the user's print from the 1099-NEC record view: the print options accepted as the dialog
-// opens (or on the three-a-sheet row), the printer dialog sending the pages to a PDF file.
+// opens (or on the three-a-sheet row), the printer dialog sending the pages to a PDF file, up
+// to a full form, with the process's peak memory and the time per page.
 #include "../BenchSupport.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
@@ -26,7 +27,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +107,13 @@ BENCHMARK(BM_PrintNecSheets)->Arg(34)->Arg(334)->Arg(1667)->Unit(benchmark::kMil
 
 using bench_support::NecRecord;
 
+// The process's peak resident memory so far, in MB.
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 // The File > Print command of a 1099-NEC record view holding `records` records: the print
 // options accepted on `row` (empty: as the dialog opens), then the printer dialog, answered with
 // a PDF file as the user would choose "Print to file".
@@ -144,31 +155,44 @@ void PrintFromNecView(benchmark::State& state, const QString& row) {
         }
     });
     watcher.start();
+    const double peakBefore = PeakMegabytes();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         ui->messages.clear();
         view->OnCommand(cmd::kFilePrint);
     }
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
     watcher.stop();
     if (ui->messages.isEmpty() ||
         !ui->messages.back().text.contains(QStringLiteral("written to the file")))
         state.SkipWithError("the pages were not printed");
+    // "N pages written to the file ...": the pages the run printed.
+    const double pages =
+        ui->messages.isEmpty() ? 0 : ui->messages.back().text.section(u' ', 0, 0).toDouble();
     state.counters["MB"] = static_cast<double>(QFileInfo(pdf).size()) / 1e6;
+    state.counters["pages"] = pages;
+    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB_before_print"] = peakBefore;
+    state.counters["ms_per_page"] =
+        pages > 0 ? elapsed.count() / static_cast<double>(state.iterations()) / pages : 0.0;
     CPrintService::Instance().Printer().setOutputFileName(QString());
     doc.RemoveView(view.get());
     SetCurrentDocument(nullptr);
 }
 
-// 100, 1,000 and 5,000 records as the dialog opens: one a page with the instructions.
+// 100, 1,000 and 5,000 records and a full form as the dialog opens: one a page with the
+// instructions.
 void BM_PrintNecFromView(benchmark::State& state) {
     PrintFromNecView(state, QString());
 }
-BENCHMARK(BM_PrintNecFromView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintNecFromView)->Arg(100)->Arg(1000)->Arg(5000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same records three to a sheet (34, 334 and 1,667 sheets).
+// The same records three to a sheet (34, 334, 1,667 and 40,000 sheets).
 void BM_PrintNecSheetsFromView(benchmark::State& state) {
     PrintFromNecView(state, QStringLiteral("Copy B (3 per page)"));
 }
-BENCHMARK(BM_PrintNecSheetsFromView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintNecSheetsFromView)->Arg(100)->Arg(1000)->Arg(5000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -4,9 +4,11 @@
 #include "dialogkit/AppIcon.h"
 #include "document/FormTables.h"
 #include "app/Panelwright.h"
+#include "dialogkit/DialogRunner.h"
 #include "document/PanelwrightDoc.h"
 #include "formview/CommandIds.h"
 #include "formview/FormOptions.h"
+#include "platform/Profile.h"
 #include "platform/Ui.h"
 
 #include <QAction>
@@ -328,11 +330,38 @@ bool CMainFrame::OnFileNew() {
     return true;
 }
 
+namespace {
+
+// Asks for a document through the file dialog, run as every modal dialog of the program is (so
+// a test can answer it): to open, or to save when `name` (the file name offered) is given.
+// Empty when the user cancels.
+QString ChooseDocument(QWidget* parent, const QString& folder, const QString& name = QString()) {
+    const bool save = !name.isEmpty();
+    QFileDialog dialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"), folder,
+                       kFileFilter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) {
+        dialog.setDefaultSuffix(QStringLiteral("ten"));
+        dialog.selectFile(name);
+    }
+    if (RunModal(dialog) != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+QString ProfileDocumentFolderKey() {
+    return platform::profile_keys::kSettingsSection + QLatin1Char('/') +
+           platform::profile_keys::kDocumentFolder;
+}
+
+} // namespace
+
 bool CMainFrame::OnFileOpen(const QString& path) {
     QString target = path;
     if (target.isEmpty()) {
-        target = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), FileDialogFolder(),
-                                              kFileFilter);
+        target = ChooseDocument(this, FileDialogFolder());
         if (target.isEmpty())
             return false;
     }
@@ -344,7 +373,7 @@ bool CMainFrame::OnFileOpen(const QString& path) {
     if (!ok)
         platform::ShowError(error, QStringLiteral("Tallyrex"));
     else {
-        m_lastFolder = QFileInfo(target).absolutePath();
+        RememberDocumentFolder(target);
         if (CPanelwrightApp* app = GetApp())
             app->AddToRecentFileList(target);
     }
@@ -364,10 +393,10 @@ bool CMainFrame::OnFileSave() {
 bool CMainFrame::OnFileSaveAs(const QString& path) {
     QString target = path;
     if (target.isEmpty()) {
-        target = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"),
-                                              QDir(FileDialogFolder()).filePath(
-                                                  m_document.GetTitle() + QStringLiteral(".ten")),
-                                              kFileFilter);
+        const QString current = m_document.GetPathName();
+        target = ChooseDocument(this, FileDialogFolder(),
+                                current.isEmpty() ? m_document.GetTitle() + QStringLiteral(".ten")
+                                                  : QFileInfo(current).fileName());
         if (target.isEmpty())
             return false;
         if (!target.endsWith(QStringLiteral(".ten"), Qt::CaseInsensitive))
@@ -378,7 +407,7 @@ bool CMainFrame::OnFileSaveAs(const QString& path) {
         platform::ShowError(error, QStringLiteral("Tallyrex"));
         return false;
     }
-    m_lastFolder = QFileInfo(target).absolutePath();
+    RememberDocumentFolder(target);
     if (CPanelwrightApp* app = GetApp())
         app->AddToRecentFileList(target);
     UpdateTitle();
@@ -386,10 +415,15 @@ bool CMainFrame::OnFileSaveAs(const QString& path) {
 }
 
 QString CMainFrame::FileDialogFolder() const {
-    if (!m_lastFolder.isEmpty())
-        return m_lastFolder;
+    const QString last = platform::OpenProfile()->value(ProfileDocumentFolderKey()).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void CMainFrame::RememberDocumentFolder(const QString& path) {
+    platform::OpenProfile()->setValue(ProfileDocumentFolderKey(), QFileInfo(path).absolutePath());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

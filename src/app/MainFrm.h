@@ -49,7 +49,8 @@ public:
     // Asks whether to save unsaved changes: false when the user cancels or the save fails.
     bool SaveModified();
     void UpdateTitle();
-    // Where Open and Save As start: the last folder used, else the user's documents folder.
+    // Where Open and Save As start: the folder of the last document opened or saved (kept in
+    // the profile across runs), else the user's documents folder, else the home folder.
     QString FileDialogFolder() const;
 
     CPanelwrightDoc& GetDocument() { return m_document; }
@@ -62,13 +63,13 @@ private:
     void CreateToolbars();
     QAction* MakeAction(int id, const QString& text);
     void OnNextPrevForm(int id);
+    void RememberDocumentFolder(const QString& path);
 
     CPanelwrightDoc& m_document;
     QStackedWidget* m_stack = nullptr;
     std::map<int, CFormOptions*> m_views;
     std::map<int, QAction*> m_actions;
     int m_currentView = 10;
-    QString m_lastFolder;
     // Application-wide signals reach this window only while it is whole.
     QMetaObject::Connection m_focusConnection;
 };

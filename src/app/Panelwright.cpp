@@ -6,6 +6,8 @@
 #include "document/PanelwrightDoc.h"
 #include "document/Registry.h"
 #include "controls/GdiObjectCache.h"
+#include "dialogkit/WheelGuard.h"
+#include "platform/FileFailure.h"
 #include "formview/FormOptions.h"
 #include "platform/Profile.h"
 #include "printoptions/PrintService.h"
@@ -31,11 +33,15 @@ CPanelwrightApp::~CPanelwrightApp() {
 }
 
 bool CPanelwrightApp::InitInstance(const QStringList& arguments) {
+    // The user changes values, nothing else does: a wheel turn over a list or a spin box the
+    // user has not given the focus scrolls the window instead.
+    InstallWheelGuard(QCoreApplication::instance());
+    // A save past a file size limit then says so and keeps the document open.
+    platform::KeepRunningPastFileSizeLimits();
     g_gdiObjectCache = new CGdiObjectCache;
     for (int f = 0; f < kFormCount; ++f)
         g_formViewNeedsSetup[f] = 1;
-    m_printer = DefaultPrinterChoice();
-    m_printers.RestorePrinterSettings(m_printer);
+    m_printer = StartupPrinterChoice(m_printers);
     // Print and preview start from the saved printer.
     CPrintService::Instance().UsePrinterChoice(m_printer);
 

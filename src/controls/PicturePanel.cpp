@@ -38,11 +38,14 @@ void CPicturePanel::SetUnits(const PictureRect& panel, const PictureRect& pictur
     m_picture->setGeometry(UnitsToPixels(picture));
 }
 
-void CPicturePanel::Place(QWidget* control, const PictureRect& units, int field) {
+void CPicturePanel::Place(QWidget* control, const PictureRect& units, int field,
+                          const QString& ownCaption) {
     const PictureRect* override = field >= 0 ? FindPictureOverride(*m_data, field) : nullptr;
     control->setParent(this);
     control->setGeometry(UnitsToPixels(override ? *override : units));
     m_controls.push_back(control);
+    if (!ownCaption.isEmpty())
+        m_ownCaptions.emplace_back(control, ownCaption);
 }
 
 void CPicturePanel::Finish(QWidget* last) {
@@ -52,8 +55,14 @@ void CPicturePanel::Finish(QWidget* last) {
         const QString caption = QString::fromUtf8(CaptionOf(control).text);
         control->setToolTip(caption);
         control->setAccessibleName(caption);
-        if (auto* box = qobject_cast<QCheckBox*>(control))
-            CentreOnSquare(box);
+        auto* box = qobject_cast<QCheckBox*>(control);
+        if (!box || CentreOnSquare(box) || box->isHidden())
+            continue;
+        QString own;
+        for (const auto& [placed, text] : m_ownCaptions)
+            if (placed == control)
+                own = text;
+        ShowOwnCaption(box, own);
     }
     // Top to bottom, so a control moved down is seen by those below it.
     std::vector<QWidget*> byTop = m_controls;
@@ -69,14 +78,14 @@ void CPicturePanel::Finish(QWidget* last) {
     OrderTabs(last);
 }
 
-void CPicturePanel::CentreOnSquare(QCheckBox* box) {
+bool CPicturePanel::CentreOnSquare(QCheckBox* box) {
     // The dialog's rectangles are coarser than the face's squares, and a rectangle smaller than
     // the style's tick square cuts the tick off.
     const QPointF centre = FaceInches(box).center();
     const std::optional<FaceRect> square = FaceSquareAt(
         *m_face, m_data->copy, static_cast<float>(centre.y()), static_cast<float>(centre.x()));
     if (!square)
-        return;
+        return false;
     const PicturePoint a = FaceInchesToPicture(*m_data, square->top, square->left);
     const PicturePoint b = FaceInchesToPicture(*m_data, square->bottom, square->right);
     const QPointF middle = QPointF((a.x + b.x) / 2, (a.y + b.y) / 2) + m_picture->pos();
@@ -86,6 +95,43 @@ void CPicturePanel::CentreOnSquare(QCheckBox* box) {
     const int height = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, box);
     box->setGeometry(static_cast<int>(std::lround(middle.x() - width / 2.0)),
                      static_cast<int>(std::lround(middle.y() - height / 2.0)), width, height);
+    return true;
+}
+
+QRect CPicturePanel::FaceBoxPixels(const QWidget* control) const {
+    const FaceCaption caption = CaptionOf(control);
+    if (!caption.inBox)
+        return rect();
+    const PicturePoint a = FaceInchesToPicture(*m_data, caption.box.top, caption.box.left);
+    const PicturePoint b = FaceInchesToPicture(*m_data, caption.box.bottom, caption.box.right);
+    return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).toRect().translated(m_picture->pos());
+}
+
+void CPicturePanel::ShowOwnCaption(QCheckBox* box, const QString& caption) {
+    // The dialog's rectangle of a tick alone is narrower than the style's tick square.
+    const QRect inside = FaceBoxPixels(box).adjusted(2, 2, -2, -2);
+    const QPoint centre = box->geometry().center();
+    box->setText(caption);
+    const QSize size = box->sizeHint().boundedTo(inside.size());
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(centre);
+    placed.moveLeft(box->x());
+    if (placed.right() > inside.right())
+        placed.moveRight(inside.right());
+    if (placed.left() < inside.left())
+        placed.moveLeft(inside.left());
+    if (placed.bottom() > inside.bottom())
+        placed.moveBottom(inside.bottom());
+    if (placed.top() < inside.top())
+        placed.moveTop(inside.top());
+    box->setGeometry(placed);
+    // A box shared with an edit: the edit ends before the caption starts.
+    constexpr int kGap = 4;
+    for (QWidget* other : m_controls)
+        if (other != box && !other->isHidden() && other->geometry().intersects(placed) &&
+            other->x() < placed.left() - kGap)
+            other->setGeometry(other->x(), other->y(), placed.left() - kGap - other->x(),
+                               other->height());
 }
 
 std::vector<QRect> CPicturePanel::CaptionTextRects() const {
@@ -133,13 +179,7 @@ std::vector<QRect> CPicturePanel::CaptionTextRects() const {
 }
 
 void CPicturePanel::UncoverCaptions(QWidget* control, const std::vector<QRect>& captions) {
-    const FaceCaption caption = CaptionOf(control);
-    QRect box = rect();
-    if (caption.inBox) {
-        const PicturePoint a = FaceInchesToPicture(*m_data, caption.box.top, caption.box.left);
-        const PicturePoint b = FaceInchesToPicture(*m_data, caption.box.bottom, caption.box.right);
-        box = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).toRect().translated(m_picture->pos());
-    }
+    const QRect box = FaceBoxPixels(control);
     // Captions lower down are dealt with in their turn (the list runs from the top).
     const int shortest = std::max(12, static_cast<int>(control->fontMetrics().height()));
     const auto onCaption = [&](const QRect& r, const QRect& covered) {

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class CPictureControl;
@@ -32,8 +33,10 @@ public:
     static QRect UnitsToPixels(const PictureRect& units);
     // The panel's own size and the picture control's place, in dialog units.
     void SetUnits(const PictureRect& panel, const PictureRect& picture);
-    // A control at a rectangle in dialog units; a field's override replaces the rectangle.
-    void Place(QWidget* control, const PictureRect& units, int field = -1);
+    // A control at a rectangle in dialog units; a field's override replaces the rectangle. A
+    // check box shows `ownCaption` beside its tick where the face has no square for it.
+    void Place(QWidget* control, const PictureRect& units, int field = -1,
+               const QString& ownCaption = QString());
     // Loads the picture, scales the panel to it, then captions and orders the placed controls
     // (`last`, when given, ends the tab chain).
     void Finish(QWidget* last = nullptr);
@@ -54,13 +57,20 @@ private:
     void OrderTabs(QWidget* last);
     // Moves a control off the captions it covers: below them in its box, shorter, or beside.
     void UncoverCaptions(QWidget* control, const std::vector<QRect>& captions);
-    // A check box over the face's square under it, its tick square centre on centre.
-    void CentreOnSquare(QCheckBox* box);
+    // A check box over the face's square under it, its tick square centre on centre; false
+    // where the face has no square there.
+    bool CentreOnSquare(QCheckBox* box);
+    // A check box off the face's squares: whole, with its own caption, inside the face's box
+    // it lies in; a control it would cover there is made narrower.
+    void ShowOwnCaption(QCheckBox* box, const QString& caption);
+    // The face's box under a control's centre, in the panel's pixels; the panel without one.
+    QRect FaceBoxPixels(const QWidget* control) const;
 
     const FormPicture* m_data;
     const FormFace* m_face;
     CPictureControl* m_picture;
     CDialogScaler m_scaler;
     std::vector<QWidget*> m_controls;
+    std::vector<std::pair<const QWidget*, QString>> m_ownCaptions;
     std::vector<QWidget*> m_chain;
 };

@@ -1,5 +1,6 @@
 #include "document/Archive.h"
 
+#include "platform/FileFailure.h"
 #include "platform/FileSync.h"
 #include "platform/Win1252.h"
 
@@ -16,6 +17,22 @@ namespace {
 constexpr size_t kBufferSize = 1 << 20;
 constexpr size_t kOverlappedBufferSize = 1 << 20;
 constexpr qint64 kStartToDiskStep = qint64{8} << 20;
+
+// Writes all `size` bytes; empty, or why the device refused them. A write the device takes
+// only part of is followed by one for the rest, so that the system says why it stopped.
+std::string WriteWhole(QIODevice& device, const char* data, qint64 size) {
+    while (size > 0) {
+        platform::ClearSystemError();
+        const qint64 written = device.write(data, size);
+        if (written <= 0) {
+            const platform::FileFailure failure = platform::LastFileFailure();
+            return platform::DescribeFileFailure(failure, device.errorString()).toStdString();
+        }
+        data += written;
+        size -= written;
+    }
+    return {};
+}
 
 uint32_t DecodeDword(const unsigned char* b) {
     return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
@@ -119,10 +136,8 @@ private:
     // Writes one buffer; the error text when the device refused it.
     std::string Write(const Filled& buffer) {
         const auto size = static_cast<qint64>(buffer.size);
-        if (m_device.write(buffer.data, size) != size) {
-            const std::string error = m_device.errorString().toStdString();
-            return error.empty() ? std::string("The file could not be written.") : error;
-        }
+        if (std::string error = WriteWhole(m_device, buffer.data, size); !error.empty())
+            return error;
         m_offset += size;
         // Started in large steps: the disk gets long runs while the next ones are encoded,
         // and the final flush to disk waits for little.
@@ -176,8 +191,9 @@ void ArchiveWriter::Submit() {
     if (m_used == 0)
         return;
     if (!m_pipeline) {
-        if (m_device.write(m_data, static_cast<qint64>(m_used)) != static_cast<qint64>(m_used))
-            throw ArchiveError(m_device.errorString().toStdString());
+        if (const std::string error = WriteWhole(m_device, m_data, static_cast<qint64>(m_used));
+            !error.empty())
+            throw ArchiveError(error);
         m_used = 0;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "document/Archive.h"
 #include "document/FormTables.h"
+#include "platform/FileFailure.h"
 #include "platform/Numbers.h"
 
 #include <QFile>
@@ -215,9 +216,6 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
     const long long capacity = store.GetCount();
     long long rows = 0;
     long long columns = 0;
-    // Items the record table's counts ask for; checked as soon as both counts are read, so a
-    // row count far beyond the file is refused before anything is built for it.
-    long long needed = 2;
     // The counts are the first two items, kept aside as the store is read only once filled.
     std::string countTexts[2];
     auto checkCounts = [&] {
@@ -227,8 +225,9 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
             throw ArchiveError("A record table in the file is wider than its form.");
         if (rows > 0 && columns == 0)
             throw ArchiveError("A record table in the file has rows but no columns.");
-        needed = 2 + rows * columns;
-        if (needed > count)
+        // Checked as soon as both counts are read, so a row count far beyond the file is
+        // refused before anything is built for it.
+        if (2 + rows * columns > count)
             throw ArchiveError("A record table's row count is more than the file's items fill.");
     };
     CViewData::OrderedFill fill(store);
@@ -262,9 +261,8 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
                 set(j, tag, text, checkAndSelection[0], checkAndSelection[1]);
         } else if (present != 0) {
             throw ArchiveError("An item's present flag is neither 0 nor 1.");
-        } else if (records && j >= 2 && j < needed && j < capacity) {
-            throw ArchiveError("A record of a table in the file lacks a cell.");
         }
+        // An absent item (flag 0) reads as an empty text, wherever it stands.
         if (records && j == 1)
             checkCounts();
     }
@@ -335,6 +333,32 @@ bool CPanelwrightDoc::OpenDocument(const QString& path, QString* error, QStringL
     return true;
 }
 
+namespace {
+
+CPanelwrightDoc::SaveFileFactory& SaveFiles() {
+    static CPanelwrightDoc::SaveFileFactory factory;
+    return factory;
+}
+
+QString SaveFailure(const QString& path, const QString& reason) {
+    QString cause = reason;
+    while (cause.endsWith(QLatin1Char('.')))
+        cause.chop(1);
+    return QStringLiteral("Unable to save the document \"%1\": %2.")
+        .arg(QFileInfo(path).fileName(), cause);
+}
+
+// Why the file refused, from the system's error of the call that just failed.
+QString FileRefusal(const QFileDevice& file) {
+    return platform::DescribeFileFailure(platform::LastFileFailure(), file.errorString());
+}
+
+} // namespace
+
+void CPanelwrightDoc::SetSaveFileFactory(SaveFileFactory factory) {
+    SaveFiles() = std::move(factory);
+}
+
 bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
     for (const CDocumentView* view : m_views) {
         const QString refusal = view->CheckCanStore();
@@ -345,27 +369,27 @@ bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
         }
     }
     UpdateAllViews(kHintStoreTables);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const std::unique_ptr<QSaveFile> file =
+        SaveFiles() ? SaveFiles()(path) : std::make_unique<QSaveFile>(path);
+    platform::ClearSystemError();
+    if (!file->open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("Unable to save the document \"%1\": %2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
+            *error = SaveFailure(path, FileRefusal(*file));
         return false;
     }
     try {
-        ArchiveWriter writer(file, ArchiveWriter::Overlapped{});
+        ArchiveWriter writer(*file, ArchiveWriter::Overlapped{});
         Serialize(writer);
     } catch (const std::exception& e) {
-        file.cancelWriting();
+        file->cancelWriting();
         if (error)
-            *error = QStringLiteral("Unable to save the document \"%1\": %2")
-                         .arg(QFileInfo(path).fileName(), QString::fromStdString(e.what()));
+            *error = SaveFailure(path, QString::fromStdString(e.what()));
         return false;
     }
-    if (!file.commit()) {
+    platform::ClearSystemError();
+    if (!file->commit()) {
         if (error)
-            *error = QStringLiteral("Unable to save the document \"%1\": %2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
+            *error = SaveFailure(path, FileRefusal(*file));
         return false;
     }
     m_pathName = path;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class ArchiveReader;
+class QSaveFile;
 class ArchiveWriter;
 
 // Update hint that asks every view to write its working table into its store.
@@ -62,6 +63,11 @@ public:
     // reason through `error`. An open that had to leave records out says so in `notices`.
     bool OpenDocument(const QString& path, QString* error, QStringList* notices = nullptr);
     bool SaveDocument(const QString& path, QString* error);
+    // Makes the file a save writes into: a QSaveFile over the path, so the old file stays
+    // until the new one is whole. Tests install one that fails as a disk or a folder would;
+    // empty restores the real one.
+    using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString& path)>;
+    static void SetSaveFileFactory(SaveFileFactory factory);
 
     // Views
     void AddView(CDocumentView* view);

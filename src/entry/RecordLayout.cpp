@@ -2,6 +2,8 @@
 
 #include "document/FormTables.h"
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/FaceTypes.h"
+#include "platform/Numbers.h"
 
 #include <array>
 #include <vector>
@@ -70,6 +72,46 @@ const FieldControl* GetFieldControl(FormId formId, int field) {
     if (!form || field < 0 || field >= form->FieldCount())
         return nullptr;
     return &form->fields[static_cast<size_t>(field)];
+}
+
+bool HoldsAmount(FormId formId, int field) {
+    const FieldControl* control = GetFieldControl(formId, field);
+    if (!control || control->kind != ControlKind::Edit || (control->style & kMultiLine))
+        return false;
+    if (control->style & kAmount)
+        return true;
+    const FormDefinition& def = GetFormDefinition(formId);
+    if (def.view)
+        for (const AmountCheck& check : def.view->amountChecks)
+            if (check.field == field)
+                return true;
+    if (def.fire) {
+        for (const FireAmountSpec& amount : def.fire->amounts)
+            if (amount.field == field)
+                return true;
+        for (const FireFieldSpec& spec : def.fire->formFields)
+            if (spec.kind == FireFieldKind::Amount && spec.field == field)
+                return true;
+    }
+    for (const std::span<const int> totals : {def.withheld1096, def.reported1096})
+        for (const int total : totals)
+            if (total == field)
+                return true;
+    if (def.face)
+        for (const FillItem& item : def.face().fill)
+            if (item.style == FillItem::Amount && item.fields[0] == field)
+                return true;
+    return false;
+}
+
+bool IsReservedField(FormId formId, int field) {
+    const RecordViewTraits* view = GetFormDefinition(formId).view;
+    return view && view->formCheck.kind == FormCheck::ReservedBox && view->formCheck.field == field;
+}
+
+bool IsMarkedVoid(const RecordRoles& roles, const FormRecords& records, int row) {
+    return roles.voidMark != kNoField &&
+           platform::CAtoi(records.CellView(row, roles.voidMark)) != 0;
 }
 
 std::span<const char* const> TinTypeNames() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formdefs/FormId.h"
+#include "formdefs/FormRecords.h"
 
 #include <array>
 #include <span>
@@ -121,6 +122,19 @@ bool RegisterFormLayout(const FormLayout& layout);
 const FormLayout* GetFormLayout(FormId form);
 // The control of a field, or null outside the record.
 const FieldControl* GetFieldControl(FormId form, int field);
+
+// Whether a field holds an amount: an edit its layout marks as one, or a box the form's
+// definition checks, files, adds up on Form 1096 or prints as an amount. The popup refuses any other
+// text there.
+bool HoldsAmount(FormId form, int field);
+
+// Whether a field is a box the form's revision leaves reserved: its control is hidden, and a
+// value other than 0 there is reported by the form's check.
+bool IsReservedField(FormId form, int field);
+
+// Whether a record is marked void: it is no return, so the electronic file and the one-step
+// run's recipient copies leave it out. False for a form without a void mark.
+bool IsMarkedVoid(const RecordRoles& roles, const FormRecords& records, int row);
 
 // The items of every TIN-type combo: "EIN", "SSN", "ITIN", "ATIN", "N/A".
 std::span<const char* const> TinTypeNames();

@@ -40,6 +40,8 @@ struct CRecordPopup::Field {
     // gives its cell back byte for byte.
     std::string loadedCell;
     QString loadedText;
+    bool hidden = false;
+    bool amount = false; // OK refuses a text that does not read as an amount
 };
 
 namespace {
@@ -166,6 +168,17 @@ RecordRow* CRecordPopup::Row() const {
     return &(*m_table)[static_cast<size_t>(m_rowIndex)];
 }
 
+bool CRecordPopup::ShowsReservedValue(int field) const {
+    const RecordRow* row = Row();
+    if (!row || field < 0 || field >= static_cast<int>(row->size()) ||
+        !layout::IsReservedField(m_form, field))
+        return false;
+    const std::string& cell = (*row)[static_cast<size_t>(field)];
+    double amount = 0;
+    return cell.find_first_not_of(" \t\r\n") != std::string::npos &&
+           !(platform::ParseAmount(cell, &amount) && amount == 0);
+}
+
 void CRecordPopup::BuildControls() {
     m_fields.resize(m_layout->fields.size());
     for (size_t i = 0; i < m_fields.size(); ++i) {
@@ -177,10 +190,15 @@ void CRecordPopup::BuildControls() {
         field.widget->setParent(this);
         SetControlId(field.widget, field.def->controlId);
         field.widget->setToolTip(QString::fromUtf8(field.def->caption));
-        if (field.def->hidden) {
+        // A box the form leaves reserved is offered only while the record holds a value there,
+        // so that the value its check reports can be cleared.
+        field.hidden = field.def->hidden && !ShowsReservedValue(field.def->field);
+        if (field.hidden) {
             field.widget->setVisible(false);
             field.widget->setEnabled(false);
         }
+        // A box the user cannot see is not his to mend.
+        field.amount = !field.hidden && layout::HoldsAmount(m_form, field.def->field);
         // Every edit is watched: entering one selects its text, and some take Enter as OK.
         // Check boxes are watched so that only a focus the user gave them lets a key tick one.
         if (qobject_cast<QLineEdit*>(field.widget) ||
@@ -232,7 +250,10 @@ void CRecordPopup::BuildPictureFace() {
         // A combo's template height holds its list; on the form it is one line high.
         if (qobject_cast<QComboBox*>(field.widget))
             rect.height = 12;
-        m_panel->Place(field.widget, rect, field.def->field);
+        m_panel->Place(field.widget, rect, field.def->field,
+                       qobject_cast<QCheckBox*>(field.widget)
+                           ? QString::fromUtf8(field.def->caption)
+                           : QString());
     }
     m_ok->setParent(m_panel);
     m_ok->setGeometry(CPicturePanel::UnitsToPixels(units(form.okRect)));
@@ -300,7 +321,7 @@ void CRecordPopup::BuildFace() {
     constexpr int kRightHalf = 300;
     std::vector<std::pair<FaceOrder, const Field*>> order;
     for (const Field& field : m_fields) {
-        if (!field.widget || field.def->hidden)
+        if (!field.widget || field.hidden)
             continue;
         const auto& r = field.def->rect;
         order.push_back({{r.x >= kRightHalf ? 1 : 0, r.y, r.x}, &field});
@@ -432,7 +453,7 @@ void CRecordPopup::ControlsToRow() {
 void CRecordPopup::OnClickedOk() {
     for (const Field& field : m_fields) {
         const auto* line = qobject_cast<QLineEdit*>(field.widget);
-        if (!line || !(field.def->style & layout::kAmount))
+        if (!line || !field.amount)
             continue;
         const std::string text = platform::ToWin1252(line->text().trimmed());
         double value = 0;

@@ -60,6 +60,7 @@ private:
 
     RecordRow* Row() const;
     const layout::FieldControl* FieldOf(const QObject* widget) const;
+    bool ShowsReservedValue(int field) const;
     void BuildControls();
     void BuildFace();
     void BuildPictureFace();

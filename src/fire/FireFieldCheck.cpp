@@ -53,6 +53,19 @@ std::string Ranges(const std::vector<std::string>& parts) {
     return text;
 }
 
+constexpr const char* kNotAnAmount =
+    " is not an amount: only digits may stand here, a minus sign first for a loss";
+
+// An amount field as the publication fills it: digits, a sign in its first position, or (where
+// the field may stay empty) blanks only.
+bool IsAmountText(const std::string& value, bool blankAllowed) {
+    if (value.empty() || (blankAllowed && IsBlank(value)))
+        return true;
+    const size_t digits = value[0] == '-' || value[0] == '+' ? 1 : 0;
+    return value.size() > digits &&
+           value.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
 std::string Positions(int first, int last) {
     return first == last ? "position " + std::to_string(first)
                          : "positions " + std::to_string(first) + "-" + std::to_string(last);
@@ -61,7 +74,9 @@ std::string Positions(int first, int last) {
 } // namespace
 
 std::string FirePayeeText(const std::string& bRecord) {
-    return TrimText(Slice(bRecord, 288, 327), kTrimBlank) + " (TIN " + TrimText(Slice(bRecord, 12, 20), kTrimBlank) + ")";
+    const std::string tin = TrimText(Slice(bRecord, 12, 20), kTrimBlank);
+    return TrimText(Slice(bRecord, 288, 327), kTrimBlank) +
+           (tin.empty() ? std::string(" (no TIN)") : " (TIN " + tin + ")");
 }
 
 std::string FireFieldBox(FormId form, int field) {
@@ -93,6 +108,8 @@ void FireFieldCheck::Add(int record, char type, int first, int last, const std::
     std::string text = "  Record " + std::to_string(record) + " (" + std::string(1, type) + "), ";
     text += first == last ? "position " + std::to_string(first)
                           : "positions " + std::to_string(first) + "-" + std::to_string(last);
+    if (type == 'B' && !m_payee.empty())
+        text += ", payee " + m_payee;
     text += ": " + problem + ": \"" + ShowBytes(value) + "\". ";
     text += warning ? "** Warning **" : "** Error **";
     m_findings.push_back(Finding{std::move(text), warning});
@@ -224,6 +241,20 @@ void FireFieldCheck::CheckB(int record, const std::string& line) {
         const char code = kFireAmountCodeOrder[slot];
         const int first = 55 + 12 * slot;
         const std::string value = Slice(line, first, first + 11);
+        if (!IsAmountText(value, false)) {
+            const std::string what = std::string("payment amount ") + code;
+            const FireAmountSpec* amount = nullptr;
+            if (m_form)
+                for (const FireAmountSpec& a : m_form->amounts)
+                    if (a.code == code && !amount)
+                        amount = &a;
+            if (amount)
+                AddFormField(record, line, first, first + 11,
+                             FireFieldBox(m_form->formId, amount->field), what + kNotAnAmount);
+            else
+                Add(record, 'B', first, first + 11, value, what + kNotAnAmount);
+            continue;
+        }
         if (!IsZeros(value) && m_codes.find(code) == std::string::npos)
             Add(record, 'B', first, first + 11, value,
                 std::string("payment amount ") + code +
@@ -308,7 +339,8 @@ void FireFieldCheck::AddFormField(int record, const std::string& line, int first
     m_findings.push_back(std::move(finding));
 }
 
-// Only a box that reports a loss may hold a negative amount.
+// Only a box that reports a loss may hold a negative amount: the form's one rule of signs,
+// which the view's record checks read too.
 void FireFieldCheck::CheckSigns(int record, const std::string& line) {
     auto sign = [&](int first, int last, int field, const std::string& what) {
         const std::string value = Slice(line, first, last);
@@ -317,7 +349,7 @@ void FireFieldCheck::CheckSigns(int record, const std::string& line) {
                          what + " is negative, which this box does not allow");
     };
     for (const FireAmountSpec& amount : m_form->amounts)
-        if (!amount.negativeAllowed) {
+        if (GetFireAmountSign(*m_form, amount.field) == FireAmountSign::NotNegative) {
             const int first = 55 + 12 * FireAmountSlot(amount.code);
             sign(first, first + 11, amount.field, std::string("payment amount ") + amount.code);
         }
@@ -329,6 +361,7 @@ void FireFieldCheck::CheckSigns(int record, const std::string& line) {
 // The form's own fields of positions 544-750: the required ones filled, the coded ones
 // holding a value the publication lists.
 void FireFieldCheck::CheckFormFields(int record, const std::string& line) {
+    const int year = IsYear(m_payerYear) ? std::stoi(m_payerYear) : 0;
     for (const FireFieldSpec& def : m_form->formFields) {
         const std::string value = Slice(line, def.first, def.last);
         const std::string box = FireFieldBox(m_form->formId, def.field);
@@ -341,10 +374,14 @@ void FireFieldCheck::CheckFormFields(int record, const std::string& line) {
         const std::string trimmed = TrimText(value, kTrimBlank);
         std::string problem;
         switch (def.kind) {
+        case FireFieldKind::Amount:
+            if (!IsAmountText(value, true))
+                problem = "the " + what + kNotAnAmount;
+            break;
         case FireFieldKind::Code:
         case FireFieldKind::Choice:
-            if (value.front() == ' ' || !IsFireCodeAllowed(def, trimmed))
-                problem = FireCodeProblem(def, trimmed);
+            if (value.front() == ' ' || !IsFireCodeAllowed(def, trimmed, year))
+                problem = FireCodeProblem(def, trimmed, year);
             break;
         case FireFieldKind::TwoMarks:
             if (value != "1" && value != "2")
@@ -365,6 +402,8 @@ void FireFieldCheck::CheckFormFields(int record, const std::string& line) {
             break;
         }
         case FireFieldKind::DigitCode:
+        case FireFieldKind::Count:
+        case FireFieldKind::Shares:
             if (value.find_first_not_of("0123456789") != std::string::npos)
                 problem = what + " may hold digits only";
             break;
@@ -377,6 +416,7 @@ void FireFieldCheck::CheckFormFields(int record, const std::string& line) {
 }
 
 void FireFieldCheck::AddLine(int recordNumber, const std::string& line) {
+    m_payee = !line.empty() && line[0] == 'B' ? FirePayeeText(line) : std::string();
     CheckCharacters(recordNumber, line);
     if (static_cast<int>(line.size()) != kFireRecordLength)
         return; // the record checks report the length

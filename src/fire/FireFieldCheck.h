@@ -17,8 +17,9 @@ std::string FireFieldPlace(int record, int first, int last, const std::string& p
 
 // The field rules of Publication 1220 that the IRS rejects a file or a return for, read from
 // the written records: printable ASCII, required fields, TINs by the program's one TIN rule,
-// payment years, amount codes, signs, telephone digits, originals and corrections, and the
-// payer runs. Every finding names the record number, its type, the positions and the value.
+// payment years, amount codes, amounts and their signs, telephone digits, originals and
+// corrections, and the payer runs. Every finding names the record number, its type, the
+// positions and the value, and a B record's finding its payee (name and TIN).
 class FireFieldCheck {
 public:
     struct Finding {
@@ -86,4 +87,5 @@ private:
     std::vector<Payer> m_payers;
     int m_currentPayer = -1;
     std::vector<Finding> m_findings;
+    std::string m_payee; // of the B record being checked, as FirePayeeText names it
 };

@@ -364,7 +364,7 @@ std::vector<int> FrameWriter::RowsToFile() {
     std::vector<int> filed;
     filed.reserve(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
-        if (GetMarkIndicator(m_rows.CellView(row, m_roles.voidMark)) == "1") {
+        if (layout::IsMarkedVoid(m_roles, m_rows, row)) {
             ++m_result.voidRecords;
             continue;
         }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -179,11 +180,11 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
     r.Text(def.first, def.last, text, def.what);
 }
 
-// A code field: the codes typed, checked against the publication's.
-void PutCode(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view value) {
+// A code field: the codes typed, checked against the publication's of the payment year.
+void PutCode(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view value, int year) {
     const std::string code = FoldFireCodes(value);
-    if (!code.empty() && !IsFireCodeAllowed(def, code)) {
-        r.Report(def.first, def.last, value, FireCodeProblem(def, code));
+    if (!code.empty() && !IsFireCodeAllowed(def, code, year)) {
+        r.Report(def.first, def.last, value, FireCodeProblem(def, code, year));
         r.Text(def.first, def.last, "", def.what);
         return;
     }
@@ -247,7 +248,19 @@ std::string FoldFireCodes(std::string_view typed) {
     return code;
 }
 
-bool IsFireCodeAllowed(const FireFieldSpec& def, std::string_view code) {
+namespace {
+
+bool IsLaterCode(const FireFieldSpec& def, std::string_view code, int year) {
+    return year > 0 && year < def.fromYear &&
+           std::find(def.codesFromYear.begin(), def.codesFromYear.end(), code) !=
+               def.codesFromYear.end();
+}
+
+} // namespace
+
+bool IsFireCodeAllowed(const FireFieldSpec& def, std::string_view code, int year) {
+    if (IsLaterCode(def, code, year))
+        return false;
     auto listed = [&def](std::string_view one) {
         if (!def.codes.empty())
             return std::find(def.codes.begin(), def.codes.end(), one) != def.codes.end();
@@ -264,8 +277,15 @@ bool IsFireCodeAllowed(const FireFieldSpec& def, std::string_view code) {
     return true;
 }
 
-std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code) {
-    std::vector<std::string> codes = def.codes;
+std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int year) {
+    if (IsLaterCode(def, code, year))
+        return std::string(def.what) + " \"" + std::string(code) +
+               "\" exists only from payment year " + std::to_string(def.fromYear) + ", not in " +
+               std::to_string(year);
+    std::vector<std::string> codes;
+    for (const std::string& c : def.codes)
+        if (!IsLaterCode(def, c, year))
+            codes.push_back(c);
     if (codes.empty())
         for (const FireChoice& c : def.choices)
             if (std::find(codes.begin(), codes.end(), c.code) == codes.end())
@@ -358,7 +378,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         PutChoice(r, def, value);
         break;
     case FireFieldKind::Code:
-        PutCode(r, def, value);
+        PutCode(r, def, value, std::atoi(GetPaymentYearText(options.paymentYear).c_str()));
         break;
     case FireFieldKind::Months:
         PutMonths(r, def, value);

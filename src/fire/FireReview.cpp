@@ -10,10 +10,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace {
 
 constexpr qint64 kMaxKeptLine = 4096;
+// Returns of this tax year on are filed only through IRIS, by the IRS's plan.
+constexpr int kFirstIrisOnlyYear = 2026;
 // Line-end problems past this many are counted, not listed one by one.
 constexpr std::size_t kMaxListedLineEnds = 1000;
 
@@ -93,6 +96,16 @@ std::string FireReview::CheckTRecord(const std::string& line) {
         ++m_errors;
     }
     text += "  Payment year is " + Slice(line, 2, 5) + ".\n";
+    // The IRS's target, not a rule of the file: the file is still written and may be sent.
+    const std::string year = Slice(line, 2, 5);
+    if (!HasNonDigits(year) && year.find(' ') == std::string::npos &&
+        std::atoi(year.c_str()) >= kFirstIrisOnlyYear) {
+        text += "    Record 1 (T), positions 2-5: the IRS plans to retire FIRE on 31 December "
+                "2026; returns for tax year 2026 and later, filed from 2027, are taken only "
+                "through IRIS, an XML intake this program does not write, so FIRE may not accept "
+                "this file: \"" + year + "\". ** Warning **\n";
+        ++m_warnings;
+    }
     const std::string tin = Slice(line, 7, 15);
     text += "  Transmitter TIN is " + Slice(line, 7, 8) + "-" + Slice(line, 9, 15) + ".\n";
     if (HasNonDigits(tin)) {
@@ -179,16 +192,19 @@ std::string FireReview::CheckTotalsRecord(int record, const std::string& line, c
     return text;
 }
 
-// Where a writer's issue is: a form's own field of a B record is named by its payee and box.
+// Where a writer's issue is: a field of a B record is named by its payee, a form's own field
+// by its box too.
 std::string FireReview::IssuePlace(const FireIssue& issue) const {
     const FireFormDescriptor* form = FindFireForm(m_form);
     const auto payee = m_payees.find(issue.sequence);
-    if (form && issue.recordType == 'B' && payee != m_payees.end())
+    if (issue.recordType != 'B' || payee == m_payees.end())
+        return At(issue.sequence, issue.recordType, issue.first, issue.last);
+    std::string box;
+    if (form)
         for (const FireFieldSpec& def : form->formFields)
             if (def.first <= issue.first && issue.last <= def.last)
-                return FireFieldPlace(issue.sequence, issue.first, issue.last, payee->second,
-                                      FireFieldBox(m_form, def.field));
-    return At(issue.sequence, issue.recordType, issue.first, issue.last);
+                box = FireFieldBox(m_form, def.field);
+    return FireFieldPlace(issue.sequence, issue.first, issue.last, payee->second, box);
 }
 
 void FireReview::AddIssues() {

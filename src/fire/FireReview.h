@@ -14,8 +14,9 @@
 // length, type, type of return and sequence position, the fields the IRS requires (see
 // FireFieldCheck), the order of the records, the counts and control totals of the C, K and F
 // records and the T record's payee count, and lists the values the writer had to change. The
-// report has LF line ends; every problem line names its record and ends with "** Error **" or
-// "** Warning **", and is counted.
+// report has LF line ends; every problem line names its record (a B record's field findings its
+// payee too) and ends with "** Error **" or "** Warning **", and is counted. A payment year of
+// 2026 or later is warned about: the IRS takes those returns only through IRIS.
 class FireReview {
 public:
     FireReview(FormId form, QString path, std::vector<FireIssue> writerIssues = {});

@@ -202,10 +202,7 @@ void FireStructureCheck::AddLine(int lineNumber, const std::string& line) {
             const std::string field = Slice(line, first, first + 11);
             long long cents = 0;
             if (!ParseFileAmount(field, &cents)) {
-                Problem(Format("  Record %i: payment amount %c (positions %i-%i) is not a "
-                               "number: \"%s\". ** Error **",
-                               lineNumber, kFireAmountCodeOrder[slot], first, first + 11,
-                               field.c_str()));
+                // The field check names it, with its payee; the totals leave it out.
                 m_unread[slot] = true;
                 continue;
             }

@@ -76,6 +76,9 @@ struct FireFieldSpec {
     // with `eachCode` every character is one of them and none comes twice.
     std::vector<std::string> codes = {};
     bool eachCode = false;
+    // Codes of `codes` that exist only from this payment year on (0: none such).
+    std::vector<std::string> codesFromYear = {};
+    int fromYear = 0;
 };
 
 // A per-state sum of a B field that the form's K records carry (state and local tax withheld).
@@ -99,6 +102,13 @@ struct FireAmountSpec {
     int untilYear = 0;
     // Why an amount held for a year without the code is not filed, and where it goes instead.
     const char* outsideYears = nullptr;
+};
+
+// Whether a record field may hold a negative amount in the electronic file.
+enum class FireAmountSign {
+    NotFiled,    // the file does not carry the field as an amount
+    MayBeNegative, // a payment amount of a box that reports a loss
+    NotNegative, // every other amount the file carries
 };
 
 // When the per-state counts and totals of combined filing start again from zero.
@@ -163,3 +173,7 @@ struct FireWizardForm {
     // 1099-K: the Illinois, Florida and Alabama state-program questions and payee counts.
     bool stateProgramQuestions = false;
 };
+
+// The one rule of signs, read by the view's record checks and the review of a written file:
+// only a payment amount whose box reports a loss may be negative.
+FireAmountSign GetFireAmountSign(const FireFormDescriptor& form, int field);

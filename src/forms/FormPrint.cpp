@@ -17,7 +17,7 @@ void PrintFormPages(QWidget* view, const std::string& printForm, bool preview,
     if (!ChoosePrintOptions(printForm, false, std::string(), view, &choices, forms::RunModal))
         return;
     if (preview)
-        CPrintService::Instance().Preview(choices, view);
+        CPrintService::Instance().Preview(choices, view, makePdfInstead);
     else
         CPrintService::Instance().Print(choices, view, true, makePdfInstead);
 }

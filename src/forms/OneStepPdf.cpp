@@ -41,9 +41,11 @@ private:
 
 // The print options of the run, chosen unattended; false with the reason the user was shown.
 bool ChooseUnattended(const FormDefinition& def, const std::string& request,
-                      PrintChoices* choices, QString* reason) {
+                      PrintChoices* choices, QString* reason,
+                      const std::vector<int>& leftOut = {}) {
     MessageCapture capture;
-    if (ChoosePrintOptions(def.info.shortCode, true, request, nullptr, choices))
+    if (ChoosePrintOptions(def.info.shortCode, true, request, nullptr, choices, DialogRunner(),
+                           leftOut))
         return true;
     *reason = capture.last.isEmpty()
                   ? QStringLiteral("the print options of form %1 gave no pages.")
@@ -65,10 +67,11 @@ OneStepPdfResult Refused(const QString& reason) {
 } // namespace
 
 OneStepPdfResult MakeFormPdfHaru(const FormDefinition& def, const QString& workbookPath,
-                                 const QString& payerName, const QString& sides, OneStepUi& ui) {
+                                 const QString& payerName, const QString& sides, OneStepUi& ui,
+                                 const std::vector<int>& leftOut) {
     PrintChoices choices;
     QString reason;
-    if (!ChooseUnattended(def, sides.toStdString(), &choices, &reason))
+    if (!ChooseUnattended(def, sides.toStdString(), &choices, &reason, leftOut))
         return Refused(reason);
     const pdfout::FormPdfNames names =
         pdfout::NameFormPdf(FormNameOf(def), workbookPath, payerName, sides, choices);
@@ -82,10 +85,11 @@ OneStepPdfResult MakeFormPdfHaru(const FormDefinition& def, const QString& workb
 }
 
 OneStepPdfResult Make1096Pdf(const FormDefinition& def, const QString& payerFolder,
-                             const QString& workbookPath, OneStepUi& ui) {
+                             const QString& workbookPath, OneStepUi& ui,
+                             const std::vector<int>& leftOut) {
     PrintChoices choices;
     QString reason;
-    if (!ChooseUnattended(def, "1096", &choices, &reason))
+    if (!ChooseUnattended(def, "1096", &choices, &reason, leftOut))
         return Refused(reason);
     const pdfout::FormPdfNames names = pdfout::Name1096Pdf(payerFolder, workbookPath, choices);
     if (!names.error.isEmpty())
@@ -99,11 +103,11 @@ OneStepPdfResult Make1096Pdf(const FormDefinition& def, const QString& payerFold
 
 OneStepPdfResult MakeFormPdfPdf995(const FormDefinition& def, const QString& workbookPath,
                                    const QString& payerName, const std::string& userPassword,
-                                   const QString& sides) {
+                                   const QString& sides, const std::vector<int>& leftOut) {
     const QString mode = sides.isEmpty() ? QStringLiteral("simplex") : sides;
     PrintChoices choices;
     QString reason;
-    if (!ChooseUnattended(def, mode.toStdString(), &choices, &reason))
+    if (!ChooseUnattended(def, mode.toStdString(), &choices, &reason, leftOut))
         return Refused(reason);
     if (!HasPageLayout(choices))
         return Refused(QStringLiteral("Form %1 has no printed pages in this version of the "
@@ -136,6 +140,13 @@ OneStepPdfResult MakeFormPdfPdf995(const FormDefinition& def, const QString& wor
         platform::ShowError(error);
     }
     return result;
+}
+
+QStringList OneStepPdfFormNames(const FormDefinition& def) {
+    QStringList names{FormNameOf(def), QStringLiteral("1096")};
+    if (def.oneStep.pdfPrinterFormName)
+        names.push_back(QString::fromLatin1(def.oneStep.pdfPrinterFormName));
+    return names;
 }
 
 QString GetFormExtraText(const QString& /*formName*/, const QString& /*text*/,

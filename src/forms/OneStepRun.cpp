@@ -16,6 +16,7 @@
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -72,6 +73,7 @@ private:
     void NoFireFile(const QString& reason);
     void WriteFireFile();
     void WriteResultsFile();
+    void RemoveEarlierPdfs(const QStringList& steps);
     void MakePdfs();
     void ShowStatus();
 
@@ -89,13 +91,19 @@ private:
     QString m_importErrors;
     QString m_reviewText;
     bool m_fireWritten = false;
+    std::vector<int> m_voidRows; // records marked void: neither filed nor sent
 };
 
 OneStepOutcome Run::Go() {
     Step(QStringLiteral("Payer folder"));
     m_payerName = platform::FromWin1252(TrimText(m_records.Cell(0, m_roles.payerName).substr(0, 20), kRunBlanks));
     m_tinTail = GetPayerTinLastFour(m_def, m_records);
-    const QString count = QString::number(m_records.RowCount());
+    for (int row = 0; row < m_records.RowCount(); ++row)
+        if (layout::IsMarkedVoid(m_roles, m_records, row))
+            m_voidRows.push_back(row);
+    // The file's name counts the records it holds.
+    const QString count =
+        QString::number(m_records.RowCount() - static_cast<int>(m_voidRows.size()));
     QString error;
     m_out.firePath =
         pdfout::MakeResultsFileName(m_formName, m_in.workbookPath, m_payerName, count,
@@ -215,30 +223,62 @@ void Run::WriteResultsFile() {
         StepMarker(QStringLiteral("Step 3 - Results file"));
 }
 
+// The PDFs and PDF markers an earlier run of the workbook left in the folder go, whatever this
+// run makes: what stays there is this run's alone.
+void Run::RemoveEarlierPdfs(const QStringList& steps) {
+    const QString what = QStringLiteral("Removal of an earlier run's PDF");
+    for (const QString& path :
+         pdfout::EarlierRunPdfs(m_folder, m_title, OneStepPdfFormNames(m_def))) {
+        QFile file(path);
+        if (!file.remove())
+            Output(what, path, false,
+                   QStringLiteral("\"%1\" could not be removed: %2")
+                       .arg(QFileInfo(path).fileName(), file.errorString()));
+    }
+    for (const QString& step : steps) {
+        QString reason;
+        if (!pdfout::RemoveStepNote(m_folder, step, &reason))
+            Output(what, m_folder, false,
+                   QStringLiteral("the marker \"%1\" could not be removed: %2").arg(step, reason));
+    }
+}
+
 void Run::MakePdfs() {
     Step(QStringLiteral("Copy B PDF"));
     const DropDialogAnswer answer = m_ui.AskDropDialog(m_in.workbookPath);
     const QString copyB = QStringLiteral("Copy B PDF");
     const QString step4 = QStringLiteral("Step 4 - %1 PDF Created").arg(m_formName);
+    const QString step5 = QStringLiteral("Step 5 - 1096 PDF Created");
+    RemoveEarlierPdfs({step4, step5});
     if (!answer.ok || (answer.engine != QLatin1String("haru") &&
                        answer.engine != QLatin1String("pdf995"))) {
-        Output(copyB, QString(), false, QStringLiteral("no PDF was chosen in the drop dialog"));
+        Output(copyB, QString(), false, QStringLiteral("none was chosen in the drop dialog"));
+        return;
+    }
+    if (static_cast<int>(m_voidRows.size()) == m_records.RowCount()) {
+        Output(copyB, QString(), false,
+               QStringLiteral("every record is marked void, so there is no copy to send"));
         return;
     }
     const bool haru = answer.engine == QLatin1String("haru");
+    // A record marked void gets no copy, as it has no place in the electronic file.
     const OneStepPdfResult form =
-        haru ? MakeFormPdfHaru(m_def, m_in.workbookPath, m_payerName, answer.sides, m_ui)
-             : MakeFormPdfPdf995(m_def, m_in.workbookPath, m_payerName, m_tinTail, answer.sides);
+        haru ? MakeFormPdfHaru(m_def, m_in.workbookPath, m_payerName, answer.sides, m_ui,
+                               m_voidRows)
+             : MakeFormPdfPdf995(m_def, m_in.workbookPath, m_payerName, m_tinTail, answer.sides,
+                                 m_voidRows);
     Output(copyB, form.path, form.made, form.reason);
     if (form.made)
         StepMarker(step4);
     if (!haru)
         return;
     Step(QStringLiteral("Form 1096 PDF"));
-    const OneStepPdfResult form1096 = Make1096Pdf(m_def, m_folder, m_in.workbookPath, m_ui);
+    // The 1096 summarises the returns the electronic file holds, so void records count nowhere.
+    const OneStepPdfResult form1096 =
+        Make1096Pdf(m_def, m_folder, m_in.workbookPath, m_ui, m_voidRows);
     Output(QStringLiteral("Form 1096 PDF"), form1096.path, form1096.made, form1096.reason);
     if (form1096.made)
-        StepMarker(QStringLiteral("Step 5 - 1096 PDF Created"));
+        StepMarker(step5);
 }
 
 void Run::ShowStatus() {
@@ -269,6 +309,13 @@ void Run::ShowStatus() {
 } // namespace
 
 OneStepUi::~OneStepUi() = default;
+
+QString CompletedLine(const QString& workbookPath, const OneStepOutcome& outcome) {
+    const OneStepOutput* pdf = outcome.Find(QStringLiteral("Copy B PDF"));
+    if (!outcome.run || !pdf || pdf->made)
+        return workbookPath;
+    return workbookPath + QStringLiteral(" - no PDF was made: ") + pdf->reason;
+}
 
 const OneStepOutput* OneStepOutcome::Find(const QString& what) const {
     for (const OneStepOutput& output : outputs)

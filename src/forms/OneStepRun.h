@@ -108,6 +108,9 @@ struct OneStepInput {
 };
 
 OneStepOutcome RunOneStepFile(const OneStepInput& input, OneStepUi& ui);
+// The "Completed:" line of a run's workbook: its path, and where no recipient-copy PDF was made,
+// " - no PDF was made: <reason>".
+QString CompletedLine(const QString& workbookPath, const OneStepOutcome& outcome);
 
 // The review of a written FIRE file together with what the writer reported while writing it
 // (values it cut, refused or could not file, and the records marked void it left out): the

@@ -4,6 +4,7 @@
 #include "document/FunctionsStates.h"
 #include "document/ParallelChunks.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
 #include "formview/RecordChecks.h"
@@ -415,9 +416,16 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
                           cell(r.recipientTin));
     if (traits.checks == CheckSet::TinOnly)
         return n;
-    for (const AmountCheck& amount : traits.amountChecks)
+    const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
+    for (const AmountCheck& amount : traits.amountChecks) {
         n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field),
                                  AllowedDecimals(amount, importOptions));
+        // The sign follows the rule the electronic file is reviewed by; most amounts have none.
+        if (fire && cell(amount.field).find_first_of("-(") != std::string::npos)
+            n += WriteNegativeAmountProblem(
+                out, index, payeeName, amount.label, cell(amount.field),
+                GetFireAmountSign(*fire, amount.field) != FireAmountSign::NotNegative);
+    }
     if (traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
     static const std::string kPayer = "Payer", kPayee = "Payee";

@@ -84,7 +84,8 @@ void CRecordView::CreateControls() {
     auto* titles = new QVBoxLayout;
     titles->addWidget(m_titleStatic);
     titles->addWidget(subtitle);
-    grid->addLayout(titles, 0, 0, 1, 2);
+    // The title runs over every column: a long form title does not widen the window.
+    grid->addLayout(titles, 0, 0, 1, -1);
 
     // Check and Potential Errors stay hidden where the report runs through load and import and
     // shows in the results box; a view without that box shows them.
@@ -128,7 +129,9 @@ void CRecordView::CreateControls() {
     m_recordList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_recordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_recordList->verticalHeader()->hide();
-    m_recordList->setMinimumSize(480, 300);
+    // Small enough that the view, with its button columns and one-step panel, fits a window on
+    // a 1024 x 768 screen; the list takes every pixel the window has beyond that.
+    m_recordList->setMinimumSize(400, 300);
     SetControlId(m_recordList, m_traits.recordListId);
     m_recordList->installEventFilter(this);
     connect(m_recordList, &QTableView::doubleClicked, this, &CRecordView::OnDblClkRecordList);

@@ -197,7 +197,8 @@ void CRecordView::RunOneStepFiles(const QStringList& paths) {
         ShowWorkingOnList(m_workingQueue);
         QString reason;
         const bool run = RunOneStepFile(paths[i], *ui, &reason);
-        AddCompletedFile(run ? paths[i] : NotProcessed(paths[i], reason));
+        AddCompletedFile(run ? CompletedLine(paths[i], m_oneStepOutcomes.back())
+                             : NotProcessed(paths[i], reason));
     }
     m_workingQueue.clear();
     ShowWorkingOnList({});

@@ -116,6 +116,19 @@ int WriteAmountProblems(std::string& report, int recordIndex, const std::string&
     return count;
 }
 
+int WriteNegativeAmountProblem(std::string& report, int recordIndex, const std::string& payeeName,
+                               const std::string& label, const std::string& amount,
+                               bool negativeAllowed) {
+    double value = 0.0;
+    if (negativeAllowed || !platform::ParseAmount(amount, &value) || !(value < 0))
+        return 0;
+    AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName, ", ",
+            label, " = ", Trim(amount), "  ", label,
+            " may not be negative: the electronic file takes a negative amount only in a box "
+            "that reports a loss. Error.");
+    return 1;
+}
+
 int WriteAddressProblems(std::string& report, int recordIndex, const std::string& party,
                          const std::string& name, const std::string& street,
                          const std::string& city, const std::string& state,

@@ -20,6 +20,11 @@ int WriteTinProblems(std::string& report, int recordIndex, const std::string& pa
 // `decimals` is how many decimals the box may hold (2, or 4 for a price kept to four).
 int WriteAmountProblems(std::string& report, int recordIndex, const std::string& payeeName,
                         const std::string& label, const std::string& amount, int decimals = 2);
+// A negative amount in a box whose sign the form's rule of signs (GetFireAmountSign) does not
+// allow: the electronic file's review refuses it too.
+int WriteNegativeAmountProblem(std::string& report, int recordIndex, const std::string& payeeName,
+                               const std::string& label, const std::string& amount,
+                               bool negativeAllowed);
 // `state` is the stored state index: below 0 or empty means no state.
 int WriteAddressProblems(std::string& report, int recordIndex, const std::string& party,
                          const std::string& name, const std::string& street,

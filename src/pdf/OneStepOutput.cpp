@@ -6,6 +6,10 @@
 #include "platform/TextFile.h"
 #include "platform/Win1252.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <filesystem>
 #include <system_error>
 
@@ -142,6 +146,23 @@ QString MakeResultsFileName(const QString& formName, const QString& workbookPath
                          TaxYearTag(taxYear)));
 }
 
+QStringList EarlierRunPdfs(const QString& payerFolder, const QString& fileTitle,
+                           const QStringList& formNames) {
+    QStringList forms;
+    for (const QString& form : formNames)
+        forms.push_back(QRegularExpression::escape(form));
+    // "[<title>] <form> (<count> records) [TY<yy>, T, T].pdf", or "…_<part>.pdf" of a split run.
+    const QRegularExpression name(
+        QStringLiteral("^\\[%1\\] (%2) \\(\\d* records\\) \\[TY[^\\]]*, T, [TF]\\](_\\d+)?\\.pdf$")
+            .arg(QRegularExpression::escape(fileTitle), forms.join(QLatin1Char('|'))));
+    const QDir primary(platform::JoinPath(payerFolder, QStringLiteral("PRIMARY")));
+    QStringList found;
+    for (const QString& file : primary.entryList(QDir::Files, QDir::Name))
+        if (name.match(file).hasMatch())
+            found.push_back(primary.filePath(file));
+    return found;
+}
+
 bool WriteCreatedOnNote(const QString& folder) {
     const QString stamp = platform::FromWin1252(FormatTimestamp());
     return WriteNote(
@@ -153,6 +174,15 @@ bool WriteStepNote(const QString& folder, const QString& step) {
     const QString steps = platform::JoinPath(folder, QStringLiteral("Steps"));
     return WriteNote(
         platform::JoinPath(steps, platform::SafeFileName(step) + QStringLiteral(".txt")), step);
+}
+
+bool RemoveStepNote(const QString& folder, const QString& step, QString* reason) {
+    QFile marker(platform::JoinPath(platform::JoinPath(folder, QStringLiteral("Steps")),
+                                    platform::SafeFileName(step) + QStringLiteral(".txt")));
+    if (!marker.exists() || marker.remove())
+        return true;
+    *reason = marker.errorString();
+    return false;
 }
 
 QString WriteReviewReport(const QString& folder, const QString& errorCountText,

@@ -4,6 +4,7 @@
 #include "print/PrintChoices.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -56,10 +57,19 @@ QString MakeResultsFileName(const QString& formName, const QString& workbookPath
                             const std::string& taxYear, QString* payerFolder,
                             QString* error = nullptr);
 
+// The PDFs an earlier one-step run of the workbook left in "<payer folder>/PRIMARY": those of
+// `formNames` ("1099-NEC", "1096") as FormatOutputFileLine names them, with any count and tax
+// year, and their split parts ("_0.pdf"). No other file of the folder is listed.
+QStringList EarlierRunPdfs(const QString& payerFolder, const QString& fileTitle,
+                           const QStringList& formNames);
+
 // "<folder>/Created On <timestamp>.txt" holding the timestamp and CR LF.
 bool WriteCreatedOnNote(const QString& folder);
 // "<folder>/Steps/<step>.txt" holding the step and CR LF.
 bool WriteStepNote(const QString& folder, const QString& step);
+// Removes the marker "<folder>/Steps/<step>.txt"; true when none is left, else false with the
+// reason.
+bool RemoveStepNote(const QString& folder, const QString& step, QString* reason);
 // "<folder>/<errors>  Potential Errors (Review).txt" holding the report and CR LF; an empty
 // error count counts as "0". Returns the report text.
 QString WriteReviewReport(const QString& folder, const QString& errorCountText,

@@ -123,7 +123,7 @@ void PdfFillFormRecord(const FormFace& face, PdfCanvas& page, const FormRecords&
 
 void PdfDrawFormInstructions(const FormFace& face, PdfCanvas& page, float top,
                              const std::string& taxYear) {
-    PdfFaceCanvas canvas(page, top, face.pdf.faceLeft);
+    PdfFaceCanvas canvas(page, top, face.pdf.faceLeft + face.pdf.instructionsLeft);
     DrawInstructions(canvas, face.instructions, taxYear, PreviousTaxYear(taxYear));
 }
 

@@ -139,7 +139,7 @@ bool PdfGenerator::GeneratePdfRange(const QString& path, int first, int last) {
 void PdfGenerator::DrawPage(PdfCanvas& page, int pageIndex) const {
     const RunPage sequenced = m_pages.Page(pageIndex - 1);
     if (sequenced.kind == RunPageKind::Form1096) {
-        Pdf1096DrawPage(page, m_job.taxYear, m_job.FormName(), sequenced.index);
+        Pdf1096DrawPage(page, m_job.taxYear, m_job.FormName(), sequenced.index, m_job.leftOut);
         return;
     }
     const PdfFormLayout* layout = FindPdfFormLayout(m_job.form);

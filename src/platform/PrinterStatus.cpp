@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #if defined(PW_HAVE_CUPS)
 #include <cups/cups.h>
 #endif
@@ -43,8 +45,8 @@ PrinterStatus QueryPrinterStatus(const QString& printerName) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     static const char* const wanted[] = {"printer-state", "printer-state-message",
-                                         "printer-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3,
+                                         "printer-state-reasons", "printer-is-accepting-jobs"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4,
                   nullptr, wanted);
     ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     if (!response)
@@ -53,6 +55,9 @@ PrinterStatus QueryPrinterStatus(const QString& printerName) {
         status.known = true;
         if (ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
             status.stopped = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+        if (ipp_attribute_t* accepting =
+                ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+            status.accepting = ippGetBoolean(accepting, 0) != 0;
         QString message;
         if (ipp_attribute_t* text = ippFindAttribute(response, "printer-state-message",
                                                      IPP_TAG_TEXT))
@@ -70,10 +75,41 @@ PrinterStatus QueryPrinterStatus(const QString& printerName) {
     return status;
 }
 
+std::optional<std::vector<PrintJob>> QueryPrintJobs(const QString& printerName) {
+    if (printerName.isEmpty())
+        return std::nullopt;
+    cups_job_t* list = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, printerName.toUtf8().constData(), 1,
+                                   CUPS_WHICHJOBS_ALL);
+    if (count < 0)
+        return std::nullopt;
+    std::vector<PrintJob> jobs;
+    for (int i = 0; i < count; ++i)
+        jobs.push_back({list[i].id, QString::fromUtf8(list[i].title ? list[i].title : ""),
+                        list[i].state >= IPP_JSTATE_CANCELED});
+    cupsFreeJobs(count, list);
+    std::sort(jobs.begin(), jobs.end(),
+              [](const PrintJob& a, const PrintJob& b) { return a.id < b.id; });
+    return jobs;
+}
+
+bool CancelPrintJob(const QString& printerName, int jobId) {
+    return cupsCancelJob2(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), jobId, 0) ==
+           IPP_STATUS_OK;
+}
+
 #else
 
 PrinterStatus QueryPrinterStatus(const QString&) {
     return {};
+}
+
+std::optional<std::vector<PrintJob>> QueryPrintJobs(const QString&) {
+    return std::nullopt;
+}
+
+bool CancelPrintJob(const QString&, int) {
+    return false;
 }
 
 #endif

@@ -21,6 +21,8 @@ inline const QString kPort = QStringLiteral("Port");
 inline const QString kLandscape = QStringLiteral("Landscape");
 inline const QString kSettingsSection = QStringLiteral("Settings");
 inline const QString kPreviewPages = QStringLiteral("PreviewPages");
+// The folder of the last document opened or saved, where Open and Save As start.
+inline const QString kDocumentFolder = QStringLiteral("DocumentFolder");
 // The per-share decimals last chosen in an import dialog, for imports without one (drops).
 inline const QString kImportSection = QStringLiteral("Import");
 inline const QString kBox3Decimals = QStringLiteral("Box3Decimals");

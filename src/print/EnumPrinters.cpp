@@ -41,6 +41,12 @@ PrinterChoice DefaultPrinterChoice() {
     return choice;
 }
 
+PrinterChoice StartupPrinterChoice(CEnumPrinters& printers) {
+    PrinterChoice choice = DefaultPrinterChoice();
+    printers.RestorePrinterSettings(choice);
+    return choice;
+}
+
 void ApplyPrinterChoice(const PrinterChoice& choice, QPrinter& printer) {
     if (!choice.valid)
         return;

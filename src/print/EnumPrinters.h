@@ -17,6 +17,10 @@ struct PrinterChoice {
 
 // The system's default printer as a choice; invalid when the system has no printer.
 PrinterChoice DefaultPrinterChoice();
+// The printer choice a start of the program begins with: the one saved by Print Setup when its
+// printer still exists, else the system's default printer.
+class CEnumPrinters;
+PrinterChoice StartupPrinterChoice(CEnumPrinters& printers);
 // Points the printer at the choice's printer and orientation; an invalid choice leaves the
 // printer as it is.
 void ApplyPrinterChoice(const PrinterChoice& choice, QPrinter& printer);

@@ -7,6 +7,7 @@
 #include "platform/Heap.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
+#include "print/PrintJob.h"
 #include "formdefs/1096/Print1096.h"
 
 #include "print/JoinPdfFiles.h"
@@ -86,7 +87,8 @@ bool DrawRunPage(CPage* page, const PaperRun& run, int pageNumber) {
         if (!IsDispatchedForm(c.form))
             return false;
         return Print1096DrawPageForFormCode(page, c.taxYear, c.FormName(),
-                                            GetPrintTableRow(c.FormName(), sequenced.index));
+                                            GetPrintTableRow(c.FormName(), sequenced.index,
+                                                             c.leftOut));
     case RunPageKind::MailingPage:
         return run.module && run.module->drawRecordMailingPage(page, sequenced.Row());
     case RunPageKind::Copy:
@@ -97,9 +99,11 @@ bool DrawRunPage(CPage* page, const PaperRun& run, int pageNumber) {
 }
 
 bool PaintRunPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
-                  const PaperRun& run, int pageNumber, int orientation) {
+                  const PaperRun& run, int pageNumber, int orientation,
+                  PrimedFonts* primed = nullptr) {
     PrintContext dc(&painter, dpiX, dpiY, true);
     dc.SetOrientation(orientation);
+    dc.SetPrimed(primed);
     CPage page(0, 0, widthDots, heightDots, &dc, kMapModeAnisotropic, "Times New Roman", 1000,
                1000);
     page.SetRightEdge(0);
@@ -152,9 +156,10 @@ PageArea AreaOf(const QPrinter& printer) {
     return area;
 }
 
-void PaintPage(QPainter& painter, const PageArea& area, const PaperRun& run, int pageNumber) {
+void PaintPage(QPainter& painter, const PageArea& area, const PaperRun& run, int pageNumber,
+               PrimedFonts* primed = nullptr) {
     PaintRunPage(painter, area.rect.width(), area.rect.height(), area.resolution, area.resolution,
-                 run, pageNumber, area.orientation);
+                 run, pageNumber, area.orientation, primed);
 }
 
 // A part below this many pages costs more to start and join than it saves.
@@ -162,6 +167,12 @@ constexpr int kLeastPagesInAPart = 12;
 // Each thread draws several parts in turn, so a thread held up by the rest of the machine
 // leaves its later parts to the others and the joining starts before the last page is drawn.
 constexpr int kPartsPerThread = 4;
+// A longer run is drawn in more parts: the parts are joined while the next ones are drawn, and
+// the join holds one part at a time, so its memory is that of a part whatever the run.
+constexpr int kMostPagesInAPart = 400;
+// Parts drawn ahead of the join wait as files; a drawing thread waits while this many do, so
+// that a join held up does not fill the disk with the whole run twice.
+constexpr int kMostPartsWaiting = 64;
 
 // How a run is split: its parts, each a span of pages in order, and the threads drawing them.
 struct RunSplit {
@@ -178,25 +189,24 @@ RunSplit SplitOfRun(const QPrinter& printer, int pages) {
     const int cores = std::clamp(platform::UsableCores(), 1, 8);
     if (cores < 2)
         return {};
-    const int parts = std::clamp(pages / kLeastPagesInAPart, 1, cores * kPartsPerThread);
+    const int parts = std::max(std::clamp(pages / kLeastPagesInAPart, 1, cores * kPartsPerThread),
+                               (pages + kMostPagesInAPart - 1) / kMostPagesInAPart);
     return {parts, std::min(cores, parts)};
 }
 
-// A span of the run's pages drawn into a PDF file of its own, then read for joining.
+// A span of the run's pages drawn into a PDF file of its own.
 struct RunPart {
     int from = 0;
     int to = 0;
-    std::unique_ptr<PdfPartPages> pages;
     bool finished = false; // under the run's lock
     bool failed = false;
 };
 
 // The run's pages drawn in parts at once, each into a PDF file of its own in a private folder,
-// the parts joined in order as they are finished, the whole written to the printer's file: the
-// file appears whole or not at all.
+// the parts joined in order as they are finished into the printer's file, which appears whole
+// or not at all. A part's file is removed once it is joined.
 PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int first, int last,
                              RunSplit split, const PrintProgress& progress) {
-    // The parts' files are read in place until the joined file is written.
     QTemporaryDir folder;
     if (!folder.isValid())
         return PrintOutcome::Failed;
@@ -209,41 +219,49 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
     const PaperRun run(choices);
     std::vector<RunPart> parts(static_cast<size_t>(split.parts));
     for (int part = 0; part < split.parts; ++part) {
-        parts[static_cast<size_t>(part)].from = first + total * part / split.parts;
-        parts[static_cast<size_t>(part)].to = first + total * (part + 1) / split.parts - 1;
+        parts[static_cast<size_t>(part)].from = first + static_cast<int>(
+            static_cast<long long>(total) * part / split.parts);
+        parts[static_cast<size_t>(part)].to = first - 1 + static_cast<int>(
+            static_cast<long long>(total) * (part + 1) / split.parts);
     }
+    const auto fileOf = [&folder](int index) {
+        return folder.filePath(QStringLiteral("part %1.pdf").arg(index + 1));
+    };
     std::atomic<int> done{0};
     std::atomic<int> nextPart{0};
     std::atomic<bool> stop{false};
     std::mutex lock;
-    std::condition_variable finished;
+    std::condition_variable finished; // a part is finished
+    std::condition_variable joinedMore; // a part is joined, or the run stops
+    int joined = 0;                   // under the lock
 
     const auto drawPart = [&](RunPart& part, int index) {
-        const QString file = folder.filePath(QStringLiteral("part %1.pdf").arg(index + 1));
-        bool written = false;
         {
-            QPdfWriter writer(file);
+            std::unique_lock<std::mutex> guard(lock);
+            joinedMore.wait(guard, [&] { return stop.load() || index - joined < kMostPartsWaiting; });
+        }
+        bool written = false;
+        if (!stop.load()) {
+            QPdfWriter writer(fileOf(index));
             writer.setPdfVersion(version);
             writer.setResolution(area.resolution);
             writer.setPageLayout(layout);
             writer.setTitle(title);
             writer.setCreator(creator);
+            PrimedFonts primed;
             QPainter painter;
             if (painter.begin(&writer)) {
                 for (int page = part.from; page <= part.to && !stop.load(); ++page) {
                     if (page > part.from)
                         writer.newPage();
-                    PaintPage(painter, area, run, page);
+                    PaintPage(painter, area, run, page, &primed);
                     ++done;
                 }
                 written = painter.end() && !stop.load();
             }
         }
-        auto pages = std::make_unique<PdfPartPages>();
-        const bool read = written && pages->Read(file, nullptr);
         const std::lock_guard<std::mutex> guard(lock);
-        part.pages = read ? std::move(pages) : nullptr;
-        part.failed = !read;
+        part.failed = !written;
         part.finished = true;
         finished.notify_one();
     };
@@ -255,23 +273,26 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
         });
 
     // This thread tells the progress and joins the finished parts in order.
-    PdfJoin join;
+    PdfJoin join(printer.outputFileName());
     bool failed = false;
     int told = -1;
-    for (size_t joined = 0; joined < parts.size() && !stop.load() && !failed;) {
-        std::unique_ptr<PdfPartPages> ready;
+    for (size_t next = 0; next < parts.size() && !stop.load() && !failed;) {
+        bool ready = false;
         {
             std::unique_lock<std::mutex> guard(lock);
             finished.wait_for(guard, std::chrono::milliseconds(15),
-                              [&] { return parts[joined].finished; });
-            if (parts[joined].finished) {
-                failed = parts[joined].failed;
-                ready = std::move(parts[joined].pages);
-            }
+                              [&] { return parts[next].finished; });
+            ready = parts[next].finished;
+            failed = ready && parts[next].failed;
         }
-        if (ready) {
-            failed = !join.Add(std::move(ready), nullptr);
-            ++joined;
+        if (ready && !failed) {
+            const QString file = fileOf(static_cast<int>(next));
+            failed = !join.Add(file, nullptr);
+            QFile::remove(file);
+            ++next;
+            const std::lock_guard<std::mutex> guard(lock);
+            joined = static_cast<int>(next);
+            joinedMore.notify_all();
         }
         const int now = done.load();
         if (progress && now != told && !stop.load()) {
@@ -280,17 +301,19 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
                 stop = true;
         }
     }
-    if (failed)
-        stop = true;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (failed)
+            stop = true;
+        joinedMore.notify_all();
+    }
     for (std::thread& thread : threads)
         thread.join();
     if (failed)
         return PrintOutcome::Failed;
     if (stop.load())
         return PrintOutcome::Cancelled;
-    const QString output = printer.outputFileName();
-    QFile::remove(output);
-    return join.Write(output, nullptr) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return join.Finish(nullptr) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 } // namespace
@@ -298,6 +321,24 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
 int PagesToPrint(const QPrinter& printer, const PrintChoices& choices) {
     const auto [first, last] = PageSpan(printer, choices);
     return std::max(0, last - first + 1);
+}
+
+std::vector<int> RecordsOnPages(const PrintChoices& choices, int first, int last) {
+    const PaperRun run(choices);
+    std::vector<int> rows;
+    for (int pageNumber = std::max(1, first); pageNumber <= last; ++pageNumber) {
+        const RunPage page = run.pages.Page(pageNumber - 1);
+        if (page.kind == RunPageKind::Form1096)
+            continue;
+        const int faces = page.kind == RunPageKind::Copy ? std::clamp(page.faces, 1, 3) : 1;
+        for (int slot = 0; slot < faces; ++slot) {
+            const int row = page.rows[static_cast<size_t>(slot)];
+            // A duplex sheet shows its record on both sides.
+            if (row >= 0 && (rows.empty() || rows.back() != row))
+                rows.push_back(row);
+        }
+    }
+    return rows;
 }
 
 PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
@@ -323,7 +364,7 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
         PaintPage(painter, area, run, pageNumber);
         if (progress && !progress(pageNumber - first + 1, total)) {
             printer.abort();
-            painter.end();
+            EndStoppedJob(painter, printer);
             // A file of part of the run is not what the user asked for.
             if (printer.outputFormat() == QPrinter::PdfFormat &&
                 !printer.outputFileName().isEmpty())

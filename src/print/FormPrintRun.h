@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -53,3 +54,6 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
                             PageDrawing drawing = PageDrawing::InPartsWherePossible);
 // How many pages PrintFormPages prints on that printer: the run, or the chosen range of it.
 int PagesToPrint(const QPrinter& printer, const PrintChoices& choices);
+// The records on pages `first` to `last` of the run (rows of the form's store), each once, in
+// page order; Form 1096 pages hold none.
+std::vector<int> RecordsOnPages(const PrintChoices& choices, int first, int last);

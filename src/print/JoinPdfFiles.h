@@ -4,40 +4,29 @@
 
 #include <memory>
 
-// The pages of one PDF file, read and ready to be joined. It may be read in any thread and then
-// handed to the thread that joins; the file stays in place until the joined file is written.
-class PdfPartPages {
-public:
-    PdfPartPages();
-    ~PdfPartPages();
-    PdfPartPages(const PdfPartPages&) = delete;
-    PdfPartPages& operator=(const PdfPartPages&) = delete;
-
-    // False, with the reason in `error`, when the file cannot be read or is not a PDF file.
-    bool Read(const QString& file, QString* error);
-
-private:
-    friend class PdfJoin;
-    struct Data;
-    std::unique_ptr<Data> d;
-};
-
-// Writes the pages of parts, in the order they are added, as one PDF file, the document
-// information taken from the first part. Page content streams are copied as they are (not
-// decoded and compressed again).
+// Writes the pages of PDF files, in the order they are added, as one PDF file. Each file's pages
+// are written as it is added and the file is then let go, so memory stays that of one file
+// whatever the number of files. Page content streams are copied as they are (not decoded and
+// compressed again); a font, colour space or other resource that several files embed alike
+// (the same font subset, whatever its subset tag) is written once and shared. The catalog and
+// document information come from the first file; the joined file's version is the highest of
+// the files'.
 class PdfJoin {
 public:
-    PdfJoin();
+    // Nothing appears at `output`, and a file already there stays as it was, until Finish
+    // succeeds.
+    explicit PdfJoin(const QString& output);
     ~PdfJoin();
     PdfJoin(const PdfJoin&) = delete;
     PdfJoin& operator=(const PdfJoin&) = delete;
 
-    // Takes a part that was read; false, with the reason in `error`, when its pages cannot be
-    // copied.
-    bool Add(std::unique_ptr<PdfPartPages> part, QString* error);
-    // False, with the reason in `error`, when the file cannot be written; nothing is left at
-    // `output` then.
-    bool Write(const QString& output, QString* error);
+    // Writes the pages of the PDF file `file`; the file is not needed afterwards. False, with
+    // the reason in `error`, when it cannot be read or the joined file cannot be written.
+    bool Add(const QString& file, QString* error);
+    // Completes the joined file and puts it in place of any file at `output`. False, with the
+    // reason in `error`, when no file was added or it cannot be written; `output` is then left
+    // as it was, as it is by a join dropped without Finish.
+    bool Finish(QString* error);
 
 private:
     struct Data;

@@ -13,7 +13,6 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -190,38 +189,28 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
     return true;
 }
 
-namespace {
-
-// A line of a positions file as a number: blanks around it allowed, nothing else.
-std::optional<double> NumberLine(const std::string& line) {
-    const size_t first = line.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::nullopt;
-    const size_t last = line.find_last_not_of(" \t\r\n");
-    const std::string text = line.substr(first, last - first + 1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 std::array<double, 3> ReadSlotFaceTops(const FormDefinition& definition) {
-    std::array<double, 3> tops = definition.paper->slotFaceTops;
+    const PaperCopyLayout& layout = *definition.paper;
+    std::array<double, 3> tops = layout.slotFaceTops;
     const FaceOffsetsDef* file =
         definition.printOptions ? definition.printOptions->faceOffsets : nullptr;
     if (!file)
         return tops;
     SettingsLineReader reader =
         SettingsLineReader::OpenProgramFile(QString::fromLatin1(file->file));
-    for (size_t i = 0; i < tops.size() && i < file->offsets.size(); ++i) {
-        tops[i] = platform::CAtof(file->offsets[i].defaultText);
-        if (const std::optional<double> read = NumberLine(reader.ReadLine()))
-            tops[i] = *read;
+    const size_t faces = std::min(tops.size(), static_cast<size_t>(layout.slotCount));
+    std::array<double, 3> fromFile = tops;
+    std::string line;
+    for (size_t i = 0; i < faces; ++i) {
+        line = reader.ReadLine();
+        fromFile[i] = platform::CAtof(line);
+        if (layout.slotFaceTopMinimum[i] > 0 && fromFile[i] < layout.slotFaceTopMinimum[i])
+            fromFile[i] = tops[i];
     }
-    return tops;
+    // A file cut short (its last face's line empty or missing) gives every face its default.
+    if (line.empty())
+        return tops;
+    return fromFile;
 }
 
 void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std::string& copy,

@@ -60,8 +60,7 @@ std::span<const PaperModule> PaperModules();
 using DuplexMailingPositions = MailingPlaces;
 DuplexMailingPositions ReadDuplexMailingPositions();
 
-// The face tops of a form's slots from its "Change Form" file: each line on its own, the
-// default for a line that is missing, empty or not a number.
+// The face tops of a form's slots from its "Change Form" file, as PaperCopyLayout says.
 std::array<double, 3> ReadSlotFaceTops(const FormDefinition& definition);
 
 // Name, street, city, state and ZIP fields of an address block.

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The settings of one print or PDF run: built once, from the print-options dialog's OK or from
 // the form's rule for runs without a dialog, and then passed on unchanged to the paper pages,
@@ -26,6 +27,9 @@ struct PrintRunSettings {
     double topOffset2 = 0;
     double topOffset3 = 0;
     double q5LeftOffset = 0; // 1099-C's box 5 check, kept for its copy
+    // Records (by row) that are no return of this run, such as those marked void: they get no
+    // copy, and the run's Form 1096 pages neither count nor add them up.
+    std::vector<int> leftOut;
 
     // The run's form name where output names it ("1096", "NEC", "W-2G", ...); empty without a
     // form.

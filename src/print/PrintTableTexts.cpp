@@ -30,7 +30,7 @@ std::optional<FormId> SummarisedForm(const std::string& formName) {
 struct Cache {
     int scopes = 0;
     const CPanelwrightDoc* document = nullptr;
-    std::map<FormId, CPrintTableTexts> tables;
+    std::map<std::pair<FormId, std::vector<int>>, CPrintTableTexts> tables;
 };
 
 Cache& TheCache() {
@@ -45,7 +45,8 @@ int GetFormIndexByName(const std::string& formName) {
     return form ? ToFormIndex(*form) : -1;
 }
 
-std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
+std::vector<std::string> BuildPrintTableTexts(const std::string& formName,
+                                              const std::vector<int>& leftOut) {
     std::vector<std::string> result;
     const std::optional<FormId> formId = SummarisedForm(formName);
     if (!formId)
@@ -74,13 +75,25 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     const int rows = static_cast<int>(std::min<long long>(
         records.RowCount(), (store->GetCount() - 2) / records.FieldCount()));
     const int groupField = roles.payerTin;
+    // The records the summaries count; the payer runs are taken over these alone, as the
+    // electronic file takes them.
+    std::vector<char> skipped(static_cast<size_t>(std::max(rows, 0)), 0);
+    for (const int row : leftOut)
+        if (row >= 0 && row < rows)
+            skipped[static_cast<size_t>(row)] = 1;
+    std::vector<int> counted;
+    for (int row = 0; row < rows; ++row)
+        if (!skipped[static_cast<size_t>(row)])
+            counted.push_back(row);
 
     int count = 0;
     double total1 = 0.0;
     double total2 = 0.0;
-    for (int row = 0; row < rows; ++row) {
-        const bool groupEnds = row == rows - 1 || records.CellView(row, groupField) !=
-                                                      records.CellView(row + 1, groupField);
+    for (size_t at = 0; at < counted.size(); ++at) {
+        const int row = counted[at];
+        const bool groupEnds = at + 1 == counted.size() ||
+                               records.CellView(row, groupField) !=
+                                   records.CellView(counted[at + 1], groupField);
         ++count;
         total1 += addAmounts(row, definition.withheld1096);
         total2 += addAmounts(row, definition.reported1096);
@@ -99,9 +112,10 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName) {
     return result;
 }
 
-CPrintTableTexts CPrintTableTexts::Build(const std::string& formName) {
+CPrintTableTexts CPrintTableTexts::Build(const std::string& formName,
+                                         const std::vector<int>& leftOut) {
     CPrintTableTexts table;
-    table.m_texts = BuildPrintTableTexts(formName);
+    table.m_texts = BuildPrintTableTexts(formName, leftOut);
     return table;
 }
 
@@ -128,7 +142,8 @@ void InvalidatePrintTables() {
 namespace {
 
 // The kept table of a form while a scope is open; null outside a scope.
-const CPrintTableTexts* CachedTable(const std::string& formName) {
+const CPrintTableTexts* CachedTable(const std::string& formName,
+                                    const std::vector<int>& leftOut) {
     Cache& cache = TheCache();
     const std::optional<FormId> form = SummarisedForm(formName);
     if (cache.scopes == 0 || !form)
@@ -137,24 +152,26 @@ const CPrintTableTexts* CachedTable(const std::string& formName) {
         cache.tables.clear();
         cache.document = GetCurrentDocument();
     }
-    auto it = cache.tables.find(*form);
+    auto key = std::make_pair(*form, leftOut);
+    auto it = cache.tables.find(key);
     if (it == cache.tables.end())
-        it = cache.tables.emplace(*form, CPrintTableTexts::Build(formName)).first;
+        it = cache.tables.emplace(std::move(key), CPrintTableTexts::Build(formName, leftOut)).first;
     return &it->second;
 }
 
 } // namespace
 
-int GetPrintTableRowCount(const std::string& formName) {
-    if (const CPrintTableTexts* table = CachedTable(formName))
+int GetPrintTableRowCount(const std::string& formName, const std::vector<int>& leftOut) {
+    if (const CPrintTableTexts* table = CachedTable(formName, leftOut))
         return table->GetRowCount();
-    return CPrintTableTexts::Build(formName).GetRowCount();
+    return CPrintTableTexts::Build(formName, leftOut).GetRowCount();
 }
 
-std::vector<std::string> GetPrintTableRow(const std::string& formName, int row) {
-    if (const CPrintTableTexts* table = CachedTable(formName))
+std::vector<std::string> GetPrintTableRow(const std::string& formName, int row,
+                                          const std::vector<int>& leftOut) {
+    if (const CPrintTableTexts* table = CachedTable(formName, leftOut))
         return table->GetRow(row);
-    return CPrintTableTexts::Build(formName).GetRow(row);
+    return CPrintTableTexts::Build(formName, leftOut).GetRow(row);
 }
 
 int FindFirstPayerBreak(int enabled, const std::string& formName) {

@@ -13,11 +13,13 @@ constexpr int kPrintTableColumns = 10;
 // name, "1096" and "1099-H" among them.
 int GetFormIndexByName(const std::string& formName);
 
-// The summaries of one form, built once from the current document's store.
+// The summaries of one form, built once from the current document's store. The records (by
+// row) in `leftOut` are no returns: they count in no summary and split no payer's run.
 class CPrintTableTexts {
 public:
     CPrintTableTexts() = default;
-    static CPrintTableTexts Build(const std::string& formName);
+    static CPrintTableTexts Build(const std::string& formName,
+                                  const std::vector<int>& leftOut = {});
 
     const std::vector<std::string>& Texts() const { return m_texts; }
     int GetRowCount() const { return static_cast<int>(m_texts.size()) / kPrintTableColumns; }
@@ -42,10 +44,13 @@ public:
 // Forgets the tables kept by an open scope.
 void InvalidatePrintTables();
 
-// The flat texts of a form's table (ten per row) from the current document.
-std::vector<std::string> BuildPrintTableTexts(const std::string& formName);
-int GetPrintTableRowCount(const std::string& formName);
-std::vector<std::string> GetPrintTableRow(const std::string& formName, int row);
+// The flat texts of a form's table (ten per row) from the current document, without the
+// records in `leftOut`.
+std::vector<std::string> BuildPrintTableTexts(const std::string& formName,
+                                              const std::vector<int>& leftOut = {});
+int GetPrintTableRowCount(const std::string& formName, const std::vector<int>& leftOut = {});
+std::vector<std::string> GetPrintTableRow(const std::string& formName, int row,
+                                          const std::vector<int>& leftOut = {});
 // With the flag 0, 0; for "1098", the first record number from 1 on whose payer TIN differs
 // from the previous record's, or 1 when there is none; 0 for other names.
 int FindFirstPayerBreak(int enabled, const std::string& formName);

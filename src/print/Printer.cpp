@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <QStringList>
 
 #include <algorithm>
@@ -119,6 +120,9 @@ struct PrintFont {
     // The painter's font once this font was set on it; false until then.
     bool painterFontSet = false;
     QFont painterFont;
+    // Every Windows-1252 character the face has, each alone, and the common ligatures; made
+    // when first needed.
+    QString repertoire;
 };
 
 // A sheet draws hundreds of texts in a handful of fonts: each is made once per run.
@@ -180,6 +184,38 @@ void UsePrintFont(QPainter* painter, PrintFont& print) {
     painter->setFont(print.font);
     print.painterFont = painter->font();
     print.painterFontSet = true;
+}
+
+// The characters of the repertoire stand apart, so no two of them form a ligature; the
+// ligatures a text can form follow.
+const QString& RepertoireOf(PrintFont& print) {
+    if (!print.repertoire.isEmpty())
+        return print.repertoire;
+    const QRawFont raw = QRawFont::fromFont(print.font);
+    std::string bytes;
+    for (int byte = 0x21; byte <= 0xFF; ++byte)
+        bytes += static_cast<char>(byte);
+    const QString characters = platform::FromWin1252(bytes);
+    QString text = QStringLiteral(" ");
+    for (const QChar c : characters)
+        if (c.isPrint() && !c.isSpace() && raw.supportsCharacter(c))
+            text += c + QLatin1Char(' ');
+    text += QStringLiteral("ff fi fl ffi ffl");
+    print.repertoire = text;
+    return print.repertoire;
+}
+
+// See PrimedFonts: the font's repertoire drawn above the page before its first text in a part.
+void PrimeFont(QPainter* painter, PrintFont& print, PrimedFonts& primed) {
+    if (primed.fonts.contains(print.key))
+        return;
+    primed.fonts.insert(print.key);
+    const QRectF page = painter->window();
+    painter->save();
+    painter->resetTransform();
+    painter->setPen(QPen(Qt::black));
+    painter->drawText(QPointF(0, -2.0 * std::max(page.height(), 1000.0)), RepertoireOf(print));
+    painter->restore();
 }
 
 } // namespace
@@ -409,6 +445,8 @@ int CPrinter::DrawText(PrintState& state, double spacing) {
     WrapAtBlanks(text, qtFlags, print, painter->device(), computeRect ? 1e6 : rect.width());
 
     UsePrintFont(painter, print);
+    if (PrimedFonts* primed = state.dc->Primed())
+        PrimeFont(painter, print, *primed);
     painter->save();
     if (computeRect)
         rect = painter->boundingRect(QRectF(rect.topLeft(), QSizeF(1e6, 1e6)), qtFlags, text);

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QSet>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -15,6 +17,15 @@ constexpr int kVertRes = 10;
 // Map modes of a page: device dots, or a logical grid stretched over the printable area.
 constexpr int kMapModeText = 1;
 constexpr int kMapModeAnisotropic = 8;
+
+// The fonts one PDF file of a run drawn in parts has drawn with. Before its first text in a font,
+// the file draws every Windows-1252 character the font has, in one order, above the page where
+// no reader shows or extracts it: a PDF file embeds the subset of a font its texts use, numbered
+// in the order of first use, so every part of the run then embeds the same subset and the joined
+// file keeps one copy of each font, as a run drawn in one file does.
+struct PrimedFonts {
+    QSet<QString> fonts;
+};
 
 // The drawing surface a page prints on: a painter on a printer, a preview or a PDF printer,
 // with the little state a page expects of its device (mapping, text colour, saved states).
@@ -49,6 +60,10 @@ public:
     int SaveDc();
     void RestoreDc(int saved);
 
+    // Null unless the page is drawn into a part of a run (see PrimedFonts).
+    PrimedFonts* Primed() const { return m_primed; }
+    void SetPrimed(PrimedFonts* primed) { m_primed = primed; }
+
 private:
     struct Mapping {
         int mode = kMapModeText;
@@ -71,6 +86,7 @@ private:
     QColor m_textColor = Qt::black;
     Mapping m_map;
     std::vector<Saved> m_saved;
+    PrimedFonts* m_primed = nullptr;
 };
 
 // Metrics of the last text drawn, in logical units.

@@ -37,7 +37,8 @@ UnattendedRule GetUnattendedRule(const std::string& printForm) {
 
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
                         const std::string& copyRequest, QWidget* /*viewParent*/,
-                        PrintChoices* choices, const DialogRunner& runModal) {
+                        PrintChoices* choices, const DialogRunner& runModal,
+                        const std::vector<int>& leftOut) {
     const FormDefinition* def = FindFormDefinition(printForm);
     const std::optional<FormId> formId =
         def ? std::optional<FormId>(def->info.id) : std::nullopt;
@@ -91,7 +92,7 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
         return false;
     }
     PrintRunSettings run;
-    if (!ComputeUnattendedOptions(*form, code, &run))
+    if (!ComputeUnattendedOptions(*form, code, &run, leftOut))
         return false;
     Take(formId, std::move(run), choices);
     return true;

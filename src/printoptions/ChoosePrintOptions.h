@@ -5,6 +5,7 @@
 #include "print/FormPrintRun.h"
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -17,9 +18,10 @@ UnattendedRule GetUnattendedRule(const std::string& printForm);
 // the Form 1096 contact dialog) through `runModal` when given, else in their own modal loop.
 // Unattended runs open no dialog: their options are computed from the form's definition for
 // the row that `copyRequest` preselects ("simplex", "duplex", "1096"; anything else is "B"),
-// as the dialog's OK would give them, on letter paper. False, with the other choices unchanged,
-// when the dialog was cancelled or refused OK, when the form refuses unattended runs, or when
-// the form has no dialog.
+// as the dialog's OK would give them, on letter paper, leaving out the records (by row) in
+// `leftOut`. False, with the other choices unchanged, when the dialog was cancelled or refused
+// OK, when the form refuses unattended runs, or when the form has no dialog.
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
                         const std::string& copyRequest, QWidget* viewParent, PrintChoices* choices,
-                        const DialogRunner& runModal = DialogRunner());
+                        const DialogRunner& runModal = DialogRunner(),
+                        const std::vector<int>& leftOut = {});

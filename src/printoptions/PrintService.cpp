@@ -1,17 +1,26 @@
 #include "printoptions/PrintService.h"
 
 #include "dialogkit/DialogRunner.h"
+#include "document/StoreRecords.h"
+#include "entry/RecordLayout.h"
+#include "platform/Win1252.h"
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"
+#include "print/PrintJob.h"
 #include "printoptions/PrintRefusal.h"
 #include "printoptions/PrintSetupDlg.h"
 #include "printoptions/ProgressPrint.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,27 +33,88 @@ QString Pages(int count) {
 // A run of more pages than this shows its progress and can be cancelled.
 constexpr int kLongRunPages = 10;
 
-// The run's pages on the printer; a long run in the progress window.
-PrintOutcome RunPages(QPrinter& printer, const PrintChoices& choices, QWidget* parent) {
-    if (PagesToPrint(printer, choices) <= kLongRunPages)
-        return PrintFormPages(printer, choices);
-    ProgressPrint window(parent, [&printer, &choices](const PrintProgress& progress) {
-        return PrintFormPages(printer, choices, progress);
+// The run's pages on the printer; a long run in the progress window. `drawn` counts the pages
+// drawn before the run ended.
+PrintOutcome RunPages(QPrinter& printer, const PrintChoices& choices, QWidget* parent,
+                      int* drawn = nullptr) {
+    if (PagesToPrint(printer, choices) <= kLongRunPages) {
+        const PrintOutcome outcome = PrintFormPages(printer, choices);
+        if (drawn)
+            *drawn = outcome == PrintOutcome::Printed ? PagesToPrint(printer, choices) : 0;
+        return outcome;
+    }
+    int done = 0;
+    ProgressPrint window(parent, [&printer, &choices, &done](const PrintProgress& progress) {
+        return PrintFormPages(printer, choices, [&progress, &done](int pages, int total) {
+            done = pages;
+            return progress(pages, total);
+        });
     });
     RunModal(window);
+    if (drawn)
+        *drawn = done;
     return window.Outcome();
 }
 
-QString CancelledMessage(const QPrinter& printer) {
+// The recipient of a record of the run's form, as the user keyed it (its first line).
+QString RecipientOf(const PrintChoices& choices, int row) {
+    const layout::FormLayout* form =
+        choices.form ? layout::GetFormLayout(*choices.form) : nullptr;
+    if (!form || form->roles.recipientName == layout::kNoField)
+        return QStringLiteral("record %1").arg(row + 1);
+    const QString name =
+        platform::FromWin1252(
+            StoreRecords::OfForm(*choices.form).Cell(row, form->roles.recipientName))
+            .section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0)
+            .trimmed();
+    return name.isEmpty() ? QStringLiteral("record %1").arg(row + 1) : name;
+}
+
+// What became of a cancelled run: `withdrawn` when the print system holds no job of it. Where a
+// job of the pages drawn before Cancel may still print, the user is told which pages and whose
+// records they hold, so as to print the rest again.
+QString CancelledMessage(const QPrinter& printer, const PrintChoices& choices, bool withdrawn,
+                         int drawn, int pages) {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return QStringLiteral("Printing was cancelled: the file \"%1\" was not written.")
             .arg(printer.outputFileName());
-    if (printer.printerState() == QPrinter::Aborted)
+    if (withdrawn || drawn <= 0 || printer.printerState() == QPrinter::Aborted)
         return QStringLiteral("Printing was cancelled: nothing was sent to %1.")
             .arg(printer.printerName());
-    return QStringLiteral("Printing was cancelled: no further pages were sent to %1; the pages "
-                          "drawn before Cancel may still print.")
-        .arg(printer.printerName());
+    const int first = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0
+                          ? printer.fromPage()
+                          : 1;
+    const int last = first + drawn - 1;
+    QString text = QStringLiteral("Printing was cancelled, but pages %1 to %2 of %3 were sent to "
+                                  "%4 and may still print")
+                       .arg(first)
+                       .arg(last)
+                       .arg(first + pages - 1)
+                       .arg(printer.printerName());
+    const std::vector<int> rows = RecordsOnPages(choices, first, last);
+    if (!rows.empty())
+        text += QStringLiteral(": the records of %1 to %2")
+                    .arg(RecipientOf(choices, rows.front()), RecipientOf(choices, rows.back()));
+    return text + QStringLiteral(". Print the rest again from page %1.").arg(last + 1);
+}
+
+QString PaperName(const PrintChoices& choices) {
+    return choices.legalPaper ? QStringLiteral("Legal (8.5 by 14 inches)")
+                              : QStringLiteral("Letter (8.5 by 11 inches)");
+}
+
+// The jobs of `after` that are not in `before`, named `name`.
+std::vector<platform::PrintJob> NewJobs(const std::vector<platform::PrintJob>& before,
+                                        const std::vector<platform::PrintJob>& after,
+                                        const QString& name) {
+    int last = 0;
+    for (const platform::PrintJob& job : before)
+        last = std::max(last, job.id);
+    std::vector<platform::PrintJob> jobs;
+    for (const platform::PrintJob& job : after)
+        if (job.id > last && job.name == name)
+            jobs.push_back(job);
+    return jobs;
 }
 
 // A range chosen for one print never carries over to the next.
@@ -70,8 +140,24 @@ QString HandedOverMessage(int pages, const QString& printer, const QString& file
     return text;
 }
 
+QString NotTakenMessage(const QString& printer, const platform::PrinterStatus& status,
+                        bool sent) {
+    const QString why =
+        status.reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(status.reason);
+    if (sent)
+        return QStringLiteral("Nothing was printed: the print system did not take the job for "
+                              "%1%2.")
+            .arg(printer, why);
+    return QStringLiteral("Nothing was printed: the printer %1 does not accept jobs%2.")
+        .arg(printer, why);
+}
+
 PrintSystem SystemPrintSystem() {
-    return {[] { return QPrinterInfo::availablePrinterNames(); }, &platform::QueryPrinterStatus};
+    return {[] { return QPrinterInfo::availablePrinterNames(); }, &platform::QueryPrinterStatus,
+            [](const QString& name) {
+                return QPrinterInfo::printerInfo(name).supportedPageSizes();
+            },
+            &platform::QueryPrintJobs, &platform::CancelPrintJob};
 }
 
 CPrintService& CPrintService::Instance() {
@@ -119,6 +205,12 @@ bool CPrintService::PrintSetup(CEnumPrinters& printers, PrinterChoice& choice, Q
         m_printer->setPrinterName(chosen);
     m_printer->setPageOrientation(dialog.ChosenOrientation() == 2 ? QPageLayout::Landscape
                                                                   : QPageLayout::Portrait);
+    // The choice holds for the next start of the program too.
+    if (choice.valid && !printers.SavePrinterSettings(choice))
+        platform::ShowError(QStringLiteral("The printer choice could not be saved: the program "
+                                           "prints on %1 until it is closed.")
+                                .arg(choice.printerName),
+                            QStringLiteral("Print Setup"));
     return true;
 }
 
@@ -149,24 +241,52 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
     m_printer->setOutputFileName(QString());
     if (!printers.contains(m_printer->printerName()))
         m_printer->setPrinterName(printers.first());
+    // The printer asked about: the dialog's choice, else the one this print starts on.
+    const QString startPrinter = printers.contains(m_printer->printerName())
+                                     ? m_printer->printerName()
+                                     : printers.first();
     PreparePrinter(*m_printer, choices);
     StartOnAllPages(*m_printer);
+    const QString jobName = PrintJobName(choices, choices.pageCount);
+    m_printer->setDocName(jobName);
+    m_printer->setCreator(QCoreApplication::applicationName());
     if (showDialog) {
         QPrintDialog dialog(m_printer.get(), parent);
         dialog.setMinMax(1, std::max(1, choices.pageCount));
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        // The forms are laid out for their paper, whatever the dialog's printer defaults to.
+        PreparePrinter(*m_printer, choices);
     }
+    // A file only where the user chose one; otherwise the printer is asked about the run.
+    const bool toFile = m_printer->outputFormat() == QPrinter::PdfFormat &&
+                        !m_printer->outputFileName().isEmpty();
+    const QString printer =
+        m_printer->printerName().isEmpty() ? startPrinter : m_printer->printerName();
+    if (!toFile && !ConfirmPrinterTakesRun(printer, choices))
+        return false;
+    const auto jobsBefore = toFile ? std::nullopt : Jobs(printer);
     const int pages = PagesToPrint(*m_printer, choices);
-    const PrintOutcome outcome = RunPages(*m_printer, choices, parent);
+    int drawn = 0;
+    const PrintOutcome outcome = RunPages(*m_printer, choices, parent, &drawn);
+    // The jobs this print made, where the print system lists them.
+    std::optional<std::vector<platform::PrintJob>> made;
+    if (jobsBefore)
+        if (const auto after = Jobs(printer))
+            made = NewJobs(*jobsBefore, *after, jobName);
     if (outcome == PrintOutcome::Cancelled) {
-        platform::Ui().ShowMessage(CancelledMessage(*m_printer), kCaption,
-                                   platform::MessageButtons::Ok,
+        bool withdrawn = made.has_value();
+        if (made)
+            for (const platform::PrintJob& job : *made)
+                if (!job.finished &&
+                    !(m_system.cancelJob && m_system.cancelJob(printer, job.id)))
+                    withdrawn = false;
+        platform::Ui().ShowMessage(CancelledMessage(*m_printer, choices, withdrawn, drawn, pages),
+                                   kCaption, platform::MessageButtons::Ok,
                                    platform::MessageIcon::Information);
         return false;
     }
     if (outcome != PrintOutcome::Printed) {
-        const bool toFile = m_printer->outputFormat() == QPrinter::PdfFormat;
         platform::ShowError(
             toFile ? QStringLiteral("The file \"%1\" could not be written.")
                          .arg(m_printer->outputFileName())
@@ -174,7 +294,44 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
                          .arg(m_printer->printerName()));
         return false;
     }
-    TellWherePagesWent(pages);
+    if (made && made->empty()) {
+        platform::Ui().ShowMessage(NotTakenMessage(printer, m_system.printerStatus(printer), true),
+                                   kCaption, platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Warning);
+        return false;
+    }
+    // The print system makes the copies of a job; a file holds the pages once.
+    TellWherePagesWent(toFile ? pages : pages * std::max(1, m_printer->copyCount()));
+    return true;
+}
+
+std::optional<std::vector<platform::PrintJob>> CPrintService::Jobs(const QString& printer) const {
+    if (!m_system.printJobs)
+        return std::nullopt;
+    return m_system.printJobs(printer);
+}
+
+bool CPrintService::ConfirmPrinterTakesRun(const QString& printer, const PrintChoices& choices) {
+    const platform::PrinterStatus status = m_system.printerStatus(printer);
+    if (status.known && !status.accepting) {
+        platform::Ui().ShowMessage(NotTakenMessage(printer, status, false), kCaption,
+                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return false;
+    }
+    const QList<QPageSize> sizes = m_system.paperSizes ? m_system.paperSizes(printer)
+                                                       : QList<QPageSize>();
+    const QPageSize wanted(choices.legalPaper ? QPageSize::Legal : QPageSize::Letter);
+    if (!sizes.isEmpty() && std::none_of(sizes.begin(), sizes.end(), [&](const QPageSize& size) {
+            return size.isEquivalentTo(wanted);
+        })) {
+        platform::Ui().ShowMessage(
+            QStringLiteral("Nothing was printed: the printer %1 cannot take %2 paper, the size "
+                           "these forms are laid out for. Choose another printer in Print "
+                           "Setup.")
+                .arg(printer, PaperName(choices)),
+            kCaption, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return false;
+    }
     return true;
 }
 
@@ -190,23 +347,39 @@ void CPrintService::TellWherePagesWent(int pages) {
                                               : platform::MessageIcon::Information);
 }
 
-std::unique_ptr<QPrintPreviewDialog> CPrintService::CreatePreview(const PrintChoices& choices,
-                                                                  QWidget* parent) {
+std::unique_ptr<QPrintPreviewDialog> CPrintService::CreatePreview(
+    const PrintChoices& choices, QWidget* parent, const std::function<void()>& makePdfInstead) {
     if (!ConfirmPaperPrintable(choices))
         return nullptr;
     PreparePrinter(*m_printer, choices);
     StartOnAllPages(*m_printer);
+    m_printer->setDocName(PrintJobName(choices, choices.pageCount));
     auto preview = std::make_unique<QPrintPreviewDialog>(m_printer.get(), parent);
     QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested,
                      [choices](QPrinter* printer) {
                          PrintFormPages(*printer, choices, PrintProgress(),
                                         PageDrawing::OneAfterAnother);
                      });
+    // The preview's own print button prints as Print does: never a file the user did not
+    // choose, always a word on where the pages went.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    QPrintPreviewDialog* dialog = preview.get();
+    for (QAction* action : dialog->findChildren<QAction*>()) {
+        if (action->text() != printText)
+            continue;
+        QObject::disconnect(action, &QAction::triggered, dialog, nullptr);
+        QObject::connect(action, &QAction::triggered, dialog,
+                         [this, choices, dialog, makePdfInstead] {
+                             if (Print(choices, dialog, true, makePdfInstead))
+                                 dialog->accept();
+                         });
+    }
     return preview;
 }
 
-void CPrintService::Preview(const PrintChoices& choices, QWidget* parent) {
-    if (auto preview = CreatePreview(choices, parent))
+void CPrintService::Preview(const PrintChoices& choices, QWidget* parent,
+                            const std::function<void()>& makePdfInstead) {
+    if (auto preview = CreatePreview(choices, parent, makePdfInstead))
         preview->exec();
 }
 
@@ -219,11 +392,13 @@ bool CPrintService::PrintToPdf(const PrintChoices& choices, const QString& path,
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(path);
+    pdf.setDocName(PrintJobName(choices, choices.pageCount));
+    pdf.setCreator(QCoreApplication::applicationName());
     PreparePrinter(pdf, choices);
     const PrintOutcome outcome = RunPages(pdf, choices, nullptr);
     if (outcome == PrintOutcome::Cancelled) {
         if (error)
-            *error = CancelledMessage(pdf);
+            *error = CancelledMessage(pdf, choices, true, 0, 0);
         return false;
     }
     if (outcome != PrintOutcome::Printed || !QFileInfo::exists(path)) {

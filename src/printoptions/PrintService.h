@@ -3,11 +3,15 @@
 #include "platform/PrinterStatus.h"
 #include "print/FormPrintRun.h"
 
+#include <QList>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPrinter;
 class QPrintPreviewDialog;
@@ -15,19 +19,30 @@ class QWidget;
 class CEnumPrinters;
 struct PrinterChoice;
 
-// What the print system offers: its printers and the state of a printer's queue.
+// What the print system offers: its printers and the state of a printer's queue. The members
+// after the first two may be left empty where a system cannot tell.
 struct PrintSystem {
     std::function<QStringList()> printerNames;
     std::function<platform::PrinterStatus(const QString&)> printerStatus;
+    // The paper sizes a printer takes; empty when it does not say.
+    std::function<QList<QPageSize>(const QString&)> paperSizes = {};
+    // The user's jobs of a printer, so a print can tell whether its job was taken.
+    std::function<std::optional<std::vector<platform::PrintJob>>(const QString&)> printJobs = {};
+    std::function<bool(const QString&, int)> cancelJob = {};
 };
 
-// The system's printers (QPrinterInfo) and queue states (CUPS).
+// The system's printers and paper (QPrinterInfo), queue states and jobs (CUPS).
 PrintSystem SystemPrintSystem();
 
 // What the user is told once pages are handed over: the file they went to (`file` not empty),
 // or the printer and, when its queue is stopped, why they wait.
 QString HandedOverMessage(int pages, const QString& printer, const QString& file,
                           const platform::PrinterStatus& status);
+
+// Why nothing was printed on a printer that does not take jobs; `sent` when the pages were
+// drawn and handed over but the print system did not take them.
+QString NotTakenMessage(const QString& printer, const platform::PrinterStatus& status,
+                        bool sent);
 
 // The one owner of the printer and its dialog state: every paper print, preview and
 // PDF-printer run of the program goes through it.
@@ -46,17 +61,23 @@ public:
     bool PrintSetup(CEnumPrinters& printers, PrinterChoice& choice, QWidget* parent);
 
     // Paper: the print dialog first unless `showDialog` is false. Every print starts on all
-    // pages of the run. Without a printer nothing is printed: the user is told, and offered
-    // `makePdfInstead` where the caller gives one. After the pages are handed over the user is
-    // told where they went, and when the printer's queue is stopped, why. False when nothing
-    // was printed.
+    // pages of the run, on the run's paper whatever the printer's default, and is named after
+    // the run. Without a printer nothing is printed: the user is told, and offered
+    // `makePdfInstead` where the caller gives one. A printer that refuses jobs or cannot take
+    // the paper prints nothing and the user is told why. Once the print system has taken the
+    // job the user is told where the pages went, and when the printer's queue is stopped, why;
+    // a job it did not take is said not to be sent. A cancelled job is withdrawn from the
+    // queue. False when nothing was printed.
     bool Print(const PrintChoices& choices, QWidget* parent, bool showDialog = true,
                const std::function<void()>& makePdfInstead = {});
     // A run whose form or copy has no paper layout is refused with the reason, before any page.
-    // A preview of the run's pages; the caller shows it (exec() or show()); null when refused.
-    std::unique_ptr<QPrintPreviewDialog> CreatePreview(const PrintChoices& choices,
-                                                       QWidget* parent);
-    void Preview(const PrintChoices& choices, QWidget* parent);
+    // A preview of the run's pages on the run's paper; the caller shows it (exec() or show());
+    // null when refused. Its print button prints as Print does, and closes it once printed.
+    std::unique_ptr<QPrintPreviewDialog> CreatePreview(
+        const PrintChoices& choices, QWidget* parent,
+        const std::function<void()>& makePdfInstead = {});
+    void Preview(const PrintChoices& choices, QWidget* parent,
+                 const std::function<void()>& makePdfInstead = {});
     // The PDF-printer route: the run's pages into a PDF file, without touching the printer
     // choice; false with the reason when the file could not be written.
     bool PrintToPdf(const PrintChoices& choices, const QString& path, QString* error);
@@ -69,6 +90,8 @@ private:
     CPrintService();
     ~CPrintService();
     void TellWherePagesWent(int pages);
+    bool ConfirmPrinterTakesRun(const QString& printer, const PrintChoices& choices);
+    std::optional<std::vector<platform::PrintJob>> Jobs(const QString& printer) const;
     std::unique_ptr<QPrinter> m_printer;
     PrintSystem m_system;
 };

@@ -5,11 +5,11 @@
 #include "print/PrintTableTexts.h"
 #include "printoptions/PrintOptionsModel.h"
 
-int Form1096TableRows(const PrintOptionsFormDef& form, int row) {
+int Form1096TableRows(const PrintOptionsFormDef& form, int row, const std::vector<int>& leftOut) {
     if (row < 0 || row >= static_cast<int>(form.rows.size()) ||
         form.rows[static_cast<size_t>(row)].pages != PageRule::Form1096)
         return 0;
-    return GetPrintTableRowCount(form.formName);
+    return GetPrintTableRowCount(form.formName, leftOut);
 }
 
 void SaveOffsetsOrSay(const PrintOptionsFormDef& form, const std::vector<std::string>& texts) {
@@ -19,7 +19,7 @@ void SaveOffsetsOrSay(const PrintOptionsFormDef& form, const std::vector<std::st
 }
 
 bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string& copyRequest,
-                              PrintRunSettings* run) {
+                              PrintRunSettings* run, const std::vector<int>& leftOut) {
     PrintOptionsInput input;
     input.row = SelectCopyListIndex(form, copyRequest);
     input.yearIndex = DefaultTaxYearIndex(YearListEntries(form.years), form.initialYear);
@@ -28,7 +28,10 @@ bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string
     input.offsetTexts.resize(form.offsets.size());
     input.records = FillPrintListFromRecords(form.form, form.recordColumn);
     CheckAllListItems(input.records);
-    input.printTableRows = Form1096TableRows(form, input.row);
+    for (const int row : leftOut)
+        if (row >= 0 && row < static_cast<int>(input.records.size()))
+            input.records[static_cast<size_t>(row)][0] = "0";
+    input.printTableRows = Form1096TableRows(form, input.row, leftOut);
     PrintRunSettings results;
     if (!ComputeResults(form, input, &results)) {
         platform::ShowError(NothingCheckedMessage(), QStringLiteral("Print Options"));
@@ -36,6 +39,7 @@ bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string
     }
     if (form.okWritesOffsets)
         SaveOffsetsOrSay(form, input.offsetTexts);
+    results.leftOut = leftOut;
     *run = std::move(results);
     return true;
 }

@@ -1,14 +1,26 @@
 #include "dialogkit/BaseDialog.h"
 
+#include "app/Panelwright.h"
+#include "dialogkit/WheelGuard.h"
+#include "platform/FileFailure.h"
+#include "platform/Ui.h"
+#include "support/WheelTurns.h"
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -261,3 +273,97 @@ TEST(BaseDialog, ButtonAndCaptionStyles) {
 }
 
 } // namespace
+
+namespace {
+
+// A window that scrolls a column of a list, a spin box and a date field, with room below them.
+struct ScrolledControls {
+    ScrolledControls() {
+        auto* inner = new QWidget;
+        auto* column = new QVBoxLayout(inner);
+        list = new QComboBox(inner);
+        list->addItems({QStringLiteral("ILLINOIS"), QStringLiteral("INDIANA"), QStringLiteral("IOWA")});
+        spin = new QSpinBox(inner);
+        spin->setRange(0, 9);
+        spin->setValue(5);
+        date = new QDateEdit(QDate(2026, 1, 15), inner);
+        column->addWidget(list);
+        column->addWidget(spin);
+        column->addWidget(date);
+        column->addSpacing(2000);
+        area.setWidget(inner);
+        area.setWidgetResizable(true);
+        area.resize(300, 200);
+        area.show();
+        area.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&area));
+    }
+    QScrollArea area;
+    QComboBox* list;
+    QSpinBox* spin;
+    QDateEdit* date;
+};
+
+} // namespace
+
+// Unfocused, a list, spin box or date field lets the turn scroll the window; once the user gave
+// it the focus (Tab, a click), it takes the turn.
+TEST(WheelGuard, AnUnfocusedControlScrollsTheWindowAndAFocusedOneTakesTheTurn) {
+    InstallWheelGuard(QCoreApplication::instance());
+    ScrolledControls w;
+    QScrollBar* bar = w.area.verticalScrollBar();
+    for (QWidget* control : {static_cast<QWidget*>(w.list), static_cast<QWidget*>(w.spin),
+                             static_cast<QWidget*>(w.date)}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        bar->setValue(0);
+        const QWidget* focus = QApplication::focusWidget();
+        testing_support::TurnWheelOver(control, -120);
+        EXPECT_GT(bar->value(), 0) << "the window scrolls";
+        EXPECT_EQ(QApplication::focusWidget(), focus) << "the turn gives no focus";
+    }
+    EXPECT_EQ(w.list->currentText(), QStringLiteral("ILLINOIS"));
+    EXPECT_EQ(w.spin->value(), 5);
+    EXPECT_EQ(w.date->date(), QDate(2026, 1, 15));
+
+    // Focused by the program alone, it still lets the turn pass.
+    bar->setValue(0);
+    w.list->setFocus(Qt::OtherFocusReason);
+    testing_support::TurnWheelOver(w.list, -120);
+    EXPECT_EQ(w.list->currentText(), QStringLiteral("ILLINOIS"));
+
+    // Given the focus by the user, it takes the turn and the window stays.
+    bar->setValue(0);
+    QTest::keyClick(w.area.window(), Qt::Key_Tab);
+    QTest::keyClick(w.area.window(), Qt::Key_Backtab);
+    ASSERT_TRUE(w.list->hasFocus());
+    testing_support::TurnWheelOver(w.list, -120);
+    EXPECT_EQ(w.list->currentText(), QStringLiteral("INDIANA"));
+    EXPECT_EQ(bar->value(), 0);
+    QTest::mouseClick(w.spin, Qt::LeftButton, {}, QPoint(5, w.spin->height() / 2));
+    ASSERT_TRUE(w.spin->hasFocus());
+    testing_support::TurnWheelOver(w.spin, 120);
+    EXPECT_EQ(w.spin->value(), 6);
+    EXPECT_EQ(bar->value(), 0);
+    // Focus moved on: the list lets the turn pass again.
+    testing_support::TurnWheelOver(w.list, -120);
+    EXPECT_EQ(w.list->currentText(), QStringLiteral("INDIANA"));
+    EXPECT_GT(bar->value(), 0);
+}
+
+// The program's own start-up installs the guard.
+TEST(WheelGuard, TheApplicationInstallsItAtStartUp) {
+    delete QCoreApplication::instance()->findChild<QObject*>(QLatin1String(kWheelGuardName),
+                                                             Qt::FindDirectChildrenOnly);
+    platform::ScopedRecordingUi ui;
+    CPanelwrightApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("panelwright")}));
+    {
+        ScrolledControls w;
+        testing_support::TurnWheelOver(w.list, -120);
+        EXPECT_EQ(w.list->currentText(), QStringLiteral("ILLINOIS"));
+        EXPECT_GT(w.area.verticalScrollBar()->value(), 0);
+    }
+    // A save past a file size limit is then refused with a message, not the program's end.
+    EXPECT_TRUE(platform::KeepsRunningPastFileSizeLimits());
+    app.ExitInstance();
+}

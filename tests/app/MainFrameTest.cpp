@@ -19,6 +19,11 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QMenu>
@@ -411,14 +416,122 @@ TEST_F(FrameTest, FileCommandsHaveTheirStandardKeysAndTheTitleMarksChanges) {
     EXPECT_FALSE(frame->isWindowModified());
 }
 
-TEST(FrameStartFolder, OpenAndSaveAsStartInTheDocumentsFolder) {
+namespace {
+
+// Names the desktop's documents folder, as the desktop's own settings do.
+QString UseDocumentsFolder(const QString& name) {
+    const QString documents = NewTempFolder(QStringLiteral("desk")) + QLatin1Char('/') + name;
+    QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"));
+    EXPECT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+    return documents;
+}
+
+struct FileDialogSeen {
+    QString caption;
+    QString folder;
+    QStringList selected;
+    bool save = false;
+};
+
+// Answers the next file dialog: records where it opened, then chooses `choice` (or cancels).
+ScopedDialogRunner AnswerFileDialog(FileDialogSeen& seen, const QString& choice = QString()) {
+    return ScopedDialogRunner([&seen, choice](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files)
+            return int(QDialog::Rejected);
+        seen.caption = files->windowTitle();
+        seen.folder = files->directory().absolutePath();
+        seen.selected = files->selectedFiles();
+        seen.save = files->acceptMode() == QFileDialog::AcceptSave;
+        if (choice.isEmpty())
+            return int(QDialog::Rejected);
+        files->selectFile(choice);
+        return int(QDialog::Accepted);
+    });
+}
+
+} // namespace
+
+// Open and Save As start in the documents folder (the home folder while there is none), then
+// in the folder of the last document opened or saved, also after the program is restarted.
+TEST(FrameStartFolder, OpenAndSaveAsStartInTheDocumentsFolderThenInTheLastOne) {
     platform::ScopedRecordingUi ui;
+    const QString documents = UseDocumentsFolder(QStringLiteral("Documents"));
+    const QString elsewhere = NewTempFolder(QStringLiteral("elsewhere"));
+    {
+        CPanelwrightDoc doc;
+        doc.OnNewDocument();
+        CMainFrame frame(doc);
+        ASSERT_TRUE(frame.Create());
+        FileDialogSeen seen;
+        {
+            auto answer = AnswerFileDialog(seen);
+            EXPECT_FALSE(frame.OnFileOpen());
+        }
+        EXPECT_EQ(seen.caption, QStringLiteral("Open"));
+        EXPECT_EQ(seen.folder, QDir::homePath()) << "no documents folder yet";
+
+        QDir().mkpath(documents);
+        {
+            auto answer = AnswerFileDialog(seen);
+            EXPECT_FALSE(frame.OnFileOpen());
+        }
+        EXPECT_EQ(seen.folder, documents);
+        {
+            auto answer = AnswerFileDialog(seen, elsewhere + QStringLiteral("/season.ten"));
+            EXPECT_TRUE(frame.OnFileSaveAs());
+        }
+        EXPECT_TRUE(seen.save);
+        EXPECT_EQ(seen.caption, QStringLiteral("Save As"));
+        EXPECT_EQ(seen.folder, documents);
+        EXPECT_EQ(seen.selected, QStringList{documents + QStringLiteral("/Untitled.ten")});
+        EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/season.ten")));
+        {
+            auto answer = AnswerFileDialog(seen);
+            EXPECT_FALSE(frame.OnFileSaveAs());
+        }
+        EXPECT_EQ(seen.folder, elsewhere);
+        EXPECT_EQ(seen.selected, QStringList{elsewhere + QStringLiteral("/season.ten")});
+    }
+    // A new run: the folder comes back from the settings.
     CPanelwrightDoc doc;
     doc.OnNewDocument();
     CMainFrame frame(doc);
     ASSERT_TRUE(frame.Create());
-    EXPECT_EQ(frame.FileDialogFolder(),
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    FileDialogSeen seen;
+    {
+        auto answer = AnswerFileDialog(seen);
+        EXPECT_FALSE(frame.OnFileOpen());
+    }
+    EXPECT_EQ(seen.folder, elsewhere);
+    // A folder since removed is passed over.
+    QDir(elsewhere).removeRecursively();
+    EXPECT_EQ(frame.FileDialogFolder(), documents);
+}
+
+// The real file dialog, not answered through the seam: it opens in the documents folder.
+TEST(FrameStartFolder, TheRealOpenDialogStartsInTheDocumentsFolder) {
+    platform::ScopedRecordingUi ui;
+    const QString documents = UseDocumentsFolder(QStringLiteral("Papers"));
+    QDir().mkpath(documents);
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CMainFrame frame(doc);
+    ASSERT_TRUE(frame.Create());
+    QString folder;
+    std::function<void()> answer = [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!files) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        folder = files->directory().absolutePath();
+        files->reject();
+    };
+    QTimer::singleShot(0, answer);
+    EXPECT_FALSE(frame.OnFileOpen());
+    EXPECT_EQ(folder, documents);
 }
 
 TEST(FrameLifetime, ClosingAfterFocusMovesAndADocumentOpenedDoesNotFault) {

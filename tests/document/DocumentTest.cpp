@@ -4,11 +4,21 @@
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
 #include "document/ViewData.h"
+#include "platform/FileFailure.h"
 
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
+#include <algorithm>
+#include <csignal>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -363,17 +373,127 @@ TEST(DocumentFile, SaveAsksViewsFirstAndRefusesRecordsBeyondTheLimit) {
     doc.RemoveView(&view);
 }
 
-TEST(DocumentFile, FailedSaveKeepsThePreviousFile) {
+namespace {
+
+// A save file that fails as the system does: at open, or with a short write once `room` bytes
+// are in and a refusal after it, setting the system's error and no text of its own.
+class FailingSaveFile final : public QSaveFile {
+public:
+    FailingSaveFile(const QString& path, platform::FileFailure failure, qint64 room)
+        : QSaveFile(path), m_failure(failure), m_room(room) {}
+    bool open(OpenMode mode) override {
+        if (m_room < 0) {
+            platform::SetSystemError(m_failure);
+            return false;
+        }
+        return QSaveFile::open(mode);
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override {
+        if (m_written >= m_room) {
+            platform::SetSystemError(m_failure);
+            return -1;
+        }
+        const qint64 done = QSaveFile::writeData(data, std::min(size, m_room - m_written));
+        m_written += std::max<qint64>(done, 0);
+        return done;
+    }
+
+private:
+    platform::FileFailure m_failure;
+    qint64 m_room;
+    qint64 m_written = 0;
+};
+
+struct SaveFailureCase {
+    const char* name;
+    platform::FileFailure failure;
+    qint64 room; // -1: refused at open
+    const char* message;
+};
+
+} // namespace
+
+// A save that fails keeps the file as it was and says why, in the system's terms.
+TEST(DocumentFile, FailedSaveKeepsThePreviousFileAndNamesTheCause) {
     CPanelwrightDoc doc;
     doc.OnNewDocument();
+    int index = 0;
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(300, 30, "n"), 30);
     const QString folder = NewTempFolder(QStringLiteral("keep"));
-    const QString path = folder + QStringLiteral("/doc.ten");
+    const QString path = folder + QStringLiteral("/target.ten");
     QString error;
     ASSERT_TRUE(doc.SaveDocument(path, &error));
     const QByteArray before = ReadAll(path);
-    EXPECT_FALSE(doc.SaveDocument(folder + QStringLiteral("/missing/doc.ten"), &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to save the document \"doc.ten\"")));
-    EXPECT_EQ(ReadAll(path), before);
+    index = 0;
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(400, 30, "m"), 30);
+
+    EXPECT_FALSE(doc.SaveDocument(folder + QStringLiteral("/missing/target.ten"), &error));
+    EXPECT_EQ(error.toStdString(), "Unable to save the document \"target.ten\": its folder does not exist.");
+
+    const SaveFailureCase cases[] = {
+        {"disk full after a short write", platform::FileFailure::DiskFull, 5000,
+         "Unable to save the document \"target.ten\": the disk is full."},
+        {"no permission", platform::FileFailure::NoPermission, -1,
+         "Unable to save the document \"target.ten\": there is no permission to write the file "
+         "or its folder."},
+        {"read-only disk", platform::FileFailure::ReadOnlyDisk, -1,
+         "Unable to save the document \"target.ten\": the disk is read-only."},
+        {"too large", platform::FileFailure::FileTooLarge, 0,
+         "Unable to save the document \"target.ten\": the file is too large for the disk or the "
+         "system's file size limit."},
+    };
+    for (const SaveFailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPanelwrightDoc::SetSaveFileFactory([&c](const QString& target) {
+            return std::make_unique<FailingSaveFile>(target, c.failure, c.room);
+        });
+        EXPECT_FALSE(doc.SaveDocument(path, &error));
+        CPanelwrightDoc::SetSaveFileFactory({});
+        EXPECT_EQ(error.toStdString(), c.message);
+        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("target.ten")});
+        EXPECT_EQ(doc.GetPathName(), path);
+    }
+
+#ifdef __linux__
+    // The system's own refusal, no stand-in: a file size limit gives a short write, then
+    // EFBIG (the limit binds the superuser too).
+    {
+        struct rlimit old {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = doc.SaveDocument(path, &error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(error.toStdString(),
+                  "Unable to save the document \"target.ten\": the file is too large for the "
+                  "disk or the system's file size limit.");
+        EXPECT_EQ(ReadAll(path), before);
+    }
+    // A folder the user may not write to, where permissions bind (not for the superuser).
+    const QString locked = NewTempFolder(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!QFileInfo(locked).isWritable()) {
+        EXPECT_FALSE(doc.SaveDocument(locked + QStringLiteral("/target.ten"), &error));
+        EXPECT_EQ(error.toStdString(),
+                  "Unable to save the document \"target.ten\": there is no permission to write the "
+                  "file or its folder.");
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+#endif
+
+    // Saved where it can be, it is whole.
+    ASSERT_TRUE(doc.SaveDocument(path, &error)) << error.toStdString();
+    CPanelwrightDoc reopened;
+    ASSERT_TRUE(reopened.OpenDocument(path, &error));
+    EXPECT_EQ(GetStoreRowCount(*reopened.GetViewData(FormId::F1099NEC)), 400);
 }
 
 namespace {
@@ -438,14 +558,6 @@ TEST(DocumentFile, CountsAndFlagsOutsideTheFormatAreADamagedFile) {
          [] { return WithNecStore(NecTable("2147483647", "30", 1)); }},
         {"item count short of the rows",
          [] { return WithNecStore(NecTable("2", "30", 2, 2 + 30 + 5)); }},
-        {"a cell of a row missing",
-         [] {
-             return WithNecStore([](Bytes& b) {
-                 b.i32(1).i32(32).item("1").item("30");
-                 for (int i = 0; i < 30; ++i)
-                     i == 7 ? b.i32(0) : b.item("x");
-             });
-         }},
         {"text length past the file",
          [] {
              return WithNecStore([](Bytes& b) {
@@ -482,6 +594,74 @@ TEST(DocumentFile, CountsAndFlagsOutsideTheFormatAreADamagedFile) {
         EXPECT_EQ(ReadAll(path), bytes);
         doc.RemoveView(&view);
     }
+}
+
+// An older document: 17 stores, and absent items (present flag 0) in the Form 1096 store, in a
+// record's cells and in place of a table's counts. Each reads as an empty text; the stores the
+// file does not have open empty.
+TEST(DocumentFile, AbsentItemsAndFewerStoresOpenWithTheirRecords) {
+    const int aColumns = g_formFieldCount[ToFormIndex(FormId::F1099A)];
+    Bytes b;
+    b.byte(1).i32(17).i32(1).i32(50);
+    for (int i = 0; i < 50; ++i)
+        i == 3 ? b.i32(0) : b.item(i == 0 ? "Acme Payroll" : "");
+    // 1099-A: two records; field 5 of record 1 and the last field of record 2 absent.
+    b.i32(1).i32(2 + 2 * aColumns).item("2").item(std::to_string(aColumns));
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < aColumns; ++c) {
+            if ((r == 0 && c == 4) || (r == 1 && c == aColumns - 1))
+                b.i32(0);
+            else
+                b.item("r" + std::to_string(r + 1) + "c" + std::to_string(c + 1));
+        }
+    // 1099-B: both counts absent, so no records.
+    b.i32(1).i32(2).i32(0).i32(0);
+    for (int f = 3; f < 17; ++f)
+        b.i32(1).i32(2).item("").item("");
+    const QString path = NewTempFolder(QStringLiteral("older")) + QStringLiteral("/older.ten");
+    WriteAll(path, b.data);
+    SaveArtifact(QStringLiteral("ten"), QStringLiteral("all-absent-items-17-stores.ten"), path);
+
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CountingView view;
+    doc.AddView(&view);
+    QString error;
+    QStringList notices;
+    ASSERT_TRUE(doc.OpenDocument(path, &error, &notices)) << error.toStdString();
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(view.hints, std::vector<int>{0});
+    ASSERT_EQ(doc.GetViewDataCount(), 29);
+    const CViewData& f1096 = *doc.GetViewData(FormId::F1096);
+    EXPECT_EQ(f1096.GetAt(0)->GetText(), "Acme Payroll");
+    EXPECT_EQ(f1096.GetAt(3)->GetText(), "");
+
+    RecordTable table;
+    int index = 0;
+    LoadRecordTable(*doc.GetViewData(FormId::F1099A), index, table, aColumns);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0][3], "r1c4");
+    EXPECT_EQ(table[0][4], "");
+    EXPECT_EQ(table[0][5], "r1c6");
+    EXPECT_EQ(table[1][0], "r2c1");
+    EXPECT_EQ(table[1][static_cast<size_t>(aColumns - 1)], "");
+    EXPECT_EQ(GetStoreRowCount(*doc.GetViewData(FormId::F1099B)), 0);
+    for (int f = 17; f < kFormCount; ++f) {
+        EXPECT_EQ(GetStoreRowCount(*doc.GetViewData(f)), 0) << f;
+        EXPECT_EQ(doc.GetViewData(f)->GetCount(), GetFormCellCapacity(f)) << f;
+    }
+    doc.RemoveView(&view);
+
+    // Saved again, the absent items are written as the empty texts they read as.
+    const QString again = NewTempFolder(QStringLiteral("older")) + QStringLiteral("/again.ten");
+    ASSERT_TRUE(doc.SaveDocument(again, &error)) << error.toStdString();
+    CPanelwrightDoc reopened;
+    ASSERT_TRUE(reopened.OpenDocument(again, &error)) << error.toStdString();
+    index = 0;
+    RecordTable back;
+    LoadRecordTable(*reopened.GetViewData(FormId::F1099A), index, back, aColumns);
+    EXPECT_EQ(back, table);
 }
 
 // A table of more records than a document holds (50 of 1099-A or 1099-Q) opens cut to what the

@@ -9,12 +9,16 @@
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceList.h"
 #include "controls/PicturePanel.h"
+#include "import/XlColumns.h"
+#include "platform/Ui.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -63,7 +67,7 @@ RecordRow FullRow(FormId formId) {
         case Kind::Edit:
             cell = (f.style & layout::kMultiLine)
                        ? "BARTHOLOMEW ALEXANDER WORTHINGTON-SMYTHE III\r\nAND MARGARET WORTHINGTON"
-                       : (f.style & layout::kAmount) ? "1234567.89"
+                       : layout::HoldsAmount(formId, f.field) ? "1234567.89"
                                                      : "1234 NORTHWESTERN BOULEVARD APARTMENT 56";
             break;
         case Kind::None:
@@ -358,6 +362,98 @@ TEST_P(PopupPicture, ControlsLeaveTheCaptionsReadable) {
                 << name << ": \"" << w->toolTip().toStdString() << "\" at " << w->x() << ","
                 << w->y() << " " << w->width() << "x" << w->height() << " covers the text at "
                 << c.x() << "," << c.y() << " " << c.width() << "x" << c.height();
+}
+
+// The boxes the form's definition, face or import take as amounts: independent of what the popup
+// itself reads, so that a box none of them marks for the popup is found.
+std::set<int> AmountBoxes(FormId formId) {
+    const FormDefinition& def = GetFormDefinition(formId);
+    std::set<int> amounts(def.withheld1096.begin(), def.withheld1096.end());
+    amounts.insert(def.reported1096.begin(), def.reported1096.end());
+    if (def.view)
+        for (const AmountCheck& check : def.view->amountChecks)
+            amounts.insert(check.field);
+    if (def.fire) {
+        for (const FireAmountSpec& amount : def.fire->amounts)
+            amounts.insert(amount.field);
+        for (const FireFieldSpec& spec : def.fire->formFields)
+            if (spec.kind == FireFieldKind::Amount)
+                amounts.insert(spec.field);
+    }
+    if (def.face)
+        for (const FillItem& item : def.face().fill)
+            if (item.style == FillItem::Amount)
+                amounts.insert(item.fields[0]);
+    if (const XlFormLayout* sheet = GetXlFormLayout(formId))
+        for (const XlColumnSpec& column : sheet->columns)
+            if (column.reader == XlReader::Amount)
+                amounts.insert(column.field);
+    return amounts;
+}
+
+// What the user sees of a popup's check boxes and gets from its amount boxes is alike in every
+// form: each check box shows whole with a caption, each amount box refuses a text that is no
+// amount and names its box.
+TEST_P(PopupPicture, CheckBoxesShowWholeWithACaptionAndAmountBoxesRefuseOtherText) {
+    const FormId formId = GetParam();
+    const std::string name = GetFormDefinition(formId).info.longName;
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    RecordTable table{FullRow(formId)};
+    auto popup = CreateRecordPopup(formId, nullptr, 0, &table);
+    ASSERT_TRUE(popup);
+    popup->show();
+    QCoreApplication::processEvents();
+    CPicturePanel* panel = popup->PicturePanel();
+    for (const auto& f : form.fields) {
+        auto* box = qobject_cast<QCheckBox*>(popup->FieldWidget(f.field));
+        if (!box || f.hidden)
+            continue;
+        const std::string where = name + " field " + std::to_string(f.field);
+        EXPECT_TRUE(box->isVisibleTo(popup.get())) << where;
+        // Its caption: its own text, the face's caption of the square it lies on, or the label
+        // of its box where the form has no face yet.
+        QString caption = box->text();
+        if (caption.isEmpty() && panel) {
+            const QPointF tick = IndicatorCentre(*panel, *box);
+            if (FaceSquareAt(panel->Face(), panel->PictureData().copy,
+                             static_cast<float>(tick.y()), static_cast<float>(tick.x())))
+                caption = QString::fromUtf8(panel->CaptionOf(box).text);
+        }
+        if (caption.isEmpty() && !panel)
+            for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>())
+                caption += label->text();
+        EXPECT_FALSE(caption.trimmed().isEmpty()) << where << " shows no caption";
+        // Whole: its tick square, and its own caption uncut.
+        EXPECT_TRUE(box->rect().contains(IndicatorRect(*box)))
+            << where << ": " << box->width() << "x" << box->height();
+        if (!box->text().isEmpty()) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << where << " cuts its caption";
+        }
+    }
+
+    platform::ScopedRecordingUi ui;
+    const std::set<int> amounts = AmountBoxes(formId);
+    int checked = 0;
+    for (const int field : amounts) {
+        auto* edit = qobject_cast<QLineEdit*>(popup->FieldWidget(field));
+        if (!edit || !edit->isVisibleTo(popup.get()))
+            continue;
+        ++checked;
+        const QString held = edit->text();
+        edit->setText(QStringLiteral("12,5OO.OO"));
+        const size_t shown = ui->messages.size();
+        popup->OkButton()->click();
+        EXPECT_NE(popup->result(), QDialog::Accepted) << name << " field " << field;
+        ASSERT_EQ(ui->messages.size(), shown + 1) << name << " field " << field;
+        EXPECT_TRUE(ui->messages.back().text.contains(
+            QStringLiteral("\"%1\" is not an amount")
+                .arg(QString::fromUtf8(form.fields[static_cast<size_t>(field)].caption))))
+            << ui->messages.back().text.toStdString();
+        edit->setText(held);
+    }
+    EXPECT_GT(checked, 0) << name;
+    popup->OkButton()->click();
+    EXPECT_EQ(popup->result(), QDialog::Accepted) << name;
 }
 
 // Boxes without a number right of the left column follow the numbered box before them: the

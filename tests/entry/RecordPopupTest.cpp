@@ -49,7 +49,7 @@ RecordRow DistinctRow(FormId formId) {
             row.push_back(std::to_string(k % f.entries.size()));
             break;
         case Kind::Edit:
-            if (f.style & layout::kAmount) {
+            if (layout::HoldsAmount(formId, k)) {
                 row.push_back(std::to_string(k) + ".25");
                 break;
             }

@@ -133,8 +133,9 @@ std::vector<BadInput> BadInputs() {
          },
          {{368, 407, Left("2 Elm St", 40)}},
          3,
-         {"  Record 3 (B), positions 368-407: payee address has characters with no ASCII form, "
-          "written as blanks: \"2 Elm St \xE2\x82\xAC\". ** Warning **"},
+         {"  Record 3 (B), positions 368-407, payee Ann Lee (TIN 412345678): payee address has "
+          "characters with no ASCII form, written as blanks: \"2 Elm St \xE2\x82\xAC\". "
+          "** Warning **"},
          0, 1},
         {"tab",
          [](FormId form, FireOptions&) {
@@ -163,7 +164,8 @@ std::vector<BadInput> BadInputs() {
          },
          {{12, 20, "41234567A"}},
          3,
-         {"  Record 3 (B), positions 12-20: the payee TIN holds a letter or a blank: "
+         {"  Record 3 (B), positions 12-20, payee Ann Lee (TIN 41234567A): the payee TIN holds "
+          "a letter or a blank: "
           "\"41234567A\". ** Error **"},
          1, 0},
         {"tin-impossible",
@@ -172,7 +174,8 @@ std::vector<BadInput> BadInputs() {
          },
          {{12, 20, "123456789"}},
          3,
-         {"  Record 3 (B), positions 12-20: the payee TIN is not possible: \"123456789\". "
+         {"  Record 3 (B), positions 12-20, payee Ann Lee (TIN 123456789): the payee TIN is not "
+          "possible: \"123456789\". "
           "** Error **"},
          1, 0},
         {"blank-address",
@@ -181,7 +184,8 @@ std::vector<BadInput> BadInputs() {
          },
          {{368, 407, Blanks(40)}},
          3,
-         {"  Record 3 (B), positions 368-407: the payee address is required but blank: \"\". "
+         {"  Record 3 (B), positions 368-407, payee Ann Lee (TIN 412345678): the payee address "
+          "is required but blank: \"\". "
           "** Error **"},
          1, 0},
         {"empty-state",
@@ -190,7 +194,8 @@ std::vector<BadInput> BadInputs() {
          },
          {{287, 287, " "}, {488, 489, "  "}, {490, 498, Left("01970", 9)}},
          3,
-         {"  Record 3 (B), positions 488-489: the payee state is required but blank: \"\". "
+         {"  Record 3 (B), positions 488-489, payee Ann Lee (TIN 412345678): the payee state is "
+          "required but blank: \"\". "
           "** Error **"},
          1, 0},
         {"canadian",
@@ -221,8 +226,9 @@ std::vector<BadInput> BadInputs() {
          {{288, 327, Left("The Very Long Named Charitable Remainder", 40)},
           {328, 367, "Unitrust of Alexander Maximilian Worthin"}},
          3,
-         {"  Record 3 (B), positions 288-367: payee name is longer than its two lines of 40 "
-          "characters and was cut: \"" + kLong + "\". ** Warning **"},
+         {"  Record 3 (B), positions 288-367, payee The Very Long Named Charitable Remainder "
+          "(TIN 412345678): payee name is longer than its two lines of 40 characters and was "
+          "cut: \"" + kLong + "\". ** Warning **"},
          0, 1},
         {"mixed-corrections",
          [](FormId form, FireOptions&) {
@@ -299,7 +305,8 @@ TEST_P(FireCleanReviewTest, AmountOfAnUnlistedCodeIsAnError) {
     EXPECT_EQ(w.findings,
               std::vector<std::string>{
                   "  Record 3 (B), positions " + std::to_string(first) + "-" +
-                  std::to_string(first + 11) + ": payment amount " + std::string(1, code) +
+                  std::to_string(first + 11) + ", payee Ann Lee (TIN 412345678): payment amount " +
+                  std::string(1, code) +
                   " is not zero but the payer's A record does not list amount code " +
                   std::string(1, code) + ": \"000000010000\". ** Error **"});
     EXPECT_EQ(w.errors, 1);

@@ -34,7 +34,8 @@ TEST(FireFormFiles, EmptyPayeeStateIsBlankAndReported) {
     EXPECT_EQ(r[1].substr(5, 1), " ");
     FireReview review(FormId::F1099K, result.path, result.issues);
     review.Run();
-    EXPECT_NE(review.GetReportText().find("positions 488-489: the payee state is required but blank"), std::string::npos);
+    EXPECT_NE(review.GetReportText().find("the payee state is required but blank"),
+              std::string::npos);
 }
 
 // The Illinois file: a header line, then T, per payer with Illinois payees A, B…, C, then F;

@@ -81,8 +81,9 @@ std::vector<Plant> Plants() {
         {"lf-only", [](QByteArray& b) { b.remove(3 * kLine + 750, 1); },
          "  Record 4 does not end with CR LF. ** Error **"},
         {"non-numeric-amount", [](QByteArray& b) { Put(b, 3, 55, "0000001000.0"); },
-         "  Record 3: payment amount 1 (positions 55-66) is not a number: \"0000001000.0\". "
-         "** Error **"},
+         "  Record 3 (B), positions 55-66, payee Ann (TIN 412345678), box 1 Nonemployee "
+         "compensation: payment amount 1 is not an amount: only digits may stand here, a minus "
+         "sign first for a loss: \"0000001000.0\". ** Error **"},
         {"amount-code-not-of-the-form", [](QByteArray& b) { Put(b, 2, 28, "1234"); },
          "  Record 2 (A), positions 28-45: amount code 2 is not among those Form 1099-NEC for "
          "payment year 2025 has (134): \"1234              \". ** Error **"},

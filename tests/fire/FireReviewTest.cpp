@@ -87,8 +87,8 @@ TEST_F(FireReviewTest, BlankPayeeTinIsAWarning) {
     const QString path = Write({Nec("841234567", "Ann", "")}, QStringLiteral("review-blank-tin"));
     EXPECT_EQ(Review(path), kTransmitterLines + "  Total number of payees is 1.\n\n"
                                                 "\nChecking the fields the IRS requires...\n"
-                                                "  Record 3 (B), positions 12-20: the payee TIN "
-                                                "is blank: \"\". ** Warning **\n"
+                                                "  Record 3 (B), positions 12-20, payee Ann (no "
+                                                "TIN): the payee TIN is blank: \"\". ** Warning **\n"
                                                 "There are 0 errors and 1 warnings.\n");
 }
 
@@ -98,7 +98,8 @@ TEST_F(FireReviewTest, ShortTinsAreErrors) {
     const std::string report = Review(path);
     EXPECT_NE(report.find("  Record 2 (A), positions 12-20: the payer TIN is not nine digits: "
                           "\"84123456 \". ** Error **\n"
-                          "  Record 3 (B), positions 12-20: the payee TIN is not nine digits: "
+                          "  Record 3 (B), positions 12-20, payee Ann (TIN 11122333): the payee TIN "
+                          "is not nine digits: "
                           "\"11122333 \". ** Error **\n"),
               std::string::npos)
         << report;
@@ -271,6 +272,36 @@ TEST_F(FireReviewTest, TestFileAndPayeeCountShown) {
                           "  This is a test file.\n  Total number of payees is 12.\n\n"),
               0u)
         << report;
+}
+
+// FIRE takes returns up to tax year 2025; from 2026 the IRS takes them only through IRIS. The
+// file is still written and may be sent: a warning, not an error.
+TEST_F(FireReviewTest, PaymentYear2026OrLaterWarnsThatOnlyIrisTakesIt) {
+    const std::string warning =
+        "    Record 1 (T), positions 2-5: the IRS plans to retire FIRE on 31 December 2026; "
+        "returns for tax year 2026 and later, filed from 2027, are taken only through IRIS, an "
+        "XML intake this program does not write, so FIRE may not accept this file: \"2026\". "
+        "** Warning **\n";
+    for (const char* year : {"2025", "2026", "2027"}) {
+        SCOPED_TRACE(year);
+        const QString path = Write({Nec("841234567", "Ann", "111223333")},
+                                   QStringLiteral("review-year-") + QLatin1String(year));
+        for (int record = 1; record <= 3; ++record) // T, A and B carry the payment year
+            Patch(path, record, 2, year);
+        const std::string report = Review(path);
+        std::string expected = warning;
+        expected.replace(expected.find("\"2026\""), 6, std::string("\"") + year + "\"");
+        if (std::string(year) == "2025") {
+            EXPECT_EQ(report.find("IRIS"), std::string::npos) << report;
+            EXPECT_EQ(m_warnings, 0);
+        } else {
+            EXPECT_EQ(report.find("  Payment year is " + std::string(year) + ".\n" + expected),
+                      kTransmitterLines.find("  Payment year"))
+                << report;
+            EXPECT_EQ(m_warnings, 1);
+        }
+        EXPECT_EQ(m_errors, 0) << report;
+    }
 }
 
 } // namespace

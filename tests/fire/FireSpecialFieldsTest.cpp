@@ -29,6 +29,7 @@
 #include "formdefs/FormDefinition.h"
 
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -89,11 +90,16 @@ struct Reviewed {
     std::vector<std::string> publication; // the suite's own check of the file
 };
 
-Reviewed WriteAndReview(FormId form, const RecordTable& rows, const std::string& name) {
+// paymentYear: the wizard's choice (0 the program's year, 1 the year before, …).
+Reviewed WriteAndReview(FormId form, const RecordTable& rows, const std::string& name,
+                        int paymentYear = 0) {
     FireDocument doc;
     doc.SetRecords(form, rows);
-    const FireWriteResult result = WriteFireFile(
-        *FindFireForm(form), StandardOptions(QString::fromStdString(FormName(form) + "-" + name + ".txt")));
+    FireOptions options =
+        StandardOptions(QString::fromStdString(FormName(form) + "-" + name + ".txt"));
+    options.paymentYear = paymentYear;
+    options.priorYear = paymentYear > 0 ? 1 : 0;
+    const FireWriteResult result = WriteFireFile(*FindFireForm(form), options);
     EXPECT_TRUE(result.ok) << result.error.toStdString();
     FireReview review(form, result.path, result.issues);
     review.Run();
@@ -178,7 +184,7 @@ TEST(FireSpecialFields, ValuesAreFiledAsThePublicationWritesThem) {
         {FormId::F1099R, {{r::kBox9a, "33.3%"}}, {550, 551, "33"}},
         {FormId::F1099R, {{r::kBox9a, "10.5"}}, {550, 551, "11"}},
         {FormId::F1099R, {{r::kBox9a, "100%"}}, {550, 551, "  "}},
-        {FormId::F1098F, {{ff::kBox9, "b f"}}, {669, 674, "BF    "}},
+        {FormId::F1098F, {{ff::kBox9, "b e"}}, {669, 674, "BE    "}},
         {FormId::F1097BTC, {{btc::kBox2a, "c"}}, {556, 556, "C"}},
         {FormId::F1097BTC, {{btc::kBox3, "199"}}, {599, 601, "199"}},
         {FormId::F1097BTC, {{btc::kIssuerOfBond, "0"}, {btc::kIssuerDistributingCredit, "1"}},
@@ -249,12 +255,17 @@ std::vector<Fault> Faults() {
              "bond type \"102\" is not one of the codes 101 or 199: \"102\"" + error},
         {"1098f-code-twice", FormId::F1098F, {{ff::kBox9, "b, b"}},
          at("positions 669-674", "box 9, code") +
-             "payment code \"BB\" is not made of the codes A, B, C, D, E or F, each at most "
+             "payment code \"BB\" is not made of the codes A, B, C, D or E, each at most "
              "once: \"b, b\"" + error},
         {"1098f-code-wrong", FormId::F1098F, {{ff::kBox9, "AG"}},
          at("positions 669-674", "box 9, code") +
-             "payment code \"AG\" is not made of the codes A, B, C, D, E or F, each at most "
+             "payment code \"AG\" is not made of the codes A, B, C, D or E, each at most "
              "once: \"AG\"" + error},
+        // Box 9 of the form's January 2022 revision has no code F.
+        {"1098f-code-f", FormId::F1098F, {{ff::kBox9, "AF"}},
+         at("positions 669-674", "box 9, code") +
+             "payment code \"AF\" is not made of the codes A, B, C, D or E, each at most "
+             "once: \"AF\"" + error},
         {"1099c-event-blank", FormId::F1099C, {{c::kBox6, ""}},
          at("position 547", "box 6, identifiable event code") +
              "identifiable event code is required but blank: \" \"" + error},
@@ -277,12 +288,12 @@ std::vector<Fault> Faults() {
         {"1099r-code-pair", FormId::F1099R, {{r::kBox7, "1g"}},
          at("positions 545-546", "box 7 Distribution code(s)") +
              "distribution code \"1G\" is not one of the codes 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, "
-             "C, D, E, F, G, H, J, K, L, M, N, P, Q, R, S, T, U, W or Y and their allowed pairs: "
+             "C, D, E, F, G, H, J, K, L, M, N, P, Q, R, S, T, U or W and their allowed pairs: "
              "\"1g\"" + error},
         {"1099r-code-three", FormId::F1099R, {{r::kBox7, "g 4 b"}},
          at("positions 545-546", "box 7 Distribution code(s)") +
              "distribution code \"G4B\" is not one of the codes 1, 2, 3, 4, 5, 6, 7, 8, 9, A, "
-             "B, C, D, E, F, G, H, J, K, L, M, N, P, Q, R, S, T, U, W or Y and their allowed "
+             "B, C, D, E, F, G, H, J, K, L, M, N, P, Q, R, S, T, U or W and their allowed "
              "pairs: \"g 4 b\"" + error},
         {"1099r-gross-negative", FormId::F1099R, {{r::kBox1, "-5.00"}},
          at("positions 55-66", "box 1 Gross distribution") +
@@ -334,6 +345,100 @@ TEST(FireSpecialFields, EachFaultIsReportedOnceByPayeeBoxAndPositions) {
         const Reviewed w = WriteAndReview(f.form, {row}, f.name);
         EXPECT_EQ(w.findings, std::vector<std::string>{f.finding});
         EXPECT_EQ(w.errors, 1);
+    }
+}
+
+// Every field the layout gives as an amount, on every form: the 18 payment amounts and the
+// form's own amount fields (and its zero-filled counts). A letter in any of them is one error
+// naming payee and positions.
+TEST(FireSpecialFields, LettersInAnyAmountFieldOfABRecordAreAnError) {
+    for (const FormId form : FireForms()) {
+        SCOPED_TRACE(GetFormName(form));
+        FireDocument doc;
+        doc.SetRecords(form, {Full(form)});
+        const FireWriteResult result = WriteFireFile(
+            *FindFireForm(form),
+            StandardOptions(QString::fromStdString(FormName(form) + "-amount-letters.txt")));
+        ASSERT_TRUE(result.ok);
+        const QByteArray clean = testing_support::ReadAll(result.path);
+        const std::string notAnAmount =
+            "is not an amount: only digits may stand here, a minus sign first for a loss";
+        std::vector<std::tuple<int, int, std::string>> fields;
+        for (int slot = 0; slot < kFireAmountSlots; ++slot)
+            fields.emplace_back(55 + 12 * slot, 66 + 12 * slot, notAnAmount);
+        for (const FireFieldSpec& def : FindFireForm(form)->formFields)
+            if (def.kind == FireFieldKind::Amount)
+                fields.emplace_back(def.first, def.last, notAnAmount);
+            else if (def.kind == FireFieldKind::Count || def.kind == FireFieldKind::Shares)
+                fields.emplace_back(def.first, def.last, "may hold digits only");
+        for (const auto& [first, last, problem] : fields) {
+            SCOPED_TRACE(std::to_string(first) + "-" + std::to_string(last));
+            const int width = last - first + 1;
+            const std::string planted =
+                width > 5 ? Zeros(width - 5) + "1234X" : Zeros(width - 1) + "X";
+            QByteArray bytes = clean;
+            bytes.replace(2 * 752 + first - 1, static_cast<qsizetype>(planted.size()),
+                          QByteArray::fromStdString(planted));
+            const QString path = result.path + QStringLiteral(".planted");
+            testing_support::WriteAll(path, bytes);
+            FireReview review(form, path);
+            review.Run();
+            const std::vector<std::string> findings = ReviewFindings(review.GetReportText());
+            ASSERT_EQ(findings.size(), 1u) << review.GetReportText();
+            const std::string& line = findings[0];
+            EXPECT_EQ(line.rfind("  Record 3 (B), positions " + std::to_string(first) + "-" +
+                                     std::to_string(last) + ", payee Ann Lee (TIN 412345678)",
+                                 0),
+                      0u)
+                << line;
+            EXPECT_NE(line.find(problem + ": \"" + planted + "\". ** Error **"),
+                      std::string::npos)
+                << line;
+            EXPECT_EQ(review.GetErrorCount(), 1);
+        }
+    }
+}
+
+// Code Y (qualified charitable distribution) exists from distributions of 2025, and only beside
+// code 7, 4 or K, in either order.
+TEST(FireSpecialFields, DistributionCodeYOnlyFrom2025AndOnlyInItsPairs) {
+    struct Case {
+        const char* typed;
+        int paymentYear; // 0 is 2025, 1 is 2024
+        const char* written;
+        std::string finding;
+    };
+    const std::string at = "  Record 3 (B), positions 545-546, payee Ann Lee (TIN 412345678), "
+                           "box 7 Distribution code(s): distribution code ";
+    const std::string listed = " is not one of the codes 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, "
+                               "F, G, H, J, K, L, M, N, P, Q, R, S, T, U or W and their allowed "
+                               "pairs: ";
+    const std::string before2025 = " exists only from payment year 2025, not in 2024: ";
+    const Case cases[] = {
+        {"7Y", 0, "7Y", ""},
+        {"y4", 0, "Y4", ""},
+        {"KY", 0, "KY", ""},
+        {"Y", 0, "  ", at + "\"Y\"" + listed + "\"Y\". ** Error **"},
+        {"1Y", 0, "  ", at + "\"1Y\"" + listed + "\"1Y\". ** Error **"},
+        {"7Y", 1, "  ", at + "\"7Y\"" + before2025 + "\"7Y\". ** Error **"},
+        {"Y4", 1, "  ", at + "\"Y4\"" + before2025 + "\"Y4\". ** Error **"},
+        {"KY", 1, "  ", at + "\"KY\"" + before2025 + "\"KY\". ** Error **"},
+        {"Y", 1, "  ", at + "\"Y\"" + listed + "\"Y\". ** Error **"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in " + GetPaymentYearText(c.paymentYear));
+        RecordRow row = Complete(FormId::F1099R);
+        row[static_cast<size_t>(r::kBox7)] = c.typed;
+        const Reviewed w = WriteAndReview(FormId::F1099R, {row},
+                                          std::string("code-") + c.typed + "-" +
+                                              GetPaymentYearText(c.paymentYear),
+                                          c.paymentYear);
+        ASSERT_EQ(w.records.size(), 5u);
+        EXPECT_TRUE(FieldsAre(w.records[2], {{544, 546, std::string(" ") + c.written}}));
+        EXPECT_EQ(w.findings, c.finding.empty() ? std::vector<std::string>()
+                                                : std::vector<std::string>{c.finding});
+        // The suite's own reading of the publication agrees on the written file.
+        EXPECT_EQ(w.publication.empty(), c.finding.empty());
     }
 }
 

@@ -169,8 +169,9 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
     FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
     EXPECT_NE(review.GetReportText().find(
-                  "  Record 3 (B), positions 12-20: payee TIN is longer than 9 characters and was "
-                  "cut: \"1234567890\". ** Error **\n"),
+                  "  Record 3 (B), positions 12-20, payee " + std::string(40, 'P') +
+                  " (TIN 123456789): payee TIN is longer than 9 characters and was cut: "
+                  "\"1234567890\". ** Error **\n"),
               std::string::npos)
         << review.GetReportText();
     // The three cuts, and the nine digits left of the payee TIN are no possible TIN.
@@ -292,12 +293,14 @@ TEST(FireWriter, StatesWithoutAGuess) {
     EXPECT_TRUE(FieldsAre(r[4], {{287, 287, " "}, {488, 489, "  "}}));
     FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
-    EXPECT_NE(review.GetReportText().find("  Record 3 (B), positions 488-489: the payee state is "
-                                          "required but blank: \"\". ** Error **\n"),
+    EXPECT_NE(review.GetReportText().find("  Record 3 (B), positions 488-489, payee empty (TIN "
+                                          "412345678): the payee state is required but blank: "
+                                          "\"\". ** Error **\n"),
               std::string::npos)
         << review.GetReportText();
-    EXPECT_NE(review.GetReportText().find("  Record 5 (B), positions 488-489: the payee state is "
-                                          "required but blank: \"\". ** Error **\n"),
+    EXPECT_NE(review.GetReportText().find("  Record 5 (B), positions 488-489, payee junk (TIN "
+                                          "412345678): the payee state is required but blank: "
+                                          "\"\". ** Error **\n"),
               std::string::npos);
     EXPECT_EQ(review.GetReportText().find("Record 4 (B)"), std::string::npos);
     EXPECT_EQ(review.GetErrorCount(), 2);

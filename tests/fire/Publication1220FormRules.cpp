@@ -1,6 +1,7 @@
 #include "Publication1220FormRules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace fire_test {
@@ -15,7 +16,7 @@ const std::vector<std::string> kOneTwo = {"1", "2"};
 // Form 1099-R box 7: the single codes and the pairs the distribution code chart allows.
 std::vector<std::string> DistributionCodes() {
     std::vector<std::string> codes;
-    for (const char c : std::string("123456789ABCDEFGHJKLMNPQRSTUWY"))
+    for (const char c : std::string("123456789ABCDEFGHJKLMNPQRSTUW"))
         codes.emplace_back(1, c);
     const std::pair<char, const char*> chart[] = {
         {'1', "8BDKLMP"}, {'2', "8BDKLMP"}, {'3', "D"},  {'4', "8ABDGHKLMP"},
@@ -29,6 +30,10 @@ std::vector<std::string> DistributionCodes() {
             codes.push_back(std::string{code, *p});
     return codes;
 }
+
+// Code Y (qualified charitable distribution), from distributions of 2025: always beside 7, 4
+// or K, in either order.
+const std::vector<std::string> kCodeYPairs = {"7Y", "Y7", "4Y", "Y4", "KY", "YK"};
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
@@ -116,7 +121,7 @@ const std::vector<FormSpecialFields>& Publication1220SpecialFields() {
         {"2 ", "1098-E", {{547, 547, K::Indicator, false, "origination fees indicator"}}},
         {"FP", "1098-F",
          {{544, 551, K::Date, false, "date of order/agreement"},
-          {669, 674, K::EachOf, false, "payment code", {"A", "B", "C", "D", "E", "F"}}}},
+          {669, 674, K::EachOf, false, "payment code", {"A", "B", "C", "D", "E"}}}},
         {"8 ", "1098-T",
          {{544, 544, K::Indicator, false, "TIN certification"},
           {547, 547, K::Indicator, false, "half-time student indicator"},
@@ -176,7 +181,7 @@ const std::vector<FormSpecialFields>& Publication1220SpecialFields() {
          {{544, 544, K::OneOf, false, "second TIN notice", kSecondTin},
           {547, 547, K::Indicator, false, "specified cooperative indicator"}}},
         {"9 ", "1099-R",
-         {{545, 546, K::OneOf, true, "distribution code", DistributionCodes()},
+         {{545, 546, K::OneOf, true, "distribution code", DistributionCodes(), 2025, kCodeYPairs},
           {547, 547, K::Indicator, false, "taxable amount not determined"},
           {548, 548, K::Indicator, false, "IRA/SEP/SIMPLE"},
           {549, 549, K::Indicator, false, "total distribution"},
@@ -227,7 +232,11 @@ std::vector<std::string> CheckSpecialFields(const std::vector<std::string>& line
         }
         if (r[0] != 'B' || !form)
             continue;
-        for (const SpecialField& f : form->fields) {
+        const int year = std::atoi(r.substr(1, 4).c_str());
+        for (const SpecialField& rule : form->fields) {
+            SpecialField f = rule;
+            if (f.fromYear && year >= f.fromYear)
+                f.values.insert(f.values.end(), f.valuesFromYear.begin(), f.valuesFromYear.end());
             const std::string value = r.substr(static_cast<size_t>(f.first - 1),
                                                static_cast<size_t>(f.last - f.first + 1));
             const std::string problem = Broken(f, value);

@@ -25,6 +25,9 @@ struct SpecialField {
     bool required;
     const char* name;
     std::vector<std::string> values = {};
+    // Values that join `values` from this payment year on (B positions 2-5).
+    int fromYear = 0;
+    std::vector<std::string> valuesFromYear = {};
 };
 
 struct FormSpecialFields {

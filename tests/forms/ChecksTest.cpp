@@ -7,13 +7,19 @@
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
 #include "fire/FireFormat.h"
+#include "fire/FireFieldCheck.h"
+#include "fire/FireForms.h"
+#include "fire/FireReview.h"
+#include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099r/RecordFields1099R.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/RecordSummary.h"
 #include "formdefs/TableRecords.h"
 #include "formview/FunctionsListCtrl.h"
 #include "import/WorkbookImport.h"
+#include "import/XlColumns.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 
@@ -168,7 +174,12 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
          {"Record = 1, Payee name = JO, Box 1 = 5 USD  Record contains non-numeric characters in the "
           "payment amount fields."},
          1},
-        {FormId::F1098F, {{13, "-12.50"}, {14, "x"}}, {}, 0},
+        // Box 1 is filed as amount code 1, which the file takes without a sign.
+        {FormId::F1098F,
+         {{13, "-12.50"}, {14, "x"}},
+         {"Record = 1, Payee name = JO, Box 1 = -12.50  Box 1 may not be negative: the electronic "
+          "file takes a negative amount only in a box that reports a loss. Error."},
+         1},
         {FormId::F1097BTC,
          {{15, "100.00"}, {19, "40.00"}, {30, "50.00"}, {16, " C "}, {18, "19"}},
          {"Record = 1, Payee name = JO, Box 1 = 100.00, Sum of monthly transactions = 90.00, diff "
@@ -204,6 +215,61 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
         const PotentialErrors errors = CheckPotentialErrors(Traits(c.form), {row});
         EXPECT_EQ(CrLfLines(errors.text), c.lines);
         EXPECT_EQ(errors.count, c.count);
+    }
+}
+
+// Which amounts may be negative is one rule of the form: a negative amount the electronic
+// file's review refuses is an error of the view's checks too, and both name the payee.
+TEST(PotentialErrorsTest, NegativeAmountsTheFileRefusesAreErrorsOfTheViewAndTheReview) {
+    struct Case {
+        FormId form;
+        int field;
+        const char* label;
+    };
+    const Case cases[] = {
+        {FormId::F1099MISC, layout::f1099misc::kBox1, "Box 1"},
+        {FormId::F1099MISC, layout::f1099misc::kBox3, "Box 3"},
+        {FormId::F1099MISC, layout::f1099misc::kBox6, "Box 6"},
+        {FormId::F1099R, layout::f1099r::kBox2a, "Box 2a"},
+        {FormId::F1098, layout::f1098::kBox4, "Box 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(GetFormName(c.form)) + " " + c.label);
+        RecordRow row = GoodRecord(c.form);
+        row[static_cast<size_t>(c.field)] = "-5.00";
+        const PotentialErrors errors = CheckPotentialErrors(Traits(c.form), {row});
+        const std::vector<std::string> lines = CrLfLines(errors.text);
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            std::string("Record = 1, Payee name = JO, ") + c.label +
+                                " = -5.00  " + c.label +
+                                " may not be negative: the electronic file takes a negative "
+                                "amount only in a box that reports a loss. Error."),
+                  lines.end())
+            << errors.text;
+
+        const FireFormDescriptor& fire = *FindFireForm(c.form);
+        FireOptions options;
+        options.outputPath = testing_support::FireRoot() + QStringLiteral("/negative-") +
+                             QString::fromLatin1(GetFormName(c.form)) + QLatin1Char('-') +
+                             QString::fromLatin1(c.label) + QStringLiteral(".txt");
+        const TableRecords::Table table{row};
+        const FireWriteResult result = WriteFireFile(
+            fire, options, TableRecords(table, static_cast<int>(row.size())));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        FireReview review(c.form, result.path, result.issues);
+        review.Run();
+        const auto amount =
+            std::find_if(fire.amounts.begin(), fire.amounts.end(),
+                         [&](const FireAmountSpec& a) { return a.field == c.field; });
+        ASSERT_NE(amount, fire.amounts.end());
+        const int first = 55 + 12 * FireAmountSlot(amount->code);
+        const std::string line = "  Record 3 (B), positions " + std::to_string(first) + "-" +
+                                 std::to_string(first + 11) + ", payee JO (TIN 234567890), " +
+                                 FireFieldBox(c.form, c.field) + ": payment amount " +
+                                 amount->code + " is negative, which this box does not allow: "
+                                 "\"-00000000500\". ** Error **\n";
+        EXPECT_NE(review.GetReportText().find(line), std::string::npos)
+            << line << review.GetReportText();
     }
 }
 
@@ -374,6 +440,74 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     EXPECT_EQ(testing_support::ReadAll(PotentialErrorsPath(traits)).toStdString(),
               CheckPotentialErrors(traits, view->GetRecords()).text);
     EXPECT_EQ(fixture.Ui().opened.size(), opened);
+}
+
+// A box the form's revision leaves reserved has no place in the popup, but a workbook's old
+// column still fills it: the popup then shows it, so that the value the check reports can be
+// cleared there.
+TEST(PotentialErrorsTest, AReservedBoxAWorkbookFilledIsClearedInThePopup) {
+    int forms = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        if (!def->view || def->view->formCheck.kind != FormCheck::ReservedBox)
+            continue;
+        ++forms;
+        const int reserved = def->view->formCheck.field;
+        SCOPED_TRACE(def->info.longName);
+        DocumentFixture fixture;
+        auto* view = static_cast<CRecordView*>(fixture.AddView(def->view->viewNumber));
+        auto click = [view](int id) { static_cast<QPushButton*>(view->GetControl(id))->click(); };
+        const auto& roles = GetRoles(view->Traits());
+        std::vector<std::string> cells;
+        const auto put = [&cells, def](int field, const char* text) {
+            for (const XlColumnSpec& column : GetXlFormLayout(def->info.id)->columns)
+                if (column.field == field) {
+                    cells.resize(std::max(cells.size(), static_cast<size_t>(column.column) + 1));
+                    cells[static_cast<size_t>(column.column)] = text;
+                }
+        };
+        put(roles.payerName, "ACME");
+        put(roles.payerTin, "12-3456780");
+        put(roles.recipientName, "JO");
+        put(roles.recipientTin, "234-56-7890");
+        put(reserved, "99.99");
+        {
+            forms_test::ImportSheetRunner runner(
+                forms_test::WriteSheet(QStringLiteral("reserved.xlsx"), {cells}));
+            click(CRecordView::kImportId);
+        }
+        ASSERT_EQ(view->GetRecords().size(), 1u);
+        EXPECT_EQ(view->GetRecords()[0][static_cast<size_t>(reserved)], "99.99");
+        EXPECT_TRUE(view->GetImportResultsText().contains(QStringLiteral("It holds 99.99. Error.")))
+            << view->GetImportResultsText().toStdString();
+
+        bool shown = false;
+        forms::ScopedDialogRunner popups([&](QDialog& dialog) {
+            auto* popup = dynamic_cast<CRecordPopup*>(&dialog);
+            if (!popup)
+                return static_cast<int>(QDialog::Rejected);
+            popup->show();
+            auto* box = qobject_cast<QLineEdit*>(popup->FieldWidget(reserved));
+            shown = box && box->isVisible() && box->isEnabled() &&
+                    box->text() == QStringLiteral("99.99");
+            if (box)
+                box->clear();
+            popup->OkButton()->click();
+            return popup->result();
+        });
+        SetSelectionMark(view->GetRecordList(), 0);
+        click(CRecordView::kEditRecordId);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(view->GetRecords()[0][static_cast<size_t>(reserved)], "");
+        EXPECT_FALSE(view->GetImportResultsText().contains(QStringLiteral("is reserved")))
+            << view->GetImportResultsText().toStdString();
+
+        // Cleared, the box is reserved again: the popup no longer offers it.
+        RecordTable table = view->GetRecords();
+        auto popup = CreateRecordPopup(def->info.id, nullptr, 0, &table);
+        popup->show();
+        EXPECT_FALSE(popup->FieldWidget(reserved)->isVisible());
+    }
+    EXPECT_GT(forms, 0);
 }
 
 // The findings kept between changes are those a check of the whole table gives, after each

@@ -6,8 +6,12 @@
 // The offscreen platform gives a frame of 2 pixels a side; a frame is measured with at least a
 // desktop's border and title bar (8 pixels a side, 31 on top).
 #include "app/AboutDlg.h"
+#include "app/InstallViews.h"
+#include "app/MainFrm.h"
 #include "dialogkit/DialogPlacement.h"
+#include "dialogkit/WheelGuard.h"
 #include "document/FormTables.h"
+#include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
 #include "entry/CodeListDialogs.h"
 #include "entry/NoticeDialogs.h"
@@ -17,6 +21,7 @@
 #include "fire/wizard/StatesReportingDlg.h"
 #include "fire/wizard/TransmitterDlg.h"
 #include "formdefs/FormDefinition.h"
+#include "formview/FormOptions.h"
 #include "forms/SimplexOrDuplexDlg.h"
 #include "forms/TinMatchingDlg.h"
 #include "import/EmptyRowsDlg.h"
@@ -24,10 +29,14 @@
 #include "pdf/ProgressPDF.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
+#include "support/WheelTurns.h"
 #include "controls/PicturePanel.h"
+#include "printoptions/Form1096Dialogs.h"
 #include "printoptions/PrintTableDlg.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QWindow>
 #include <QApplication>
@@ -35,11 +44,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -82,6 +93,10 @@ std::vector<Case> AllDialogs() {
             const std::string printForm = form->printOptions->printForm;
             add(name + " print options", [printForm](QWidget* parent) -> std::unique_ptr<QDialog> {
                 return CreatePrintTableDialog(printForm, parent, QString::fromStdString(printForm));
+            });
+        } else if (form->printDialog == PrintDialogKind::Form1096) {
+            add(name + " print options", [](QWidget* parent) -> std::unique_ptr<QDialog> {
+                return std::make_unique<CPrintTable1096Dlg>(parent);
             });
         }
         if (form->import)
@@ -129,11 +144,17 @@ std::vector<Case> AllDialogs() {
     return cases;
 }
 
-TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
+// As the program runs its dialogs: placed on the screen, the wheel guarded.
+void InstallDialogFilters() {
     static bool installed = false;
     if (!installed)
         InstallDialogPlacement(QApplication::instance());
     installed = true;
+    InstallWheelGuard(QApplication::instance());
+}
+
+TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
+    InstallDialogFilters();
     QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen->geometry().size();
     ASSERT_TRUE(screenSize == QSize(1024, 768) || screenSize == QSize(1366, 768))
@@ -203,6 +224,111 @@ TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
         }
         dialog->hide();
     }
+}
+
+// The value a list, spin box or date field shows; null for other widgets.
+std::optional<QString> ValueOf(const QWidget* widget) {
+    if (const auto* list = qobject_cast<const QComboBox*>(widget))
+        return QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+        return spin->text();
+    return std::nullopt;
+}
+
+// True when the program hid the widget or a parent of it inside `dialog`; false for one that
+// shows, or is about to as its dialog settles.
+bool HiddenByTheProgram(const QWidget* widget, const QWidget* dialog) {
+    for (const QWidget* up = widget; up && up != dialog; up = up->parentWidget())
+        if (up->isHidden() && up->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return true;
+    return false;
+}
+
+// A turn of the wheel over any list, spin box or date field of the popups, wizards and dialogs,
+// brought into sight as the user would scroll to it, leaves its value and the focus as they
+// were while the user has not given it the focus.
+TEST(DialogsOnASmallScreen, TheWheelChangesNoValueTheUserDidNotFocus) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 40, -10, -10));
+    frame.show();
+    QApplication::processEvents();
+    for (const Case& c : AllDialogs()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> dialog = c.make(&frame);
+        ASSERT_NE(dialog, nullptr);
+        dialog->show();
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        int turned = 0;
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            const std::optional<QString> before = ValueOf(control);
+            if (!before || HiddenByTheProgram(control, dialog.get()))
+                continue;
+            // Controls moved into a scroll area as the dialog is placed show a moment later.
+            EXPECT_TRUE(QTest::qWaitFor([control] { return control->isVisible(); }));
+            for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(up))
+                    scroll->ensureWidgetVisible(control, 0, 0);
+            QApplication::processEvents();
+            const QWidget* hit = dialog->childAt(control->mapTo(dialog.get(), control->rect().center()));
+            if (hit != control && !control->isAncestorOf(hit)) {
+                ADD_FAILURE() << c.name << ": " << control->objectName().toStdString()
+                              << " lies under another widget";
+                continue;
+            }
+            const QWidget* focus = QApplication::focusWidget();
+            for (const int delta : {-120, 120, 120}) {
+                testing_support::TurnWheelOver(control, delta);
+                EXPECT_EQ(ValueOf(control), before)
+                    << c.name << ": a " << control->metaObject()->className() << " showing \""
+                    << before->toStdString() << "\" changed on a turn of " << delta;
+            }
+            EXPECT_EQ(QApplication::focusWidget(), focus) << c.name << ": the turn moved the focus";
+            ++turned;
+        }
+        if (c.popup || c.name.find("FIRE wizard") != std::string::npos)
+            EXPECT_GT(turned, 0) << c.name << ": no list to turn the wheel over";
+        dialog->hide();
+    }
+}
+
+// The main window fits the screen, frame and title bar included, whichever view it shows: its
+// smallest size with every view at its own smallest size.
+TEST(DialogsOnASmallScreen, TheMainWindowFitsWithEveryView) {
+    platform::ScopedRecordingUi ui;
+    InstallFormViews();
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CMainFrame frame(doc);
+    ASSERT_TRUE(frame.Create());
+    doc.InitialUpdateAllViews();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins border(8, 31, 8, 8);
+    frame.setGeometry(area.marginsRemoved(border));
+    frame.show();
+    QApplication::processEvents();
+    for (const ViewInfo& info : GetViewTable()) {
+        CFormOptions* view = frame.GetView(info.viewNumber);
+        if (!view)
+            continue;
+        SCOPED_TRACE(info.shortName);
+        frame.SwitchToView(info.viewNumber);
+        QApplication::processEvents();
+        const QSize least = view->minimumSizeHint().expandedTo(view->minimumSize());
+        EXPECT_LE(least.width(), frame.centralWidget()->width())
+            << info.shortName << ": the view needs " << least.width() << " pixels";
+        EXPECT_LE(least.height(), frame.centralWidget()->height())
+            << info.shortName << ": the view needs " << least.height() << " pixels";
+    }
+    const QSize least = frame.minimumSizeHint().expandedTo(frame.minimumSize());
+    EXPECT_LE(least.width() + border.left() + border.right(), area.width())
+        << "the main window needs " << least.width() << " pixels";
+    EXPECT_LE(least.height() + border.top() + border.bottom(), area.height())
+        << "the main window needs " << least.height() << " pixels";
+    EXPECT_TRUE(area.contains(OuterFrame(&frame)))
+        << "frame " << Describe(OuterFrame(&frame)) << " outside the screen's " << Describe(area);
 }
 
 // A dialog taller and wider than the screen keeps every button reachable in a scroll area.

@@ -177,7 +177,8 @@ TEST(DropsTest, UnsavedChangesOfAnyFormAreAskedAboutBeforeTheDropReplacesTheDocu
             EXPECT_EQ(saved.contains("HELD RECIPIENT"), c.saved);
             EXPECT_EQ(saved.contains("HELD FILER"), c.saved);
             EXPECT_EQ(nec->GetCompletedText(),
-                      c.run ? book
+                      c.run ? book + QStringLiteral(" - no PDF was made: none was chosen in the "
+                                                    "drop dialog")
                             : book + QStringLiteral(" - not processed: the drop was cancelled."));
             EXPECT_EQ(misc->GetRecords().size(), c.run ? 0u : 1u);
             if (!c.run) {

@@ -537,7 +537,12 @@ TEST_P(FormViewsTableTest, DropsFollowTheFormsPolicy) {
     case DropPolicy::OneStep:
         // Each workbook is run on its own and the view is empty afterwards.
         EXPECT_TRUE(recordView->GetRecords().empty());
-        EXPECT_EQ(recordView->GetCompletedText(), second + QStringLiteral("\n") + first);
+        {
+            const QString noPdf =
+                QStringLiteral(" - no PDF was made: none was chosen in the drop dialog");
+            EXPECT_EQ(recordView->GetCompletedText(),
+                      second + noPdf + QStringLiteral("\n") + first + noPdf);
+        }
         ASSERT_EQ(recordView->GetOneStepOutcomes().size(), 2u);
         for (const OneStepOutcome& outcome : recordView->GetOneStepOutcomes()) {
             EXPECT_TRUE(outcome.run) << outcome.reason.toStdString();

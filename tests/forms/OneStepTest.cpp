@@ -4,6 +4,7 @@
 #include "OneStepTestSupport.h"
 
 #include "../import/ImportFixtures.h"
+#include "../print/PdfText.h"
 
 #include "document/FunctionsCommon.h"
 #include "entry/RecordLayout.h"
@@ -60,8 +61,11 @@ TEST(OneStepRun, ThreeDropsRunInOrderAndThePanelsFollow) {
                                       b + QStringLiteral(" - Import\n") + c,
                                       c + QStringLiteral(" - Import")}));
     EXPECT_EQ(LabelText(fixture.View(), CRecordView::kWorkingOnId), QString());
-    EXPECT_EQ(fixture.View().GetCompletedText(),
-              c + QLatin1Char('\n') + b + QLatin1Char('\n') + a + QStringLiteral("\nearlier.xlsx"));
+    // No answer in the drop dialog: each run says it made no PDF.
+    const QString noPdf = QStringLiteral(" - no PDF was made: none was chosen in the drop dialog");
+    EXPECT_EQ(fixture.View().GetCompletedText(), c + noPdf + QLatin1Char('\n') + b + noPdf +
+                                                     QLatin1Char('\n') + a + noPdf +
+                                                     QStringLiteral("\nearlier.xlsx"));
     EXPECT_EQ(fixture.Ui().dropDialogs, (QStringList{a, b, c}));
     // Each run covers its own workbook's two records only.
     for (const QString& title : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
@@ -82,18 +86,98 @@ TEST(OneStepRun, AFileWithoutRecordsMakesNoFolderAndIsNotProcessed) {
     EXPECT_TRUE(fixture.Ui().statusTexts.isEmpty());
 }
 
-TEST(OneStepRun, CancelInTheDropDialogMakesNoPdf) {
+// Cancel makes no PDF, and the folder keeps none from an earlier run of the workbook either;
+// what the user put there himself stays.
+TEST(OneStepRun, CancelInTheDropDialogMakesNoPdfAndLeavesNoneFromAnEarlierRun) {
     OneStepFixture fixture(Nec());
-    fixture.Ui().dropAnswers = {{true, QString(), QString()}};
-    fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("cancel.xlsx"), TwoPayers())});
+    fixture.Ui().dropAnswers = {{true, QStringLiteral("haru"), QStringLiteral("simplex")},
+                                {true, QString(), QString()}};
+    const QString book = WriteFormWorkbook(Nec(), QStringLiteral("cancel.xlsx"), TwoPayers());
+    fixture.View().OnDropFiles({book});
     const QString folder = fixture.PayerFolder(QStringLiteral("cancel"), kPayer);
-    EXPECT_EQ(Steps(folder), (QStringList{QStringLiteral("Step 1 - Import.txt"),
-                                          QStringLiteral("Step 2 - Fire file created.txt"),
-                                          QStringLiteral("Step 3 - Results file.txt")}));
-    EXPECT_EQ(FileNames(Primary(folder)),
-              (QStringList{QStringLiteral("[cancel] 1099-NEC (2 records) [TY25].txt"),
-                           QStringLiteral("[cancel] Results.txt")}));
-    EXPECT_EQ(fixture.Ui().statusTexts.size(), 1);
+    const QString earlier = QStringLiteral("[cancel] 1099-NEC (2 records) [TY25, T, T].pdf");
+    ASSERT_TRUE(FileNames(Primary(folder)).contains(earlier))
+        << FileNames(Primary(folder)).join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Steps(folder).contains(QStringLiteral("Step 4 - 1099-NEC PDF Created.txt")));
+    EXPECT_EQ(fixture.View().GetCompletedText(), book);
+    const QStringList own = {QStringLiteral("[cancel] 1099-NEC simplex (2 records) [TY25, T, T].pdf"),
+                             QStringLiteral("letter to the payer.pdf")};
+    for (const QString& name : own)
+        testing_support::WriteAll(JoinPath(Primary(folder), name), "the user's own");
+
+    fixture.View().OnDropFiles({book});
+    EXPECT_EQ(Steps(folder).join(QLatin1Char('|')).toStdString(),
+              "Step 1 - Import.txt|Step 2 - Fire file created.txt|Step 3 - Results file.txt");
+    EXPECT_EQ(FileNames(Primary(folder)).join(QLatin1Char('|')),
+              QStringList({QStringLiteral("[cancel] 1099-NEC (2 records) [TY25].txt"), own[0],
+                           QStringLiteral("[cancel] Results.txt"), own[1]})
+                  .join(QLatin1Char('|')));
+    EXPECT_EQ(fixture.Ui().statusTexts.size(), 2);
+    const QString completed =
+        book + QStringLiteral(" - no PDF was made: none was chosen in the drop dialog\n") + book;
+    EXPECT_EQ(fixture.View().GetCompletedText().toStdString(), completed.toStdString());
+}
+
+// A record marked void is no return: the electronic file leaves it out, its name counts the
+// records it holds, as its T record does, no recipient copy is made for it and no Form 1096
+// counts it.
+TEST(OneStepRun, ARecordMarkedVoidIsLeftOutOfTheFileItsNameAndTheCopies) {
+    OneStepFixture fixture(Nec());
+    fixture.Ui().dropAnswers = {{true, QStringLiteral("haru"), QStringLiteral("simplex")}};
+    std::vector<PayeeRow> rows = TwoPayers();
+    PayeeRow voided = rows[0];
+    voided.recipientName = "VOIDED PAYEE";
+    voided.recipientTin = "403-44-5566";
+    voided.voidMark = "1";
+    rows.insert(rows.begin() + 1, voided);
+    PayeeRow voidedPayer = voided;
+    voidedPayer.payerName = "GAMMA TRADING";
+    voidedPayer.payerTin = "37-1112223";
+    rows.push_back(voidedPayer);
+    fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("void.xlsx"), rows)});
+    const QString folder = fixture.PayerFolder(QStringLiteral("void"), kPayer);
+
+    const QString fire =
+        JoinPath(Primary(folder), QStringLiteral("[void] 1099-NEC (2 records) [TY25].txt"));
+    ASSERT_TRUE(QFileInfo::exists(fire)) << FileNames(Primary(folder)).join(QLatin1Char('|')).toStdString();
+    const QByteArray bytes = ReadAll(fire);
+    EXPECT_EQ(bytes.mid(295, 8), QByteArray("00000002")); // T: total number of payees
+    EXPECT_FALSE(bytes.contains("VOIDED PAYEE"));
+    EXPECT_FALSE(bytes.contains("GAMMA"));
+    EXPECT_TRUE(ReadAll(JoinPath(Primary(folder), QStringLiteral("[void] Results.txt")))
+                    .contains("2 records marked void were left out of the file."));
+
+    const OneStepOutput* copyB =
+        fixture.View().GetOneStepOutcomes().front().Find(QStringLiteral("Copy B PDF"));
+    ASSERT_TRUE(copyB && copyB->made) << (copyB ? copyB->reason.toStdString() : "");
+    EXPECT_EQ(copyB->path,
+              JoinPath(Primary(folder), QStringLiteral("[void] 1099-NEC (2 records) [TY25, T, T].pdf")));
+    ASSERT_EQ(print_test::PdfPageCount(copyB->path), 2);
+    std::string text;
+    for (int page = 0; page < 2; ++page)
+        text += print_test::PdfPageText(copyB->path, page) + "\n";
+    EXPECT_NE(text.find("JANE DOE"), std::string::npos);
+    EXPECT_NE(text.find("JOHN ROE"), std::string::npos);
+    EXPECT_EQ(text.find("VOIDED"), std::string::npos) << text;
+
+    // The Form 1096 of each payer counts and adds up the returns the file holds; a payer whose
+    // only record is void files no return and gets no 1096.
+    const OneStepOutput* form1096 =
+        fixture.View().GetOneStepOutcomes().front().Find(QStringLiteral("Form 1096 PDF"));
+    ASSERT_TRUE(form1096 && form1096->made) << (form1096 ? form1096->reason.toStdString() : "");
+    EXPECT_EQ(QFileInfo(form1096->path).fileName().toStdString(),
+              "[void] 1096 (2 records) [TY25, T, F].pdf");
+    ASSERT_EQ(print_test::PdfPageCount(form1096->path), 2);
+    for (int page = 0; page < 2; ++page) {
+        const std::vector<print_test::PdfWord> words =
+            print_test::ReadPdfWords(form1096->path, page);
+        EXPECT_TRUE(print_test::HasTextAt(words, "1", 3.75, 3.43)) << page; // 3 Total number of forms
+        EXPECT_TRUE(print_test::HasTextAt(words, "100.00", 4.70, 3.43)) << page; // 4 withheld
+        EXPECT_TRUE(print_test::HasTextAt(words, "100.00", 6.14, 3.43)) << page; // 5 total reported
+        const std::string text = print_test::PdfPageText(form1096->path, page);
+        EXPECT_EQ(text.find("200.00"), std::string::npos) << text;
+        EXPECT_EQ(text.find("GAMMA"), std::string::npos) << text;
+    }
 }
 
 TEST(OneStepRun, PdfPrinterRouteWritesTheSettingsAndAnEncryptedPdf) {

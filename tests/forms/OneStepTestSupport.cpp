@@ -42,6 +42,7 @@ std::string RoleText(const layout::RecordRoles& r, int field, const PayeeRow& ro
     if (field == r.recipientState) return row.recipientState;
     if (field == r.recipientZip) return row.recipientZip;
     if (field == r.corrected) return row.corrected;
+    if (field == r.voidMark) return row.voidMark;
     if (field == r.accountNumber) return "ACCT1";
     *isRole = false;
     return std::string();

@@ -28,6 +28,7 @@ struct PayeeRow {
     std::string recipientState = "NY";
     std::string recipientZip = "12207";
     std::string corrected;
+    std::string voidMark;
 };
 
 // The rows of two payers (ACME with JANE DOE, then BETA with JOHN ROE).

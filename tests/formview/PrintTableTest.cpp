@@ -134,6 +134,31 @@ TEST_F(PrintTableTest, Form1099LTCAddsBoxes1And2NotTheCheckMarks) {
     EXPECT_EQ(GetPrintTableRow("LTC", 0)[9], "1020.00");
 }
 
+// Records left out of a run (those marked void) count nowhere: the runs of one payer around
+// them join, as they do in the electronic file, and a payer with no other record has no row.
+TEST_F(PrintTableTest, LeftOutRecordsCountNowhereAndSplitNoPayer) {
+    Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "Acme", "11", {{16, "100.00"}, {17, "10.00"}}),
+                             Record(FormId::F1099NEC, "Bolt", "22", {{16, "200.00"}, {17, "20.00"}}),
+                             Record(FormId::F1099NEC, "Acme", "11", {{16, "300.00"}, {17, "30.00"}}),
+                             Record(FormId::F1099NEC, "Acme", "11", {{16, "400.00"}, {17, "40.00"}})});
+    const Texts acme = {"Acme", "Acme street", "Acme city", "13", "60601", "555-0100", "11"};
+    auto row = [&acme](const char* count, const char* withheld, const char* reported) {
+        Texts texts = acme;
+        texts.insert(texts.end(), {count, withheld, reported});
+        return texts;
+    };
+    EXPECT_EQ(BuildPrintTableTexts("1099-NEC", {1}), row("3", "80.00", "800.00"));
+    EXPECT_EQ(BuildPrintTableTexts("1099-NEC", {1, 3, -1, 9}), row("2", "40.00", "400.00"));
+    EXPECT_EQ(BuildPrintTableTexts("1099-NEC", {0, 1, 2, 3}), Texts());
+    EXPECT_EQ(GetPrintTableRowCount("NEC", {1}), 1);
+    EXPECT_EQ(GetPrintTableRowCount("NEC"), 3);
+    // A kept table is kept for its own left-out records only.
+    ScopedPrintTableCache scope;
+    EXPECT_EQ(GetPrintTableRow("NEC", 0, {1}), row("3", "80.00", "800.00"));
+    EXPECT_EQ(GetPrintTableRow("NEC", 0), row("1", "10.00", "100.00"));
+    EXPECT_EQ(GetPrintTableRowCount("NEC", {1}), 1);
+}
+
 TEST_F(PrintTableTest, NamesAreExact) {
     Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "Acme", "11")});
     for (const char* name : {"nec", "1099-H", "1096", "", "1099-nec"})

@@ -1,7 +1,7 @@
 // Every Copy B PDF as a recipient reads it, at the data offsets a new user has and with the
 // longest values of the fixtures: no value's word over a word of the face (caption, legend,
-// instruction), and no instruction word over another. The page of the same run without a record
-// shows which words are the face's.
+// instruction), no instruction word over another, and every word a quarter inch inside the
+// page's sides. The page of the same run without a record shows which words are the face's.
 #include "pdf/PdfFormFrame.h"
 #include "pdf/PdfGenerator.h"
 
@@ -67,6 +67,13 @@ TEST_P(CopyWords, NoValueOverTheFaceAndNoInstructionOverAnother) {
         ASSERT_EQ(pdf.pageCount, job.pageCount);
         const std::vector<WordBox> page = WordsOf(pdf, duplex ? 1 : 0);
         const std::vector<WordBox> blank = WordsOf(pdf, duplex ? 3 : 1);
+        // Every word a quarter inch inside the page's sides, and a hundredth more for the
+        // reader's boxes.
+        for (const std::vector<WordBox>* words : {&page, &blank})
+            for (const WordBox& w : *words)
+                if (w.left < 0.26 || w.right > 8.5 - 0.26)
+                    ADD_FAILURE() << what << ": \"" << w.text << "\" from " << w.left << " to "
+                                  << w.right << " in";
         const std::vector<WordBox> values = testing_support::WordsNotOn(page, blank);
         ASSERT_FALSE(values.empty()) << "no value read back";
         for (const auto& clash : testing_support::Clashes(values, &blank, kSlack))

@@ -109,13 +109,15 @@ protected:
         const pdf_test::Word* heading = pdf_test::FindWord(pdf, page, "Instructions");
         ASSERT_NE(heading, nullptr);
         EXPECT_NEAR(heading->top, top + in.headingTop, kNear);
-        EXPECT_NEAR(heading->left, in.headingLeft, kNear);
+        const float shift = face.pdf.instructionsLeft;
+        EXPECT_NEAR(heading->left, shift + in.headingLeft, kNear);
         for (const InstructionLine& line : in.lines) {
             if (line.bold)
                 continue;
             const std::string text = Words(PdfText(FaceYearText(line.text, "2025").c_str()));
             EXPECT_TRUE(pdf_test::SitsInBox(pdf, page, text, top + line.top - kNear,
-                                            line.left - kNear, top + line.top + 0.2, 8.5))
+                                            shift + line.left - kNear, top + line.top + 0.2,
+                                            8.5))
                 << "first instruction line";
             break;
         }

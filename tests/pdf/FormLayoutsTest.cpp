@@ -249,14 +249,15 @@ protected:
             pdf_test::FindWord(pdf, page, std::string(in.heading).substr(0, 12));
         ASSERT_NE(heading, nullptr) << in.heading;
         EXPECT_NEAR(heading->top, layout.instructionsTop + in.headingTop, 0.06);
-        EXPECT_NEAR(heading->left, in.headingLeft, 0.03);
+        const float shift = face.pdf.instructionsLeft;
+        EXPECT_NEAR(heading->left, shift + in.headingLeft, 0.03);
         const std::string first = in.lines[0].text; // UTF-8, as poppler gives it
         const std::string firstWord = first.substr(0, first.find(' '));
         bool found = false;
         for (const pdf_test::Word& w : pdf.words[static_cast<size_t>(page)])
             if (w.text == firstWord &&
                 std::abs(w.top - (layout.instructionsTop + in.lines[0].top)) < 0.06 &&
-                std::abs(w.left - in.lines[0].left) < 0.03)
+                std::abs(w.left - (shift + in.lines[0].left)) < 0.03)
                 found = true;
         EXPECT_TRUE(found) << c.job << " instructions start \"" << firstWord << "\"";
         EXPECT_NE(pdf_test::PageText(pdf, page).find(first.substr(0, 30)), std::string::npos);

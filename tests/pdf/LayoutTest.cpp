@@ -200,7 +200,7 @@ TEST(Form1096Layout, PlacesFilerTotalsAndFormMark) {
     const auto* mark = page.FindText("X");
     ASSERT_NE(mark, nullptr);
     EXPECT_NEAR(mark->top, 2.75f + 2.07f, kEps);
-    EXPECT_NEAR(mark->left, 0.65f + 1.21f, kEps);
+    EXPECT_NEAR(mark->left, 0.65f + 1.26f, kEps);
     EXPECT_NE(page.FindText("(2025)"), nullptr);
 }
 
@@ -238,7 +238,7 @@ TEST(Form1096Layout, UnknownFormGetsNoMarkAndLongNamesMarkTheirBox) {
     Pdf1096DrawPage(longName, "2025", "1099-NEC", 0);
     const auto* mark = longName.FindText("X");
     ASSERT_NE(mark, nullptr);
-    EXPECT_NEAR(mark->left, 0.65f + 1.21f, kEps);
+    EXPECT_NEAR(mark->left, 0.65f + 1.26f, kEps);
 }
 
 TEST(Form1096Layout, OffsetsFileRules) {

@@ -142,7 +142,16 @@ TEST_F(PdfOutputTest, Form1096OfTwoPayers) {
     ExpectWordAt(pdf, 0, "17", 3.41, 3.75);
     ExpectWordAt(pdf, 0, "100.00", 3.41, 4.70);
     ExpectWordAt(pdf, 0, "3469.12", 3.41, 6.14);
-    ExpectWordAt(pdf, 0, "X", 2.75 + 2.07, 0.65 + 1.21); // in the 1099-NEC square
+    // Inside the 1099-NEC square (1.87 to 2.03 in), clear of its edges.
+    ExpectWordAt(pdf, 0, "X", 2.75 + 2.07, 0.65 + 1.26);
+    const pdf_test::Word* mark = FindWord(pdf, 0, "X");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GT(mark->left, 1.87 + 0.02);
+    EXPECT_LT(mark->right, 2.03 - 0.02);
+    // The longest form names inside their boxes of box 6 (the second row, 4.06 to 4.72 in below
+    // the face's top at 0.35).
+    EXPECT_TRUE(pdf_test::SitsInBox(pdf, 0, "1099-MISC", 4.41, 1.28 + 0.01, 5.07, 1.73 - 0.01));
+    EXPECT_TRUE(pdf_test::SitsInBox(pdf, 0, "1099-PATR", 4.41, 2.62 + 0.01, 5.07, 3.07 - 0.01));
     ExpectWordAt(pdf, 1, "Birch", 1.55, 0.85);
     ExpectWordAt(pdf, 1, "987-65-4321", 3.41, 2.10);
     ExpectWordAt(pdf, 1, "3234.56", 3.41, 6.14);

@@ -1,8 +1,9 @@
 // Every paper module's printed copies as a recipient reads them, rendered through a PDF printer
 // at the data offsets a new user has and with the longest values of the fixtures: no value's
-// word over a word of the face (caption, legend, instruction) or over another value's, and no
-// instruction word over another, in every copy row the print options offer. The same run without a selected record
-// shows which words are the face's.
+// word over a word of the face (caption, legend, instruction) or over another value's, no
+// instruction word over another, every word a quarter inch inside the page's sides and the "$"
+// of state rows clear of their dashed dividers, in every copy row the print options offer. The
+// same run without a selected record shows which words are the face's.
 #include "PdfText.h"
 #include "PrintTestSupport.h"
 
@@ -82,6 +83,46 @@ std::vector<WordBox> PageWords(const QString& pdf, int page) {
     return Boxes(print_test::ReadPdfWords(pdf, page), font);
 }
 
+// Every mark a quarter inch inside the page's sides, and a hundredth more for the reader's boxes.
+constexpr double kSide = 0.26;
+constexpr double kPageWidth = 8.5;
+
+void ExpectInsideTheSides(const std::vector<WordBox>& words, const std::string& what) {
+    for (const WordBox& w : words)
+        if (w.left < kSide || w.right > kPageWidth - kSide)
+            ADD_FAILURE() << what << ": \"" << w.text << "\" from " << w.left << " to " << w.right
+                          << " in";
+}
+
+// A "$" of a state row stays 0.02 in clear of the dashed divider between the row's two lines,
+// by the glyphs' own heights: a "$" reaches 0.775 em above its baseline and 0.115 below, a
+// hyphen lies 0.232 to 0.322 em above its own. `words` are cut to the letters' heights.
+void ExpectDollarsClearOfDividers(const std::vector<WordBox>& words, const std::string& what) {
+    const auto em = [](const WordBox& w) { return (w.bottom - w.top) / (0.718 + 0.207); };
+    const auto baseline = [&em](const WordBox& w) { return w.bottom - 0.207 * em(w); };
+    for (const WordBox& dollar : words) {
+        if (dollar.text != "$")
+            continue;
+        const double top = baseline(dollar) - 0.775 * em(dollar);
+        const double bottom = baseline(dollar) + 0.115 * em(dollar);
+        for (const WordBox& dash : words) {
+            if (dash.text != "-" || dollar.right < dash.left - 0.10 ||
+                dollar.left > dash.right + 0.10)
+                continue;
+            const double dashTop = baseline(dash) - 0.322 * em(dash);
+            const double dashBottom = baseline(dash) - 0.232 * em(dash);
+            if (bottom < dashTop - 0.25 || top > dashBottom + 0.25)
+                continue; // a row of another box
+            const double gap = std::max(dashTop - bottom, top - dashBottom);
+            if (gap < 0.02) {
+                ADD_FAILURE() << what << ": the \"$\" at (" << dollar.left << ", " << dollar.top
+                              << ") " << gap << " in from the divider at " << dashTop;
+                break;
+            }
+        }
+    }
+}
+
 class CopyWordsPaper : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -145,6 +186,9 @@ TEST_F(CopyWordsPaper, NoValueOverTheFaceAndNoInstructionOverAnotherInEveryCopyR
             c.entries = row.duplex ? "000000" : "000";
             const std::vector<WordBox> blank =
                 PageWords(print_test::RenderRun(c, QString::fromStdString(safe + "-blank")), side);
+            ExpectInsideTheSides(page, what);
+            ExpectInsideTheSides(blank, what);
+            ExpectDollarsClearOfDividers(blank, what);
             const std::vector<WordBox> values = testing_support::WordsNotOn(page, blank);
             ASSERT_FALSE(values.empty()) << what << ": no value read back";
             for (const auto& clash : testing_support::Clashes(values, &blank, kSlack))

@@ -372,6 +372,8 @@ void WriteProgramFile(const char* name, const std::string& bytes) {
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
+// Each line's leading number; a file whose last face's line is empty or missing gives every
+// face its default; 1099-INT's second face never stands above the sheet's middle.
 TEST_F(PaperCopies, FaceRowsFileIsReadLineByLine) {
     struct Case {
         const char* form;
@@ -380,10 +382,15 @@ TEST_F(PaperCopies, FaceRowsFileIsReadLineByLine) {
     };
     const Case cases[] = {
         {"INT", "1.0\r\n4.0\r\n", {1.0, 4.0}},
-        {"INT", "1.0\r\n", {1.0, 5.20}},
-        {"INT", "abc\r\n4.5x\r\n", {0.27, 5.20}},
+        {"INT", "0.5\r\n3.0\r\n", {0.5, 5.20}},
+        {"INT", "0.5\r\n6\r\n", {0.5, 6.0}},
+        {"INT", "0.5\r\n", {0.27, 5.20}},
+        {"INT", "0.5\r\n\r\n7.35\r\n", {0.27, 5.20}},
+        {"INT", "abc\r\n6\r\n", {0.0, 6.0}},
+        {"INT", "0.3\r\n4.5x\r\n", {0.3, 4.5}},
         {"INT", nullptr, {0.27, 5.20}},
-        {"S", "1\r\n\r\n5\r\n", {1.0, 3.93, 5.0}},
+        {"S", "1\r\n\r\n5\r\n", {1.0, 0.0, 5.0}},
+        {"S", "1.0\r\n4.0\r\n", {0.22, 3.93, 7.60}},
         {"S", "", {0.22, 3.93, 7.60}},
         {"S", " 0.5 \r\n4\r\n7.5", {0.5, 4.0, 7.5}},
     };
@@ -424,6 +431,15 @@ TEST_F(PaperCopies, MovedFaceRowsMoveTheFacesNotTheValues) {
     const double value = wordAt(atDefaults, "XXXXX4321", 3.0);
     EXPECT_GT(value, 5.2);
     EXPECT_NEAR(wordAt(moved, "XXXXX4321", 3.0), value, 0.005);
+    // A second top above the sheet's middle leaves that face at its default; a file of one
+    // line leaves both.
+    WriteProgramFile(file, "0.5\r\n3.0\r\n");
+    const QString low = print_test::RenderRun(c, CaseName(definition, "face-rows-second-low"));
+    EXPECT_NEAR(wordAt(low, "OMB", 0) - wordAt(atDefaults, "OMB", 0), 0.5 - 0.27, 0.02);
+    EXPECT_NEAR(wordAt(low, "OMB", 3.0), wordAt(atDefaults, "OMB", 3.0), 0.005);
+    WriteProgramFile(file, "0.5\r\n");
+    const QString short_ = print_test::RenderRun(c, CaseName(definition, "face-rows-one-line"));
+    EXPECT_NEAR(wordAt(short_, "OMB", 0), wordAt(atDefaults, "OMB", 0), 0.005);
     QFile::remove(GetProgramFilePath(QString::fromLatin1(file)));
 }
 

@@ -8,6 +8,14 @@
 #include "document/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/1099div/RecordFields1099Div.h"
+#include "formdefs/1099int/RecordFields1099Int.h"
+#include "formdefs/1099k/RecordFields1099K.h"
+#include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099patr/RecordFields1099Patr.h"
+#include "formdefs/3921/RecordFields3921.h"
+#include "formdefs/3922/RecordFields3922.h"
+#include "formdefs/w2g/RecordFieldsW2G.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
 #include "print/FormPrintRun.h"
@@ -20,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 #include <sstream>
 #include <string>
@@ -283,6 +292,12 @@ TEST_F(CopyItems, TextsShowOnTheCopiesThatHaveThem) {
         {"C", "B", "(keep for your records)", true}, {"C", "C", "(keep for your", false},
         {"1098-T", "C", "www.irs.gov/Form1098T", false}, {"B", "2", "(keep for your", false},
         {"1097-BTC", "B", "amount of tax credit", true},
+        // Copy C's second TIN notice box beside the account number.
+        {"DIV", "C", "2nd TIN not.", true},   {"DIV", "B", "2nd TIN not.", false},
+        {"DIV", "1", "2nd TIN not.", false},  {"INT", "C", "2nd TIN not.", true},
+        {"INT", "2", "2nd TIN not.", false},  {"MISC", "C", "2nd TIN not.", true},
+        {"MISC", "1", "2nd TIN not.", false}, {"PATR", "C", "2nd TIN not.", true},
+        {"PATR", "B", "2nd TIN not.", false},
     };
     for (const Case& k : cases) {
         const FormDefinition& definition = *FindFormDefinition(k.form);
@@ -302,6 +317,10 @@ TEST_F(CopyItems, TextsShowOnTheCopiesThatHaveThem) {
 // other copy.
 TEST_F(CopyItems, MarksOnlyOnTheCopiesWithTheirSquare) {
     namespace f = layout::f1099b;
+    namespace div = layout::f1099div;
+    namespace in = layout::f1099int;
+    namespace misc = layout::f1099misc;
+    namespace patr = layout::f1099patr;
     struct Case {
         const char* form;
         int field;
@@ -313,6 +332,14 @@ TEST_F(CopyItems, MarksOnlyOnTheCopiesWithTheirSquare) {
         {"B", f::kSecondTinNotice, "1", false}, {"B", f::kSecondTinNotice, "2", false},
         // Copies 1 and 2 have a VOID square but print no void mark.
         {"B", f::kVoid, "C", true}, {"B", f::kVoid, "1", false}, {"B", f::kVoid, "2", false},
+        {"DIV", div::kSecondTinNotice, "C", true}, {"DIV", div::kSecondTinNotice, "B", false},
+        {"DIV", div::kSecondTinNotice, "2", false},
+        {"INT", in::kSecondTinNotice, "C", true}, {"INT", in::kSecondTinNotice, "1", false},
+        {"MISC", misc::kSecondTinNotice, "C", true}, {"MISC", misc::kSecondTinNotice, "B", false},
+        {"PATR", patr::kSecondTinNotice, "C", true}, {"PATR", patr::kSecondTinNotice, "B", false},
+        // 1099-MISC marks VOID on Copies 1 and C; Copy 2's square stays empty.
+        {"MISC", misc::kVoid, "1", true}, {"MISC", misc::kVoid, "C", true},
+        {"MISC", misc::kVoid, "2", false},
     };
     for (const Case& k : cases) {
         const FormDefinition& definition = *FindFormDefinition(k.form);
@@ -560,6 +587,146 @@ TEST_F(PaperCopyCases, InstructionParagraphsStartBesideTheirHeadings) {
             EXPECT_LT(next->x - end->right, 0.6) << "away from \"" << heading.text << "\"";
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// What the printed faces say and where: captions in the IRS's words inside their boxes, squares
+// level with their labels, boxed amounts right-aligned, prices per share as stored, TINs
+// truncated where the copy's back says they may be.
+class PaperFaces : public PaperCopyCases {
+protected:
+    // Copy B with instructions of one fixture record whose `cells` are set.
+    QString PrintB(const FormDefinition& definition, const std::map<int, std::string>& cells,
+                   const char* name) {
+        auto records = FixtureRecords(definition, 1);
+        for (const auto& [field, text] : cells)
+            records[0][static_cast<size_t>(field)] = text;
+        print_test::StoreRecords(m_doc, definition.info.id, records);
+        m_choices = DefaultChoices(definition, RowOf(definition, 1, 0, "B"), 1);
+        return Render(definition, m_choices, name);
+    }
+    // Whether the text lies inside a rectangle of the face (the face's own coordinates).
+    ::testing::AssertionResult InFaceBox(const FormDefinition& definition,
+                                         const std::vector<print_test::PdfWord>& words,
+                                         const std::string& text, FaceRect box) {
+        const double top = SlotsOf(definition, m_choices, 0, 1).front().faceTop;
+        const double left = kCentring + definition.face().paper.faceLeft;
+        return print_test::SitsInBox(words, text, top + box.top, left + box.left,
+                                     top + box.bottom, left + box.right);
+    }
+    PrintChoices m_choices;
+};
+
+TEST_F(PaperFaces, CaptionsSayTheIrsWordsInsideTheirBoxes) {
+    struct Case {
+        const char* form;
+        const char* text;
+        FaceRect box; // the face's rectangle holding it, less a hair for its rules
+    };
+    const Case cases[] = {
+        // 1099-K box 3 counts payment transactions (Rev. March 2024); the printer's words of
+        // the caption come back out of order.
+        {"K", "Number", {1.73f, 3.85f, 2.13f, 5.23f}},
+        {"K", "payment", {1.73f, 3.85f, 2.13f, 5.23f}},
+        {"3922", "Exercise price paid per share", {1.72f, 3.66f, 2.05f, 5.04f}},
+        {"W-2G", "State/Payer's state", {2.50f, 3.71f, 3.00f, 5.19f}},
+        {"W-2G", "identification no.", {2.50f, 3.71f, 3.00f, 5.19f}},
+        // 1099-NEC's legend clear of box 4's heavy right rule (6.25 in, a heavier pen on paper).
+        {"NEC", "and the IRS determines that it", {2.21f, 6.30f, 2.60f, 7.56f}},
+        {"NEC", "a negligence penalty or other", {1.95f, 6.30f, 2.40f, 7.56f}},
+    };
+    for (const Case& k : cases) {
+        const FormDefinition& definition = *FindFormDefinition(k.form);
+        const auto words = print_test::ReadPdfWords(PrintB(definition, {}, "captions"), 0);
+        EXPECT_TRUE(InFaceBox(definition, words, k.text, k.box))
+            << k.form << ": \"" << k.text << "\"";
+    }
+    const std::string text =
+        PdfPageText(PrintB(*FindFormDefinition("K"), {}, "box-3-caption"), 0);
+    EXPECT_EQ(text.find("purchase"), std::string::npos);
+}
+
+TEST_F(PaperFaces, TransactionSquaresStandLevelWithTheirLabels) {
+    namespace f = layout::f1099k;
+    const FormDefinition& definition = *FindFormDefinition("K");
+    const auto words = print_test::ReadPdfWords(
+        PrintB(definition, {{f::kPaymentCard, "1"}, {f::kThirdPartyNetwork, "1"}}, "squares"), 0);
+    const double top = SlotsOf(definition, m_choices, 0, 1).front().faceTop;
+    for (const auto& [label, square] : {std::pair{"Payment", 1.78}, std::pair{"Third", 1.95}}) {
+        const print_test::PdfWord* word = nullptr;
+        for (const print_test::PdfWord& w : words)
+            if (w.text == label && w.x > 2.2 && w.x < 3.2)
+                word = &w;
+        ASSERT_NE(word, nullptr) << label;
+        const double middle = (word->y + word->bottom) / 2;
+        EXPECT_GT(middle, top + square) << label;
+        EXPECT_LT(middle, top + square + 0.15) << label;
+    }
+}
+
+// 1099-K and W-2G amounts of a column all end 1.00 in right of the column.
+TEST_F(PaperFaces, BoxedAmountsAreRightAligned) {
+    namespace k = layout::f1099k;
+    namespace w = layout::w2g;
+    struct Case {
+        const char* form;
+        std::map<int, std::string> cells; // one column: short and long amounts
+        double column;                    // the column's left, from the fill's origin
+    };
+    const Case cases[] = {
+        {"K", {{k::kBox1a, "5.00"}, {k::kBox1b, "1234567.89"}, {k::kBox5a, "12.00"}}, 3.60},
+        {"W-2G", {{w::kBox1, "5.00"}, {w::kBox7, "1234567.89"}, {w::kBox15, "12.00"}}, 3.40},
+    };
+    for (const Case& c : cases) {
+        const FormDefinition& definition = *FindFormDefinition(c.form);
+        const auto words = print_test::ReadPdfWords(PrintB(definition, c.cells, "right-aligned"), 0);
+        const double end = kCentring + m_choices.leftOffset + definition.face().paper.fillLeft +
+                           c.column + 1.00;
+        for (const auto& [field, amount] : c.cells) {
+            const print_test::PdfWord* word = nullptr;
+            for (const print_test::PdfWord& w : words)
+                if (w.text == amount)
+                    word = &w;
+            ASSERT_NE(word, nullptr) << c.form << " " << amount;
+            EXPECT_NEAR(word->right, end, 0.03) << c.form << " field " << field;
+        }
+    }
+}
+
+TEST_F(PaperFaces, PerShareAmountsKeepTheirDecimals) {
+    namespace a = layout::f3921;
+    namespace b = layout::f3922;
+    const std::pair<const char*, std::map<int, std::string>> cases[] = {
+        {"3921", {{a::kBox3, "12.3456"}, {a::kBox4, "7.5"}}},
+        {"3922", {{b::kBox3, "12.3456"}, {b::kBox4, "0.125"}, {b::kBox5, "10.49999"}, {b::kBox8, "3"}}},
+    };
+    for (const auto& [form, cells] : cases) {
+        const std::string text =
+            " " + PdfPageText(PrintB(*FindFormDefinition(form), cells, "per-share"), 0) + " ";
+        for (const char* shown : {" 12.3456 ", std::string(form) == "3921" ? " 7.50 " : " 0.125 "})
+            EXPECT_NE(text.find(shown), std::string::npos) << form << ": " << shown;
+        EXPECT_EQ(text.find("12.35"), std::string::npos) << form;
+        if (std::string(form) == "3922") {
+            EXPECT_NE(text.find(" 10.5000 "), std::string::npos);
+            EXPECT_NE(text.find(" 3.00 "), std::string::npos);
+        }
+    }
+}
+
+// The shareholder's TIN shows its last four digits, as the copy's instructions say it may.
+TEST_F(PaperFaces, ShareholderTinIsTruncated) {
+    const FormDefinition& definition = *FindFormDefinition("CAP");
+    Store(definition, 1);
+    PrintChoices c = DefaultChoices(definition, RowOf(definition, 0, 1, "B"), 1);
+    c.maskTin = 0;
+    const QString pdf = Render(definition, c, "shareholder-tin");
+    const std::string copy = PdfPageText(pdf, 1);
+    EXPECT_NE(copy.find("XXX-XX-6789"), std::string::npos) << copy;
+    EXPECT_EQ(copy.find("123-45-6789"), std::string::npos);
+    EXPECT_NE(copy.find("12-3456789"), std::string::npos) << "the corporation's in full";
 }
 
 } // namespace

@@ -81,9 +81,9 @@ TEST(PrintFromWorkbook, ValuesOfTheRowSitInTheirBoxes) {
             if (text.empty() || !ShowsOnCopy(item.copies, "B"))
                 continue;
             const FaceCell cell = ValueCell(definition, item, "B");
-            EXPECT_TRUE(print_test::SitsInBox(words, text, 0.20 + cell.top,
-                                              cell.left + kCentring, 0.20 + cell.bottom,
-                                              cell.right + kCentring))
+            const double left = kCentring + definition.face().paper.faceLeft;
+            EXPECT_TRUE(print_test::SitsInBox(words, text, 0.20 + cell.top, cell.left + left,
+                                              0.20 + cell.bottom, cell.right + left))
                 << file.toStdString() << " field " << item.fields[0];
             ++checked;
         }

@@ -7,6 +7,8 @@
 #include "document/PanelwrightDoc.h"
 #include "print/FormPrintRun.h"
 
+#include <poppler-document.h>
+
 #include <QDir>
 #include <QFile>
 #include <QMarginsF>
@@ -16,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,54 @@ TEST_F(PrintRunParts, MorePartsThanThreadsKeepTheirPagesInOrder) {
         EXPECT_NE(text.find("Recipient " + std::to_string(page * 3 + 2)), std::string::npos)
             << "page " << page + 1;
     }
+}
+
+// Each part embeds the fonts of its own pages; the joined file, like a file drawn in one pass,
+// holds each font once and says the version its pages are written for, whatever characters
+// only the later parts' records use.
+TEST_F(PrintRunParts, JoinedFileHasTheVersionAndFontsOfOnePass) {
+    std::vector<std::vector<std::string>> records;
+    for (int r = 0; r < kRecords; ++r)
+        records.push_back(print_test::NecRecord(
+            r < kRecords / 2 ? "Recipient " + std::to_string(r)
+                             : "Zo\xEB Quist-J\xE4ger & Co. #" + std::to_string(r) + " \x80",
+            std::to_string(100000000 + r), std::to_string(1000 + r) + ".00"));
+    print_test::StoreRecords(m_doc, FormId::F1099NEC, records);
+    PrintOutcome outcome{};
+    const QString parts =
+        Print(QStringLiteral("fonts parts.pdf"), PageDrawing::InPartsWherePossible, {}, &outcome);
+    ASSERT_EQ(outcome, PrintOutcome::Printed);
+    const QString single =
+        Print(QStringLiteral("fonts single.pdf"), PageDrawing::OneAfterAnother, {}, &outcome);
+    ASSERT_EQ(outcome, PrintOutcome::Printed);
+    testing_support::SaveArtifact(QStringLiteral("print"),
+                                  QStringLiteral("1099-NEC-fonts-in-parts.pdf"), parts);
+    testing_support::SaveArtifact(QStringLiteral("print"),
+                                  QStringLiteral("1099-NEC-fonts-in-one-pass.pdf"), single);
+
+    const auto header = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+    };
+    EXPECT_EQ(header(parts), header(single));
+    EXPECT_EQ(header(parts), "%PDF-1.4");
+    const auto fonts = [](const QString& path) {
+        std::vector<std::string> names;
+        const std::unique_ptr<poppler::document> doc(
+            poppler::document::load_from_file(path.toStdString()));
+        if (doc)
+            for (const poppler::font_info& font : doc->fonts())
+                names.push_back(font.name());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_FALSE(fonts(single).empty());
+    EXPECT_EQ(fonts(parts), fonts(single));
+    for (const int page : {0, kRecords / 2, kRecords - 1})
+        EXPECT_EQ(print_test::PdfPageText(parts, page), print_test::PdfPageText(single, page))
+            << "page " << page + 1;
+    EXPECT_NE(print_test::PdfPageText(parts, kRecords - 1).find("Zo\xC3\xAB Quist-J\xC3\xA4ger"),
+              std::string::npos);
 }
 
 // The handler's false stops the run in either way of drawing; the printer's file is not

@@ -351,6 +351,9 @@ TEST_F(PrintedPages, Form1096PageForAFormPrintsTheFilerTotals) {
         {"1500.00", 2.92, 5.75, 3.25, 7.70},
         // The 12-point check box of "1099-NEC": row 0.40 and column 0.15 of its box.
         {"X", 4.08 + 0.40, 1.70 + 0.15, 4.08 + 0.40 + 12 / 72.0, 1.70 + 0.15 + 12 / 72.0},
+        // The longest form names inside their boxes of box 6.
+        {"1099-MISC", 4.08, 1.27 + 0.01, 4.08 + 0.65, 1.70 - 0.01},
+        {"1099-PATR", 4.08, 2.55 + 0.01, 4.08 + 0.65, 2.97 - 0.01},
         // The signature line: the title between its caption and "Date", the date after "Date".
         {"Treasurer", 6.21, 4.20, 6.60, 6.20},
         {"01/30/2026", 6.21, 6.20, 6.60, 7.70},

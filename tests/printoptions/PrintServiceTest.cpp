@@ -8,11 +8,14 @@
 #include "document/RecordTable.h"
 #include "dialogkit/DialogRunner.h"
 #include "platform/Ui.h"
+#include "platform/Profile.h"
 #include "print/EnumPrinters.h"
+#include "print/PrintJob.h"
 #include "printoptions/PrintSetupDlg.h"
 #include "printoptions/PrintTableDlg.h"
 #include "printoptions/ProgressPrint.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -33,8 +37,20 @@ namespace {
 
 using platform::MessageReply;
 
-PrintSystem Printers(const QStringList& names, platform::PrinterStatus status = {}) {
-    return {[names] { return names; }, [status](const QString&) { return status; }};
+PrintSystem Printers(const QStringList& names, platform::PrinterStatus status = {},
+                     QList<QPageSize> paper = {}) {
+    return {.printerNames = [names] { return names; },
+            .printerStatus = [status](const QString&) { return status; },
+            .paperSizes = [paper](const QString&) { return paper; },
+            .printJobs = {},
+            .cancelJob = {}};
+}
+
+QAction* PreviewPrintAction(QPrintPreviewDialog& preview) {
+    for (QAction* action : preview.findChildren<QAction*>())
+        if (action->text() == QStringLiteral("Print"))
+            return action;
+    return nullptr;
 }
 
 int PdfPageCount(const QString& path) {
@@ -126,6 +142,22 @@ TEST_F(PrintServiceTest, EveryPrintStartsOnAllPagesOfTheRun) {
               QStringLiteral("6 pages written to the file \"%1\".").arg(second.file));
 }
 
+// The pages the user is told of are the pages the file holds, whatever the copies asked.
+TEST_F(PrintServiceTest, AFileHoldsThePagesItIsSaidToHold) {
+    platform::ScopedRecordingUi ui;
+    ScopedPrintSystem system(Printers({QStringLiteral("Office Laser")}));
+    CPrintService::Instance().Printer().setCopyCount(2);
+    DialogAnswer answer{m_folder + QStringLiteral("/copies.pdf")};
+    const bool printed = PrintAnswering(answer);
+    CPrintService::Instance().Printer().setCopyCount(1);
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("%1 pages written to the file \"%2\".")
+                  .arg(PdfPageCount(answer.file))
+                  .arg(answer.file));
+}
+
 // Without a printer no dialog opens and no file is written: the user is told, and offered the
 // Copy B PDF where the view has one.
 TEST_F(PrintServiceTest, WithoutAPrinterNothingIsPrintedAndTheCopyBPdfIsOffered) {
@@ -204,9 +236,10 @@ TEST_F(PrintServiceTest, LongPrintShowsItsProgressAndCancelStopsIt) {
 }
 
 TEST(PrintServiceMessages, TheUserIsToldWhereThePagesWentAndWhyTheyWait) {
-    platform::PrinterStatus idle{true, false, QString()};
-    platform::PrinterStatus jammed{true, true, QStringLiteral("paper jam")};
-    platform::PrinterStatus paused{true, true, QString()};
+    platform::PrinterStatus idle{.known = true};
+    platform::PrinterStatus jammed{.known = true, .stopped = true,
+                                   .reason = QStringLiteral("paper jam")};
+    platform::PrinterStatus paused{.known = true, .stopped = true};
     struct Case {
         int pages;
         QString file;
@@ -228,6 +261,118 @@ TEST(PrintServiceMessages, TheUserIsToldWhereThePagesWentAndWhyTheyWait) {
     for (const Case& c : cases)
         EXPECT_EQ(HandedOverMessage(c.pages, QStringLiteral("OfficePDF"), c.file, c.status),
                   c.text);
+}
+
+// A printer that refuses jobs, or cannot take the forms' paper, prints nothing, and the user is
+// told why before a page is drawn.
+TEST_F(PrintServiceTest, APrinterThatCannotTakeTheRunIsNamedWithItsReason) {
+    const QString office = QStringLiteral("OfficePDF");
+    struct Case {
+        platform::PrinterStatus status;
+        QList<QPageSize> paper;
+        bool legal;
+        QString text;
+    };
+    const Case cases[] = {
+        {{.known = true, .accepting = false, .reason = QStringLiteral("toner empty")},
+         {},
+         false,
+         QStringLiteral("Nothing was printed: the printer OfficePDF does not accept jobs "
+                        "(toner empty).")},
+        {{.known = true, .stopped = true, .accepting = false},
+         {},
+         false,
+         QStringLiteral("Nothing was printed: the printer OfficePDF does not accept jobs.")},
+        {{.known = true},
+         {QPageSize(QPageSize::A4), QPageSize(QPageSize::A3)},
+         false,
+         QStringLiteral("Nothing was printed: the printer OfficePDF cannot take Letter (8.5 by "
+                        "11 inches) paper, the size these forms are laid out for. Choose "
+                        "another printer in Print Setup.")},
+        {{.known = true},
+         {QPageSize(QPageSize::Letter)},
+         true,
+         QStringLiteral("Nothing was printed: the printer OfficePDF cannot take Legal (8.5 by "
+                        "14 inches) paper, the size these forms are laid out for. Choose "
+                        "another printer in Print Setup.")},
+    };
+    for (const Case& c : cases) {
+        ScopedPrintSystem system(Printers({office}, c.status, c.paper));
+        platform::ScopedRecordingUi ui;
+        int dialogs = 0;
+        ScopedDialogRunner runner([&dialogs](QDialog&) {
+            ++dialogs;
+            return static_cast<int>(QDialog::Rejected);
+        });
+        PrintChoices choices = m_choices;
+        choices.legalPaper = c.legal;
+        EXPECT_FALSE(CPrintService::Instance().Print(choices, nullptr, false));
+        EXPECT_EQ(dialogs, 0);
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(ui->messages[0].text.toStdString(), c.text.toStdString());
+        EXPECT_EQ(ui->messages[0].icon, platform::MessageIcon::Warning);
+    }
+    // Letter among the sizes (by another name too) is taken.
+    EXPECT_EQ(NotTakenMessage(office, {.known = true, .reason = QStringLiteral("offline")}, true),
+              QStringLiteral("Nothing was printed: the print system did not take the job for "
+                             "OfficePDF (offline)."));
+}
+
+// The preview's own print button prints as Print does: without a printer it says so, offers
+// the Copy B PDF and writes no file of its own.
+TEST_F(PrintServiceTest, ThePreviewsPrintButtonGoesThroughPrint) {
+    ScopedPrintSystem system(Printers({}));
+    platform::ScopedRecordingUi ui;
+    ui->QueueReply(MessageReply::No);
+    int pdfOffers = 0;
+    auto preview = CPrintService::Instance().CreatePreview(m_choices, nullptr,
+                                                           [&pdfOffers] { ++pdfOffers; });
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(CPrintService::Instance().Printer().pageLayout().pageSize().isEquivalentTo(
+        QPageSize(QPageSize::Letter)));
+    QAction* print = PreviewPrintAction(*preview);
+    ASSERT_NE(print, nullptr);
+    const QString silent = QDir::home().filePath(QStringLiteral("print.pdf"));
+    const bool existed = QFile::exists(silent);
+    print->trigger();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("No printer is installed on this computer, so nothing was printed."
+                             "\n\nMake the Copy B PDF of these records instead?"));
+    EXPECT_EQ(pdfOffers, 0);
+    EXPECT_EQ(QFile::exists(silent), existed);
+    EXPECT_EQ(preview->result(), QDialog::Rejected);
+}
+
+// A job is named after its form, copy and count, at the print system and in the PDF it makes.
+TEST_F(PrintServiceTest, JobsAreNamedAfterTheirFormCopyAndCount) {
+    PrintChoices one = m_choices;
+    one.entries = "110000";
+    PrintChoices simplex = m_choices;
+    simplex.duplex = false;
+    simplex.entries = "1101";
+    PrintChoices form1096 = m_choices;
+    form1096.copy = PrintCopy::Form1096;
+    form1096.duplex = false;
+    PrintChoices summary;
+    summary.form = FormId::F1096;
+    EXPECT_EQ(PrintJobName(m_choices, 6), QStringLiteral("1099-NEC Copy B, 3 records"));
+    EXPECT_EQ(PrintJobName(one, 2), QStringLiteral("1099-NEC Copy B, 1 record"));
+    EXPECT_EQ(PrintJobName(simplex, 3), QStringLiteral("1099-NEC Copy B, 3 records"));
+    EXPECT_EQ(PrintJobName(form1096, 1), QStringLiteral("1099-NEC Form 1096, 1 page"));
+    EXPECT_EQ(PrintJobName(summary, 2), QStringLiteral("Form 1096, 2 pages"));
+
+    const QString path = m_folder + QStringLiteral("/named.pdf");
+    QString error;
+    ASSERT_TRUE(CPrintService::Instance().PrintToPdf(m_choices, path, &error))
+        << error.toStdString();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString fields = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(fields.contains(
+        QRegularExpression(QStringLiteral("Title:\\s+1099-NEC Copy B, 3 records\n"))))
+        << fields.toStdString();
 }
 
 // Print Setup names the printers, starts on the application's choice, and what is accepted
@@ -263,6 +408,14 @@ TEST(PrintServiceSetup, ChoosesThePrinterAndItsOrientation) {
     EXPECT_EQ(choice.printerName, QStringLiteral("Office"));
     EXPECT_EQ(service.Printer().pageLayout().orientation(), QPageLayout::Landscape);
     service.Printer().setPageOrientation(QPageLayout::Portrait);
+    // What was accepted is what the next start of the program reads.
+    auto profile = platform::OpenProfile();
+    profile->beginGroup(platform::profile_keys::kPrinterSection);
+    EXPECT_EQ(profile->value(platform::profile_keys::kPrinterName).toString(),
+              QStringLiteral("Office"));
+    EXPECT_EQ(profile->value(platform::profile_keys::kLandscape).toInt(), 2);
+    profile->endGroup();
+    profile->remove(platform::profile_keys::kPrinterSection);
 }
 
 // The real dialog: with no printer it says so and offers nothing to choose; its Paper button

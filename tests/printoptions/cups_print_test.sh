@@ -15,7 +15,7 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || skip "the cups-pdf driver file $ppd is missing"
 
 dir=$(mktemp -d /tmp/pwcups.XXXXXX)
-mkdir -p "$dir"/{spool,cache,state,log,tmp}
+mkdir -p "$dir"/{spool,cache,state,log,tmp,config}
 cat >"$dir/cups-files.conf" <<CONF
 ServerRoot $dir
 RequestRoot $dir/spool
@@ -43,6 +43,9 @@ Browsing No
   </Limit>
 </Policy>
 CONF
+# cups-pdf names its files after the job's title and number, in one folder for every scheduler
+# of the user: jobs start at a number of their own, so files of runs at the same time differ.
+echo "NextJobId $(( (RANDOM * 32768 + RANDOM) % 900000 + 1000 ))" >"$dir/cache/job.cache"
 chown -R root:lp "$dir" && chmod -R g+rwX "$dir" && chmod 755 "$dir"
 
 cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
@@ -52,11 +55,16 @@ trap cleanup EXIT
 export CUPS_SERVER=$dir/cups.sock
 for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 lpstat -r >/dev/null 2>&1 || skip "cupsd did not start: $(tail -3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null)"
-lpadmin -p OfficePDF -E -v cups-pdf:/ -P "$ppd" 2>/dev/null ||
+# OfficePDF, the default, takes A4 unless a job asks for another paper.
+lpadmin -p OfficePDF -E -v cups-pdf:/ -P "$ppd" -o PageSize=A4 2>/dev/null ||
   skip "the cups-pdf queue could not be made"
+lpadmin -p BackOfficePDF -E -v cups-pdf:/ -P "$ppd" 2>/dev/null ||
+  skip "the second cups-pdf queue could not be made"
 lpadmin -d OfficePDF
 
 # cups-pdf writes into the PDF folder of the job's user.
-export PW_CUPS_QUEUE=OfficePDF
+export PW_CUPS_QUEUE=OfficePDF PW_CUPS_OTHER_QUEUE=BackOfficePDF
+# The printer choice the tests save goes to settings of their own.
+export XDG_CONFIG_HOME=$dir/config
 export PW_CUPS_OUTPUT="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
 "$program"

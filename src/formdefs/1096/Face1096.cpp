@@ -5,6 +5,7 @@
 
 #include "formdefs/FormDefinition.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -370,8 +371,11 @@ std::vector<FaceItem> BuildFace() {
         const TypeBox& b = kTypeBoxes[k];
         const int row = RowOf(k);
         const float pdf = kPdfRowTops[row];
+        // The longest names ("1099-PATR") a point smaller, to keep inside their boxes.
+        const float labelSize = std::strlen(b.box.formName) > 8 ? 5 : 6;
         items.push_back(Pdf(FaceBox(pdf, b.left, pdf + 0.66f, b.right)));
-        items.push_back(Pdf(FaceText(pdf + 0.05f, b.labelCenter, b.box.formName, 6, Regular, Center)));
+        items.push_back(Pdf(FaceText(pdf + 0.05f, b.labelCenter, b.box.formName, labelSize,
+                                     Regular, Center)));
         items.push_back(Pdf(FaceText(pdf + b.codeStep, b.codeCenter, b.box.code, 6, Regular, Center)));
         items.push_back(Pdf(FaceCheckBox(pdf + 0.40f, b.squareLeft, 0.16f)));
         const float paper = kPaperRowTops[row];
@@ -379,14 +383,15 @@ std::vector<FaceItem> BuildFace() {
         const float right = kPaperColumnEdges[k % 17 + 1];
         const float center = (left + right) / 2;
         items.push_back(Paper(FaceBox(paper, left, paper + 0.65f, right)));
-        items.push_back(Paper(FaceText(paper + 0.05f, center, b.box.formName, 6, Regular, Center)));
+        items.push_back(Paper(FaceText(paper + 0.05f, center, b.box.formName, labelSize, Regular, Center)));
         items.push_back(Paper(FaceText(paper + b.paperCodeStep, center, b.box.code, 6, Regular, Center)));
         items.push_back(Paper(FaceCheckBox(paper + 0.40f, left + b.squareStep, 12 / 72.0f)));
     }
     return items;
 }
 
-// The "X" of every box, from the summary top.
+// The "X" of every box, from the summary top; on the PDF centred in its square.
+constexpr float kPdfMarkInset = 0.05f;
 std::vector<FillItem> BuildMarks(bool viewPage) {
     std::vector<FillItem> marks;
     for (int k = 0; k < f::kTypeBoxCount; ++k) {
@@ -394,8 +399,8 @@ std::vector<FillItem> BuildMarks(bool viewPage) {
         const int row = RowOf(k);
         const int field = f::kFirstRowBoxes + k;
         if (!viewPage)
-            marks.push_back(
-                OnlyOn(FaceMedia::Pdf, {FillItem::Check, kPdfMarkRows[row], b.pdfMark, {field}}));
+            marks.push_back(OnlyOn(FaceMedia::Pdf, {FillItem::Check, kPdfMarkRows[row],
+                                                    b.pdfMark + kPdfMarkInset, {field}}));
         marks.push_back(OnlyOn(viewPage ? FaceMedia::Both : FaceMedia::Paper,
                                {FillItem::Check, kPaperMarkRows[row],
                                 viewPage ? b.viewMark : b.filerMark, {field}}));

@@ -43,9 +43,9 @@ std::string FormatPdf1096Tin(const std::string& tin, bool* socialSecurityBox) {
 }
 
 bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::string& formName,
-                     int row) {
+                     int row, const std::vector<int>& leftOut) {
     const TableRecords::Table values = {
-        Form1096FilerValues(formName, GetPrintTableRow(formName, row))};
+        Form1096FilerValues(formName, GetPrintTableRow(formName, row, leftOut))};
     PdfFaceCanvas canvas(page, 0, 0);
     DrawForm1096Page(canvas, Face1096().filerPage, TableRecords(values, form1096::kFieldCount),
                      ReadForm1096Offsets(kDefaultLeft), taxYear);

@@ -3,11 +3,12 @@
 #include "pdf/PdfCanvas.h"
 
 #include <string>
+#include <vector>
 
 // One Form 1096 for the row-th payer group of the form that the job names, from the current
-// document's records.
+// document's records without those (by row) in `leftOut`.
 bool Pdf1096DrawPage(PdfCanvas& page, const std::string& taxYear, const std::string& formName,
-                     int row);
+                     int row, const std::vector<int>& leftOut = {});
 
 // The first line of the Form 1096 contact files beside the program (at most 499 characters).
 std::string Pdf1096ReadContactName();

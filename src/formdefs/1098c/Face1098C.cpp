@@ -307,7 +307,8 @@ const FormFace kFace1098C = {
     kFace,
     kFill,
     {"Instructions for Donor", 0.05f, 0.20f, 11, 6, kInstructions},
-    {},
+    // The PDF's instructions 0.10 in further right, a quarter inch clear of the page's edge.
+    {0.0f, 0.0f, 0.0f, {}, 0.0f, 0.10f},
     {-0.18f, 0.00f, -0.18f, {}},
 };
 

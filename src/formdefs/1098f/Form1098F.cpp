@@ -68,9 +68,9 @@ const FireFormDescriptor& Fire() {
             {552, 590, K::TextCut, f::kBox6, -1, "", "jurisdiction"},
             {591, 629, K::Text, f::kBox7, -1, "", "case number"},
             {630, 668, K::TextCut, f::kBox8, -1, "", "case name"},
-            // Up to six of the codes A to F, each once.
+            // Box 9 of Form 1098-F (Rev. January 2022) has the codes A to E; each at most once.
             {.first = 669, .last = 674, .kind = K::Code, .field = f::kBox9, .what = "payment code",
-             .codes = {"A", "B", "C", "D", "E", "F"}, .eachCode = true},
+             .codes = {"A", "B", "C", "D", "E"}, .eachCode = true},
         },
     });
     return kForm;

@@ -138,7 +138,7 @@ constexpr PictureOverride kPictureOverrides[] = {
     {24, {103, 205, 98, 10}},
     {25, {205, 205, 57, 10}},
     {27, {199, 111, 33, 9}},
-    {28, {257, 115, 5, 7}},
+    {28, {250, 115, 5, 7}},
 };
 
 constexpr FormPicture kPicture{

@@ -488,10 +488,12 @@ const FormFace kFace1099B = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.30f, 12, 6, kInstructions},
-    {},
-    // The printed instructions' columns stand at 0, 2.65 and 5.40 in, where the third one's
-    // lines end before the page's printing edge.
-    {-0.13f, 0.00f, -0.02f, {}, 0.00f, -0.17f},
+    // The instructions' longest lines end a quarter inch clear of the page's right edge.
+    {0.0f, 0.0f, 0.0f, {}, 0.0f, -0.03f},
+    // The printed instructions' columns stand at 0.02, 2.67 and 5.42 in, where the third one's
+    // lines end before the page's printing edge and the first keeps a quarter inch clear of
+    // the left one.
+    {-0.13f, 0.00f, -0.02f, {}, 0.00f, -0.15f},
 };
 
 } // namespace

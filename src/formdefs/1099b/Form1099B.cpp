@@ -120,6 +120,7 @@ const FireFormDescriptor& Fire() {
             {547, 547, K::TwoMarks, f::kBox6GrossProceeds, f::kBox6NetProceeds, "",
              "gross proceeds indicator"},
             {548, 555, K::Date, f::kBox1c, -1, "", "date sold or disposed"},
+            // Publication 1220 right-justifies the CUSIP number and fills the rest with blanks.
             {556, 568, K::TextRight, f::kCusip, -1, "", "CUSIP number"},
             {569, 607, K::TextCut, f::kBox1a, -1, "", "description of property"},
             {608, 615, K::Date, f::kBox1b, -1, "", "date acquired"},

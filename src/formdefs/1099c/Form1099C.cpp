@@ -63,6 +63,7 @@ const FireFormDescriptor& Fire() {
     static const FireFormDescriptor kForm = FireOf<kInfo>({
         .amounts = {{'2', f::kBox2}, {'3', f::kBox3}, {'7', f::kBox7}},
         .formFields = {
+            // Publication 1220 lists the identifiable event codes A to H, nothing else.
             {.first = 547, .last = 547, .kind = K::Code, .field = f::kBox6,
              .what = "identifiable event code", .required = true,
              .codes = {"A", "B", "C", "D", "E", "F", "G", "H"}},

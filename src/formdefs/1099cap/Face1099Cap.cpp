@@ -92,8 +92,8 @@ constexpr FaceItem kFace[] = {
 };
 
 // From the data offsets (0.04 in below the face's rows at the defaults); the corporation's
-// block and the shareholder's name stand clear of their captions. Both TINs print as stored:
-// the form's options offer no masking.
+// block and the shareholder's name stand clear of their captions. The corporation's TIN prints
+// in full; the shareholder's shows its last four digits, as the copy's instructions say.
 constexpr FillItem kFill[] = {
     {FillItem::Check, 0.01f, 2.68f, {f::kCorrected}},
     // One block, so a name of two lines pushes the street down rather than print over it;
@@ -103,7 +103,7 @@ constexpr FillItem kFill[] = {
             f::kPayerPhone}},
           {0.22f, 0.22f, 1.20f, 3.62f}),
     {FillItem::PayerTin, 1.36f, 0.00f, {f::kPayerTin}},
-    {FillItem::Value, 1.36f, 1.70f, {f::kRecipientTin}},
+    {FillItem::RecipientTin, 1.36f, 1.70f, {f::kRecipientTin}},
     {FillItem::Value, 1.84f, 0.00f, {f::kRecipientName}},
     {FillItem::Value, 2.11f, 0.00f, {f::kRecipientStreet}},
     {FillItem::CityStateZip, 2.44f, 0.00f,

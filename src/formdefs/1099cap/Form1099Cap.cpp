@@ -65,7 +65,8 @@ const PrintOptionsFormDef& PrintOptions() {
 }
 
 // The duplex Copy B only (mailing page, then the copy with its instructions); every other
-// choice is refused before the first page.
+// choice is refused before the first page. The options offer no full-TIN choice: the
+// shareholder's TIN is always truncated.
 constexpr PaperCopyLayout kPaper{
     .copies = "",
     .withInstructions = false,
@@ -74,7 +75,6 @@ constexpr PaperCopyLayout kPaper{
     .duplexFaceTop = 0.19,
     .instructionsTop = 4.00,
     .instructionsFromTop2 = false,
-    .duplexForcesMask = false,
     .dashPayerTin = false,
 };
 

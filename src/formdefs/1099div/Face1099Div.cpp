@@ -17,6 +17,10 @@ constexpr FaceRect kRecipientTin{1.65f, 2.12f, 2.30f, 3.82f};
 constexpr FaceRect kRecipient{2.30f, 0.42f, 3.81f, 3.82f};
 constexpr FaceRect kBox11{3.81f, 3.02f, 4.30f, 3.82f};
 constexpr FaceRect kAccount{4.30f, 0.42f, 4.81f, 3.82f};
+// Copy C: the account box ends where the second TIN notice box begins.
+constexpr FaceRect kAccountCopyC{4.30f, 0.42f, 4.81f, 3.22f};
+constexpr FaceRect kSecondTinNotice{4.30f, 3.22f, 4.81f, 3.82f};
+constexpr FaceRect kSecondTinSquare{4.55f, 3.44f, 4.70f, 3.59f};
 constexpr FaceRect kBox1a{0.22f, 3.82f, 0.72f, 5.27f};
 constexpr FaceRect kBox1b{0.72f, 3.82f, 1.22f, 5.27f};
 constexpr FaceRect kBox2a{1.22f, 3.82f, 1.65f, 5.27f};
@@ -78,7 +82,12 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(3.86f, 3.22f, "FATCA filing"),
     FaceText(3.97f, 3.22f, "requirement"),
     FaceCheckBox(4.12f, 3.35f, 0.12f),
-    FaceBox(kAccount),
+    OnCopies(FaceBox(kAccount), "B12"),
+    OnCopies(FaceBox(kAccountCopyC), "C"),
+    OnCopies(FaceBox(kSecondTinNotice), "C"),
+    OnCopies(FaceText(4.35f, 3.27f, "2nd TIN not."), "C"),
+    OnCopies(FaceCheckBox(kSecondTinSquare.top, kSecondTinSquare.left,
+                          kSecondTinSquare.right - kSecondTinSquare.left), "C"),
     FaceText(4.35f, 0.47f, "Account number (see instructions)"),
     PW_BOX(kBox1a, "1a", 3.87f, "Total ordinary dividends", 0.49f),
     PW_BOX(kBox1b, "1b", 3.87f, "Qualified dividends", 0.99f),
@@ -133,7 +142,7 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(4.32f, 4.43f, "State identification no.", 6),
     FaceBox(kBox16), FaceBold(4.32f, 5.30f, "16"),
     FaceText(4.32f, 5.47f, "State tax withheld"),
-    FaceText(4.47f, 5.32f, "$", 10),
+    FaceText(4.43f, 5.32f, "$", 10), // clear of the dashed divider below it
     FaceText(4.65f, 5.32f, "$", 10),
     FaceText(4.57f, 3.82f, "- - - - - - - -", 6),
     FaceText(4.57f, 4.26f, "- - - - - - - - - - - - - - - - - - - -", 6),
@@ -195,7 +204,9 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::AddressBlock, 2.65f, 0.20f,
            {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
             f::kRecipientZip}}, kRecipient),
-    InBox({FillItem::Value, 4.51f, 0.20f, {f::kAccountNumber}}, kAccount),
+    InBox({FillItem::Value, 4.51f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
+    InBox({FillItem::Value, 4.51f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
+    InBox({FillItem::Check, 4.65f, 3.18f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),
     InBox({FillItem::Amount, 0.58f, 3.80f, {f::kBox1a}}, kBox1a),
     InBox({FillItem::Amount, 1.08f, 3.80f, {f::kBox1b}}, kBox1b),
     Amount(1.58f, 3.80f, f::kBox2a, kBox2a),

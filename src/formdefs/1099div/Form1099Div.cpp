@@ -83,6 +83,8 @@ const FireFormDescriptor& Fire() {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 586, K::Text, f::kBox8, -1, "", "foreign country or U.S. possession"},
+            // Publication 1220 puts the FATCA filing requirement indicator at 587, right after
+            // the foreign country.
             {587, 587, K::Mark, f::kBox11, -1, "", "FATCA filing requirement indicator"},
         },
     });
@@ -128,7 +130,7 @@ constexpr PictureOverride kPictureOverrides[] = {
     {10, {9, 191, 242, 25}},
     {11, {9, 238, 243, 10}},
     {12, {10, 279, 77, 10}},
-    {14, {248, 359, 6, 6}},
+    {14, {230, 368, 6, 6}},
     {15, {296, 43, 62, 10}},
     {16, {297, 83, 61, 10}},
     {17, {297, 112, 61, 10}},

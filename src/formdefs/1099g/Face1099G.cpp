@@ -129,7 +129,7 @@ constexpr FaceItem kFaceItems[] = {
     FaceBox(kBox11),
     FaceBold(2.52f, 5.24f, "11"),
     FaceText(2.52f, 5.37f, "State income tax withheld", 6),
-    FaceText(2.64f, 5.27f, "$", 10),
+    FaceText(2.61f, 5.27f, "$", 10), // clear of the dashed divider below it
     FaceText(2.75f, 5.22f, "- - - - - - - - - - - - - - - - - - - - - - -", 6),
     FaceText(2.82f, 5.27f, "$", 10),
     FaceBold(0.36f, 7.52f, "Certain", 11, Right),
@@ -147,7 +147,7 @@ constexpr FaceItem kFaceItems[] = {
     Legend(2.27f, "a negligence penalty or"),
     Legend(2.37f, "other sanction may be"),
     Legend(2.47f, "imposed on you if this"),
-    Legend(2.57f, "incomes is taxable and"),
+    Legend(2.57f, "income is taxable and"),
     Legend(2.67f, "the IRS determines that"),
     Legend(2.77f, "it has not been"),
     Legend(2.87f, "reported."),
@@ -272,6 +272,8 @@ const FormFace kFace1099G = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.25f, 11, 7, kInstructions},
+    // The PDF's instructions a little right, a quarter inch clear of the page's edge.
+    {0.0f, 0.0f, 0.0f, {}, 0.0f, 0.05f},
 };
 
 } // namespace

@@ -11,6 +11,12 @@ namespace {
 namespace f = layout::f1099int;
 using enum FaceAlign;
 
+constexpr FaceRect kAccount{4.13f, 0.42f, 4.60f, 3.66f};
+// Copy C: the account box ends where the second TIN notice box begins.
+constexpr FaceRect kAccountCopyC{4.13f, 0.42f, 4.60f, 3.06f};
+constexpr FaceRect kSecondTinNotice{4.13f, 3.06f, 4.60f, 3.66f};
+constexpr FaceRect kSecondTinSquare{4.40f, 3.28f, 4.56f, 3.44f};
+
 constexpr FaceItem Dollar(float top, float left) {
     return FaceText(top, left, "$", 10);
 }
@@ -43,7 +49,12 @@ constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(3.92f, 3.28f, 0.16f),
     FaceText(3.68f, 3.08f, "FATCA filing"),
     FaceText(3.79f, 3.08f, "requirement"),
-    FaceBox(4.13f, 0.42f, 4.60f, 3.66f),
+    OnCopies(FaceBox(kAccount), "B12"),
+    OnCopies(FaceBox(kAccountCopyC), "C"),
+    OnCopies(FaceBox(kSecondTinNotice), "C"),
+    OnCopies(FaceText(4.16f, 3.08f, "2nd TIN not."), "C"),
+    OnCopies(FaceCheckBox(kSecondTinSquare.top, kSecondTinSquare.left,
+                          kSecondTinSquare.right - kSecondTinSquare.left), "C"),
     FaceText(4.16f, 0.47f, "Account number (see instructions)"),
     // Box column
     FaceBox(0.22f, 3.66f, 0.70f, 5.21f),
@@ -115,9 +126,10 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(4.36f, 5.61f, "- - - - - - - - - - - - - - - - - - - - - -", 6),
     FaceBold(4.15f, 6.79f, "17"),
     FaceText(4.15f, 6.92f, "State tax withheld"),
-    Dollar(4.26f, 6.81f),
+    // A point smaller than the other boxes' "$", to stand clear of the dashed divider.
+    FaceText(4.23f, 6.81f, "$", 9),
     FaceText(4.36f, 6.76f, "- - - - - - - - - - - - - - - - - - - - - - - - -", 6),
-    Dollar(4.43f, 6.81f),
+    FaceText(4.43f, 6.81f, "$", 9),
     // Title block and right column
     FaceBox(0.22f, 5.21f, 1.18f, 6.76f),
     Centred(0.27f, "OMB No. 1545-0112"),
@@ -182,7 +194,9 @@ constexpr FillItem kPdfFill[] = {
            {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
             f::kRecipientZip}},
           {2.15f, 0.42f, 3.65f, 3.66f}),
-    {FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}},
+    InBox({FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
+    InBox({FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
+    InBox({FillItem::Check, 4.34f, 3.02f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),
     {FillItem::Check, 3.86f, 3.02f, {f::kFatca}},
     {FillItem::Value, 0.45f, 3.70f, {f::kPayerRtn}},
     {FillItem::Amount, 0.90f, 3.75f, {f::kBox1}},
@@ -334,9 +348,9 @@ const FormFace kInt = {
     kFill,
     {"Instructions for Recipient", 0.05f, 0.40f, 10, 6, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    // The printed instructions stand 0.10 in further left, where the right column's lines end
-    // before the page's printing edge.
-    {0.0f, 0.0f, 0.20f, {}, 0.0f, -0.10f},
+    // The printed face, its values and its instructions stand 0.10 in further left: the face's
+    // right column and the instructions' lines end a quarter inch clear of the page's edge.
+    {-0.10f, 0.0f, 0.10f, {}, 0.0f, 0.0f},
 };
 
 } // namespace

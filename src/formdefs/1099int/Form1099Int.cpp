@@ -70,12 +70,15 @@ const FireFormDescriptor& Fire() {
             {'A', f::kBox10},
             {'B', f::kBox11},
             {'D', f::kBox13},
+            // Publication 1220's amount code E is the bond premium on Treasury obligations
+            // (box 12), D the bond premium on a tax-exempt bond (box 13).
             {'E', f::kBox12},
         },
         .combinedFiling = true,
         .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
+            // Publication 1220: 545-546 blank, the foreign country or U.S. possession at 547-586.
             {547, 586, K::Text, f::kBox7, -1, "", "foreign country or U.S. possession"},
             {587, 599, K::TextRight, f::kBox14, -1, "", "CUSIP number"},
             {600, 600, K::Mark, f::kFatca, -1, "", "FATCA filing requirement indicator"},
@@ -122,6 +125,8 @@ constexpr PaperCopyLayout kPaper{
     .instructionsFromTop2 = false,
     .slotFillShift = {0.07, 0.09, 0},
     .slotTopsFromFaceFile = true,
+    // A second face above the sheet's middle would print over the first.
+    .slotFaceTopMinimum = {0, 4.0, 0},
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
@@ -129,7 +134,7 @@ constexpr PaperCopyLayout kPaper{
 constexpr PictureOverride kPictureOverrides[] = {
     {9, {161, 165, 70, 10}},
     {13, {11, 362, 217, 10}},
-    {14, {269, 358, 7, 6}},
+    {14, {252, 368, 7, 6}},
     {29, {413, 353, 19, 10}},
     {30, {413, 368, 19, 10}},
     {31, {477, 352, 60, 11}},

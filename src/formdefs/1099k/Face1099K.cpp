@@ -47,11 +47,12 @@ constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(1.93f, 1.94f, 0.16f),
     FaceBox(1.56f, 2.14f, 2.14f, 3.84f),
     FaceText(1.59f, 2.19f, "Check to indicate transactions"),
-    FaceText(1.71f, 2.19f, "reported are:"),
-    FaceText(1.86f, 2.19f, "Payment card"),
-    FaceText(2.00f, 2.19f, "Third party network"),
-    FaceCheckBox(1.72f, 3.64f, 0.16f),
-    FaceCheckBox(1.93f, 3.64f, 0.16f),
+    FaceText(1.69f, 2.19f, "reported are:"),
+    // Each square level with its label.
+    FaceText(1.81f, 2.19f, "Payment card"),
+    FaceText(1.98f, 2.19f, "Third party network"),
+    FaceCheckBox(1.78f, 3.64f, 0.15f),
+    FaceCheckBox(1.95f, 3.64f, 0.15f),
     FaceBox(2.14f, 0.44f, 2.62f, 3.84f),
     FaceLine(2.62f, 0.44f, 2.62f, 3.84f),
     FaceText(2.16f, 0.49f, "PAYEE'S name"),
@@ -85,7 +86,7 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(1.35f, 5.42f, "Merchant category code"),
     FaceBox(1.73f, 3.84f, 2.13f, 5.24f),
     FaceBold(1.75f, 3.87f, "3"),
-    FaceText(1.75f, 4.02f, "Number of purchase"),
+    FaceText(1.75f, 4.02f, "Number of payment"),
     FaceText(1.85f, 4.02f, "transactions"),
     FaceBox(1.73f, 5.24f, 2.13f, 6.64f),
     FaceLine(2.13f, 5.24f, 2.13f, 6.64f, 2),
@@ -122,7 +123,7 @@ constexpr FaceItem kFaceItems[] = {
     FaceLine(4.54f, 6.64f, 4.54f, 7.94f),
     FaceBold(4.08f, 6.67f, "8"),
     FaceText(4.08f, 6.82f, "State income tax withheld"),
-    Dollar(4.17f, 6.69f),
+    Dollar(4.16f, 6.69f), // clear of the dashed divider below it
     FaceText(4.28f, 6.64f, "- - - - - - - - - - - - - - - - - - - - - -"),
     Dollar(4.36f, 6.69f),
     // Title block and right column
@@ -175,6 +176,16 @@ constexpr auto kFace = Joined(kFaceItems,
                               RecipientStateCopyLegend(1.38f, 7.94f),
                               VoidHeader(0.05f, 2.43f, "C12"));
 
+// An amount left-aligned at its column on the PDF copy; on the printed copy right-aligned to
+// end 1.00 in right of it, as the paper form's boxed amounts stand.
+constexpr FillItem PdfAmount(float top, float left, int field) {
+    return OnlyOn(FaceMedia::Pdf, {FillItem::Amount, top, left, {field}});
+}
+constexpr FillItem PaperAmount(float top, float left, int field) {
+    return OnlyOn(FaceMedia::Paper,
+                  FillRightAligned({FillItem::Amount, top, left + 1.00f, {field}}));
+}
+
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
 // offsets): 0.20 in right of the shared positions. The filer's TIN is
 // shown in full: only the payee's may be truncated. Box 8's values end 0.10 in inside the box's
@@ -188,8 +199,8 @@ constexpr FillItem kPdfFill[] = {
           {0.22f, 0.44f, 1.56f, 3.84f}),
     {FillItem::Check, 1.69f, 1.67f, {f::kFilerIsPse}},
     {FillItem::Check, 1.90f, 1.67f, {f::kFilerIsEpf}},
-    {FillItem::Check, 1.69f, 3.39f, {f::kPaymentCard}},
-    {FillItem::Check, 1.90f, 3.39f, {f::kThirdPartyNetwork}},
+    {FillItem::Check, 1.75f, 3.39f, {f::kPaymentCard}},
+    {FillItem::Check, 1.92f, 3.39f, {f::kThirdPartyNetwork}},
     {FillItem::Lines, 2.33f, 0.20f, {f::kRecipientName}},
     {FillItem::Lines, 2.80f, 0.20f, {f::kRecipientStreet}},
     // The city line and box 8 are closed by lines and the sheet's edge.
@@ -201,23 +212,23 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}},
     {FillItem::PayerTin, 0.37f, 3.80f, {f::kPayerTin}},
     {FillItem::RecipientTin, 0.69f, 3.80f, {f::kRecipientTin}},
-    {FillItem::Amount, 1.16f, 3.80f, {f::kBox1a}},
-    {FillItem::Amount, 1.53f, 3.80f, {f::kBox1b}},
+    PdfAmount(1.16f, 3.80f, f::kBox1a), PaperAmount(1.16f, 3.80f, f::kBox1a),
+    PdfAmount(1.53f, 3.80f, f::kBox1b), PaperAmount(1.53f, 3.80f, f::kBox1b),
     {FillItem::Value, 1.50f, 5.20f, {f::kBox2}},
     {FillItem::Value, 1.94f, 3.80f, {f::kBox3}},
-    {FillItem::Amount, 1.94f, 5.20f, {f::kBox4}},
-    {FillItem::Amount, 2.26f, 3.80f, {f::kBox5a}},
-    {FillItem::Amount, 2.26f, 5.20f, {f::kBox5b}},
-    {FillItem::Amount, 2.57f, 3.80f, {f::kBox5c}},
-    {FillItem::Amount, 2.57f, 5.20f, {f::kBox5d}},
-    {FillItem::Amount, 2.90f, 3.80f, {f::kBox5e}},
-    {FillItem::Amount, 2.90f, 5.20f, {f::kBox5f}},
-    {FillItem::Amount, 3.23f, 3.80f, {f::kBox5g}},
-    {FillItem::Amount, 3.23f, 5.20f, {f::kBox5h}},
-    {FillItem::Amount, 3.55f, 3.80f, {f::kBox5i}},
-    {FillItem::Amount, 3.55f, 5.20f, {f::kBox5j}},
-    {FillItem::Amount, 3.87f, 3.80f, {f::kBox5k}},
-    {FillItem::Amount, 3.87f, 5.20f, {f::kBox5l}},
+    PdfAmount(1.94f, 5.20f, f::kBox4), PaperAmount(1.94f, 5.20f, f::kBox4),
+    PdfAmount(2.26f, 3.80f, f::kBox5a), PaperAmount(2.26f, 3.80f, f::kBox5a),
+    PdfAmount(2.26f, 5.20f, f::kBox5b), PaperAmount(2.26f, 5.20f, f::kBox5b),
+    PdfAmount(2.57f, 3.80f, f::kBox5c), PaperAmount(2.57f, 3.80f, f::kBox5c),
+    PdfAmount(2.57f, 5.20f, f::kBox5d), PaperAmount(2.57f, 5.20f, f::kBox5d),
+    PdfAmount(2.90f, 3.80f, f::kBox5e), PaperAmount(2.90f, 3.80f, f::kBox5e),
+    PdfAmount(2.90f, 5.20f, f::kBox5f), PaperAmount(2.90f, 5.20f, f::kBox5f),
+    PdfAmount(3.23f, 3.80f, f::kBox5g), PaperAmount(3.23f, 3.80f, f::kBox5g),
+    PdfAmount(3.23f, 5.20f, f::kBox5h), PaperAmount(3.23f, 5.20f, f::kBox5h),
+    PdfAmount(3.55f, 3.80f, f::kBox5i), PaperAmount(3.55f, 3.80f, f::kBox5i),
+    PdfAmount(3.55f, 5.20f, f::kBox5j), PaperAmount(3.55f, 5.20f, f::kBox5j),
+    PdfAmount(3.87f, 3.80f, f::kBox5k), PaperAmount(3.87f, 3.80f, f::kBox5k),
+    PdfAmount(3.87f, 5.20f, f::kBox5l), PaperAmount(3.87f, 5.20f, f::kBox5l),
     // The state lines, a size smaller, between the caption, the dashed divider and the rule.
     FillSized({FillItem::Value, 4.15f, 3.80f, {f::kBox6Line1}}, 7),
     FillSized({FillItem::Value, 4.37f, 3.80f, {f::kBox6Line2}}, 7),

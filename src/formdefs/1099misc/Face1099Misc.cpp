@@ -14,6 +14,13 @@ using enum FaceAlign;
 constexpr const char* kLongDivider = "- - - - - - - - - - - - - - - - - - - - - - - - - - -";
 constexpr const char* kShortDivider = "- - - - - - - - - - - - - - - - - - - - -";
 
+constexpr FaceRect kAccount{4.21f, 0.42f, 4.72f, 3.82f};
+// Copy C: the account box ends where the second TIN notice box begins.
+constexpr FaceRect kAccountCopyC{4.21f, 0.42f, 4.72f, 3.22f};
+constexpr FaceRect kSecondTinNotice{4.21f, 3.22f, 4.72f, 3.82f};
+constexpr FaceRect kSecondTinSquare{4.47f, 3.44f, 4.62f, 3.59f};
+constexpr FaceRect kVoidSquare{0.05f, 2.41f, 0.20f, 2.56f};
+
 constexpr FaceItem Dollar(float top, float left) {
     return FaceText(top, left, "$", 9);
 }
@@ -44,7 +51,12 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(3.76f, 3.22f, "FATCA filing"),
     FaceText(3.86f, 3.07f, "requirement"),
     FaceCheckBox(4.04f, 3.24f, 0.15f),
-    FaceBox(4.21f, 0.42f, 4.72f, 3.82f),
+    OnCopies(FaceBox(kAccount), "B12"),
+    OnCopies(FaceBox(kAccountCopyC), "C"),
+    OnCopies(FaceBox(kSecondTinNotice), "C"),
+    OnCopies(FaceText(4.26f, 3.27f, "2nd TIN not."), "C"),
+    OnCopies(FaceCheckBox(kSecondTinSquare.top, kSecondTinSquare.left,
+                          kSecondTinSquare.right - kSecondTinSquare.left), "C"),
     FaceText(4.26f, 0.47f, "Account number (see instructions)"),
     // Box columns and the title
     FaceBox(0.22f, 3.82f, 0.71f, 5.22f),
@@ -173,11 +185,12 @@ constexpr auto kFace = Joined(kFaceItems,
                               PayerCopyLegend(1.26f, 7.72f, "C", "Copy C", 2.31f),
                               StateCopyLegend(1.26f, 7.72f),
                               RecipientStateCopyLegend(1.26f, 7.72f),
-                              VoidHeader(0.05f, 2.41f, "C12"));
+                              VoidHeader(kVoidSquare.top, kVoidSquare.left, "C12"));
 
 constexpr FillItem kFill[] = {
     {FillItem::Check, 0.10f, 2.95f, {f::kCorrected}},
-    {FillItem::Check, 0.10f, 2.15f, {f::kVoid}, "C"},
+    // Copy 2 has a VOID square too but shows no mark.
+    InBox({FillItem::Check, 0.10f, 2.15f, {f::kVoid}, "C1"}, kVoidSquare),
     InBox({FillItem::AddressWithPhone, 0.65f, 0.20f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}},
@@ -186,7 +199,9 @@ constexpr FillItem kFill[] = {
     {FillItem::RecipientTin, 2.01f, 1.90f, {f::kRecipientTin}},
     {FillItem::AddressBlock, 2.65f, 0.20f,
      {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-    {FillItem::Value, 4.50f, 0.20f, {f::kAccountNumber}},
+    InBox({FillItem::Value, 4.50f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
+    InBox({FillItem::Value, 4.50f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
+    InBox({FillItem::Check, 4.51f, 3.17f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),
     {FillItem::Check, 4.08f, 2.97f, {f::kBox13}},
     {FillItem::Amount, 0.54f, 3.70f, {f::kBox1}},
     {FillItem::Amount, 1.04f, 3.70f, {f::kBox2}},

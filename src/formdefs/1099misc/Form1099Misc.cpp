@@ -143,6 +143,8 @@ const FireFormDescriptor& Fire() {
              .literal = "2", .what = "second TIN notice"},
             {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox7,
              .what = "direct sales indicator"},
+            // Publication 1220 puts the FATCA filing requirement indicator at 548, after the
+            // direct sales indicator.
             {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox13,
              .what = "FATCA filing requirement indicator"},
             {.first = 663, .last = 682, .kind = K::TextNoHyphens, .field = f::kBox17Line1,

@@ -11,6 +11,12 @@ namespace {
 namespace f = layout::f1099patr;
 using enum FaceAlign;
 
+constexpr FaceRect kAccount{2.73f, 0.42f, 3.06f, 3.82f};
+// Copy C: the account box ends where the second TIN notice box begins.
+constexpr FaceRect kAccountCopyC{2.73f, 0.42f, 3.06f, 3.22f};
+constexpr FaceRect kSecondTinNotice{2.73f, 3.22f, 3.06f, 3.82f};
+constexpr FaceRect kSecondTinSquare{2.87f, 3.44f, 3.01f, 3.58f};
+
 // A numbered box: number (two digits sit further left), caption and "$" from its corner.
 constexpr FaceItem Number(float top, float left, const char* number, bool bold) {
     return FaceText(top + 0.02f, left + (number[1] ? 0.03f : 0.05f), number, 7,
@@ -44,7 +50,12 @@ constexpr FaceItem kFaceItems[] = {
     FaceBox(1.56f, 0.42f, 2.73f, 3.82f),
     FaceText(1.61f, 0.47f, "RECIPIENT'S name, street address, city or town, state or province, country,"),
     FaceText(1.72f, 0.47f, "ZIP or foreign postal code"),
-    FaceBox(2.73f, 0.42f, 3.06f, 3.82f),
+    OnCopies(FaceBox(kAccount), "B"),
+    OnCopies(FaceBox(kAccountCopyC), "C"),
+    OnCopies(FaceBox(kSecondTinNotice), "C"),
+    OnCopies(FaceText(2.75f, 3.27f, "2nd TIN not.", 6), "C"), // above its square
+    OnCopies(FaceCheckBox(kSecondTinSquare.top, kSecondTinSquare.left,
+                          kSecondTinSquare.right - kSecondTinSquare.left), "C"),
     FaceText(2.78f, 0.47f, "Account number (see instructions)"),
     // Numbered boxes
     FaceBox(0.22f, 3.82f, 0.55f, 5.22f), Number(0.22f, 3.82f, "1", false),
@@ -135,7 +146,9 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::RecipientTin, 1.56f, 1.90f, {f::kRecipientTin}},
     {FillItem::AddressBlock, 2.10f, 0.20f,
      {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-    {FillItem::Value, 3.05f, 0.20f, {f::kAccountNumber}},
+    InBox({FillItem::Value, 3.05f, 0.20f, {f::kAccountNumber}, "B"}, kAccount),
+    InBox({FillItem::Value, 3.05f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
+    InBox({FillItem::Check, 3.01f, 3.17f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),
     {FillItem::Amount, 0.54f, 3.70f, {f::kBox1}},
     {FillItem::Amount, 0.88f, 3.70f, {f::kBox2}},
     {FillItem::Amount, 1.21f, 3.70f, {f::kBox3}},

@@ -166,7 +166,7 @@ constexpr FaceItem kFaceItems[] = {
     FaceBox(4.26f, 3.82f, 4.76f, 5.32f),
     Number(4.28f, 3.85f, "17"),
     Caption(4.28f, 4.02f, "Local tax withheld"),
-    Mark(4.40f, 3.87f, "$"),
+    Mark(4.38f, 3.87f, "$"), // clear of the dashed divider below it
     Mark(4.60f, 3.87f, "$"),
     FaceText(4.53f, 3.82f, kLongDash, 6),
     FaceBox(4.26f, 5.32f, 4.76f, 6.82f),
@@ -176,7 +176,7 @@ constexpr FaceItem kFaceItems[] = {
     FaceBox(4.26f, 6.82f, 4.76f, 7.92f),
     Number(4.28f, 6.85f, "19"),
     Caption(4.28f, 7.02f, "Local distribution"),
-    Mark(4.40f, 6.87f, "$"),
+    Mark(4.38f, 6.87f, "$"),
     Mark(4.60f, 6.87f, "$"),
     FaceText(4.53f, 6.82f, kShortDash, 6),
     // Title

@@ -64,12 +64,24 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .foreignPartyWord = "Reciipent",
 });
 // The distribution codes of box 7: every single code, and each pair the publication's chart
-// allows, in either order.
+// allows, in either order. Code Y (qualified charitable distribution) exists from distributions
+// of 2025 and only beside code 7, 4 or K.
+constexpr int kCodeYFrom = 2025;
+
+std::vector<std::string> CodeYPairs() {
+    std::vector<std::string> codes;
+    for (const char* pair : {"7Y", "4Y", "KY"}) {
+        codes.emplace_back(pair);
+        codes.push_back(std::string{pair[1], pair[0]});
+    }
+    return codes;
+}
+
 std::vector<std::string> DistributionCodes() {
     static const char* const kSingles[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9",
                                            "A", "B", "C", "D", "E", "F", "G", "H", "J",
                                            "K", "L", "M", "N", "P", "Q", "R", "S", "T",
-                                           "U", "W", "Y"};
+                                           "U", "W"};
     static const char* const kPairs[] = {
         "18", "1B", "1D", "1K", "1L", "1M", "1P", "28", "2B", "2D", "2K", "2L", "2M", "2P",
         "3D", "48", "4A", "4B", "4D", "4G", "4H", "4K", "4L", "4M", "4P", "6W", "7A", "7B",
@@ -80,6 +92,8 @@ std::vector<std::string> DistributionCodes() {
         codes.emplace_back(pair);
         codes.push_back(std::string{pair[1], pair[0]});
     }
+    for (std::string& pair : CodeYPairs())
+        codes.push_back(std::move(pair));
     return codes;
 }
 
@@ -99,9 +113,12 @@ const FireFormDescriptor& Fire() {
             {'A', f::kBox1, false, f::kBox7IraSepSimple},
             {'B', f::kBox10}},
         .combinedFiling = true,
+        // Publication 1220 puts the distribution codes at 545-546 (544 stays blank) and every
+        // field of the form after them from 547 on.
         .formFields = {
             {.first = 545, .last = 546, .kind = K::Code, .field = f::kBox7,
-             .what = "distribution code", .required = true, .codes = DistributionCodes()},
+             .what = "distribution code", .required = true, .codes = DistributionCodes(),
+             .codesFromYear = CodeYPairs(), .fromYear = kCodeYFrom},
             {.first = 547, .last = 547, .kind = K::Mark, .field = f::kBox2bNotDetermined,
              .what = "taxable amount not determined indicator"},
             {.first = 548, .last = 548, .kind = K::Mark, .field = f::kBox7IraSepSimple,

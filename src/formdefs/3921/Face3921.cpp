@@ -114,8 +114,8 @@ constexpr FillItem kFill[] = {
     {FillItem::Value, 2.87f, 0.00f, {f::kAccountNumber}},
     {FillItem::Date, 0.46f, 3.65f, {f::kBox1}},
     {FillItem::Date, 0.97f, 3.65f, {f::kBox2}},
-    {FillItem::Amount, 1.53f, 3.65f, {f::kBox3}},
-    {FillItem::Amount, 1.53f, 5.05f, {f::kBox4}},
+    PerShare({FillItem::Amount, 1.53f, 3.65f, {f::kBox3}}),
+    PerShare({FillItem::Amount, 1.53f, 5.05f, {f::kBox4}}),
     {FillItem::Value, 1.88f, 3.65f, {f::kBox5}},
     {FillItem::Lines, 2.31f, 3.55f, {f::kBox6}},
 };
@@ -178,7 +178,8 @@ const FormFace k3921 = {
     kFace,
     kFill,
     {"Instructions for Employee", 0.05f, 0.25f, 11, 10, kInstructions},
-    {},
+    // The PDF's instructions a little right, a quarter inch clear of the page's edge.
+    {0.0f, 0.0f, 0.0f, {}, 0.0f, 0.05f},
     {0.0f, -0.04f, 0.0f, {}},
 };
 

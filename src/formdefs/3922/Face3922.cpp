@@ -44,7 +44,7 @@ constexpr FaceItem kBoxesAndTitle[] = {
     FaceText(1.52f, 5.10f, "$", 10),
     FaceBox(1.72f, 3.65f, 2.05f, 5.05f),
     FaceText(1.74f, 3.70f, "5"),
-    FaceText(1.74f, 3.80f, "Exercise price paid per share"),
+    FaceText(1.74f, 3.80f, "Exercise price paid per share", 6),
     FaceText(1.87f, 3.70f, "$", 10),
     FaceBox(1.72f, 5.05f, 2.05f, 6.45f),
     FaceText(1.74f, 5.10f, "6"),
@@ -111,12 +111,12 @@ constexpr FillItem kFill[] = {
     {FillItem::Value, 2.88f, 0.00f, {f::kAccountNumber}},
     {FillItem::Date, 0.46f, 3.70f, {f::kBox1}},
     {FillItem::Date, 0.97f, 3.70f, {f::kBox2}},
-    {FillItem::Amount, 1.52f, 3.70f, {f::kBox3}},
-    {FillItem::Amount, 1.52f, 5.10f, {f::kBox4}},
-    {FillItem::Amount, 1.88f, 3.65f, {f::kBox5}},
+    PerShare({FillItem::Amount, 1.52f, 3.70f, {f::kBox3}}),
+    PerShare({FillItem::Amount, 1.52f, 5.10f, {f::kBox4}}),
+    PerShare({FillItem::Amount, 1.88f, 3.65f, {f::kBox5}}),
     {FillItem::Value, 1.88f, 5.15f, {f::kBox6}},
     {FillItem::Date, 2.27f, 3.65f, {f::kBox7}},
-    {FillItem::Amount, 2.87f, 3.65f, {f::kBox8}},
+    PerShare({FillItem::Amount, 2.87f, 3.65f, {f::kBox8}}),
 };
 
 // The IRS's instructions for the employee (Rev. April 2025), from the instructions top.
@@ -179,7 +179,8 @@ const FormFace k3922 = {
     kFace,
     kFill,
     {"Instructions for Employee", 0.05f, 0.25f, 11, 10, kInstructions},
-    {},
+    // The PDF's instructions a little right, a quarter inch clear of the page's edge.
+    {0.0f, 0.0f, 0.0f, {}, 0.0f, 0.05f},
     {0.0f, -0.04f, 0.0f, {}},
 };
 

@@ -219,7 +219,7 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
     case FillItem::Lines:
         return TextLines(cell(0));
     case FillItem::Amount:
-        return CopyAmountText(cell(0));
+        return CopyAmountText(cell(0), item.maxDecimals);
     case FillItem::Check:
         return platform::CAtoi(cell(0)) != 0 ? "X" : std::string();
     case FillItem::Date:

@@ -148,11 +148,19 @@ struct FillItem {
     // where the output fits values, one wider than its box steps down in size, to 6 points
     // at least. Empty: the value is not fitted.
     FaceRect box{};
+    // An Amount keeps the decimals it was stored with, up to this many (per-share prices).
+    unsigned char maxDecimals = 2;
 };
 
 // A fill item with the face box it belongs in.
 constexpr FillItem InBox(FillItem item, FaceRect box) {
     item.box = box;
+    return item;
+}
+
+// An amount shown with the decimals it holds, up to four (a price or value per share).
+constexpr FillItem PerShare(FillItem item) {
+    item.maxDecimals = 4;
     return item;
 }
 
@@ -205,8 +213,9 @@ struct FacePlacement {
     float fillLeft = 0;
     std::span<const FillOverride> overrides{};
     // Where DrawFaceInstructions puts the instruction block's origin, from the copy's top-left,
-    // and the size of its lines on this output (0: the block's own). The printed copies' own
-    // instruction tops come from their layout; their block moves by `instructionsLeft`.
+    // and the size of its lines on this output (0: the block's own). The copies' own
+    // instruction tops come from their layout; their block moves by `instructionsLeft` from
+    // the face's left.
     float instructionsTop = 0;
     float instructionsLeft = 0;
     float instructionsSize = 0;

@@ -4,6 +4,8 @@
 #include "document/FunctionsStates.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+
 std::string StateAbbreviationOf(const std::string& stateIndexText) {
     const int entry = StateEntryFromIndexText(stateIndexText);
     if (entry < 1 || entry > kStateEntryCount)
@@ -32,7 +34,22 @@ std::string DashedPayerTin(const std::string& tin) {
 }
 
 
-std::string CopyAmountText(const std::string& stored) {
+namespace {
+
+// The digits after the point of a stored amount.
+int StoredDecimals(const std::string& stored) {
+    const size_t point = stored.find('.');
+    if (point == std::string::npos)
+        return 0;
+    int count = 0;
+    for (size_t i = point + 1; i < stored.size() && stored[i] >= '0' && stored[i] <= '9'; ++i)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+std::string CopyAmountText(const std::string& stored, int maxDecimals) {
     double value = 0;
     if (!platform::ParseAmount(stored, &value)) {
         std::string typed = TextLines(stored);
@@ -40,6 +57,8 @@ std::string CopyAmountText(const std::string& stored) {
             typed.replace(at, 2, " ");
         return typed.find_first_not_of(' ') == std::string::npos ? std::string() : typed;
     }
-    const std::string text = platform::FormatFixed2(value);
-    return text == "0.00" || text == "-0.00" ? std::string() : text;
+    const int decimals = std::clamp(StoredDecimals(stored), 2, std::max(2, maxDecimals));
+    const std::string text = platform::FormatFixed(value, decimals);
+    return value == 0 || text.find_first_not_of("-0.") == std::string::npos ? std::string()
+                                                                             : text;
 }

@@ -17,4 +17,6 @@ std::string DashedPayerTin(const std::string& tin);
 // ("1,200" -> "1200.00", "750.5" -> "750.50", "(12)" -> "-12.00"); empty for an empty amount
 // and one that reads as zero. A text that does not read as an amount is shown as typed, on
 // one line, so a mistyped box is seen rather than hidden.
-std::string CopyAmountText(const std::string& stored);
+// With `maxDecimals` above 2 an amount keeps the decimals it was stored with, up to that many
+// ("12.3456" stays "12.3456", "12.3" shows "12.30").
+std::string CopyAmountText(const std::string& stored, int maxDecimals = 2);

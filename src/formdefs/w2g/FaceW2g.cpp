@@ -83,7 +83,8 @@ constexpr FaceItem kFaceItems[] = {
     FaceBox(2.00f, 5.20f, 2.50f, 6.70f), Number(2.00f, 5.20f, "12"),
     Caption(2.00f, 5.20f, "Second identification"),
     FaceBox(2.50f, 3.70f, 3.00f, 5.20f), Number(2.50f, 3.70f, "13"),
-    Caption(2.50f, 3.70f, "State/Payer's state identification no.", 6),
+    // On two lines: on one it would run into box 14.
+    Caption(2.50f, 3.70f, "State/Payer's state"), Caption(2.60f, 3.70f, "identification no."),
     FaceBox(2.50f, 5.20f, 3.00f, 6.70f), Number(2.50f, 5.20f, "14"),
     Caption(2.50f, 5.20f, "State winnings"), Dollar(2.50f, 5.20f, 0.32f),
     FaceBox(3.00f, 3.70f, 3.50f, 5.20f), Number(3.00f, 3.70f, "15"),
@@ -144,6 +145,16 @@ constexpr auto kFace = Joined(kFaceItems,
                               StateCopyLegend(2.82f, 8.00f),
                               RecipientStateCopyLegend(2.82f, 8.00f));
 
+// An amount left-aligned at its column on the PDF copy; on the printed copy right-aligned to
+// end 1.00 in right of it, as the paper form's boxed amounts stand.
+constexpr FillItem PdfAmount(float top, float left, int field) {
+    return OnlyOn(FaceMedia::Pdf, {FillItem::Amount, top, left, {field}});
+}
+constexpr FillItem PaperAmount(float top, float left, int field) {
+    return OnlyOn(FaceMedia::Paper,
+                  FillRightAligned({FillItem::Amount, top, left + 1.00f, {field}}));
+}
+
 // Where the PDF draws the values (the CORRECTED mark moved right into its box at the default
 // offsets): 0.20 in right of the shared positions.
 constexpr FillItem kPdfFill[] = {
@@ -154,25 +165,25 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Value, 1.65f, 2.10f, {f::kPayerPhone}},
     {FillItem::AddressBlock, 2.40f, 0.60f,
      {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-    {FillItem::Amount, 0.35f, 3.60f, {f::kBox1}},
+    PdfAmount(0.35f, 3.60f, f::kBox1), PaperAmount(0.35f, 3.60f, f::kBox1),
     {FillItem::Value, 0.37f, 5.05f, {f::kBox2Month}},
     {FillItem::Value, 0.37f, 5.40f, {f::kBox2Day}},
     {FillItem::Value, 0.37f, 5.75f, {f::kBox2Year}},
     FillChoice(0.68f, 3.60f, f::kBox3, kWagerNames),
-    {FillItem::Amount, 0.68f, 5.10f, {f::kBox4}},
+    PdfAmount(0.68f, 5.10f, f::kBox4), PaperAmount(0.68f, 5.10f, f::kBox4),
     {FillItem::Value, 1.00f, 3.50f, {f::kBox5}},
     {FillItem::Value, 1.00f, 5.00f, {f::kBox6}},
-    {FillItem::Amount, 1.30f, 3.60f, {f::kBox7}},
+    PdfAmount(1.30f, 3.60f, f::kBox7), PaperAmount(1.30f, 3.60f, f::kBox7),
     {FillItem::Value, 1.30f, 5.00f, {f::kBox8}},
     {FillItem::RecipientTin, 1.72f, 3.50f, {f::kRecipientTin}},
     {FillItem::Value, 1.72f, 5.00f, {f::kBox10}},
     {FillItem::Value, 2.25f, 3.50f, {f::kBox11}},
     {FillItem::Value, 2.25f, 5.00f, {f::kBox12}},
     {FillItem::Value, 2.82f, 3.50f, {f::kBox13}},
-    {FillItem::Amount, 2.82f, 5.10f, {f::kBox14}},
-    {FillItem::Amount, 3.30f, 3.60f, {f::kBox15}},
-    {FillItem::Amount, 3.30f, 5.10f, {f::kBox16}},
-    {FillItem::Amount, 3.80f, 3.60f, {f::kBox17}},
+    PdfAmount(2.82f, 5.10f, f::kBox14), PaperAmount(2.82f, 5.10f, f::kBox14),
+    PdfAmount(3.30f, 3.60f, f::kBox15), PaperAmount(3.30f, 3.60f, f::kBox15),
+    PdfAmount(3.30f, 5.10f, f::kBox16), PaperAmount(3.30f, 5.10f, f::kBox16),
+    PdfAmount(3.80f, 3.60f, f::kBox17), PaperAmount(3.80f, 3.60f, f::kBox17),
     {FillItem::Value, 3.80f, 5.00f, {f::kBox18}},
 };
 constexpr auto kFill = LessShift(kPdfFill, 0.0f, 0.20f);
@@ -227,16 +238,16 @@ constexpr InstructionLine kInstructions[] = {
 
 // On paper, where values keep their size, the payer's block starts nearer its box's left rule so
 // a long city line ends inside the box rather than run into box 5.
-constexpr FillOverride kPaperOverrides[] = {{f::kPayerName, 0.55f, 0.30f}};
+constexpr FillOverride kPaperOverrides[] = {{f::kPayerName, 0.55f, 0.25f}};
 
 const FormFace kW2g = {
     kFace,
     kFill,
     {"Instructions to Winner", 0.05f, 0.50f, 12, 9, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    // The printed instructions stand 0.10 in further left, where the right column's lines end
-    // before the page's printing edge.
-    {0.0f, 0.0f, 0.20f, kPaperOverrides, 0.0f, -0.10f},
+    // The printed face and its values stand 0.05 in further left, the instructions 0.10 in:
+    // the title column and the instructions' lines end a quarter inch clear of the page's edge.
+    {-0.05f, 0.0f, 0.15f, kPaperOverrides, 0.0f, -0.05f},
 };
 
 } // namespace

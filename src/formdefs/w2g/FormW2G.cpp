@@ -94,6 +94,8 @@ const FireFormDescriptor& Fire() {
              .what = "first identification"},
             {.first = 601, .last = 615, .kind = K::Text, .field = f::kBox12,
              .what = "second identification"},
+            // Publication 1220 puts the state income tax withheld at 723-734 and the local at
+            // 735-746, as for the 1099 forms.
             {.first = 723, .last = 734, .kind = K::Amount, .field = f::kBox15,
              .what = "state income tax withheld"},
             {.first = 735, .last = 746, .kind = K::Amount, .field = f::kBox17,

@@ -277,8 +277,9 @@ TEST_F(FireWizardTest, ReviewErrorsKeepProceedDisabled) {
     ASSERT_EQ(shownDialogs, QStringList(QStringLiteral("FIRE Review")));
     ASSERT_EQ(shownTexts.size(), 1);
     EXPECT_EQ(ErrorLines(shownTexts[0]),
-              QStringList(QStringLiteral("  Record 3 (B), positions 368-407: the payee address "
-                                         "is required but blank: \"\". ** Error **")))
+              QStringList(QStringLiteral("  Record 3 (B), positions 368-407, payee ANNA LEE (TIN "
+                                         "412345678): the payee address is required but "
+                                         "blank: \"\". ** Error **")))
         << shownTexts[0].toStdString();
     EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
     wizard.OnProceedToTransmit();
