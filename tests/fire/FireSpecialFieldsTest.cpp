@@ -5,6 +5,7 @@
 
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
+#include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireFileWriter.h"
@@ -124,6 +125,8 @@ std::vector<FormId> FireForms() {
 class EveryFireForm : public ::testing::TestWithParam<FormId> {};
 
 TEST_P(EveryFireForm, FilesAFullAndARequiredOnlyRecord) {
+    // The fire suite's fixed day, also where the test runs in another program.
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
     const int year = std::stoi(GetPaymentYearText(0));
     const FormId form = GetParam();
     const Reviewed r = WriteAndReview(form, {Full(form), Complete(form)}, "full-and-required");
