@@ -1,5 +1,7 @@
 #include "document/ParallelChunks.h"
 
+#include "platform/Cores.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -11,8 +13,7 @@
 void RunChunks(int count, const std::function<void(int chunk)>& work) {
     if (count <= 0)
         return;
-    const int threads =
-        std::min(count, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+    const int threads = std::min(count, platform::UsableCores());
     if (threads == 1) {
         for (int chunk = 0; chunk < count; ++chunk)
             work(chunk);

@@ -2,8 +2,9 @@
 
 #include <functional>
 
-// Runs `work(chunk)` once for every chunk 0 .. count-1, spread over the processor's threads
-// with the calling one among them, and returns when all are done. Chunks are handed out in
-// order, so a caller that joins their results by chunk number gets the same result on any
-// number of processors. An exception of a chunk is thrown again here, after the others ended.
+// Runs `work(chunk)` once for every chunk 0 .. count-1, spread over as many threads as the
+// process has cores it may run on (the calling one among them), and returns when all are done.
+// Chunks are handed out in order, so a caller that joins their results by chunk number gets
+// the same result on any number of processors. An exception of a chunk is thrown again here,
+// after the others ended.
 void RunChunks(int count, const std::function<void(int chunk)>& work);

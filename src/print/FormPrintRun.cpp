@@ -3,6 +3,7 @@
 #include "document/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
 #include "print/PrintTableTexts.h"
+#include "platform/Cores.h"
 #include "platform/Heap.h"
 #include "print/Page.h"
 #include "print/PaperModule.h"
@@ -18,7 +19,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -186,7 +186,7 @@ RunSplit SplitOfRun(const QPrinter& printer, int pages) {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty() ||
         printer.colorMode() != QPrinter::Color)
         return {};
-    const int cores = std::clamp(QThread::idealThreadCount(), 1, 8);
+    const int cores = std::clamp(platform::UsableCores(), 1, 8);
     if (cores < 2)
         return {};
     const int parts = std::max(std::clamp(pages / kLeastPagesInAPart, 1, cores * kPartsPerThread),

@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using testing_support::NewTempFolder;
 using testing_support::ReadAll;
 
@@ -103,10 +105,17 @@ TEST_F(FrameTest, TaxFormsMenuListsTheFormsInOrder) {
     QStringList texts;
     for (QAction* action : forms->actions())
         texts << action->text();
-    EXPECT_EQ(texts.join(QLatin1Char(',')),
-              QStringLiteral("Welcome,1096,1097-BTC,1098,1098-C,1098-E,1098-F,1098-T,1099-A,1099-B,"
-                             "1099-C,1099-DIV,1099-G,1099-H,1099-INT,1099-K,1099-MISC,1099-NEC,"
-                             "1099-PATR,1099-R,1099-S,1099-SA,3921,3922,W-2G"));
+    // Welcome, then every listed form in the list's order, by its name.
+    QStringList expected{QStringLiteral("Welcome")};
+    for (const FormDefinition* def : FormDefinitionsInListOrder())
+        if (def->shell.listed)
+            expected << QString::fromLatin1(def->info.longName);
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(texts.mid(0, 3), (QStringList{QStringLiteral("Welcome"), QStringLiteral("1096"),
+                                            QStringLiteral("1097-BTC")}));
+    // Forms the program keeps but does not offer.
+    for (const char* hidden : {"1099-CAP", "1099-LTC", "1099-Q"})
+        EXPECT_FALSE(texts.contains(QLatin1String(hidden))) << hidden;
     // Every item shows its form.
     for (QAction* action : forms->actions()) {
         action->trigger();
@@ -126,8 +135,16 @@ TEST_F(FrameTest, ForwardAndBackSkipCapAndLtc) {
         forward->trigger();
         walked.push_back(frame->GetCurrentViewNumber());
     }
-    const std::vector<int> expected{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24,
-                                    25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+    // The welcome view, then the views of the menu's forms by view number.
+    std::vector<int> expected;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (def->shell.listed)
+            expected.push_back(def->info.viewNumber);
+    std::sort(expected.begin(), expected.end());
+    expected.insert(expected.begin(), 10);
+    // 1099-CAP (21) and 1099-LTC (27) are stepped over.
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), 21), 0);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), 27), 0);
     EXPECT_EQ(walked, expected);
     EXPECT_FALSE(forward->isEnabled());
     std::vector<int> back_walk{frame->GetCurrentViewNumber()};
@@ -160,7 +177,7 @@ TEST_F(FrameTest, NewDocumentSavedAtOnceHoldsEachViewsEmptyTable) {
     for (int f = 1; f < kFormCount; ++f) {
         const CViewData& store = *loaded.GetViewData(f);
         const std::optional<FormId> form = FormIdFromIndex(f);
-        const bool hasView = form && *form != FormId::F1099CAP && *form != FormId::F1099Q;
+        const bool hasView = form && GetFormDefinition(*form).shell.viewCreated;
         EXPECT_EQ(store.GetAt(0)->GetText(), hasView ? "0" : "") << f;
         EXPECT_EQ(store.GetAt(1)->GetText(), hasView ? std::to_string(g_formFieldCount[f]) : "")
             << f;

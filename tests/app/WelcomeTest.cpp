@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class WelcomeTest : public ::testing::Test {
@@ -35,16 +39,37 @@ protected:
 
 } // namespace
 
+namespace {
+
+// The forms of the "Tax Forms" menu in view-number order, the restricted ones last.
+QStringList ExpectedWelcomeList() {
+    std::vector<const FormDefinition*> listed;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (def->shell.listed)
+            listed.push_back(def);
+    std::stable_sort(listed.begin(), listed.end(), [](const auto* a, const auto* b) {
+        return std::pair(a->shell.restricted, a->info.viewNumber) <
+               std::pair(b->shell.restricted, b->info.viewNumber);
+    });
+    QStringList texts;
+    for (const FormDefinition* def : listed)
+        texts << QString::fromLatin1(def->info.longName) +
+                     (def->shell.restricted ? QStringLiteral(" (Restricted)") : QString());
+    return texts;
+}
+
+} // namespace
+
 TEST_F(WelcomeTest, ListOpensTheClickedFormAndFocusAloneOpensNone) {
     QListWidget* list = welcome->FormList();
-    // The forms of the "Tax Forms" menu in view-number order, the restricted 1099-A last.
-    int listed = 0;
-    for (const FormDefinition* def : AllFormDefinitions())
-        listed += def->shell.listed;
-    ASSERT_EQ(list->count(), listed);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1096"));
-    EXPECT_EQ(list->item(7)->text(), QStringLiteral("1099-B"));
-    EXPECT_EQ(list->item(listed - 1)->text(), QStringLiteral("1099-A (Restricted)"));
+    const QStringList expected = ExpectedWelcomeList();
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    ASSERT_EQ(texts, expected);
+    // The program's forms as the user knows them: 1096 first, the restricted 1099-A last.
+    EXPECT_EQ(texts.front(), QStringLiteral("1096"));
+    EXPECT_EQ(texts.back(), QStringLiteral("1099-A (Restricted)"));
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     list->setFocus(Qt::TabFocusReason);
@@ -57,16 +82,20 @@ TEST_F(WelcomeTest, ListOpensTheClickedFormAndFocusAloneOpensNone) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
     };
+    const auto rowOf = [&texts](const char* text) {
+        return static_cast<int>(texts.indexOf(QLatin1String(text)));
+    };
     click(0); // the row focus made current still opens its form
     EXPECT_EQ(frame->GetCurrentFormName(), QStringLiteral("1096"));
-    click(23);
-    EXPECT_EQ(frame->GetCurrentViewNumber(), 18);
-    click(23); // the same entry again
-    EXPECT_EQ(frame->GetCurrentViewNumber(), 18);
-    click(7);
-    EXPECT_EQ(frame->GetCurrentViewNumber(), 19);
+    const int restricted = rowOf("1099-A (Restricted)");
+    click(restricted);
+    EXPECT_EQ(frame->GetCurrentViewNumber(), FindFormDefinition("1099-A")->info.viewNumber);
+    click(restricted); // the same entry again
+    EXPECT_EQ(frame->GetCurrentViewNumber(), FindFormDefinition("1099-A")->info.viewNumber);
+    click(rowOf("1099-B"));
+    EXPECT_EQ(frame->GetCurrentViewNumber(), FindFormDefinition("1099-B")->info.viewNumber);
     frame->SwitchToView(10);
-    list->setCurrentRow(20);
+    list->setCurrentRow(rowOf("W-2G"));
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(frame->GetCurrentFormName(), QStringLiteral("W-2G"));
 }

@@ -30,3 +30,46 @@ TEST(ParallelChunks, AFailureIsThrownToTheCaller) {
     EXPECT_THROW(run(), std::runtime_error);
     EXPECT_EQ(running.load(), 1); // only the failed chunk never ended
 }
+
+#if defined(__linux__)
+#include <sched.h>
+
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+
+// The pool is as large as the cores the process may run on, not the machine's: under an
+// affinity of one core every chunk runs on the calling thread, under two on at most two.
+// (The affinity set here is the calling thread's, which the pool's threads inherit.)
+TEST(ParallelChunks, ThePoolFollowsTheCoresTheProcessMayUse) {
+    cpu_set_t original;
+    CPU_ZERO(&original);
+    ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
+    std::vector<int> cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &original))
+            cores.push_back(cpu);
+    for (const size_t allowed : {size_t{1}, size_t{2}}) {
+        if (cores.size() < allowed)
+            continue;
+        cpu_set_t restricted;
+        CPU_ZERO(&restricted);
+        for (size_t i = 0; i < allowed; ++i)
+            CPU_SET(cores[i], &restricted);
+        ASSERT_EQ(sched_setaffinity(0, sizeof restricted, &restricted), 0);
+        std::mutex lock;
+        std::set<std::thread::id> threads;
+        RunChunks(40, [&](int) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const std::lock_guard<std::mutex> guard(lock);
+            threads.insert(std::this_thread::get_id());
+        });
+        sched_setaffinity(0, sizeof original, &original);
+        EXPECT_EQ(threads.size(), allowed) << allowed << " cores allowed";
+        if (allowed == 1) {
+            EXPECT_EQ(threads.count(std::this_thread::get_id()), 1u);
+        }
+    }
+}
+#endif

@@ -5,6 +5,7 @@
 
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
+#include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireFileWriter.h"
@@ -121,32 +122,39 @@ std::vector<FormId> FireForms() {
     return forms;
 }
 
-TEST(FireSpecialFields, EveryFormFilesAFullAndARequiredOnlyRecord) {
+class EveryFireForm : public ::testing::TestWithParam<FormId> {};
+
+TEST_P(EveryFireForm, FilesAFullAndARequiredOnlyRecord) {
+    // The fire suite's fixed day, also where the test runs in another program.
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
     const int year = std::stoi(GetPaymentYearText(0));
-    for (const FormId form : FireForms()) {
-        SCOPED_TRACE(GetFormName(form));
-        const Reviewed r = WriteAndReview(form, {Full(form), Complete(form)}, "full-and-required");
-        EXPECT_EQ(r.findings, std::vector<std::string>());
-        EXPECT_EQ(r.errors, 0);
-        EXPECT_EQ(r.publication, std::vector<std::string>());
-        // Nothing entered is left out: every field and payment of the full record is filed.
-        ASSERT_GE(r.records.size(), 3u);
-        // The A record's type of return is the one the form's definition gives.
-        ASSERT_EQ(r.records[1][0], 'A');
-        EXPECT_EQ(Field(r.records[1], 26, 27), GetFormDefinition(form).info.fireTypeOfReturn);
-        const std::string& full = r.records[2];
-        const FireFormDescriptor& fire = *FindFireForm(form);
-        for (const FireFieldSpec& def : fire.formFields)
-            if (def.field >= 0 && def.onlyWhen == FireWizardQuestion::None)
-                EXPECT_NE(Field(full, def.first, def.last), Blanks(def.last - def.first + 1))
-                    << def.first << "-" << def.last << " " << def.what;
-        for (const FireAmountSpec& amount : fire.amounts)
-            if (FireAmountInYear(amount, year)) {
-                const int first = 55 + 12 * FireAmountSlot(amount.code);
-                EXPECT_NE(Field(full, first, first + 11), Zeros(12)) << "amount " << amount.code;
-            }
-    }
+    const FormId form = GetParam();
+    const Reviewed r = WriteAndReview(form, {Full(form), Complete(form)}, "full-and-required");
+    EXPECT_EQ(r.findings, std::vector<std::string>());
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_EQ(r.publication, std::vector<std::string>());
+    // Nothing entered is left out: every field and payment of the full record is filed.
+    ASSERT_GE(r.records.size(), 3u);
+    // The A record's type of return is the one the form's definition gives.
+    ASSERT_EQ(r.records[1][0], 'A');
+    EXPECT_EQ(Field(r.records[1], 26, 27), GetFormDefinition(form).info.fireTypeOfReturn);
+    const std::string& full = r.records[2];
+    const FireFormDescriptor& fire = *FindFireForm(form);
+    for (const FireFieldSpec& def : fire.formFields)
+        if (def.field >= 0 && def.onlyWhen == FireWizardQuestion::None)
+            EXPECT_NE(Field(full, def.first, def.last), Blanks(def.last - def.first + 1))
+                << def.first << "-" << def.last << " " << def.what;
+    for (const FireAmountSpec& amount : fire.amounts)
+        if (FireAmountInYear(amount, year)) {
+            const int first = 55 + 12 * FireAmountSlot(amount.code);
+            EXPECT_NE(Field(full, first, first + 11), Zeros(12)) << "amount " << amount.code;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryFireForm, ::testing::ValuesIn(FireForms()),
+                         [](const ::testing::TestParamInfo<FormId>& info) {
+                             return FormName(info.param);
+                         });
 
 namespace b = layout::f1099b;
 namespace btc = layout::f1097btc;

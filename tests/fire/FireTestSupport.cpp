@@ -149,6 +149,7 @@ constexpr AmountCodesFrom kAmountCodesByYear[] = {
     {"N ", 0, "34"},               // 3921
     {"Z ", 0, "3458"},             // 3922
     {"W ", 0, "127"},              // W-2G
+    {"TT", 0, "134"},              // 1099-TST, the test programs' own form (no IRS type)
 };
 
 std::string AllowedAmountCodes(const std::string& typeOfReturn, int year, bool* known) {

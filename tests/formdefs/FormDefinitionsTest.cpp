@@ -263,3 +263,41 @@ TEST(FormDefinitions, StateZipAndTinFieldsAreTheLayoutsRoles) {
                 << NameOf(*def) << " reads a TIN into field " << field;
     }
 }
+
+// A run without a dialog asks for its row by kind ("1096", "simplex", "duplex"); the row the
+// definition names for each is of that kind, and a list that has such a row names it. (The
+// defaults name the rows of the shared list: Form 1096 first, Copy B with instructions third,
+// duplex fourth.)
+TEST(FormDefinitions, PrintModesNameRowsOfTheirKind) {
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        if (!def->printOptions)
+            continue;
+        SCOPED_TRACE(NameOf(*def));
+        const PrintOptionsFormDef& options = *def->printOptions;
+        const std::vector<CopyRowDef>& rows = options.rows;
+        const auto kind = [&](int row, auto is) {
+            return row >= 0 && row < static_cast<int>(rows.size()) &&
+                   is(rows[static_cast<size_t>(row)]);
+        };
+        const auto has = [&](auto is) { return std::any_of(rows.begin(), rows.end(), is); };
+        const auto form1096 = [](const CopyRowDef& r) { return r.pages == PageRule::Form1096; };
+        const auto noCopy = [](const CopyRowDef& r) { return !*r.code; };
+        const auto simplex = [](const CopyRowDef& r) {
+            return std::string(r.code) == "B" && r.withInstructions == 1 && r.duplex == 0;
+        };
+        const auto duplex = [](const CopyRowDef& r) {
+            return std::string(r.code) == "B" && r.duplex == 1;
+        };
+        // Form 1096 summarises only the forms its box 6 has a box for.
+        EXPECT_EQ(has(form1096), *def->info.code1096 != '\0');
+        if (has(form1096))
+            EXPECT_TRUE(kind(options.form1096Row, form1096)) << "1096: " << options.form1096Row;
+        else
+            EXPECT_FALSE(kind(options.form1096Row, [&](const CopyRowDef& r) {
+                return !noCopy(r);
+            })) << "1096 names a copy: " << options.form1096Row;
+        EXPECT_EQ(kind(options.simplexRow, simplex), has(simplex))
+            << "simplex: " << options.simplexRow;
+        EXPECT_EQ(kind(options.duplexRow, duplex), has(duplex)) << "duplex: " << options.duplexRow;
+    }
+}

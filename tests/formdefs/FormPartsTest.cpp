@@ -1,36 +1,65 @@
 // The names, captions and labels each form's parts show. The definitions state them only where
 // a form departs from the rule of its FormInfo (formdefs/FormParts.h); these tables hold what
 // every form showed when each part still spelled them all out, so a default or a rule that
-// changes a single text fails here.
+// changes a single text fails here. A form they do not name shows what the rules make of its
+// names and words.
 #include "formdefs/FormDefinition.h"
 #include "formdefs/FormParts.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <deque>
 #include <map>
 #include <string>
 
 namespace {
 
-// Runs `check` on each form's part against its row, and finds every form with the part in the
-// table and every row a form with the part.
+// Texts of the rows made from a form's names, kept for the whole run.
+const char* Kept(std::string text) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(std::move(text)).c_str();
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Runs `check` on each form's part against its row, and finds every row a form with the part.
+// A form the table does not name shows the texts the rules make from its names and words
+// (`rule`): a form that departs from them adds its row.
 template <typename Row, typename Part, size_t N>
 void CheckEveryForm(const Row (&table)[N], const Part* (*partOf)(const FormDefinition&),
-                    void (*check)(const Row&, const Part&)) {
+                    void (*check)(const Row&, const Part&),
+                    Row (*rule)(const FormDefinition&, const Part&)) {
     std::map<std::string, const Row*> rows;
     for (const Row& row : table)
         rows[row.form] = &row;
     for (const FormDefinition* def : AllFormDefinitions()) {
         const Part* part = partOf(*def);
         const auto row = rows.find(def->info.longName);
-        ASSERT_EQ(part != nullptr, row != rows.end()) << def->info.longName;
-        if (!part)
+        if (!part) {
+            EXPECT_EQ(row, rows.end()) << def->info.longName << " has no such part";
             continue;
+        }
         SCOPED_TRACE(def->info.longName);
+        if (row == rows.end()) {
+            check(rule(*def, *part), *part);
+            continue;
+        }
         check(*row->second, *part);
         rows.erase(row);
     }
-    EXPECT_TRUE(rows.empty()) << rows.begin()->first << " has no such part";
+    EXPECT_TRUE(rows.empty()) << rows.begin()->first << " is no form";
+}
+
+std::string PayerCount(const FormInfo& info) {
+    return std::string("Number of ") + info.payerWord + "s";
+}
+std::string RecipientCount(const FormInfo& info) {
+    return std::string("Number of ") + info.recipientWord + "s";
 }
 
 struct ViewRow {
@@ -227,6 +256,13 @@ TEST(FormParts, RecordViewsShowTheirFormsNamesAndCounts) {
             EXPECT_STREQ(view.partyWord, row.partyWord);
             EXPECT_STREQ(view.payerCountText, row.payerCountText);
             EXPECT_STREQ(view.recipientCountText, row.recipientCountText);
+        },
+        [](const FormDefinition& def, const RecordViewTraits&) {
+            const FormInfo& i = def.info;
+            return ViewRow{i.longName,           i.longName,
+                           i.shortCode,          i.viewNumber,
+                           i.payerWord,          i.recipientWord,
+                           Kept(PayerCount(i)),  Kept(RecipientCount(i))};
         });
 }
 
@@ -240,6 +276,16 @@ TEST(FormParts, FireWizardsShowTheirCaptionsCountsAndColumns) {
             EXPECT_STREQ(wizard.recipientCountLabel, row.recipientCountLabel);
             EXPECT_STREQ(wizard.payerColumn, row.payerColumn);
             EXPECT_STREQ(wizard.recipientColumn, row.recipientColumn);
+        },
+        [](const FormDefinition& def, const FireWizardForm&) {
+            const FormInfo& i = def.info;
+            return WizardRow{i.longName,
+                             i.longName,
+                             Kept(std::string(i.longName) + " FIRE Wizard"),
+                             Kept(PayerCount(i)),
+                             Kept(RecipientCount(i)),
+                             Kept(std::string(i.payerWord) + "'s Name"),
+                             Kept(std::string(i.recipientWord) + "'s Name")};
         });
 }
 
@@ -248,6 +294,9 @@ TEST(FormParts, ImportDialogsShowTheirCaptions) {
         kImports, [](const FormDefinition& def) { return def.import; },
         [](const ImportRow& row, const ImportDialogInfo& import) {
             EXPECT_STREQ(import.caption, row.caption);
+        },
+        [](const FormDefinition& def, const ImportDialogInfo&) {
+            return ImportRow{def.info.longName, Kept(std::string("Import ") + def.info.longName)};
         });
 }
 
@@ -261,6 +310,17 @@ TEST(FormParts, PrintOptionsNameTheirRunsCopiesAndOffsetsFiles) {
             EXPECT_STREQ(options.offsetsFile, row.offsetsFile);
             EXPECT_EQ(options.recordColumn, row.recordColumn);
             EXPECT_EQ(options.initialYear, row.initialYear);
+        },
+        // This year's entry: the second of a list that starts with next year.
+        [](const FormDefinition& def, const PrintOptionsFormDef& options) {
+            const FormInfo& i = def.info;
+            return PrintRow{i.longName,
+                            i.shortCode,
+                            i.longName,
+                            "Print Options",
+                            Kept(Lower(i.longName) + " offset.txt"),
+                            10,
+                            options.years == YearList::PrintYears ? 1 : 0};
         });
 }
 
@@ -272,6 +332,9 @@ TEST(FormParts, FireFilesNameTheirForms) {
             if (fire.stateFile) {
                 EXPECT_STREQ(fire.stateFile->formName, row.formName);
             }
+        },
+        [](const FormDefinition& def, const FireFormDescriptor&) {
+            return FireRow{def.info.longName, def.info.longName};
         });
 }
 

@@ -1,6 +1,7 @@
-// The record views of 1099-A, B, C, CAP, DIV, G, H, INT, K, LTC, MISC, PATR, Q and R from one
-// table: identity, the new record, an imported sheet row, the report of a faulty record, and
-// print, preview and Copy B, which either work or say exactly why not.
+// Every record view from one table (the forms named in it with their own cases, every other
+// form with the cases its definition gives): identity, the new record, an imported sheet row,
+// the report of a faulty record, and print, preview and Copy B, which either work or say
+// exactly why not.
 #include "FormsTestSupport.h"
 
 #include "document/FormTables.h"
@@ -15,7 +16,9 @@
 #include "forms/RecordView.h"
 #include "forms/SimplexOrDuplexDlg.h"
 #include "formview/CommandIds.h"
+#include "entry/RecordLayout.h"
 #include "import/ImportDlg.h"
+#include "import/XlColumns.h"
 #include "printoptions/PrintTableDlg.h"
 #include "formdefs/FormDefinition.h"
 #include "support/TestSupport.h"
@@ -30,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <map>
 
 using forms_test::DocumentFixture;
@@ -242,6 +247,62 @@ const ViewCase kCases[] = {
     {FormId::F1099Q, 37, 27, "Q", 2928, "Number of Payers", "Number of Recipients"},
 };
 
+// Texts the derived cases point at, kept for the whole run.
+const char* Kept(std::string text) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(std::move(text)).c_str();
+}
+
+// A form the table above does not name, from its definition alone: its identity, the names a
+// new record starts with, and the payer and payee columns of an imported row.
+ViewCase DerivedCase(const FormDefinition& def) {
+    const RecordViewTraits& t = *def.view;
+    ViewCase c;
+    c.formId = def.info.id;
+    c.viewNumber = def.info.viewNumber;
+    c.fields = def.info.fieldsPerRecord;
+    c.formCode = def.info.shortCode;
+    c.listId = t.recordListId;
+    // The counters' texts as the form states them (FormPartsTest holds them as shown).
+    c.payerCount = t.payerCountText;
+    c.recipientCount = t.recipientCountText;
+    const layout::FormLayout* layout = layout::GetFormLayout(def.info.id);
+    if (!layout || t.keepsRecordsInList)
+        return c;
+    if (t.hasAddRecord) {
+        if (def.newRecord.payerName)
+            c.defaults.push_back({layout->roles.payerName, def.newRecord.payerName});
+        if (def.newRecord.recipientName)
+            c.defaults.push_back({layout->roles.recipientName, def.newRecord.recipientName});
+    }
+    if (const XlFormLayout* sheet = GetXlFormLayout(def.info.id)) {
+        for (const XlColumnSpec& column : sheet->columns) {
+            const char* text = column.field == layout->roles.payerName       ? "Northwind"
+                               : column.field == layout->roles.recipientName ? "Maria Gomez"
+                                                                             : nullptr;
+            if (!text)
+                continue;
+            c.sheet.push_back({Kept(XlColumnName(column.column)), text});
+            c.imported.push_back({column.field, text});
+        }
+    }
+    return c;
+}
+
+// Every form with a record view: its row above, or the row its definition gives.
+std::vector<ViewCase> Cases() {
+    std::vector<ViewCase> cases;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        if (!def->view)
+            continue;
+        const auto named =
+            std::find_if(std::begin(kCases), std::end(kCases),
+                         [def](const ViewCase& c) { return c.formId == def->info.id; });
+        cases.push_back(named != std::end(kCases) ? *named : DerivedCase(*def));
+    }
+    return cases;
+}
+
 void PrintTo(const ViewCase& c, std::ostream* os) {
     *os << GetFormName(c.formId);
 }
@@ -281,6 +342,10 @@ TEST_P(FormViewsTableTest, IdentityCountsAndWhichCommandsItOffers) {
     const ViewCase& c = GetParam();
     ASSERT_NE(GetRecordViewTraits(c.formId), nullptr);
     const RecordViewTraits& t = Traits();
+    // The names and numbers the view shows are its definition's.
+    const FormDefinition& def = GetFormDefinition(c.formId);
+    EXPECT_EQ(c.viewNumber, def.info.viewNumber);
+    EXPECT_EQ(c.fields, def.info.fieldsPerRecord);
     EXPECT_EQ(t.viewNumber, c.viewNumber);
     EXPECT_EQ(g_formFieldCount[c.formId], c.fields);
     EXPECT_STREQ(t.formName, GetFormName(c.formId));
@@ -292,7 +357,9 @@ TEST_P(FormViewsTableTest, IdentityCountsAndWhichCommandsItOffers) {
     EXPECT_STREQ(t.payerCountText, c.payerCount);
     EXPECT_STREQ(t.recipientCountText, c.recipientCount);
     if (auto* button = qobject_cast<QPushButton*>(Control(CRecordView::kPayerCountId))) {
-        EXPECT_EQ(button->text(), QLatin1String(c.payerCount));
+        // The button's own caption where the form gives one.
+        EXPECT_EQ(button->text(),
+                  QLatin1String(t.payerCountCaption ? t.payerCountCaption : c.payerCount));
     }
     // Check and Potential Errors show only where no results box shows the report.
     for (int id : {CRecordView::kCheckId, CRecordView::kPotentialErrorsId}) {
@@ -576,7 +643,7 @@ TEST(StateMandatesNoticeTest, CountsThePayeesAfterImportAndAfterCancel) {
                                        QStringLiteral("0 - Alabama payee(s).")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FormViewsTableTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Forms, FormViewsTableTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ViewCase>& info) {
                              std::string name = GetFormName(info.param.formId);
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -23,12 +23,14 @@ using testing_support::ReadAll;
 
 namespace {
 
-const FormId kOneStepForms[] = {
-    FormId::F1097BTC, FormId::F1098,    FormId::F1098C,    FormId::F1098E,   FormId::F1098F,
-    FormId::F1098T,   FormId::F1099B,   FormId::F1099C,    FormId::F1099DIV, FormId::F1099INT,
-    FormId::F1099K,   FormId::F1099MISC, FormId::F1099NEC, FormId::F1099PATR, FormId::F1099R,
-    FormId::F1099S,   FormId::W2G,      FormId::F3921,     FormId::F3922,
-};
+// Every form whose record view runs a dropped workbook in one step.
+std::vector<FormId> OneStepFormIds() {
+    std::vector<FormId> forms;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (def->view && def->view->dropPolicy == DropPolicy::OneStep)
+            forms.push_back(def->info.id);
+    return forms;
+}
 
 // Forms whose results file is compared byte for byte with tests/fixtures/onestep (1099-S,
 // 3921 and 3922 are compared by the run's own test until their views exist).
@@ -154,7 +156,7 @@ TEST_P(OneStepForms, TwoPayerWorkbookGoesThroughTheWholeRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOneStepForm, OneStepForms, ::testing::ValuesIn(kOneStepForms),
+INSTANTIATE_TEST_SUITE_P(EveryOneStepForm, OneStepForms, ::testing::ValuesIn(OneStepFormIds()),
                          [](const ::testing::TestParamInfo<FormId>& info) {
                              std::string name = GetFormDefinition(info.param).info.longName;
                              for (char& c : name)

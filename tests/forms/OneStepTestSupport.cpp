@@ -140,7 +140,8 @@ QString WriteFormWorkbook(const FormDefinition& def, const QString& name,
 OneStepFixture::OneStepFixture(const FormDefinition& def)
     : m_def(def), m_clock(std::make_unique<ClockHolder>()) {
     // Each run starts on an empty FIRE root and without one-step settings: the tests of one
-    // process share the folders.
+    // process share the folders. Nor does it take the tax year an earlier run chose.
+    SetRunTaxYear(0);
     QDir(testing_support::FireRoot()).removeRecursively();
     QDir().mkpath(testing_support::FireRoot());
     QFile::remove(platform::JoinPath(testing_support::ProgramFolder(),

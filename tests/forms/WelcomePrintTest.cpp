@@ -38,9 +38,14 @@ TEST_F(WelcomePrint, PrintAsksForTheFormAndOpensItsOptions) {
     const forms::ScopedDialogRunner runner([&](QDialog& dialog) {
         ++shown;
         if (auto* notice = qobject_cast<CPrintNotice*>(&dialog)) {
-            for (int i = 0; i < notice->Forms()->count(); ++i)
+            int nec = -1;
+            for (int i = 0; i < notice->Forms()->count(); ++i) {
                 entries.push_back(notice->Forms()->item(i)->text());
-            notice->Forms()->setCurrentRow(13); // "1099-NEC"
+                if (entries.back() == QStringLiteral("1099-NEC"))
+                    nec = i;
+            }
+            EXPECT_GE(nec, 0);
+            notice->Forms()->setCurrentRow(nec);
             return notice->result();
         }
         if (auto* options = qobject_cast<CPrintTableDlg*>(&dialog))

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace import_test;
@@ -34,6 +36,7 @@ struct FormCase {
     Block block{};
     int variant = 0;
     bool plainNames = false;
+    std::set<int> unchecked{}; // fields whose text this case does not state
 };
 
 FixtureCell T(const char* column, std::string text) {
@@ -482,15 +485,97 @@ FormCase SecondRow(const FormCase& first) {
     return second;
 }
 
+// The common block as the form's sheet columns place it (columns A to O, the filer and
+// recipient names read in lines); none where the sheet has no such block.
+std::optional<Block> BlockOfSheet(FormId form) {
+    const XlFormLayout* sheet = GetXlFormLayout(form);
+    if (!sheet || sheet->columns.size() < 15)
+        return std::nullopt;
+    Block block{};
+    for (int i = 0; i < 15; ++i) {
+        const XlColumnSpec& column = sheet->columns[static_cast<size_t>(i)];
+        if (column.column != i)
+            return std::nullopt;
+        block.fields[i] = column.field;
+    }
+    const auto& columns = sheet->columns;
+    if (columns[2].reader != XlReader::NameLines || columns[8].reader != XlReader::Tin ||
+        columns[9].reader != XlReader::Tin)
+        return std::nullopt;
+    block.filerTinType = columns[8].tinTypeField;
+    block.recipientTinType = columns[9].tinTypeField;
+    return block;
+}
+
+// A form without a case of its own: the common block, the fields the sheet fixes, and a value
+// in each further column whose reader reads it plainly (amounts, check boxes, texts); the
+// fields of other columns are not stated.
+std::optional<FormCase> DerivedCase(FormId form) {
+    const std::optional<Block> block = BlockOfSheet(form);
+    if (!block)
+        return std::nullopt;
+    const XlFormLayout& sheet = *GetXlFormLayout(form);
+    FormCase c{form, sheet.fieldCount, {}, {}};
+    AddBlock(c, *block, 0);
+    for (const XlFixedField& fixed : sheet.fixed)
+        c.expected[fixed.field] = fixed.text;
+    for (size_t i = 15; i < sheet.columns.size(); ++i) {
+        const XlColumnSpec& column = sheet.columns[i];
+        if (column.field < 0 || c.expected.count(column.field))
+            continue;
+        const std::string letters = XlColumnName(column.column);
+        const bool plain = column.step == XlFieldStep::None;
+        if (column.reader == XlReader::Amount && plain) {
+            Add(c, N(letters.c_str(), 1234.5), column.field, "1234.50");
+        } else if (column.reader == XlReader::CheckBox &&
+                   (plain || column.step == XlFieldStep::IntegerText)) {
+            Add(c, T(letters.c_str(), "x"), column.field, "1");
+        } else if ((column.reader == XlReader::Text || column.reader == XlReader::OwnText) &&
+                   plain) {
+            Add(c, T(letters.c_str(), "Text " + letters), column.field, "Text " + letters);
+        } else {
+            c.unchecked.insert(column.field);
+        }
+    }
+    return c;
+}
+
+bool SameBlock(const Block& a, const Block& b) {
+    return std::equal(std::begin(a.fields), std::end(a.fields), std::begin(b.fields)) &&
+           a.filerTinType == b.filerTinType && a.recipientTinType == b.recipientTinType;
+}
+
 } // namespace
 
+// The cases written out by hand name their forms' blocks as the sheets place them.
+TEST(FormRecordTexts, HandCasesAgreeWithTheSheets) {
+    for (const FormCase& c : Cases()) {
+        if (!c.hasBlock)
+            continue;
+        const std::optional<Block> block = BlockOfSheet(c.form);
+        ASSERT_TRUE(block) << GetFormName(c.form);
+        EXPECT_TRUE(SameBlock(*block, c.block)) << GetFormName(c.form);
+    }
+}
+
 TEST(FormRecordTexts, EveryFormFromXlsAndXlsx) {
-    const std::vector<FormCase> cases = Cases();
+    std::vector<FormCase> cases = Cases();
     std::set<FormId> covered;
     for (const FormCase& c : cases)
         covered.insert(c.form);
     const std::vector<FormId> importable = GetImportableForms();
-    EXPECT_EQ(covered, std::set<FormId>(importable.begin(), importable.end()));
+    // Every hand case is of an importable form; a form without one is read through its block.
+    for (const FormId form : covered)
+        EXPECT_NE(std::find(importable.begin(), importable.end(), form), importable.end())
+            << GetFormName(form);
+    for (const FormId form : importable) {
+        if (covered.count(form))
+            continue;
+        std::optional<FormCase> derived = DerivedCase(form);
+        ASSERT_TRUE(derived) << GetFormName(form)
+                             << ": its sheet has no common block; give it a case of its own";
+        cases.push_back(std::move(*derived));
+    }
 
     for (const FormCase& c : cases) {
         std::vector<FormCase> rows = {c};
@@ -512,6 +597,8 @@ TEST(FormRecordTexts, EveryFormFromXlsAndXlsx) {
                 const RecordRow& row = result.rows[r];
                 ASSERT_EQ(static_cast<int>(row.size()), c.fieldCount) << label;
                 for (int f = 0; f < c.fieldCount; ++f) {
+                    if (rows[r].unchecked.count(f))
+                        continue;
                     const auto it = rows[r].expected.find(f);
                     EXPECT_EQ(row[f], it == rows[r].expected.end() ? std::string() : it->second)
                         << label << " row " << r + 1 << " field " << f;

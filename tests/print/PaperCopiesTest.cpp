@@ -34,12 +34,8 @@ struct RowCase {
 
 std::vector<RowCase> PrintedRows() {
     std::vector<RowCase> cases;
-    for (const char* form :
-         {"CAP", "DIV", "G", "H", "INT", "K", "MISC", "PATR", "R", "S", "W-2G", "NEC",
-          "1097-BTC", "1098", "1098-C", "1098-E", "1098-F", "1098-T", "A", "B", "C", "LTC",
-          "SA", "3921", "3922"}) {
-        const FormDefinition* definition = FindFormDefinition(form);
-        if (!definition || !definition->paper || !definition->printOptions)
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->paper || !definition->printOptions)
             continue;
         for (const CopyRowDef& row : definition->printOptions->rows) {
             PrintRunSettings run;

@@ -3,6 +3,7 @@
 #include "printoptions/Form1096Dialogs.h"
 #include "printoptions/MailingAddresses.h"
 #include "printoptions/PrintNotices.h"
+#include "printoptions/PrintOptionsModel.h"
 #include "printoptions/PrintService.h"
 #include "printoptions/PrintTableDlg.h"
 
@@ -167,8 +168,18 @@ TEST_F(PrintOptionsDialogs, MailingAddressesResetSaveAndOk) {
 
 TEST_F(PrintOptionsDialogs, PrintNoticeAnswersWithTheFormCode) {
     CPrintNotice notice(nullptr);
-    ASSERT_EQ(notice.Forms()->count(), 21);
-    notice.Forms()->setCurrentRow(13);
+    // One row a module, by the form's name; a choice answers with the form's code.
+    const auto& entries = PrintNoticeEntries();
+    ASSERT_EQ(notice.Forms()->count(), static_cast<int>(entries.size()));
+    int nec = -1;
+    for (int row = 0; row < notice.Forms()->count(); ++row) {
+        const QString text = notice.Forms()->item(row)->text();
+        EXPECT_EQ(text, QLatin1String(entries[static_cast<size_t>(row)].text));
+        if (text == QStringLiteral("1099-NEC"))
+            nec = row;
+    }
+    ASSERT_GE(nec, 0);
+    notice.Forms()->setCurrentRow(nec);
     EXPECT_EQ(notice.ChosenForm(), QStringLiteral("NEC"));
     EXPECT_EQ(notice.result(), QDialog::Accepted);
     CPrintNotice closed(nullptr);

@@ -19,7 +19,8 @@ using testing_support::WriteAll;
 
 // Each form's copy rows as the user reads them in its list: "1096" the Form 1096 row, "-" an
 // empty row; else the copy letter and how it prints: "1"/"2"/"3" forms a page, "i" one a page
-// with instructions, "o" one a page, "d" duplex.
+// with instructions, "o" one a page, "d" duplex. The program's forms as they stand; a form not
+// named here is read from its definition alone.
 const std::map<std::string, std::string> kRows = {
     {"1097-BTC", "1096 B2 Bi Bd C2"},
     {"1098-C", "1096 B1 Bi Bd C1 D1"},
@@ -56,6 +57,38 @@ std::vector<std::string> Tokens(const std::string& text) {
     return tokens;
 }
 
+// A row of a definition in the words of kRows.
+std::string RowToken(const CopyRowDef& row) {
+    if (row.pages == PageRule::Form1096)
+        return "1096";
+    if (!*row.code)
+        return "-";
+    std::string token = row.code;
+    if (row.duplex)
+        return token + "d";
+    if (row.withInstructions)
+        return token + "i";
+    if (row.onePerPage)
+        return token + "o";
+    switch (row.pages) {
+    case PageRule::TwoPerPage:
+        return token + "2";
+    case PageRule::ThreePerPage:
+        return token + "3";
+    case PageRule::OnePerPage:
+        return token + "1";
+    default:
+        return token + "?";
+    }
+}
+
+std::vector<std::string> RowTokens(const PrintOptionsFormDef& form) {
+    std::vector<std::string> tokens;
+    for (const CopyRowDef& row : form.rows)
+        tokens.push_back(RowToken(row));
+    return tokens;
+}
+
 RecordTable Records(const std::vector<int>& checks) {
     RecordTable rows;
     for (const int check : checks)
@@ -78,11 +111,13 @@ TEST(EveryFormsPrintOptions, EachFormHasItsRowsAndEveryPrintableFormIsListed) {
         SCOPED_TRACE(def->info.longName);
         EXPECT_STREQ(form.formName, def->info.longName);
         EXPECT_EQ(form.form, def->info.id);
-        ASSERT_TRUE(kRows.count(def->info.longName));
-        const std::vector<std::string> tokens = Tokens(kRows.at(def->info.longName));
-        ASSERT_EQ(form.rows.size(), tokens.size());
-        seen.insert(def->info.longName);
+        ASSERT_FALSE(form.rows.empty());
+        if (kRows.count(def->info.longName)) {
+            EXPECT_EQ(RowTokens(form), Tokens(kRows.at(def->info.longName)));
+            seen.insert(def->info.longName);
+        }
     }
+    // Every form named above has print options.
     EXPECT_EQ(seen.size(), kRows.size());
 }
 
@@ -94,7 +129,7 @@ TEST(EveryFormsPrintOptions, OkResultsAreFunctionsOfTheRowAndTheChecks) {
         {1, 1, 1, 1, 1}, {1, 0, 1, 0, 1}, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
     for (const FormDefinition* def : FormsWithOptions()) {
         const PrintOptionsFormDef& form = *def->printOptions;
-        const std::vector<std::string> tokens = Tokens(kRows.at(def->info.longName));
+        const std::vector<std::string> tokens = RowTokens(form);
         for (size_t row = 0; row < tokens.size(); ++row) {
             const std::string& t = tokens[row];
             for (const std::vector<int>& checks : selections) {
@@ -208,7 +243,15 @@ TEST(EveryFormsPrintOptions, ModeTextsPickEachFormsRows) {
         const int duplex = SelectCopyListIndex(form, "duplex");
         ASSERT_GE(duplex, 0);
         EXPECT_EQ(form.rows[static_cast<size_t>(duplex)].duplex, 1);
-        EXPECT_EQ(SelectCopyListIndex(form, "1096"), 0);
+        // Form 1096 is the first row where Form 1096 summarises the form; elsewhere a "1096"
+        // run finds no row that prints a copy.
+        const int form1096 = SelectCopyListIndex(form, "1096");
+        if (*def->info.code1096) {
+            ASSERT_EQ(form1096, 0);
+            EXPECT_EQ(form.rows[0].pages, PageRule::Form1096);
+        } else {
+            EXPECT_TRUE(form1096 < 0 || !RowNamesACopy(form, form1096)) << form1096;
+        }
         const int simplex = SelectCopyListIndex(form, "simplex");
         if (form.rows.size() > 2)
             EXPECT_EQ(form.rows[static_cast<size_t>(simplex)].withInstructions, 1);
@@ -218,36 +261,33 @@ TEST(EveryFormsPrintOptions, ModeTextsPickEachFormsRows) {
 }
 
 TEST(EveryFormsPrintOptions, YearListsFollowTheClockInTheirShape) {
-    struct Expect {
-        const char* initial;
-        const char* last;
-    };
-    const std::map<std::string, Expect> in2025 = {
-        {"1097-BTC", {"2025", "2020"}}, {"1098-C", {"2025", "2020"}}, {"1099-B", {"2025", "2020"}},
-        {"1099-C", {"2025", "2020"}},   {"1099-MISC", {"2025", "2019"}},
-        {"1099-NEC", {"2025", "2020"}}, {"1099-S", {"2025", "2020"}}, {"W-2G", {"2025", "2020"}},
-        {"1099-CAP", {"2025", "2020"}}, {"1099-LTC", {"2025", "2020"}},
-        {"1099-SA", {"2025", "2020"}}};
     for (const int year : {2025, 2031}) {
         const ScopedDateClock clock(QDateTime(QDate(year, 9, 11), QTime(10, 0)));
-        const int shift = year - 2025;
         for (const FormDefinition* def : FormsWithOptions()) {
             const PrintOptionsFormDef& form = *def->printOptions;
             SCOPED_TRACE(std::string(def->info.longName) + " in " + std::to_string(year));
             const std::vector<std::string> entries = YearListEntries(form);
-            const auto found = in2025.find(def->info.longName);
-            // Lists not named above run "2025" ... "2020" from index 0.
-            const Expect e = found != in2025.end() ? found->second : Expect{"2025", "2020"};
-            EXPECT_EQ(YearFromIndex(form, form.initialYear),
-                      std::to_string(std::stoi(e.initial) + shift));
-            EXPECT_EQ(entries.back(), std::to_string(std::stoi(e.last) + shift));
-            EXPECT_EQ(YearFromIndex(form, static_cast<int>(entries.size()) - 1), entries.back());
+            // Seven print years from next year, or six tax years from this one, unless the
+            // form says how many; this year's entry is chosen.
+            const bool printYears = form.years == YearList::PrintYears;
+            const int count = form.yearCount ? form.yearCount : printYears ? 7 : 6;
+            const int first = year + (printYears ? 1 : 0);
+            ASSERT_EQ(entries.size(), static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i)
+                EXPECT_EQ(entries[static_cast<size_t>(i)], std::to_string(first - i)) << i;
+            EXPECT_EQ(YearFromIndex(form, form.initialYear), std::to_string(year));
+            EXPECT_EQ(YearFromIndex(form, count - 1), entries.back());
             EXPECT_EQ(YearFromIndex(form, -1), entries.front());
             EXPECT_EQ(YearFromIndex(form, 99), entries.front());
-            EXPECT_EQ(entries.front(),
-                      std::to_string(year + (form.years == YearList::PrintYears ? 1 : 0)));
         }
     }
+    // The lists as the user sees them in 2025: 1099-MISC reaches back to 2019.
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    EXPECT_EQ(YearListEntries(*FindPrintOptionsForm("MISC")).back(), "2019");
+    EXPECT_EQ(YearListEntries(*FindPrintOptionsForm("NEC")),
+              (std::vector<std::string>{"2026", "2025", "2024", "2023", "2022", "2021", "2020"}));
+    EXPECT_EQ(YearListEntries(*FindPrintOptionsForm("1098")),
+              (std::vector<std::string>{"2025", "2024", "2023", "2022", "2021", "2020"}));
 }
 
 TEST(EveryFormsPrintOptions, OffsetFilesFallBackLineByLine) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 using testing_support::ReadAll;
@@ -179,10 +182,15 @@ TEST(PrintOptionsFiles, NoticeEntriesAndSaveNotice) {
         EXPECT_STREQ(entries[k++].code, def->info.shortCode);
     }
     ASSERT_EQ(entries.size(), k);
-    ASSERT_GE(entries.size(), 21u);
-    EXPECT_STREQ(entries[13].text, "1099-NEC");
-    EXPECT_STREQ(entries[13].code, "NEC");
-    EXPECT_STREQ(entries[20].code, "W-2G");
+    // The modules as the user knows them: W-2G answers with its name; forms printed from
+    // elsewhere or not at all are no module.
+    std::map<std::string, std::string> codes;
+    for (const PrintNoticeEntry& entry : entries)
+        codes[entry.text] = entry.code;
+    EXPECT_EQ(codes["1099-NEC"], "NEC");
+    EXPECT_EQ(codes["W-2G"], "W-2G");
+    for (const char* absent : {"1098-C", "1099-A", "1099-CAP", "1099-H", "1099-LTC", "1099-Q"})
+        EXPECT_EQ(codes.count(absent), 0u) << absent;
     ASSERT_TRUE(SaveNoticeChoice(true));
     EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("save notice.txt"))), QByteArray("1\r\n"));
 }

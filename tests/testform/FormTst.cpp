@@ -126,6 +126,10 @@ const PrintOptionsFormDef& PrintOptions() {
             OnePerPage("Copy C (1 per page)", "C"),
             OnePerPage("Copy 2 (1 per page)", "2"),
         },
+        // No Form 1096 row: Form 1096 has no box for the form.
+        .simplexRow = 1,
+        .duplexRow = 2,
+        .form1096Row = -1,
     });
     return kOptions;
 }

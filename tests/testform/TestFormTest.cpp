@@ -82,8 +82,14 @@ TEST(TestForm, JoinsTheRegistriesUnderItsOwnNames) {
     EXPECT_EQ(GetFormFieldCount(kTestFormId), Tst().info.fieldsPerRecord);
     ASSERT_NE(GetXlFormLayout(kTestFormId), nullptr);
     EXPECT_EQ(FireTypeOfReturnToFormName("TT"), "1099-TST");
-    // The registries are read now: a late form is refused, not half added.
-    static const FormDefinition kLate{.info = {.id = static_cast<FormId>(21),
+    // The registries are read now: a late form is refused, not half added, in a slot no form
+    // holds (or, where every slot is held, in the test form's own).
+    int freeSlot = -1;
+    for (int slot = 1; slot < kFormCount && freeSlot < 0; ++slot)
+        if (!FormIdFromIndex(slot))
+            freeSlot = slot;
+    const int lateSlot = freeSlot >= 0 ? freeSlot : ToFormIndex(kTestFormId);
+    static const FormDefinition kLate{.info = {.id = static_cast<FormId>(lateSlot),
                                                .longName = "LATE",
                                                .shortCode = "LATE",
                                                .fireTypeOfReturn = "",
@@ -92,7 +98,11 @@ TEST(TestForm, JoinsTheRegistriesUnderItsOwnNames) {
                                                .commandId = 33091,
                                                .fieldsPerRecord = 30}};
     EXPECT_FALSE(RegisterFormDefinition(kLate));
-    EXPECT_FALSE(FormIdFromIndex(21));
+    EXPECT_EQ(FindFormDefinition("LATE"), nullptr);
+    if (freeSlot >= 0) {
+        EXPECT_FALSE(FormIdFromIndex(freeSlot));
+    }
+    EXPECT_EQ(FormIdFromIndex(ToFormIndex(kTestFormId)), kTestFormId);
     EXPECT_FALSE(layout::RegisterFormLayout(FormTstRecordLayout()));
     EXPECT_FALSE(RegisterXlFormLayout(&FormTstSheetLayout));
 }
@@ -287,11 +297,10 @@ TEST(TestForm, CopyBPdfShowsTheFormsFaceAndValues) {
         << pdf.toStdString();
     testing_support::SaveArtifact(QStringLiteral("pdf"), QStringLiteral("1099-TST-copy-b.pdf"),
                                   pdf);
-    // The mailing page, then the copy with the instructions on its back.
-    ASSERT_EQ(print_test::PdfPageCount(pdf), 2);
-    EXPECT_NE(print_test::PdfPageText(pdf, 0).find("Maria Gomez 9 Elm Rd Phoenix, AZ 85001"),
-              std::string::npos);
-    const std::string text = " " + print_test::PdfPageText(pdf, 1) + " ";
+    // Simplex: the copy with its instructions below it, one page.
+    ASSERT_EQ(print_test::PdfPageCount(pdf), 1);
+    const std::string text = " " + print_test::PdfPageText(pdf, 0) + " ";
+    EXPECT_NE(text.find("Maria Gomez 9 Elm Rd Phoenix, AZ 85001"), std::string::npos) << text;
     for (const char* shown : {" 1099-TST ", " Test Form ", " Payments ", " Copy B ",
                               " Instructions for Recipient ", " Northwind Traders ",
                               " Maria Gomez ", " AC-001 ", " 1250.00 ", " 300.00 "})

@@ -223,6 +223,11 @@ TEST(Face1096, BoxCodesAgreeWithTheFormDefinitions) {
     for (const FormDefinition* def : AllFormDefinitions()) {
         if (std::string(def->info.code1096).empty())
             continue;
+        // The box that prints the form's code is the one named after the form.
+        const int box = Form1096TypeBoxOf(def->info.code1096);
+        ASSERT_GE(box, 0) << def->info.longName << ": code " << def->info.code1096
+                          << " is no box of Form 1096's box 6 (src/formdefs/1096/Face1096.cpp)";
+        EXPECT_STREQ(Form1096TypeBoxes()[static_cast<size_t>(box)].formName, def->info.longName);
         EXPECT_EQ(codes[def->info.longName], def->info.code1096) << def->info.longName;
         EXPECT_EQ(Form1096TypeBoxOf(def->info.shortCode), Form1096TypeBoxOf(def->info.longName))
             << def->info.shortCode;
