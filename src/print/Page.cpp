@@ -147,7 +147,7 @@ double CPage::PrintPlainInches(double row, double column, int flags, int size,
     return ToInches(Print(rowUnits, columnUnits, flags, size, text), kVertRes);
 }
 
-double CPage::MeasureTextHeightInches(int size, const std::string& text) {
+PrintRect CPage::MeasureTextRect(int size, const std::string& text) {
     SaveState();
     m_state.text = text;
     if (size > 0)
@@ -158,25 +158,19 @@ double CPage::MeasureTextHeightInches(int size, const std::string& text) {
     m_state.right = 0;
     m_state.bottom = 0;
     m_printer.MeasureText(m_state, m_lineSpacing);
-    const int height = m_state.lastRect.bottom - m_state.lastRect.top;
+    const PrintRect rect = m_state.lastRect;
     RestoreState();
-    return ToInches(height, kVertRes);
+    return rect;
+}
+
+double CPage::MeasureTextHeightInches(int size, const std::string& text) {
+    const PrintRect rect = MeasureTextRect(size, text);
+    return ToInches(rect.bottom - rect.top, kVertRes);
 }
 
 double CPage::MeasureTextWidthInches(int size, const std::string& text) {
-    SaveState();
-    m_state.text = text;
-    if (size > 0)
-        m_state.pointSize = size;
-    m_state.flags = 0;
-    m_state.left = 0;
-    m_state.top = 0;
-    m_state.right = 0;
-    m_state.bottom = 0;
-    m_printer.MeasureText(m_state, m_lineSpacing);
-    const int width = m_state.lastRect.right - m_state.lastRect.left;
-    RestoreState();
-    return ToInches(width, kHorzRes);
+    const PrintRect rect = MeasureTextRect(size, text);
+    return ToInches(rect.right - rect.left, kHorzRes);
 }
 
 double CPage::PrintInches(double row, double column, int flags, int size, const std::string& text) {

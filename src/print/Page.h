@@ -199,6 +199,8 @@ public:
     int Orientation() const { return m_orientation; }
 
 private:
+    // The rectangle a plain text at `size` points takes as Print lays it out.
+    PrintRect MeasureTextRect(int size, const std::string& text);
     int LineSpacingExtra() const;
     std::string ProviderText(void* data, bool* has) const;
     double RegionText(CPrintRegion* region, double row, double column, int flags, int size,
