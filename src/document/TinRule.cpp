@@ -43,6 +43,14 @@ bool HasLetterOrSpace(std::string_view text) {
     return false;
 }
 
+std::string NormalizeTin(std::string_view text) {
+    std::string tin;
+    for (const char c : text)
+        if (c != '-' && c != ' ')
+            tin.push_back(c);
+    return tin.empty() ? std::string(9, ' ') : tin;
+}
+
 int ClassifyTin(std::string_view tin) {
     const std::string_view trimmed = Trim(tin);
     int result = kTinGood;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The one rule for a taxpayer identification number, shared by the import results, the
-// potential-errors report and the review of the electronic file.
+// potential-errors report, the electronic file and its review, and the Form 1096 summary.
 enum TinClass { kTinGood = 0, kTinWrongLength = 1, kTinLetterOrSpace = 2, kTinImpossible = 3 };
 
 // Length of the text without its hyphens.
@@ -11,3 +12,6 @@ int CountTinDigits(std::string_view text);
 bool HasLetterOrSpace(std::string_view text);
 // The text is trimmed first; a later finding overrides an earlier one.
 int ClassifyTin(std::string_view tin);
+// The TIN as the electronic file writes it and tells payers apart by: hyphens and blanks
+// removed; nine blanks when nothing is left.
+std::string NormalizeTin(std::string_view text);

@@ -1,6 +1,7 @@
 #include "fire/FireFileWriter.h"
 
 #include "document/FunctionsCommon.h"
+#include "document/TinRule.h"
 #include "document/FunctionsStates.h"
 #include "document/StoreRecords.h"
 #include "entry/RecordLayout.h"

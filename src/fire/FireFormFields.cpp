@@ -1,6 +1,7 @@
 #include "fire/FireFormFields.h"
 
 #include "document/FunctionsCommon.h"
+#include "document/TinRule.h"
 #include "fire/FireAscii.h"
 #include "fire/FireFormat.h"
 #include "platform/Numbers.h"

@@ -115,11 +115,6 @@ std::string StripPhoneNumber(std::string_view text) {
     return RemoveChars(text, "- ()xX");
 }
 
-std::string NormalizeTin(std::string_view text) {
-    std::string tin = RemoveChars(text, "- ");
-    return tin.empty() ? MakeBlanks(9) : tin;
-}
-
 bool IsNineDigits(std::string_view text) {
     return text.size() == 9 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -27,8 +27,6 @@ std::string RemoveHyphens(std::string_view text);
 std::string RemoveBlanks(std::string_view text);
 // Drops "-", blanks, "(", ")", "x" and "X".
 std::string StripPhoneNumber(std::string_view text);
-// Hyphens and blanks removed; nine blanks when nothing is left.
-std::string NormalizeTin(std::string_view text);
 bool IsNineDigits(std::string_view text);
 
 // The payment-year choice: 0 the newest tax year, each higher one the year before (up to 5);

@@ -4,6 +4,7 @@
 #include "document/FunctionsCommon.h"
 #include "document/PanelwrightDoc.h"
 #include "document/StoreRecords.h"
+#include "document/TinRule.h"
 #include "document/ViewData.h"
 #include "controls/AmountText.h"
 #include "entry/RecordLayout.h"
@@ -86,20 +87,30 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName,
         if (!skipped[static_cast<size_t>(row)])
             counted.push_back(row);
 
+    // A payer ends where the TIN, read as the electronic file reads it, changes; the row
+    // shows the TIN as the payer's first record has it.
+    auto payerOf = [&](size_t at) {
+        return NormalizeTin(records.CellView(counted[at], groupField));
+    };
     int count = 0;
     double total1 = 0.0;
     double total2 = 0.0;
+    int firstRow = 0;
+    std::string payer = counted.empty() ? std::string() : payerOf(0);
     for (size_t at = 0; at < counted.size(); ++at) {
         const int row = counted[at];
-        const bool groupEnds = at + 1 == counted.size() ||
-                               records.CellView(row, groupField) !=
-                                   records.CellView(counted[at + 1], groupField);
+        if (count == 0)
+            firstRow = row;
+        std::string nextPayer = at + 1 < counted.size() ? payerOf(at + 1) : std::string();
+        const bool groupEnds = at + 1 == counted.size() || nextPayer != payer;
         ++count;
         total1 += addAmounts(row, definition.withheld1096);
         total2 += addAmounts(row, definition.reported1096);
+        payer = std::move(nextPayer);
         if (groupEnds) {
             for (const int field : texts)
                 result.push_back(field == layout::kNoField ? std::string()
+                                 : field == groupField     ? records.Cell(firstRow, field)
                                                            : records.Cell(row, field));
             result.push_back(platform::FormatInt(count));
             result.push_back(platform::FormatFixed2(total1));

@@ -1,6 +1,7 @@
 // The field formatters, indicators and codes of the electronic file.
 #include "../support/TestSupport.h"
 #include "document/FunctionsDate.h"
+#include "document/TinRule.h"
 #include "fire/FireFormat.h"
 #include "fire/FireStates.h"
 #include "platform/Ui.h"

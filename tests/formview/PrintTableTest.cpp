@@ -159,6 +159,29 @@ TEST_F(PrintTableTest, LeftOutRecordsCountNowhereAndSplitNoPayer) {
     EXPECT_EQ(GetPrintTableRowCount("NEC", {1}), 1);
 }
 
+// A payer is its TIN as the electronic file reads it: hyphens and blanks typed in one record
+// and not in the next split no payer. The row shows the TIN as the payer's first record has it.
+TEST_F(PrintTableTest, OnePayerTinTypedTwoWaysGivesOneRow) {
+    Store(FormId::F1099NEC,
+          {Record(FormId::F1099NEC, "Acme", "27-1234567", {{16, "100.00"}, {17, "10.00"}}),
+           Record(FormId::F1099NEC, "Acme", "271234567", {{16, "200.00"}, {17, "20.00"}}),
+           Record(FormId::F1099NEC, "Acme", "27 1234567", {{16, "300.00"}, {17, "30.00"}}),
+           Record(FormId::F1099NEC, "Bolt", "271234568", {{16, "400.00"}, {17, "40.00"}}),
+           Record(FormId::F1099NEC, "Bolt", "27-1234568", {{16, "500.00"}, {17, "50.00"}}),
+           Record(FormId::F1099NEC, "Cole", "27-1234569", {{16, "600.00"}, {17, "60.00"}})});
+    const Texts expected = {
+        "Acme", "Acme street", "Acme city", "13", "60601", "555-0100", "27-1234567", "3", "60.00", "600.00",
+        "Bolt", "Bolt street", "Bolt city", "13", "60601", "555-0100", "271234568",  "2", "90.00", "900.00",
+        "Cole", "Cole street", "Cole city", "13", "60601", "555-0100", "27-1234569", "1", "60.00", "600.00",
+    };
+    EXPECT_EQ(BuildPrintTableTexts("1099-NEC"), expected);
+    EXPECT_EQ(GetPrintTableRowCount("NEC"), 3);
+    EXPECT_EQ(GetPrintTableRow("NEC", 1), Texts(expected.begin() + 10, expected.begin() + 20));
+    // Left-out records join the runs around them by the same rule.
+    EXPECT_EQ(GetPrintTableRowCount("NEC", {2}), 3);
+    EXPECT_EQ(GetPrintTableRow("NEC", 0, {0})[6], "271234567");
+}
+
 TEST_F(PrintTableTest, NamesAreExact) {
     Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "Acme", "11")});
     for (const char* name : {"nec", "1099-H", "1096", "", "1099-nec"})
