@@ -130,6 +130,19 @@ TEST(FormQuirks, Int) {
     ASSERT_NE(shows, nullptr);
     EXPECT_NEAR(shows->top, box4->top, kEps);
     EXPECT_GT(shows->left, box4->left);
+    // Box 4 (federal income tax withheld) stands in a heavy outline on Copy B alone.
+    const PdfFormLayout& form = *FindPdfFormLayout("INT");
+    for (const char* copy : {"B", "C", "1", "2"}) {
+        RecordingCanvas face;
+        PdfDrawFormFace(form.face(), face, form.faceTop, copy, "2025");
+        int heavy = 0, thin = 0;
+        for (const auto& call : face.Calls())
+            if (call.kind == Kind::Box && std::fabs(call.top - form.faceTop - 2.14f) < kEps &&
+                std::fabs(call.left - 3.66f) < kEps && std::fabs(call.right - 5.21f) < kEps)
+                ++(call.lineWidth > 1.5f ? heavy : thin);
+        EXPECT_EQ(heavy, std::string(copy) == "B" ? 1 : 0) << "Copy " << copy;
+        EXPECT_EQ(thin, 1) << "Copy " << copy;
+    }
 }
 
 TEST(FormQuirks, S) {

@@ -235,10 +235,10 @@ constexpr FillItem kFill[] = {
 };
 
 constexpr InstructionLine kInstructions[] = {
-    {0.25f, 0.50f, true, "Recipient's taxpayer identification number."},
-    {0.25f, 2.70f, false, "For your protection, this"},
-    {0.36f, 0.50f, false, "form may show only the last four digits of your TIN (SSN, ITIN, ATIN, or"},
-    {0.47f, 0.50f, false, "EIN). However, the issuer has reported your complete TIN to the IRS."},
+    {0.25f, 0.50f, true, "Recipient's taxpayer identification number (TIN)."},
+    {0.25f, 3.28f, false, "For your"},
+    {0.36f, 0.50f, false, "protection, this form may show only the last four digits of your TIN (SSN, ITIN,"},
+    {0.47f, 0.50f, false, "ATIN, or EIN). However, the issuer has reported your complete TIN to the IRS."},
     {0.60f, 0.50f, true, "Account number."},
     {0.60f, 1.40f, false, "May show an account or other unique"},
     {0.71f, 0.50f, false, "number the payer assigned to distinguish your account."},

@@ -72,7 +72,8 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(1.67f, 3.81f, "Interest on U.S. Savings Bonds and Treasury obligations"),
     Dollar(1.90f, 3.76f),
     FaceBox(2.14f, 3.66f, 2.48f, 5.21f),
-    FaceBox(2.14f, 3.66f, 2.48f, 5.21f, 2),
+    // The heavy outline marks the tax withheld on the recipient's Copy B only.
+    OnCopies(FaceBox(2.14f, 3.66f, 2.48f, 5.21f, 2), "B"),
     FaceBold(2.16f, 3.71f, "4"),
     FaceText(2.16f, 3.81f, "Federal income tax withheld"),
     Dollar(2.30f, 3.76f),
