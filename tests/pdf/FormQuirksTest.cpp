@@ -244,6 +244,18 @@ TEST(FormQuirks, InstructionsOfOneRevisionForTheTaxYear) {
           "4. $2,000 or more in gambling winnings (except winnings", "Future developments."},
          {"1. $1,200 or more in gambling", "2. $1,500 or more in winnings (reduced by the",
           "4. $600 or more in gambling winnings (except winnings"}},
+        {"DIV", "2025",
+         {"Recipient's taxpayer identification number (TIN).",
+          "the 28% Rate Gain Worksheet in the Instructions for Schedule D (Form 1040).",
+          "on this Form 1099 to satisfy its account reporting requirement under chapter 4 of",
+          "Information Returns."},
+         {"Recipient's taxpayer identification number.", "Rate Gain Worksheet in the Instructions "
+          "for Schedule D (Form 1040).", "Future developments."}},
+        {"INT", "2025",
+         {"Nominees.", "return to show amounts owned by the other spouse.", "Future developments.",
+          "www.irs.gov/Form1099INT.", "Free File Program.",
+          "tax preparation, e-filing, and direct deposit or payment options."},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.job) + " " + c.taxYear);
