@@ -89,8 +89,8 @@ bool HoldsAmount(FormId formId, int field) {
         for (const FireAmountSpec& amount : def.fire->amounts)
             if (amount.field == field)
                 return true;
-        for (const FireFieldSpec& spec : def.fire->formFields)
-            if (spec.kind == FireFieldKind::Amount && spec.field == field)
+        for (const FireFieldSpec& formField : def.fire->formFields)
+            if (formField.kind == FireFieldKind::Amount && formField.field == field)
                 return true;
     }
     for (const std::span<const int> totals : {def.withheld1096, def.reported1096})

@@ -376,9 +376,9 @@ std::set<int> AmountBoxes(FormId formId) {
     if (def.fire) {
         for (const FireAmountSpec& amount : def.fire->amounts)
             amounts.insert(amount.field);
-        for (const FireFieldSpec& spec : def.fire->formFields)
-            if (spec.kind == FireFieldKind::Amount)
-                amounts.insert(spec.field);
+        for (const FireFieldSpec& formField : def.fire->formFields)
+            if (formField.kind == FireFieldKind::Amount)
+                amounts.insert(formField.field);
     }
     if (def.face)
         for (const FillItem& item : def.face().fill)
