@@ -256,6 +256,10 @@ TEST(FormQuirks, InstructionsOfOneRevisionForTheTaxYear) {
           "www.irs.gov/Form1099INT.", "Free File Program.",
           "tax preparation, e-filing, and direct deposit or payment options."},
          {}},
+        {"1098-T", "2025",
+         {"Future developments.", "published, go to www.irs.gov/Form1098T.", "FreeFile.",
+          "federal tax preparation, e-filing, and direct deposit or payment options."},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.job) + " " + c.taxYear);

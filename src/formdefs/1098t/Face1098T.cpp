@@ -229,6 +229,13 @@ constexpr InstructionLine kInstructions[] = {
     {2.99f, 4.25f, false, "related expenses made by an insurer. The amount of reimbursements or refunds for the"},
     {3.09f, 4.25f, false, "calendar year may reduce the amount of any education credit you can claim"},
     {3.19f, 4.25f, false, "for the year (may result in an increase in tax liability for the year of the refund)."},
+    {3.31f, 4.25f, true, "Future developments."},
+    {3.31f, 5.30f, false, "For the latest information about developments related to"},
+    {3.41f, 4.25f, false, "Form 1098-T and its instructions, such as legislation enacted after they were"},
+    {3.51f, 4.25f, false, "published, go to www.irs.gov/Form1098T."},
+    {3.63f, 4.25f, true, "FreeFile."},
+    {3.63f, 4.72f, false, "Go to www.irs.gov/FreeFile to see if you qualify for no-cost online"},
+    {3.73f, 4.25f, false, "federal tax preparation, e-filing, and direct deposit or payment options."},
 };
 // clang-format on
 
