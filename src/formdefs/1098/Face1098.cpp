@@ -288,6 +288,10 @@ constexpr InstructionLine kInstructions[] = {
     {4.24f, 4.30f, true, "Box 11."},
     {4.24f, 4.70f, false, "If the recipient/lender acquired the loan in the calendar year,"},
     {4.36f, 4.30f, false, "shows the date of acquisition."},
+    {4.51f, 4.30f, true, "Future developments."},
+    {4.51f, 5.42f, false, "For the latest information about developments"},
+    {4.63f, 4.30f, false, "related to Form 1098 and its instructions, such as legislation enacted"},
+    {4.75f, 4.30f, false, "after they were published, go to www.irs.gov/Form1098."},
 };
 // clang-format on
 
