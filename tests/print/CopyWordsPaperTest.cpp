@@ -180,16 +180,9 @@ TEST_P(CopyWordsPaper, NoWordOverAnotherOrCrossedByARuleInEveryCopyRow) {
                                                           pdf_test::FixtureCodes(module.form()));
         print_test::StoreRecords(m_doc, module.form(), {record, record, record});
         for (const CopyRowDef& row : definition.printOptions->rows) {
+            if (!print_test::PrintsCopies(module, row))
+                continue;
             const std::string copy = row.code;
-            if (copy.empty() || row.pages == PageRule::Form1096 || row.pages == PageRule::None)
-                continue;
-            PrintRunSettings run;
-            run.copy = CopyFromCode(copy);
-            run.withInstructions = row.withInstructions;
-            run.duplex = row.duplex;
-            run.onePerPage = row.onePerPage;
-            if (!module.hasCopy({run, run.entries}))
-                continue;
             const std::string what = form + " " + row.text;
             SCOPED_TRACE(row.text);
             PrintChoices c;

@@ -126,16 +126,9 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
             const TableRecords records(table, g_formFieldCount[module.form()]);
             const std::string which = checked == 0 ? "" : " longest";
             for (const CopyRowDef& row : definition->printOptions->rows) {
+                if (!print_test::PrintsCopies(module, row))
+                    continue;
                 const std::string copy = row.code;
-                if (copy.empty() || row.pages == PageRule::Form1096 || row.pages == PageRule::None)
-                    continue;
-                PrintRunSettings run;
-                run.copy = CopyFromCode(copy);
-                run.withInstructions = row.withInstructions;
-                run.duplex = row.duplex;
-                run.onePerPage = row.onePerPage;
-                if (!module.hasCopy({run, run.entries}))
-                    continue;
                 const std::string name = "defaults-" + form + which + "-" + row.text;
                 SCOPED_TRACE(row.text);
                 PrintChoices c;

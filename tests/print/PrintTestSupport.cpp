@@ -6,7 +6,10 @@
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
+#include "formdefs/PrintCopy.h"
+#include "formdefs/PrintOptionsDef.h"
 #include "print/Page.h"
+#include "print/PaperModule.h"
 
 #include <QDir>
 #include <QMarginsF>
@@ -89,6 +92,18 @@ void StoreRecords(CPanelwrightDoc& doc, FormId formId,
     int index = 0;
     RecordTable table(records.begin(), records.end());
     StoreRecordTable(*doc.GetViewData(formId), index, table, g_formFieldCount[formId]);
+}
+
+bool PrintsCopies(const PaperModule& module, const CopyRowDef& row) {
+    if (std::string(row.code).empty() || row.pages == PageRule::Form1096 ||
+        row.pages == PageRule::None)
+        return false;
+    PrintRunSettings run;
+    run.copy = CopyFromCode(row.code);
+    run.withInstructions = row.withInstructions;
+    run.duplex = row.duplex;
+    run.onePerPage = row.onePerPage;
+    return module.hasCopy({run, run.entries});
 }
 
 } // namespace print_test

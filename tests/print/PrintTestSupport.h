@@ -11,6 +11,8 @@
 
 class CPanelwrightDoc;
 class CPage;
+struct CopyRowDef;
+struct PaperModule;
 
 namespace print_test {
 
@@ -29,5 +31,9 @@ std::vector<std::string> NecRecord(const std::string& recipient, const std::stri
 // Stores the records in the form's store of the document.
 void StoreRecords(CPanelwrightDoc& doc, FormId formId,
                   const std::vector<std::vector<std::string>>& records);
+
+// Whether a row of the form's print list prints the form's copies with this module (not Form
+// 1096, not a row without pages, not a copy the module does not draw).
+bool PrintsCopies(const PaperModule& module, const CopyRowDef& row);
 
 } // namespace print_test
