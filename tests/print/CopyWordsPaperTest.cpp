@@ -182,30 +182,11 @@ TEST_P(CopyWordsPaper, NoWordOverAnotherOrCrossedByARuleInEveryCopyRow) {
         for (const CopyRowDef& row : definition.printOptions->rows) {
             if (!print_test::PrintsCopies(module, row))
                 continue;
-            const std::string copy = row.code;
             const std::string what = form + " " + row.text;
             SCOPED_TRACE(row.text);
-            PrintChoices c;
-            c.form = FormIdFromName(form);
-            c.copy = CopyFromCode(copy);
-            c.taxYear = "2025";
-            c.withInstructions = row.withInstructions;
-            c.duplex = row.duplex;
-            c.onePerPage = row.onePerPage;
-            c.maskTin = row.maskTins;
-            c.pageCount = row.duplex ? 2 : 1;
-            c.leftOffset = offsets[0];
-            double tops[3] = {offsets[1], offsets[1], offsets[1]};
-            for (size_t i = 2; i < offsets.size() && i < 4; ++i)
-                tops[i - 1] = offsets[i];
-            c.topOffset1 = tops[0];
-            c.topOffset2 = tops[1];
-            c.topOffset3 = tops[2];
-            std::string safe = "longest-" + form + "-" + row.text;
-            std::replace_if(
-                safe.begin(), safe.end(),
-                [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)) && ch != '-'; },
-                '_');
+            PrintChoices c = print_test::RowChoices(FormIdFromName(form), row, offsets);
+            const double tops[3] = {c.topOffset1, c.topOffset2, c.topOffset3};
+            const std::string safe = print_test::SafeName("longest-" + form + "-" + row.text);
             const int side = row.duplex ? 1 : 0;
             c.entries = row.duplex ? "111111" : "111";
             const QString pagePdf = print_test::RenderRun(c, QString::fromStdString(safe));

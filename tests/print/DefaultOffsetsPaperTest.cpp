@@ -131,30 +131,10 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
                 const std::string copy = row.code;
                 const std::string name = "defaults-" + form + which + "-" + row.text;
                 SCOPED_TRACE(row.text);
-                PrintChoices c;
-                c.form = FormIdFromName(form);
-                c.copy = CopyFromCode(copy);
-                c.taxYear = "2025";
-                c.withInstructions = row.withInstructions;
-                c.duplex = row.duplex;
-                c.onePerPage = row.onePerPage;
-                c.maskTin = row.maskTins;
+                PrintChoices c = print_test::RowChoices(FormIdFromName(form), row, offsets);
                 c.entries = row.duplex ? "111111" : "111";
-                c.pageCount = row.duplex ? 2 : 1;
-                c.leftOffset = offsets[0];
-                double tops[3] = {offsets[1], offsets[1], offsets[1]};
-                for (size_t i = 2; i < offsets.size() && i < 4; ++i)
-                    tops[i - 1] = offsets[i];
-                c.topOffset1 = tops[0];
-                c.topOffset2 = tops[1];
-                c.topOffset3 = tops[2];
-                std::string safe = name;
-                std::replace_if(
-                    safe.begin(), safe.end(),
-                    [](char ch) {
-                        return !std::isalnum(static_cast<unsigned char>(ch)) && ch != '-';
-                    },
-                    '_');
+                const double tops[3] = {c.topOffset1, c.topOffset2, c.topOffset3};
+                const std::string safe = print_test::SafeName(name);
                 const QString pdf = print_test::RenderRun(c, QString::fromStdString(safe));
                 const auto words = print_test::ReadPdfWords(pdf, row.duplex ? 1 : 0);
                 const std::optional<Anchor> anchor = FindAnchor(face, copy, safe);

@@ -18,6 +18,9 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+#include <cctype>
+
 namespace print_test {
 
 QString RenderRun(const PrintChoices& choices, const QString& name) {
@@ -104,6 +107,34 @@ bool PrintsCopies(const PaperModule& module, const CopyRowDef& row) {
     run.duplex = row.duplex;
     run.onePerPage = row.onePerPage;
     return module.hasCopy({run, run.entries});
+}
+
+PrintChoices RowChoices(std::optional<FormId> formId, const CopyRowDef& row,
+                        const std::vector<double>& offsets) {
+    PrintChoices c;
+    c.form = formId;
+    c.copy = CopyFromCode(row.code);
+    c.taxYear = "2025";
+    c.withInstructions = row.withInstructions;
+    c.duplex = row.duplex;
+    c.onePerPage = row.onePerPage;
+    c.maskTin = row.maskTins;
+    c.pageCount = row.duplex ? 2 : 1;
+    c.leftOffset = offsets.at(0);
+    double tops[3] = {offsets.at(1), offsets.at(1), offsets.at(1)};
+    for (size_t i = 2; i < offsets.size() && i < 4; ++i)
+        tops[i - 1] = offsets[i];
+    c.topOffset1 = tops[0];
+    c.topOffset2 = tops[1];
+    c.topOffset3 = tops[2];
+    return c;
+}
+
+std::string SafeName(std::string name) {
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)) && ch != '-'; }, '_');
+    return name;
 }
 
 } // namespace print_test

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -35,5 +36,14 @@ void StoreRecords(CPanelwrightDoc& doc, FormId formId,
 // Whether a row of the form's print list prints the form's copies with this module (not Form
 // 1096, not a row without pages, not a copy the module does not draw).
 bool PrintsCopies(const PaperModule& module, const CopyRowDef& row);
+
+// The choices of a print of that row as the dialog makes them for tax year 2025, from the data
+// offsets as the dialog holds them (left, then one top per face; a missing top repeats the
+// first). The records to print (`entries`) are the caller's.
+PrintChoices RowChoices(std::optional<FormId> formId, const CopyRowDef& row,
+                        const std::vector<double>& offsets);
+
+// `name` with every character but letters, digits and "-" made "_", for an artifact's name.
+std::string SafeName(std::string name);
 
 } // namespace print_test
