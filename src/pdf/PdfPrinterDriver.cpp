@@ -86,9 +86,12 @@ bool EncryptPdfFile(const QString& path, const std::string& ownerPassword,
                     const std::string& userPassword, QString* error) {
     const QString temporary = path + QStringLiteral(".encrypting");
     try {
+        // qpdf keeps the raw name pointers it is given, so the encoded names must outlive it.
+        const QByteArray inputName = QFile::encodeName(path);
+        const QByteArray outputName = QFile::encodeName(temporary);
         QPDF pdf;
-        pdf.processFile(QFile::encodeName(path).constData());
-        QPDFWriter writer(pdf, QFile::encodeName(temporary).constData());
+        pdf.processFile(inputName.constData());
+        QPDFWriter writer(pdf, outputName.constData());
         writer.setR3EncryptionParametersInsecure(userPassword.c_str(), ownerPassword.c_str(), true,
                                                  true, true, true, true, true, qpdf_r3p_full);
         writer.write();

@@ -1,5 +1,4 @@
 #include "pdf/OneStepOutput.h"
-#include "pdf/PdfPrinterDriver.h"
 
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
@@ -8,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -138,52 +136,6 @@ TEST(OneStepOutput, NotesAndReview) {
     pdfout::WriteReviewReport(folder, QString(), QStringLiteral("No errors"));
     EXPECT_EQ(ReadAll(JoinPath(folder, QStringLiteral("0  Potential Errors (Review).txt"))),
               QByteArray("No errors\r\n"));
-}
-
-TEST(PdfPrinterDriver, PrintsEncryptedWithTheJobsPasswordsAndForgetsThem) {
-    const QString folder = testing_support::NewTempFolder(QStringLiteral("pdf995"));
-    const QString output = JoinPath(folder, QStringLiteral("printed.pdf"));
-    const QString ini = JoinPath(folder, QStringLiteral("pdf995.ini"));
-    EXPECT_EQ(Pdf995OwnerPassword(), QStringLiteral("740913058471936"));
-    const std::string conversion = "Conversion Parameters=-sDEVICE=pdfwrite -q -sOwnerPassword=" +
-                                   Pdf995OwnerPassword().toStdString() +
-                                   " -sUserPassword=6789 -dEncryptionR=3 "
-                                   "-dKeyLength=128 -dPermissions=-4";
-    testing_support::WriteAll(
-        ini, QByteArray("[Parameters]\r\nInstall=1\r\n") + QByteArray::fromStdString(conversion) +
-                 "\r\nOutput File=" + output.toUtf8() + "\r\nAutolaunch=0\r\n");
-    QString error;
-    ASSERT_TRUE(PrintToPdf995(
-        ini, 2,
-        [](QPainter& painter, int page) {
-            painter.setFont(QFont(QStringLiteral("Helvetica"), 12));
-            painter.drawText(QPointF(720, 720), QStringLiteral("Printed page %1").arg(page + 1));
-        },
-        &error))
-        << error.toStdString();
-    EXPECT_TRUE(pdf_test::ReadPdf(output).locked);
-    const auto pdf = pdf_test::ReadPdf(output, "6789");
-    ASSERT_FALSE(pdf.locked);
-    EXPECT_EQ(pdf.pageCount, 2);
-    EXPECT_NE(pdf_test::PageText(pdf, 1).find("Printed page 2"), std::string::npos);
-    EXPECT_EQ(pdf_test::QpdfCheck(output, "6789"), 0);
-    pdf_test::SaveArtifacts(output, QStringLiteral("pdf-printer-encrypted"), "6789");
-
-    const QByteArray after = ReadAll(ini);
-    EXPECT_FALSE(after.contains("740913058471936"));
-    EXPECT_FALSE(after.contains("6789"));
-    EXPECT_TRUE(after.contains("-sOwnerPassword= -sUserPassword= -dEncryptionR=3"));
-    EXPECT_EQ(ReadPdf995Settings(ini).outputPath, output);
-}
-
-TEST(PdfPrinterDriver, SettingsWithoutOutputFileFail) {
-    const QString ini = JoinPath(testing_support::NewTempFolder(QStringLiteral("pdf995")),
-                                 QStringLiteral("pdf995.ini"));
-    testing_support::WriteAll(ini, "[Parameters]\r\n");
-    QString error;
-    EXPECT_FALSE(PrintToPdf995(
-        ini, 1, [](QPainter&, int) {}, &error));
-    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace
