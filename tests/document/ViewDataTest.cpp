@@ -116,7 +116,8 @@ TEST_P(ViewDataEdits, EditsOfEveryKindReadBackLikePlainItems) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 8) % range;
     };
-    const auto [longest, ordered] = GetParam();
+    const unsigned longest = std::get<0>(GetParam());
+    const bool ordered = std::get<1>(GetParam());
     auto text = [&](int i) { return std::string(next(longest), static_cast<char>('a' + i % 26)); };
 
     if (ordered) {
