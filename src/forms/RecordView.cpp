@@ -32,8 +32,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <future>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -280,21 +278,10 @@ void CRecordView::LoadFromDocument() {
         RefreshList(static_cast<int>(m_records.size()));
     }
     // A new or opened document shows the checks of the records it holds, as an import does.
-    // The summary of a large table is built beside the checks: both only read the records.
-    std::future<RecordSummary> summary;
-    if (static_cast<int>(m_records.size()) > CheckChunkRows()) {
-        try {
-            summary = std::async(std::launch::async,
-                                 [this] { return BuildRecordSummary(m_traits, m_records); });
-        } catch (const std::system_error&) {
-            // No thread to be had: the summary follows the checks.
-        }
-    }
+    // The checks and then the summary each spread over every core, one after the other, so the
+    // open never runs more threads than the cores.
     m_checks.CheckAll(m_traits, m_records);
-    if (summary.valid())
-        ShowChecks(summary.get());
-    else
-        ShowChecks();
+    ShowChecks();
 }
 
 void CRecordView::StoreInDocument() {
@@ -611,17 +598,14 @@ void CRecordView::RefreshSummaries() {
     ShowChecks();
 }
 
-void CRecordView::ShowChecks(std::optional<RecordSummary> summary) {
+void CRecordView::ShowChecks() {
     // A form's page behind the one on screen fills its panel when it is shown.
     TakeReport(std::string());
     if (m_importResultsEdit && parentWidget() && isHidden())
         m_panelPending = true;
     else if (m_importResultsEdit)
         ShowImportErrors(ReportText());
-    if (summary)
-        ShowRecordSummary(std::move(*summary));
-    else
-        UpdateRecordSummary();
+    UpdateRecordSummary();
 }
 
 void CRecordView::showEvent(QShowEvent* event) {

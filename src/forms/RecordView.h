@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,7 +177,7 @@ private:
     void MarkModified();
     // The counts, the caption and the results panel from the findings kept in m_checks, and the
     // record summary: `summary` where it was built already.
-    void ShowChecks(std::optional<RecordSummary> summary = std::nullopt);
+    void ShowChecks();
     void ShowRecordSummary(RecordSummary summary);
     // Brings the findings up to the records held, with `importLines` in front of them, and
     // sets the count and the caption. The file is written only when asked for, so one left

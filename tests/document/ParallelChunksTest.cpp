@@ -1,6 +1,11 @@
 #include "document/ParallelChunks.h"
 
+#include "platform/Cores.h"
+
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +34,31 @@ TEST(ParallelChunks, AFailureIsThrownToTheCaller) {
     };
     EXPECT_THROW(run(), std::runtime_error);
     EXPECT_EQ(running.load(), 1); // only the failed chunk never ended
+}
+
+// Two calls at once share one budget of threads: never more chunks at work together than the
+// cores and the second caller, where each call alone would take every core.
+TEST(ParallelChunks, CallsSideBySideShareTheCores) {
+    std::atomic<int> atWork{0};
+    std::atomic<int> most{0};
+    std::atomic<int> started{0};
+    const auto call = [&] {
+        ++started;
+        while (started.load() < 2)
+            std::this_thread::yield();
+        RunChunks(64, [&](int) {
+            const int now = ++atWork;
+            for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            --atWork;
+        });
+    };
+    std::thread other(call);
+    call();
+    other.join();
+    EXPECT_LE(most.load(), platform::UsableCores() + 1);
+    EXPECT_EQ(atWork.load(), 0);
 }
 
 #if defined(__linux__)
