@@ -75,6 +75,10 @@ PrinterStatus QueryPrinterStatus(const QString& printerName) {
     return status;
 }
 
+bool PrintSystemListsJobs() {
+    return true;
+}
+
 std::optional<std::vector<PrintJob>> QueryPrintJobs(const QString& printerName) {
     if (printerName.isEmpty())
         return std::nullopt;
@@ -102,6 +106,10 @@ bool CancelPrintJob(const QString& printerName, int jobId) {
 
 PrinterStatus QueryPrinterStatus(const QString&) {
     return {};
+}
+
+bool PrintSystemListsJobs() {
+    return false;
 }
 
 std::optional<std::vector<PrintJob>> QueryPrintJobs(const QString&) {

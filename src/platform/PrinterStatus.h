@@ -25,6 +25,10 @@ struct PrintJob {
     bool finished = false; // printed, cancelled or aborted
 };
 
+// Whether this system's print system lists a printer's jobs (CUPS does; the stand-in for the
+// Windows spooler does not, and tells a job's fate by how the document ended).
+bool PrintSystemListsJobs();
+
 // The current user's jobs of a printer, finished ones included, oldest first; none where the
 // print system gives no list.
 std::optional<std::vector<PrintJob>> QueryPrintJobs(const QString& printerName);

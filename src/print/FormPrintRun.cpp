@@ -323,6 +323,10 @@ int PagesToPrint(const QPrinter& printer, const PrintChoices& choices) {
     return std::max(0, last - first + 1);
 }
 
+std::pair<int, int> PagesPrinted(const QPrinter& printer, const PrintChoices& choices) {
+    return PageSpan(printer, choices);
+}
+
 std::vector<int> RecordsOnPages(const PrintChoices& choices, int first, int last) {
     const PaperRun run(choices);
     std::vector<int> rows;
@@ -372,6 +376,10 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
             return PrintOutcome::Cancelled;
         }
     }
-    painter.end();
+    // The engine hands the pages over only here (CUPS takes the job, the spooler ends the
+    // document), and says so only here and in the printer's state.
+    const bool ended = painter.end();
+    if (!ended || printer.printerState() == QPrinter::Error)
+        return PrintOutcome::NotTaken;
     return PrintOutcome::Printed;
 }

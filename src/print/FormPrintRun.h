@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -37,6 +38,7 @@ enum class PrintOutcome {
     Printed,
     Cancelled, // stopped by the progress handler: a PDF file is not written at all
     Failed,    // the printer or the file could not be started or written
+    NotTaken,  // every page was drawn, but the printer or the file refused them at the end
 };
 
 // How the pages of a run may be drawn.
@@ -54,6 +56,8 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
                             PageDrawing drawing = PageDrawing::InPartsWherePossible);
 // How many pages PrintFormPages prints on that printer: the run, or the chosen range of it.
 int PagesToPrint(const QPrinter& printer, const PrintChoices& choices);
+// The first and last page PrintFormPages prints on that printer (numbered from 1 in the run).
+std::pair<int, int> PagesPrinted(const QPrinter& printer, const PrintChoices& choices);
 // The records on pages `first` to `last` of the run (rows of the form's store), each once, in
 // page order; Form 1096 pages hold none.
 std::vector<int> RecordsOnPages(const PrintChoices& choices, int first, int last);

@@ -2,6 +2,7 @@
 
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/PageSequence.h"
+#include "print/FormPrintRun.h"
 
 #include <QPainter>
 #include <QPrintEngine>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -20,27 +22,46 @@ QString Count(int n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-} // namespace
-
-QString PrintJobName(const PrintChoices& c, int pages) {
+// What a job of the run holds, the form and its copy, and whether its pages are Form 1096s.
+std::pair<QString, bool> JobContents(const PrintChoices& c) {
     const QString form =
         c.form ? QString::fromLatin1(GetFormDefinition(*c.form).info.longName) : QString();
     const bool form1096 = c.form == FormId::F1096 || (!c.duplex && c.copy == PrintCopy::Form1096);
-    QString what;
     if (c.form == FormId::F1096)
-        what = QStringLiteral("Form 1096");
-    else if (form1096)
-        what = form + QStringLiteral(" Form 1096");
-    else if (c.copy != PrintCopy::None)
-        what = form + QStringLiteral(" Copy ") + QLatin1String(CopyCode(c.copy));
-    else
-        what = form;
+        return {QStringLiteral("Form 1096"), true};
+    if (form1096)
+        return {form + QStringLiteral(" Form 1096"), true};
+    if (c.copy != PrintCopy::None)
+        return {form + QStringLiteral(" Copy ") + QLatin1String(CopyCode(c.copy)), false};
+    return {form, false};
+}
+
+} // namespace
+
+QString PrintJobName(const PrintChoices& c, int pages) {
+    const auto [what, form1096] = JobContents(c);
     if (form1096)
         return what + QStringLiteral(", ") + Count(pages, "page", "pages");
     const std::string mask = c.duplex ? EverySecondCharacter(c.entries) : c.entries;
     const int records = static_cast<int>(
         std::count_if(mask.begin(), mask.end(), [](char flag) { return flag != '0'; }));
     return what + QStringLiteral(", ") + Count(records, "record", "records");
+}
+
+QString PageRangeJobName(const PrintChoices& c, int first, int last) {
+    first = std::max(first, 1);
+    last = std::min(last, c.pageCount);
+    if (first == 1 && last == c.pageCount)
+        return PrintJobName(c, c.pageCount);
+    const auto [what, form1096] = JobContents(c);
+    const QString where = first == last
+                              ? QStringLiteral("page %1").arg(first)
+                              : QStringLiteral("pages %1 to %2").arg(first).arg(last);
+    if (form1096)
+        return what + QStringLiteral(", ") + where;
+    const int records = static_cast<int>(RecordsOnPages(c, first, last).size());
+    return what + QStringLiteral(", ") + Count(records, "record", "records") +
+           QStringLiteral(" on ") + where;
 }
 
 void EndStoppedJob(QPainter& painter, QPrinter& printer) {

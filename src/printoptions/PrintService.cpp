@@ -152,12 +152,22 @@ QString NotTakenMessage(const QString& printer, const platform::PrinterStatus& s
         .arg(printer, why);
 }
 
+QString UnconfirmedMessage(int pages, const QString& printer) {
+    return QStringLiteral("%1 drawn for %2, but the program could not confirm that the print "
+                          "system took the job; check the printer's queue.")
+        .arg(Pages(pages), printer);
+}
+
 PrintSystem SystemPrintSystem() {
-    return {[] { return QPrinterInfo::availablePrinterNames(); }, &platform::QueryPrinterStatus,
-            [](const QString& name) {
-                return QPrinterInfo::printerInfo(name).supportedPageSizes();
-            },
-            &platform::QueryPrintJobs, &platform::CancelPrintJob};
+    PrintSystem system{[] { return QPrinterInfo::availablePrinterNames(); },
+                       &platform::QueryPrinterStatus, [](const QString& name) {
+                           return QPrinterInfo::printerInfo(name).supportedPageSizes();
+                       }};
+    if (platform::PrintSystemListsJobs()) {
+        system.printJobs = &platform::QueryPrintJobs;
+        system.cancelJob = &platform::CancelPrintJob;
+    }
+    return system;
 }
 
 CPrintService& CPrintService::Instance() {
@@ -247,8 +257,7 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
                                      : printers.first();
     PreparePrinter(*m_printer, choices);
     StartOnAllPages(*m_printer);
-    const QString jobName = PrintJobName(choices, choices.pageCount);
-    m_printer->setDocName(jobName);
+    m_printer->setDocName(PrintJobName(choices, choices.pageCount));
     m_printer->setCreator(QCoreApplication::applicationName());
     if (showDialog) {
         QPrintDialog dialog(m_printer.get(), parent);
@@ -265,7 +274,14 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
         m_printer->printerName().isEmpty() ? startPrinter : m_printer->printerName();
     if (!toFile && !ConfirmPrinterTakesRun(printer, choices))
         return false;
-    const auto jobsBefore = toFile ? std::nullopt : Jobs(printer);
+    // A job of some pages of the run is named after what those pages hold.
+    const auto [first, last] = PagesPrinted(*m_printer, choices);
+    const QString jobName = PageRangeJobName(choices, first, last);
+    m_printer->setDocName(jobName);
+    // Where the print system lists its jobs, the job is looked for there before the pages are
+    // said to be sent.
+    const bool jobsListed = !toFile && static_cast<bool>(m_system.printJobs);
+    const auto jobsBefore = jobsListed ? Jobs(printer) : std::nullopt;
     const int pages = PagesToPrint(*m_printer, choices);
     int drawn = 0;
     const PrintOutcome outcome = RunPages(*m_printer, choices, parent, &drawn);
@@ -287,11 +303,23 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
         return false;
     }
     if (outcome != PrintOutcome::Printed) {
-        platform::ShowError(
-            toFile ? QStringLiteral("The file \"%1\" could not be written.")
-                         .arg(m_printer->outputFileName())
-                   : QStringLiteral("The printer \"%1\" could not be started.")
-                         .arg(m_printer->printerName()));
+        if (toFile)
+            platform::ShowError(QStringLiteral("The file \"%1\" could not be written.")
+                                    .arg(m_printer->outputFileName()));
+        else if (outcome == PrintOutcome::NotTaken)
+            platform::Ui().ShowMessage(
+                NotTakenMessage(printer, m_system.printerStatus(printer), true), kCaption,
+                platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        else
+            platform::ShowError(QStringLiteral("The printer \"%1\" could not be started.")
+                                    .arg(m_printer->printerName()));
+        return false;
+    }
+    // The print system makes the copies of a job; a file holds the pages once.
+    const int handedOver = toFile ? pages : pages * std::max(1, m_printer->copyCount());
+    if (jobsListed && !made) {
+        platform::Ui().ShowMessage(UnconfirmedMessage(handedOver, printer), kCaption,
+                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         return false;
     }
     if (made && made->empty()) {
@@ -300,8 +328,7 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
                                    platform::MessageIcon::Warning);
         return false;
     }
-    // The print system makes the copies of a job; a file holds the pages once.
-    TellWherePagesWent(toFile ? pages : pages * std::max(1, m_printer->copyCount()));
+    TellWherePagesWent(handedOver);
     return true;
 }
 

@@ -44,6 +44,10 @@ QString HandedOverMessage(int pages, const QString& printer, const QString& file
 QString NotTakenMessage(const QString& printer, const platform::PrinterStatus& status,
                         bool sent);
 
+// Where the print system lists its jobs but the job of `pages` drawn for `printer` could not be
+// found there (the print system stopped answering): the pages may or may not print.
+QString UnconfirmedMessage(int pages, const QString& printer);
+
 // The one owner of the printer and its dialog state: every paper print, preview and
 // PDF-printer run of the program goes through it.
 class CPrintService final {
@@ -62,12 +66,13 @@ public:
 
     // Paper: the print dialog first unless `showDialog` is false. Every print starts on all
     // pages of the run, on the run's paper whatever the printer's default, and is named after
-    // the run. Without a printer nothing is printed: the user is told, and offered
+    // what it holds (the run, or the records of the pages chosen). Without a printer nothing is printed: the user is told, and offered
     // `makePdfInstead` where the caller gives one. A printer that refuses jobs or cannot take
     // the paper prints nothing and the user is told why. Once the print system has taken the
     // job the user is told where the pages went, and when the printer's queue is stopped, why;
-    // a job it did not take is said not to be sent. A cancelled job is withdrawn from the
-    // queue. False when nothing was printed.
+    // a job it did not take is said not to be sent, and where the print system lists its jobs
+    // but this one cannot be found there, the user is told it could not be confirmed. A
+    // cancelled job is withdrawn from the queue. False unless the pages are known to be sent.
     bool Print(const PrintChoices& choices, QWidget* parent, bool showDialog = true,
                const std::function<void()>& makePdfInstead = {});
     // A run whose form or copy has no paper layout is refused with the reason, before any page.

@@ -1,8 +1,10 @@
 // Printing through a real CUPS scheduler with cups-pdf queues that cups_print_test.sh sets up
-// ("OfficePDF", the default, whose paper is A4, and "BackOfficePDF"): the pages reach the queue
-// on Letter, named after the run, in as many copies as asked; the user is told where they went,
-// why a stopped queue holds them and why a refusing queue printed nothing; Cancel withdraws the
-// job; the preview's print button prints the same way; Print Setup's choice outlives a start.
+// ("OfficePDF", the default, whose paper is A4, and "BackOfficePDF"), writing into a folder of
+// the scheduler's own: the pages reach the queue on Letter, named after what the job holds, in
+// as many copies as asked; the user is told where they went, why a stopped queue holds them,
+// why a refusing queue printed nothing, and that a job the scheduler stopped answering about
+// could not be confirmed; Cancel withdraws the job; the preview's print button prints the same
+// way; Print Setup's choice outlives a start.
 #include "printoptions/PrintService.h"
 
 #include "NecPrintRun.h"
@@ -33,12 +35,15 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 
 #include <cups/cups.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -77,7 +82,26 @@ QStringList PdfPageSizes(const QString& path) {
 bool RunCups(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(30000) && process.exitCode() == 0;
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// The scripts that stop the test's own scheduler and start it again.
+bool StopScheduler() {
+    return RunCups(Env("PW_CUPS_STOP_SCHEDULER"), {});
+}
+
+bool StartScheduler() {
+    return RunCups(Env("PW_CUPS_START_SCHEDULER"), {});
+}
+
+bool SchedulerRuns() {
+    http_t* connection = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                                      HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
+    if (!connection)
+        return false;
+    httpClose(connection);
+    return true;
 }
 
 // A job as the scheduler keeps it.
@@ -172,6 +196,9 @@ protected:
         m_output = Env("PW_CUPS_OUTPUT");
         if (m_queue.isEmpty())
             GTEST_SKIP() << "run through cups_print_test.sh, which starts the queues";
+        // A test that stopped the scheduler and failed before starting it again.
+        if (!SchedulerRuns())
+            ASSERT_TRUE(StartScheduler());
         m_doc.OnNewDocument();
         SetCurrentDocument(&m_doc);
         m_choices = print_test::StoreNecDuplexRun(m_doc);
@@ -187,6 +214,8 @@ protected:
             return;
         Service().Printer().setCopyCount(1);
         SetCurrentDocument(nullptr);
+        if (!SchedulerRuns())
+            StartScheduler();
         RunCups(QStringLiteral("cancel"), {QStringLiteral("-a"), m_queue});
         RunCups(QStringLiteral("cupsenable"), {m_queue});
         RunCups(QStringLiteral("cupsaccept"), {m_queue});
@@ -196,7 +225,8 @@ protected:
 
     static CPrintService& Service() { return CPrintService::Instance(); }
 
-    // The PDF files of the output folder and when each was written.
+    // The PDF files of the output folder and when each was written: the folder is the test
+    // scheduler's own, so every file in it was written by a job of these tests.
     QMap<QString, QDateTime> Outputs() const {
         QMap<QString, QDateTime> files;
         for (const QFileInfo& file :
@@ -336,23 +366,32 @@ TEST_F(CupsPrint, ARefusingQueueIsNeverReportedAsPrinted) {
     EXPECT_TRUE(JobsAfter(m_queue, before).empty());
 }
 
-// Answers the progress window of a long print with Cancel once it shows `page`.
-DialogRunner CancelAtPage(const QString& page, QString& cancelledAt) {
-    return [page, &cancelledAt](QDialog& dialog) {
+// Answers the progress window of a long print by doing `act` once, when it shows `page`.
+DialogRunner AtPage(const QString& page, std::function<void(ProgressPrint&)> act) {
+    return [page, act](QDialog& dialog) {
         auto* progress = dynamic_cast<ProgressPrint*>(&dialog);
         if (!progress)
             return static_cast<int>(QDialog::Rejected);
+        bool done = false;
         QTimer watch;
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (cancelledAt.isEmpty() && progress->PageCounterText() == page) {
-                cancelledAt = progress->PageCounterText();
-                progress->CancelButton()->click();
+            if (!done && progress->PageCounterText() == page) {
+                done = true;
+                act(*progress);
             }
         });
         watch.start();
         return dialog.exec();
     };
+}
+
+// Answers the progress window of a long print with Cancel once it shows `page`.
+DialogRunner CancelAtPage(const QString& page, QString& cancelledAt) {
+    return AtPage(page, [&cancelledAt](ProgressPrint& progress) {
+        cancelledAt = progress.PageCounterText();
+        progress.CancelButton()->click();
+    });
 }
 
 // Cancel during a long print withdraws the job: nothing reaches the printer, and the user is
@@ -397,6 +436,74 @@ TEST_F(CupsPrint, ACancelledJobLeftInTheQueueIsNamedByItsPagesAndRecords) {
                              "Print the rest again from page 6.")
                   .arg(m_queue)
                   .toStdString());
+}
+
+// The scheduler stops while the pages are drawn, so the print system takes no job: the user is
+// told that it could not be confirmed, never that the pages were sent.
+TEST_F(CupsPrint, AJobTheSchedulerStoppedDuringIsNeverSaidToBeSent) {
+    m_choices = print_test::StoreNecDuplexRun(m_doc, 12);
+    ASSERT_EQ(m_choices.pageCount, 24);
+    const int before = LastJobId(m_queue);
+    bool stopped = false;
+    ScopedDialogRunner runner(AtPage(QStringLiteral("Printing page 5 of 24"),
+                                     [&stopped](ProgressPrint&) { stopped = StopScheduler(); }));
+    platform::ScopedRecordingUi ui;
+    EXPECT_FALSE(Service().Print(m_choices, nullptr, false));
+    EXPECT_TRUE(stopped);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text.toStdString(),
+              QStringLiteral("24 pages drawn for %1, but the program could not confirm that the "
+                             "print system took the job; check the printer's queue.")
+                  .arg(m_queue)
+                  .toStdString());
+    EXPECT_EQ(ui->messages[0].icon, platform::MessageIcon::Warning);
+    // Started again, the scheduler holds no job of the run, and nothing reached the printer.
+    ASSERT_TRUE(StartScheduler());
+    EXPECT_TRUE(JobsAfter(m_queue, before).empty());
+    QThread::msleep(1000);
+    EXPECT_EQ(NewOutputs(), QStringList());
+}
+
+// Pages 3 to 5 chosen in the print dialog are a job named after the records they hold.
+TEST_F(CupsPrint, APageRangeJobIsNamedAfterTheRecordsItHolds) {
+    const int before = LastJobId(m_queue);
+    int shown = 0;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout, [&shown] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ++shown;
+        auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+        if (!range || !from || !to) {
+            ADD_FAILURE() << "the print dialog has no page range";
+            dialog->reject();
+            return;
+        }
+        range->setChecked(true);
+        from->setValue(3);
+        to->setValue(5);
+        dialog->accept();
+    });
+    answerer.start();
+    platform::ScopedRecordingUi ui;
+    ASSERT_TRUE(Service().Print(m_choices, nullptr, true));
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("3 pages sent to %1.").arg(m_queue));
+    const auto jobs = JobsAfter(m_queue, before);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].name.toStdString(), "1099-NEC Copy B, 2 records on pages 3 to 5");
+    const QString pdf = WaitForOutput();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    // cups-pdf keeps the parentheses of the title's PostScript string.
+    EXPECT_TRUE(PdfInfo(pdf).contains(QRegularExpression(
+        QStringLiteral("Title:\\s+\\(?1099-NEC Copy B, 2 records on pages 3 to 5\\)?\n"))))
+        << PdfInfo(pdf).toStdString();
 }
 
 // The real preview's own print button: the print dialog, then the pages on the queue and the

@@ -59,6 +59,15 @@ int PdfPageCount(const QString& path) {
     return static_cast<int>(QString::fromLatin1(bytes).count(page));
 }
 
+// The document title as a PDF reader shows it.
+QString PdfTitle(const QString& path) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(30000);
+    static const QRegularExpression title(QStringLiteral("(?:^|\n)Title:\\s+([^\n]*)"));
+    return title.match(QString::fromUtf8(info.readAllStandardOutput())).captured(1);
+}
+
 // What the print dialog of one print showed, and the answer given to it: print to `file`
 // (the user's own choice of a file) with the page range `from`..`to` (0: all pages).
 struct DialogAnswer {
@@ -366,13 +375,45 @@ TEST_F(PrintServiceTest, JobsAreNamedAfterTheirFormCopyAndCount) {
     QString error;
     ASSERT_TRUE(CPrintService::Instance().PrintToPdf(m_choices, path, &error))
         << error.toStdString();
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString fields = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(fields.contains(
-        QRegularExpression(QStringLiteral("Title:\\s+1099-NEC Copy B, 3 records\n"))))
-        << fields.toStdString();
+    EXPECT_EQ(PdfTitle(path), QStringLiteral("1099-NEC Copy B, 3 records"));
+}
+
+// A job of some pages of the run is named after the records those pages hold (a duplex run
+// gives each record a mailing page and a Copy B page), and where they stand in the run.
+TEST_F(PrintServiceTest, APageRangeJobIsNamedAfterWhatItHolds) {
+    PrintChoices form1096 = m_choices;
+    form1096.copy = PrintCopy::Form1096;
+    form1096.duplex = false;
+    form1096.pageCount = 3;
+    struct Case {
+        const PrintChoices& choices;
+        int first;
+        int last;
+        const char* name;
+    };
+    const Case cases[] = {
+        {m_choices, 3, 5, "1099-NEC Copy B, 2 records on pages 3 to 5"},
+        {m_choices, 4, 4, "1099-NEC Copy B, 1 record on page 4"},
+        {m_choices, 2, 3, "1099-NEC Copy B, 2 records on pages 2 to 3"},
+        {m_choices, 1, 6, "1099-NEC Copy B, 3 records"},
+        {m_choices, 0, 9, "1099-NEC Copy B, 3 records"},
+        {form1096, 2, 3, "1099-NEC Form 1096, pages 2 to 3"},
+        {form1096, 1, 1, "1099-NEC Form 1096, page 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageRangeJobName(c.choices, c.first, c.last).toStdString(), c.name)
+            << c.first << "-" << c.last;
+
+    // The range chosen in the print dialog names the PDF it makes; the next print is the run.
+    platform::ScopedRecordingUi ui;
+    ScopedPrintSystem system(Printers({QStringLiteral("Office Laser")}));
+    DialogAnswer range{m_folder + QStringLiteral("/range.pdf"), 3, 5};
+    ASSERT_TRUE(PrintAnswering(range));
+    EXPECT_EQ(PdfPageCount(range.file), 3);
+    EXPECT_EQ(PdfTitle(range.file), QStringLiteral("1099-NEC Copy B, 2 records on pages 3 to 5"));
+    DialogAnswer whole{m_folder + QStringLiteral("/whole.pdf")};
+    ASSERT_TRUE(PrintAnswering(whole));
+    EXPECT_EQ(PdfTitle(whole.file), QStringLiteral("1099-NEC Copy B, 3 records"));
 }
 
 // Print Setup names the printers, starts on the application's choice, and what is accepted

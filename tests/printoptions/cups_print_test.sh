@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs the real-printer tests against a CUPS scheduler of their own: a private cupsd with one
-# cups-pdf queue, so the machine's own printers and settings are never touched. Says plainly
-# why when this machine cannot run a scheduler, and exits 77 (skipped) then.
+# Runs the real-printer tests against a CUPS scheduler of their own: a private cupsd with
+# cups-pdf queues that write into a temporary folder of their own, so the machine's own
+# printers, settings and PDF folders are never touched. Says plainly why when this machine
+# cannot run a scheduler, and exits 77 (skipped) then.
 set -u
 program=$1
+shift
 skip() { echo "SKIPPED: the real-printer test cannot run here: $*"; exit 77; }
 
 command -v cupsd >/dev/null || skip "cupsd is not installed (scripts/setup installs it)"
@@ -15,7 +17,27 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || skip "the cups-pdf driver file $ppd is missing"
 
 dir=$(mktemp -d /tmp/pwcups.XXXXXX)
-mkdir -p "$dir"/{spool,cache,state,log,tmp,config}
+mkdir -p "$dir"/{spool,pdfspool,cache,state,log,tmp,config,out}
+# cups-pdf reads its settings from the system's folder only: a queue whose device is
+# "cups-pdf:/NAME" reads "cups-pdf-NAME.conf" there, so the queues of this scheduler get a
+# name no other queue has, and settings of their own that last as long as the scheduler.
+instance=pwtest$(basename "$dir" | cut -d. -f2 | tr -cd "A-Za-z0-9")
+instance_conf=/etc/cups/cups-pdf-$instance.conf
+cleanup() {
+  [ -x "$dir/stop-scheduler" ] && "$dir/stop-scheduler"
+  rm -f "$instance_conf"
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+cat 2>/dev/null >"$instance_conf" <<CONF || skip "cups-pdf's settings $instance_conf could not be written"
+Out $dir/out
+AnonDirName $dir/out
+Spool $dir/pdfspool
+Log $dir/log
+Grp lp
+DecodeHexStrings 1
+CONF
+
 cat >"$dir/cups-files.conf" <<CONF
 ServerRoot $dir
 RequestRoot $dir/spool
@@ -43,28 +65,43 @@ Browsing No
   </Limit>
 </Policy>
 CONF
-# cups-pdf names its files after the job's title and number, in one folder for every scheduler
-# of the user: jobs start at a number of their own, so files of runs at the same time differ.
-echo "NextJobId $(( (RANDOM * 32768 + RANDOM) % 900000 + 1000 ))" >"$dir/cache/job.cache"
 chown -R root:lp "$dir" && chmod -R g+rwX "$dir" && chmod 755 "$dir"
-
-cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
-scheduler=$!
-cleanup() { kill "$scheduler" 2>/dev/null; wait "$scheduler" 2>/dev/null; rm -rf "$dir"; }
-trap cleanup EXIT
 export CUPS_SERVER=$dir/cups.sock
-for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
-lpstat -r >/dev/null 2>&1 || skip "cupsd did not start: $(tail -3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null)"
+
+# The tests stop the scheduler part-way through a print and start it again, with these.
+cat >"$dir/start-scheduler" <<SCRIPT
+#!/bin/sh
+export CUPS_SERVER=$dir/cups.sock
+cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >>"$dir/log/cupsd.out" 2>&1 &
+echo \$! >"$dir/cupsd.pid"
+for _ in \$(seq 100); do
+  LC_ALL=C lpstat -r 2>/dev/null | grep -qx "scheduler is running" && exit 0
+  sleep 0.1
+done
+exit 1
+SCRIPT
+cat >"$dir/stop-scheduler" <<SCRIPT
+#!/bin/sh
+pid=\$(cat "$dir/cupsd.pid" 2>/dev/null) || exit 0
+kill "\$pid" 2>/dev/null
+for _ in \$(seq 100); do kill -0 "\$pid" 2>/dev/null || exit 0; sleep 0.1; done
+kill -9 "\$pid" 2>/dev/null
+exit 0
+SCRIPT
+chmod 755 "$dir/start-scheduler" "$dir/stop-scheduler"
+
+"$dir/start-scheduler" ||
+  skip "cupsd did not start: $(tail -3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null)"
 # OfficePDF, the default, takes A4 unless a job asks for another paper.
-lpadmin -p OfficePDF -E -v cups-pdf:/ -P "$ppd" -o PageSize=A4 2>/dev/null ||
+lpadmin -p OfficePDF -E -v "cups-pdf:/$instance" -P "$ppd" -o PageSize=A4 2>/dev/null ||
   skip "the cups-pdf queue could not be made"
-lpadmin -p BackOfficePDF -E -v cups-pdf:/ -P "$ppd" 2>/dev/null ||
+lpadmin -p BackOfficePDF -E -v "cups-pdf:/$instance" -P "$ppd" 2>/dev/null ||
   skip "the second cups-pdf queue could not be made"
 lpadmin -d OfficePDF
 
-# cups-pdf writes into the PDF folder of the job's user.
 export PW_CUPS_QUEUE=OfficePDF PW_CUPS_OTHER_QUEUE=BackOfficePDF
+export PW_CUPS_OUTPUT=$dir/out
+export PW_CUPS_START_SCHEDULER=$dir/start-scheduler PW_CUPS_STOP_SCHEDULER=$dir/stop-scheduler
 # The printer choice the tests save goes to settings of their own.
 export XDG_CONFIG_HOME=$dir/config
-export PW_CUPS_OUTPUT="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
-"$program"
+"$program" "$@"
