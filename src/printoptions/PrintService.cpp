@@ -301,7 +301,8 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
         return false;
     }
     // The print system makes the copies of a job; a file holds the pages once.
-    TellWherePagesWent(toFile ? pages : pages * std::max(1, m_printer->copyCount()));
+    TellWherePagesWent(toFile ? pages : pages * std::max(1, m_printer->copyCount()),
+                       static_cast<int>(choices.leftOut.size()));
     return true;
 }
 
@@ -335,13 +336,16 @@ bool CPrintService::ConfirmPrinterTakesRun(const QString& printer, const PrintCh
     return true;
 }
 
-void CPrintService::TellWherePagesWent(int pages) {
+void CPrintService::TellWherePagesWent(int pages, int voidLeftOut) {
     const bool toFile = m_printer->outputFormat() == QPrinter::PdfFormat;
     const QString name = m_printer->printerName();
     const platform::PrinterStatus status =
         toFile ? platform::PrinterStatus{} : m_system.printerStatus(name);
-    const QString text = HandedOverMessage(pages, name, toFile ? m_printer->outputFileName()
-                                                               : QString(), status);
+    QString text =
+        HandedOverMessage(pages, name, toFile ? m_printer->outputFileName() : QString(), status);
+    if (voidLeftOut > 0)
+        text +=
+            QStringLiteral("\n\n") + QString::fromStdString(layout::VoidLeftOutText(voidLeftOut));
     platform::Ui().ShowMessage(text, kCaption, platform::MessageButtons::Ok,
                                status.stopped ? platform::MessageIcon::Warning
                                               : platform::MessageIcon::Information);
