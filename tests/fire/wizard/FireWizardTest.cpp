@@ -684,6 +684,9 @@ TEST_F(FireWizardTest, KWizardCountsIllinoisFloridaAndAlabamaPayees) {
         row[k::kRecipientState] = *state ? std::to_string(GetStateIndex(state)) : std::string();
         rows.push_back(row);
     }
+    // A void Illinois payee is no payee of the file.
+    rows.push_back(rows[0]);
+    rows.back()[static_cast<size_t>(layout::GetFormLayout(FormId::F1099K)->roles.voidMark)] = "1";
     int index = 0;
     StoreRecordTable(*doc.GetViewData(FormId::F1099K), index, rows,
                      g_formFieldCount[FormId::F1099K]);
