@@ -1,10 +1,12 @@
 #include "entry/RecordLayout.h"
 
 #include "document/FormTables.h"
+#include "document/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceTypes.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -112,6 +114,52 @@ bool IsReservedField(FormId formId, int field) {
 bool IsMarkedVoid(const RecordRoles& roles, const FormRecords& records, int row) {
     return roles.voidMark != kNoField &&
            platform::CAtoi(records.CellView(row, roles.voidMark)) != 0;
+}
+
+std::vector<int> MarkedVoidRows(const RecordRoles& roles, const FormRecords& records) {
+    std::vector<int> rows;
+    if (roles.voidMark == kNoField)
+        return rows;
+    const int count = records.RowCount();
+    for (int row = 0; row < count; ++row)
+        if (IsMarkedVoid(roles, records, row))
+            rows.push_back(row);
+    return rows;
+}
+
+std::vector<int> MarkedVoidRows(FormId formId) {
+    const FormLayout* form = GetFormLayout(formId);
+    if (!form)
+        return {};
+    return MarkedVoidRows(form->roles, StoreRecords::OfForm(formId));
+}
+
+std::string VoidLeftOutText(int count) {
+    if (count <= 0)
+        return std::string();
+    return count == 1 ? "1 record left out as void."
+                      : std::to_string(count) + " records left out as void.";
+}
+
+ReturnRecords::ReturnRecords(const RecordRoles& roles, const FormRecords& records)
+    : m_records(records) {
+    const int count = records.RowCount();
+    m_rows.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int row = 0; row < count; ++row)
+        if (!IsMarkedVoid(roles, records, row))
+            m_rows.push_back(row);
+}
+
+int ReturnRecords::SourceRow(int row) const {
+    return row >= 0 && row < RowCount() ? m_rows[static_cast<size_t>(row)] : -1;
+}
+
+const std::string& ReturnRecords::Cell(int row, int field) const {
+    return m_records.Cell(SourceRow(row), field);
+}
+
+std::string_view ReturnRecords::CellView(int row, int field) const {
+    return m_records.CellView(SourceRow(row), field);
 }
 
 std::span<const char* const> TinTypeNames() {

@@ -132,9 +132,36 @@ bool HoldsAmount(FormId form, int field);
 // value other than 0 there is reported by the form's check.
 bool IsReservedField(FormId form, int field);
 
-// Whether a record is marked void: it is no return, so the electronic file and the one-step
-// run's recipient copies leave it out. False for a form without a void mark.
+// Whether a record is marked void: it is no return, so no output counts it, files it or makes
+// a recipient copy of it. False for a form without a void mark.
 bool IsMarkedVoid(const RecordRoles& roles, const FormRecords& records, int row);
+// The rows marked void, ascending.
+std::vector<int> MarkedVoidRows(const RecordRoles& roles, const FormRecords& records);
+// The same over a form's records in the open document; none for a form without a layout.
+std::vector<int> MarkedVoidRows(FormId form);
+// What an output that left records out as void says of them: "1 record left out as void.",
+// "3 records left out as void."; empty for none.
+std::string VoidLeftOutText(int count);
+
+// The records that are returns: those not marked void, in their order. Counts taken over it
+// leave the void ones out.
+class ReturnRecords final : public FormRecords {
+public:
+    ReturnRecords(const RecordRoles& roles, const FormRecords& records);
+    // The records would be gone before they are read.
+    ReturnRecords(const RecordRoles&, FormRecords&&) = delete;
+
+    int RowCount() const override { return static_cast<int>(m_rows.size()); }
+    int FieldCount() const override { return m_records.FieldCount(); }
+    const std::string& Cell(int row, int field) const override;
+    std::string_view CellView(int row, int field) const override;
+    // The row of the underlying records.
+    int SourceRow(int row) const;
+
+private:
+    const FormRecords& m_records;
+    std::vector<int> m_rows;
+};
 
 // The items of every TIN-type combo: "EIN", "SSN", "ITIN", "ATIN", "N/A".
 std::span<const char* const> TinTypeNames();

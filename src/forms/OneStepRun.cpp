@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -50,7 +51,8 @@ class Run {
 public:
     Run(const OneStepInput& input, OneStepUi& ui)
         : m_in(input), m_ui(ui), m_def(GetFormDefinition(input.form)), m_roles(RolesOf(m_def)),
-          m_records(*input.records), m_formName(QString::fromLatin1(m_def.info.longName)) {}
+          m_records(*input.records), m_returns(m_roles, m_records),
+          m_formName(QString::fromLatin1(m_def.info.longName)) {}
 
     OneStepOutcome Go();
 
@@ -82,6 +84,8 @@ private:
     const FormDefinition& m_def;
     const layout::RecordRoles& m_roles;
     const FormRecords& m_records;
+    // The records that are returns: every count of the run is taken over these.
+    const layout::ReturnRecords m_returns;
     const QString m_formName;
     OneStepOutcome m_out;
     QString m_payerName;
@@ -98,12 +102,9 @@ OneStepOutcome Run::Go() {
     Step(QStringLiteral("Payer folder"));
     m_payerName = platform::FromWin1252(TrimText(m_records.Cell(0, m_roles.payerName).substr(0, 20), kRunBlanks));
     m_tinTail = GetPayerTinLastFour(m_def, m_records);
-    for (int row = 0; row < m_records.RowCount(); ++row)
-        if (layout::IsMarkedVoid(m_roles, m_records, row))
-            m_voidRows.push_back(row);
+    m_voidRows = layout::MarkedVoidRows(m_roles, m_records);
     // The file's name counts the records it holds.
-    const QString count =
-        QString::number(m_records.RowCount() - static_cast<int>(m_voidRows.size()));
+    const QString count = QString::number(m_returns.RowCount());
     QString error;
     m_out.firePath =
         pdfout::MakeResultsFileName(m_formName, m_in.workbookPath, m_payerName, count,
@@ -133,11 +134,14 @@ OneStepOutcome Run::Go() {
 void Run::WriteNotes() {
     Step(QStringLiteral("Notes"));
     Note(QStringLiteral("Originals and corrections"),
-         WriteOriginalsCorrectionsNotes(m_records, m_roles.corrected, m_folder));
+         WriteOriginalsCorrectionsNotes(m_returns, m_roles.corrected, m_folder));
     Note(QStringLiteral("Number of Payers"),
          WritePayerCountNote(m_folder, m_in.summary.payerCount, m_in.summary.payerSummary));
+    // The view's summary counted every record; a void one is no recipient's return.
     Note(QStringLiteral("Number of Recipients"),
-         WriteRecipientCountNote(m_folder, m_in.summary.recordCount, m_in.summary.recipientSummary));
+         WriteRecipientCountNote(
+             m_folder, std::max(0, m_in.summary.recordCount - static_cast<int>(m_voidRows.size())),
+             m_in.summary.recipientSummary));
     Note(QStringLiteral("Payees (Foreign)"), WriteForeignAddressNotes(m_def, m_records, m_folder));
     if (m_def.oneStep.increment != PayerIncrementCheck::None)
         Note(QStringLiteral("Payer increment"),
@@ -161,6 +165,11 @@ void Run::NoFireFile(const QString& reason) {
     m_reviewText = QStringLiteral("No FIRE file was written, so there is nothing to transmit. "
                                   "** Error **\n") +
                    reason;
+    // The copies leave the void records out all the same.
+    if (!m_voidRows.empty())
+        m_reviewText +=
+            QLatin1Char('\n') +
+            QString::fromStdString(layout::VoidLeftOutText(static_cast<int>(m_voidRows.size())));
 }
 
 void Run::WriteFireFile() {
@@ -285,8 +294,8 @@ void Run::ShowStatus() {
     Step(QStringLiteral("File status"));
     int originals = 0;
     int corrections = 0;
-    CountOriginalsAndCorrections(m_records, m_roles.corrected, originals, corrections);
-    std::string extra = CheckOriginalsAndCorrections(m_records, m_roles.corrected);
+    CountOriginalsAndCorrections(m_returns, m_roles.corrected, originals, corrections);
+    std::string extra = CheckOriginalsAndCorrections(m_returns, m_roles.corrected);
     if (!extra.empty())
         extra += "\r\n\r\n";
     if (m_def.oneStep.increment != PayerIncrementCheck::None)
@@ -339,10 +348,8 @@ FireFileReview ReviewFireFile(FormId form, const QString& folder, const QString&
     review.Run();
     FireFileReview result;
     if (voidRecords > 0)
-        result.text = voidRecords == 1
-                          ? QStringLiteral("1 record marked void was left out of the file.\n")
-                          : QStringLiteral("%1 records marked void were left out of the file.\n")
-                                .arg(voidRecords);
+        result.text =
+            QString::fromStdString(layout::VoidLeftOutText(voidRecords)) + QLatin1Char('\n');
     result.text += platform::FromWin1252(review.GetReportText());
     result.errors = review.GetErrorCount();
     const QString errors = QString::number(result.errors);
@@ -357,6 +364,8 @@ bool WriteForeignAddressNotes(const FormDefinition& def, const FormRecords& reco
     const layout::RecordRoles& roles = RolesOf(def);
     std::vector<std::string> lines;
     for (int i = 0; i < records.RowCount(); ++i) {
+        if (layout::IsMarkedVoid(roles, records, i))
+            continue;
         const std::string state = GetStateTableEntry(
             StateEntryFromIndexText(records.Cell(i, roles.recipientState)),
             kStateFieldAbbreviation);

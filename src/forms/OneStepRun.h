@@ -70,6 +70,7 @@ public:
     QStringList dropDialogs;  // the workbook paths shown
     QStringList statusTexts;  // import, review and extra text of each status
     QStringList statusStates; // "complete" or "incomplete", as the status dialog shows it
+    QStringList statusCounts; // "<originals>|<corrections>" lines, as the status dialog shows them
     QStringList pdfJobs;      // output paths
 
 private:
@@ -123,8 +124,8 @@ struct FireFileReview {
 FireFileReview ReviewFireFile(FormId form, const QString& folder, const QString& firePath,
                               const std::vector<FireIssue>& writerIssues, int voidRecords);
 
-// The foreign-payees note: one "%3i - name, street, city ZIP" line per record whose recipient
-// state is FOREIGN, by the form's roles.
+// The foreign-payees note: one "%3i - name, street, city ZIP" line per record not marked void
+// whose recipient state is FOREIGN, by the form's roles.
 bool WriteForeignAddressNotes(const FormDefinition& def, const FormRecords& records,
                               const QString& folder);
 // "<payer folder>/PRIMARY/[<title>] Results.txt" or the form's own place.

@@ -121,9 +121,10 @@ void ScriptedOneStepUi::ShowFileStatus(int originals, int corrections, const QSt
                                        const QString& reviewText, const QString& extraText,
                                        bool fireFileWritten) {
     statusTexts << importText + QLatin1Char('|') + reviewText + QLatin1Char('|') + extraText;
-    statusStates << MakeFileStatusTexts(originals, corrections, importText, reviewText, extraText,
-                                        fireFileWritten)
-                        .state;
+    const FileStatusTexts shown = MakeFileStatusTexts(originals, corrections, importText,
+                                                      reviewText, extraText, fireFileWritten);
+    statusStates << shown.state;
+    statusCounts << shown.originals + QLatin1Char('|') + shown.corrections;
 }
 
 bool ScriptedOneStepUi::MakePdf(const PdfJob& job, const QString&, QString* error) {

@@ -1,6 +1,7 @@
 #include "pdf/PdfGenerator.h"
 
 #include "document/StoreRecords.h"
+#include "entry/RecordLayout.h"
 #include "pdf/FunctionsPrintHaru.h"
 #include "pdf/OneStepOutput.h"
 #include "pdf/PdfFormFrame.h"
@@ -183,7 +184,11 @@ bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName,
     }
     if (dialogFormName == QLatin1String("1096"))
         return true;
-    const QString text = PdfWrittenText(generator.WrittenFiles());
+    QString text = PdfWrittenText(generator.WrittenFiles());
+    const int voidLeftOut = static_cast<int>(generator.Job().leftOut.size());
+    if (voidLeftOut > 0)
+        text +=
+            QStringLiteral("\n\n") + QString::fromStdString(layout::VoidLeftOutText(voidLeftOut));
     if (report == PdfDoneReport::Tell) {
         platform::Ui().ShowMessage(text, QStringLiteral("PDF Document"),
                                    platform::MessageButtons::Ok,

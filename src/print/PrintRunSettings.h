@@ -27,8 +27,8 @@ struct PrintRunSettings {
     double topOffset2 = 0;
     double topOffset3 = 0;
     double q5LeftOffset = 0; // 1099-C's box 5 check, kept for its copy
-    // Records (by row) that are no return of this run, such as those marked void: they get no
-    // copy, and the run's Form 1096 pages neither count nor add them up.
+    // Records (by row) that are no return, those marked void: they get no copy, the run's Form
+    // 1096 pages neither count nor add them up, and the run says how many it left out.
     std::vector<int> leftOut;
 
     // The run's form name where output names it ("1096", "NEC", "W-2G", ...); empty without a

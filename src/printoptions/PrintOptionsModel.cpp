@@ -5,6 +5,7 @@
 #include "document/FunctionsCommon.h"
 #include "document/StoreRecords.h"
 #include "document/ViewData.h"
+#include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -12,6 +13,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -122,6 +124,29 @@ bool IsRowChecked(const RecordRow& row) {
     return !row.empty() && platform::CAtoi(row[0]) != 0;
 }
 
+std::vector<int> RowsLeftOut(FormId form, const std::vector<int>& also) {
+    std::vector<int> rows = layout::MarkedVoidRows(form);
+    rows.insert(rows.end(), also.begin(), also.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void LeaveOutListItems(RecordTable& rows, const std::vector<int>& leftOut) {
+    for (const int row : leftOut)
+        if (row >= 0 && row < static_cast<int>(rows.size()))
+            rows[static_cast<size_t>(row)][0] = "0";
+}
+
+bool EveryRowLeftOut(const RecordTable& rows, const std::vector<int>& leftOut) {
+    if (rows.empty())
+        return false;
+    size_t inside = 0;
+    for (const int row : leftOut)
+        inside += row >= 0 && row < static_cast<int>(rows.size()) ? 1 : 0;
+    return inside == rows.size();
+}
+
 PageCounts CountPages(const PrintOptionsFormDef& form, int row, const RecordTable& records,
                       int printTableRows) {
     PageCounts counts;
@@ -170,6 +195,10 @@ PageCounts CountPages(const PrintOptionsFormDef& form, int row, const RecordTabl
 QString NothingCheckedMessage() {
     return QStringLiteral("No entries are checked to print. Check the entries to print, or "
                           "press Cancel.");
+}
+
+QString EveryRecordVoidMessage() {
+    return QStringLiteral("Every record is marked void, so there is no copy to make.");
 }
 
 QString NoPrintedCopyMessage(const std::string& formName, const std::string& rowText) {

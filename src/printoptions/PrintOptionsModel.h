@@ -44,6 +44,13 @@ void CheckAllListItems(RecordTable& rows);
 void UncheckAllListItems(RecordTable& rows);
 // Whether a row's print check is set.
 bool IsRowChecked(const RecordRow& row);
+// The records (by row) a run of the form leaves out: those marked void, and the rows in `also`;
+// ascending, each once.
+std::vector<int> RowsLeftOut(FormId form, const std::vector<int>& also = {});
+// Clears the print check of the rows in `leftOut`.
+void LeaveOutListItems(RecordTable& rows, const std::vector<int>& leftOut);
+// Whether every row of a list with rows is left out.
+bool EveryRowLeftOut(const RecordTable& rows, const std::vector<int>& leftOut);
 
 struct PageCounts {
     std::string entries;
@@ -73,6 +80,8 @@ struct PrintOptionsInput {
 
 // The text shown when OK is pressed with records but none of them checked.
 QString NothingCheckedMessage();
+// The text shown when every record is marked void: a void record gets no copy.
+QString EveryRecordVoidMessage();
 // A form or copy row that this version cannot print on paper ("1099-G", "Copy C").
 QString NoPrintedCopyMessage(const std::string& formName, const std::string& rowText);
 // A form whose print options need the user's choice in a run without a dialog.

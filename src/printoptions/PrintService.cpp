@@ -328,7 +328,7 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
                                    platform::MessageIcon::Warning);
         return false;
     }
-    TellWherePagesWent(handedOver);
+    TellWherePagesWent(handedOver, static_cast<int>(choices.leftOut.size()));
     return true;
 }
 
@@ -362,13 +362,16 @@ bool CPrintService::ConfirmPrinterTakesRun(const QString& printer, const PrintCh
     return true;
 }
 
-void CPrintService::TellWherePagesWent(int pages) {
+void CPrintService::TellWherePagesWent(int pages, int voidLeftOut) {
     const bool toFile = m_printer->outputFormat() == QPrinter::PdfFormat;
     const QString name = m_printer->printerName();
     const platform::PrinterStatus status =
         toFile ? platform::PrinterStatus{} : m_system.printerStatus(name);
-    const QString text = HandedOverMessage(pages, name, toFile ? m_printer->outputFileName()
-                                                               : QString(), status);
+    QString text =
+        HandedOverMessage(pages, name, toFile ? m_printer->outputFileName() : QString(), status);
+    if (voidLeftOut > 0)
+        text +=
+            QStringLiteral("\n\n") + QString::fromStdString(layout::VoidLeftOutText(voidLeftOut));
     platform::Ui().ShowMessage(text, kCaption, platform::MessageButtons::Ok,
                                status.stopped ? platform::MessageIcon::Warning
                                               : platform::MessageIcon::Information);

@@ -94,7 +94,8 @@ public:
 private:
     CPrintService();
     ~CPrintService();
-    void TellWherePagesWent(int pages);
+    // Where the pages went, and how many records the run left out as void.
+    void TellWherePagesWent(int pages, int voidLeftOut);
     bool ConfirmPrinterTakesRun(const QString& printer, const PrintChoices& choices);
     std::optional<std::vector<platform::PrintJob>> Jobs(const QString& printer) const;
     std::unique_ptr<QPrinter> m_printer;

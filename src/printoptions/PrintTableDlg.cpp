@@ -23,6 +23,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kHelpHost = QStringLiteral("https://www.osrand.example");
@@ -49,8 +51,8 @@ QLabel* HelpLink(const QString& text, const QString& path, int id, QWidget* pare
 // from the dialog's rows (a form may hold 120,000 records).
 class EntriesModel final : public QAbstractTableModel {
 public:
-    explicit EntriesModel(RecordTable& rows, QObject* parent)
-        : QAbstractTableModel(parent), m_rows(rows) {}
+    EntriesModel(RecordTable& rows, const std::vector<int>& voidRows, QObject* parent)
+        : QAbstractTableModel(parent), m_rows(rows), m_voidRows(voidRows) {}
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
     }
@@ -62,9 +64,19 @@ public:
         if (index.column() == 0 && role == Qt::CheckStateRole)
             return IsRowChecked(row) ? Qt::Checked : Qt::Unchecked;
         if (index.column() >= 1 && role == Qt::DisplayRole &&
-            index.column() < static_cast<int>(row.size()))
-            return platform::FromWin1252(row[static_cast<size_t>(index.column())]);
+            index.column() < static_cast<int>(row.size())) {
+            const QString text = platform::FromWin1252(row[static_cast<size_t>(index.column())]);
+            return IsVoid(index.row()) ? text + QStringLiteral(" (void)") : text;
+        }
         return {};
+    }
+    // A void record gets no copy, so its check cannot be set.
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+        return index.isValid() && IsVoid(index.row()) ? flags & ~Qt::ItemIsEnabled : flags;
+    }
+    bool IsVoid(int row) const {
+        return std::binary_search(m_voidRows.begin(), m_voidRows.end(), row);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
@@ -78,6 +90,7 @@ public:
 
 private:
     RecordTable& m_rows;
+    const std::vector<int>& m_voidRows;
 };
 
 CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
@@ -151,7 +164,7 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
     auto* right = new QVBoxLayout;
     columns->addLayout(right);
     right->addWidget(new QLabel(QString::fromLatin1(form.entriesHeading), this));
-    m_model = new EntriesModel(m_records, this);
+    m_model = new EntriesModel(m_records, m_voidRows, this);
     m_entries = new QTableView(this);
     SetControlId(m_entries, 2952);
     m_entries->setModel(m_model);
@@ -231,6 +244,7 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
     for (size_t i = 0; i < m_offsets.size() && i < texts.size(); ++i)
         m_offsets[i]->setText(platform::FromWin1252(texts[i]));
     m_records = FillPrintListFromRecords(form.form, form.recordColumn);
+    m_voidRows = RowsLeftOut(form.form);
     for (const CopyRowDef& row : form.rows)
         m_copyList->addItem(QString::fromLatin1(row.text));
     const int preselect = SelectCopyListIndex(form, m_formCode);
@@ -265,7 +279,8 @@ QString CPrintTableDlg::TotalPagesText() const {
 
 void CPrintTableDlg::UpdatePageCounts() {
     const int row = m_copyList->currentRow();
-    const PageCounts counts = CountPages(m_form, row, m_records, Form1096TableRows(m_form, row));
+    const PageCounts counts =
+        CountPages(m_form, row, m_records, Form1096TableRows(m_form, row, m_voidRows));
     m_formPages->setText(QString::number(counts.formPages));
     m_pages1096->setText(QString::number(counts.pages1096));
     m_totalPages->setText(QString::number(counts.Total()));
@@ -273,6 +288,7 @@ void CPrintTableDlg::UpdatePageCounts() {
 
 void CPrintTableDlg::OnSelectAll() {
     CheckAllListItems(m_records);
+    LeaveOutListItems(m_records, m_voidRows);
     UpdatePageCounts();
     m_model->Refresh();
 }
@@ -284,7 +300,7 @@ void CPrintTableDlg::OnUnselectAll() {
 }
 
 void CPrintTableDlg::OnClickEntries(int row, int column) {
-    if (row < 0 || row >= static_cast<int>(m_records.size()) || column != 0)
+    if (row < 0 || row >= static_cast<int>(m_records.size()) || column != 0 || m_model->IsVoid(row))
         return;
     RecordRow& record = m_records[static_cast<size_t>(row)];
     record[0] = IsRowChecked(record) ? "0" : "1";
@@ -322,12 +338,15 @@ bool CPrintTableDlg::UpdateData(bool save) {
     input.yearIndex = m_year->currentIndex();
     input.offsetTexts = OffsetTexts();
     input.records = m_records;
-    input.printTableRows = Form1096TableRows(m_form, input.row);
+    input.printTableRows = Form1096TableRows(m_form, input.row, m_voidRows);
     PrintOptionsResults results;
     if (!ComputeResults(m_form, input, &results)) {
-        platform::ShowError(NothingCheckedMessage(), QStringLiteral("Print Options"));
+        platform::ShowError(EveryRowLeftOut(m_records, m_voidRows) ? EveryRecordVoidMessage()
+                                                                   : NothingCheckedMessage(),
+                            QStringLiteral("Print Options"));
         return false;
     }
+    results.leftOut = m_voidRows;
     m_results = results;
     m_hasResults = true;
     if (m_form.okWritesOffsets)

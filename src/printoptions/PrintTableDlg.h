@@ -80,6 +80,7 @@ private:
     const PrintOptionsFormDef& m_form;
     std::string m_formCode;
     RecordTable m_records;
+    std::vector<int> m_voidRows; // records marked void: never checked, never printed
     PrintOptionsResults m_results;
     bool m_hasResults = false;
     QListWidget* m_copyList = nullptr;

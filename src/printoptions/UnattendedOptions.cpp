@@ -19,7 +19,9 @@ void SaveOffsetsOrSay(const PrintOptionsFormDef& form, const std::vector<std::st
 }
 
 bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string& copyRequest,
-                              PrintRunSettings* run, const std::vector<int>& leftOut) {
+                              PrintRunSettings* run, const std::vector<int>& asked) {
+    // A record marked void gets no copy, whoever runs the print.
+    const std::vector<int> leftOut = RowsLeftOut(form.form, asked);
     PrintOptionsInput input;
     input.row = SelectCopyListIndex(form, copyRequest);
     input.yearIndex = DefaultTaxYearIndex(YearListEntries(form.years), form.initialYear);
@@ -28,13 +30,13 @@ bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string
     input.offsetTexts.resize(form.offsets.size());
     input.records = FillPrintListFromRecords(form.form, form.recordColumn);
     CheckAllListItems(input.records);
-    for (const int row : leftOut)
-        if (row >= 0 && row < static_cast<int>(input.records.size()))
-            input.records[static_cast<size_t>(row)][0] = "0";
+    LeaveOutListItems(input.records, leftOut);
     input.printTableRows = Form1096TableRows(form, input.row, leftOut);
     PrintRunSettings results;
     if (!ComputeResults(form, input, &results)) {
-        platform::ShowError(NothingCheckedMessage(), QStringLiteral("Print Options"));
+        platform::ShowError(EveryRowLeftOut(input.records, leftOut) ? EveryRecordVoidMessage()
+                                                                    : NothingCheckedMessage(),
+                            QStringLiteral("Print Options"));
         return false;
     }
     if (form.okWritesOffsets)

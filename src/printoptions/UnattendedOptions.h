@@ -9,9 +9,9 @@
 // The print options of a run without a dialog, computed from the form's definition alone: the
 // copy row `copyRequest` preselects ("simplex", "duplex", "1096"; anything else is "B"), every
 // stored record, the default payment year, masked TINs, the saved offsets and letter paper. As
-// OK does, the offsets file is written back where the form's OK writes it. The records (by row)
-// in `leftOut` get no copy and count on no Form 1096. False, after telling the user why, when no
-// page would be printed.
+// OK does, the offsets file is written back where the form's OK writes it. The records marked
+// void and those (by row) in `leftOut` get no copy and count on no Form 1096; the run's leftOut
+// names them all. False, after telling the user why, when no page would be printed.
 // The form's name is left to the caller.
 bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string& copyRequest,
                               PrintRunSettings* run, const std::vector<int>& leftOut = {});

@@ -166,8 +166,8 @@ TEST(OneStepCore, TheStatusIsCompleteOnlyForAWrittenFileWithoutErrors) {
     ASSERT_TRUE(run.outcome.run);
     EXPECT_EQ(run.ui.statusStates, QStringList{QStringLiteral("incomplete")});
     const QByteArray results = ReadAll(run.outcome.resultsPath);
-    EXPECT_TRUE(results.contains("Review Errors\r\n-----------------------\r\n1 record marked void "
-                                 "was left out of the file.\r\n"))
+    EXPECT_TRUE(results.contains("Review Errors\r\n-----------------------\r\n1 record left out "
+                                 "as void.\r\n"))
         << results.toStdString();
     EXPECT_TRUE(results.contains("positions 225-239: payer telephone number holds letters, which "
                                  "were left out; only digits are filed: \"217555CALL\". ** Error **"))
@@ -188,6 +188,49 @@ TEST(OneStepCore, TheStatusIsCompleteOnlyForAWrittenFileWithoutErrors) {
     CoreRun noWriter(q, {Record(q, "ACME", "27-1234567", "JANE DOE")}, QStringLiteral("/in/q.xlsx"));
     EXPECT_EQ(noWriter.ui.statusStates, QStringList{QStringLiteral("incomplete")});
     EXPECT_TRUE(ReadAll(noWriter.outcome.resultsPath).contains("No FIRE file was written"));
+}
+
+// A record marked void is counted nowhere: not in the file's name or its T record, not in the
+// notes or the status, and a void correction among originals makes no mixed file. The status
+// says how many records were left out as void, with or without a file.
+TEST(OneStepCore, AVoidRecordIsCountedNowhereAndTheStatusSaysSo) {
+    const FormId nec = FormId::F1099NEC;
+    const layout::RecordRoles& r = Roles(nec);
+    RecordTable rows;
+    for (const char* name : {"ANNA", "BO", "VOIDED PAYEE", "CY", "DEE"})
+        rows.push_back(Record(nec, "ACME", "27-1234567", name));
+    RecordRow& voided = rows[2];
+    voided[static_cast<size_t>(r.voidMark)] = "1";
+    voided[static_cast<size_t>(r.corrected)] = "1";
+    voided[static_cast<size_t>(r.recipientState)] = "75"; // FOREIGN
+    CoreRun run(nec, rows, QStringLiteral("/in/void.xlsx"));
+    ASSERT_TRUE(run.outcome.run) << run.outcome.reason.toStdString();
+
+    EXPECT_EQ(QFileInfo(run.outcome.firePath).fileName(),
+              QStringLiteral("[void] 1099-NEC (4 records) [TY25].txt"));
+    const QByteArray fire = ReadAll(run.outcome.firePath);
+    EXPECT_EQ(fire.mid(295, 8), QByteArray("00000004")); // T: total number of payees
+    EXPECT_FALSE(fire.contains("VOIDED"));
+    const QStringList notes = FileNames(run.outcome.payerFolder);
+    for (const char* note : {"4  Originals.txt", "0  Corrections.txt",
+                             "4  Number of Recipients.txt", "0  Payees (Foreign).txt"})
+        EXPECT_TRUE(notes.contains(QLatin1String(note)))
+            << note << ": " << notes.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(notes.contains(QStringLiteral("x1----- DO NOT FILE -----1x.txt")));
+    EXPECT_EQ(run.ui.statusCounts,
+              QStringList{QStringLiteral("4 - Number of Originals|0 - Number of Corrections")});
+    ASSERT_EQ(run.ui.statusTexts.size(), 1);
+    EXPECT_TRUE(run.ui.statusTexts[0].contains(QStringLiteral("|1 record left out as void.\n")))
+        << run.ui.statusTexts[0].toStdString();
+    EXPECT_EQ(run.ui.statusStates, QStringList{QStringLiteral("complete")});
+
+    // Without a file, the copies still leave the void record out, and the status says so.
+    CoreRun noFile(nec, rows, QStringLiteral("/in/nofile.xlsx"), false);
+    ASSERT_EQ(noFile.ui.statusTexts.size(), 1);
+    EXPECT_TRUE(noFile.ui.statusTexts[0].contains(QStringLiteral("\n1 record left out as void.")))
+        << noFile.ui.statusTexts[0].toStdString();
+    EXPECT_EQ(noFile.ui.statusCounts,
+              QStringList{QStringLiteral("4 - Number of Originals|0 - Number of Corrections")});
 }
 
 TEST(OneStepCore, W2gCorrectionsAreCountedFromItsCorrectedMark) {

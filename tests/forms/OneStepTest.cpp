@@ -145,7 +145,16 @@ TEST(OneStepRun, ARecordMarkedVoidIsLeftOutOfTheFileItsNameAndTheCopies) {
     EXPECT_FALSE(bytes.contains("VOIDED PAYEE"));
     EXPECT_FALSE(bytes.contains("GAMMA"));
     EXPECT_TRUE(ReadAll(JoinPath(Primary(folder), QStringLiteral("[void] Results.txt")))
-                    .contains("2 records marked void were left out of the file."));
+                    .contains("2 records left out as void."));
+    // The notes and the status count the two returns alone.
+    EXPECT_TRUE(FileNames(folder).contains(QStringLiteral("2  Originals.txt")))
+        << FileNames(folder).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(FileNames(folder).contains(QStringLiteral("2  Number of Recipients.txt")));
+    EXPECT_EQ(fixture.Ui().statusCounts,
+              QStringList{QStringLiteral("2 - Number of Originals|0 - Number of Corrections")});
+    ASSERT_EQ(fixture.Ui().statusTexts.size(), 1);
+    EXPECT_TRUE(
+        fixture.Ui().statusTexts[0].contains(QStringLiteral("2 records left out as void.")));
 
     const OneStepOutput* copyB =
         fixture.View().GetOneStepOutcomes().front().Find(QStringLiteral("Copy B PDF"));

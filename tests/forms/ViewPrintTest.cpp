@@ -9,6 +9,7 @@
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099a/RecordFields1099A.h"
 #include "formdefs/1099g/RecordFields1099G.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "forms/FormTraits.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
@@ -20,6 +21,7 @@
 #include "support/TestSupport.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -131,6 +133,78 @@ INSTANTIATE_TEST_SUITE_P(Forms, ViewPrintTest,
                          [](const ::testing::TestParamInfo<PrintCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// One of five 1099-NEC records marked void: Print, Preview and the Copy B PDF each make the
+// four others' copies, and each run that ends with a message says it left one out as void.
+TEST(ViewVoidTest, PrintPreviewAndCopyBLeaveTheVoidRecordOut) {
+    forms_test::DocumentFixture fixture;
+    const RecordViewTraits& t = *GetRecordViewTraits(FormId::F1099NEC);
+    auto* view = static_cast<CRecordView*>(fixture.AddView(t.viewNumber));
+    const char* const names[] = {"ANNA", "BERT", "VOIDED PAYEE", "CLARA", "DORIS"};
+    std::vector<RecordRow> rows;
+    for (const char* name : names) {
+        RecordRow row = MakeDefaultRecord(t);
+        row[static_cast<size_t>(layout::record_head::kPayerName)] = "QUILLFEATHER BANK";
+        row[static_cast<size_t>(layout::record_head::kRecipientName)] = name;
+        row[static_cast<size_t>(layout::f1099nec::kBox1)] = "100.00";
+        rows.push_back(row);
+    }
+    rows[2][static_cast<size_t>(layout::record_head::kVoid)] = "1";
+    view->AppendRecords(rows);
+    // The filed names, one a page, in order.
+    auto expectFourCopies = [&](const QString& pdf) {
+        const pdf_test::PdfPages pages = pdf_test::ReadPdf(pdf);
+        ASSERT_TRUE(pages.opened);
+        ASSERT_EQ(pages.pageCount, 4);
+        const char* const filed[] = {"ANNA", "BERT", "CLARA", "DORIS"};
+        for (int p = 0; p < 4; ++p) {
+            const std::string text = pdf_test::PageText(pages, p);
+            EXPECT_NE(text.find(filed[p]), std::string::npos) << text;
+            EXPECT_EQ(text.find("VOIDED"), std::string::npos) << text;
+        }
+    };
+
+    const QString pdf =
+        testing_support::NewTempFolder(QStringLiteral("viewvoid")) + QStringLiteral("/print.pdf");
+    const forms_test::ViewPrint printed = forms_test::RunViewPrint(view, cmd::kFilePrint, pdf);
+    ASSERT_TRUE(printed.printed);
+    EXPECT_EQ(fixture.MessageTexts(),
+              QStringList{QStringLiteral("4 pages written to the file \"%1\".\n\n1 record left "
+                                         "out as void.")
+                              .arg(pdf)});
+    expectFourCopies(pdf);
+    testing_support::SaveArtifact(QStringLiteral("print"),
+                                  QStringLiteral("1099-NEC-view-print-void.pdf"), pdf);
+    fixture.Ui().messages.clear();
+
+    EXPECT_EQ(forms_test::RunViewPrint(view, cmd::kFilePrintPreview).previewPages, 4);
+    fixture.Ui().messages.clear();
+
+    forms::ScopedDialogRunner runner([](QDialog& dialog) {
+        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
+            question->SimplexButton()->click();
+            return question->result();
+        }
+        if (dynamic_cast<CPrintTableDlg*>(&dialog))
+            return static_cast<int>(QDialog::Accepted);
+        return dialog.exec();
+    });
+    fixture.Ui().QueueReply(platform::MessageReply::Yes);
+    view->OnCopyBPdf();
+    ASSERT_EQ(fixture.Ui().opened.size(), 1)
+        << fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
+    const QString copyB = fixture.Ui().opened[0];
+    EXPECT_TRUE(QFileInfo(copyB).fileName().contains(QStringLiteral("(4 records)")))
+        << copyB.toStdString();
+    const QStringList texts = fixture.MessageTexts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(
+        texts.back().endsWith(QStringLiteral(".\n\n1 record left out as void.\n\nOpen it now?")))
+        << texts.back().toStdString();
+    expectFourCopies(copyB);
+    testing_support::SaveArtifact(QStringLiteral("pdf"),
+                                  QStringLiteral("1099-NEC-view-copy-b-void.pdf"), copyB);
+}
 
 // Copy B of 1099-G (whose print options do not run unattended) and of 1099-A (whose print
 // options always ask): the command asks the sides, opens the print options on that Copy B row

@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,9 @@ protected:
     }
     void TearDown() override { SetCurrentDocument(nullptr); }
 
-    // NEC records whose payer TINs run as given.
-    void StoreNec(const std::vector<std::string>& payerTins) {
+    // NEC records whose payer TINs run as given; those at `voided` are marked void.
+    void StoreNec(const std::vector<std::string>& payerTins,
+                  const std::vector<size_t>& voided = {}) {
         RecordTable table;
         for (size_t i = 0; i < payerTins.size(); ++i) {
             RecordRow row(30);
@@ -50,6 +52,8 @@ protected:
             row[10] = "Recipient " + std::to_string(i + 1);
             table.push_back(row);
         }
+        for (const size_t row : voided)
+            table[row][0] = "1";
         int index = 0;
         StoreRecordTable(*m_doc.GetViewData(FormId::F1099NEC), index, table, 30);
     }
@@ -120,6 +124,58 @@ TEST_F(PrintOptionsDialogs, NothingCheckedIsRefusedWithAMessage) {
     ASSERT_TRUE(unattended.RunUnattended());
     EXPECT_EQ(unattended.GetEntries(), QStringLiteral("1111"));
     EXPECT_EQ(unattended.GetDuplex(), 1);
+}
+
+// A record marked void gets no copy: the list shows it unchecked and out of reach, OK leaves it
+// out of the run, and the Form 1096 row neither counts it nor splits a payer's run for it.
+TEST_F(PrintOptionsDialogs, AVoidRecordIsNeverChecked) {
+    StoreNec({"11", "11", "22", "11", "11"}, {2});
+    CPrintTableNecDlg dialog(nullptr, QStringLiteral("B"));
+    EXPECT_EQ(dialog.TotalPagesText(), QStringLiteral("4"));
+    const QAbstractItemModel* list = dialog.EntriesList()->model();
+    const QModelIndex check = list->index(2, 0);
+    EXPECT_EQ(check.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_FALSE(list->flags(check) & Qt::ItemIsEnabled);
+    EXPECT_TRUE(list->flags(list->index(1, 0)) & Qt::ItemIsEnabled);
+    EXPECT_EQ(list->index(2, 1).data().toString(), QStringLiteral("Recipient 3 (void)"));
+    dialog.OnClickEntries(2, 0);
+    dialog.OnUnselectAll();
+    dialog.OnSelectAll();
+    EXPECT_EQ(check.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_EQ(dialog.TotalPagesText(), QStringLiteral("4"));
+    // 11, 11, (22 void), 11, 11: one payer run, one Form 1096.
+    dialog.CopyList()->setCurrentRow(0);
+    EXPECT_EQ(dialog.Form1096PagesText(), QStringLiteral("1"));
+    dialog.CopyList()->setCurrentRow(2);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetEntries(), QStringLiteral("11011"));
+    EXPECT_EQ(dialog.GetPageCount(), 4);
+    EXPECT_EQ(dialog.Results().leftOut, std::vector<int>{2});
+
+    // Runs without a dialog leave it out the same, unasked.
+    PrintChoices choices;
+    ASSERT_TRUE(ChoosePrintOptions("NEC", true, "duplex", nullptr, &choices));
+    EXPECT_EQ(choices.entries, "1111001111");
+    EXPECT_EQ(choices.pageCount, 8);
+    EXPECT_EQ(choices.leftOut, std::vector<int>{2});
+    ASSERT_TRUE(ChoosePrintOptions("NEC", true, "1096", nullptr, &choices));
+    EXPECT_EQ(choices.pageCount, 1);
+}
+
+TEST_F(PrintOptionsDialogs, EveryRecordVoidIsRefusedWithAMessage) {
+    StoreNec({"11", "22"}, {0, 1});
+    platform::ScopedRecordingUi ui;
+    CPrintTableNecDlg dialog(nullptr, QStringLiteral("B"));
+    EXPECT_EQ(dialog.TotalPagesText(), QStringLiteral("0"));
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    PrintChoices choices;
+    EXPECT_FALSE(ChoosePrintOptions("NEC", true, "simplex", nullptr, &choices));
+    ASSERT_EQ(ui->messages.size(), 2);
+    for (const auto& message : ui->messages)
+        EXPECT_EQ(message.text, QStringLiteral("Every record is marked void, so there is no copy "
+                                               "to make."));
 }
 
 TEST_F(PrintOptionsDialogs, Form1096OptionsAndContactDialog) {

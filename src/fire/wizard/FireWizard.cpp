@@ -3,6 +3,7 @@
 #include "controls/HotEdit.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FunctionsDate.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireStates.h"
 #include "fire/wizard/FireDialogRunner.h"
 #include "fire/wizard/TransmitterDlg.h"
@@ -468,8 +469,8 @@ void CFireWizard::OnCreateAndReview() {
         return;
     }
     StoreControls();
-    if (m_core.Rows().empty()) {
-        platform::Ui().ShowMessage(NoRecordsToFileMessage(), QStringLiteral("FIRE File"),
+    if (const QString nothing = m_core.NothingToFileMessage(); !nothing.isEmpty()) {
+        platform::Ui().ShowMessage(nothing, QStringLiteral("FIRE File"),
                                    platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         return;
     }
@@ -493,12 +494,8 @@ void CFireWizard::OnCreateAndReview() {
     SetRunTaxYear(m_core.GetPaymentYear().toInt());
     if (written.voidRecords > 0)
         platform::Ui().ShowMessage(
-            written.voidRecords == 1
-                ? QStringLiteral("1 record marked void was left out of the file.")
-                : QStringLiteral("%1 records marked void were left out of the file.")
-                      .arg(written.voidRecords),
-            QStringLiteral("FIRE File"), platform::MessageButtons::Ok,
-            platform::MessageIcon::None);
+            QString::fromStdString(layout::VoidLeftOutText(written.voidRecords)),
+            QStringLiteral("FIRE File"), platform::MessageButtons::Ok, platform::MessageIcon::None);
     const int errors = RunFireReview(nullptr, GetFormId(), written.path, m_core.LastIssues());
     // A file the review finds errors in is not one to hand to the upload program.
     m_reviewedPath = errors == 0 ? written.path : QString();

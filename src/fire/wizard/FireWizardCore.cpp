@@ -14,6 +14,7 @@
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -33,6 +34,8 @@ CFireWizardCore::CFireWizardCore(const FireWizardForm& form, QString countText)
         for (int r = 0; r < rows; ++r)
             m_rows.push_back({std::string(), records.Cell(r, form.payerField),
                               records.Cell(r, form.recipientField)});
+        if (const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId))
+            m_voidRows = layout::MarkedVoidRows(recordLayout->roles, records);
     }
     m_choices.transmitter = LoadTransmitterData();
     m_choices.transmitter.paymentYear = ProposedPaymentYear(m_choices.transmitter);
@@ -51,8 +54,16 @@ bool CFireWizardCore::CanWrite() const {
     return FindFireForm(m_form.formId) != nullptr;
 }
 
+int CFireWizardCore::FiledCount() const {
+    return static_cast<int>(m_rows.size() - m_voidRows.size());
+}
+
+bool CFireWizardCore::IsFiled(int row) const {
+    return !std::binary_search(m_voidRows.begin(), m_voidRows.end(), row);
+}
+
 QString CFireWizardCore::RecipientCountText() const {
-    return QString::number(static_cast<int>(m_rows.size()));
+    return QString::number(FiledCount());
 }
 
 int CFireWizardCore::CountWisconsinPayees() const {
@@ -63,7 +74,7 @@ int CFireWizardCore::CountWisconsinPayees() const {
     const int state = recordLayout->roles.recipientState;
     int count = 0;
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
-        if (records.Cell(r, state) == kWisconsinIndex)
+        if (IsFiled(r) && records.Cell(r, state) == kWisconsinIndex)
             ++count;
     return count;
 }
@@ -75,6 +86,8 @@ IlFlAlPayees CFireWizardCore::CountIlFlAlPayees() const {
         return counts;
     const StoreRecords records = StoreRecords::OfForm(m_form.formId);
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        if (!IsFiled(r))
+            continue;
         const std::string state =
             GetStateAbbrevFromIndexText(records.Cell(r, recordLayout->roles.recipientState));
         counts.illinois += state == "IL";
@@ -89,10 +102,13 @@ void CFireWizardCore::FillReportingStates() {
 }
 
 QString CFireWizardCore::ProposeOutputPath() const {
-    const std::string payer = StoreRecords::OfForm(m_form.formId).Cell(0, m_form.payerField);
-    return platform::JoinPath(
-        platform::FireRootPath(),
-        MakeFireFileName(payer, GetFormName(), static_cast<int>(m_rows.size())));
+    // The name tells the file's first payer and the records it holds.
+    int first = 0;
+    while (first < static_cast<int>(m_rows.size()) && !IsFiled(first))
+        ++first;
+    const std::string payer = StoreRecords::OfForm(m_form.formId).Cell(first, m_form.payerField);
+    return platform::JoinPath(platform::FireRootPath(),
+                              MakeFireFileName(payer, GetFormName(), FiledCount()));
 }
 
 void CFireWizardCore::SetOutputPath(const QString& path) {
@@ -134,6 +150,16 @@ QString NoRecordsToFileMessage() {
                           "import records first, then create the file.");
 }
 
+QString AllRecordsVoidMessage() {
+    return QStringLiteral("Every record is marked void, so no electronic file was written.");
+}
+
+QString CFireWizardCore::NothingToFileMessage() const {
+    if (m_rows.empty())
+        return NoRecordsToFileMessage();
+    return FiledCount() == 0 ? AllRecordsVoidMessage() : QString();
+}
+
 FireWizardWriteResult CFireWizardCore::WriteFireFile() {
     FireWizardWriteResult result;
     if (TransmitterStatusOf(m_choices.transmitter) != kStatusComplete) {
@@ -143,8 +169,8 @@ FireWizardWriteResult CFireWizardCore::WriteFireFile() {
         return result;
     }
     // A file of no payers is one the IRS rejects: write none.
-    if (m_rows.empty()) {
-        result.message = NoRecordsToFileMessage();
+    if (const QString nothing = NothingToFileMessage(); !nothing.isEmpty()) {
+        result.message = nothing;
         return result;
     }
     const FireFormDescriptor* descriptor = FindFireForm(m_form.formId);

@@ -31,6 +31,8 @@ struct FireWizardChoices {
 
 // Why a form without records gets no electronic file.
 QString NoRecordsToFileMessage();
+// Why a form whose records are all marked void gets none.
+QString AllRecordsVoidMessage();
 
 // Payees by the state programs the 1099-K wizard asks about.
 struct IlFlAlPayees {
@@ -65,6 +67,11 @@ public:
 
     const std::vector<FireRecordListRow>& Rows() const { return m_rows; }
     const QString& CountText() const { return m_countText; }
+    // The records the file holds: those not marked void.
+    int FiledCount() const;
+    int VoidCount() const { return static_cast<int>(m_voidRows.size()); }
+    // Why no file can be written from these records (none, or all void); empty when one can.
+    QString NothingToFileMessage() const;
     QString RecipientCountText() const;
     // Records whose recipient state is Wisconsin (1099-MISC).
     int CountWisconsinPayees() const;
@@ -76,8 +83,8 @@ public:
     const std::vector<std::string>& ReportingStates() const { return m_reportingStates; }
     void FillReportingStates();
 
-    // The form's folder under the FIRE root and a name made from the first record's payer,
-    // the form, the record count and today's date.
+    // The form's folder under the FIRE root and a name made from the payer of the first record
+    // filed, the form, the count of records filed (none marked void) and today's date.
     QString ProposeOutputPath() const;
     // An empty path becomes the form's default file under the FIRE root.
     void SetOutputPath(const QString& path);
@@ -95,9 +102,12 @@ public:
     const std::vector<FireIssue>& LastIssues() const { return m_lastIssues; }
 
 private:
+    bool IsFiled(int row) const;
+
     const FireWizardForm& m_form;
     QString m_countText;
     std::vector<FireRecordListRow> m_rows;
+    std::vector<int> m_voidRows; // ascending
     FireWizardChoices m_choices;
     std::vector<std::string> m_reportingStates;
     QString m_paymentYear;

@@ -251,6 +251,50 @@ TEST_F(FireWizardTest, NoRecordsWritesNothingAndSaysSo) {
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// A record marked void is no return: the proposed name, the recipient count and the T record
+// count the four others, and the wizard says how many it left out. The name takes its payer
+// from the first record filed.
+TEST_F(FireWizardTest, AVoidRecordIsCountedNowhereAndTheWizardSaysSo) {
+    ScopedDateClock clock(QDateTime(QDate(2026, 2, 3), QTime(9, 0)));
+    WriteBasics(kCompleteBasics);
+    RecordTable rows;
+    for (const char* name : {"ANNA LEE", "BO RAY", "VOIDED PAYEE", "CY DEE", "DEE EFF"})
+        rows.push_back(NecRecord("ACME WIDGETS CORP", "84-1111111", name));
+    rows[2][layout::record_head::kVoid] = "1";
+    // A void first record names no payer either.
+    rows.insert(rows.begin(), NecRecord("OTHER CORP", "84-2222222", "VOIDED FIRST"));
+    rows[0][layout::record_head::kVoid] = "1";
+    StoreNec(rows);
+    CFireNec wizard(nullptr, QStringLiteral("1"));
+    EXPECT_EQ(wizard.RecordList()->model()->rowCount(), 6);
+    EXPECT_EQ(wizard.RecipientCountEdit()->text(), QStringLiteral("4"));
+    const QString proposed = FirePath(QStringLiteral("ACME WID 1099-NEC (4 records) 02-03-26.txt"));
+    ASSERT_EQ(wizard.OutputPathEdit()->text(), proposed);
+    wizard.OnCreateAndReview();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("2 records left out as void."));
+    const QByteArray file = ReadAll(proposed);
+    ASSERT_EQ(file.size(), 8 * 752);                     // T, A, four B, C, F
+    EXPECT_EQ(file.mid(295, 8), QByteArray("00000004")); // T: total number of payees
+    EXPECT_FALSE(file.contains("VOIDED"));
+    EXPECT_FALSE(file.contains("OTHER CORP"));
+
+    // Every record void: nothing to file, and the wizard says why.
+    for (RecordRow& row : rows)
+        row[layout::record_head::kVoid] = "1";
+    StoreNec(rows);
+    ui->messages.clear();
+    CFireNec allVoid(nullptr, QStringLiteral("1"));
+    const QString out = FirePath(QStringLiteral("void.txt"));
+    allVoid.OutputPathEdit()->setText(out);
+    allVoid.CreateButton()->click();
+    EXPECT_FALSE(QFile::exists(out));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, AllRecordsVoidMessage());
+    EXPECT_EQ(WriteFireFileUnattended(FormId::F1099NEC, out).message, AllRecordsVoidMessage());
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 // A file the review finds errors in is never handed to the upload program.
 namespace {
 
@@ -640,6 +684,9 @@ TEST_F(FireWizardTest, KWizardCountsIllinoisFloridaAndAlabamaPayees) {
         row[k::kRecipientState] = *state ? std::to_string(GetStateIndex(state)) : std::string();
         rows.push_back(row);
     }
+    // A void Illinois payee is no payee of the file.
+    rows.push_back(rows[0]);
+    rows.back()[static_cast<size_t>(layout::GetFormLayout(FormId::F1099K)->roles.voidMark)] = "1";
     int index = 0;
     StoreRecordTable(*doc.GetViewData(FormId::F1099K), index, rows,
                      g_formFieldCount[FormId::F1099K]);
