@@ -167,8 +167,8 @@ void CPrintPreview::BuildToolBar() {
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_print = m_toolBar->addAction(QStringLiteral("Print"), this, &CPrintPreview::OnPrint);
     m_toolBar->addSeparator();
-    m_first = m_toolBar->addAction(QStringLiteral("First Page"), this, [this] { ShowPage(1); });
-    m_previous = m_toolBar->addAction(QStringLiteral("Previous Page"), this,
+    m_first = m_toolBar->addAction(QStringLiteral("First"), this, [this] { ShowPage(1); });
+    m_previous = m_toolBar->addAction(QStringLiteral("Previous"), this,
                                       [this] { ShowPage(m_current - m_pagesShown); });
     m_pageBox = new QSpinBox(m_toolBar);
     m_pageBox->setRange(1, std::max(1, PageCount()));
@@ -181,10 +181,14 @@ void CPrintPreview::BuildToolBar() {
     m_toolBar->addWidget(m_pageBox);
     m_ofPages = new QLabel(QStringLiteral(" of %1 ").arg(PageCount()), m_toolBar);
     m_toolBar->addWidget(m_ofPages);
-    m_next = m_toolBar->addAction(QStringLiteral("Next Page"), this,
+    m_next = m_toolBar->addAction(QStringLiteral("Next"), this,
                                   [this] { ShowPage(m_current + m_pagesShown); });
-    m_last = m_toolBar->addAction(QStringLiteral("Last Page"), this,
+    m_last = m_toolBar->addAction(QStringLiteral("Last"), this,
                                   [this] { ShowPage(LastStart()); });
+    m_first->setToolTip(QStringLiteral("First Page"));
+    m_previous->setToolTip(QStringLiteral("Previous Page"));
+    m_next->setToolTip(QStringLiteral("Next Page"));
+    m_last->setToolTip(QStringLiteral("Last Page"));
     m_toolBar->addSeparator();
     auto* pages = new QActionGroup(this);
     m_onePage = m_toolBar->addAction(QStringLiteral("One Page"), this, [this] { SetPagesShown(1); });

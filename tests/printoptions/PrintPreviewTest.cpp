@@ -244,7 +244,7 @@ TEST_F(PrintPreviewTest, MovingToAPageDrawsThatPageAlone) {
 
     const auto press = [&preview](const QString& text) {
         for (QAction* action : preview->findChildren<QAction*>())
-            if (action->text() == text) {
+            if (action->toolTip() == text) {
                 action->trigger();
                 Settle();
                 return;
@@ -316,6 +316,10 @@ TEST_F(PrintPreviewTest, ZoomStepsFromWhatIsShown) {
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_NEAR(sheets[0].second.width() / sheets[0].second.devicePixelRatio(),
                 8.5 * preview->Scale(), 1.0);
+    preview->SetZoom(CPrintPreview::Zoom::FitPage);
+    const QString png = QDir(m_folder).filePath(QStringLiteral("preview.png"));
+    ASSERT_TRUE(preview->grab().save(png));
+    testing_support::SaveArtifact(QStringLiteral("ui"), QStringLiteral("1099-NEC-preview.png"), png);
 }
 
 } // namespace
