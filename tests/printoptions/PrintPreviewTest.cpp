@@ -26,9 +26,11 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <vector>
@@ -209,8 +211,9 @@ TEST_F(PrintPreviewTest, ItsPagesAreThePrintedPages) {
 }
 
 // The page count and page number are right before any page is drawn; moving to page N (typed,
-// next, previous, last) draws page N alone; a page held is not drawn again; memory holds a few
-// pages whatever the run; a page asked for as the preview closes is never drawn.
+// next, previous, last, the wheel and Page Down past a page's end) draws page N alone; a page held
+// is not drawn again; memory holds a few pages whatever the run; a page asked for as the preview
+// closes is never drawn.
 TEST_F(PrintPreviewTest, MovingToAPageDrawsThatPageAlone) {
     const PrintChoices run = print_test::StoreNecDuplexRun(m_doc, 40);
     ASSERT_EQ(run.pageCount, 80);
@@ -269,10 +272,26 @@ TEST_F(PrintPreviewTest, MovingToAPageDrawsThatPageAlone) {
     EXPECT_EQ(pages.Held()[0], 42);
     EXPECT_EQ(pages.Drawn().size(), 46u);
 
+    // The whole sheet in view: the wheel and Page Down turn to the next pages, Page Up back.
+    QWidget* sheetView = preview->findChild<QScrollArea*>()->viewport();
+    const QPointF middle(sheetView->width() / 2.0, sheetView->height() / 2.0);
+    QWheelEvent wheel(middle, sheetView->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sheetView, &wheel);
+    Settle();
+    EXPECT_EQ(shownPages(), (std::vector<int>{43, 44}));
+    QTest::keyClick(preview->findChild<QScrollArea*>(), Qt::Key_PageDown);
+    Settle();
+    EXPECT_EQ(preview->CurrentPage(), 45);
+    QTest::keyClick(preview->findChild<QScrollArea*>(), Qt::Key_PageUp);
+    Settle();
+    EXPECT_EQ(preview->CurrentPage(), 43);
+
+    const int lastDrawn = pages.Drawn().back();
     preview->ShowPage(70);
     preview->close();
     Settle();
-    EXPECT_EQ(pages.Drawn().back(), 42);
+    EXPECT_EQ(pages.Drawn().back(), lastDrawn);
 }
 
 // One or two pages side by side, as last chosen: the choice is kept in the profile.
