@@ -166,6 +166,7 @@ void CPrintPreview::BuildToolBar() {
     m_toolBar = new QToolBar(this);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_print = m_toolBar->addAction(QStringLiteral("Print"), this, &CPrintPreview::OnPrint);
+    m_print->setShortcut(QKeySequence::Print);
     m_toolBar->addSeparator();
     m_first = m_toolBar->addAction(QStringLiteral("First"), this, [this] { ShowPage(1); });
     m_previous = m_toolBar->addAction(QStringLiteral("Previous"), this,

@@ -87,8 +87,8 @@ public:
     // The pages in view, each with its sheet as shown.
     std::vector<std::pair<int, QImage>> SheetsShown();
 
-    // Zoom factors offered, per cent.
-    static constexpr int kZoomSteps[] = {10, 25, 50, 75, 100, 125, 150, 200, 300, 400};
+    // Zoom factors offered, per cent: a sheet at the largest still holds little memory.
+    static constexpr int kZoomSteps[] = {10, 25, 50, 75, 100, 125, 150, 200};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,7 +96,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class PreviewSheets;
     void BuildToolBar();
     void OnPrint();
     void Relayout();
