@@ -314,7 +314,7 @@ TEST_F(PrintPreviewTest, OpensWithThePagesShownLastTime) {
 TEST_F(PrintPreviewTest, ZoomStepsFromWhatIsShown) {
     const PrintChoices run = print_test::StoreNecDuplexRun(m_doc, 2);
     auto preview = CPrintService::Instance().CreatePreview(run, nullptr);
-    preview->resize(800, 600);
+    preview->resize(921, 600);
     Show(*preview);
     ASSERT_EQ(preview->ZoomMode(), CPrintPreview::Zoom::FitPage);
     const double dpi = preview->logicalDpiX();
@@ -336,6 +336,7 @@ TEST_F(PrintPreviewTest, ZoomStepsFromWhatIsShown) {
     EXPECT_NEAR(sheets[0].second.width() / sheets[0].second.devicePixelRatio(),
                 8.5 * preview->Scale(), 1.0);
     preview->SetZoom(CPrintPreview::Zoom::FitPage);
+    preview->SetPagesShown(2);
     const QString png = QDir(m_folder).filePath(QStringLiteral("preview.png"));
     ASSERT_TRUE(preview->grab().save(png));
     testing_support::SaveArtifact(QStringLiteral("ui"), QStringLiteral("1099-NEC-preview.png"), png);
