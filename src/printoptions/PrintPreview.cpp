@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 PreviewPages::PreviewPages(const PrintChoices& choices, const PrintArea& area)
     : m_pages(choices), m_area(area) {}

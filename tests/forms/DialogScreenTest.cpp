@@ -217,9 +217,10 @@ TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
                 }
         }
         // Every toolbar button shows, none in an overflow menu.
-        for (QToolBar* bar : dialog->findChildren<QToolBar*>())
-            if (auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
-                EXPECT_FALSE(more->isVisible()) << c.name << ": the toolbar overflows";
+        for (QToolBar* bar : dialog->findChildren<QToolBar*>()) {
+            auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_FALSE(more && more->isVisible()) << c.name << ": the toolbar overflows";
+        }
         if (c.popup) {
             auto* popup = static_cast<CRecordPopup*>(dialog.get());
             for (QWidget* up = popup->OkButton()->parentWidget(); up; up = up->parentWidget())
