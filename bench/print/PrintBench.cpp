@@ -2,7 +2,8 @@
 // rebuilding the entries string after a click; drawing printed 1099-NEC sheets into a PDF; and
 // the user's print from the 1099-NEC record view: the print options accepted as the dialog
 // opens (or on the three-a-sheet row), the printer dialog sending the pages to a PDF file, up
-// to a full form, with the process's peak memory and the time per page.
+// to a full form, with the process's peak memory and the time per page; and the user's Print
+// Preview from that view, timed to its first page on screen.
 #include "../BenchSupport.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
@@ -16,6 +17,7 @@
 #include "formview/CommandIds.h"
 #include "platform/Ui.h"
 #include "printoptions/PrintOptionsModel.h"
+#include "printoptions/PrintPreview.h"
 #include "printoptions/PrintService.h"
 #include "printoptions/PrintTableDlg.h"
 
@@ -29,6 +31,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -193,6 +196,67 @@ void BM_PrintNecSheetsFromView(benchmark::State& state) {
     PrintFromNecView(state, QStringLiteral("Copy B (3 per page)"));
 }
 BENCHMARK(BM_PrintNecSheetsFromView)->Arg(100)->Arg(1000)->Arg(5000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Print Preview from a 1099-NEC record view holding `records` records, the print options
+// accepted as they open (one a page with the instructions): the time from the command to the
+// preview's first page drawn on screen, and the time the last page then takes.
+void BM_PreviewNecFromView(benchmark::State& state) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    SetCurrentDocument(&doc);
+    platform::ScopedRecordingUi ui;
+    std::unique_ptr<CFormOptions> view(CreateFormView(29, nullptr));
+    doc.AddView(view.get());
+    view->OnInitialUpdate();
+    RecordTable rows;
+    for (int r = 0; r < state.range(0); ++r)
+        rows.push_back(NecRecord(r));
+    static_cast<CRecordView*>(view.get())->AppendRecords(std::move(rows));
+    ScopedPrintSystem printers({[] { return QStringList{QStringLiteral("Office Laser")}; },
+                                [](const QString&) { return platform::PrinterStatus{}; }});
+    forms::ScopedDialogRunner runner([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start;
+    std::optional<Clock::time_point> shown;
+    int pages = 0;
+    double turnMs = 0;
+    QTimer watcher;
+    watcher.setInterval(1);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<CPrintPreview*>(QApplication::activeModalWidget());
+        if (!preview || preview->Pages().Drawn().empty())
+            return;
+        shown = Clock::now();
+        pages = preview->PageCount();
+        // A turn to the last page draws that page alone.
+        const Clock::time_point turn = Clock::now();
+        preview->ShowPage(pages);
+        preview->SheetsShown();
+        turnMs = std::chrono::duration<double, std::milli>(Clock::now() - turn).count();
+        preview->reject();
+    });
+    watcher.start();
+    const double peakBefore = PeakMegabytes();
+    for (auto _ : state) {
+        shown.reset();
+        start = Clock::now();
+        view->OnCommand(cmd::kFilePrintPreview);
+        if (!shown) {
+            state.SkipWithError("the preview showed no page");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*shown - start).count());
+    }
+    watcher.stop();
+    state.counters["pages"] = pages;
+    state.counters["last_page_ms"] = turnMs;
+    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB_before_preview"] = peakBefore;
+    doc.RemoveView(view.get());
+    SetCurrentDocument(nullptr);
+}
+// 5,000 records and a full form.
+BENCHMARK(BM_PreviewNecFromView)->Arg(5000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

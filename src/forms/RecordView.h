@@ -169,6 +169,8 @@ protected:
 private:
     void CreateControls();
     QPushButton* MakeButton(int id, const QString& caption);
+    // Print or Print Preview of the records, offering the Copy B PDF without a printer.
+    void PrintPages(bool preview);
     void OnKeyDownRecordList(int key);
     void OnDblClkRecordList();
     void RefreshList(int count);

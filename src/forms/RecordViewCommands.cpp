@@ -257,23 +257,23 @@ void CRecordView::OnCopyBPdf() {
     MakeFormPdf(sample, payerName, sides);
 }
 
-void CRecordView::OnFilePrint() {
+void CRecordView::PrintPages(bool preview) {
     if (const QString refusal = forms::PrintRefusal(m_traits); !refusal.isEmpty()) {
         ShowRefusal(refusal);
         return;
     }
     StoreInDocument();
+    // The preview's print button prints as File > Print does, with the same offer.
     std::function<void()> copyB;
     if (forms::CopyBRefusal(m_traits).isEmpty())
         copyB = [this] { OnCopyBPdf(); };
-    forms::PrintFormPages(this, m_traits.formCode, false, copyB);
+    forms::PrintFormPages(this, m_traits.formCode, preview, copyB);
+}
+
+void CRecordView::OnFilePrint() {
+    PrintPages(false);
 }
 
 void CRecordView::OnFilePrintPreview() {
-    if (const QString refusal = forms::PrintRefusal(m_traits); !refusal.isEmpty()) {
-        ShowRefusal(refusal);
-        return;
-    }
-    StoreInDocument();
-    forms::PrintFormPages(this, m_traits.formCode, true);
+    PrintPages(true);
 }

@@ -123,9 +123,40 @@ bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, i
                         orientation);
 }
 
+struct FormRunPages::Run {
+    explicit Run(const PrintChoices& c) : choices(c), paper(choices) {}
+    const PrintChoices choices;
+    const PaperRun paper; // over `choices`
+};
+
+FormRunPages::FormRunPages(const PrintChoices& choices) : m_run(std::make_unique<Run>(choices)) {}
+
+FormRunPages::~FormRunPages() = default;
+
+int FormRunPages::Count() const {
+    return std::max(0, m_run->choices.pageCount);
+}
+
+bool FormRunPages::Paint(QPainter& painter, const PrintArea& area, int pageNumber) const {
+    if (pageNumber < 1 || pageNumber > Count())
+        return false;
+    return PaintRunPage(painter, area.rect.width(), area.rect.height(), area.resolution,
+                        area.resolution, m_run->paper, pageNumber, area.orientation);
+}
+
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices) {
     printer.setPageSize(QPageSize(choices.legalPaper ? QPageSize::Legal : QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+PrintArea PrintAreaOf(const QPrinter& printer) {
+    PrintArea area;
+    area.resolution = printer.resolution();
+    area.paper = printer.pageLayout().fullRectPixels(area.resolution);
+    area.rect = printer.fullPage() ? area.paper
+                                   : printer.pageLayout().paintRectPixels(area.resolution);
+    area.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    return area;
 }
 
 namespace {
@@ -140,23 +171,7 @@ std::pair<int, int> PageSpan(const QPrinter& printer, const PrintChoices& choice
     return {first, last};
 }
 
-// Where the pages of a printer are drawn: the painter's origin is the area's top-left.
-struct PageArea {
-    QRect rect;
-    int resolution = 0;
-    int orientation = 1;
-};
-
-PageArea AreaOf(const QPrinter& printer) {
-    PageArea area;
-    area.resolution = printer.resolution();
-    area.rect = printer.fullPage() ? printer.pageLayout().fullRectPixels(area.resolution)
-                                   : printer.pageLayout().paintRectPixels(area.resolution);
-    area.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    return area;
-}
-
-void PaintPage(QPainter& painter, const PageArea& area, const PaperRun& run, int pageNumber,
+void PaintPage(QPainter& painter, const PrintArea& area, const PaperRun& run, int pageNumber,
                PrimedFonts* primed = nullptr) {
     PaintRunPage(painter, area.rect.width(), area.rect.height(), area.resolution, area.resolution,
                  run, pageNumber, area.orientation, primed);
@@ -210,7 +225,7 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
     QTemporaryDir folder;
     if (!folder.isValid())
         return PrintOutcome::Failed;
-    const PageArea area = AreaOf(printer);
+    const PrintArea area = PrintAreaOf(printer);
     const QPageLayout layout = printer.pageLayout();
     const QString title = printer.docName();
     const QString creator = printer.creator();
@@ -360,7 +375,7 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
     QPainter painter;
     if (!painter.begin(&printer))
         return PrintOutcome::Failed;
-    const PageArea area = AreaOf(printer);
+    const PrintArea area = PrintAreaOf(printer);
     const PaperRun run(choices);
     for (int pageNumber = first; pageNumber <= last; ++pageNumber) {
         if (pageNumber > first)

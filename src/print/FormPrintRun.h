@@ -3,14 +3,16 @@
 #include "print/PrintChoices.h"
 #include "print/SharedFormParts.h"
 
+#include <QRect>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QPainter;
 class QPrinter;
-class QRect;
 class CPage;
 
 // Draws printed page `pageNumber` (from 1) of the run on a page object already built.
@@ -26,6 +28,35 @@ bool HasPageLayout(const PrintChoices& choices);
 // `pageNumber` on it.
 bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
                    const PrintChoices& choices, int pageNumber, int orientation = 1);
+
+// Where a printer's pages are drawn, in dots at its resolution: the paper, and the area the
+// page routine draws in (its top-left the routine's origin).
+struct PrintArea {
+    QRect paper;
+    QRect rect;
+    int resolution = 0;
+    int orientation = 1; // 1 portrait, 2 landscape
+};
+PrintArea PrintAreaOf(const QPrinter& printer);
+
+// The pages of one run, each drawn alone and in any order by the routine that prints it: the
+// records are sequenced once, so a page costs its drawing only, whatever the run's length.
+class FormRunPages final {
+public:
+    explicit FormRunPages(const PrintChoices& choices);
+    ~FormRunPages();
+    FormRunPages(const FormRunPages&) = delete;
+    FormRunPages& operator=(const FormRunPages&) = delete;
+
+    // The pages of the run, counted without drawing any.
+    int Count() const;
+    // Page `pageNumber` (from 1) on a painter whose origin is the area's top-left, as printed.
+    bool Paint(QPainter& painter, const PrintArea& area, int pageNumber) const;
+
+private:
+    struct Run;
+    std::unique_ptr<Run> m_run;
+};
 
 // Paper size (letter or legal) and portrait orientation of the run.
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices);

@@ -7,15 +7,14 @@
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"
 #include "print/PrintJob.h"
+#include "printoptions/PrintPreview.h"
 #include "printoptions/PrintRefusal.h"
 #include "printoptions/PrintSetupDlg.h"
 #include "printoptions/ProgressPrint.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -377,34 +376,21 @@ void CPrintService::TellWherePagesWent(int pages, int voidLeftOut) {
                                               : platform::MessageIcon::Information);
 }
 
-std::unique_ptr<QPrintPreviewDialog> CPrintService::CreatePreview(
+std::unique_ptr<CPrintPreview> CPrintService::CreatePreview(
     const PrintChoices& choices, QWidget* parent, const std::function<void()>& makePdfInstead) {
     if (!ConfirmPaperPrintable(choices))
         return nullptr;
     PreparePrinter(*m_printer, choices);
     StartOnAllPages(*m_printer);
     m_printer->setDocName(PrintJobName(choices, choices.pageCount));
-    auto preview = std::make_unique<QPrintPreviewDialog>(m_printer.get(), parent);
-    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested,
-                     [choices](QPrinter* printer) {
-                         PrintFormPages(*printer, choices, PrintProgress(),
-                                        PageDrawing::OneAfterAnother);
-                     });
     // The preview's own print button prints as Print does: never a file the user did not
     // choose, always a word on where the pages went.
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    QPrintPreviewDialog* dialog = preview.get();
-    for (QAction* action : dialog->findChildren<QAction*>()) {
-        if (action->text() != printText)
-            continue;
-        QObject::disconnect(action, &QAction::triggered, dialog, nullptr);
-        QObject::connect(action, &QAction::triggered, dialog,
-                         [this, choices, dialog, makePdfInstead] {
-                             if (Print(choices, dialog, true, makePdfInstead))
-                                 dialog->accept();
-                         });
-    }
-    return preview;
+    return std::make_unique<CPrintPreview>(
+        choices, PrintAreaOf(*m_printer),
+        [this, choices, makePdfInstead](QWidget* preview) {
+            return Print(choices, preview, true, makePdfInstead);
+        },
+        parent);
 }
 
 void CPrintService::Preview(const PrintChoices& choices, QWidget* parent,

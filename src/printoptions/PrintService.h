@@ -14,7 +14,7 @@
 #include <vector>
 
 class QPrinter;
-class QPrintPreviewDialog;
+class CPrintPreview;
 class QWidget;
 class CEnumPrinters;
 struct PrinterChoice;
@@ -76,9 +76,10 @@ public:
     bool Print(const PrintChoices& choices, QWidget* parent, bool showDialog = true,
                const std::function<void()>& makePdfInstead = {});
     // A run whose form or copy has no paper layout is refused with the reason, before any page.
-    // A preview of the run's pages on the run's paper; the caller shows it (exec() or show());
-    // null when refused. Its print button prints as Print does, and closes it once printed.
-    std::unique_ptr<QPrintPreviewDialog> CreatePreview(
+    // A preview of the run's pages on the run's paper, each drawn as it comes into view; the
+    // caller shows it (exec() or show()); null when refused. Its print button prints as Print
+    // does, and closes it once printed.
+    std::unique_ptr<CPrintPreview> CreatePreview(
         const PrintChoices& choices, QWidget* parent,
         const std::function<void()>& makePdfInstead = {});
     void Preview(const PrintChoices& choices, QWidget* parent,

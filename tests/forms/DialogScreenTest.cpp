@@ -32,6 +32,8 @@
 #include "support/WheelTurns.h"
 #include "controls/PicturePanel.h"
 #include "printoptions/Form1096Dialogs.h"
+#include "printoptions/PrintPreview.h"
+#include "printoptions/PrintService.h"
 #include "printoptions/PrintTableDlg.h"
 
 #include <QAbstractButton>
@@ -45,6 +47,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,17 @@ std::vector<Case> AllDialogs() {
     add("Date help", [](QWidget* p) { return std::make_unique<CHelpDate>(p); });
     add("1099-K state mandates",
         [](QWidget* p) { return std::make_unique<CStateMandatesK>(p, 1, 1, 1); });
+    add("Print preview", [](QWidget* p) -> std::unique_ptr<QDialog> {
+        PrintChoices run;
+        run.form = FormId::F1099NEC;
+        run.copy = PrintCopy::B;
+        run.withInstructions = true;
+        run.onePerPage = true;
+        run.taxYear = "2025";
+        run.entries = "111";
+        run.pageCount = 3;
+        return CPrintService::Instance().CreatePreview(run, p);
+    });
     return cases;
 }
 
@@ -201,6 +215,11 @@ TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
                         << c.name << ": button \"" << button->text().toStdString()
                         << "\" scrolled out of sight";
                 }
+        }
+        // Every toolbar button shows, none in an overflow menu.
+        for (QToolBar* bar : dialog->findChildren<QToolBar*>()) {
+            auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_FALSE(more && more->isVisible()) << c.name << ": the toolbar overflows";
         }
         if (c.popup) {
             auto* popup = static_cast<CRecordPopup*>(dialog.get());

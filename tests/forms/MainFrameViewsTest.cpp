@@ -29,8 +29,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QTest>
 #include <QTimer>
 

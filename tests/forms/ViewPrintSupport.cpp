@@ -2,13 +2,12 @@
 
 #include "forms/ModalRunner.h"
 #include "formview/FormOptions.h"
+#include "printoptions/PrintPreview.h"
 #include "printoptions/PrintService.h"
 #include "printoptions/PrintTableDlg.h"
 
 #include <QApplication>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
 
@@ -35,11 +34,8 @@ ViewPrint RunViewPrint(CFormOptions* view, int command, const QString& pdfPath) 
             run.printed = !pdfPath.isEmpty();
             // Accepted as chosen here, without the dialog's own widgets overriding the output.
             printDialog->done(pdfPath.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
-        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
-            if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
-                pages->updatePreview();
-                run.previewPages = pages->pageCount();
-            }
+        } else if (auto* preview = qobject_cast<CPrintPreview*>(modal)) {
+            run.previewPages = preview->PageCount();
             preview->reject();
         } else if (auto* other = qobject_cast<QDialog*>(modal)) {
             other->reject();
@@ -61,11 +57,8 @@ PreviewCount RunModalPreview(const std::function<void()>& command) {
         if (auto* options = qobject_cast<CPrintTableDlg*>(modal)) {
             count.counted = options->TotalPagesText().toInt();
             options->accept();
-        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
-            if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
-                pages->updatePreview();
-                count.previewed = pages->pageCount();
-            }
+        } else if (auto* preview = qobject_cast<CPrintPreview*>(modal)) {
+            count.previewed = preview->PageCount();
             preview->reject();
         }
     });

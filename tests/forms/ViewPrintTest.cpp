@@ -16,10 +16,13 @@
 #include "forms/SimplexOrDuplexDlg.h"
 #include "formview/CommandIds.h"
 #include "platform/Ui.h"
+#include "printoptions/PrintPreview.h"
 #include "printoptions/PrintService.h"
 #include "printoptions/PrintTableDlg.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QListWidget>
@@ -91,7 +94,7 @@ TEST_P(ViewPrintTest, PrintAndPreviewShowEveryRecordOnItsCopy) {
 }
 
 // On a machine without a printer, Print prints nothing and offers the Copy B PDF, which a Yes
-// makes.
+// makes; so does the print button of Print Preview, through the same Print.
 TEST_P(ViewPrintTest, WithoutAPrinterPrintOffersTheCopyBPdf) {
     const PrintCase& c = GetParam();
     CRecordView* view = View();
@@ -102,7 +105,6 @@ TEST_P(ViewPrintTest, WithoutAPrinterPrintOffersTheCopyBPdf) {
     view->AppendRecords({row});
     ScopedPrintSystem none({[] { return QStringList(); },
                             [](const QString&) { return platform::PrinterStatus{}; }});
-    m_fixture.Ui().QueueReply(platform::MessageReply::Yes);
     forms::ScopedDialogRunner runner([](QDialog& dialog) {
         if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
             question->SimplexButton()->click();
@@ -113,17 +115,42 @@ TEST_P(ViewPrintTest, WithoutAPrinterPrintOffersTheCopyBPdf) {
             return static_cast<int>(QDialog::Accepted);
         return dialog.exec();
     });
-    view->OnCommand(cmd::kFilePrint);
-    const QStringList texts = m_fixture.MessageTexts();
-    ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(texts[0], QStringLiteral("No printer is installed on this computer, so nothing was "
-                                       "printed.\n\nMake the Copy B PDF of these records "
-                                       "instead?"));
-    // The Copy B PDF is made and opened.
-    ASSERT_EQ(m_fixture.Ui().opened.size(), 1) << texts.join(QLatin1Char('|')).toStdString();
-    const pdf_test::PdfPages pages = pdf_test::ReadPdf(m_fixture.Ui().opened[0]);
-    ASSERT_TRUE(pages.opened);
-    EXPECT_TRUE(pdf_test::FindWord(pages, 0, "ZEBULON"));
+    for (const int command : {cmd::kFilePrint, cmd::kFilePrintPreview}) {
+        SCOPED_TRACE(command == cmd::kFilePrint ? "Print" : "Print Preview's print button");
+        m_fixture.Ui().messages.clear();
+        m_fixture.Ui().opened.clear();
+        m_fixture.Ui().QueueReply(platform::MessageReply::Yes);
+        // The preview runs its own loop: its print button is pressed, then it is closed.
+        bool pressed = false;
+        bool printed = false;
+        QTimer watcher;
+        watcher.setInterval(10);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* preview = qobject_cast<CPrintPreview*>(QApplication::activeModalWidget());
+            if (!preview || (pressed && !printed))
+                return;
+            if (!pressed) {
+                pressed = true;
+                preview->PrintAction()->trigger();
+                printed = true;
+            }
+            preview->reject();
+        });
+        watcher.start();
+        view->OnCommand(command);
+        watcher.stop();
+        EXPECT_EQ(pressed, command == cmd::kFilePrintPreview);
+        const QStringList texts = m_fixture.MessageTexts();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts[0].toStdString(),
+                  "No printer is installed on this computer, so nothing was printed.\n\nMake the "
+                  "Copy B PDF of these records instead?");
+        // The Copy B PDF is made and opened.
+        ASSERT_EQ(m_fixture.Ui().opened.size(), 1) << texts.join(QLatin1Char('|')).toStdString();
+        const pdf_test::PdfPages pages = pdf_test::ReadPdf(m_fixture.Ui().opened[0]);
+        ASSERT_TRUE(pages.opened);
+        EXPECT_TRUE(pdf_test::FindWord(pages, 0, "ZEBULON"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ViewPrintTest,

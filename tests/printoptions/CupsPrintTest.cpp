@@ -28,7 +28,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include "printoptions/PrintPreview.h"
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -512,11 +512,7 @@ TEST_F(CupsPrint, ThePreviewsPrintButtonPrintsThroughTheService) {
     platform::ScopedRecordingUi ui;
     auto preview = Service().CreatePreview(m_choices, nullptr);
     ASSERT_TRUE(preview);
-    QAction* print = nullptr;
-    for (QAction* action : preview->findChildren<QAction*>())
-        if (action->text() == QStringLiteral("Print"))
-            print = action;
-    ASSERT_NE(print, nullptr);
+    QAction* print = preview->PrintAction();
     QTimer::singleShot(0, print, &QAction::trigger);
     PrintDialogAnswerer answerer;
     preview->exec();

@@ -4,6 +4,7 @@
 #include "printoptions/MailingAddresses.h"
 #include "printoptions/PrintNotices.h"
 #include "printoptions/PrintOptionsModel.h"
+#include "printoptions/PrintPreview.h"
 #include "printoptions/PrintService.h"
 #include "printoptions/PrintTableDlg.h"
 
@@ -19,12 +20,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -250,12 +250,9 @@ TEST_F(PrintOptionsDialogs, PreviewShowsEveryPageOfTheRun) {
     PrintChoices choices = dialog.Results();
     choices.form = FormId::F1099NEC;
     auto preview = CPrintService::Instance().CreatePreview(choices, nullptr);
-    auto* widget = preview->findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(widget, nullptr);
-    preview->show();
-    widget->updatePreview();
-    EXPECT_EQ(widget->pageCount(), 6);
-    preview->close();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->PageCount(), 6);
+    EXPECT_EQ(preview->PageCountLabel()->text().trimmed(), QStringLiteral("of 6"));
 }
 
 TEST_F(PrintOptionsDialogs, UnattendedRunsCopyTheResultsIntoTheChoices) {

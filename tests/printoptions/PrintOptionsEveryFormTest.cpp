@@ -2,6 +2,7 @@
 #include "formdefs/FormDefinition.h"
 #include "printoptions/ChangeFormDlg.h"
 #include "printoptions/ChoosePrintOptions.h"
+#include "printoptions/PrintPreview.h"
 #include "printoptions/PrintRefusal.h"
 #include "printoptions/PrintService.h"
 #include "printoptions/PrintTableDlg.h"
@@ -17,14 +18,21 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using testing_support::ReadAll;
+
+// Whether a sheet of the preview shows anything on its paper.
+bool HasInk(const QImage& sheet) {
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (qGray(sheet.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
 
 std::vector<const FormDefinition*> FormsWithOptions() {
     std::vector<const FormDefinition*> forms;
@@ -197,12 +205,8 @@ TEST_F(EveryFormsDialog, PreviewShowsTheRowsPagesOrSaysWhyNot) {
             EXPECT_FALSE(CPrintService::Instance().Print(choices, nullptr, false));
             continue;
         }
-        auto* widget = preview->findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(widget, nullptr);
-        preview->show();
-        widget->updatePreview();
-        EXPECT_EQ(widget->pageCount(), 6);
-        preview->close();
+        EXPECT_EQ(preview->PageCount(), 6);
+        EXPECT_TRUE(HasInk(preview->Pages().Sheet(6, 20))) << "the last page";
     }
     PrintChoices form1096;
     form1096.form = FormId::F1096;
@@ -210,11 +214,8 @@ TEST_F(EveryFormsDialog, PreviewShowsTheRowsPagesOrSaysWhyNot) {
     form1096.pageCount = 1;
     auto preview = CPrintService::Instance().CreatePreview(form1096, nullptr);
     ASSERT_NE(preview, nullptr);
-    auto* widget = preview->findChild<QPrintPreviewWidget*>();
-    preview->show();
-    widget->updatePreview();
-    EXPECT_EQ(widget->pageCount(), 1);
-    preview->close();
+    EXPECT_EQ(preview->PageCount(), 1);
+    EXPECT_TRUE(HasInk(preview->Pages().Sheet(1, 20)));
 }
 
 TEST_F(EveryFormsDialog, PdfPrinterRouteIsRefusedWithTheReason) {

@@ -11,6 +11,7 @@
 #include "platform/Profile.h"
 #include "print/EnumPrinters.h"
 #include "print/PrintJob.h"
+#include "printoptions/PrintPreview.h"
 #include "printoptions/PrintSetupDlg.h"
 #include "printoptions/PrintTableDlg.h"
 #include "printoptions/ProgressPrint.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -44,13 +44,6 @@ PrintSystem Printers(const QStringList& names, platform::PrinterStatus status = 
             .paperSizes = [paper](const QString&) { return paper; },
             .printJobs = {},
             .cancelJob = {}};
-}
-
-QAction* PreviewPrintAction(QPrintPreviewDialog& preview) {
-    for (QAction* action : preview.findChildren<QAction*>())
-        if (action->text() == QStringLiteral("Print"))
-            return action;
-    return nullptr;
 }
 
 int PdfPageCount(const QString& path) {
@@ -339,8 +332,8 @@ TEST_F(PrintServiceTest, ThePreviewsPrintButtonGoesThroughPrint) {
     ASSERT_TRUE(preview);
     EXPECT_TRUE(CPrintService::Instance().Printer().pageLayout().pageSize().isEquivalentTo(
         QPageSize(QPageSize::Letter)));
-    QAction* print = PreviewPrintAction(*preview);
-    ASSERT_NE(print, nullptr);
+    QAction* print = preview->PrintAction();
+    ASSERT_EQ(print->text(), QStringLiteral("Print"));
     const QString silent = QDir::home().filePath(QStringLiteral("print.pdf"));
     const bool existed = QFile::exists(silent);
     print->trigger();
