@@ -138,6 +138,7 @@ TEST(PotentialErrorsTest, AmountsWithThousandsCommasReadAsTheElectronicFileReads
     EXPECT_EQ(ParseAmountCents(nec[22]), -125000);
 
     RecordRow btc = GoodRecord(FormId::F1097BTC);
+    btc[13] = "1";        // issuer of the bond
     btc[15] = "1,500.00"; // Box 1
     btc[16] = "A";
     btc[18] = "101";
@@ -207,6 +208,7 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
         SCOPED_TRACE(GetFormName(c.form));
         RecordRow row = GoodRecord(c.form);
         if (c.form == FormId::F1097BTC) {
+            row[13] = "1"; // issuer of the bond
             row[16] = "A";
             row[18] = "101";
         }
