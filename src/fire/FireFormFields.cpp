@@ -428,7 +428,6 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
     }
 }
 
-
 std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
                                  std::string_view payeeStateIndex) {
     static const FireOptions kUnanswered;

@@ -69,7 +69,8 @@ struct FireFieldSpec {
     std::vector<FireChoice> choices = {};
     FireFieldRule rule = nullptr;
     int field3 = -1;
-    // Publication 1220 requires a value: the field may not be filed blank (IsFireFieldRequired).
+    // Publication 1220 requires a value: the field may not be filed blank
+    // (IsRequiredFireFieldBlank).
     bool required = false;
     // Required, but a foreign payee's record may leave it blank: the publication lets a foreign
     // address run its city, province and postal code together.

@@ -136,7 +136,6 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
     return read;
 }
 
-
 // Records a chunk of a large table holds: enough that a chunk's work outweighs a thread's.
 constexpr int kChunkRows = 8192;
 int g_chunkRowsForTesting = 0;
