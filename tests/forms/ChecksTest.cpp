@@ -971,7 +971,7 @@ TEST(RecordSummaryTest, PayerRunsRecipientTinsAndStatesInTheFormsWords) {
 }
 
 TEST(RecordSummaryTest, EmptyTableAndTheCountsTheViewShows) {
-    const RecordSummary empty = BuildRecordSummary(Traits(FormId::F1097BTC), {});
+    const RecordSummary empty = BuildRecordSummary(Traits(FormId::F1097BTC), RecordTable{});
     EXPECT_EQ(empty.payerCount, 0);
     EXPECT_EQ(empty.payerSummary, "");
     EXPECT_EQ(empty.recipientSummary, "   No recipient TIN's are invalid.\r\n\r\n"
