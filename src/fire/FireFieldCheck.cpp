@@ -367,7 +367,7 @@ void FireFieldCheck::CheckFormFields(int record, const std::string& line) {
         const std::string box = FireFieldBox(m_form->formId, def.field);
         const std::string what = def.what;
         if (IsBlank(value)) {
-            if (def.required)
+            if (IsRequiredFireFieldBlank(def, line))
                 AddFormField(record, line, def.first, def.last, box, what + " is required but blank");
             continue;
         }

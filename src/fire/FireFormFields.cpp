@@ -2,6 +2,7 @@
 
 #include "document/FunctionsCommon.h"
 #include "document/TinRule.h"
+#include "fire/FireAddress.h"
 #include "fire/FireAscii.h"
 #include "fire/FireFormat.h"
 #include "platform/Numbers.h"
@@ -122,7 +123,7 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
         if (!value.empty() && index >= 0 && index < codes && def.literal[index] != ' ')
             text = std::string(1, def.literal[index]);
         else if (def.required)
-            problem = value.empty() ? " is empty" : " is not one of the codes";
+            problem = value.empty() ? " is required but blank" : " is not one of the codes";
         break;
     }
     case FireFieldKind::DateParts: {
@@ -132,7 +133,7 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
         const int d = platform::CAtoi(day);
         if (value.empty() && day.empty() && year.empty()) {
             if (def.required)
-                problem = " is empty";
+                problem = " is required but blank";
         } else if (IsDigitsOnly(value) && IsDigitsOnly(day) && IsDigitsOnly(year) &&
                    year.size() == 4 && m >= 1 && m <= 12 && d >= 1 && d <= 31) {
             text = year + FormatIntPadLeftZeros(m, 2) + FormatIntPadLeftZeros(d, 2);
@@ -427,3 +428,14 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
     }
 }
 
+std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
+                                 std::string_view payeeStateIndex) {
+    static const FireOptions kUnanswered;
+    std::vector<FireIssue> issues;
+    FireRecordBuilder r('B', 0, &issues);
+    r.Text(287, 287, MakeFireAddress({}, payeeStateIndex, {}).foreignIndicator,
+           "foreign country indicator");
+    for (const FireFieldSpec& def : form.formFields)
+        PutFireFormField(r, def, rows, row, kUnanswered);
+    return r.Record();
+}

@@ -10,6 +10,13 @@
 void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRecords& rows,
                       int row, const FireOptions& options);
 
+// The B record the writer would file for a record, as far as the form's own fields (544-750) and
+// the payee's foreign country indicator (287) go, the wizard's questions unanswered: where the
+// view's record checks find the required fields left blank (IsRequiredFireFieldBlank), as the
+// review finds them in the written file.
+std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
+                                 std::string_view payeeStateIndex);
+
 // The codes of a Code field as typed: upper case, blanks, commas and line breaks dropped.
 std::string FoldFireCodes(std::string_view typed);
 // Whether the publication allows this folded code in the field (Code and Choice fields) in a

@@ -13,3 +13,38 @@ FireAmountSign GetFireAmountSign(const FireFormDescriptor& form, int field) {
             return FireAmountSign::NotNegative;
     return sign;
 }
+
+namespace {
+
+// B position of the foreign country indicator: "1" when the payee's address is foreign.
+constexpr int kForeignCountryIndicator = 287;
+
+char At(std::string_view record, int position) {
+    const size_t at = static_cast<size_t>(position - 1);
+    return position > 0 && at < record.size() ? record[at] : ' ';
+}
+
+} // namespace
+
+bool IsRequiredFireFieldBlank(const FireFieldSpec& def, std::string_view bRecord) {
+    if (!def.required || def.first < 1 || static_cast<size_t>(def.last) > bRecord.size())
+        return false;
+    if (def.blankForForeignPayee && At(bRecord, kForeignCountryIndicator) == '1')
+        return false;
+    if (def.requiredWhenAt > 0) {
+        const char code = At(bRecord, def.requiredWhenAt);
+        if (code == ' ' ||
+            std::string_view(def.requiredWhenCodes).find(code) == std::string_view::npos)
+            return false;
+    }
+    const std::string_view value = bRecord.substr(static_cast<size_t>(def.first - 1),
+                                                  static_cast<size_t>(def.last - def.first + 1));
+    return value.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool HasRequiredFireFields(const FireFormDescriptor& form) {
+    for (const FireFieldSpec& def : form.formFields)
+        if (def.required)
+            return true;
+    return false;
+}

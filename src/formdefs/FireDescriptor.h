@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What differs between the forms' electronic files and FIRE wizards, as data a form's
@@ -68,8 +69,15 @@ struct FireFieldSpec {
     std::vector<FireChoice> choices = {};
     FireFieldRule rule = nullptr;
     int field3 = -1;
-    // An empty value is reported (IndexCode, DateParts).
+    // Publication 1220 requires a value: the field may not be filed blank
+    // (IsRequiredFireFieldBlank).
     bool required = false;
+    // Required, but a foreign payee's record may leave it blank: the publication lets a foreign
+    // address run its city, province and postal code together.
+    bool blankForForeignPayee = false;
+    // Required only where the B record holds one of these codes at this position (0: always).
+    int requiredWhenAt = 0;
+    const char* requiredWhenCodes = "";
     // Written only when this wizard question was answered "Yes", else blanks.
     FireWizardQuestion onlyWhen = FireWizardQuestion::None;
     // The values the publication allows (Code, Choice): the whole field is one of them, or
@@ -177,3 +185,10 @@ struct FireWizardForm {
 // The one rule of signs, read by the view's record checks and the review of a written file:
 // only a payment amount whose box reports a loss may be negative.
 FireAmountSign GetFireAmountSign(const FireFormDescriptor& form, int field);
+
+// The one rule of required fields, read by the view's record checks (on the B record the writer
+// would file) and the review of a written file: whether the B record leaves blank a form field
+// the publication requires of it.
+bool IsRequiredFireFieldBlank(const FireFieldSpec& def, std::string_view bRecord);
+// Whether the form has a field the rule of required fields may ask for.
+bool HasRequiredFireFields(const FireFormDescriptor& form);

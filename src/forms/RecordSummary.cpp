@@ -4,6 +4,7 @@
 #include "document/FunctionsStates.h"
 #include "document/ParallelChunks.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFormFields.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
@@ -123,6 +124,15 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             Mark(read, field);
         MarkMonths(read, f->box5a);
     }
+    // The required fields are read from the form's fields as the writer would file them.
+    const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
+    if (fire && HasRequiredFireFields(*fire))
+        for (const FireFieldSpec& def : fire->formFields) {
+            if (def.kind == FireFieldKind::Rule)
+                std::fill(read.begin(), read.end(), 1); // a rule may read any cell
+            for (const int field : {def.field, def.field2, def.field3})
+                Mark(read, field);
+        }
     return read;
 }
 
@@ -403,6 +413,57 @@ int AllowedDecimals(const AmountCheck& amount, const XlImportOptions& options) {
 
 namespace {
 
+// One record as the writer's field routines read it.
+class RowRecords final : public FormRecords {
+public:
+    explicit RowRecords(const RecordRow& row) : m_row(row) {}
+    int RowCount() const override { return 1; }
+    int FieldCount() const override { return static_cast<int>(m_row.size()); }
+    const std::string& Cell(int, int field) const override { return CellAt(m_row, field); }
+
+private:
+    const RecordRow& m_row;
+};
+
+// A field the form's own check already reports when it is missing (1099-C's event code,
+// 1097-BTC's code and bond type).
+bool OwnCheckNamesMissing(const RecordViewTraits& traits, int field) {
+    if (traits.checks != CheckSet::Full)
+        return false;
+    if (traits.formCheck.kind == FormCheck::EventCode && traits.formCheck.field == field)
+        return true;
+    const BondTaxCreditFields* f = traits.bondTaxCreditChecks;
+    return f && (field == f->box2a || field == f->box3);
+}
+
+std::string Capitalized(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+// The form fields Publication 1220 requires that the writer would file blank for the record: the
+// rule the review reads the written file by.
+int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& traits,
+                               const layout::RecordRoles& roles, int recordIndex,
+                               const RecordRow& row) {
+    const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
+    if (!fire || !HasRequiredFireFields(*fire))
+        return 0;
+    const std::string record = FireFormFieldsRecord(*fire, RowRecords(row), 0,
+                                                    CellAt(row, roles.recipientState));
+    int n = 0;
+    for (const FireFieldSpec& def : fire->formFields)
+        if (IsRequiredFireFieldBlank(def, record) && !OwnCheckNamesMissing(traits, def.field)) {
+            Append(report, "Record = ", Number(recordIndex + 1LL),
+                   ", Payee name = ", CellAt(row, roles.recipientName), ", ",
+                   Capitalized(def.what),
+                   " is required, but the electronic file would leave it blank. Error.\r\n");
+            ++n;
+        }
+    return n;
+}
+
 // The lines of one record's checks appended to `out`; returns their count.
 int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
                 const XlImportOptions& importOptions, int index, const RecordRow& row,
@@ -415,7 +476,7 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     n += WriteTinProblems(out, index, cell(r.payerName), cell(r.payerTin), payeeName,
                           cell(r.recipientTin));
     if (traits.checks == CheckSet::TinOnly)
-        return n;
+        return n + WriteRequiredFieldProblems(out, traits, r, index, row);
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     for (const AmountCheck& amount : traits.amountChecks) {
         n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field),
@@ -440,6 +501,7 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     }
     if (!traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
+    n += WriteRequiredFieldProblems(out, traits, r, index, row);
     return n;
 }
 

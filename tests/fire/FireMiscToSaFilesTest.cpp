@@ -455,7 +455,7 @@ TEST(FireMiscToSaFiles, SpecialCasesOfTheForms) {
          {{547, 555, " 20250102"}}, 1},
         {"W-2G year of five digits never shifts", &FireW2GForm,
          {{w::kBox3, "0"}, {w::kBox2Month, "1"}, {w::kBox2Day, "2"}, {w::kBox2Year, "20255"}},
-         {{547, 556, "1" + Blanks(9)}}, 1},
+         {{547, 555, "1" + Blanks(8)}, {556, 570, Left("TEXT 1", 15)}}, 1},
         {"3921 shares 2.4", &Fire3921Form, {{n1::kBox5, "2.4"}}, {{563, 570, "00000002"}}},
         {"3921 shares 99.5", &Fire3921Form, {{n1::kBox5, "99.5"}}, {{563, 570, "00000100"}}},
         {"3921 shares empty", &Fire3921Form, {}, {{563, 570, "00000000"}}},
@@ -665,7 +665,8 @@ TEST(FireMiscToSaFiles, ReviewReportsTheBadValues) {
     wager.Run();
     EXPECT_NE(wager.GetReportText().find(
                   "Record 3 (B), position 547" + payee +
-                  "box 3 Type of wager: type of wager code is empty: \"\". ** Error **"),
+                  "box 3 Type of wager: type of wager code is required but blank: \"\". "
+                  "** Error **"),
               std::string::npos)
         << wager.GetReportText();
     EXPECT_EQ(wager.GetErrorCount(), 1) << wager.GetReportText();

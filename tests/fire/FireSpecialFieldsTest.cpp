@@ -2,6 +2,7 @@
 // only the required fields file, the publication's form of each value, and each fault the
 // review reports once, by payee, box and positions.
 #include "FireTestSupport.h"
+#include "Publication1220FormRules.h"
 
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
@@ -140,10 +141,12 @@ TEST_P(EveryFireForm, FilesAFullAndARequiredOnlyRecord) {
     EXPECT_EQ(Field(r.records[1], 26, 27), GetFormDefinition(form).info.fireTypeOfReturn);
     const std::string& full = r.records[2];
     const FireFormDescriptor& fire = *FindFireForm(form);
-    for (const FireFieldSpec& def : fire.formFields)
-        if (def.field >= 0 && def.onlyWhen == FireWizardQuestion::None)
+    for (const FireFieldSpec& def : fire.formFields) {
+        if (def.field >= 0 && def.onlyWhen == FireWizardQuestion::None) {
             EXPECT_NE(Field(full, def.first, def.last), Blanks(def.last - def.first + 1))
                 << def.first << "-" << def.last << " " << def.what;
+        }
+    }
     for (const FireAmountSpec& amount : fire.amounts)
         if (FireAmountInYear(amount, year)) {
             const int first = 55 + 12 * FireAmountSlot(amount.code);
@@ -155,6 +158,51 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryFireForm, ::testing::ValuesIn(FireForms()),
                          [](const ::testing::TestParamInfo<FormId>& info) {
                              return FormName(info.param);
                          });
+
+// The fields each form's definition requires are those the publication marks Required, held
+// apart in the suite's own rules; a required field the writer always fills (a count or a number
+// of shares it zero-fills) has nothing to ask of the user and is not marked.
+TEST(FireSpecialFields, EveryFieldThePublicationRequiresIsRequiredOfTheForm) {
+    using K = FireFieldKind;
+    for (const FormSpecialFields& rules : Publication1220SpecialFields()) {
+        SCOPED_TRACE(rules.form);
+        const FireFormDescriptor* fire = nullptr;
+        for (const FormDefinition* def : AllFormDefinitions())
+            if (def->fire && std::string(def->info.fireTypeOfReturn) == rules.typeOfReturn)
+                fire = def->fire;
+        ASSERT_NE(fire, nullptr);
+        auto spec = [&](int first, int last) -> const FireFieldSpec* {
+            for (const FireFieldSpec& def : fire->formFields)
+                if (def.first == first && def.last == last)
+                    return &def;
+            return nullptr;
+        };
+        for (const SpecialField& rule : rules.fields) {
+            SCOPED_TRACE(rule.name);
+            const FireFieldSpec* def = spec(rule.first, rule.last);
+            if (!def) { // filled by the writer's frame, not the form's own fields
+                EXPECT_FALSE(rule.required);
+                continue;
+            }
+            const bool filledByWriter = def->kind == K::Count || def->kind == K::Shares ||
+                                        def->kind == K::DigitCode || def->kind == K::Literal;
+            EXPECT_EQ(def->required, rule.required && !filledByWriter);
+            EXPECT_EQ(def->blankForForeignPayee, rule.blankWhenForeign);
+            EXPECT_EQ(def->requiredWhenAt, rule.requiredWhenAt);
+            EXPECT_EQ(std::string(def->requiredWhenCodes), rule.requiredWhenCodes);
+        }
+        for (const FireFieldSpec& def : fire->formFields) {
+            if (def.required) {
+                EXPECT_TRUE(std::any_of(rules.fields.begin(), rules.fields.end(),
+                                        [&](const SpecialField& rule) {
+                                            return rule.required && rule.first == def.first &&
+                                                   rule.last == def.last;
+                                        }))
+                    << def.what;
+            }
+        }
+    }
+}
 
 namespace b = layout::f1099b;
 namespace btc = layout::f1097btc;

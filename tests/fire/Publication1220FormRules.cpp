@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace fire_test {
 
@@ -56,10 +57,32 @@ std::string Trimmed(const std::string& text) {
     return b == std::string::npos ? std::string() : text.substr(b, text.find_last_not_of(' ') - b + 1);
 }
 
+// A required field a foreign payee may leave blank (the insured's state and ZIP).
+SpecialField BlankWhenForeign(SpecialField f) {
+    f.blankWhenForeign = true;
+    return f;
+}
+
+// A field required only where the record holds one of `codes` at position `at`.
+SpecialField RequiredWhen(SpecialField f, int at, std::string codes) {
+    f.requiredWhenAt = at;
+    f.requiredWhenCodes = std::move(codes);
+    return f;
+}
+
+bool IsRequiredIn(const SpecialField& f, const std::string& record) {
+    if (!f.required || (f.blankWhenForeign && record[286] == '1'))
+        return false;
+    return f.requiredWhenAt == 0 ||
+           (record[static_cast<size_t>(f.requiredWhenAt - 1)] != ' ' &&
+            f.requiredWhenCodes.find(record[static_cast<size_t>(f.requiredWhenAt - 1)]) !=
+                std::string::npos);
+}
+
 // Empty when the value keeps the rule, else what is wrong.
-std::string Broken(const SpecialField& f, const std::string& value) {
+std::string Broken(const SpecialField& f, const std::string& value, const std::string& record) {
     if (IsBlank(value))
-        return f.required ? "is required but blank" : std::string();
+        return IsRequiredIn(f, record) ? "is required but blank" : std::string();
     const std::string code = Trimmed(value);
     switch (f.kind) {
     case K::Indicator:
@@ -91,6 +114,8 @@ std::string Broken(const SpecialField& f, const std::string& value) {
     }
     case K::Percent:
         return AllDigits(value) && value != "00" ? "" : "is no whole percentage 01-99";
+    case K::Text:
+        return "";
     }
     return "";
 }
@@ -167,6 +192,12 @@ const std::vector<FormSpecialFields>& Publication1220SpecialFields() {
           {605, 608, K::Digits, true, "merchant category code"}}},
         {"T ", "1099-LTC",
          {{547, 547, K::OneOf, false, "type of payment", kOneTwo},
+          {548, 556, K::Digits, true, "insured's social security number"},
+          {557, 596, K::Text, true, "insured's name"},
+          {597, 636, K::Text, true, "insured's address"},
+          {637, 676, K::Text, true, "insured's city"},
+          BlankWhenForeign({677, 678, K::Text, true, "insured's state"}),
+          BlankWhenForeign({679, 687, K::Text, true, "insured's ZIP code"}),
           {688, 688, K::OneOf, false, "status of illness", kOneTwo},
           {689, 696, K::Date, false, "date certified"},
           {697, 697, K::Indicator, false, "qualified contract indicator"}}},
@@ -191,7 +222,8 @@ const std::vector<FormSpecialFields>& Publication1220SpecialFields() {
           {557, 564, K::Date, false, "date of payment"}}},
         {"S ", "1099-S",
          {{547, 547, K::Indicator, false, "property or services indicator"},
-          {548, 555, K::Date, false, "date of closing"},
+          {548, 555, K::Date, true, "date of closing"},
+          {556, 594, K::Text, true, "address or legal description"},
           {595, 595, K::Indicator, false, "foreign transferor"}}},
         {"M ", "1099-SA",
          {{545, 545, K::OneOf, true, "distribution code", {"1", "2", "3", "4", "5", "6"}},
@@ -210,7 +242,9 @@ const std::vector<FormSpecialFields>& Publication1220SpecialFields() {
         {"W ", "W-2G",
          {{547, 547, K::OneOf, true, "type of wager code",
            {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-          {548, 555, K::Date, true, "date won"}}},
+          {548, 555, K::Date, true, "date won"},
+          // Lottery, keno, bingo and slot machine winnings name their ticket or machine.
+          RequiredWhen({556, 570, K::Text, true, "transaction"}, 547, "4567")}},
     };
     return kRules;
 }
@@ -239,7 +273,7 @@ std::vector<std::string> CheckSpecialFields(const std::vector<std::string>& line
                 f.values.insert(f.values.end(), f.valuesFromYear.begin(), f.valuesFromYear.end());
             const std::string value = r.substr(static_cast<size_t>(f.first - 1),
                                                static_cast<size_t>(f.last - f.first + 1));
-            const std::string problem = Broken(f, value);
+            const std::string problem = Broken(f, value, r);
             if (!problem.empty())
                 problems.push_back("record " + std::to_string(i + 1) + " (" + form->form + ") " +
                                    std::to_string(f.first) + "-" + std::to_string(f.last) + " " +

@@ -16,6 +16,7 @@ enum class SpecialKind {
     Digits,    // digits only (zero-filled numbers and codes)
     Months,    // 1 to 12 right-justified in blanks
     Percent,   // 01 to 99, or blanks
+    Text,      // any text (a blank field only when not required)
 };
 
 struct SpecialField {
@@ -28,6 +29,11 @@ struct SpecialField {
     // Values that join `values` from this payment year on (B positions 2-5).
     int fromYear = 0;
     std::vector<std::string> valuesFromYear = {};
+    // A foreign payee (B position 287 "1") may leave a required field blank.
+    bool blankWhenForeign = false;
+    // Required only where the B record holds one of these characters at this position.
+    int requiredWhenAt = 0;
+    std::string requiredWhenCodes = {};
 };
 
 struct FormSpecialFields {

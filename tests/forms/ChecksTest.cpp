@@ -4,6 +4,8 @@
 
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
 #include "fire/FireFormat.h"
@@ -12,7 +14,10 @@
 #include "fire/FireReview.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099ltc/RecordFields1099Ltc.h"
 #include "formdefs/1099r/RecordFields1099R.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/w2g/RecordFieldsW2G.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/RecordSummary.h"
@@ -32,6 +37,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <sstream>
 
 using forms_test::CrLfLines;
 using forms_test::DocumentFixture;
@@ -138,6 +145,7 @@ TEST(PotentialErrorsTest, AmountsWithThousandsCommasReadAsTheElectronicFileReads
     EXPECT_EQ(ParseAmountCents(nec[22]), -125000);
 
     RecordRow btc = GoodRecord(FormId::F1097BTC);
+    btc[13] = "1";        // issuer of the bond
     btc[15] = "1,500.00"; // Box 1
     btc[16] = "A";
     btc[18] = "101";
@@ -207,6 +215,7 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
         SCOPED_TRACE(GetFormName(c.form));
         RecordRow row = GoodRecord(c.form);
         if (c.form == FormId::F1097BTC) {
+            row[13] = "1"; // issuer of the bond
             row[16] = "A";
             row[18] = "101";
         }
@@ -270,6 +279,228 @@ TEST(PotentialErrorsTest, NegativeAmountsTheFileRefusesAreErrorsOfTheViewAndTheR
                                  "\"-00000000500\". ** Error **\n";
         EXPECT_NE(review.GetReportText().find(line), std::string::npos)
             << line << review.GetReportText();
+    }
+}
+
+// Files of payment year 2025, which FIRE still takes.
+const QDateTime kFilingSeason2025(QDate(2025, 9, 11), QTime(10, 0));
+
+// Fills a form field of the record with a value the writer files as it stands.
+void FillFormField(RecordRow& row, const FireFieldSpec& def) {
+    auto set = [&row](int field, const std::string& text) {
+        if (field >= 0 && static_cast<size_t>(field) < row.size())
+            row[static_cast<size_t>(field)] = text;
+    };
+    using K = FireFieldKind;
+    switch (def.kind) {
+    case K::Tin:
+        set(def.field, "412-34-5679");
+        break;
+    case K::State:
+        set(def.field, std::to_string(GetStateIndex("MA")));
+        break;
+    case K::Zip:
+        set(def.field, "01970");
+        break;
+    case K::Date:
+        set(def.field, "20250115");
+        break;
+    case K::DateParts:
+        set(def.field, "1");
+        set(def.field2, "15");
+        set(def.field3, "2025");
+        break;
+    case K::IndexCode:
+        set(def.field, std::to_string(std::string(def.literal).find_first_not_of(' ')));
+        break;
+    case K::Code:
+        set(def.field, def.codes.front());
+        break;
+    case K::Choice:
+        set(def.field, def.choices.front().stored);
+        break;
+    case K::Months:
+        set(def.field, "3");
+        break;
+    case K::TwoMarks:
+    case K::Mark:
+    case K::YesNo:
+    case K::MarkAs:
+        set(def.field, "1");
+        break;
+    default:
+        set(def.field, "TEXT 1");
+        break;
+    }
+}
+
+// Sets the field a conditionally required field depends on so that the condition holds (W-2G's
+// wager code 4, a state-conducted lottery, for its transaction).
+void MeetCondition(RecordRow& row, const FireFormDescriptor& fire, const FireFieldSpec& def) {
+    if (def.requiredWhenAt == 0)
+        return;
+    for (const FireFieldSpec& other : fire.formFields)
+        if (other.first == def.requiredWhenAt && other.kind == FireFieldKind::IndexCode)
+            row[static_cast<size_t>(other.field)] =
+                std::to_string(std::string(other.literal).find(def.requiredWhenCodes[0]));
+}
+
+// A record of the form with one payment and every field Publication 1220 requires.
+RecordRow CompleteRecord(FormId form) {
+    RecordRow row = GoodRecord(form);
+    const FireFormDescriptor& fire = *FindFireForm(form);
+    row[static_cast<size_t>(fire.amounts.front().field)] = "100.00";
+    // Where the payment is a total of monthly amounts, January holds all of it.
+    const RecordViewTraits& traits = Traits(form);
+    if (traits.formCheck.kind == FormCheck::MonthlyTotal ||
+        traits.formCheck.kind == FormCheck::MonthlySum)
+        row[static_cast<size_t>(traits.formCheck.firstMonth)] = "100.00";
+    if (traits.bondTaxCreditChecks)
+        row[static_cast<size_t>(traits.bondTaxCreditChecks->box5a)] = "100.00";
+    for (const FireFieldSpec& def : fire.formFields)
+        if (def.required)
+            FillFormField(row, def);
+    return row;
+}
+
+FireOptions ReviewedOptions(const std::string& name) {
+    FireOptions options;
+    FireTransmitter& t = options.transmitter;
+    t.ein = "12-3456789";
+    t.tcc = "5A1BC";
+    t.name = "Harbor Payroll Services";
+    t.companyName = "Harbor Payroll Services LLC";
+    t.address = "12 Dock Street";
+    t.city = "Salem";
+    t.stateSelection = GetStateIndex("MA");
+    t.zip = "01970";
+    t.contactName = "Ann Lee";
+    t.contactPhone = "9785550100";
+    t.contactEmail = "ann@example.com";
+    options.outputPath =
+        testing_support::FireRoot() + QStringLiteral("/required-%1.txt").arg(QString::fromStdString(name));
+    return options;
+}
+
+struct Checked {
+    std::vector<std::string> view;     // the potential-errors lines
+    std::vector<std::string> review;   // the review's error and warning lines
+    int reviewErrors = 0;
+};
+
+Checked CheckAndReview(FormId form, const RecordRow& row, const std::string& name) {
+    Checked c;
+    c.view = CrLfLines(CheckPotentialErrors(Traits(form), {row}).text);
+    const TableRecords::Table table{row};
+    const FireWriteResult result = WriteFireFile(*FindFireForm(form), ReviewedOptions(name),
+                                                 TableRecords(table, static_cast<int>(row.size())));
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    FireReview review(form, result.path, result.issues);
+    review.Run();
+    std::istringstream in(review.GetReportText());
+    for (std::string line; std::getline(in, line);)
+        if (line.ends_with("** Error **") || line.ends_with("** Warning **"))
+            c.review.push_back(line);
+    c.reviewErrors = review.GetErrorCount();
+    return c;
+}
+
+// Every field Publication 1220 marks Required that the user keys in, on every form of the
+// registry: left blank, it is one error of the review, which names its payee, positions and
+// box, and one line of the view's checks, which follow the same rule. A form's own check that
+// already names the missing value (1099-C's event code, 1097-BTC's code and bond type) says it
+// once; a view that makes no checks at all (1099-SA, 1099-A) says nothing.
+TEST(PotentialErrorsTest, RequiredFieldsLeftBlankAreErrorsOfTheViewAndTheReview) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    int required = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view)
+            continue;
+        const FormId form = definition->info.id;
+        const FireFormDescriptor& fire = *definition->fire;
+        SCOPED_TRACE(GetFormName(form));
+        const Checked complete = CheckAndReview(form, CompleteRecord(form),
+                                                std::string(GetFormName(form)) + "-complete");
+        EXPECT_EQ(complete.view, std::vector<std::string>());
+        EXPECT_EQ(complete.review, std::vector<std::string>());
+        for (const FireFieldSpec& def : fire.formFields) {
+            if (!def.required)
+                continue;
+            ++required;
+            SCOPED_TRACE(def.what);
+            RecordRow row = CompleteRecord(form);
+            MeetCondition(row, fire, def);
+            for (const int field : {def.field, def.field2, def.field3})
+                if (field >= 0)
+                    row[static_cast<size_t>(field)].clear();
+            const Checked blank = CheckAndReview(
+                form, row, std::string(GetFormName(form)) + "-" + std::to_string(def.first));
+            ASSERT_EQ(blank.review.size(), 1u) << testing::PrintToString(blank.review);
+            EXPECT_EQ(blank.reviewErrors, 1);
+            const std::string place = FireFieldPlace(3, def.first, def.last, "JO (TIN 234567890)",
+                                                     FireFieldBox(form, def.field));
+            EXPECT_TRUE(blank.review[0].starts_with("  " + place + ": " + def.what +
+                                                    " is required but blank: "))
+                << blank.review[0];
+            const bool ownCheck =
+                (definition->view->formCheck.kind == FormCheck::EventCode &&
+                 definition->view->formCheck.field == def.field) ||
+                (definition->view->bondTaxCreditChecks &&
+                 (def.field == definition->view->bondTaxCreditChecks->box2a ||
+                  def.field == definition->view->bondTaxCreditChecks->box3));
+            if (definition->view->checks == CheckSet::None) {
+                EXPECT_EQ(blank.view, std::vector<std::string>());
+            } else if (ownCheck) {
+                EXPECT_EQ(blank.view.size(), 1u) << testing::PrintToString(blank.view);
+            } else {
+                std::string what = def.what;
+                what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+                EXPECT_EQ(blank.view,
+                          std::vector<std::string>{"Record = 1, Payee name = JO, " + what +
+                                                   " is required, but the electronic file would "
+                                                   "leave it blank. Error."});
+            }
+        }
+    }
+    // 1097-BTC 3, 1099-C 1, 1099-H 1, 1099-K 2, 1099-LTC 6, 1099-R 1, 1099-S 2, 1099-SA 1,
+    // 3921 2, 3922 3, W-2G 3.
+    EXPECT_GT(required, 0);
+}
+
+// The publication's exceptions: a foreign payee's 1099-LTC may leave the insured's state and ZIP
+// blank (its city runs on with them), and W-2G needs the transaction only for a state lottery,
+// keno, bingo or slot machines.
+TEST(PotentialErrorsTest, RequiredFieldsFollowThePublicationsConditions) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    namespace ltc = layout::f1099ltc;
+    namespace w = layout::w2g;
+    RecordRow foreign = CompleteRecord(FormId::F1099LTC);
+    foreign[static_cast<size_t>(ltc::kRecipientState)] = std::to_string(GetStateIndex("FOREIGN"));
+    foreign[ltc::kInsuredState].clear();
+    foreign[ltc::kInsuredZip].clear();
+    Checked c = CheckAndReview(FormId::F1099LTC, foreign, "ltc-foreign");
+    EXPECT_EQ(c.view, std::vector<std::string>());
+    EXPECT_EQ(c.review, std::vector<std::string>());
+
+    // The insured's foreign state is filed blank: a payee at home must still give it.
+    RecordRow home = CompleteRecord(FormId::F1099LTC);
+    home[ltc::kInsuredState] = std::to_string(GetStateIndex("FOREIGN"));
+    c = CheckAndReview(FormId::F1099LTC, home, "ltc-insured-abroad");
+    EXPECT_EQ(c.view, std::vector<std::string>{"Record = 1, Payee name = JO, Insured's state is "
+                                               "required, but the electronic file would leave "
+                                               "it blank. Error."});
+    ASSERT_EQ(c.review.size(), 1u);
+    EXPECT_NE(c.review[0].find("positions 677-678"), std::string::npos) << c.review[0];
+
+    for (const auto& [wager, required] : {std::pair{"0", false}, {"3", true}, {"6", true},
+                                          {"7", false}, {"8", false}}) {
+        SCOPED_TRACE(wager); // list positions: 0 horse race track, 3-6 lottery to slots
+        RecordRow row = CompleteRecord(FormId::W2G);
+        row[w::kBox3] = wager;
+        row[w::kBox5].clear();
+        c = CheckAndReview(FormId::W2G, row, std::string("w2g-wager-") + wager);
+        EXPECT_EQ(c.view.size(), required ? 1u : 0u) << testing::PrintToString(c.view);
+        EXPECT_EQ(c.review.size(), required ? 1u : 0u) << testing::PrintToString(c.review);
     }
 }
 

@@ -91,6 +91,18 @@ std::string RequiredText(const FormDefinition& def, int field) {
                 return std::string(1, rule.literal[std::string(rule.literal).find_first_not_of(' ')]);
             case K::DateParts:
                 return "1";
+            case K::Text:
+            case K::TextCut:
+            case K::TextRight:
+            case K::TextCutRight:
+            case K::TextNoHyphens:
+                return "TEXT 1";
+            case K::Tin:
+                return "412345679";
+            case K::State:
+                return "MA";
+            case K::Zip:
+                return "01970";
             default:
                 return std::string();
             }

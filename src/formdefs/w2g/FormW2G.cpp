@@ -82,8 +82,10 @@ const FireFormDescriptor& Fire() {
              .field2 = f::kBox2Day, .what = "date won", .field3 = f::kBox2Year,
              .required = true},
             // Ticket numbers and identifications: a cut one would name another.
+            // Required for a state lottery, keno, bingo or slot machines (wager codes 4 to 7).
             {.first = 556, .last = 570, .kind = K::Text, .field = f::kBox5,
-             .what = "transaction"},
+             .what = "transaction", .required = true, .requiredWhenAt = 547,
+             .requiredWhenCodes = "4567"},
             {.first = 571, .last = 575, .kind = K::Text, .field = f::kBox6,
              .what = "race"},
             {.first = 576, .last = 580, .kind = K::Text, .field = f::kBox8,
