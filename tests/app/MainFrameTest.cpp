@@ -16,7 +16,7 @@
 #include "printoptions/PrintService.h"
 #include "printoptions/PrintSetupDlg.h"
 
-#include "support/FileSizeLimit.h"
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "platform/FileFailure.h"
 #include "platform/SafeFile.h"
 
-#include "support/FileSizeLimit.h"
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -567,6 +567,40 @@ TEST(DocumentFile, SaveUnderAFileSizeLimitKeepsTheOlderFileWhateverTheDocumentsS
     }
 }
 #endif
+
+// A real full disk, no stand-in: the same small document saved over itself on a disk with no
+// room left fails, says so and keeps the file it had.
+TEST(DocumentFile, SaveOnAFullDiskKeepsTheOlderFile) {
+    const int result = testing_support::RunOnASmallDisk(
+        NewTempFolder(QStringLiteral("disk")), [](const QString& disk) {
+            CPanelwrightDoc doc;
+            doc.OnNewDocument();
+            int index = 0;
+            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(3, 30, "n"), 30);
+            const QString path = disk + QStringLiteral("/payroll.ten");
+            QString error;
+            if (!doc.SaveDocument(path, &error))
+                return 10;
+            const QByteArray before = ReadAll(path);
+            if (!testing_support::FillDisk(disk))
+                return 11;
+            index = 0;
+            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(3, 30, "m"), 30);
+            doc.SetModifiedFlag();
+            if (doc.SaveDocument(path, &error))
+                return 12;
+            if (error != QStringLiteral("Unable to save the document \"payroll.ten\": the disk is full."))
+                return 13;
+            if (ReadAll(path) != before || !doc.IsModified())
+                return 14;
+            if (QDir(disk).entryList(QDir::Files | QDir::Hidden).size() != 2)
+                return 15;
+            return 0;
+        });
+    if (result == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    EXPECT_EQ(result, 0);
+}
 
 namespace {
 

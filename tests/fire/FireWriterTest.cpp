@@ -2,7 +2,7 @@
 // a field or be lost without a word.
 #include "FireTestSupport.h"
 
-#include "../support/FileSizeLimit.h"
+#include "../support/FileLimits.h"
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
 #include "document/FunctionsDate.h"

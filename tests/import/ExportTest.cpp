@@ -4,7 +4,7 @@
 #include "import/TextExport.h"
 #include "import/XlExport.h"
 #include "platform/Ui.h"
-#include "support/FileSizeLimit.h"
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <freexl.h>

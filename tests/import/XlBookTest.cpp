@@ -4,7 +4,7 @@
 #include "import/CompoundFile.h"
 #include "import/FunctionsImport.h"
 #include "import/XlBook.h"
-#include "support/FileSizeLimit.h"
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <freexl.h>

@@ -1,7 +1,7 @@
 // The LibHaru page as a reader sees it: positions in inches from the top-left corner.
 #include "pdf/FunctionsPrintHaru.h"
 
-#include "../support/FileSizeLimit.h"
+#include "../support/FileLimits.h"
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
 #include "platform/Paths.h"

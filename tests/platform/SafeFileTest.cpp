@@ -1,7 +1,7 @@
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 
-#include "support/FileSizeLimit.h"
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -10,13 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#ifdef __linux__
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 using testing_support::NewTempFolder;
 using testing_support::ReadAll;
@@ -80,6 +73,16 @@ TEST(SafeFile, ReplacesTheOlderFileWhenWhole) {
     EXPECT_EQ(ReadAll(path), expected);
     EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("notes.txt")});
 
+#ifndef _WIN32
+    // A link is written through: the file it points at is replaced, the link stays a link.
+    const QString link = folder + QStringLiteral("/link.txt");
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(platform::WriteFileAtomic(link, "through the link"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(path), QByteArray("through the link"));
+    QFile::remove(link);
+#endif
+
     // A missing folder is named as the cause.
     QString error;
     EXPECT_FALSE(platform::WriteFileAtomic(folder + QStringLiteral("/missing/a.txt"), "x", &error));
@@ -131,46 +134,7 @@ TEST(SafeFile, KeepsTheOlderFileUnderAFileSizeLimit) {
 }
 #endif
 
-#ifdef __linux__
 namespace {
-
-enum ChildResult { kPassed = 0, kNoMount = 77 };
-
-// Runs `test` in a child process that has a file system of its own: a 64 KB memory disk mounted
-// on `disk`, seen by the child alone. Returns the child's exit code; kNoMount when the system
-// lets no process here mount one.
-int RunOnASmallDisk(const QString& disk, int (*test)(const QString& disk)) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const uid_t uid = getuid();
-        const gid_t gid = getgid();
-        if (unshare(CLONE_NEWNS) != 0) {
-            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                _exit(kNoMount);
-            const auto put = [](const char* file, const std::string& text) {
-                const int fd = open(file, O_WRONLY);
-                const bool ok = fd >= 0 && write(fd, text.data(), text.size()) ==
-                                               static_cast<ssize_t>(text.size());
-                if (fd >= 0)
-                    close(fd);
-                return ok;
-            };
-            put("/proc/self/setgroups", "deny");
-            if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-                !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-                _exit(kNoMount);
-        }
-        // Mounts made here stay here.
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
-            _exit(kNoMount);
-        _exit(test(disk));
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 // On a full disk, a 4.6 KB file written over an older one of its size fails and keeps it.
 int SaveOnAFullDisk(const QString& disk) {
@@ -181,15 +145,8 @@ int SaveOnAFullDisk(const QString& disk) {
         if (!file.open(QIODevice::WriteOnly) || file.write(older) != older.size() || !file.flush())
             return 10;
     }
-    // The rest of the disk filled.
-    {
-        QFile filler(disk + QStringLiteral("/filler"));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return 11;
-        const QByteArray block(1024, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    if (!testing_support::FillDisk(disk))
+        return 11;
     QString error;
     if (platform::WriteFileAtomic(path, Pattern(4700, 'a'), &error))
         return 12;
@@ -200,7 +157,7 @@ int SaveOnAFullDisk(const QString& disk) {
         return 14;
     if (QDir(disk).entryList(QDir::Files | QDir::Hidden).size() != 2)
         return 15;
-    return kPassed;
+    return 0;
 }
 
 } // namespace
@@ -208,9 +165,8 @@ int SaveOnAFullDisk(const QString& disk) {
 // A real full disk, no stand-in: the write itself or the flush before the close is refused.
 TEST(SafeFile, KeepsTheOlderFileOnAFullDisk) {
     const QString disk = NewTempFolder(QStringLiteral("disk"));
-    const int result = RunOnASmallDisk(disk, SaveOnAFullDisk);
-    if (result == kNoMount)
+    const int result = testing_support::RunOnASmallDisk(disk, SaveOnAFullDisk);
+    if (result == testing_support::kNoSmallDisk)
         GTEST_SKIP() << "no memory disk can be mounted here";
-    EXPECT_EQ(result, kPassed);
+    EXPECT_EQ(result, 0);
 }
-#endif

@@ -3,7 +3,7 @@
 // kept apart, the highest version of the parts, and nothing at the output when the join fails.
 #include "PdfText.h"
 
-#include "support/FileSizeLimit.h"
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 #include "print/JoinPdfFiles.h"
 
