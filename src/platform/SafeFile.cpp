@@ -60,10 +60,6 @@ void RemoveFile(const QString& path) {
 #endif
 }
 
-QString Describe(FileFailure failure, const QString& systemText) {
-    return DescribeFileFailure(failure, systemText);
-}
-
 } // namespace
 
 QString TemporaryBeside(const QString& target) {
@@ -219,7 +215,7 @@ void SafeFile::Cancel() {
 }
 
 QString SafeFile::Reason() const {
-    return Describe(m_failure, m_systemText);
+    return DescribeFileFailure(m_failure, m_systemText);
 }
 
 void SafeFile::Fail() {
@@ -327,7 +323,7 @@ bool PutWrittenFileInPlace(const QString& written, const QString& target, QStrin
         systemText = qt_error_string(-1);
         RemoveFile(written);
         if (error)
-            *error = Describe(failure, systemText);
+            *error = DescribeFileFailure(failure, systemText);
         return false;
     };
     ClearSystemError();
