@@ -4,7 +4,6 @@
 #include "platform/FileSync.h"
 #include "platform/Win1252.h"
 
-
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
@@ -45,7 +44,8 @@ uint32_t DecodeDword(const unsigned char* b) {
 class ArchiveWriter::Pipeline {
 public:
     explicit Pipeline(QIODevice& device)
-        : m_device(device), m_offset(std::max<qint64>(device.pos(), 0)), m_startedToDisk(m_offset) {}
+        : m_device(device), m_offset(std::max<qint64>(device.pos(), 0)), m_startedToDisk(m_offset) {
+    }
 
     ~Pipeline() {
         {

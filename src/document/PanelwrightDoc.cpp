@@ -2,8 +2,8 @@
 
 #include "document/Archive.h"
 #include "document/FormTables.h"
-#include "platform/SafeFile.h"
 #include "platform/Numbers.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -376,7 +376,8 @@ bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
     } catch (const std::exception& e) {
         file->Cancel();
         if (error)
-            *error = SaveFailure(path, file->Failed() ? file->Reason() : QString::fromStdString(e.what()));
+            *error = SaveFailure(path, file->Failed() ? file->Reason()
+                                                      : QString::fromStdString(e.what()));
         return false;
     }
     if (!file->Commit()) {

@@ -478,8 +478,8 @@ FireWriteResult WriteFireFileAt(const FireFormDescriptor& form, const FireOption
     }
     FrameWriter(form, recordLayout->roles, options, records, file, result).Run();
     if (!file.Commit()) {
-        result.error = QStringLiteral("The file %1 could not be written: %2.")
-                           .arg(result.path, file.Reason());
+        result.error =
+            QStringLiteral("The file %1 could not be written: %2.").arg(result.path, file.Reason());
         return result;
     }
     result.ok = true;

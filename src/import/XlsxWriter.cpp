@@ -97,8 +97,9 @@ bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
         // The library names its own step; the system's cause, when there is one, says more.
         const QString cause = platform::LastFileFailureText();
         QFile::remove(temp);
-        message = !ok ? "a sheet could not be added"
-                      : cause.isEmpty() ? lxw_strerror(result) : cause.toStdString();
+        message = !ok               ? "a sheet could not be added"
+                  : cause.isEmpty() ? lxw_strerror(result)
+                                    : cause.toStdString();
         return false;
     }
     QString reason;

@@ -1,9 +1,8 @@
 #include "pdf/FunctionsPrintHaru.h"
 
-#include <hpdf.h>
-
 #include "platform/SafeFile.h"
 
+#include <hpdf.h>
 
 #include <algorithm>
 #include <array>

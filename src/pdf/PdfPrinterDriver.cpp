@@ -108,7 +108,8 @@ bool EncryptPdfFile(const QString& path, const std::string& ownerPassword,
     QString reason;
     if (!platform::WriteFileAtomic(path, encrypted, &reason)) {
         if (error)
-            *error = QStringLiteral("the encrypted file could not replace \"%1\": %2").arg(path, reason);
+            *error =
+                QStringLiteral("the encrypted file could not replace \"%1\": %2").arg(path, reason);
         return false;
     }
     return true;

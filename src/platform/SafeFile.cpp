@@ -43,8 +43,8 @@ QByteArray Native(const QString& path) {
 // Puts a rename in the folder on disk too; some file systems cannot, and the file itself is
 // already there, so this is a best effort.
 void SyncFolderOf(const QString& path) {
-    const int folder = ::open(Native(QFileInfo(path).absolutePath()).constData(),
-                              O_RDONLY | O_CLOEXEC);
+    const int folder =
+        ::open(Native(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
     if (folder < 0)
         return;
     (void)::fsync(folder);
@@ -134,7 +134,8 @@ bool SafeFile::WriteAll(const char* data, qint64 size) {
 bool SafeFile::FlushBuffer() {
     if (m_buffer.empty())
         return !m_failed;
-    const bool written = !m_failed && WriteAll(m_buffer.data(), static_cast<qint64>(m_buffer.size()));
+    const bool written =
+        !m_failed && WriteAll(m_buffer.data(), static_cast<qint64>(m_buffer.size()));
     m_buffer.clear();
     return written;
 }
@@ -287,7 +288,8 @@ bool SafeFile::CreateTemporary(const QString& temporary) {
 
 qint64 SafeFile::WriteSome(const char* data, qint64 size) {
     for (;;) {
-        const ssize_t written = ::write(static_cast<int>(m_handle), data, static_cast<size_t>(size));
+        const ssize_t written =
+            ::write(static_cast<int>(m_handle), data, static_cast<size_t>(size));
         if (written >= 0 || errno != EINTR)
             return static_cast<qint64>(written);
     }

@@ -1,4 +1,5 @@
 #include "print/JoinPdfFiles.h"
+
 #include "platform/SafeFile.h"
 
 #include <QByteArray>

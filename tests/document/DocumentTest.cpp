@@ -488,7 +488,8 @@ TEST(DocumentFile, FailedSaveKeepsThePreviousFileAndNamesTheCause) {
     {
         bool saved = true;
         {
-            const testing_support::ScopedFileSizeLimit limit(static_cast<uint64_t>(before.size() / 2));
+            const testing_support::ScopedFileSizeLimit limit(
+                static_cast<uint64_t>(before.size() / 2));
             ASSERT_TRUE(limit.Active());
             saved = doc.SaveDocument(path, &error);
         }
@@ -576,7 +577,8 @@ TEST(DocumentFile, SaveOnAFullDiskKeepsTheOlderFile) {
             CPanelwrightDoc doc;
             doc.OnNewDocument();
             int index = 0;
-            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(3, 30, "n"), 30);
+            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(3, 30, "n"),
+                             30);
             const QString path = disk + QStringLiteral("/payroll.ten");
             QString error;
             if (!doc.SaveDocument(path, &error))
@@ -585,11 +587,13 @@ TEST(DocumentFile, SaveOnAFullDiskKeepsTheOlderFile) {
             if (!testing_support::FillDisk(disk))
                 return 11;
             index = 0;
-            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(3, 30, "m"), 30);
+            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(3, 30, "m"),
+                             30);
             doc.SetModifiedFlag();
             if (doc.SaveDocument(path, &error))
                 return 12;
-            if (error != QStringLiteral("Unable to save the document \"payroll.ten\": the disk is full."))
+            if (error !=
+                QStringLiteral("Unable to save the document \"payroll.ten\": the disk is full."))
                 return 13;
             if (ReadAll(path) != before || !doc.IsModified())
                 return 14;

@@ -164,11 +164,12 @@ TEST(Export, UnderAFileSizeLimitKeepsTheEarlierFileAndNamesTheCause) {
         EXPECT_FALSE(written);
         EXPECT_EQ(testing_support::ReadAll(path), earlier + "earlier");
         ASSERT_EQ(ui->messages.size(), 1);
-        EXPECT_EQ(ui->messages[0].text.toStdString(),
-                  QStringLiteral("The export \"%1\" could not be written: the file is too large for "
-                                 "the disk or the system's file size limit.")
-                      .arg(path)
-                      .toStdString());
+        EXPECT_EQ(
+            ui->messages[0].text.toStdString(),
+            QStringLiteral("The export \"%1\" could not be written: the file is too large for "
+                           "the disk or the system's file size limit.")
+                .arg(path)
+                .toStdString());
         EXPECT_TRUE(ui->opened.isEmpty());
         EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
                       .entryList({QFileInfo(path).fileName() + QStringLiteral("*")}, QDir::Files),

@@ -248,7 +248,8 @@ TEST(XlBook, XmlBookSavedUnderAFileSizeLimitKeepsTheEarlierBook) {
     EXPECT_STREQ(book->errorMessage(),
                  "the file is too large for the disk or the system's file size limit");
     EXPECT_EQ(testing_support::ReadAll(path), earlier);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("book.xlsx")});
 
     ASSERT_TRUE(book->save(path)) << book->errorMessage();
     xl::BookPtr reread(OpenWorkbook(path));

@@ -123,8 +123,7 @@ TEST(HaruPage, SaveUnderAFileSizeLimitKeepsTheEarlierFile) {
     const QString path = platform::JoinPath(folder, QStringLiteral("copies.pdf"));
     const auto save = [&path](const char* text) {
         HaruDocument document;
-        PdfDrawText(document.AddLetterPage(), 1.0f, 1.0f, PdfFont::Helvetica, 10, text,
-                    kAlignLeft);
+        PdfDrawText(document.AddLetterPage(), 1.0f, 1.0f, PdfFont::Helvetica, 10, text, kAlignLeft);
         std::string error;
         const bool saved = document.SaveToFile(path, &error);
         return std::make_pair(saved, error);

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 using testing_support::NewTempFolder;
 using testing_support::ReadAll;
 using testing_support::WriteAll;
@@ -55,7 +54,7 @@ TEST(SafeFile, ReplacesTheOlderFileWhenWhole) {
     expected.replace(3, 3, "XYZ");
     EXPECT_EQ(ReadAll(path), expected);
     EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
-                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+                                               QFileDevice::ReadGroup | QFileDevice::WriteGroup),
               QFileDevice::Permissions());
     EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("notes.txt")});
 
@@ -100,8 +99,11 @@ TEST(SafeFile, KeepsTheOlderFileUnderAFileSizeLimit) {
         qsizetype piece; // 0: all in one write through WriteFileAtomic
     };
     const Case cases[] = {
-        {"4.6 KB at once", 4700, 0},   {"8.7 KB at once", 8900, 0},  {"193 KB at once", 197000, 0},
-        {"4.6 KB in small pieces", 4700, 10}, {"193 KB in large pieces", 197000, 70000},
+        {"4.6 KB at once", 4700, 0},
+        {"8.7 KB at once", 8900, 0},
+        {"193 KB at once", 197000, 0},
+        {"4.6 KB in small pieces", 4700, 10},
+        {"193 KB in large pieces", 197000, 70000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -172,7 +172,8 @@ TEST_F(PdfJoinParts, FileSizeLimitKeepsTheEarlierPrintAndNamesTheCause) {
         finished = join.Add(first, &error) && join.Add(second, &error) && join.Finish(&error);
     }
     EXPECT_FALSE(finished);
-    EXPECT_EQ(error.toStdString(), "the file is too large for the disk or the system's file size limit");
+    EXPECT_EQ(error.toStdString(),
+              "the file is too large for the disk or the system's file size limit");
     EXPECT_EQ(testing_support::ReadAll(output), QByteArray("an earlier print"));
     EXPECT_EQ(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).size(), 3)
         << "a temporary file was left";
