@@ -1,6 +1,7 @@
 #include "controls/CeXDib.h"
 
 #include "controls/DibFormat.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QPainter>
@@ -115,12 +116,12 @@ void CCeXDib::Blit(QPainter& painter, int x, int y) {
 bool CCeXDib::SaveAsBmp(const QString& path) const {
     if (path.isEmpty() || m_block.empty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    platform::SafeFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray header =
         MakeBmpFileHeader(std::int64_t(m_block.size()) + 14, 40 + 4 * std::int64_t(m_colours) + 14);
     const auto size = qint64(m_block.size());
     return file.write(header) == header.size() &&
-           file.write(reinterpret_cast<const char*>(m_block.data()), size) == size && file.flush();
+           file.write(reinterpret_cast<const char*>(m_block.data()), size) == size && file.Commit();
 }

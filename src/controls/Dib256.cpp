@@ -1,6 +1,7 @@
 #include "controls/Dib256.h"
 
 #include "controls/DibFormat.h"
+#include "platform/SafeFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -218,12 +219,16 @@ bool CDIBitmap::UnPadBits() {
 bool CDIBitmap::Save(const QString& path) {
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    platform::SafeFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         qDebug().noquote() << QStringLiteral("CDIBitmap::Save(): Failed to open file %1 for writing.").arg(path);
         return false;
     }
-    return WriteToFile(file) && file.flush();
+    if (!WriteToFile(file)) {
+        file.Cancel();
+        return false;
+    }
+    return file.Commit();
 }
 
 bool CDIBitmap::WriteToFile(QIODevice& file) {

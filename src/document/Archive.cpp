@@ -4,8 +4,6 @@
 #include "platform/FileSync.h"
 #include "platform/Win1252.h"
 
-#include <QFileDevice>
-
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
@@ -46,8 +44,8 @@ uint32_t DecodeDword(const unsigned char* b) {
 class ArchiveWriter::Pipeline {
 public:
     explicit Pipeline(QIODevice& device)
-        : m_device(device), m_file(qobject_cast<QFileDevice*>(&device)),
-          m_offset(std::max<qint64>(device.pos(), 0)), m_startedToDisk(m_offset) {}
+        : m_device(device), m_offset(std::max<qint64>(device.pos(), 0)), m_startedToDisk(m_offset) {
+    }
 
     ~Pipeline() {
         {
@@ -141,15 +139,14 @@ private:
         m_offset += size;
         // Started in large steps: the disk gets long runs while the next ones are encoded,
         // and the final flush to disk waits for little.
-        if (m_file && m_offset - m_startedToDisk >= kStartToDiskStep) {
-            platform::StartWritingToDisk(*m_file, m_startedToDisk, m_offset - m_startedToDisk);
+        if (m_offset - m_startedToDisk >= kStartToDiskStep) {
+            platform::StartWritingToDisk(m_device, m_startedToDisk, m_offset - m_startedToDisk);
             m_startedToDisk = m_offset;
         }
         return {};
     }
 
     QIODevice& m_device;
-    QFileDevice* m_file;
     qint64 m_offset;        // where the next buffer goes in the file
     qint64 m_startedToDisk; // the bytes before it are on their way to disk
     std::vector<std::unique_ptr<char[]>> m_buffers;

@@ -2,13 +2,12 @@
 
 #include "document/Archive.h"
 #include "document/FormTables.h"
-#include "platform/FileFailure.h"
 #include "platform/Numbers.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <exception>
@@ -348,11 +347,6 @@ QString SaveFailure(const QString& path, const QString& reason) {
         .arg(QFileInfo(path).fileName(), cause);
 }
 
-// Why the file refused, from the system's error of the call that just failed.
-QString FileRefusal(const QFileDevice& file) {
-    return platform::DescribeFileFailure(platform::LastFileFailure(), file.errorString());
-}
-
 } // namespace
 
 void CPanelwrightDoc::SetSaveFileFactory(SaveFileFactory factory) {
@@ -369,27 +363,26 @@ bool CPanelwrightDoc::SaveDocument(const QString& path, QString* error) {
         }
     }
     UpdateAllViews(kHintStoreTables);
-    const std::unique_ptr<QSaveFile> file =
-        SaveFiles() ? SaveFiles()(path) : std::make_unique<QSaveFile>(path);
-    platform::ClearSystemError();
+    const std::unique_ptr<platform::SafeFile> file =
+        SaveFiles() ? SaveFiles()(path) : std::make_unique<platform::SafeFile>(path);
     if (!file->open(QIODevice::WriteOnly)) {
         if (error)
-            *error = SaveFailure(path, FileRefusal(*file));
+            *error = SaveFailure(path, file->Reason());
         return false;
     }
     try {
         ArchiveWriter writer(*file, ArchiveWriter::Overlapped{});
         Serialize(writer);
     } catch (const std::exception& e) {
-        file->cancelWriting();
+        file->Cancel();
         if (error)
-            *error = SaveFailure(path, QString::fromStdString(e.what()));
+            *error = SaveFailure(path, file->Failed() ? file->Reason()
+                                                      : QString::fromStdString(e.what()));
         return false;
     }
-    platform::ClearSystemError();
-    if (!file->commit()) {
+    if (!file->Commit()) {
         if (error)
-            *error = SaveFailure(path, FileRefusal(*file));
+            *error = SaveFailure(path, file->Reason());
         return false;
     }
     m_pathName = path;

@@ -12,8 +12,10 @@
 #include <vector>
 
 class ArchiveReader;
-class QSaveFile;
 class ArchiveWriter;
+namespace platform {
+class SafeFile;
+}
 
 // Update hint that asks every view to write its working table into its store.
 constexpr int kHintStoreTables = 1;
@@ -63,10 +65,10 @@ public:
     // reason through `error`. An open that had to leave records out says so in `notices`.
     bool OpenDocument(const QString& path, QString* error, QStringList* notices = nullptr);
     bool SaveDocument(const QString& path, QString* error);
-    // Makes the file a save writes into: a QSaveFile over the path, so the old file stays
-    // until the new one is whole. Tests install one that fails as a disk or a folder would;
+    // Makes the file a save writes into: a SafeFile over the path, so the old file stays until
+    // the new one is whole on disk. Tests install one that fails as a disk or a folder would;
     // empty restores the real one.
-    using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString& path)>;
+    using SaveFileFactory = std::function<std::unique_ptr<platform::SafeFile>(const QString& path)>;
     static void SetSaveFileFactory(SaveFileFactory factory);
 
     // Views

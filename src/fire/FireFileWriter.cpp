@@ -12,11 +12,11 @@
 #include "fire/FireReview.h"
 #include "fire/FireStates.h"
 #include "formdefs/FormDefinition.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -94,7 +94,7 @@ std::string_view OneLine(std::string_view text, std::string& scratch) {
 class FrameWriter {
 public:
     FrameWriter(const FireFormDescriptor& form, const layout::RecordRoles& roles,
-                const FireOptions& options, const FormRecords& records, QSaveFile& file,
+                const FireOptions& options, const FormRecords& records, platform::SafeFile& file,
                 FireWriteResult& result)
         : m_form(form), m_roles(roles), m_options(options), m_file(file), m_result(result),
           m_rows(records), m_year(GetPaymentYearText(options.paymentYear)),
@@ -132,7 +132,7 @@ private:
     const FireFormDescriptor& m_form;
     const layout::RecordRoles& m_roles;
     const FireOptions& m_options;
-    QSaveFile& m_file;
+    platform::SafeFile& m_file;
     FireWriteResult& m_result;
     const FormRecords& m_rows;
     std::string m_year;
@@ -470,16 +470,16 @@ FireWriteResult WriteFireFileAt(const FireFormDescriptor& form, const FireOption
         result.error = QStringLiteral("The folder %1 could not be created.").arg(folder);
         return result;
     }
-    QSaveFile file(result.path);
+    platform::SafeFile file(result.path);
     if (!file.open(QIODevice::WriteOnly)) {
-        result.error = QStringLiteral("The file %1 could not be opened for writing: %2")
-                           .arg(result.path, file.errorString());
+        result.error = QStringLiteral("The file %1 could not be opened for writing: %2.")
+                           .arg(result.path, file.Reason());
         return result;
     }
     FrameWriter(form, recordLayout->roles, options, records, file, result).Run();
-    if (!file.commit()) {
-        result.error = QStringLiteral("The file %1 could not be written: %2")
-                           .arg(result.path, file.errorString());
+    if (!file.Commit()) {
+        result.error =
+            QStringLiteral("The file %1 could not be written: %2.").arg(result.path, file.Reason());
         return result;
     }
     result.ok = true;

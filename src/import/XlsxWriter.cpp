@@ -1,5 +1,7 @@
 // Writing .xlsx books through libxlsxwriter.
 #include "import/XlBookData.h"
+#include "platform/FileFailure.h"
+#include "platform/SafeFile.h"
 #include "platform/Win1252.h"
 
 #include <QDir>
@@ -30,8 +32,9 @@ lxw_color_t PaletteColor(int index) {
 
 bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
               const BookFormats& formats, std::string& message) {
-    const QString temp = path + QStringLiteral(".part");
-    QFile::remove(temp);
+    // The library writes to a path of its own choosing; it writes a temporary beside the file,
+    // which then takes the older file's place as every file written over another does.
+    const QString temp = platform::TemporaryBeside(path);
     const QByteArray local = QFile::encodeName(temp);
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
@@ -88,16 +91,20 @@ bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
             }
         }
     }
+    platform::ClearSystemError();
     const lxw_error result = workbook_close(workbook);
     if (!ok || result != LXW_NO_ERROR) {
+        // The library names its own step; the system's cause, when there is one, says more.
+        const QString cause = platform::LastFileFailureText();
         QFile::remove(temp);
-        message = ok ? lxw_strerror(result) : "a sheet could not be added";
+        message = !ok               ? "a sheet could not be added"
+                  : cause.isEmpty() ? lxw_strerror(result)
+                                    : cause.toStdString();
         return false;
     }
-    QFile::remove(path);
-    if (!QFile::rename(temp, path)) {
-        QFile::remove(temp);
-        message = "the file could not be replaced";
+    QString reason;
+    if (!platform::PutWrittenFileInPlace(temp, path, &reason)) {
+        message = reason.toStdString();
         return false;
     }
     return true;

@@ -1,14 +1,16 @@
 #include "pdf/FunctionsPrintHaru.h"
 
+#include "platform/SafeFile.h"
+
 #include <hpdf.h>
 
-#include <QFile>
-
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -266,16 +268,43 @@ PdfCanvas& HaruDocument::AddLetterPage() {
 }
 
 bool HaruDocument::SaveToFile(const QString& path, std::string* detail) {
-    // LibHaru takes a narrow path; hand it the file system's own encoding of the name.
-    const QByteArray nativePath = QFile::encodeName(path);
-    if (HPDF_SaveToFile(m_impl->doc, nativePath.constData()) == HPDF_OK)
-        return true;
-    if (detail) {
-        *detail = FormatHaruError(HPDF_GetError(m_impl->doc), HPDF_GetErrorDetail(m_impl->doc));
-        while (!detail->empty() && detail->back() == '\n')
-            detail->pop_back();
+    // The library writes into memory, and the bytes go over the older file through a SafeFile:
+    // its own file writing replaces the older file in place and leaves its last bytes to a
+    // flush whose failure it does not see.
+    const auto haruFailed = [&] {
+        if (detail) {
+            *detail = FormatHaruError(HPDF_GetError(m_impl->doc), HPDF_GetErrorDetail(m_impl->doc));
+            while (!detail->empty() && detail->back() == '\n')
+                detail->pop_back();
+        }
+        HPDF_ResetError(m_impl->doc);
+        return false;
+    };
+    if (HPDF_SaveToStream(m_impl->doc) != HPDF_OK)
+        return haruFailed();
+    platform::SafeFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        std::vector<HPDF_BYTE> chunk(kHaruPoolBlock);
+        // Read to the byte the stream holds, never past it: the library reports reading past
+        // the end as an error.
+        HPDF_UINT32 left = HPDF_GetStreamSize(m_impl->doc);
+        while (left > 0) {
+            HPDF_UINT32 size = std::min<HPDF_UINT32>(left, static_cast<HPDF_UINT32>(chunk.size()));
+            if (HPDF_ReadFromStream(m_impl->doc, chunk.data(), &size) != HPDF_OK || size == 0) {
+                file.Cancel();
+                return haruFailed();
+            }
+            if (file.write(reinterpret_cast<const char*>(chunk.data()), size) != size)
+                break;
+            left -= size;
+        }
+        HPDF_ResetStream(m_impl->doc);
+        if (left == 0 && file.Commit())
+            return true;
     }
-    HPDF_ResetError(m_impl->doc);
+    file.Cancel();
+    if (detail)
+        *detail = file.Reason().toStdString();
     return false;
 }
 

@@ -24,7 +24,8 @@ public:
     // Adds a 612 x 792-point page and makes it the page that Canvas() draws on. Its repeated
     // parts (PdfCanvas::BeginRepeatedPart) are drawn once for the whole document.
     PdfCanvas& AddLetterPage();
-    // Writes the document; on failure `detail` names the library's error.
+    // Writes the document over any older file, which a failed write keeps; on failure `detail`
+    // names the library's error or the system's cause.
     bool SaveToFile(const QString& path, std::string* detail);
 
 private:

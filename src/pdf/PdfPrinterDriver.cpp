@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 #include "platform/Win1252.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -14,6 +15,7 @@
 #include <QPdfWriter>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -84,27 +86,32 @@ Pdf995Settings ReadPdf995Settings(const QString& iniPath) {
 
 bool EncryptPdfFile(const QString& path, const std::string& ownerPassword,
                     const std::string& userPassword, QString* error) {
-    const QString temporary = path + QStringLiteral(".encrypting");
+    // Encrypted into memory, then written over the plain file through a SafeFile: the
+    // library's own file output does not see a failed last flush.
+    QByteArray encrypted;
     try {
-        // qpdf keeps the raw name pointers it is given, so the encoded names must outlive it.
+        // qpdf keeps the raw name pointers it is given, so the encoded name must outlive it.
         const QByteArray inputName = QFile::encodeName(path);
-        const QByteArray outputName = QFile::encodeName(temporary);
         QPDF pdf;
         pdf.processFile(inputName.constData());
-        QPDFWriter writer(pdf, outputName.constData());
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
         writer.setR3EncryptionParametersInsecure(userPassword.c_str(), ownerPassword.c_str(), true,
                                                  true, true, true, true, true, qpdf_r3p_full);
         writer.write();
+        const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+        encrypted = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()),
+                               static_cast<qsizetype>(buffer->getSize()));
     } catch (const std::exception& e) {
-        QFile::remove(temporary);
         if (error)
             *error = QString::fromLocal8Bit(e.what());
         return false;
     }
-    QFile::remove(path);
-    if (!QFile::rename(temporary, path)) {
+    QString reason;
+    if (!platform::WriteFileAtomic(path, encrypted, &reason)) {
         if (error)
-            *error = QStringLiteral("the encrypted file could not replace \"%1\"").arg(path);
+            *error =
+                QStringLiteral("the encrypted file could not replace \"%1\": %2").arg(path, reason);
         return false;
     }
     return true;

@@ -83,6 +83,17 @@ QString DescribeFileFailure(FileFailure failure, const QString& systemText) {
     return systemText;
 }
 
+QString LastFileFailureText() {
+#ifdef _WIN32
+    if (GetLastError() == 0 && errno == 0)
+        return {};
+#else
+    if (errno == 0)
+        return {};
+#endif
+    return DescribeFileFailure(LastFileFailure(), qt_error_string(-1));
+}
+
 void KeepRunningPastFileSizeLimits() {
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);

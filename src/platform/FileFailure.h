@@ -15,6 +15,11 @@ FileFailure LastFileFailure();
 // file that fail on purpose.
 void SetSystemError(FileFailure failure);
 
+// The cause of this thread's last failed system call in words (DescribeFileFailure), or empty
+// when none failed since ClearSystemError: for a library that reports a failed write without
+// its cause.
+QString LastFileFailureText();
+
 // The cause in words that follow "could not be saved: " ("the disk is full"); for any other
 // cause the system's own text, or a plain one when the system gave none.
 QString DescribeFileFailure(FileFailure failure, const QString& systemText);

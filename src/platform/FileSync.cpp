@@ -1,5 +1,7 @@
 #include "platform/FileSync.h"
 
+#include "platform/SafeFile.h"
+
 #include <QFileDevice>
 
 #if defined(__linux__)
@@ -8,16 +10,30 @@
 
 namespace platform {
 
-void StartWritingToDisk(QFileDevice& file, qint64 offset, qint64 length) {
+namespace {
+
+void StartWritingHandle(qintptr handle, qint64 offset, qint64 length) {
 #if defined(__linux__)
-    const int handle = file.handle();
     if (handle >= 0 && offset >= 0 && length > 0)
-        (void)::sync_file_range(handle, offset, length, SYNC_FILE_RANGE_WRITE);
+        (void)::sync_file_range(static_cast<int>(handle), offset, length, SYNC_FILE_RANGE_WRITE);
 #else
-    (void)file;
+    (void)handle;
     (void)offset;
     (void)length;
 #endif
+}
+
+} // namespace
+
+void StartWritingToDisk(QFileDevice& file, qint64 offset, qint64 length) {
+    StartWritingHandle(file.handle(), offset, length);
+}
+
+void StartWritingToDisk(QIODevice& device, qint64 offset, qint64 length) {
+    if (auto* file = qobject_cast<QFileDevice*>(&device))
+        StartWritingHandle(file->handle(), offset, length);
+    else if (auto* safe = dynamic_cast<SafeFile*>(&device))
+        StartWritingHandle(safe->Handle(), offset, length);
 }
 
 } // namespace platform

@@ -8,9 +8,9 @@
 
 namespace platform {
 
-// Writes the bytes to the path through a temporary file renamed over the old one, so a
-// failure half-way leaves the previous file intact. On failure returns false and, when
-// asked, the reason.
+// Writes the bytes over the file at the path through a SafeFile: a failed write, flush to disk
+// or close leaves the previous file as it was. On failure returns false and, when asked, the
+// cause in words that follow "could not be written: " (SafeFile::Reason).
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Reads a whole file; false when it cannot be opened.

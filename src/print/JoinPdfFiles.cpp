@@ -1,9 +1,10 @@
 #include "print/JoinPdfFiles.h"
 
+#include "platform/SafeFile.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -80,7 +81,7 @@ struct Part {
 } // namespace
 
 struct PdfJoin::Data {
-    QSaveFile out;
+    platform::SafeFile out;
     bool started = false;
     bool failed = false;
     int nextNumber = kFirstCopied;
@@ -97,7 +98,7 @@ struct PdfJoin::Data {
     void Write(const std::string& text) {
         if (out.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()))
-            throw std::runtime_error(out.errorString().toStdString());
+            throw std::runtime_error(out.Reason().toStdString());
     }
 
     void BeginObject(int number) {
@@ -258,7 +259,7 @@ struct PdfJoin::Data {
             if (out.write(reinterpret_cast<const char*>(data->getBuffer()),
                           static_cast<qint64>(data->getSize())) !=
                 static_cast<qint64>(data->getSize()))
-                throw std::runtime_error(out.errorString().toStdString());
+                throw std::runtime_error(out.Reason().toStdString());
             Write("\nendstream\nendobj\n");
             return;
         }
@@ -275,7 +276,7 @@ struct PdfJoin::Data {
 
     void Start() {
         if (!out.open(QIODevice::WriteOnly))
-            throw std::runtime_error(out.errorString().toStdString());
+            throw std::runtime_error(out.Reason().toStdString());
         Write(std::string(kHeader, sizeof kHeader - 1));
         started = true;
     }
@@ -351,11 +352,11 @@ struct PdfJoin::Data {
         Write(table);
         if (version.size() == static_cast<size_t>(kVersionLength) && version != "1.4") {
             if (!out.seek(5))
-                throw std::runtime_error(out.errorString().toStdString());
+                throw std::runtime_error(out.Reason().toStdString());
             Write(version);
         }
-        if (!out.commit())
-            throw std::runtime_error(out.errorString().toStdString());
+        if (!out.Commit())
+            throw std::runtime_error(out.Reason().toStdString());
     }
 };
 
@@ -363,7 +364,7 @@ PdfJoin::PdfJoin(const QString& output) : d(std::make_unique<Data>(output)) {}
 
 PdfJoin::~PdfJoin() {
     if (d->out.isOpen())
-        d->out.cancelWriting();
+        d->out.Cancel();
 }
 
 namespace {
@@ -416,7 +417,7 @@ bool PdfJoin::Finish(QString* error) {
     } catch (const std::exception& e) {
         d->failed = true;
         if (d->out.isOpen())
-            d->out.cancelWriting();
+            d->out.Cancel();
         Tell(error, e);
         return false;
     }

@@ -16,6 +16,7 @@
 #include "printoptions/PrintService.h"
 #include "printoptions/PrintSetupDlg.h"
 
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -184,6 +185,39 @@ TEST_F(FrameTest, NewDocumentSavedAtOnceHoldsEachViewsEmptyTable) {
     }
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("new.ten[*] \u2014 Tallyrex"));
 }
+
+#ifndef _WIN32
+// Saved under a file size limit (as "ulimit -f 1"), a document small enough to go to the system
+// in one piece is not lost: the user is told why, the document stays marked as changed, and the
+// file on disk is the earlier one, byte for byte.
+TEST_F(FrameTest, SaveRefusedAtTheLastBytesIsToldAndLeavesTheDocumentUnsaved) {
+    const QString path = NewTempFolder(QStringLiteral("frame")) + QStringLiteral("/small.ten");
+    ASSERT_TRUE(frame->OnFileSaveAs(path));
+    const QByteArray earlier = ReadAll(path);
+    ASSERT_GT(earlier.size(), 1024);
+    ASSERT_LT(earlier.size(), 16384);
+    doc.GetViewData(FormId::F1096)->GetAt(0)->SetText("changed");
+    doc.SetModifiedFlag();
+    const qsizetype told = ui->messages.size();
+    bool saved = true;
+    {
+        const testing_support::ScopedFileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        saved = frame->OnFileSave();
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(ui->messages.size(), told + 1);
+    EXPECT_EQ(ui->messages.back().text.toStdString(),
+              "Unable to save the document \"small.ten\": the file is too large for the disk or "
+              "the system's file size limit.");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_EQ(ReadAll(path), earlier);
+    CPanelwrightDoc reopened;
+    QString error;
+    EXPECT_TRUE(reopened.OpenDocument(path, &error)) << error.toStdString();
+}
+#endif
 
 TEST_F(FrameTest, UnsavedChangesAreOfferedBeforeNew) {
     doc.GetViewData(FormId::F1096)->GetAt(0)->SetText("changed");

@@ -5,20 +5,16 @@
 #include "document/RecordTable.h"
 #include "document/ViewData.h"
 #include "platform/FileFailure.h"
+#include "platform/SafeFile.h"
 
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#ifdef __linux__
-#include <sys/resource.h>
-#endif
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -375,34 +371,57 @@ TEST(DocumentFile, SaveAsksViewsFirstAndRefusesRecordsBeyondTheLimit) {
 
 namespace {
 
-// A save file that fails as the system does: at open, or with a short write once `room` bytes
-// are in and a refusal after it, setting the system's error and no text of its own.
-class FailingSaveFile final : public QSaveFile {
+// Where a stand-in system refuses a save: at a write, at the flush to disk, or at the close.
+enum class RefusedAt { Write, Sync, Close };
+
+// A save file whose system fails as a disk does: at the creation of the temporary (room < 0),
+// with a short write once `room` bytes are in and a refusal after it, or at the flush to disk or
+// the close once every byte was taken. It sets the system's error and no text of its own.
+class FailingSaveFile final : public platform::SafeFile {
 public:
-    FailingSaveFile(const QString& path, platform::FileFailure failure, qint64 room)
-        : QSaveFile(path), m_failure(failure), m_room(room) {}
-    bool open(OpenMode mode) override {
+    FailingSaveFile(const QString& path, platform::FileFailure failure, qint64 room,
+                    RefusedAt at = RefusedAt::Write)
+        : platform::SafeFile(path), m_failure(failure), m_room(room), m_at(at) {}
+
+protected:
+    bool CreateTemporary(const QString& temporary) override {
         if (m_room < 0) {
             platform::SetSystemError(m_failure);
             return false;
         }
-        return QSaveFile::open(mode);
+        return platform::SafeFile::CreateTemporary(temporary);
     }
-
-protected:
-    qint64 writeData(const char* data, qint64 size) override {
+    qint64 WriteSome(const char* data, qint64 size) override {
+        if (m_at != RefusedAt::Write)
+            return platform::SafeFile::WriteSome(data, size);
         if (m_written >= m_room) {
             platform::SetSystemError(m_failure);
             return -1;
         }
-        const qint64 done = QSaveFile::writeData(data, std::min(size, m_room - m_written));
+        const qint64 done = platform::SafeFile::WriteSome(data, std::min(size, m_room - m_written));
         m_written += std::max<qint64>(done, 0);
         return done;
+    }
+    bool SyncToDisk() override {
+        if (m_at == RefusedAt::Sync) {
+            platform::SetSystemError(m_failure);
+            return false;
+        }
+        return platform::SafeFile::SyncToDisk();
+    }
+    bool CloseTemporary() override {
+        const bool closed = platform::SafeFile::CloseTemporary();
+        if (m_at == RefusedAt::Close) {
+            platform::SetSystemError(m_failure);
+            return false;
+        }
+        return closed;
     }
 
 private:
     platform::FileFailure m_failure;
     qint64 m_room;
+    RefusedAt m_at;
     qint64 m_written = 0;
 };
 
@@ -411,6 +430,7 @@ struct SaveFailureCase {
     platform::FileFailure failure;
     qint64 room; // -1: refused at open
     const char* message;
+    RefusedAt at = RefusedAt::Write;
 };
 
 } // namespace
@@ -443,11 +463,16 @@ TEST(DocumentFile, FailedSaveKeepsThePreviousFileAndNamesTheCause) {
         {"too large", platform::FileFailure::FileTooLarge, 0,
          "Unable to save the document \"target.ten\": the file is too large for the disk or the "
          "system's file size limit."},
+        {"disk full at the flush to disk", platform::FileFailure::DiskFull, 0,
+         "Unable to save the document \"target.ten\": the disk is full.", RefusedAt::Sync},
+        {"quota used up at the close", platform::FileFailure::QuotaFull, 0,
+         "Unable to save the document \"target.ten\": your disk quota is used up.",
+         RefusedAt::Close},
     };
     for (const SaveFailureCase& c : cases) {
         SCOPED_TRACE(c.name);
         CPanelwrightDoc::SetSaveFileFactory([&c](const QString& target) {
-            return std::make_unique<FailingSaveFile>(target, c.failure, c.room);
+            return std::make_unique<FailingSaveFile>(target, c.failure, c.room, c.at);
         });
         EXPECT_FALSE(doc.SaveDocument(path, &error));
         CPanelwrightDoc::SetSaveFileFactory({});
@@ -461,15 +486,13 @@ TEST(DocumentFile, FailedSaveKeepsThePreviousFileAndNamesTheCause) {
     // The system's own refusal, no stand-in: a file size limit gives a short write, then
     // EFBIG (the limit binds the superuser too).
     {
-        struct rlimit old {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old;
-        small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool saved = doc.SaveDocument(path, &error);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldSignal);
+        bool saved = true;
+        {
+            const testing_support::ScopedFileSizeLimit limit(
+                static_cast<uint64_t>(before.size() / 2));
+            ASSERT_TRUE(limit.Active());
+            saved = doc.SaveDocument(path, &error);
+        }
         EXPECT_FALSE(saved);
         EXPECT_EQ(error.toStdString(),
                   "Unable to save the document \"target.ten\": the file is too large for the "
@@ -494,6 +517,93 @@ TEST(DocumentFile, FailedSaveKeepsThePreviousFileAndNamesTheCause) {
     CPanelwrightDoc reopened;
     ASSERT_TRUE(reopened.OpenDocument(path, &error));
     EXPECT_EQ(GetStoreRowCount(*reopened.GetViewData(FormId::F1099NEC)), 400);
+}
+
+#ifndef _WIN32
+// As under "ulimit -f 1": the system takes 1,024 bytes of a file and refuses the rest. A document
+// small enough to go to the system in one piece fails only at its last bytes, and a Save or a
+// Save As over another file still keeps the older file byte for byte, says why and leaves the
+// document unsaved.
+TEST(DocumentFile, SaveUnderAFileSizeLimitKeepsTheOlderFileWhateverTheDocumentsSize) {
+    for (const int rows : {3, 12, 300}) {
+        SCOPED_TRACE(rows);
+        CPanelwrightDoc doc;
+        doc.OnNewDocument();
+        int index = 0;
+        StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(rows, 30, "n"), 30);
+        const QString folder = NewTempFolder(QStringLiteral("small"));
+        const QString path = folder + QStringLiteral("/payroll.ten");
+        const QString other = folder + QStringLiteral("/other.ten");
+        QString error;
+        ASSERT_TRUE(doc.SaveDocument(path, &error)) << error.toStdString();
+        ASSERT_TRUE(doc.SaveDocument(other, &error)) << error.toStdString();
+        doc.SetPathName(path);
+        const QByteArray before = ReadAll(path);
+        if (rows < 300) {
+            ASSERT_LT(before.size(), 16384); // within a write buffer
+        }
+        index = 0;
+        StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(rows, 30, "m"), 30);
+        doc.SetModifiedFlag();
+
+        for (const QString& target : {path, other}) {
+            bool saved = true;
+            {
+                const testing_support::ScopedFileSizeLimit limit(1024);
+                ASSERT_TRUE(limit.Active());
+                saved = doc.SaveDocument(target, &error);
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(error, QStringLiteral("Unable to save the document \"%1\": the file is too "
+                                            "large for the disk or the system's file size limit.")
+                                 .arg(QFileInfo(target).fileName()));
+            EXPECT_EQ(ReadAll(target), before);
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_EQ(doc.GetPathName(), path);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("other.ten"), QStringLiteral("payroll.ten")}));
+        CPanelwrightDoc reopened;
+        EXPECT_TRUE(reopened.OpenDocument(path, &error)) << error.toStdString();
+    }
+}
+#endif
+
+// A real full disk, no stand-in: the same small document saved over itself on a disk with no
+// room left fails, says so and keeps the file it had.
+TEST(DocumentFile, SaveOnAFullDiskKeepsTheOlderFile) {
+    const int result = testing_support::RunOnASmallDisk(
+        NewTempFolder(QStringLiteral("disk")), [](const QString& disk) {
+            CPanelwrightDoc doc;
+            doc.OnNewDocument();
+            int index = 0;
+            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(3, 30, "n"),
+                             30);
+            const QString path = disk + QStringLiteral("/payroll.ten");
+            QString error;
+            if (!doc.SaveDocument(path, &error))
+                return 10;
+            const QByteArray before = ReadAll(path);
+            if (!testing_support::FillDisk(disk))
+                return 11;
+            index = 0;
+            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(3, 30, "m"),
+                             30);
+            doc.SetModifiedFlag();
+            if (doc.SaveDocument(path, &error))
+                return 12;
+            if (error !=
+                QStringLiteral("Unable to save the document \"payroll.ten\": the disk is full."))
+                return 13;
+            if (ReadAll(path) != before || !doc.IsModified())
+                return 14;
+            if (QDir(disk).entryList(QDir::Files | QDir::Hidden).size() != 2)
+                return 15;
+            return 0;
+        });
+    if (result == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    EXPECT_EQ(result, 0);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // a field or be lost without a word.
 #include "FireTestSupport.h"
 
+#include "../support/FileLimits.h"
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
 #include "document/FunctionsDate.h"
@@ -358,6 +359,46 @@ TEST(FireWriter, WriteFailureIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(wizard.GetResult().ok);
     EXPECT_EQ(ui->messages.size(), 2);
 }
+
+#ifndef _WIN32
+// As under "ulimit -f 1": the system takes 1,024 bytes of a file and refuses the rest. A FIRE
+// file small enough to go out in one piece, written over an earlier one, keeps the earlier file
+// byte for byte and the message names the cause.
+TEST(FireWriter, FileSizeLimitKeepsTheEarlierFileAndNamesTheCause) {
+    platform::ScopedRecordingUi ui;
+    FireDocument doc;
+    doc.SetRecords(FormId::F1099NEC, {Nec("123456789", "a", "3", "1")});
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("fire-limit"));
+    const QString path = folder + QStringLiteral("/fire.txt");
+    CFireNecWriter wizard;
+    wizard.Options() = StandardOptions(QString());
+    wizard.SetOutputPath(path);
+    ASSERT_TRUE(wizard.WriteFireFile());
+    const QByteArray earlier = testing_support::ReadAll(path);
+    ASSERT_EQ(earlier.size(), 5 * 752);
+    const qsizetype told = ui->messages.size();
+
+    doc.SetRecords(FormId::F1099NEC,
+                   {Nec("123456789", "a", "3", "1"), Nec("123456789", "b", "3", "2")});
+    bool written = true;
+    {
+        const testing_support::ScopedFileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        written = wizard.WriteFireFile();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(testing_support::ReadAll(path), earlier);
+    ASSERT_EQ(ui->messages.size(), told + 1);
+    EXPECT_EQ(ui->messages.back().text.toStdString(),
+              QStringLiteral("The electronic file was not written.\n\nThe file %1 could not be "
+                             "written: the file is too large for the disk or the system's file "
+                             "size limit.")
+                  .arg(wizard.GetResult().path)
+                  .toStdString());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("fire.txt")});
+}
+#endif
 
 TEST(FireWriter, RewritingReplacesTheWholeFile) {
     FireDocument doc;

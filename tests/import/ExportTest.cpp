@@ -4,6 +4,7 @@
 #include "import/TextExport.h"
 #include "import/XlExport.h"
 #include "platform/Ui.h"
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <freexl.h>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -115,3 +118,62 @@ TEST(QuotedTextExport, CountLineThenOneQuotedLinePerRecord) {
               "\"Ann 'Big' Lee\",\"first second\",\"\",\"AL\"\r\n"
               "\"Bo\",\"\",\"\",\"FOREIGN\"\r\n");
 }
+
+#ifndef _WIN32
+// As under "ulimit -f 1": the system takes 1,024 bytes of a file and refuses the rest. An export
+// small enough to go out in one piece, written over an earlier one, keeps the earlier file byte
+// for byte and the message names the cause.
+TEST(Export, UnderAFileSizeLimitKeepsTheEarlierFileAndNamesTheCause) {
+    struct Case {
+        const char* name;
+        QString fileName;
+        std::function<bool()> run;
+    };
+    QuotedTextExport text;
+    text.fileName = QStringLiteral("list export.txt");
+    text.fields = {0, 2, 1, 3};
+    RecordTable rows;
+    for (int r = 0; r < 60; ++r)
+        rows.push_back({"Recipient " + std::to_string(r), "-1", "1 Main St", "0"});
+    SpreadsheetExport sheet = NecExport();
+    for (int r = 0; r < 20; ++r)
+        sheet.rows.push_back(sheet.rows[0]);
+    const Case cases[] = {
+        {"workbook", sheet.fileName, [&] { return RunSpreadsheetExport(sheet); }},
+        {"quoted text", text.fileName, [&] { return RunQuotedTextExport(text, rows); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = GetProgramFilePath(c.fileName);
+        {
+            platform::ScopedRecordingUi ui;
+            ASSERT_TRUE(c.run());
+        }
+        const QByteArray earlier = testing_support::ReadAll(path);
+        ASSERT_GT(earlier.size(), 1024);
+        ASSERT_LT(earlier.size(), 16384);
+        testing_support::WriteAll(path, earlier + "earlier"); // so a rewrite would show
+
+        platform::ScopedRecordingUi ui;
+        bool written = true;
+        {
+            const testing_support::ScopedFileSizeLimit limit(1024);
+            ASSERT_TRUE(limit.Active());
+            written = c.run();
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(testing_support::ReadAll(path), earlier + "earlier");
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(
+            ui->messages[0].text.toStdString(),
+            QStringLiteral("The export \"%1\" could not be written: the file is too large for "
+                           "the disk or the system's file size limit.")
+                .arg(path)
+                .toStdString());
+        EXPECT_TRUE(ui->opened.isEmpty());
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
+                      .entryList({QFileInfo(path).fileName() + QStringLiteral("*")}, QDir::Files),
+                  QStringList{QFileInfo(path).fileName()});
+    }
+}
+#endif

@@ -4,11 +4,13 @@
 #include "import/CompoundFile.h"
 #include "import/FunctionsImport.h"
 #include "import/XlBook.h"
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <freexl.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 using namespace import_test;
@@ -220,3 +222,38 @@ TEST(XlBook, BinaryBookRefusesRowsBeyondItsFormat) {
     EXPECT_FALSE(sheet->writeStr(65536, 0, "beyond"));
     EXPECT_FALSE(sheet->writeStr(0, 256, "beyond"));
 }
+
+#ifndef _WIN32
+// An .xlsx book is written by a library to a temporary of its own: under a file size limit (as
+// "ulimit -f 1") its failure keeps the earlier book byte for byte and names the cause.
+TEST(XlBook, XmlBookSavedUnderAFileSizeLimitKeepsTheEarlierBook) {
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("xlsx-limit"));
+    const QString path = folder + QStringLiteral("/book.xlsx");
+    xl::BookPtr book(xl::xlCreateXMLBookA());
+    xl::Sheet* sheet = book->addSheet("Payers");
+    ASSERT_TRUE(sheet);
+    sheet->writeStr(0, 0, "Payer");
+    ASSERT_TRUE(book->save(path)) << book->errorMessage();
+    const QByteArray earlier = testing_support::ReadAll(path);
+    ASSERT_GT(earlier.size(), 1024);
+
+    sheet->writeStr(1, 0, "Another payer");
+    bool saved = true;
+    {
+        const testing_support::ScopedFileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        saved = book->save(path);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_STREQ(book->errorMessage(),
+                 "the file is too large for the disk or the system's file size limit");
+    EXPECT_EQ(testing_support::ReadAll(path), earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("book.xlsx")});
+
+    ASSERT_TRUE(book->save(path)) << book->errorMessage();
+    xl::BookPtr reread(OpenWorkbook(path));
+    ASSERT_TRUE(reread);
+    EXPECT_STREQ(reread->getSheet(0)->readStr(1, 0), "Another payer");
+}
+#endif

@@ -1,11 +1,16 @@
 // The LibHaru page as a reader sees it: positions in inches from the top-left corner.
 #include "pdf/FunctionsPrintHaru.h"
 
+#include "../support/FileLimits.h"
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
 #include "platform/Paths.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -108,6 +113,36 @@ TEST(HaruPage, RepeatedPartsShowOnEveryPage) {
     }
     EXPECT_NE(FindWord(pdf, 2, "Early"), nullptr);
 }
+
+#ifndef _WIN32
+// Under a file size limit the system takes the first bytes of a file and refuses the rest (half
+// of this small PDF here, as "ulimit -f 1" does with a larger one). A PDF saved over an earlier
+// one keeps it byte for byte and the reason names the cause.
+TEST(HaruPage, SaveUnderAFileSizeLimitKeepsTheEarlierFile) {
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("pdf-limit"));
+    const QString path = platform::JoinPath(folder, QStringLiteral("copies.pdf"));
+    const auto save = [&path](const char* text) {
+        HaruDocument document;
+        PdfDrawText(document.AddLetterPage(), 1.0f, 1.0f, PdfFont::Helvetica, 10, text, kAlignLeft);
+        std::string error;
+        const bool saved = document.SaveToFile(path, &error);
+        return std::make_pair(saved, error);
+    };
+    ASSERT_TRUE(save("Earlier").first);
+    const QByteArray earlier = testing_support::ReadAll(path);
+    std::pair<bool, std::string> result;
+    {
+        const testing_support::ScopedFileSizeLimit limit(static_cast<uint64_t>(earlier.size() / 2));
+        ASSERT_TRUE(limit.Active());
+        result = save("Later");
+    }
+    EXPECT_FALSE(result.first);
+    EXPECT_EQ(result.second, "the file is too large for the disk or the system's file size limit");
+    EXPECT_EQ(testing_support::ReadAll(path), earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("copies.pdf")});
+}
+#endif
 
 TEST(HaruPage, ErrorTextOfTheLibrary) {
     EXPECT_EQ(FormatHaruError(0x1017, 21), "ERROR: error_no=1017, detail_no=21\n");

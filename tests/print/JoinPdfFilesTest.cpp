@@ -3,6 +3,7 @@
 // kept apart, the highest version of the parts, and nothing at the output when the join fails.
 #include "PdfText.h"
 
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 #include "print/JoinPdfFiles.h"
 
@@ -153,5 +154,30 @@ TEST_F(PdfJoinParts, FailedOrUnfinishedJoinLeavesNoFile) {
     EXPECT_EQ(testing_support::ReadAll(output), QByteArray("an earlier print"));
     EXPECT_EQ(QDir(m_folder).entryList(QDir::Files).size(), 3) << "a temporary file was left";
 }
+
+#ifndef _WIN32
+// As under "ulimit -f 1": the system takes 1,024 bytes of a file and refuses the rest. A join
+// over an earlier print keeps it byte for byte and names the cause.
+TEST_F(PdfJoinParts, FileSizeLimitKeepsTheEarlierPrintAndNamesTheCause) {
+    const QString output = Path(QStringLiteral("joined.pdf"));
+    testing_support::WriteAll(output, "an earlier print");
+    const QString first = WritePart(m_folder, 1, 1);
+    const QString second = WritePart(m_folder, 2, 1);
+    QString error;
+    bool finished = true;
+    {
+        const testing_support::ScopedFileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        PdfJoin join(output);
+        finished = join.Add(first, &error) && join.Add(second, &error) && join.Finish(&error);
+    }
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(error.toStdString(),
+              "the file is too large for the disk or the system's file size limit");
+    EXPECT_EQ(testing_support::ReadAll(output), QByteArray("an earlier print"));
+    EXPECT_EQ(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "a temporary file was left";
+}
+#endif
 
 } // namespace

@@ -1,0 +1,174 @@
+#include "platform/SafeFile.h"
+#include "platform/TextFile.h"
+
+#include "support/FileLimits.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using testing_support::NewTempFolder;
+using testing_support::ReadAll;
+using testing_support::WriteAll;
+
+namespace {
+
+const char kTooLarge[] = "the file is too large for the disk or the system's file size limit";
+
+QByteArray Pattern(qsizetype size, char first) {
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(first + i % 23);
+    return bytes;
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// Written whole, the new file takes the older one's place and keeps its permissions; a file
+// that is written in many small pieces and moved about in is whole too.
+TEST(SafeFile, ReplacesTheOlderFileWhenWhole) {
+    const QString folder = NewTempFolder(QStringLiteral("whole"));
+    const QString path = folder + QStringLiteral("/notes.txt");
+    WriteAll(path, "older");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    platform::SafeFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = Pattern(200000, 'a');
+    for (qsizetype at = 0; at < bytes.size(); at += 7)
+        ASSERT_EQ(file.write(bytes.mid(at, 7)), bytes.mid(at, 7).size());
+    EXPECT_EQ(ReadAll(path), QByteArray("older")); // nothing replaced before Commit
+    ASSERT_TRUE(file.seek(3));
+    ASSERT_EQ(file.write("XYZ"), 3);
+    EXPECT_EQ(file.size(), bytes.size());
+    ASSERT_TRUE(file.Commit()) << file.Reason().toStdString();
+
+    QByteArray expected = bytes;
+    expected.replace(3, 3, "XYZ");
+    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                               QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+              QFileDevice::Permissions());
+    EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("notes.txt")});
+
+    // Given up, or dropped unfinished, it leaves the older file and nothing beside it.
+    {
+        platform::SafeFile cancelled(path);
+        ASSERT_TRUE(cancelled.open(QIODevice::WriteOnly));
+        cancelled.write("new");
+        cancelled.Cancel();
+        EXPECT_FALSE(cancelled.Commit());
+        platform::SafeFile dropped(path);
+        ASSERT_TRUE(dropped.open(QIODevice::WriteOnly));
+        dropped.write("new");
+    }
+    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("notes.txt")});
+
+#ifndef _WIN32
+    // A link is written through: the file it points at is replaced, the link stays a link.
+    const QString link = folder + QStringLiteral("/link.txt");
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(platform::WriteFileAtomic(link, "through the link"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(path), QByteArray("through the link"));
+    QFile::remove(link);
+#endif
+
+    // A missing folder is named as the cause.
+    QString error;
+    EXPECT_FALSE(platform::WriteFileAtomic(folder + QStringLiteral("/missing/a.txt"), "x", &error));
+    EXPECT_EQ(error.toStdString(), "its folder does not exist");
+}
+
+#ifndef _WIN32
+// As under "ulimit -f 1": the system takes 1,024 bytes of a file and refuses the rest. Whether
+// the file goes out in one piece, in small pieces that wait in the buffer until Commit, or in
+// pieces larger than the buffer, the older file stays byte for byte and the cause is named.
+TEST(SafeFile, KeepsTheOlderFileUnderAFileSizeLimit) {
+    struct Case {
+        const char* name;
+        qsizetype size;
+        qsizetype piece; // 0: all in one write through WriteFileAtomic
+    };
+    const Case cases[] = {
+        {"4.6 KB at once", 4700, 0},
+        {"8.7 KB at once", 8900, 0},
+        {"193 KB at once", 197000, 0},
+        {"4.6 KB in small pieces", 4700, 10},
+        {"193 KB in large pieces", 197000, 70000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = NewTempFolder(QStringLiteral("limit"));
+        const QString path = folder + QStringLiteral("/book.xls");
+        const QByteArray older = Pattern(c.size + 100, 'A');
+        WriteAll(path, older);
+        const QByteArray bytes = Pattern(c.size, 'a');
+        bool written = true;
+        QString error;
+        {
+            const testing_support::ScopedFileSizeLimit limit(1024);
+            ASSERT_TRUE(limit.Active());
+            if (c.piece == 0) {
+                written = platform::WriteFileAtomic(path, bytes, &error);
+            } else {
+                platform::SafeFile file(path);
+                written = file.open(QIODevice::WriteOnly);
+                for (qsizetype at = 0; written && at < bytes.size(); at += c.piece)
+                    written = file.write(bytes.mid(at, c.piece)) == bytes.mid(at, c.piece).size();
+                written = written && file.Commit();
+                error = file.Reason();
+            }
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error.toStdString(), kTooLarge);
+        EXPECT_EQ(ReadAll(path), older);
+        EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("book.xls")});
+    }
+}
+#endif
+
+namespace {
+
+// On a full disk, a 4.6 KB file written over an older one of its size fails and keeps it.
+int SaveOnAFullDisk(const QString& disk) {
+    const QString path = disk + QStringLiteral("/payroll.ten");
+    const QByteArray older = Pattern(4700, 'A');
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(older) != older.size() || !file.flush())
+            return 10;
+    }
+    if (!testing_support::FillDisk(disk))
+        return 11;
+    QString error;
+    if (platform::WriteFileAtomic(path, Pattern(4700, 'a'), &error))
+        return 12;
+    if (error != QStringLiteral("the disk is full"))
+        return 13;
+    QByteArray now;
+    if (!platform::ReadFileBytes(path, &now) || now != older)
+        return 14;
+    if (QDir(disk).entryList(QDir::Files | QDir::Hidden).size() != 2)
+        return 15;
+    return 0;
+}
+
+} // namespace
+
+// A real full disk, no stand-in: the write itself or the flush before the close is refused.
+TEST(SafeFile, KeepsTheOlderFileOnAFullDisk) {
+    const QString disk = NewTempFolder(QStringLiteral("disk"));
+    const int result = testing_support::RunOnASmallDisk(disk, SaveOnAFullDisk);
+    if (result == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    EXPECT_EQ(result, 0);
+}
