@@ -214,13 +214,14 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Amount, 3.88f, 3.75f, {f::kBox12}},
     {FillItem::Amount, 3.88f, 5.10f, {f::kBox13}},
     {FillItem::Value, 4.35f, 3.45f, {f::kBox14}},
-    // The state lines, a size smaller, between the caption, the dashed divider and the rule.
-    FillSized({FillItem::Value, 4.16f, 5.00f, {f::kBox15Line1}}, 7),
-    FillSized({FillItem::Value, 4.37f, 5.00f, {f::kBox15Line2}}, 7),
-    FillSized({FillItem::Value, 4.16f, 5.40f, {f::kBox16Line1}}, 7),
-    FillSized({FillItem::Value, 4.37f, 5.40f, {f::kBox16Line2}}, 7),
-    FillSized(InBox({FillItem::Amount, 4.16f, 6.65f, {f::kBox17Line1}}, {4.13f, 6.76f, 4.60f, 8.06f}), 7),
-    FillSized(InBox({FillItem::Amount, 4.37f, 6.65f, {f::kBox17Line2}}, {4.13f, 6.76f, 4.60f, 8.06f}), 7),
+    // The state lines, each a value of its own between the caption, the dashed divider and the
+    // rule: box 17's two amounts each have their half of the box.
+    {FillItem::Value, 4.16f, 5.00f, {f::kBox15Line1}},
+    {FillItem::Value, 4.37f, 5.00f, {f::kBox15Line2}},
+    {FillItem::Value, 4.16f, 5.40f, {f::kBox16Line1}},
+    {FillItem::Value, 4.37f, 5.40f, {f::kBox16Line2}},
+    InBox({FillItem::Amount, 4.16f, 6.65f, {f::kBox17Line1}}, {4.13f, 6.76f, 4.40f, 8.06f}),
+    InBox({FillItem::Amount, 4.37f, 6.65f, {f::kBox17Line2}}, {4.40f, 6.76f, 4.60f, 8.06f}),
 };
 constexpr auto kFill = LessShift(kPdfFill, 0.0f, 0.20f);
 

@@ -84,7 +84,8 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(1.23f, 3.97f, "Other income"),
     Dollar(1.39f, 3.87f),
     FaceBox(1.21f, 5.22f, 1.55f, 6.62f),
-    FaceBox(1.21f, 5.22f, 1.55f, 6.62f, 2),
+    // Box 4's heavy frame is Copy B's alone.
+    OnCopies(FaceBox(1.21f, 5.22f, 1.55f, 6.62f, 2), "B"),
     FaceBold(1.23f, 5.27f, "4"),
     FaceText(1.23f, 5.37f, "Federal income tax withheld"),
     Dollar(1.39f, 5.27f),
@@ -216,13 +217,14 @@ constexpr FillItem kFill[] = {
     {FillItem::Amount, 3.56f, 3.70f, {f::kBox11}},
     {FillItem::Amount, 3.56f, 5.10f, {f::kBox12}},
     {FillItem::Amount, 4.06f, 5.10f, {f::kBox15}},
-    FillSized({FillItem::Amount, 4.38f, 3.70f, {f::kBox16Line1}}, 7),
-    FillSized({FillItem::Amount, 4.61f, 3.70f, {f::kBox16Line2}}, 7),
-    FillSized({FillItem::Value, 4.38f, 5.00f, {f::kBox17Line1}}, 7),
-    FillSized({FillItem::Value, 4.61f, 5.00f, {f::kBox17Line2}}, 7),
-    // Box 18 is closed by the sheet's edge, not a rule.
-    FillSized(InBox({FillItem::Amount, 4.38f, 6.50f, {f::kBox18Line1}}, {4.22f, 6.62f, 4.72f, 7.72f}), 7),
-    FillSized(InBox({FillItem::Amount, 4.61f, 6.50f, {f::kBox18Line2}}, {4.22f, 6.62f, 4.72f, 7.72f}), 7),
+    // The state lines, each a value of its own above and below the dashed divider; box 18 is
+    // closed by the sheet's edge, not a rule, and each of its amounts has its half of the box.
+    {FillItem::Amount, 4.38f, 3.70f, {f::kBox16Line1}},
+    {FillItem::Amount, 4.61f, 3.70f, {f::kBox16Line2}},
+    {FillItem::Value, 4.38f, 5.00f, {f::kBox17Line1}},
+    {FillItem::Value, 4.61f, 5.00f, {f::kBox17Line2}},
+    InBox({FillItem::Amount, 4.38f, 6.50f, {f::kBox18Line1}}, {4.22f, 6.62f, 4.53f, 7.72f}),
+    InBox({FillItem::Amount, 4.61f, 6.50f, {f::kBox18Line2}}, {4.53f, 6.62f, 4.72f, 7.72f}),
 };
 
 // The IRS's instructions for recipients (back of Copy B), from the instructions top.
