@@ -14,7 +14,10 @@ using enum FaceAlign;
 constexpr FaceRect kPayer{0.22f, 0.42f, 1.65f, 3.82f};
 constexpr FaceRect kPayerTin{1.65f, 0.42f, 2.30f, 2.12f};
 constexpr FaceRect kRecipientTin{1.65f, 2.12f, 2.30f, 3.82f};
-constexpr FaceRect kRecipient{2.30f, 0.42f, 3.81f, 3.82f};
+// The recipient's name, street and city line each in a row of its own (Rev. January 2024).
+constexpr FaceRect kRecipientName{2.30f, 0.42f, 2.93f, 3.82f};
+constexpr FaceRect kRecipientStreet{2.93f, 0.42f, 3.37f, 3.82f};
+constexpr FaceRect kRecipientCity{3.37f, 0.42f, 3.81f, 3.82f};
 constexpr FaceRect kBox11{3.81f, 3.02f, 4.30f, 3.82f};
 constexpr FaceRect kAccount{4.30f, 0.42f, 4.81f, 3.82f};
 // Copy C: the account box ends where the second TIN notice box begins.
@@ -72,10 +75,13 @@ constexpr FaceItem kFaceItems[] = {
     InBlock(FaceText(1.70f, 0.47f, "PAYER'S TIN")),
     InBlock(FaceBox(kRecipientTin)),
     InBlock(FaceText(1.70f, 2.17f, "RECIPIENT'S TIN")),
-    InBlock(FaceBox(kRecipient)),
+    InBlock(FaceBox(kRecipientName)),
     InBlock(FaceLine(2.30f, 0.42f, 3.81f, 0.42f)),
-    InBlock(FaceText(2.35f, 0.47f, "RECIPIENT'S name, street address, city or town, state or province, country")),
-    InBlock(FaceText(2.46f, 0.47f, "ZIP or foreign postal code")),
+    InBlock(FaceText(2.33f, 0.47f, "RECIPIENT'S name")),
+    InBlock(FaceBox(kRecipientStreet)),
+    InBlock(FaceText(2.96f, 0.47f, "Street address (including apt. no.)")),
+    InBlock(FaceBox(kRecipientCity)),
+    InBlock(FaceText(3.40f, 0.47f, "City or town, state or province, country, and ZIP or foreign postal code", 6)),
     // The shading left of box 11 and box 4's heavy frame are Copy B's alone.
     OnCopies(FaceShaded(3.81f, 0.42f, 4.30f, 3.02f), "B"),
     FaceBox(kBox11),
@@ -202,9 +208,10 @@ constexpr FillItem kFill[] = {
             f::kPayerPhone}}, kPayer),
     InBox({FillItem::PayerTin, 2.00f, 0.20f, {f::kPayerTin}}, kPayerTin),
     InBox({FillItem::RecipientTin, 2.00f, 1.90f, {f::kRecipientTin}}, kRecipientTin),
-    InBox({FillItem::AddressBlock, 2.65f, 0.20f,
-           {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
-            f::kRecipientZip}}, kRecipient),
+    InBox({FillItem::Value, 2.55f, 0.20f, {f::kRecipientName}}, kRecipientName),
+    InBox({FillItem::Value, 3.20f, 0.20f, {f::kRecipientStreet}}, kRecipientStreet),
+    InBox({FillItem::CityStateZip, 3.63f, 0.20f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}}, kRecipientCity),
     InBox({FillItem::Value, 4.51f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
     InBox({FillItem::Value, 4.51f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
     InBox({FillItem::Check, 4.65f, 3.18f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),

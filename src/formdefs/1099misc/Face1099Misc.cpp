@@ -14,6 +14,9 @@ using enum FaceAlign;
 constexpr const char* kLongDivider = "- - - - - - - - - - - - - - - - - - - - - - - - - - -";
 constexpr const char* kShortDivider = "- - - - - - - - - - - - - - - - - - - - -";
 
+constexpr FaceRect kRecipientName{2.21f, 0.42f, 2.84f, 3.82f};
+constexpr FaceRect kRecipientStreet{2.84f, 0.42f, 3.28f, 3.82f};
+constexpr FaceRect kRecipientCity{3.28f, 0.42f, 3.71f, 3.82f};
 constexpr FaceRect kAccount{4.21f, 0.42f, 4.72f, 3.82f};
 // Copy C: the account box ends where the second TIN notice box begins.
 constexpr FaceRect kAccountCopyC{4.21f, 0.42f, 4.72f, 3.22f};
@@ -42,9 +45,13 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(1.60f, 0.47f, "PAYER'S TIN"),
     FaceBox(1.55f, 2.12f, 2.21f, 3.82f),
     FaceText(1.60f, 2.17f, "RECIPIENT'S TIN"),
-    FaceBox(2.21f, 0.42f, 3.71f, 3.82f),
-    FaceText(2.26f, 0.47f, "RECIPIENT'S name, street address, city or town, state or province, country,"),
-    FaceText(2.36f, 0.47f, "ZIP or foreign postal code"),
+    // The recipient's name, street and city line each in a row of its own.
+    FaceBox(kRecipientName),
+    FaceText(2.24f, 0.47f, "RECIPIENT'S name"),
+    FaceBox(kRecipientStreet),
+    FaceText(2.87f, 0.47f, "Street address (including apt. no.)"),
+    FaceBox(kRecipientCity),
+    FaceText(3.31f, 0.47f, "City or town, state or province, country, and ZIP or foreign postal code", 6),
     FaceShaded(3.71f, 0.42f, 4.21f, 3.02f),
     FaceBox(3.71f, 3.02f, 4.21f, 3.82f),
     FaceBold(3.76f, 3.07f, "13"),
@@ -198,8 +205,10 @@ constexpr FillItem kFill[] = {
           {0.22f, 0.42f, 1.55f, 3.82f}),
     {FillItem::PayerTin, 2.01f, 0.20f, {f::kPayerTin}},
     {FillItem::RecipientTin, 2.01f, 1.90f, {f::kRecipientTin}},
-    {FillItem::AddressBlock, 2.65f, 0.20f,
-     {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+    InBox({FillItem::Value, 2.40f, 0.20f, {f::kRecipientName}}, kRecipientName),
+    InBox({FillItem::Value, 3.05f, 0.20f, {f::kRecipientStreet}}, kRecipientStreet),
+    InBox({FillItem::CityStateZip, 3.47f, 0.20f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}}, kRecipientCity),
     InBox({FillItem::Value, 4.50f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
     InBox({FillItem::Value, 4.50f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
     InBox({FillItem::Check, 4.51f, 3.17f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),

@@ -177,7 +177,7 @@ constexpr FillItem kPdfFill[] = {
           {0.22f, 0.40f, 1.37f, 3.70f}),
     {FillItem::PayerTin, 1.65f, 0.45f, {f::kPayerTin}},
     {FillItem::Value, 1.65f, 2.10f, {f::kPayerPhone}},
-    InBox({FillItem::Value, 2.22f, 0.60f, {f::kRecipientName}}, kWinnerName),
+    InBox({FillItem::Value, 2.16f, 0.60f, {f::kRecipientName}}, kWinnerName),
     InBox({FillItem::Value, 2.72f, 0.60f, {f::kRecipientStreet}}, kWinnerStreet),
     InBox({FillItem::CityStateZip, 3.28f, 0.60f,
            {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
