@@ -32,9 +32,9 @@ struct PaperCopyLayout {
     // the slot's face as they stand below the one-copy face (and the PDF copy's).
     std::array<double, 3> slotFillShift{};
     // The slots' faces stand at the lines of the form's "Change Form" file
-    // (PrintOptionsFormDef::faceOffsets), a line a slot, each read as its leading number (0
-    // when it has none). A file whose last slot's line is empty or missing gives every face
-    // its default; a top read below its slot's minimum (0: none) takes that slot's default.
+    // (PrintOptionsFormDef::faceOffsets), a line a slot; a line that is not a number takes its
+    // slot's default. A file whose last slot's line is empty or missing gives every face its
+    // default; a top read below its slot's minimum (0: none) takes that slot's default.
     bool slotTopsFromFaceFile = false;
     std::array<double, 3> slotFaceTopMinimum{};
     // The duplex copy's instructions stand this much lower than those of the copy with

@@ -12,6 +12,8 @@
 
 #include "platform/Numbers.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -189,28 +191,56 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
     return true;
 }
 
-std::array<double, 3> ReadSlotFaceTops(const FormDefinition& definition) {
-    const PaperCopyLayout& layout = *definition.paper;
-    std::array<double, 3> tops = layout.slotFaceTops;
+namespace {
+
+// A line of a face-rows file that reads as a number: blanks around it, nothing else.
+bool IsFaceRowNumber(const std::string& line) {
+    bool ok = false;
+    QByteArray::fromStdString(line).trimmed().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+std::vector<std::string> ReadFaceRowTexts(const FormDefinition& definition) {
     const FaceOffsetsDef* file =
         definition.printOptions ? definition.printOptions->faceOffsets : nullptr;
     if (!file)
-        return tops;
+        return {};
+    std::vector<std::string> texts;
+    for (const OffsetDef& offset : file->offsets)
+        texts.push_back(offset.defaultText);
     SettingsLineReader reader =
         SettingsLineReader::OpenProgramFile(QString::fromLatin1(file->file));
-    const size_t faces = std::min(tops.size(), static_cast<size_t>(layout.slotCount));
-    std::array<double, 3> fromFile = tops;
-    std::string line;
-    for (size_t i = 0; i < faces; ++i) {
-        line = reader.ReadLine();
-        fromFile[i] = platform::CAtof(line);
-        if (layout.slotFaceTopMinimum[i] > 0 && fromFile[i] < layout.slotFaceTopMinimum[i])
-            fromFile[i] = tops[i];
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < texts.size(); ++i)
+        lines.push_back(reader.ReadLine());
+    // The last line the copy places a face by: a file cut short there gives every default.
+    const PaperCopyLayout* paper = definition.paper;
+    const size_t faces =
+        std::min(texts.size(), paper ? static_cast<size_t>(paper->slotCount) : texts.size());
+    if (faces == 0 || lines[faces - 1].empty())
+        return texts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!IsFaceRowNumber(lines[i]))
+            continue;
+        const double minimum = paper && i < paper->slotFaceTopMinimum.size()
+                                   ? paper->slotFaceTopMinimum[i]
+                                   : 0;
+        if (minimum > 0 && platform::CAtof(lines[i]) < minimum)
+            continue;
+        texts[i] = lines[i];
     }
-    // A file cut short (its last face's line empty or missing) gives every face its default.
-    if (line.empty())
-        return tops;
-    return fromFile;
+    return texts;
+}
+
+std::array<double, 3> ReadSlotFaceTops(const FormDefinition& definition) {
+    const PaperCopyLayout& layout = *definition.paper;
+    std::array<double, 3> tops = layout.slotFaceTops;
+    const std::vector<std::string> texts = ReadFaceRowTexts(definition);
+    for (size_t i = 0; i < tops.size() && i < texts.size(); ++i)
+        tops[i] = platform::CAtof(texts[i]);
+    return tops;
 }
 
 void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std::string& copy,

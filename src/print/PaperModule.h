@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class CPage;
 class FormRecords;
@@ -60,7 +61,12 @@ std::span<const PaperModule> PaperModules();
 using DuplexMailingPositions = MailingPlaces;
 DuplexMailingPositions ReadDuplexMailingPositions();
 
-// The face tops of a form's slots from its "Change Form" file, as PaperCopyLayout says.
+// The lines of a form's "Change Form" file as its copy reads them and its dialog shows them:
+// each line that is a number, the default for any other or for a top below its slot's
+// minimum, and every default when the line of the copy's last face is empty or missing. Empty
+// for a form without the file.
+std::vector<std::string> ReadFaceRowTexts(const FormDefinition& definition);
+// The face tops of a form's slots: ReadFaceRowTexts as numbers.
 std::array<double, 3> ReadSlotFaceTops(const FormDefinition& definition);
 
 // Name, street, city, state and ZIP fields of an address block.

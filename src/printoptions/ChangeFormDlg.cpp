@@ -4,6 +4,7 @@
 #include "formdefs/FormDefinition.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
+#include "print/PaperModule.h"
 #include "printoptions/PrintOptionsModel.h"
 
 #include <QGridLayout>
@@ -13,21 +14,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-std::vector<std::string> Defaults(const FaceOffsetsDef& form) {
+std::vector<std::string> LoadFaceOffsetTexts(const FaceOffsetsDef& form) {
+    // The copy's own reading of the file, so the dialog shows the rows the faces print at.
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (definition->printOptions && definition->printOptions->faceOffsets == &form)
+            return ReadFaceRowTexts(*definition);
     std::vector<std::string> texts;
     for (const OffsetDef& offset : form.offsets)
         texts.push_back(offset.defaultText);
     return texts;
-}
-
-} // namespace
-
-std::vector<std::string> LoadFaceOffsetTexts(const FaceOffsetsDef& form) {
-    return OffsetTextsOrDefaults(
-        ReadOffsetLines(QString::fromLatin1(form.file), static_cast<int>(form.offsets.size())),
-        Defaults(form), true);
 }
 
 CChangeFormDlg::CChangeFormDlg(const FaceOffsetsDef& form, QWidget* parent)

@@ -25,8 +25,7 @@ private:
     std::vector<QLineEdit*> m_edits;
 };
 
-// The texts of a face-offsets file: the defaults for every line when the last one is empty or
-// missing, else each line that is a number, the default for the others.
+// The texts of a face-offsets file as the form's copy reads them (ReadFaceRowTexts).
 std::vector<std::string> LoadFaceOffsetTexts(const FaceOffsetsDef& form);
 
 // The named "Change Form" dialogs (CPrintTableIntAdvancedDlg, …): the forms whose row of the

@@ -75,6 +75,30 @@ TEST_F(CopyFaces, CaptionsSayTheIrsWordsInsideTheirBoxes) {
         {"3922", "Exercise price paid per share", {1.72f, 3.66f, 2.05f, 5.04f}},
         {"W-2G", "State/Payer's state", {2.50f, 3.71f, 3.00f, 5.19f}},
         {"W-2G", "identification no.", {2.50f, 3.71f, 3.00f, 5.19f}},
+        // W-2G (Rev. December 2023): the payer's TIN and telephone, the winner's name, street
+        // and city each in a box of its own, boxes 11 and 12.
+        {"W-2G", "PAYER'S TIN", {1.37f, 0.41f, 2.00f, 2.24f}},
+        {"W-2G", "PAYER'S telephone no.", {1.37f, 2.26f, 2.00f, 3.69f}},
+        {"W-2G", "WINNER'S name", {2.00f, 0.41f, 2.50f, 3.69f}},
+        {"W-2G", "Street address (including apt. no.)", {2.50f, 0.41f, 3.00f, 3.69f}},
+        {"W-2G", "City or town, state or province, country, and ZIP or foreign",
+         {3.00f, 0.41f, 3.50f, 3.69f}},
+        {"W-2G", "First identification no.", {2.00f, 3.71f, 2.50f, 5.19f}},
+        {"W-2G", "Second identification no.", {2.00f, 5.21f, 2.50f, 6.69f}},
+        // The recipient's rows of 1099-DIV and 1099-INT (Rev. January 2024) and 1099-MISC
+        // (Rev. April 2025).
+        {"DIV", "RECIPIENT'S name", {2.30f, 0.43f, 2.93f, 3.81f}},
+        {"DIV", "Street address (including apt. no.)", {2.93f, 0.43f, 3.37f, 3.81f}},
+        {"DIV", "City or town, state or province, country, and ZIP or foreign postal code",
+         {3.37f, 0.43f, 3.81f, 3.81f}},
+        {"INT", "RECIPIENT'S name", {2.15f, 0.43f, 2.78f, 3.65f}},
+        {"INT", "Street address (including apt. no.)", {2.78f, 0.43f, 3.22f, 3.65f}},
+        {"INT", "City or town, state or province, country, and ZIP or foreign postal code",
+         {3.22f, 0.43f, 3.65f, 3.65f}},
+        {"MISC", "RECIPIENT'S name", {2.21f, 0.43f, 2.84f, 3.81f}},
+        {"MISC", "Street address (including apt. no.)", {2.84f, 0.43f, 3.28f, 3.81f}},
+        {"MISC", "City or town, state or province, country, and ZIP or foreign postal code",
+         {3.28f, 0.43f, 3.71f, 3.81f}},
         // 1099-NEC's legend clear of box 4's heavy right rule (6.25 in, 2 points).
         {"NEC", "and the IRS determines that it", {2.21f, 6.29f, 2.60f, 7.56f}},
         {"NEC", "a negligence penalty or other", {1.95f, 6.29f, 2.40f, 7.56f}},
@@ -83,6 +107,15 @@ TEST_F(CopyFaces, CaptionsSayTheIrsWordsInsideTheirBoxes) {
         const PdfPages pdf = Make(k.form, {});
         EXPECT_TRUE(InFaceBox(pdf, k.text, k.box)) << k.form << ": \"" << k.text << "\"";
     }
+    // No caption of the forms' older revisions.
+    const std::string w2g = pdf_test::PageText(Make("W-2G", {}), 0);
+    for (const char* older : {"federal identification number", "telephone number",
+                              "WINNER'S name, street", "First I.D."})
+        EXPECT_EQ(w2g.find(older), std::string::npos) << older;
+    for (const char* form : {"DIV", "INT", "MISC"})
+        EXPECT_EQ(pdf_test::PageText(Make(form, {}), 0).find("RECIPIENT'S name, street"),
+                  std::string::npos)
+            << form;
     const std::string text = pdf_test::PageText(Make("K", {}), 0);
     EXPECT_NE(text.find("Number of payment transactions"), std::string::npos);
     EXPECT_EQ(text.find("purchase"), std::string::npos);

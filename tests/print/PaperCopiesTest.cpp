@@ -372,8 +372,9 @@ void WriteProgramFile(const char* name, const std::string& bytes) {
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-// Each line's leading number; a file whose last face's line is empty or missing gives every
-// face its default; 1099-INT's second face never stands above the sheet's middle.
+// Each line that is a number; any other line its face's default; a file whose last face's line
+// is empty or missing gives every face its default; 1099-INT's second face never stands above
+// the sheet's middle.
 TEST_F(PaperCopies, FaceRowsFileIsReadLineByLine) {
     struct Case {
         const char* form;
@@ -386,10 +387,12 @@ TEST_F(PaperCopies, FaceRowsFileIsReadLineByLine) {
         {"INT", "0.5\r\n6\r\n", {0.5, 6.0}},
         {"INT", "0.5\r\n", {0.27, 5.20}},
         {"INT", "0.5\r\n\r\n7.35\r\n", {0.27, 5.20}},
-        {"INT", "abc\r\n6\r\n", {0.0, 6.0}},
-        {"INT", "0.3\r\n4.5x\r\n", {0.3, 4.5}},
+        {"INT", "abc\r\n6\r\n", {0.27, 6.0}},
+        {"INT", "0.3\r\n4.5x\r\n", {0.3, 5.20}},
+        {"INT", "0.3\r\n 4.5 \r\nnone\r\n", {0.3, 4.5}},
         {"INT", nullptr, {0.27, 5.20}},
-        {"S", "1\r\n\r\n5\r\n", {1.0, 0.0, 5.0}},
+        {"S", "1\r\n\r\n5\r\n", {1.0, 3.93, 5.0}},
+        {"S", "1\r\nabc\r\n7.5\r\n", {1.0, 3.93, 7.5}},
         {"S", "1.0\r\n4.0\r\n", {0.22, 3.93, 7.60}},
         {"S", "", {0.22, 3.93, 7.60}},
         {"S", " 0.5 \r\n4\r\n7.5", {0.5, 4.0, 7.5}},

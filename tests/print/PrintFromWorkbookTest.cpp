@@ -87,7 +87,9 @@ TEST(PrintFromWorkbook, ValuesOfTheRowSitInTheirBoxes) {
                 << file.toStdString() << " field " << item.fields[0];
             ++checked;
         }
-        EXPECT_EQ(checked, 9); // the marks, both blocks, both TINs, account, RTN, boxes 1 and 3
+        // The marks, the payer's block, the recipient's name and street, both TINs, account, RTN,
+        // boxes 1 and 3.
+        EXPECT_EQ(checked, 10);
         const std::string text = print_test::PdfPageText(pdf, 0);
         EXPECT_NE(text.find("12-3456789"), std::string::npos) << "the payer's TIN in full";
         EXPECT_NE(text.find("XXXXX4321"), std::string::npos);

@@ -1,5 +1,6 @@
 #include "document/FunctionsDate.h"
 #include "formdefs/FormDefinition.h"
+#include "print/PaperModule.h"
 #include "printoptions/ChangeFormDlg.h"
 #include "printoptions/ChoosePrintOptions.h"
 #include "printoptions/PrintPreview.h"
@@ -262,6 +263,20 @@ TEST_F(EveryFormsDialog, ChangeFormDialogsKeepTheCopysPositions) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(dialog.OffsetEdit(i)->text().toStdString(), c.texts[static_cast<size_t>(i)]);
     }
+    // A box cleared and saved shows its default again, and the copy prints that face there,
+    // not over the one above it.
+    {
+        testing_support::WriteAll(sPath, "0.25\r\n4.00\r\n7.50\r\n");
+        CPrintTableSAdvancedDlg dialog(nullptr);
+        dialog.OffsetEdit(1)->clear();
+        dialog.OnSaveOffsets();
+    }
+    {
+        CPrintTableSAdvancedDlg dialog(nullptr);
+        EXPECT_EQ(dialog.OffsetEdit(0)->text(), QStringLiteral("0.25"));
+        EXPECT_EQ(dialog.OffsetEdit(1)->text(), QStringLiteral("3.93"));
+        EXPECT_EQ(dialog.OffsetEdit(2)->text(), QStringLiteral("7.50"));
+    }
     CPrintTableSAdvancedDlg dialog(nullptr);
     dialog.OffsetEdit(0)->setText(QStringLiteral("1"));
     dialog.OnResetOffsets();
@@ -276,6 +291,40 @@ TEST_F(EveryFormsDialog, ChangeFormDialogsKeepTheCopysPositions) {
     EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("The offsets could not be saved")));
     QDir(sPath).removeRecursively();
     QFile::remove(intPath);
+}
+
+// The dialog shows the numbers the copy places its faces at, whatever the file holds.
+TEST_F(EveryFormsDialog, ChangeFormDialogsShowTheRowsTheCopyPrints) {
+    const QByteArray files[] = {
+        "",
+        "0.5\r\n",
+        "0.5\r\n6\r\n",
+        "0.5\r\n3.0\r\n7\r\n",
+        "abc\r\n\r\n7.2\r\n",
+        "0.3\r\n4.5x\r\n7.1\r\n",
+        "1\r\n\r\n5\r\n",
+        " 0.4 \r\n4.1\r\n",
+    };
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        const FaceOffsetsDef* form =
+            definition->printOptions ? definition->printOptions->faceOffsets : nullptr;
+        if (!form)
+            continue;
+        const QString path = GetProgramFilePath(QString::fromLatin1(form->file));
+        for (const QByteArray& bytes : files) {
+            testing_support::WriteAll(path, bytes);
+            CChangeFormDlg dialog(*form, nullptr);
+            const std::array<double, 3> tops = ReadSlotFaceTops(*definition);
+            for (int i = 0; i < definition->paper->slotCount; ++i) {
+                bool number = false;
+                const double shown = dialog.OffsetEdit(i)->text().trimmed().toDouble(&number);
+                EXPECT_TRUE(number) << form->file << " \"" << bytes.toStdString() << "\" " << i;
+                EXPECT_DOUBLE_EQ(shown, tops[static_cast<size_t>(i)])
+                    << form->file << " \"" << bytes.toStdString() << "\" line " << i + 1;
+            }
+        }
+        QFile::remove(path);
+    }
 }
 
 } // namespace

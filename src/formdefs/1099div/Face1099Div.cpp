@@ -14,7 +14,10 @@ using enum FaceAlign;
 constexpr FaceRect kPayer{0.22f, 0.42f, 1.65f, 3.82f};
 constexpr FaceRect kPayerTin{1.65f, 0.42f, 2.30f, 2.12f};
 constexpr FaceRect kRecipientTin{1.65f, 2.12f, 2.30f, 3.82f};
-constexpr FaceRect kRecipient{2.30f, 0.42f, 3.81f, 3.82f};
+// The recipient's name, street and city line each in a row of its own (Rev. January 2024).
+constexpr FaceRect kRecipientName{2.30f, 0.42f, 2.93f, 3.82f};
+constexpr FaceRect kRecipientStreet{2.93f, 0.42f, 3.37f, 3.82f};
+constexpr FaceRect kRecipientCity{3.37f, 0.42f, 3.81f, 3.82f};
 constexpr FaceRect kBox11{3.81f, 3.02f, 4.30f, 3.82f};
 constexpr FaceRect kAccount{4.30f, 0.42f, 4.81f, 3.82f};
 // Copy C: the account box ends where the second TIN notice box begins.
@@ -72,11 +75,15 @@ constexpr FaceItem kFaceItems[] = {
     InBlock(FaceText(1.70f, 0.47f, "PAYER'S TIN")),
     InBlock(FaceBox(kRecipientTin)),
     InBlock(FaceText(1.70f, 2.17f, "RECIPIENT'S TIN")),
-    InBlock(FaceBox(kRecipient)),
+    InBlock(FaceBox(kRecipientName)),
     InBlock(FaceLine(2.30f, 0.42f, 3.81f, 0.42f)),
-    InBlock(FaceText(2.35f, 0.47f, "RECIPIENT'S name, street address, city or town, state or province, country")),
-    InBlock(FaceText(2.46f, 0.47f, "ZIP or foreign postal code")),
-    FaceShaded(3.81f, 0.42f, 4.30f, 3.02f),
+    InBlock(FaceText(2.33f, 0.47f, "RECIPIENT'S name")),
+    InBlock(FaceBox(kRecipientStreet)),
+    InBlock(FaceText(2.96f, 0.47f, "Street address (including apt. no.)")),
+    InBlock(FaceBox(kRecipientCity)),
+    InBlock(FaceText(3.40f, 0.47f, "City or town, state or province, country, and ZIP or foreign postal code", 6)),
+    // The shading left of box 11 and box 4's heavy frame are Copy B's alone.
+    OnCopies(FaceShaded(3.81f, 0.42f, 4.30f, 3.02f), "B"),
     FaceBox(kBox11),
     FaceBold(3.86f, 3.07f, "11"),
     FaceText(3.86f, 3.22f, "FATCA filing"),
@@ -113,10 +120,10 @@ constexpr FaceItem kFaceItems[] = {
     PW_BOX(kBox2f, "2f", 5.32f, "Section 897 capital gain", 2.14f),
     PW_BOX(kBox3, "3", 3.87f, "Nondividend distributions", 2.47f),
     PW_BOX(kBox4, "4", 5.32f, "Federal income tax withheld", 2.47f),
-    FaceLine(2.31f, 5.27f, 2.31f, 6.72f, 2),
-    FaceLine(2.31f, 5.28f, 2.64f, 5.28f, 2),
-    FaceLine(2.64f, 5.27f, 2.64f, 6.72f, 2),
-    FaceLine(2.31f, 6.71f, 2.64f, 6.71f, 2),
+    OnCopies(FaceLine(2.31f, 5.27f, 2.31f, 6.72f, 2), "B"),
+    OnCopies(FaceLine(2.31f, 5.28f, 2.64f, 5.28f, 2), "B"),
+    OnCopies(FaceLine(2.64f, 5.27f, 2.64f, 6.72f, 2), "B"),
+    OnCopies(FaceLine(2.31f, 6.71f, 2.64f, 6.71f, 2), "B"),
     PW_BOX(kBox5, "5", 3.87f, "Section 199A dividends", 2.81f),
     PW_BOX(kBox6, "6", 5.32f, "Investment expenses", 2.81f),
     PW_BOX(kBox7, "7", 3.87f, "Foreign tax paid", 3.25f),
@@ -201,9 +208,10 @@ constexpr FillItem kFill[] = {
             f::kPayerPhone}}, kPayer),
     InBox({FillItem::PayerTin, 2.00f, 0.20f, {f::kPayerTin}}, kPayerTin),
     InBox({FillItem::RecipientTin, 2.00f, 1.90f, {f::kRecipientTin}}, kRecipientTin),
-    InBox({FillItem::AddressBlock, 2.65f, 0.20f,
-           {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
-            f::kRecipientZip}}, kRecipient),
+    InBox({FillItem::Value, 2.55f, 0.20f, {f::kRecipientName}}, kRecipientName),
+    InBox({FillItem::Value, 3.20f, 0.20f, {f::kRecipientStreet}}, kRecipientStreet),
+    InBox({FillItem::CityStateZip, 3.63f, 0.20f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}}, kRecipientCity),
     InBox({FillItem::Value, 4.51f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
     InBox({FillItem::Value, 4.51f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
     InBox({FillItem::Check, 4.65f, 3.18f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),

@@ -11,6 +11,9 @@ namespace {
 namespace f = layout::f1099int;
 using enum FaceAlign;
 
+constexpr FaceRect kRecipientName{2.15f, 0.42f, 2.78f, 3.66f};
+constexpr FaceRect kRecipientStreet{2.78f, 0.42f, 3.22f, 3.66f};
+constexpr FaceRect kRecipientCity{3.22f, 0.42f, 3.65f, 3.66f};
 constexpr FaceRect kAccount{4.13f, 0.42f, 4.60f, 3.66f};
 // Copy C: the account box ends where the second TIN notice box begins.
 constexpr FaceRect kAccountCopyC{4.13f, 0.42f, 4.60f, 3.06f};
@@ -42,8 +45,13 @@ constexpr FaceItem kFaceItems[] = {
     FaceBox(1.50f, 2.04f, 2.15f, 3.66f),
     FaceText(1.53f, 2.09f, "RECIPIENT'S TIN"),
     FaceLine(2.15f, 0.42f, 3.65f, 0.42f),
-    FaceText(2.18f, 0.47f, "RECIPIENT'S name, street address, city or town, state or province,"),
-    FaceText(2.28f, 0.47f, "country, and ZIP or foreign postal code"),
+    // The recipient's name, street and city line each in a row of its own.
+    FaceBox(kRecipientName),
+    FaceText(2.18f, 0.47f, "RECIPIENT'S name"),
+    FaceBox(kRecipientStreet),
+    FaceText(2.81f, 0.47f, "Street address (including apt. no.)"),
+    FaceBox(kRecipientCity),
+    FaceText(3.25f, 0.47f, "City or town, state or province, country, and ZIP or foreign postal code", 6),
     FaceShaded(3.65f, 0.42f, 4.13f, 3.06f),
     FaceBox(3.65f, 3.06f, 4.13f, 3.66f),
     FaceCheckBox(3.92f, 3.28f, 0.16f),
@@ -190,11 +198,11 @@ constexpr FillItem kPdfFill[] = {
           {0.22f, 0.42f, 1.50f, 3.66f}),
     {FillItem::PayerTin, 1.88f, 0.20f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.88f, 1.90f, {f::kRecipientTin}},
-    // The recipient's block and box 17 are closed by lines and the sheet's edge.
-    InBox({FillItem::AddressBlock, 2.40f, 0.20f,
-           {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
-            f::kRecipientZip}},
-          {2.15f, 0.42f, 3.65f, 3.66f}),
+    InBox({FillItem::Value, 2.23f, 0.20f, {f::kRecipientName}}, kRecipientName),
+    InBox({FillItem::Value, 2.88f, 0.20f, {f::kRecipientStreet}}, kRecipientStreet),
+    InBox({FillItem::CityStateZip, 3.30f, 0.20f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+          kRecipientCity),
     InBox({FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
     InBox({FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
     InBox({FillItem::Check, 4.34f, 3.02f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),
@@ -214,13 +222,14 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Amount, 3.88f, 3.75f, {f::kBox12}},
     {FillItem::Amount, 3.88f, 5.10f, {f::kBox13}},
     {FillItem::Value, 4.35f, 3.45f, {f::kBox14}},
-    // The state lines, a size smaller, between the caption, the dashed divider and the rule.
-    FillSized({FillItem::Value, 4.16f, 5.00f, {f::kBox15Line1}}, 7),
-    FillSized({FillItem::Value, 4.37f, 5.00f, {f::kBox15Line2}}, 7),
-    FillSized({FillItem::Value, 4.16f, 5.40f, {f::kBox16Line1}}, 7),
-    FillSized({FillItem::Value, 4.37f, 5.40f, {f::kBox16Line2}}, 7),
-    FillSized(InBox({FillItem::Amount, 4.16f, 6.65f, {f::kBox17Line1}}, {4.13f, 6.76f, 4.60f, 8.06f}), 7),
-    FillSized(InBox({FillItem::Amount, 4.37f, 6.65f, {f::kBox17Line2}}, {4.13f, 6.76f, 4.60f, 8.06f}), 7),
+    // The state lines, each a value of its own between the caption, the dashed divider and the
+    // rule: box 17's two amounts each have their half of the box.
+    {FillItem::Value, 4.16f, 5.00f, {f::kBox15Line1}},
+    {FillItem::Value, 4.37f, 5.00f, {f::kBox15Line2}},
+    {FillItem::Value, 4.16f, 5.40f, {f::kBox16Line1}},
+    {FillItem::Value, 4.37f, 5.40f, {f::kBox16Line2}},
+    InBox({FillItem::Amount, 4.16f, 6.65f, {f::kBox17Line1}}, {4.13f, 6.76f, 4.40f, 8.06f}),
+    InBox({FillItem::Amount, 4.37f, 6.65f, {f::kBox17Line2}}, {4.40f, 6.76f, 4.60f, 8.06f}),
 };
 constexpr auto kFill = LessShift(kPdfFill, 0.0f, 0.20f);
 

@@ -14,6 +14,9 @@ using enum FaceAlign;
 constexpr const char* kLongDivider = "- - - - - - - - - - - - - - - - - - - - - - - - - - -";
 constexpr const char* kShortDivider = "- - - - - - - - - - - - - - - - - - - - -";
 
+constexpr FaceRect kRecipientName{2.21f, 0.42f, 2.84f, 3.82f};
+constexpr FaceRect kRecipientStreet{2.84f, 0.42f, 3.28f, 3.82f};
+constexpr FaceRect kRecipientCity{3.28f, 0.42f, 3.71f, 3.82f};
 constexpr FaceRect kAccount{4.21f, 0.42f, 4.72f, 3.82f};
 // Copy C: the account box ends where the second TIN notice box begins.
 constexpr FaceRect kAccountCopyC{4.21f, 0.42f, 4.72f, 3.22f};
@@ -42,9 +45,13 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(1.60f, 0.47f, "PAYER'S TIN"),
     FaceBox(1.55f, 2.12f, 2.21f, 3.82f),
     FaceText(1.60f, 2.17f, "RECIPIENT'S TIN"),
-    FaceBox(2.21f, 0.42f, 3.71f, 3.82f),
-    FaceText(2.26f, 0.47f, "RECIPIENT'S name, street address, city or town, state or province, country,"),
-    FaceText(2.36f, 0.47f, "ZIP or foreign postal code"),
+    // The recipient's name, street and city line each in a row of its own.
+    FaceBox(kRecipientName),
+    FaceText(2.24f, 0.47f, "RECIPIENT'S name"),
+    FaceBox(kRecipientStreet),
+    FaceText(2.87f, 0.47f, "Street address (including apt. no.)"),
+    FaceBox(kRecipientCity),
+    FaceText(3.31f, 0.47f, "City or town, state or province, country, and ZIP or foreign postal code", 6),
     FaceShaded(3.71f, 0.42f, 4.21f, 3.02f),
     FaceBox(3.71f, 3.02f, 4.21f, 3.82f),
     FaceBold(3.76f, 3.07f, "13"),
@@ -84,7 +91,8 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(1.23f, 3.97f, "Other income"),
     Dollar(1.39f, 3.87f),
     FaceBox(1.21f, 5.22f, 1.55f, 6.62f),
-    FaceBox(1.21f, 5.22f, 1.55f, 6.62f, 2),
+    // Box 4's heavy frame is Copy B's alone.
+    OnCopies(FaceBox(1.21f, 5.22f, 1.55f, 6.62f, 2), "B"),
     FaceBold(1.23f, 5.27f, "4"),
     FaceText(1.23f, 5.37f, "Federal income tax withheld"),
     Dollar(1.39f, 5.27f),
@@ -197,8 +205,10 @@ constexpr FillItem kFill[] = {
           {0.22f, 0.42f, 1.55f, 3.82f}),
     {FillItem::PayerTin, 2.01f, 0.20f, {f::kPayerTin}},
     {FillItem::RecipientTin, 2.01f, 1.90f, {f::kRecipientTin}},
-    {FillItem::AddressBlock, 2.65f, 0.20f,
-     {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+    InBox({FillItem::Value, 2.40f, 0.20f, {f::kRecipientName}}, kRecipientName),
+    InBox({FillItem::Value, 3.05f, 0.20f, {f::kRecipientStreet}}, kRecipientStreet),
+    InBox({FillItem::CityStateZip, 3.47f, 0.20f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}}, kRecipientCity),
     InBox({FillItem::Value, 4.50f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
     InBox({FillItem::Value, 4.50f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
     InBox({FillItem::Check, 4.51f, 3.17f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),
@@ -216,13 +226,14 @@ constexpr FillItem kFill[] = {
     {FillItem::Amount, 3.56f, 3.70f, {f::kBox11}},
     {FillItem::Amount, 3.56f, 5.10f, {f::kBox12}},
     {FillItem::Amount, 4.06f, 5.10f, {f::kBox15}},
-    FillSized({FillItem::Amount, 4.38f, 3.70f, {f::kBox16Line1}}, 7),
-    FillSized({FillItem::Amount, 4.61f, 3.70f, {f::kBox16Line2}}, 7),
-    FillSized({FillItem::Value, 4.38f, 5.00f, {f::kBox17Line1}}, 7),
-    FillSized({FillItem::Value, 4.61f, 5.00f, {f::kBox17Line2}}, 7),
-    // Box 18 is closed by the sheet's edge, not a rule.
-    FillSized(InBox({FillItem::Amount, 4.38f, 6.50f, {f::kBox18Line1}}, {4.22f, 6.62f, 4.72f, 7.72f}), 7),
-    FillSized(InBox({FillItem::Amount, 4.61f, 6.50f, {f::kBox18Line2}}, {4.22f, 6.62f, 4.72f, 7.72f}), 7),
+    // The state lines, each a value of its own above and below the dashed divider; box 18 is
+    // closed by the sheet's edge, not a rule, and each of its amounts has its half of the box.
+    {FillItem::Amount, 4.38f, 3.70f, {f::kBox16Line1}},
+    {FillItem::Amount, 4.61f, 3.70f, {f::kBox16Line2}},
+    {FillItem::Value, 4.38f, 5.00f, {f::kBox17Line1}},
+    {FillItem::Value, 4.61f, 5.00f, {f::kBox17Line2}},
+    InBox({FillItem::Amount, 4.38f, 6.50f, {f::kBox18Line1}}, {4.22f, 6.62f, 4.53f, 7.72f}),
+    InBox({FillItem::Amount, 4.61f, 6.50f, {f::kBox18Line2}}, {4.53f, 6.62f, 4.72f, 7.72f}),
 };
 
 // The IRS's instructions for recipients (back of Copy B), from the instructions top.

@@ -172,7 +172,8 @@ std::string ChoiceName(const std::string& text, std::span<const char* const> cho
 // line) form one block: each starts below the lines before it, and a block of more lines than
 // its box holds below its first place (a name or street broken in two) steps down in size, then
 // rises toward the captions above it in the box, then steps down below the smallest size of a
-// single line where it must, rather than run onto the box's bottom rule and the caption below.
+// single line where it must (a box too short for its text at that size), rather than run onto
+// the box's bottom rule and the caption below.
 // `captions` are the face's texts on this copy, in the face's coordinates.
 template <typename Placed>
 void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float faceTopFromFill,
@@ -233,9 +234,12 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
             cap = std::max(cap, p->size);
         while (cap > kSmallestFitSize && layOut(cap) > room)
             cap = std::max(kSmallestFitSize, cap - 0.5f);
+        // The block rises until its first line's capitals, not the top of its font, meet the
+        // caption's descenders.
+        const float highest =
+            block.front()->top - ceiling + block.front()->size * kAscentOverCap;
         if (layOut(cap) > room)
-            lift = std::clamp(layOut(cap) - room, 0.0f,
-                              std::max(0.0f, block.front()->top - ceiling));
+            lift = std::clamp(layOut(cap) - room, 0.0f, std::max(0.0f, highest));
         while (cap > kSmallestBlockSize && layOut(cap) > room)
             cap = std::max(kSmallestBlockSize, cap - 0.5f);
         layOut(cap);

@@ -39,6 +39,10 @@ constexpr FaceItem CopyLine(float top, const char* text, bool bold = false, floa
     return OnCopies(Title(top, text, size, bold), "B");
 }
 
+constexpr FaceRect kWinnerName{2.00f, 0.40f, 2.50f, 3.70f};
+constexpr FaceRect kWinnerStreet{2.50f, 0.40f, 3.00f, 3.70f};
+constexpr FaceRect kWinnerCity{3.00f, 0.40f, 3.50f, 3.70f};
+
 // clang-format off
 constexpr FaceItem kFaceItems[] = {
     FaceCheckBox(0.05f, 3.19f, 0.15f),
@@ -48,12 +52,17 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(0.27f, 0.47f, "PAYER'S name, street address, city or town, state or province, country,"),
     FaceText(0.37f, 0.47f, "and ZIP or foreign postal code"),
     FaceBox(1.37f, 0.40f, 2.00f, 2.25f),
-    FaceText(1.42f, 0.47f, "PAYER'S federal identification number"),
+    FaceText(1.42f, 0.47f, "PAYER'S TIN"),
     FaceBox(1.37f, 2.25f, 2.00f, 3.70f),
-    FaceText(1.42f, 2.32f, "PAYER'S telephone number"),
-    FaceBox(2.00f, 0.40f, 3.50f, 3.70f),
-    FaceText(2.05f, 0.47f, "WINNER'S name, street address, city or town, state or province, country,"),
-    FaceText(2.15f, 0.47f, "and ZIP or foreign postal code"),
+    FaceText(1.42f, 2.32f, "PAYER'S telephone no."),
+    // The winner's name, street and city line each in a box of its own, beside boxes 11 to 16.
+    FaceBox(kWinnerName),
+    FaceText(2.05f, 0.47f, "WINNER'S name"),
+    FaceBox(kWinnerStreet),
+    FaceText(2.55f, 0.47f, "Street address (including apt. no.)"),
+    FaceBox(kWinnerCity),
+    FaceText(3.05f, 0.47f, "City or town, state or province, country, and ZIP or foreign"),
+    FaceText(3.15f, 0.47f, "postal code"),
     FaceShaded(3.50f, 0.40f, 4.00f, 3.70f),
     // Numbered boxes
     FaceBox(0.22f, 3.70f, 0.54f, 5.20f), Number(0.22f, 3.70f, "1"),
@@ -83,9 +92,9 @@ constexpr FaceItem kFaceItems[] = {
     FaceBox(1.50f, 5.20f, 2.00f, 6.70f), Number(1.50f, 5.20f, "10"),
     Caption(1.50f, 5.20f, "Window"),
     FaceBox(2.00f, 3.70f, 2.50f, 5.20f), Number(2.00f, 3.70f, "11"),
-    Caption(2.00f, 3.70f, "First identification"),
+    Caption(2.00f, 3.70f, "First identification no."),
     FaceBox(2.00f, 5.20f, 2.50f, 6.70f), Number(2.00f, 5.20f, "12"),
-    Caption(2.00f, 5.20f, "Second identification"),
+    Caption(2.00f, 5.20f, "Second identification no."),
     FaceBox(2.50f, 3.70f, 3.00f, 5.20f), Number(2.50f, 3.70f, "13"),
     // On two lines: on one it would run into box 14.
     Caption(2.50f, 3.70f, "State/Payer's state"), Caption(2.60f, 3.70f, "identification no."),
@@ -168,10 +177,11 @@ constexpr FillItem kPdfFill[] = {
           {0.22f, 0.40f, 1.37f, 3.70f}),
     {FillItem::PayerTin, 1.65f, 0.45f, {f::kPayerTin}},
     {FillItem::Value, 1.65f, 2.10f, {f::kPayerPhone}},
-    InBox({FillItem::AddressBlock, 2.40f, 0.60f,
-           {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
-            f::kRecipientZip}},
-          {2.00f, 0.40f, 3.50f, 3.70f}),
+    InBox({FillItem::Value, 2.16f, 0.60f, {f::kRecipientName}}, kWinnerName),
+    InBox({FillItem::Value, 2.72f, 0.60f, {f::kRecipientStreet}}, kWinnerStreet),
+    InBox({FillItem::CityStateZip, 3.28f, 0.60f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+          kWinnerCity),
     PdfAmount(0.35f, 3.60f, f::kBox1), PaperAmount(0.35f, 3.60f, f::kBox1),
     {FillItem::Value, 0.37f, 5.05f, {f::kBox2Month}},
     {FillItem::Value, 0.37f, 5.40f, {f::kBox2Day}},
