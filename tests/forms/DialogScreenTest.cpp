@@ -5,34 +5,17 @@
 //
 // The offscreen platform gives a frame of 2 pixels a side; a frame is measured with at least a
 // desktop's border and title bar (8 pixels a side, 31 on top).
-#include "app/AboutDlg.h"
+#include "DialogCases.h"
 #include "app/InstallViews.h"
 #include "app/MainFrm.h"
 #include "dialogkit/DialogPlacement.h"
-#include "dialogkit/WheelGuard.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
-#include "document/RecordTable.h"
-#include "entry/CodeListDialogs.h"
-#include "entry/NoticeDialogs.h"
 #include "entry/RecordPopup.h"
-#include "fire/wizard/FileStatusDlg.h"
-#include "fire/wizard/FireWizards.h"
-#include "fire/wizard/StatesReportingDlg.h"
-#include "fire/wizard/TransmitterDlg.h"
-#include "formdefs/FormDefinition.h"
 #include "formview/FormOptions.h"
-#include "forms/SimplexOrDuplexDlg.h"
-#include "forms/TinMatchingDlg.h"
-#include "import/EmptyRowsDlg.h"
-#include "import/ImportDlg.h"
-#include "pdf/ProgressPDF.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
 #include "support/WheelTurns.h"
-#include "controls/PicturePanel.h"
-#include "printoptions/Form1096Dialogs.h"
-#include "printoptions/PrintTableDlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -54,104 +37,7 @@
 
 namespace {
 
-using MakeDialog = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
-
-struct Case {
-    std::string name;
-    MakeDialog make;
-    bool popup = false;
-};
-
-// The window's frame as a desktop draws it: the platform's margins, or a plausible border and
-// title bar where those are thinner.
-QRect OuterFrame(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    const QMargins platform = handle ? handle->frameMargins() : QMargins();
-    const QMargins margins(std::max(platform.left(), 8), std::max(platform.top(), 31),
-                           std::max(platform.right(), 8), std::max(platform.bottom(), 8));
-    return window->geometry().marginsAdded(margins);
-}
-
-std::string Describe(const QRect& r) {
-    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " +
-           std::to_string(r.width()) + " x " + std::to_string(r.height());
-}
-
-std::vector<Case> AllDialogs() {
-    std::vector<Case> cases;
-    auto add = [&](std::string name, MakeDialog make) {
-        cases.push_back({std::move(name), std::move(make)});
-    };
-    for (const FormDefinition* form : AllFormDefinitions()) {
-        const FormId formId = form->info.id;
-        const std::string name = form->info.longName;
-        if (form->fireWizard)
-            add(name + " FIRE wizard", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return CreateFireWizard(formId, parent, QStringLiteral("1"));
-            });
-        if (form->printOptions && form->printDialog == PrintDialogKind::CopyTable) {
-            const std::string printForm = form->printOptions->printForm;
-            add(name + " print options", [printForm](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return CreatePrintTableDialog(printForm, parent, QString::fromStdString(printForm));
-            });
-        } else if (form->printDialog == PrintDialogKind::Form1096) {
-            add(name + " print options", [](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return std::make_unique<CPrintTable1096Dlg>(parent);
-            });
-        }
-        if (form->import)
-            add(name + " import", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return std::make_unique<CImportDialog>(formId, parent);
-            });
-        if (form->view) {
-            add(name + " entry popup", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
-                static RecordTable table;
-                table = {RecordRow(static_cast<size_t>(g_formFieldCount[formId]))};
-                return CreateRecordPopup(formId, parent, 0, &table);
-            });
-            cases.back().popup = true;
-        }
-    }
-    add("About", [](QWidget* p) { return std::make_unique<CAboutDlg>(p); });
-    add("Transmitter", [](QWidget* p) { return std::make_unique<CTransmitterDlg>(p); });
-    add("Transmitter incomplete", [](QWidget* p) {
-        return std::make_unique<CTransmitterIncompleteDlg>(p, TransmitterData());
-    });
-    add("States reporting", [](QWidget* p) { return std::make_unique<CStatesReporting>(p); });
-    add("File status", [](QWidget* p) {
-        return std::make_unique<CFileStatusDlg>(p, 1, 0, QStringLiteral("import"),
-                                                QStringLiteral("review"), QString(), true);
-    });
-    add("Simplex or duplex", [](QWidget* p) { return std::make_unique<CSimplexOrDuplexDlg>(p); });
-    add("TIN matching", [](QWidget* p) {
-        return std::make_unique<CTinMatchingDlg>(p, QStringLiteral("1099-NEC"), "Acme",
-                                                 TinMatchLists());
-    });
-    add("Empty rows", [](QWidget* p) {
-        return std::make_unique<CEmptyRowsDlg>(p, QStringLiteral("Row 2\nRow 3"));
-    });
-    add("PDF progress", [](QWidget* p) {
-        return std::make_unique<ProgressPDF>(p, PdfJob(), QStringLiteral("1099-NEC"));
-    });
-    add("1099-B codes", [](QWidget* p) { return std::make_unique<CHelp1099BCode>(p); });
-    add("1099-R codes", [](QWidget* p) { return std::make_unique<CHelp1099RCode>(p); });
-    add("1099-SA codes", [](QWidget* p) { return std::make_unique<CHelp1099SACode>(p); });
-    add("Merchant codes", [](QWidget* p) { return std::make_unique<CMerchantCode>(p); });
-    add("1099-NEC notice", [](QWidget* p) { return std::make_unique<CHelp1099NEC>(p); });
-    add("Date help", [](QWidget* p) { return std::make_unique<CHelpDate>(p); });
-    add("1099-K state mandates",
-        [](QWidget* p) { return std::make_unique<CStateMandatesK>(p, 1, 1, 1); });
-    return cases;
-}
-
-// As the program runs its dialogs: placed on the screen, the wheel guarded.
-void InstallDialogFilters() {
-    static bool installed = false;
-    if (!installed)
-        InstallDialogPlacement(QApplication::instance());
-    installed = true;
-    InstallWheelGuard(QApplication::instance());
-}
+using namespace dialog_cases;
 
 TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
     InstallDialogFilters();
@@ -202,7 +88,7 @@ TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
                         << "\" scrolled out of sight";
                 }
         }
-        if (c.popup) {
+        if (c.kind == Kind::Popup) {
             auto* popup = static_cast<CRecordPopup*>(dialog.get());
             for (QWidget* up = popup->OkButton()->parentWidget(); up; up = up->parentWidget())
                 EXPECT_EQ(qobject_cast<QScrollArea*>(up), nullptr)
@@ -288,7 +174,7 @@ TEST(DialogsOnASmallScreen, TheWheelChangesNoValueTheUserDidNotFocus) {
             EXPECT_EQ(QApplication::focusWidget(), focus) << c.name << ": the turn moved the focus";
             ++turned;
         }
-        if (c.popup || c.name.find("FIRE wizard") != std::string::npos)
+        if (c.kind == Kind::Popup || c.kind == Kind::Wizard)
             EXPECT_GT(turned, 0) << c.name << ": no list to turn the wheel over";
         dialog->hide();
     }
