@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -37,6 +40,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -355,6 +359,27 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
         }
     }
     face->Finish();
+    // A box of lines placed on a box of the form one line high shows that line whole: without
+    // the frame and the margins that would cut it at the bottom, in a font the line fits.
+    for (const auto& [id, control] : m_controls)
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+            const auto margin = static_cast<int>(std::ceil(lines->document()->documentMargin()));
+            if (lines->height() - 2 * lines->frameWidth() >=
+                lines->fontMetrics().lineSpacing() + 2 * margin)
+                continue;
+            lines->setFrameShape(QFrame::NoFrame);
+            lines->document()->setDocumentMargin(0);
+            QFont font = lines->font();
+            int pixels = QFontInfo(font).pixelSize();
+            // From the top of its capitals to the bottom of its descenders.
+            const auto ink = [](const QFont& f) {
+                return QFontMetrics(f).tightBoundingRect(QStringLiteral("Xgjy")).height();
+            };
+            while (pixels > 7 && ink(font) > lines->height())
+                font.setPixelSize(--pixels);
+            lines->setFont(font);
+            lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
 }
 
 QWidget* CImportPanel::MakePreviewControl(const XlColumnSpec& def, QWidget* area) {
