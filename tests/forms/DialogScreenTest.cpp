@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -215,6 +218,81 @@ TEST(DialogsOnASmallScreen, TheMainWindowFitsWithEveryView) {
         << "the main window needs " << least.height() << " pixels";
     EXPECT_TRUE(area.contains(OuterFrame(&frame)))
         << "frame " << Describe(OuterFrame(&frame)) << " outside the screen's " << Describe(area);
+}
+
+// How far right what a scroll area shows reaches: the rightmost control of a scrolled widget,
+// or the end of a table's last column.
+int ContentRight(const QAbstractScrollArea* area) {
+    if (const auto* table = qobject_cast<const QTableView*>(area)) {
+        // Where the titles and the cells' texts end in their columns.
+        const QHeaderView* header = table->horizontalHeader();
+        const QAbstractItemModel* model = table->model();
+        int right = 0;
+        const auto reach = [&](int column, const QVariant& text, const QVariant& align,
+                               const QFontMetrics& metrics) {
+            const int width = metrics.horizontalAdvance(text.toString()) + 8;
+            const int at = header->sectionPosition(column);
+            const int size = header->sectionSize(column);
+            const bool centred = (Qt::Alignment(align.toInt()) & Qt::AlignHCenter) != 0;
+            right = std::max(right, centred ? at + (size + width) / 2 : at + width);
+        };
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            reach(column, model->headerData(column, Qt::Horizontal),
+                  model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole),
+                  header->fontMetrics());
+            for (int row = 0; row < model->rowCount(); ++row)
+                reach(column, model->index(row, column).data(),
+                      model->index(row, column).data(Qt::TextAlignmentRole),
+                      table->fontMetrics());
+        }
+        return right;
+    }
+    const auto* scroll = qobject_cast<const QScrollArea*>(area);
+    if (!scroll || !scroll->widget())
+        return 0;
+    int right = 0;
+    for (const QWidget* child : scroll->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            right = std::max(right, child->geometry().right() + 1);
+    return right;
+}
+
+// No view of the main window shows a horizontal scroll bar that reveals only blank space.
+TEST(DialogsOnASmallScreen, NoViewScrollsToBlankSpace) {
+    platform::ScopedRecordingUi ui;
+    InstallFormViews();
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CMainFrame frame(doc);
+    ASSERT_TRUE(frame.Create());
+    doc.InitialUpdateAllViews();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frame.setGeometry(area.marginsRemoved(QMargins(8, 31, 8, 8)));
+    frame.show();
+    QApplication::processEvents();
+    for (const ViewInfo& info : GetViewTable()) {
+        CFormOptions* view = frame.GetView(info.viewNumber);
+        if (!view)
+            continue;
+        SCOPED_TRACE(info.shortName);
+        frame.SwitchToView(info.viewNumber);
+        QApplication::processEvents();
+        for (const QAbstractScrollArea* scroll : view->findChildren<QAbstractScrollArea*>()) {
+            if (!scroll->isVisible() || !scroll->horizontalScrollBar()->isVisible())
+                continue;
+            // Scrolled to its end, it still shows some of what it holds at the right.
+            const auto* table = qobject_cast<const QTableView*>(scroll);
+            const auto* scrolled = qobject_cast<const QScrollArea*>(scroll);
+            const int extent = table                            ? table->horizontalHeader()->length()
+                               : scrolled && scrolled->widget() ? scrolled->widget()->width()
+                                                                : 0;
+            const int blank = extent - std::max(ContentRight(scroll), scroll->viewport()->width());
+            EXPECT_LE(blank, 2) << info.shortName << ": a " << scroll->metaObject()->className()
+                                << " scrolls to " << blank << " pixels of blank space";
+        }
+    }
 }
 
 // A dialog taller and wider than the screen keeps every button reachable in a scroll area.
