@@ -18,8 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -359,26 +357,15 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
         }
     }
     face->Finish();
-    // A box of lines placed on a box of the form one line high shows that line whole: without
-    // the frame and the margins that would cut it at the bottom, in a font the line fits.
+    // Boxes of lines placed on boxes of the form one line high show that line whole.
     for (const auto& [id, control] : m_controls)
         if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
-            const auto margin = static_cast<int>(std::ceil(lines->document()->documentMargin()));
-            if (lines->height() - 2 * lines->frameWidth() >=
-                lines->fontMetrics().lineSpacing() + 2 * margin)
-                continue;
-            lines->setFrameShape(QFrame::NoFrame);
-            lines->document()->setDocumentMargin(0);
-            QFont font = lines->font();
-            int pixels = QFontInfo(font).pixelSize();
-            // From the top of its capitals to the bottom of its descenders.
-            const auto ink = [](const QFont& f) {
-                return QFontMetrics(f).tightBoundingRect(QStringLiteral("Xgjy")).height();
-            };
-            while (pixels > 7 && ink(font) > lines->height())
-                font.setPixelSize(--pixels);
-            lines->setFont(font);
-            lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            if (lines->maximumViewportSize().height() < 2 * lines->fontMetrics().lineSpacing())
+                lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            FitTextToHeight(lines);
+        } else if (qobject_cast<QLineEdit*>(control)) {
+            FitTextToHeight(control);
         }
 }
 

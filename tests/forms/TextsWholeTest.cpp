@@ -104,7 +104,7 @@ int InkHeight(const QFontMetrics& metrics, const QString& text) {
 
 // A short list's every item against the field that shows the chosen one (the user picks among
 // them at a glance), a long list's chosen item.
-std::string CutList(const QComboBox* combo, bool lines) {
+std::string CutList(const QComboBox* combo) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
@@ -115,7 +115,7 @@ std::string CutList(const QComboBox* combo, bool lines) {
     // The label is drawn one pixel inside the field on either side.
     const int room = field.width() - 2;
     const int ink = metrics.tightBoundingRect(combo->currentText()).height();
-    if (lines && ink > field.height())
+    if (ink > field.height())
         return "a line of " + std::to_string(ink) + " pixels in a field of " +
                std::to_string(field.height());
     constexpr int kShortList = 8;
@@ -133,7 +133,7 @@ std::string CutList(const QComboBox* combo, bool lines) {
 }
 
 // A line of text in an edit: one whole line high, and a value the user cannot change whole.
-std::string CutLineEdit(const QLineEdit* edit, bool lines) {
+std::string CutLineEdit(const QLineEdit* edit) {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->hasFrame()
@@ -144,7 +144,7 @@ std::string CutLineEdit(const QLineEdit* edit, bool lines) {
                            ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
                            .marginsRemoved(edit->textMargins());
     const QFontMetrics metrics = edit->fontMetrics();
-    if (lines && InkHeight(metrics, edit->text()) > room.height())
+    if (InkHeight(metrics, edit->text()) > room.height())
         return "a line of " + std::to_string(InkHeight(metrics, edit->text())) + " pixels in " +
                std::to_string(room.height());
     // The edit keeps two pixels clear at either side of its text.
@@ -187,20 +187,19 @@ std::string CutByParent(const QWidget* widget) {
     return "at " + Describe(widget->geometry()) + " in " + Describe(parent->rect());
 }
 
-// What of a widget's text does not show; the heights of edits, lists and boxes of lines only
-// when `lines` is set.
-std::string Cut(const QWidget* widget, bool lines) {
+// What of a widget's text does not show; empty when it all shows.
+std::string Cut(const QWidget* widget) {
     std::string cut;
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         cut = CutLabel(label);
     else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         cut = CutButton(button);
     else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-        cut = CutList(combo, lines);
+        cut = CutList(combo);
     else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        cut = CutLineEdit(edit, lines);
+        cut = CutLineEdit(edit);
     else if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget))
-        cut = lines ? CutTextBox(box) : std::string();
+        cut = CutTextBox(box);
     else
         return {};
     if (cut.empty())
@@ -237,7 +236,7 @@ void SaveGrab(QWidget* dialog, const std::string& caseName) {
         testing_support::SaveArtifact(QStringLiteral("ui"), name, path);
 }
 
-void ExpectTextsWhole(bool lines) {
+TEST(DialogsOnASmallScreen, EveryTextShowsWhole) {
 
     InstallDialogFilters();
     platform::ScopedRecordingUi ui;
@@ -256,23 +255,12 @@ void ExpectTextsWhole(bool lines) {
         for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
             if (!widget->isVisibleTo(dialog.get()) || PartOfComposite(widget))
                 continue;
-            const std::string cut = Cut(widget, lines);
+            const std::string cut = Cut(widget);
             EXPECT_TRUE(cut.empty()) << c.name << ": " << Name(widget) << " " << cut;
         }
-        if (!lines)
-            SaveGrab(dialog.get(), c.name);
+        SaveGrab(dialog.get(), c.name);
         dialog->hide();
     }
-}
-
-TEST(DialogsOnASmallScreen, EveryTextShowsWhole) {
-    ExpectTextsWhole(false);
-}
-
-// Every edit, list and box of lines one whole line high. Still cut: the import previews' boxes
-// of lines in the parties' blocks, W-2G's boxes 7 and 8 and its type of wager.
-TEST(DialogsOnASmallScreen, DISABLED_EveryEditShowsAWholeLine) {
-    ExpectTextsWhole(true);
 }
 
 // Every wizard shows its columns and its buttons whole on the wider screen, and "Create &&
