@@ -5,6 +5,11 @@
 #include "DialogCases.h"
 
 #include "fire/wizard/FireWizard.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/FormPicture.h"
+#include "formdefs/face/DrawFace.h"
+#include "formdefs/face/FaceList.h"
+#include "print/FacePicture.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +19,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -308,6 +315,74 @@ TEST(DialogsOnASmallScreen, WizardsShowTheirButtonsWithoutScrolling) {
         dialog->hide();
     }
     EXPECT_GT(wizards, 10);
+}
+
+// The popups, the import previews and the Form 1096 view show a form's picture: every caption
+// the picture prints in a box ends clear of the box's rule on the right, as on paper.
+TEST(DialogsOnASmallScreen, EveryCaptionOnAFormPictureEndsBeforeItsRule) {
+    int captions = 0;
+    for (const FormDefinition* form : AllFormDefinitions()) {
+        const FormPicture* picture = FindFormPicture(form->info.id);
+        const FormFace* face = FindFormFace(form->info.id);
+        if (!picture || !face)
+            continue;
+        SCOPED_TRACE(form->info.longName);
+        const QImage image = DrawFacePicture(*face, *picture, 1.0);
+        ASSERT_FALSE(image.isNull());
+        const auto dark = [&](int x, int top, int bottom) {
+            for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+            return false;
+        };
+        for (const FaceItem& item : face->items) {
+            if (item.kind != FaceItem::Text || item.align != FaceAlign::Left ||
+                item.media == FaceMedia::Pdf || !item.text[0] ||
+                !ShowsOnCopy(item.copies, picture->copy))
+                continue;
+            // Unit signs stand on the value's line; dot leaders run to the rule by design.
+            const std::string text = item.text;
+            if (text == "$" || text == "%" || text.ends_with(" ."))
+                continue;
+            const FaceCaption where =
+                FaceCaptionAt(*face, picture->copy, item.top + 0.02f, item.left + 0.01f);
+            if (!where.inBox || where.box.right <= item.left)
+                continue;
+            // The rows the text inks, as a face of 720 dots an inch lays it out.
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(static_cast<int>(std::lround(item.size * 10)));
+            font.setBold(item.font == FaceFont::Bold);
+            const QRectF ink = QFontMetricsF(font).tightBoundingRect(QString::fromUtf8(item.text));
+            const double ascent = QFontMetricsF(font).ascent();
+            const PicturePoint top =
+                FaceInchesToPicture(*picture, item.top + (ascent + ink.top()) / 720, item.left);
+            const PicturePoint bottom =
+                FaceInchesToPicture(*picture, item.top + (ascent + ink.bottom()) / 720, item.left);
+            const PicturePoint rule =
+                FaceInchesToPicture(*picture, where.box.top, where.box.right);
+            const int ruleX = static_cast<int>(std::lround(rule.x));
+            if (ruleX < 2 || ruleX + 2 >= image.width())
+                continue;
+            const int rowTop = static_cast<int>(std::ceil(top.y)) + 1;
+            const int rowBottom = static_cast<int>(std::floor(bottom.y)) - 1;
+            if (rowBottom < rowTop)
+                continue;
+            // Between where the caption's ink ends on paper and the rule, a column the
+            // picture leaves white: a caption drawn wider runs into the rule.
+            const PicturePoint end =
+                FaceInchesToPicture(*picture, item.top, item.left + ink.right() / 720);
+            const int from = static_cast<int>(std::floor(end.x)) - 1;
+            if (from >= ruleX)
+                continue;
+            bool clear = false;
+            for (int x = std::max(from, 0); x <= ruleX && !clear; ++x)
+                clear = !dark(x, rowTop, rowBottom);
+            ++captions;
+            EXPECT_TRUE(clear) << form->info.longName << ": \"" << item.text
+                               << "\" runs into its box's rule at x " << ruleX;
+        }
+    }
+    EXPECT_GT(captions, 100);
 }
 
 } // namespace
