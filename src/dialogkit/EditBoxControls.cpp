@@ -249,7 +249,8 @@ int InkHeight(const QFont& font) {
 }
 
 // The largest font no larger than the control's whose line fits the height.
-void ShrinkFontTo(QWidget* control, int room, const std::function<int(const QFont&)>& ink = InkHeight) {
+void ShrinkFontTo(QWidget* control, int room,
+                  const std::function<int(const QFont&)>& ink = InkHeight) {
     QFont font = control->font();
     int pixels = QFontInfo(font).pixelSize();
     if (ink(font) <= room)
@@ -273,7 +274,7 @@ void FitTextToHeight(QWidget* control) {
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
         QStyleOptionFrame option;
         option.initFrom(line);
-        option.rect = line->rect();
+        option.rect = line->contentsRect();
         option.lineWidth =
             line->hasFrame()
                 ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)

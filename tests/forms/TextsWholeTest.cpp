@@ -146,7 +146,7 @@ std::string CutLineEdit(const QLineEdit* edit) {
     option.lineWidth = edit->hasFrame()
                            ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
                            : 0;
-    option.rect = edit->rect();
+    option.rect = edit->contentsRect();
     const QRect room = edit->style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
                            .marginsRemoved(edit->textMargins());
