@@ -4,6 +4,7 @@
 #include "formdefs/face/DrawFace.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
@@ -64,6 +65,9 @@ void CPicturePanel::Finish(QWidget* last) {
                 own = text;
         ShowOwnCaption(box, own);
     }
+    for (QWidget* control : m_controls)
+        if (auto* list = qobject_cast<QComboBox*>(control); list && !list->isHidden())
+            WidenList(list);
     // Top to bottom, so a control moved down is seen by those below it.
     std::vector<QWidget*> byTop = m_controls;
     std::stable_sort(byTop.begin(), byTop.end(), [](const QWidget* a, const QWidget* b) {
@@ -96,6 +100,50 @@ bool CPicturePanel::CentreOnSquare(QCheckBox* box) {
     box->setGeometry(static_cast<int>(std::lround(middle.x() - width / 2.0)),
                      static_cast<int>(std::lround(middle.y() - height / 2.0)), width, height);
     return true;
+}
+
+void CPicturePanel::WidenList(QComboBox* list) {
+    // A long list (the states) shows its chosen item; a short one is wide enough for any.
+    constexpr int kShortList = 8;
+    if (list->count() == 0 || list->count() > kShortList)
+        return;
+    const int needed = list->sizeHint().width();
+    if (list->width() >= needed)
+        return;
+    const QRect box = FaceBoxPixels(list).adjusted(1, 1, -1, -1);
+    const std::vector<QRect> captions = CaptionTextRects();
+    const auto clear = [&](const QRect& r) {
+        return std::none_of(captions.begin(), captions.end(),
+                            [&](const QRect& c) { return c.intersects(r); });
+    };
+    // Its right end stays where the form puts it while the box has room on the left; else it
+    // starts where it did.
+    QRect wide = list->geometry();
+    wide.setLeft(wide.right() + 1 - needed);
+    if (wide.left() < box.left() || !clear(wide)) {
+        wide = list->geometry();
+        wide.setWidth(needed);
+        if (wide.right() > box.right())
+            wide.moveRight(box.right());
+        wide.setLeft(std::max(wide.left(), box.left()));
+        if (!clear(wide))
+            return;
+    }
+    // A control it now covers on its left ends before it, one on its right starts after it.
+    constexpr int kGap = 3;
+    for (QWidget* other : m_controls) {
+        if (other == list || other->isHidden() || !other->geometry().intersects(wide))
+            continue;
+        QRect r = other->geometry();
+        if (r.center().x() < wide.center().x())
+            r.setRight(wide.left() - kGap);
+        else
+            r.setLeft(wide.right() + kGap);
+        if (r.width() < 3 * other->fontMetrics().height())
+            return;
+        other->setGeometry(r);
+    }
+    list->setGeometry(wide);
 }
 
 QRect CPicturePanel::FaceBoxPixels(const QWidget* control) const {

@@ -12,6 +12,7 @@
 
 class CPictureControl;
 class QCheckBox;
+class QComboBox;
 struct FormFace;
 
 // A form's picture with controls laid on its boxes, as the entry popup, the import preview and
@@ -63,6 +64,9 @@ private:
     // A check box off the face's squares: whole, with its own caption, inside the face's box
     // it lies in; a control it would cover there is made narrower.
     void ShowOwnCaption(QCheckBox* box, const QString& caption);
+    // A short list as wide as its widest item, within the face's box it lies in, clear of the
+    // captions; a control it then covers is made narrower.
+    void WidenList(QComboBox* list);
     // The face's box under a control's centre, in the panel's pixels; the panel without one.
     QRect FaceBoxPixels(const QWidget* control) const;
 

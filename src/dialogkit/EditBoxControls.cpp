@@ -11,15 +11,22 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -232,6 +239,66 @@ QLineEdit* MakeCountEdit(QWidget* parent, int id) {
     edit->setMaximumWidth(60);
     SetControlId(edit, id);
     return edit;
+}
+
+namespace {
+
+// From the top of a font's capitals to the bottom of its descenders.
+int InkHeight(const QFont& font) {
+    return QFontMetrics(font).tightBoundingRect(QStringLiteral("Xgjy")).height();
+}
+
+// The largest font no larger than the control's whose line fits the height.
+void ShrinkFontTo(QWidget* control, int room,
+                  const std::function<int(const QFont&)>& ink = InkHeight) {
+    QFont font = control->font();
+    int pixels = QFontInfo(font).pixelSize();
+    if (ink(font) <= room)
+        return;
+    constexpr int kSmallest = 7;
+    while (pixels > kSmallest && ink(font) > room)
+        font.setPixelSize(--pixels);
+    control->setFont(font);
+}
+
+} // namespace
+
+void FitTextToHeight(QWidget* control) {
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+        const int room = lines->maximumViewportSize().height();
+        const int ink = InkHeight(lines->font());
+        const double margin = lines->document()->documentMargin();
+        if (ink + 2 * margin > room)
+            lines->document()->setDocumentMargin(std::max(0, (room - ink) / 2));
+        ShrinkFontTo(lines, room);
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(line);
+        option.rect = line->contentsRect();
+        option.lineWidth =
+            line->hasFrame()
+                ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)
+                : 0;
+        const QRect room = line->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, line)
+                               .marginsRemoved(line->textMargins());
+        ShrinkFontTo(line, room.height());
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.frame = list->hasFrame();
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        // The tallest of its items.
+        ShrinkFontTo(list, field.height(), [list](const QFont& font) {
+            const QFontMetrics metrics(font);
+            int tallest = 0;
+            for (int i = 0; i < list->count(); ++i)
+                tallest = std::max(tallest, metrics.tightBoundingRect(list->itemText(i)).height());
+            return tallest;
+        });
+    }
 }
 
 void NormaliseCheckBox(QCheckBox* checkBox) {

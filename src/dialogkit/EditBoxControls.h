@@ -69,6 +69,11 @@ void StyleHoverIconButton(QPushButton* button, const QString& toolTip, const QIc
 // A read-only, centred count box of the control id (the record views' and print options'
 // counters).
 QLineEdit* MakeCountEdit(QWidget* parent, int id);
+
+// An edit, a box of lines or a list placed at a height (on a form's picture) shows a line
+// whole: a box of lines gives up its margins as far as needed, and each takes a smaller font
+// where the line is still cut at the bottom. Other controls are left as they are.
+void FitTextToHeight(QWidget* control);
 // Checked for any non-zero state (partly checked included), unchecked otherwise; null allowed.
 void NormaliseCheckBox(QCheckBox* checkBox);
 

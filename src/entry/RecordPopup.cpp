@@ -258,6 +258,10 @@ void CRecordPopup::BuildPictureFace() {
     m_ok->setParent(m_panel);
     m_ok->setGeometry(CPicturePanel::UnitsToPixels(units(form.okRect)));
     m_panel->Finish(m_ok);
+    // Edits the face leaves short show their line whole.
+    for (Field& field : m_fields)
+        if (field.widget && !field.hidden)
+            FitTextToHeight(field.widget);
     FitToScreen(m_panel, picture.scrolls);
 }
 

@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct EditPlace {
@@ -160,6 +162,14 @@ void C1096::CreateControls() {
     }
     // ScaleViewToPicture: the template scaled once to the face's own pixel size.
     face->Finish();
+    // The view scrolls across the form's picture and the controls on it, not the template's
+    // blank margin past them.
+    int right = 0;
+    for (const QWidget* child : face->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            right = std::max(right, child->geometry().right() + 1);
+    if (right > 0 && right < face->width())
+        face->resize(right, face->height());
     scroll->setWidget(face);
 }
 

@@ -94,6 +94,12 @@ void CListRecordView::CreateControls() {
     m_recordList->setMinimumSize(480, 300);
     SetControlId(m_recordList, m_traits.recordListId);
     SetListColumns(m_recordList, QString::fromLatin1(layout::ListColumnSpec(m_traits.formId)));
+    // The last named column takes what room the list has, so it never scrolls to blank space.
+    for (int column = m_recordList->model()->columnCount() - 1; column >= 0; --column)
+        if (!m_recordList->isColumnHidden(column)) {
+            m_recordList->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+            break;
+        }
     m_recordList->installEventFilter(this);
     connect(m_recordList, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { OnEditRecord(); });

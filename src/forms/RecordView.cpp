@@ -234,6 +234,13 @@ void CRecordView::SetupRecordList() {
     m_recordList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_listModel->RemoveAllColumns();
     SetListColumns(m_recordList, QString::fromLatin1(GetListColumnSpec(m_traits)));
+    // The last named column takes what room the list has: a list narrower than its columns
+    // scrolls to the text they hold, never to blank space past an empty column.
+    for (int column = m_recordList->model()->columnCount() - 1; column >= 0; --column)
+        if (!m_recordList->isColumnHidden(column)) {
+            m_recordList->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+            break;
+        }
 }
 
 QWidget* CRecordView::GetControl(int id) const {

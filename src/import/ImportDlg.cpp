@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -355,6 +357,16 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
         }
     }
     face->Finish();
+    // Boxes of lines placed on boxes of the form one line high show that line whole.
+    for (const auto& [id, control] : m_controls)
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+            lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            if (lines->maximumViewportSize().height() < 2 * lines->fontMetrics().lineSpacing())
+                lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            FitTextToHeight(lines);
+        } else if (qobject_cast<QLineEdit*>(control)) {
+            FitTextToHeight(control);
+        }
 }
 
 QWidget* CImportPanel::MakePreviewControl(const XlColumnSpec& def, QWidget* area) {

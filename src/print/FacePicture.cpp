@@ -24,11 +24,13 @@ QImage DrawFacePicture(const FormFace& face, const FormPicture& picture, qreal d
     image.fill(Qt::white);
     {
         // One scale for the whole face, texts included, so that a picture narrower than the
-        // face's proportions squeezes its captions with its boxes: the page draws in whole dots
-        // per inch of the picture's height and the painter stretches that to the picture.
+        // face's proportions squeezes its captions with its boxes: the page draws in a whole
+        // number of dots a point, so that every font takes the size the face gives it (a font
+        // rounded up to whole dots ran a caption into its box's rule), and the painter
+        // shrinks that to the picture.
         const double dotsX = picture.pixelsPerInchX * ratio;
         const double dotsY = picture.pixelsPerInchY * ratio;
-        const int dpi = std::max(1, static_cast<int>(std::lround(dotsY)));
+        const int dpi = 72 * std::max(1, static_cast<int>(std::ceil(dotsY / 72)));
         const int dpiX = dpi;
         const int dpiY = dpi;
         QPainter painter(&image);

@@ -5,36 +5,17 @@
 //
 // The offscreen platform gives a frame of 2 pixels a side; a frame is measured with at least a
 // desktop's border and title bar (8 pixels a side, 31 on top).
-#include "app/AboutDlg.h"
+#include "DialogCases.h"
 #include "app/InstallViews.h"
 #include "app/MainFrm.h"
 #include "dialogkit/DialogPlacement.h"
-#include "dialogkit/WheelGuard.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
-#include "document/RecordTable.h"
-#include "entry/CodeListDialogs.h"
-#include "entry/NoticeDialogs.h"
 #include "entry/RecordPopup.h"
-#include "fire/wizard/FileStatusDlg.h"
-#include "fire/wizard/FireWizards.h"
-#include "fire/wizard/StatesReportingDlg.h"
-#include "fire/wizard/TransmitterDlg.h"
-#include "formdefs/FormDefinition.h"
 #include "formview/FormOptions.h"
-#include "forms/SimplexOrDuplexDlg.h"
-#include "forms/TinMatchingDlg.h"
-#include "import/EmptyRowsDlg.h"
-#include "import/ImportDlg.h"
-#include "pdf/ProgressPDF.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
 #include "support/WheelTurns.h"
-#include "controls/PicturePanel.h"
-#include "printoptions/Form1096Dialogs.h"
-#include "printoptions/PrintPreview.h"
-#include "printoptions/PrintService.h"
-#include "printoptions/PrintTableDlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -46,6 +27,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 
@@ -57,115 +41,7 @@
 
 namespace {
 
-using MakeDialog = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
-
-struct Case {
-    std::string name;
-    MakeDialog make;
-    bool popup = false;
-};
-
-// The window's frame as a desktop draws it: the platform's margins, or a plausible border and
-// title bar where those are thinner.
-QRect OuterFrame(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    const QMargins platform = handle ? handle->frameMargins() : QMargins();
-    const QMargins margins(std::max(platform.left(), 8), std::max(platform.top(), 31),
-                           std::max(platform.right(), 8), std::max(platform.bottom(), 8));
-    return window->geometry().marginsAdded(margins);
-}
-
-std::string Describe(const QRect& r) {
-    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " +
-           std::to_string(r.width()) + " x " + std::to_string(r.height());
-}
-
-std::vector<Case> AllDialogs() {
-    std::vector<Case> cases;
-    auto add = [&](std::string name, MakeDialog make) {
-        cases.push_back({std::move(name), std::move(make)});
-    };
-    for (const FormDefinition* form : AllFormDefinitions()) {
-        const FormId formId = form->info.id;
-        const std::string name = form->info.longName;
-        if (form->fireWizard)
-            add(name + " FIRE wizard", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return CreateFireWizard(formId, parent, QStringLiteral("1"));
-            });
-        if (form->printOptions && form->printDialog == PrintDialogKind::CopyTable) {
-            const std::string printForm = form->printOptions->printForm;
-            add(name + " print options", [printForm](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return CreatePrintTableDialog(printForm, parent, QString::fromStdString(printForm));
-            });
-        } else if (form->printDialog == PrintDialogKind::Form1096) {
-            add(name + " print options", [](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return std::make_unique<CPrintTable1096Dlg>(parent);
-            });
-        }
-        if (form->import)
-            add(name + " import", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
-                return std::make_unique<CImportDialog>(formId, parent);
-            });
-        if (form->view) {
-            add(name + " entry popup", [formId](QWidget* parent) -> std::unique_ptr<QDialog> {
-                static RecordTable table;
-                table = {RecordRow(static_cast<size_t>(g_formFieldCount[formId]))};
-                return CreateRecordPopup(formId, parent, 0, &table);
-            });
-            cases.back().popup = true;
-        }
-    }
-    add("About", [](QWidget* p) { return std::make_unique<CAboutDlg>(p); });
-    add("Transmitter", [](QWidget* p) { return std::make_unique<CTransmitterDlg>(p); });
-    add("Transmitter incomplete", [](QWidget* p) {
-        return std::make_unique<CTransmitterIncompleteDlg>(p, TransmitterData());
-    });
-    add("States reporting", [](QWidget* p) { return std::make_unique<CStatesReporting>(p); });
-    add("File status", [](QWidget* p) {
-        return std::make_unique<CFileStatusDlg>(p, 1, 0, QStringLiteral("import"),
-                                                QStringLiteral("review"), QString(), true);
-    });
-    add("Simplex or duplex", [](QWidget* p) { return std::make_unique<CSimplexOrDuplexDlg>(p); });
-    add("TIN matching", [](QWidget* p) {
-        return std::make_unique<CTinMatchingDlg>(p, QStringLiteral("1099-NEC"), "Acme",
-                                                 TinMatchLists());
-    });
-    add("Empty rows", [](QWidget* p) {
-        return std::make_unique<CEmptyRowsDlg>(p, QStringLiteral("Row 2\nRow 3"));
-    });
-    add("PDF progress", [](QWidget* p) {
-        return std::make_unique<ProgressPDF>(p, PdfJob(), QStringLiteral("1099-NEC"));
-    });
-    add("1099-B codes", [](QWidget* p) { return std::make_unique<CHelp1099BCode>(p); });
-    add("1099-R codes", [](QWidget* p) { return std::make_unique<CHelp1099RCode>(p); });
-    add("1099-SA codes", [](QWidget* p) { return std::make_unique<CHelp1099SACode>(p); });
-    add("Merchant codes", [](QWidget* p) { return std::make_unique<CMerchantCode>(p); });
-    add("1099-NEC notice", [](QWidget* p) { return std::make_unique<CHelp1099NEC>(p); });
-    add("Date help", [](QWidget* p) { return std::make_unique<CHelpDate>(p); });
-    add("1099-K state mandates",
-        [](QWidget* p) { return std::make_unique<CStateMandatesK>(p, 1, 1, 1); });
-    add("Print preview", [](QWidget* p) -> std::unique_ptr<QDialog> {
-        PrintChoices run;
-        run.form = FormId::F1099NEC;
-        run.copy = PrintCopy::B;
-        run.withInstructions = true;
-        run.onePerPage = true;
-        run.taxYear = "2025";
-        run.entries = "111";
-        run.pageCount = 3;
-        return CPrintService::Instance().CreatePreview(run, p);
-    });
-    return cases;
-}
-
-// As the program runs its dialogs: placed on the screen, the wheel guarded.
-void InstallDialogFilters() {
-    static bool installed = false;
-    if (!installed)
-        InstallDialogPlacement(QApplication::instance());
-    installed = true;
-    InstallWheelGuard(QApplication::instance());
-}
+using namespace dialog_cases;
 
 TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
     InstallDialogFilters();
@@ -221,7 +97,7 @@ TEST(DialogsOnASmallScreen, EveryDialogOpensInsideTheScreen) {
             auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
             EXPECT_FALSE(more && more->isVisible()) << c.name << ": the toolbar overflows";
         }
-        if (c.popup) {
+        if (c.kind == Kind::Popup) {
             auto* popup = static_cast<CRecordPopup*>(dialog.get());
             for (QWidget* up = popup->OkButton()->parentWidget(); up; up = up->parentWidget())
                 EXPECT_EQ(qobject_cast<QScrollArea*>(up), nullptr)
@@ -307,7 +183,7 @@ TEST(DialogsOnASmallScreen, TheWheelChangesNoValueTheUserDidNotFocus) {
             EXPECT_EQ(QApplication::focusWidget(), focus) << c.name << ": the turn moved the focus";
             ++turned;
         }
-        if (c.popup || c.name.find("FIRE wizard") != std::string::npos)
+        if (c.kind == Kind::Popup || c.kind == Kind::Wizard)
             EXPECT_GT(turned, 0) << c.name << ": no list to turn the wheel over";
         dialog->hide();
     }
@@ -348,6 +224,81 @@ TEST(DialogsOnASmallScreen, TheMainWindowFitsWithEveryView) {
         << "the main window needs " << least.height() << " pixels";
     EXPECT_TRUE(area.contains(OuterFrame(&frame)))
         << "frame " << Describe(OuterFrame(&frame)) << " outside the screen's " << Describe(area);
+}
+
+// How far right what a scroll area shows reaches: the rightmost control of a scrolled widget,
+// or the end of a table's last column.
+int ContentRight(const QAbstractScrollArea* area) {
+    if (const auto* table = qobject_cast<const QTableView*>(area)) {
+        // Where the titles and the cells' texts end in their columns.
+        const QHeaderView* header = table->horizontalHeader();
+        const QAbstractItemModel* model = table->model();
+        int right = 0;
+        const auto reach = [&](int column, const QVariant& text, const QVariant& align,
+                               const QFontMetrics& metrics) {
+            const int width = metrics.horizontalAdvance(text.toString()) + 8;
+            const int at = header->sectionPosition(column);
+            const int size = header->sectionSize(column);
+            const bool centred = (Qt::Alignment(align.toInt()) & Qt::AlignHCenter) != 0;
+            right = std::max(right, centred ? at + (size + width) / 2 : at + width);
+        };
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            reach(column, model->headerData(column, Qt::Horizontal),
+                  model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole),
+                  header->fontMetrics());
+            for (int row = 0; row < model->rowCount(); ++row)
+                reach(column, model->index(row, column).data(),
+                      model->index(row, column).data(Qt::TextAlignmentRole),
+                      table->fontMetrics());
+        }
+        return right;
+    }
+    const auto* scroll = qobject_cast<const QScrollArea*>(area);
+    if (!scroll || !scroll->widget())
+        return 0;
+    int right = 0;
+    for (const QWidget* child : scroll->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            right = std::max(right, child->geometry().right() + 1);
+    return right;
+}
+
+// No view of the main window shows a horizontal scroll bar that reveals only blank space.
+TEST(DialogsOnASmallScreen, NoViewScrollsToBlankSpace) {
+    platform::ScopedRecordingUi ui;
+    InstallFormViews();
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CMainFrame frame(doc);
+    ASSERT_TRUE(frame.Create());
+    doc.InitialUpdateAllViews();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frame.setGeometry(area.marginsRemoved(QMargins(8, 31, 8, 8)));
+    frame.show();
+    QApplication::processEvents();
+    for (const ViewInfo& info : GetViewTable()) {
+        CFormOptions* view = frame.GetView(info.viewNumber);
+        if (!view)
+            continue;
+        SCOPED_TRACE(info.shortName);
+        frame.SwitchToView(info.viewNumber);
+        QApplication::processEvents();
+        for (const QAbstractScrollArea* scroll : view->findChildren<QAbstractScrollArea*>()) {
+            if (!scroll->isVisible() || !scroll->horizontalScrollBar()->isVisible())
+                continue;
+            // Scrolled to its end, it still shows some of what it holds at the right.
+            const auto* table = qobject_cast<const QTableView*>(scroll);
+            const auto* scrolled = qobject_cast<const QScrollArea*>(scroll);
+            const int extent = table                            ? table->horizontalHeader()->length()
+                               : scrolled && scrolled->widget() ? scrolled->widget()->width()
+                                                                : 0;
+            const int blank = extent - std::max(ContentRight(scroll), scroll->viewport()->width());
+            EXPECT_LE(blank, 2) << info.shortName << ": a " << scroll->metaObject()->className()
+                                << " scrolls to " << blank << " pixels of blank space";
+        }
+    }
 }
 
 // A dialog taller and wider than the screen keeps every button reachable in a scroll area.

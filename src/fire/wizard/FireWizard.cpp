@@ -24,6 +24,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -111,8 +114,12 @@ CFireWizard::CFireWizard(const FireWizardForm& form, QWidget* parent, const QStr
 CFireWizard::~CFireWizard() = default;
 
 void CFireWizard::showEvent(QShowEvent* event) {
+    const bool first = !m_built;
     EnsureControls();
     CBaseDialogEfile::showEvent(event);
+    // Sized once the window has taken the size of its first showing.
+    if (first)
+        FitToContents();
 }
 
 void CFireWizard::EnsureControls() {
@@ -126,17 +133,57 @@ void CFireWizard::EnsureControls() {
     UpdateCreateButton();
 }
 
+namespace {
+
+// The width of each column of questions beside the record list.
+constexpr int kQuestionColumnWidth = 270;
+
+// A question wrapped to its column's width, as tall as its lines: a height that followed the
+// width would have the layout squeeze the rows above it below their own height.
+QLabel* Question(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHeightForWidth(false);
+    label->setSizePolicy(policy);
+    label->setFixedWidth(kQuestionColumnWidth);
+    label->setMinimumHeight(label->heightForWidth(kQuestionColumnWidth));
+    return label;
+}
+
+// A count beside its caption.
+QHBoxLayout* CountRow(QLineEdit* count, const QString& caption, QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(count);
+    row->addWidget(new QLabel(caption, parent), 1);
+    return row;
+}
+
+} // namespace
+
 void CFireWizard::BuildControls() {
     const FireWizardForm& form = m_core.Form();
     auto* layout = new QVBoxLayout(this);
 
-    m_save = MakeButton(this, form.saveButtonId, QStringLiteral("Save"));
+    // Everything above the output path scrolls where the screen is too small for it; the path
+    // and the buttons that act on it stay in sight below.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("fireWizardScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_content = content;
+    m_scroll = scroll;
+
+    m_save = MakeButton(content, form.saveButtonId, QStringLiteral("Save"));
     StyleIconButton(m_save);
-    layout->addWidget(m_transmitter.Build(this, m_save));
+    contentLayout->addWidget(m_transmitter.Build(content, m_save));
 
     auto* middle = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    m_recordList = new QTableView(this);
+    m_recordList = new QTableView(content);
     SetControlId(m_recordList, ids::kRecordList);
     m_model = new CFireRecordListModel(form, m_core.Rows(), m_recordList);
     m_recordList->setModel(m_model);
@@ -145,83 +192,92 @@ void CFireWizard::BuildControls() {
     m_recordList->verticalHeader()->hide();
     m_recordList->setColumnHidden(0, true);
     m_recordList->horizontalHeader()->setStretchLastSection(true);
-    left->addWidget(m_recordList);
-    auto* counts = new QGridLayout;
-    m_payerCount = MakeCountEdit(this, ids::kPayerCount);
-    m_recipientCount = MakeCountEdit(this, ids::kRecipientCount);
-    counts->addWidget(m_payerCount, 0, 0);
-    counts->addWidget(new QLabel(QString::fromLatin1(form.payerCountLabel), this), 0, 1);
-    counts->addWidget(m_recipientCount, 1, 0);
-    counts->addWidget(new QLabel(QString::fromLatin1(form.recipientCountLabel), this), 1, 1);
-    left->addLayout(counts);
+    m_recordList->setMinimumHeight(80);
+    left->addWidget(m_recordList, 1);
+    m_payerCount = MakeCountEdit(content, ids::kPayerCount);
+    m_recipientCount = MakeCountEdit(content, ids::kRecipientCount);
+    left->addLayout(CountRow(m_payerCount, QString::fromLatin1(form.payerCountLabel), content));
+    left->addLayout(
+        CountRow(m_recipientCount, QString::fromLatin1(form.recipientCountLabel), content));
     middle->addLayout(left, 1);
 
-    auto* right = new QVBoxLayout;
-    m_lastFiling = new QComboBox(this);
+    // The filing questions, then the state programs, in one column; the combined filing and the
+    // reporting states in a second.
+    auto* questions = new QVBoxLayout;
+    m_lastFiling = new QComboBox(content);
     SetControlId(m_lastFiling, ids::kLastFiling);
     m_lastFiling->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
-    auto* lastLabel =
-        new QLabel(QStringLiteral("Is this the last year this payer name and TIN will "
-                                  "file information returns electronically or on "
-                                  "paper?"),
-                   this);
-    lastLabel->setWordWrap(true);
-    right->addWidget(lastLabel);
-    right->addWidget(m_lastFiling);
+    questions->addWidget(Question(QStringLiteral("Is this the last year this payer name and TIN "
+                                                 "will file information returns "
+                                                 "electronically or on paper?"),
+                                  content));
+    questions->addWidget(m_lastFiling);
     if (form.wisconsin) {
-        m_wisconsin = new QComboBox(this);
+        m_wisconsin = new QComboBox(content);
         SetControlId(m_wisconsin, ids::kWisconsin);
         m_wisconsin->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
-        right->addWidget(new QLabel(
+        questions->addWidget(Question(
             QStringLiteral("Are you efiling through the Wisconsin FIRE transmission program?"),
-            this));
-        right->addWidget(m_wisconsin);
-        m_wisconsinPayees = MakeCountEdit(this, ids::kWisconsinPayees);
+            content));
+        m_wisconsinPayees = MakeCountEdit(content, ids::kWisconsinPayees);
         auto* row = new QHBoxLayout;
-        row->addWidget(m_wisconsinPayees);
-        row->addWidget(new QLabel(QStringLiteral("Number of Wisconsin Payees"), this));
-        right->addLayout(row);
+        row->addWidget(m_wisconsin, 1);
+        row->addLayout(
+            CountRow(m_wisconsinPayees, QStringLiteral("Number of Wisconsin Payees"), content), 2);
+        questions->addLayout(row);
     }
     if (form.stateProgramQuestions)
-        BuildStateProgramControls(right);
+        BuildStateProgramControls(questions);
+    questions->addStretch();
+
+    auto* states = new QVBoxLayout;
     if (form.combinedFiling) {
-        m_combinedFiling = new QComboBox(this);
+        m_combinedFiling = new QComboBox(content);
         SetControlId(m_combinedFiling, ids::kCombinedFiling);
         m_combinedFiling->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
-        auto* label = new QLabel(QStringLiteral("Are you participating in the Combined "
-                                                "Federal/State Filing Program?"),
-                                 this);
-        label->setWordWrap(true);
-        right->addWidget(label);
+        states->addWidget(Question(QStringLiteral("Are you participating in the Combined "
+                                                  "Federal/State Filing Program?"),
+                                   content));
         auto* row = new QHBoxLayout;
         row->addWidget(m_combinedFiling, 1);
         if (form.statesReporting) {
-            m_saveCfsf = MakeButton(this, ids::kSaveCfsf, QString());
+            m_saveCfsf = MakeButton(content, ids::kSaveCfsf, QString());
             StyleIconButton(m_saveCfsf);
             row->addWidget(m_saveCfsf);
         }
-        right->addLayout(row);
+        states->addLayout(row);
     }
     if (form.statesReporting) {
         m_statesButton =
-            MakeButton(this, ids::kStatesReporting, QStringLiteral("States Reporting"));
+            MakeButton(content, ids::kStatesReporting, QStringLiteral("States Reporting"));
         StyleButton(m_statesButton);
-        right->addWidget(m_statesButton);
-        m_reportingStates = new QListWidget(this);
+        states->addWidget(m_statesButton);
+        m_reportingStates = new QListWidget(content);
         SetControlId(m_reportingStates, ids::kReportingStates);
-        right->addWidget(m_reportingStates);
+        m_reportingStates->setMinimumHeight(60);
+        states->addWidget(m_reportingStates, 1);
     }
-    m_filingLink = new QLabel(this);
+    m_filingLink = new QLabel(content);
     SetControlId(m_filingLink, ids::kFilingLink);
     SetFireHelpLink(m_filingLink, QStringLiteral("Can you efile on our behalf?"),
                     QStringLiteral("/support/fire/efile-on-our-behalf.htm"));
-    right->addWidget(m_filingLink);
-    right->addStretch();
-    middle->addLayout(right);
-    layout->addLayout(middle, 1);
+    states->addWidget(m_filingLink);
+    if (!form.statesReporting)
+        states->addStretch();
+    for (QVBoxLayout* column : {questions, states}) {
+        auto* holder = new QWidget(content);
+        holder->setFixedWidth(kQuestionColumnWidth);
+        column->setContentsMargins(0, 0, 0, 0);
+        holder->setLayout(column);
+        middle->addWidget(holder);
+    }
+    contentLayout->addLayout(middle, 1);
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
 
-    layout->addWidget(new QLabel(
-        QStringLiteral("The necessary files for case upload are created and stored here:"), this));
+    m_pathCaption = new QLabel(
+        QStringLiteral("The necessary files for case upload are created and stored here:"), this);
+    layout->addWidget(m_pathCaption);
     auto* bottom = new QHBoxLayout;
     m_outputPath = new CHotEditOrangeLight(this);
     SetControlId(m_outputPath, form.outputPathEditId);
@@ -247,19 +303,44 @@ void CFireWizard::BuildControls() {
         connect(edit, &QLineEdit::textChanged, this, &CFireWizard::OnTransmitterEdited);
 }
 
+void CFireWizard::FitToContents() {
+    if (!m_content || !m_scroll)
+        return;
+    // The whole of the contents where the screen has room for them, so nothing scrolls there.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : this->screen();
+    const QSize area = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
+    // A desktop's border and title bar.
+    const QSize room(area.width() - 16, area.height() - 39);
+    layout()->activate();
+    const QSize whole = m_content->minimumSizeHint().expandedTo(m_content->sizeHint());
+    const QMargins margins = layout()->contentsMargins();
+    // The output path, the buttons and the margins about them.
+    // The output path's caption, the path and its buttons, and the margins about them; asked of
+    // the widgets themselves, which show only once the window has shown.
+    int row = m_outputPath->sizeHint().height();
+    for (const QPushButton* button : {m_create, m_proceed, m_viewFiles})
+        row = std::max(row, button->sizeHint().height());
+    const int below = margins.top() + margins.bottom() + 2 * layout()->spacing() +
+                      m_pathCaption->sizeHint().height() + row;
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    const int width = whole.width() + margins.left() + margins.right();
+    const int height = whole.height() + below;
+    const bool fits = height <= room.height();
+    resize(std::min(width + (fits ? 0 : bar), room.width()), std::min(height, room.height()));
+}
+
 void CFireWizard::BuildStateProgramControls(QVBoxLayout* column) {
+    QWidget* content = m_content ? m_content : this;
     for (const StateProgram& program : kStatePrograms) {
-        auto* label = new QLabel(QString::fromLatin1(program.question), this);
-        label->setWordWrap(true);
-        column->addWidget(label);
-        auto* combo = new QComboBox(this);
+        column->addWidget(Question(QString::fromLatin1(program.question), content));
+        auto* combo = new QComboBox(content);
         SetControlId(combo, program.comboId);
         combo->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
-        column->addWidget(combo);
-        auto* count = MakeCountEdit(this, program.countId);
+        auto* count = MakeCountEdit(content, program.countId);
         auto* row = new QHBoxLayout;
-        row->addWidget(count);
-        row->addWidget(new QLabel(QString::fromLatin1(program.countLabel), this));
+        row->addWidget(combo, 1);
+        row->addLayout(CountRow(count, QString::fromLatin1(program.countLabel), content), 2);
         column->addLayout(row);
         m_statePrograms.push_back(combo);
         m_statePayees.push_back(count);

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 class QVBoxLayout;
 class CFireRecordListModel;
@@ -86,6 +87,8 @@ private:
     void OnTransmitterEdited();
     bool SaveTransmitterQuietly();
     void BuildStateProgramControls(QVBoxLayout* column);
+    // Sized to show the contents whole where the screen has room.
+    void FitToContents();
     void CountIlFlAlPayees();
 
     CFireWizardCore m_core;
@@ -95,6 +98,9 @@ private:
     QString m_reviewedPath;
 
     TransmitterControls m_transmitter;
+    QWidget* m_content = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QLabel* m_pathCaption = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_create = nullptr;
     QPushButton* m_proceed = nullptr;

@@ -145,6 +145,8 @@ void AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidge
 QGroupBox* TransmitterControls::Build(QWidget* parent, QAbstractButton* saveButton) {
     auto* group = new QGroupBox(QStringLiteral("Transmitter Record"), parent);
     auto* grid = new QGridLayout(group);
+    // Rows close together, so that the wizard's columns fit a screen 768 pixels high.
+    grid->setVerticalSpacing(2);
     QStringList years;
     for (int i = 0; i < kPaymentYearChoices; ++i)
         years << PaymentYearChoice(i);
@@ -270,6 +272,11 @@ void SetFireHelpLink(QLabel* link, const QString& text, const QString& path) {
     link->setText(
         QStringLiteral("<a href=\"%1\">%2</a>").arg(FireHelpPage(path), text.toHtmlEscaped()));
     link->setTextFormat(Qt::RichText);
+    // One line that never wraps: a height that follows the width would let the layout give
+    // the rows about it less than they need.
+    QSizePolicy policy = link->sizePolicy();
+    policy.setHeightForWidth(false);
+    link->setSizePolicy(policy);
     link->setOpenExternalLinks(false);
     QObject::connect(link, &QLabel::linkActivated,
                      [](const QString& address) { platform::OpenOrTell(address); });
