@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -88,6 +89,13 @@ std::string CutButton(const QAbstractButton* button) {
             option.features |= QStyleOptionButton::AutoDefaultButton;
         room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         if (!option.icon.isNull())
+            needed += option.iconSize.width() + 4;
+    } else if (qobject_cast<const QToolButton*>(button)) {
+        // A tool button draws its label inside its frame.
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        room = button->rect().adjusted(frame, frame, -frame, -frame);
+        if (!option.icon.isNull() &&
+            static_cast<const QToolButton*>(button)->toolButtonStyle() != Qt::ToolButtonTextOnly)
             needed += option.iconSize.width() + 4;
     } else {
         const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
