@@ -301,7 +301,7 @@ std::vector<std::string> InkFaults(const PageInk& ink, double margin, double pag
         out.push_back(ink.error);
     const auto describe = [](const GlyphInk& g) {
         std::ostringstream s;
-        s.precision(3);
+        s.precision(4);
         s << "'" << g.glyph << "' of \"" << g.word << "\" (" << g.size << " pt) at "
           << Where(g.top, g.left);
         return s.str();
@@ -343,9 +343,10 @@ std::vector<std::string> InkFaults(const PageInk& ink, double margin, double pag
             if (across > kTouch && down > kTouch &&
                 onRule.insert({g.wordIndex, r.horizontal, std::lround(r.at * 1000)}).second) {
                 std::ostringstream s;
-                s.precision(3);
-                s << "glyph " << describe(g) << " on the rule "
-                  << (r.horizontal ? "across at " : "down at ") << r.at << " in";
+                s.precision(4);
+                s << "glyph " << describe(g) << " inking to (bottom " << g.bottom << ", right "
+                  << g.right << ") on the rule " << (r.horizontal ? "across at " : "down at ")
+                  << r.at << " in, " << r.width * 72 << " pt wide";
                 out.push_back(s.str());
             }
         }
