@@ -135,6 +135,50 @@ TEST_P(CopyInk, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableArea) {
     Report(name, faults);
 }
 
+// Forms whose values still step below 6 points in the boxes too small for the longest value;
+// listed, not failed, until the boxes hold them; the list only shrinks.
+const std::set<std::string> kValuesBelowSixPoints = {"1097-BTC", "1098-C", "1098-T", "3921", "3922",
+                                                      "C", "G", "K", "SA"};
+
+TEST_P(CopyInk, EveryValueAtSixPointsOrMore) {
+    const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
+    const std::string name = layout.jobFormName;
+    const std::vector<double> offsets = face_test::DefaultOffsets(layout.form);
+    ASSERT_GE(offsets.size(), 2u);
+    const RecordTable table = {face_test::LongestRecord(layout.form, layout.face(),
+                                                        pdf_test::FixtureCodes(layout.form))};
+    pdf_test::DocumentFixture doc;
+    doc.Store(layout.form, table);
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("copy-sizes"));
+    std::vector<std::string> small;
+    for (const char* year : {"2025", "2026"}) {
+        // The record's copy, then a copy with no record: the face alone.
+        PdfJob job;
+        job.outputPath = platform::JoinPath(folder, QString::fromStdString(name + "-" + year) +
+                                                        QStringLiteral(".pdf"));
+        job.form = FormIdFromName(name);
+        job.copy = PrintCopy::B;
+        job.taxYear = year;
+        job.entries = "10";
+        job.pageCount = 2;
+        job.leftOffset = offsets[0];
+        job.topOffset1 = offsets[1];
+        PdfGenerator generator(job);
+        ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+        for (const std::string& value : pdf_test::ValuesBelow(
+                 pdf_test::ReadPageInk(job.outputPath, 0), pdf_test::ReadPageInk(job.outputPath, 1)))
+            small.push_back(name + " " + year + ": " + value);
+    }
+    std::string listed;
+    for (const std::string& value : small)
+        listed += "\n  " + value;
+    if (kValuesBelowSixPoints.count(name)) {
+        ASSERT_FALSE(small.empty()) << name << " sets every value at 6 points now: take it off the list";
+        GTEST_SKIP() << name << " still sets " << small.size() << " values below 6 points:" << listed;
+    }
+    EXPECT_TRUE(small.empty()) << small.size() << " values below 6 points:" << listed;
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, CopyInk, ::testing::ValuesIn(PdfForms()),
                          [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
                              std::string name = info.param->info.shortCode;

@@ -372,6 +372,21 @@ std::vector<std::string> InkFaults(const PageInk& ink, double margin, double pag
     return out;
 }
 
+std::vector<std::string> ValuesBelow(const PageInk& page, const PageInk& blank, double minimum) {
+    // Sizes read back to a hundredth of a point.
+    constexpr double kReadBack = 0.05;
+    std::vector<std::string> out;
+    std::set<int> seen;
+    for (const GlyphInk& g : GlyphsNotOn(page.glyphs, blank.glyphs))
+        if (g.size < minimum - kReadBack && seen.insert(g.wordIndex).second) {
+            std::ostringstream s;
+            s.precision(3);
+            s << "value \"" << g.word << "\" at " << g.size << " pt at " << Where(g.top, g.left);
+            out.push_back(s.str());
+        }
+    return out;
+}
+
 std::vector<GlyphInk> GlyphsNotOn(const std::vector<GlyphInk>& page,
                                   const std::vector<GlyphInk>& blank) {
     constexpr double kSamePlace = 0.005;

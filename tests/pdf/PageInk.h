@@ -41,4 +41,9 @@ std::vector<std::string> InkFaults(const PageInk& ink, double margin = 0.25,
 std::vector<GlyphInk> GlyphsNotOn(const std::vector<GlyphInk>& page,
                                   const std::vector<GlyphInk>& blank);
 
+// Each value word of `page` (a glyph the same page without its values, `blank`, lacks) set
+// smaller than `minimum` points, once a word: "value "word" at 5.5 pt at (top, left)".
+std::vector<std::string> ValuesBelow(const PageInk& page, const PageInk& blank,
+                                     double minimum = 6.0);
+
 } // namespace pdf_test
