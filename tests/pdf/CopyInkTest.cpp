@@ -179,6 +179,27 @@ TEST_P(CopyInk, EveryValueAtSixPointsOrMore) {
     EXPECT_TRUE(small.empty()) << small.size() << " values below 6 points:" << listed;
 }
 
+// Form 1096 as the PDF writes it for a form's records, each tax year.
+TEST(CopyInkForm1096, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableArea) {
+    pdf_test::DocumentFixture doc;
+    doc.Store(FormId::F1099NEC, {pdf_test::NecRecord(1)});
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("ink-1096"));
+    std::vector<std::string> faults;
+    for (const char* year : {"2025", "2026"}) {
+        PdfJob job;
+        job.outputPath = platform::JoinPath(folder, QString::fromLatin1(year) + QStringLiteral(".pdf"));
+        job.form = FormId::F1099NEC;
+        job.copy = PrintCopy::Form1096;
+        job.taxYear = year;
+        job.entries = "1";
+        job.pageCount = 1;
+        PdfGenerator generator(job);
+        ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+        AddInkFaults(job.outputPath, 0, std::string("1096 ") + year, faults);
+    }
+    Report("1096", faults);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, CopyInk, ::testing::ValuesIn(PdfForms()),
                          [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
                              std::string name = info.param->info.shortCode;
