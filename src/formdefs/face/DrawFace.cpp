@@ -70,6 +70,9 @@ constexpr float kSmallestBlockSize = 4;
 constexpr float kAscentOverCap = 0.207f / 72;
 // Inches a caption's line takes per point of its size, from its top to its descenders' foot.
 constexpr float kCaptionHeight = 1.132f / 72;
+// Inches kept between a caption's descenders and the capitals of a value risen toward it: a
+// "p" or "g" reaches a little below the font's descent.
+constexpr float kCaptionClearance = 0.01f;
 constexpr float kRuleMargin = 0.03f; // inches kept clear of a box's right rule
 
 bool OnMedia(FaceMedia item, FaceMedia canvas) {
@@ -201,14 +204,19 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
             lines += 1 + static_cast<size_t>(std::count(p->text.begin(), p->text.end(), '\n'));
         if (lines < 2 || canvas.ValueHeight(block.front()->size, "X") <= 0)
             continue;
-        // How far the block may rise: to just below the lowest caption above it in its box.
-        float ceiling = box.top + faceTopFromFill;
-        for (const FaceItem* c : captions) {
-            const float bottom = c->top + c->size * kCaptionHeight + faceTopFromFill;
-            if (c->top >= box.top && c->left >= box.left && c->left < box.right &&
-                c->top + faceTopFromFill < block.front()->top)
-                ceiling = std::max(ceiling, bottom);
-        }
+        // How far a line may rise: to just below the lowest caption above it in its box. A
+        // caption between two lines of the block (a street's, a city's) holds the lines below it.
+        auto ceilingOf = [&](const Placed& line) {
+            float ceiling = box.top + faceTopFromFill;
+            for (const FaceItem* c : captions) {
+                const float bottom =
+                    c->top + c->size * kCaptionHeight + faceTopFromFill + kCaptionClearance;
+                if (c->top >= box.top && c->left >= box.left && c->left < box.right &&
+                    c->top + faceTopFromFill < line.top)
+                    ceiling = std::max(ceiling, bottom);
+            }
+            return ceiling;
+        };
         float lift = 0;
         std::vector<float> tops(block.size());
         // The block at size `cap` (no value larger than it has): its values' tops and its bottom.
@@ -234,10 +242,11 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
             cap = std::max(cap, p->size);
         while (cap > kSmallestFitSize && layOut(cap) > room)
             cap = std::max(kSmallestFitSize, cap - 0.5f);
-        // The block rises until its first line's capitals, not the top of its font, meet the
-        // caption's descenders.
-        const float highest =
-            block.front()->top - ceiling + block.front()->size * kAscentOverCap;
+        // The block rises until a line's capitals, not the top of its font, meet the descenders
+        // of the caption above that line.
+        float highest = 1e9f;
+        for (const Placed* line : block)
+            highest = std::min(highest, line->top - ceilingOf(*line) + line->size * kAscentOverCap);
         if (layOut(cap) > room)
             lift = std::clamp(layOut(cap) - room, 0.0f, std::max(0.0f, highest));
         while (cap > kSmallestBlockSize && layOut(cap) > room)
