@@ -171,7 +171,7 @@ TEST(FireSpecialFields, EveryFieldThePublicationRequiresIsRequiredOfTheForm) {
             if (def->fire && std::string(def->info.fireTypeOfReturn) == rules.typeOfReturn)
                 fire = def->fire;
         ASSERT_NE(fire, nullptr);
-        auto spec = [&](int first, int last) -> const FireFieldSpec* {
+        auto fieldAt = [&](int first, int last) -> const FireFieldSpec* {
             for (const FireFieldSpec& def : fire->formFields)
                 if (def.first == first && def.last == last)
                     return &def;
@@ -179,7 +179,7 @@ TEST(FireSpecialFields, EveryFieldThePublicationRequiresIsRequiredOfTheForm) {
         };
         for (const SpecialField& rule : rules.fields) {
             SCOPED_TRACE(rule.name);
-            const FireFieldSpec* def = spec(rule.first, rule.last);
+            const FireFieldSpec* def = fieldAt(rule.first, rule.last);
             if (!def) { // filled by the writer's frame, not the form's own fields
                 EXPECT_FALSE(rule.required);
                 continue;
