@@ -109,8 +109,8 @@ TEST(FormQuirks, Int) {
         CopyPage("INT", {{f::kBox12, "12.00"}, {f::kBox13, "13.00"}, {f::kVoid, "void-0"},
                          {f::kSecondTinNotice, "notice-14"}, {f::kPayerTinType, "type-37"},
                          {f::kRecipientTinType, "type-38"}});
-    ExpectAt(page, "12.00", 3.88f, 3.75f);
-    ExpectAt(page, "13.00", 3.88f, 5.10f);
+    ExpectAt(page, "12.00", 3.90f, 3.75f);
+    ExpectAt(page, "13.00", 3.90f, 5.10f);
     for (const char* hidden : {"void-0", "notice-14", "type-37", "type-38"})
         EXPECT_EQ(page.FindText(hidden), nullptr) << hidden;
     // The legend whole; the RTN paragraph in the left column; boxes 4 to 7 head the right
@@ -149,11 +149,11 @@ TEST(FormQuirks, S) {
     namespace f = l::f1099s;
     const RecordingCanvas page =
         CopyPage("S", {{f::kBox1, "20250315"}, {f::kBox3, "Lot 14|Block 7\r\n12 Main St"}});
-    ExpectAt(page, "03/15/2025", 0.44f, 3.90f);
+    ExpectAt(page, "03/15/2025", 0.46f, 3.90f);
     const auto* box3 = page.FindText("Lot 14\r\nBlock 7\r\n12 Main St");
     ASSERT_NE(box3, nullptr);
     EXPECT_EQ(box3->kind, Kind::MultilineText);
-    EXPECT_NEAR(box3->top, 1.40f, kEps);
+    EXPECT_NEAR(box3->top, 1.42f, kEps);
 }
 
 TEST(FormQuirks, K) {
@@ -290,11 +290,11 @@ TEST(FormQuirks, W2gWagerNames) {
     for (const auto& [stored, printed] : cases) {
         const RecordingCanvas page = CopyPage("W-2G", {{l::w2g::kBox3, stored}});
         if (*printed) {
-            ExpectAt(page, printed, 0.68f, 3.60f);
+            ExpectAt(page, printed, 0.70f, 3.60f);
             continue;
         }
         for (const auto* call : page.Texts())
-            EXPECT_FALSE(std::abs(call->top - 0.68f) < kEps && std::abs(call->left - 3.60f) < kEps)
+            EXPECT_FALSE(std::abs(call->top - 0.70f) < kEps && std::abs(call->left - 3.60f) < kEps)
                 << "\"" << stored << "\" drew " << call->text;
     }
     EXPECT_EQ(PdfW2gWagerTypeName(0), "Horse race track");

@@ -36,7 +36,7 @@ TEST_F(NecLayoutTest, CopyPageDrawsFaceValuesAndInstructions) {
     Pdf1099NecDrawCopy(page, StoreRecords::OfForm(FormId::F1099NEC), "2025", "111", 1, 0.5, 0.25);
     const auto* box1 = page.FindText("2234.56");
     ASSERT_NE(box1, nullptr);
-    EXPECT_NEAR(box1->top, 0.25f + 1.35f, kEps);
+    EXPECT_NEAR(box1->top, 0.25f + 1.37f, kEps);
     EXPECT_NEAR(box1->left, 0.5f + 3.90f, kEps);
     EXPECT_EQ(box1->font, PdfFont::Helvetica);
     EXPECT_EQ(box1->size, 8);
@@ -47,7 +47,7 @@ TEST_F(NecLayoutTest, CopyPageDrawsFaceValuesAndInstructions) {
     // The face stays in place: its title sits at the face top plus 0.52.
     const auto* title = page.FindText("Nonemployee");
     ASSERT_NE(title, nullptr);
-    EXPECT_NEAR(title->top, 0.20f + 0.52f, kEps);
+    EXPECT_NEAR(title->top, 0.22f + 0.52f, kEps);
     EXPECT_EQ(title->alignment, kAlignRight);
     const auto* heading = page.FindText("Instructions for Recipient");
     ASSERT_NE(heading, nullptr);
@@ -66,7 +66,7 @@ TEST_F(NecLayoutTest, CheckBoxesDrawAnXOnlyWhenSet) {
     for (const auto* text : first.Texts())
         if (text->text == "X") {
             ++marks;
-            EXPECT_NEAR(text->top, 1.62f, kEps); // box 2, not CORRECTED
+            EXPECT_NEAR(text->top, 1.64f, kEps); // box 2, not CORRECTED
             EXPECT_NEAR(text->left, 6.01f, kEps);
         }
     EXPECT_EQ(marks, 1);

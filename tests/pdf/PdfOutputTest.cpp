@@ -51,21 +51,21 @@ protected:
     static void ExpectCopyOfRecord(const PdfPages& pdf, int page, int n) {
         const std::string k = std::to_string(n);
         const double top = 0.23, left = 0.30;
-        ExpectWordAt(pdf, page, k + "234.56", top + 1.35, left + 3.90);     // box 1
-        ExpectWordAt(pdf, page, "XXX-XX-678" + k, top + 1.35, left + 2.00); // TIN
-        ExpectWordAt(pdf, page, "12-3456789", top + 1.35, left + 0.25);     // payer TIN
-        ExpectWordAt(pdf, page, "Recipient" + k, top + 1.83, left + 0.20);  // name
-        ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.85, left + 0.20);      // account
-        ExpectWordAt(pdf, page, k + "0.00", top + 2.35, left + 3.90);       // box 4
-        ExpectWordAt(pdf, page, "IL-77" + k, top + 2.71, left + 5.00);      // box 6
-        ExpectWordAt(pdf, page, "Acme", top + 0.50, left + 0.20);           // payer block
+        ExpectWordAt(pdf, page, k + "234.56", top + 1.37, left + 3.90);     // box 1
+        ExpectWordAt(pdf, page, "XXX-XX-678" + k, top + 1.37, left + 2.00); // TIN
+        ExpectWordAt(pdf, page, "12-3456789", top + 1.37, left + 0.25);     // payer TIN
+        ExpectWordAt(pdf, page, "Recipient" + k, top + 1.85, left + 0.20);  // name
+        ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.87, left + 0.20);      // account
+        ExpectWordAt(pdf, page, k + "0.00", top + 2.37, left + 3.90);       // box 4
+        ExpectWordAt(pdf, page, "IL-77" + k, top + 2.73, left + 5.00);      // box 6
+        ExpectWordAt(pdf, page, "Acme", top + 0.52, left + 0.20);           // payer block
         EXPECT_EQ(FindWord(pdf, page, "0.00"), nullptr) << "box 3 at zero is blank";
-        ExpectWordAt(pdf, page, "5.0" + k, top + 2.71, left + 3.80);        // box 5
-        ExpectWordAt(pdf, page, k + "111.11", top + 2.71, left + 6.40);     // box 7
-        ExpectWordAt(pdf, page, "2025", 0.20 + 1.06, 5.63);                 // tax year
+        ExpectWordAt(pdf, page, "5.0" + k, top + 2.73, left + 3.80);        // box 5
+        ExpectWordAt(pdf, page, k + "111.11", top + 2.73, left + 6.40);     // box 7
+        ExpectWordAt(pdf, page, "2025", 0.22 + 1.06, 5.63);                 // tax year
         const pdf_test::Word* title = FindWord(pdf, page, "Compensation");  // right-aligned title
         ASSERT_NE(title, nullptr);
-        EXPECT_NEAR(title->top, 0.20 + 0.72, kTolerance);
+        EXPECT_NEAR(title->top, 0.22 + 0.72, kTolerance);
         EXPECT_NEAR(title->right, 7.75, kTolerance);
         ExpectWordAt(pdf, page, "Instructions", 4.30, 0.35);
         const std::string text = pdf_test::PageText(pdf, page);
@@ -89,7 +89,7 @@ TEST_F(PdfOutputTest, NecCopyBSimplex) {
     for (int page = 0; page < 3; ++page)
         ExpectCopyOfRecord(pdf, page, page + 1);
     // Box 2 is checked only for the first record.
-    ExpectWordAt(pdf, 0, "X", 0.23 + 1.62, 0.30 + 6.01);
+    ExpectWordAt(pdf, 0, "X", 0.23 + 1.64, 0.30 + 6.01);
     EXPECT_EQ(FindWord(pdf, 1, "X"), nullptr);
 }
 

@@ -249,11 +249,14 @@ constexpr InstructionLine kInstructions[] = {
 };
 // clang-format on
 
+// On the PDF the CORRECTED mark stands a thirtieth lower, inside its square clear of the top rule.
+constexpr FillOverride kPdfOverrides[] = {{f::kCorrected, 0.08f, 2.92f}};
+
 const FormFace kFace1097Btc = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.50f, 12, 8, kInstructions},
-    {},
+    {0.0f, 0.0f, 0.0f, kPdfOverrides},
     {-0.26f, 0.00f, -0.15f, {}},
 };
 

@@ -228,7 +228,7 @@ const FormFace kFace1099C = {
     kFace,
     kFill,
     {"Instructions for Debtor", 0.05f, 0.40f, 12, 7, kInstructions},
-    {},
+    {0.0f, 0.02f, 0.0f, {}},
     {-0.18f, 0.00f, -0.18f, {}},
 };
 

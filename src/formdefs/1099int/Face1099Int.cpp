@@ -372,7 +372,7 @@ const FormFace kInt = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.40f, 10, 6, kInstructions},
-    {0.0f, 0.0f, 0.20f, {}},
+    {0.0f, 0.02f, 0.20f, {}},
     // The printed face, its values and its instructions stand 0.10 in further left: the face's
     // right column and the instructions' lines end a quarter inch clear of the page's edge.
     {-0.10f, 0.0f, 0.10f, {}, 0.0f, 0.0f},

@@ -223,9 +223,9 @@ const FormFace kNec = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.15f, 12, 8, kInstructions},
-    // The PDF's face and values sit 0.20 in further right than the paper's; from the same data
-    // top both put each value inside its box, clear of the bottom rule.
-    {0.20f, 0.10f, 0.20f, {}},
+    // The PDF's face and values sit 0.20 in further right and 0.02 in lower than the paper's;
+    // from the same data top both put each value inside its box, clear of the bottom rule.
+    {0.20f, 0.12f, 0.20f, {}},
     {0.0f, 0.10f, 0.0f, {}},
 };
 

@@ -7,8 +7,10 @@
 
 namespace {
 
+// The face (and its values) a fiftieth below the slot's top: the CORRECTED square's rule stays
+// a quarter inch inside the sheet.
 constexpr PdfCopyLayout kPdf{
-    .faceTop = 0.2f,
+    .faceTop = 0.22f,
     .instructionsTop = 4.25f,
 };
 

@@ -222,7 +222,7 @@ const FormFace kSa = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.45f, 11, 7, kInstructions},
-    {0.0f, 0.0f, 0.50f, {}},
+    {0.0f, 0.02f, 0.50f, {}},
     {-0.18f, 0.0f, 0.32f, {}},
 };
 

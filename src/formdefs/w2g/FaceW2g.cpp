@@ -293,7 +293,7 @@ const FormFace kW2g = {
     kFace,
     kFill,
     kWinnerInstructions,
-    {0.0f, 0.0f, 0.20f, {}},
+    {0.0f, 0.02f, 0.20f, {}},
     // The printed face and its values stand 0.05 in further left, the instructions 0.10 in:
     // the title column and the instructions' lines end a quarter inch clear of the page's edge.
     {-0.05f, 0.0f, 0.15f, kPaperOverrides, 0.0f, -0.05f},

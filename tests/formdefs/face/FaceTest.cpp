@@ -146,13 +146,13 @@ TEST(Face1099Nec, FillReadsTheRecordsItIsGiven) {
     DrawFill(pdf, Face1099Nec(), records, 1, "B", FillOptions{});
     const Call* box1 = pdf.Value("1234.56");
     ASSERT_NE(box1, nullptr);
-    EXPECT_NEAR(box1->top, 1.35f, 1e-4);
+    EXPECT_NEAR(box1->top, 1.37f, 1e-4);
     EXPECT_NEAR(box1->left, 3.90f, 1e-4);
     ASSERT_NE(pdf.Value("12-3456789"), nullptr);
     ASSERT_NE(pdf.Value("XXX-XX-4321"), nullptr);
     const Call* mark = pdf.Value("X"); // box 2 only: the void mark is Copy C's
     ASSERT_NE(mark, nullptr);
-    EXPECT_NEAR(mark->top, 1.62f, 1e-4);
+    EXPECT_NEAR(mark->top, 1.64f, 1e-4);
     EXPECT_NE(pdf.Value("Acme\r\nTools\r\n12 Main St\r\nSpringfield, IL  62701\r\n555-0100"),
               nullptr);
 
