@@ -13,8 +13,8 @@ constexpr FaceRect kLenderTin{1.24f, 0.52f, 1.57f, 2.22f};
 constexpr FaceRect kBorrowerTin{1.24f, 2.22f, 1.57f, 3.92f};
 // The borrower's name, street and city line each in a row of its own.
 constexpr FaceRect kBorrowerName{1.57f, 0.52f, 1.98f, 3.92f};
-constexpr FaceRect kBorrowerStreet{1.98f, 0.52f, 2.36f, 3.92f};
-constexpr FaceRect kBorrowerCity{2.36f, 0.52f, 2.74f, 3.92f};
+constexpr FaceRect kBorrowerStreet{1.98f, 0.52f, 2.40f, 3.92f};
+constexpr FaceRect kBorrowerCity{2.40f, 0.52f, 2.74f, 3.92f};
 constexpr FaceRect kAccount{2.74f, 0.52f, 3.09f, 3.92f};
 constexpr FaceRect kBox1{1.24f, 3.92f, 1.57f, 6.72f};
 constexpr FaceRect kBox2{2.74f, 3.92f, 3.09f, 6.72f};
@@ -42,7 +42,7 @@ constexpr FaceItem kFace[] = {
     InBlock(FaceBox(kBorrowerStreet)),
     InBlock(FaceText(2.00f, 0.57f, "Street address (including apt. no.)")),
     InBlock(FaceBox(kBorrowerCity)),
-    InBlock(FaceText(2.38f, 0.57f, "City or town, state or province, country, and ZIP or foreign postal code", 6)),
+    InBlock(FaceText(2.42f, 0.57f, "City or town, state or province, country, and ZIP or foreign postal code", 6)),
     FaceBox(kAccount),
     FaceText(2.76f, 0.57f, "Account number (see instructions)"),
     FaceShaded(0.22f, 3.92f, 1.24f, 5.32f),
@@ -113,8 +113,8 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::PayerTin, 1.38f, kL, {f::kPayerTin}}, kLenderTin),
     InBox({FillItem::RecipientTin, 1.38f, kL + 1.70f, {f::kRecipientTin}}, kBorrowerTin),
     InBox({FillItem::Value, 1.73f, kL, {f::kRecipientName}}, kBorrowerName),
-    InBox({FillItem::Value, 2.14f, kL, {f::kRecipientStreet}}, kBorrowerStreet),
-    InBox({FillItem::CityStateZip, 2.52f, kL, {f::kRecipientCity, f::kRecipientState,
+    InBox({FillItem::Value, 2.16f, kL, {f::kRecipientStreet}}, kBorrowerStreet),
+    InBox({FillItem::CityStateZip, 2.55f, kL, {f::kRecipientCity, f::kRecipientState,
                                             f::kRecipientZip}}, kBorrowerCity),
     InBox({FillItem::Value, 2.89f, kL, {f::kAccountNumber}}, kAccount),
     InBox({FillItem::Amount, 1.38f, kL + 3.60f, {f::kBox1}}, kBox1),
