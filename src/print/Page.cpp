@@ -168,6 +168,15 @@ double CPage::MeasureTextHeightInches(int size, const std::string& text) {
     return ToInches(rect.bottom - rect.top, kVertRes);
 }
 
+double CPage::TextAscentInches(int size, int flags) {
+    SaveState();
+    m_state.pointSize = size;
+    m_state.flags = flags;
+    const double ascent = m_printer.AscentInches(m_state);
+    RestoreState();
+    return ascent;
+}
+
 double CPage::MeasureTextWidthInches(int size, const std::string& text) {
     const PrintRect rect = MeasureTextRect(size, text);
     return ToInches(rect.right - rect.left, kHorzRes);

@@ -175,6 +175,8 @@ public:
     // The height in inches of a plain text at `size` points as Print lays it out, every line
     // of it; the page's state is left as it was.
     double MeasureTextHeightInches(int size, const std::string& text);
+    // How far below a text's top its baseline stands at that size and style, in inches.
+    double TextAscentInches(int size, int flags);
     // The width in inches of the text's widest line at `size` points (0: the current size).
     double MeasureTextWidthInches(int size, const std::string& text);
 

@@ -17,7 +17,21 @@ int Pen(float width) {
     return width <= 1 ? 1 : static_cast<int>(std::lround(width * 1.5f));
 }
 
+// The PDF page stands a face's text on a baseline 0.925 em below the text's top (the ascent and
+// descent of its standard sans-serif font); the paper page stands it the printing font's ascent
+// below. The face's texts rise by the difference, so both outputs set a caption on the same
+// baseline and its descenders stay as clear of the rule below as the PDF's do. (Values keep the
+// paper's own places, which the data offsets move.)
+constexpr double kPdfBaselineEm = 0.925;
+
 } // namespace
+
+double PaperFaceCanvas::Raise(int points, int flags) const {
+    // In whole rows of the page's grid, so a text lands on the grid as the rules do.
+    const double raise = m_page->TextAscentInches(points, flags) - kPdfBaselineEm * points / 72.0;
+    const double row = m_page->ToInches(1, kVertRes);
+    return row > 0 ? row * std::round(raise / row) : raise;
+}
 
 PaperFaceCanvas::PaperFaceCanvas(CPage* page, double top, double left)
     : m_page(page), m_top(top), m_left(left) {
@@ -27,7 +41,7 @@ PaperFaceCanvas::PaperFaceCanvas(CPage* page, double top, double left)
 void PaperFaceCanvas::Text(float top, float x, FaceFont font, float size, FaceAlign align,
                            const std::string& text) {
     const int flags = font == FaceFont::Bold ? text_flags::kBold : 0;
-    const double row = m_top + top;
+    const double row = m_top + top - Raise(Points(size), flags);
     const double at = m_left + x;
     if (align == FaceAlign::Left) {
         m_page->PrintPlainInches(row, at, flags, Points(size), text);

@@ -24,6 +24,8 @@ public:
     FaceMedia Media() const override { return FaceMedia::Paper; }
 
 private:
+    // How much higher than the paper's own placing a face text stands on the PDF's baseline.
+    double Raise(int points, int flags) const;
     CPage* m_page;
     double m_top;
     double m_left;

@@ -33,7 +33,55 @@ const std::vector<PaperModule>& Modules() {
     return modules;
 }
 
+// Most office printers leave about a quarter inch at each edge of the sheet unprinted; a face
+// keeps its ink a hundredth further in.
+constexpr double kUnprintedEdge = 0.26;
+constexpr double kSheetHeight = 11.0;
+
+// How far the ink of a copy's face on paper reaches above and below the face's top: its rules
+// with half their pens, its texts from their letters' tops to their descenders.
+struct InkReach {
+    double top = 0;
+    double bottom = 0;
+};
+
+InkReach FaceInkReach(const FormFace& face, const std::string& copy) {
+    InkReach reach{1e9, -1e9};
+    for (const FaceItem& item : face.items) {
+        if (item.media == FaceMedia::Pdf || !ShowsOnCopy(item.copies, copy))
+            continue;
+        double top = item.top, bottom = item.bottom;
+        const double halfPen = item.width * 1.5 / 72 / 2;
+        switch (item.kind) {
+        case FaceItem::Text:
+            top = item.top + 0.2 * item.size / 72;
+            bottom = item.top + 1.15 * item.size / 72;
+            break;
+        case FaceItem::CheckBox:
+            top = item.top - halfPen;
+            bottom = item.top + item.bottom + halfPen;
+            break;
+        default:
+            top = std::min(item.top, item.bottom) - halfPen;
+            bottom = std::max(item.top, item.bottom) + halfPen;
+            break;
+        }
+        reach.top = std::min(reach.top, top);
+        reach.bottom = std::max(reach.bottom, bottom);
+    }
+    return reach.top > reach.bottom ? InkReach{} : reach;
+}
+
 } // namespace
+
+double FaceTopInsidePrintable(const FormFace& face, const std::string& copy, double faceTop) {
+    const InkReach reach = FaceInkReach(face, copy);
+    if (faceTop + reach.bottom > kSheetHeight - kUnprintedEdge)
+        faceTop = kSheetHeight - kUnprintedEdge - reach.bottom;
+    if (faceTop + reach.top < kUnprintedEdge)
+        faceTop = kUnprintedEdge - reach.top;
+    return faceTop;
+}
 
 FormId PaperModule::form() const {
     return definition->info.id;
@@ -165,12 +213,14 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
             instructionsTop += t.duplexInstructionsShift;
         const std::string copy = CopyCode(duplex ? PrintCopy::B : run.copy);
         const int row = sequenced.Row();
-        const double faceTop = duplex ? t.duplexFaceTop : t.instructionsFaceTop;
+        const double stockTop = duplex ? t.duplexFaceTop : t.instructionsFaceTop;
+        const double faceTop = FaceTopInsidePrintable(face, copy, stockTop);
         PrintFormFace(face, page, faceTop, copy, run.taxYear);
         if (row != -1) {
             const int mask = duplex && t.duplexForcesMask ? 1 : run.maskTin;
-            PrintFormRecord(face, page, records, copy, mask, run.topOffset1, run.leftOffset, 8,
-                            row, t.dashPayerTin, faceTop);
+            PrintFormRecord(face, page, records, copy, mask,
+                            run.topOffset1 + (faceTop - stockTop), run.leftOffset, 8, row,
+                            t.dashPayerTin, faceTop);
         }
         PrintFormInstructions(face, page, instructionsTop, run.taxYear);
         return true;
@@ -181,12 +231,17 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
         t.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : t.slotFaceTops;
     for (int slot = 0; slot < sequenced.faces; ++slot) {
         const size_t s = static_cast<size_t>(slot);
-        PrintFormFace(face, page, faceTops[s], copy, run.taxYear);
+        // The face moves inside its slot, and its values with it.
+        // A top the face file gives is the user's own, for a printer that needs it.
+        const double faceTop = faceTops[s] == t.slotFaceTops[s]
+                                   ? FaceTopInsidePrintable(face, copy, faceTops[s])
+                                   : faceTops[s];
+        PrintFormFace(face, page, faceTop, copy, run.taxYear);
         const int row = sequenced.rows[s];
         if (row != -1)
             PrintFormRecord(face, page, records, copy, run.maskTin,
-                            tops[s] + t.slotFillShift[s], run.leftOffset, 8, row,
-                            t.dashPayerTin, faceTops[s]);
+                            tops[s] + t.slotFillShift[s] + (faceTop - faceTops[s]),
+                            run.leftOffset, 8, row, t.dashPayerTin, faceTop);
     }
     return true;
 }

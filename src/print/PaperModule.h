@@ -93,6 +93,9 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
 
 // A form's face on a printed page (its top `faceTop` below the page's top), the values of
 // record `row` from the data offsets, and the instructions from their top.
+// The top a face printed at `faceTop` takes: moved inside its slot as little as it must for its
+// ink to keep a quarter inch off the sheet's edges, where most office printers print nothing.
+double FaceTopInsidePrintable(const FormFace& face, const std::string& copy, double faceTop);
 void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std::string& copy,
                    const std::string& taxYear);
 void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& records,

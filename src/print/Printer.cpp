@@ -404,6 +404,12 @@ int FitCount(const QString& text, const QFontMetricsF& fm, double width) {
 
 CPrinter::~CPrinter() = default;
 
+double CPrinter::AscentInches(const PrintState& state) const {
+    QPainter* painter = state.dc ? state.dc->Painter() : nullptr;
+    const QFontMetricsF& fm = MetricsOn(PrintFontOf(state), painter ? painter->device() : nullptr);
+    return fm.ascent() / (state.dc ? state.dc->DpiY() : 72);
+}
+
 int CPrinter::MeasureText(PrintState& state, double spacing) {
     QPainter* painter = state.dc ? state.dc->Painter() : nullptr;
     if (!painter)

@@ -148,6 +148,8 @@ class CPrinter {
 public:
     virtual ~CPrinter();
     virtual int MeasureText(PrintState& state, double spacing);
+    // How far below a text's top its first baseline stands (the font's ascent), in inches.
+    double AscentInches(const PrintState& state) const;
     virtual int DrawText(PrintState& state, double spacing);
     virtual void DrawLine(PrintState& state, int penWidth);
     virtual void DrawRect(PrintState& state, int penWidth);

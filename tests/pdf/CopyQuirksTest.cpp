@@ -64,6 +64,7 @@ TEST_P(CopyFaceDrawing, EveryFaceItemOnceAndNoLineBreakInALine) {
     PdfDrawCopyPage(layout, page, TableRecords(rows, l::GetFormLayout(layout.form)->FieldCount()),
                     "2025", "1", 0, 0.30, 0.25);
     const float t = layout.faceTop;
+    const float x = face.pdf.faceLeft;
     for (const FaceItem& item : face.items) {
         if (!ShowsOnCopy(item.copies, "B") || item.media == FaceMedia::Paper)
             continue;
@@ -73,26 +74,26 @@ TEST_P(CopyFaceDrawing, EveryFaceItemOnceAndNoLineBreakInALine) {
             case FaceItem::Text:
                 count += c.kind == Kind::Text &&
                          c.text == FaceYearText(PdfText(item.text), "2025") &&
-                         Near(c.top, t + item.top) && Near(c.left, item.left);
+                         Near(c.top, t + item.top) && Near(c.left, x + item.left);
                 break;
             case FaceItem::Box:
             case FaceItem::CheckBox: {
                 const float bottom = item.kind == FaceItem::Box ? item.bottom : item.top + item.bottom;
                 const float right = item.kind == FaceItem::Box ? item.right : item.left + item.bottom;
                 count += c.kind == Kind::Box && Near(c.top, t + item.top) &&
-                         Near(c.left, item.left) && Near(c.bottom, t + bottom) &&
-                         Near(c.right, right);
+                         Near(c.left, x + item.left) && Near(c.bottom, t + bottom) &&
+                         Near(c.right, x + right);
                 break;
             }
             case FaceItem::Shaded:
                 count += c.kind == Kind::ShadedBox && Near(c.top, t + item.top) &&
-                         Near(c.left, item.left) && Near(c.bottom, t + item.bottom) &&
-                         Near(c.right, item.right);
+                         Near(c.left, x + item.left) && Near(c.bottom, t + item.bottom) &&
+                         Near(c.right, x + item.right);
                 break;
             case FaceItem::Line:
                 count += c.kind == Kind::Line && Near(c.top, t + item.top) &&
-                         Near(c.left, item.left) && Near(c.bottom, t + item.bottom) &&
-                         Near(c.right, item.right) && Near(c.lineWidth, item.width);
+                         Near(c.left, x + item.left) && Near(c.bottom, t + item.bottom) &&
+                         Near(c.right, x + item.right) && Near(c.lineWidth, item.width);
                 break;
             }
         }
@@ -174,10 +175,11 @@ std::vector<Quirk> Quirks() {
          {{g::kBox11Line1, "11.11"}, {g::kBox11Line2, "22.22"}, {g::kBox10aLine2, "WI"},
           {g::kBox10bLine2, "WI-7"}},
          [](const RecordingCanvas& p) {
-             EXPECT_TRUE(DrawnAt(p, "11.11", 2.60f, 5.05f));
-             EXPECT_TRUE(DrawnAt(p, "22.22", 2.84f, 5.05f));
-             EXPECT_TRUE(DrawnAt(p, "WI", 2.84f, 3.45f));
-             EXPECT_TRUE(DrawnAt(p, "WI-7", 2.84f, 3.95f));
+             // The face and its values stand 0.05 in right, off the sheet's unprinted edge.
+             EXPECT_TRUE(DrawnAt(p, "11.11", 2.60f, 5.10f));
+             EXPECT_TRUE(DrawnAt(p, "22.22", 2.84f, 5.10f));
+             EXPECT_TRUE(DrawnAt(p, "WI", 2.84f, 3.50f));
+             EXPECT_TRUE(DrawnAt(p, "WI-7", 2.84f, 4.00f));
          }},
         {"1099-G name kept on two lines", "G", "2025",
          {{l::f1099g::kRecipientName, "Ann Roe|Trustee"}},
@@ -340,8 +342,9 @@ TEST(CopyQuirks, ACopyOtherThanBDropsTheLegendWhereThePartSaysSo) {
     PdfDrawFormFace(Face1099G(), g, 0.21f, "C", "2025");
     bool closing = false;
     for (const RecordingCanvas::Call& c : g.Calls())
-        closing |= c.kind == Kind::Line && Near(c.top, 0.21f + 3.01f) && Near(c.left, 6.42f) &&
-                   Near(c.right, 7.52f);
+        closing |= c.kind == Kind::Line && Near(c.top, 0.21f + 3.01f) &&
+                   Near(c.left, Face1099G().pdf.faceLeft + 6.42f) &&
+                   Near(c.right, Face1099G().pdf.faceLeft + 7.52f);
     EXPECT_TRUE(closing);
 }
 

@@ -100,8 +100,9 @@ protected:
             const FaceRect& b = item.box;
             for (const std::string& line : lines)
                 EXPECT_TRUE(pdf_test::SitsInBox(pdf, page, line, faceTop + b.top + 0.01,
-                                                b.left + 0.01, faceTop + b.bottom - 0.01,
-                                                b.right - 0.01))
+                                                face.pdf.faceLeft + b.left + 0.01,
+                                                faceTop + b.bottom - 0.01,
+                                                face.pdf.faceLeft + b.right - 0.01))
                     << "page " << page << ", field " << item.fields[0];
         }
         const FaceInstructions& in = face.instructions;

@@ -326,9 +326,10 @@ TEST(FormQuirks, StockForms) {
     const RecordingCanvas dates = CopyPage(
         "3922", {{g::kBox1, "20240101"}, {g::kBox2, "20240630"}, {g::kBox7, "03/15/2025"},
                  {g::kVoid, "1"}});
-    ExpectAt(dates, "01/01/2024", 0.02f + 0.46f, 3.70f);
-    ExpectAt(dates, "06/30/2024", 0.02f + 0.97f, 3.70f);
-    ExpectAt(dates, "03/15/2025", 0.02f + 2.27f, 3.65f);
+    // The face and its values stand 0.01 in right of the stock's, off the unprinted edge.
+    ExpectAt(dates, "01/01/2024", 0.02f + 0.46f, 3.71f);
+    ExpectAt(dates, "06/30/2024", 0.02f + 0.97f, 3.71f);
+    ExpectAt(dates, "03/15/2025", 0.02f + 2.27f, 3.66f);
     EXPECT_EQ(dates.FindText("X"), nullptr);
 }
 

@@ -31,8 +31,8 @@ struct Point {
 // paints, in page points (origin at the bottom-left).
 class RuleCollector final : public QPDFObjectHandle::ParserCallbacks {
 public:
-    RuleCollector(Matrix ctm, QPDFObjectHandle resources, std::vector<PageRule>& out,
-                  double pageHeight, int depth)
+    RuleCollector(Matrix ctm, QPDFObjectHandle resources, PagePaint& out, double pageHeight,
+                  int depth)
         : m_ctm(ctm), m_resources(resources), m_out(out), m_pageHeight(pageHeight),
           m_depth(depth) {}
 
@@ -55,12 +55,15 @@ private:
 
     void Operator(const std::string& op) {
         if (op == "q") {
-            m_stack.push_back(m_ctm);
+            m_stack.push_back({m_ctm, m_lineWidth});
         } else if (op == "Q") {
             if (!m_stack.empty()) {
-                m_ctm = m_stack.back();
+                m_ctm = m_stack.back().first;
+                m_lineWidth = m_stack.back().second;
                 m_stack.pop_back();
             }
+        } else if (op == "w" && m_operands.size() == 1) {
+            m_lineWidth = Num(0);
         } else if (op == "cm" && m_operands.size() == 6) {
             m_ctm = Times({Num(0), Num(1), Num(2), Num(3), Num(4), Num(5)}, m_ctm);
         } else if (op == "m" && m_operands.size() == 2) {
@@ -70,6 +73,13 @@ private:
             const Point next = Map(Num(0), Num(1));
             m_segments.push_back({m_current, next});
             m_current = next;
+        } else if ((op == "c" && m_operands.size() == 6) ||
+                   ((op == "v" || op == "y") && m_operands.size() == 4)) {
+            // A curve bounds the mark by its control points; it is never a rule.
+            const size_t n = m_operands.size();
+            for (size_t i = 0; i + 1 < n; i += 2)
+                m_curvePoints.push_back(Map(Num(i), Num(i + 1)));
+            m_current = Map(Num(n - 2), Num(n - 1));
         } else if (op == "h") {
             m_segments.push_back({m_current, m_start});
             m_current = m_start;
@@ -83,22 +93,30 @@ private:
             m_rects.push_back({a, c});
             m_current = m_start = a;
         } else if (op == "S" || op == "s" || op == "B" || op == "B*" || op == "b" || op == "b*") {
+            // A stroke's width in page points: the line width through the matrix (the larger
+            // of its two scales, so a skewed matrix never thins it).
+            const double scale = std::max(std::hypot(m_ctm[0], m_ctm[1]),
+                                          std::hypot(m_ctm[2], m_ctm[3]));
+            const double width = std::max(m_lineWidth, 0.0) * scale;
             for (const auto& [p, q] : m_segments)
-                Keep(p, q);
+                Keep(p, q, width);
+            Mark(width / 2);
             m_segments.clear();
             m_rects.clear();
         } else if (op == "f" || op == "F" || op == "f*") {
+            Mark(0);
             // A filled bar a point or less thick is a rule; larger fills are shading.
             for (const auto& [p, q] : m_rects) {
                 const double w = std::abs(q.x - p.x), h = std::abs(q.y - p.y);
                 if (h <= 1.0 && w > h)
-                    Keep({p.x, (p.y + q.y) / 2}, {q.x, (p.y + q.y) / 2});
+                    Keep({p.x, (p.y + q.y) / 2}, {q.x, (p.y + q.y) / 2}, h);
                 else if (w <= 1.0 && h > w)
-                    Keep({(p.x + q.x) / 2, p.y}, {(p.x + q.x) / 2, q.y});
+                    Keep({(p.x + q.x) / 2, p.y}, {(p.x + q.x) / 2, q.y}, w);
             }
             m_segments.clear();
             m_rects.clear();
         } else if (op == "n") {
+            m_curvePoints.clear();
             m_segments.clear();
             m_rects.clear();
         } else if (op == "Do" && m_operands.size() == 1 && m_operands[0].isName()) {
@@ -114,7 +132,19 @@ private:
         if (!xobjects.isDictionary())
             return;
         QPDFObjectHandle form = xobjects.getKey(name);
-        if (!form.isStream() || form.getDict().getKey("/Subtype").getName() != "/Form")
+        if (!form.isStream())
+            return;
+        if (form.getDict().getKey("/Subtype").isName() &&
+            form.getDict().getKey("/Subtype").getName() == "/Image") {
+            const Point corners[4] = {Map(0, 0), Map(1, 0), Map(0, 1), Map(1, 1)};
+            m_segments.clear();
+            for (const Point& c : corners)
+                m_segments.push_back({c, c});
+            Mark(0);
+            m_segments.clear();
+            return;
+        }
+        if (form.getDict().getKey("/Subtype").getName() != "/Form")
             return;
         Matrix matrix{1, 0, 0, 1, 0, 0};
         QPDFObjectHandle m = form.getDict().getKey("/Matrix");
@@ -125,49 +155,78 @@ private:
         RuleCollector inner(Times(matrix, m_ctm),
                             resources.isDictionary() ? resources : m_resources, m_out,
                             m_pageHeight, m_depth + 1);
+        inner.m_lineWidth = m_lineWidth;
         form.parseAsContents(&inner);
     }
 
-    void Keep(Point p, Point q) {
+    void Keep(Point p, Point q, double width) {
         constexpr double kStraight = 0.5; // points
         auto inches = [&](double v) { return v / 72.0; };
         if (std::abs(p.y - q.y) <= kStraight && std::abs(p.x - q.x) > kStraight)
-            m_out.push_back({true, inches(m_pageHeight - (p.y + q.y) / 2),
-                             inches(std::min(p.x, q.x)), inches(std::max(p.x, q.x))});
+            m_out.rules.push_back({true, inches(m_pageHeight - (p.y + q.y) / 2),
+                                   inches(std::min(p.x, q.x)), inches(std::max(p.x, q.x)),
+                                   inches(width)});
         else if (std::abs(p.x - q.x) <= kStraight && std::abs(p.y - q.y) > kStraight)
-            m_out.push_back({false, inches((p.x + q.x) / 2),
-                             inches(m_pageHeight - std::max(p.y, q.y)),
-                             inches(m_pageHeight - std::min(p.y, q.y))});
+            m_out.rules.push_back({false, inches((p.x + q.x) / 2),
+                                   inches(m_pageHeight - std::max(p.y, q.y)),
+                                   inches(m_pageHeight - std::min(p.y, q.y)), inches(width)});
+    }
+
+    // The bounds of the path being painted, `grow` points more on every side.
+    void Mark(double grow) {
+        std::vector<Point> points = m_curvePoints;
+        m_curvePoints.clear();
+        for (const auto& [p, q] : m_segments) {
+            points.push_back(p);
+            points.push_back(q);
+        }
+        if (points.empty())
+            return;
+        double l = points[0].x, r = l, b = points[0].y, t = b;
+        for (const Point& e : points) {
+            l = std::min(l, e.x);
+            r = std::max(r, e.x);
+            b = std::min(b, e.y);
+            t = std::max(t, e.y);
+        }
+        m_out.marks.push_back({(l - grow) / 72.0, (m_pageHeight - t - grow) / 72.0,
+                               (r + grow) / 72.0, (m_pageHeight - b + grow) / 72.0});
     }
 
     Matrix m_ctm;
     QPDFObjectHandle m_resources;
-    std::vector<PageRule>& m_out;
+    PagePaint& m_out;
     double m_pageHeight;
     int m_depth;
-    std::vector<Matrix> m_stack;
+    double m_lineWidth = 1.0;
+    std::vector<std::pair<Matrix, double>> m_stack;
     std::vector<QPDFObjectHandle> m_operands;
     std::vector<std::pair<Point, Point>> m_segments;
     std::vector<std::pair<Point, Point>> m_rects;
+    std::vector<Point> m_curvePoints;
     Point m_current{0, 0};
     Point m_start{0, 0};
 };
 
 } // namespace
 
-std::vector<PageRule> ReadPageRules(const QString& path, int page) {
-    std::vector<PageRule> rules;
+PagePaint ReadPagePaint(const QString& path, int page) {
+    PagePaint paint;
     QPDF pdf;
     pdf.processFile(path.toLocal8Bit().constData());
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
     if (page < 0 || page >= static_cast<int>(pages.size()))
-        return rules;
+        return paint;
     QPDFPageObjectHelper& helper = pages[static_cast<size_t>(page)];
     const QPDFObjectHandle::Rectangle box = helper.getMediaBox().getArrayAsRectangle();
     RuleCollector collector({1, 0, 0, 1, -box.llx, -box.lly}, helper.getAttribute("/Resources", false),
-                            rules, box.ury - box.lly, 0);
+                            paint, box.ury - box.lly, 0);
     helper.parseContents(&collector);
-    return rules;
+    return paint;
+}
+
+std::vector<PageRule> ReadPageRules(const QString& path, int page) {
+    return ReadPagePaint(path, page).rules;
 }
 
 std::vector<RuleCrossing> WordsCrossed(const std::vector<testing_support::WordBox>& words,

@@ -17,7 +17,26 @@ struct PageRule {
     double at;
     double from;
     double to;
+    double width = 0; // the ink's thickness across the rule, in inches
 };
+
+// The bounds of a mark a page paints (a stroke with its width, a fill, an image), in inches from
+// the page's top-left.
+struct PageMark {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
+// The rules of a page and the bounds of everything else it paints but its text.
+struct PagePaint {
+    std::vector<PageRule> rules;
+    std::vector<PageMark> marks;
+};
+
+// The rules and the painted marks of a page (0-based), through the forms it calls.
+PagePaint ReadPagePaint(const QString& path, int page);
 
 // The horizontal and vertical rules of a page (0-based) as its content streams draw them,
 // through the forms they call; slanted strokes are left out.

@@ -87,11 +87,18 @@ int FacesOnAPage(const CopyRowDef& row) {
 // The data top of a face on the page, as the dispatcher sets it: the one-copy layouts fill from
 // the first top offset, the slots of the two- and three-up rows from theirs plus the layout's
 // shift.
-double FillTop(const PaperCopyLayout& layout, const CopyRowDef& row, const double (&tops)[3],
-               int slot) {
-    if (row.withInstructions >= 1 || row.duplex == 1)
-        return tops[0];
-    return tops[slot] + layout.slotFillShift[static_cast<size_t>(slot)];
+// The values move with their face where it moves inside its slot to keep its ink printable.
+double FillTop(const FormFace& face, const PaperCopyLayout& layout, const CopyRowDef& row,
+               const double (&tops)[3], int slot) {
+    const auto shift = [&](double faceTop, const std::string& copy) {
+        return FaceTopInsidePrintable(face, copy, faceTop) - faceTop;
+    };
+    if (row.withInstructions >= 1)
+        return tops[0] + shift(layout.instructionsFaceTop, row.code);
+    if (row.duplex == 1)
+        return tops[0] + shift(layout.duplexFaceTop, "B");
+    const size_t s = static_cast<size_t>(slot);
+    return tops[slot] + layout.slotFillShift[s] + shift(layout.slotFaceTops[s], row.code);
 }
 
 class DefaultOffsetsPaper : public ::testing::Test {
@@ -147,7 +154,7 @@ TEST_F(DefaultOffsetsPaper, EveryModulePutsEachValueInsideItsBoxInEveryCopyRow) 
                         Boxes(words), face, FaceMedia::Paper, copy, records, 0,
                         found[static_cast<size_t>(slot)] - anchor->below,
                         face.paper.faceLeft + kCentring,
-                        FillTop(*definition->paper, row, tops, slot),
+                        FillTop(face, *definition->paper, row, tops, slot),
                         offsets[0] + kCentring,
                         form + which + " " + row.text + " face " + std::to_string(slot + 1));
                 ++checked;

@@ -210,12 +210,20 @@ std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintCho
                                 int page, int records) {
     const PaperCopyLayout& layout = *definition.paper;
     const bool rowMasked = c.maskTin != 0;
-    if (c.withInstructions >= 1)
-        return {{page, layout.instructionsFaceTop, c.topOffset1, CopyCode(c.copy), rowMasked}};
+    // A face moves inside its slot, and its values with it, to keep its ink printable.
+    const auto inside = [&](double faceTop, const std::string& copy) {
+        return FaceTopInsidePrintable(definition.face(), copy, faceTop) - faceTop;
+    };
+    if (c.withInstructions >= 1) {
+        const double shift = inside(layout.instructionsFaceTop, CopyCode(c.copy));
+        return {{page, layout.instructionsFaceTop + shift, c.topOffset1 + shift, CopyCode(c.copy),
+                 rowMasked}};
+    }
     if (c.duplex == 1) {
         if (page % 2 == 0)
             return {};
-        return {{page / 2, layout.duplexFaceTop, c.topOffset1, "B",
+        const double shift = inside(layout.duplexFaceTop, "B");
+        return {{page / 2, layout.duplexFaceTop + shift, c.topOffset1 + shift, "B",
                  rowMasked || layout.duplexForcesMask}};
     }
     const std::array<double, 3> faceTops =
@@ -225,8 +233,11 @@ std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintCho
     std::vector<SlotOnPage> faces;
     for (int s = 0; s < perPage; ++s) {
         const int record = page * perPage + s;
-        faces.push_back({record < records ? record : -1, faceTops[s],
-                         tops[s] + layout.slotFillShift[s], CopyCode(c.copy), rowMasked});
+        const size_t k = static_cast<size_t>(s);
+        const double shift =
+            faceTops[k] == layout.slotFaceTops[k] ? inside(faceTops[k], CopyCode(c.copy)) : 0;
+        faces.push_back({record < records ? record : -1, faceTops[k] + shift,
+                         tops[s] + layout.slotFillShift[k] + shift, CopyCode(c.copy), rowMasked});
     }
     return faces;
 }

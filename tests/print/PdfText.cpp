@@ -73,9 +73,18 @@ std::string PdfPageText(const QString& path, int page) {
 
 ::testing::AssertionResult SitsInBox(const std::vector<PdfWord>& words, const std::string& text,
                                      double top, double left, double bottom, double right) {
+    // The reader's box of a printed word reaches up to its font's whole ascent, well above the
+    // letters: they stand from the baseline (a fifth of the box above its bottom) up to 0.87 of
+    // the way to the box's top (the capitals' 0.718 em of the font's 0.826). The box is cut to
+    // them, its descent cut alike so that the baseline stays a fifth of the box above its bottom.
+    constexpr double kDescentShare = 0.2;
+    constexpr double kLetterShare = 0.718 / 0.826;
     std::vector<testing_support::WordBox> boxes;
-    for (const PdfWord& w : words)
-        boxes.push_back({w.text, w.x, w.y, w.right, w.bottom});
+    for (const PdfWord& w : words) {
+        const double baseline = w.bottom - kDescentShare * (w.bottom - w.y);
+        const double letters = kLetterShare * (baseline - w.y);
+        boxes.push_back({w.text, w.x, baseline - letters, w.right, baseline + letters / 4});
+    }
     return testing_support::TextRunSitsInBox(boxes, text, top, left, bottom, right);
 }
 

@@ -153,21 +153,23 @@ constexpr FaceItem kFace[] = {
     FaceBold(6.37f, 6.20f, "Date", 8),
     Pdf(FaceLine(6.52f, 0.40f, 6.52f, 7.90f)),
     Paper(FaceLine(6.60f, 0.40f, 6.60f, 7.70f)),
-    // Footer
-    Pdf(FaceLine(10.15f, 0.40f, 10.15f, 8.05f)),
-    Pdf(FaceBold(10.22f, 0.40f, kNotice1, 8.5f)),
-    Pdf(FaceBold(10.34f, 0.40f, kNotice2, 8.5f)),
-    Pdf(FaceText(10.20f, 5.45f, kCatalog, 9.5f)),
-    Pdf(FaceText(10.22f, 7.04f, "Form", 7.5f)),
-    Pdf(FaceBold(10.20f, 7.32f, "1096", 9.5f)),
-    Pdf(FaceText(10.22f, 7.66f, "({year})", 7.5f)),
-    Paper(FaceLine(10.25f, 0.40f, 10.25f, 7.80f)),
-    Paper(FaceBold(10.32f, 0.40f, kNotice1, 8)),
-    Paper(FaceBold(10.44f, 0.40f, kNotice2, 8)),
-    Paper(FaceText(10.30f, 5.25f, kCatalog, 9)),
-    Paper(FaceText(10.33f, 6.75f, "Form", 8)),
-    Paper(FaceBold(10.30f, 7.06f, "1096", 9)),
-    Paper(FaceText(10.30f, 7.38f, "({year})", 9)),
+    // Footer, its ink a quarter inch clear of the sheet's bottom, where printers print nothing.
+    Pdf(FaceLine(10.05f, 0.40f, 10.05f, 8.05f)),
+    Pdf(FaceBold(10.12f, 0.40f, kNotice1, 8.5f)),
+    Pdf(FaceBold(10.24f, 0.40f, kNotice2, 8.5f)),
+    Pdf(FaceText(10.10f, 5.45f, kCatalog, 9.5f)),
+    Pdf(FaceText(10.12f, 7.04f, "Form", 7.5f)),
+    Pdf(FaceBold(10.10f, 7.32f, "1096", 9.5f)),
+    Pdf(FaceText(10.12f, 7.66f, "({year})", 7.5f)),
+    // The printed page's instructions run nearly to the footer: its notice, a size smaller, ends
+    // a quarter inch above the sheet's bottom.
+    Paper(FaceLine(10.16f, 0.40f, 10.16f, 7.80f)),
+    Paper(FaceBold(10.18f, 0.40f, kNotice1, 7)),
+    Paper(FaceBold(10.28f, 0.40f, kNotice2, 7)),
+    Paper(FaceText(10.18f, 5.25f, kCatalog, 8)),
+    Paper(FaceText(10.19f, 6.75f, "Form", 8)),
+    Paper(FaceBold(10.18f, 7.06f, "1096", 9)),
+    Paper(FaceText(10.18f, 7.38f, "({year})", 8)),
 };
 
 // Box 6: three rows of boxes, each with its form, the IRS's form code and a check square.

@@ -212,8 +212,9 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::Value, 3.20f, 0.20f, {f::kRecipientStreet}}, kRecipientStreet),
     InBox({FillItem::CityStateZip, 3.63f, 0.20f,
            {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}}, kRecipientCity),
-    InBox({FillItem::Value, 4.51f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
-    InBox({FillItem::Value, 4.51f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
+    // The account number stands clear of its caption's descenders.
+    InBox({FillItem::Value, 4.54f, 0.20f, {f::kAccountNumber}, "B12"}, kAccount),
+    InBox({FillItem::Value, 4.54f, 0.20f, {f::kAccountNumber}, "C"}, kAccountCopyC),
     InBox({FillItem::Check, 4.65f, 3.18f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),
     InBox({FillItem::Amount, 0.58f, 3.80f, {f::kBox1a}}, kBox1a),
     InBox({FillItem::Amount, 1.08f, 3.80f, {f::kBox1b}}, kBox1b),

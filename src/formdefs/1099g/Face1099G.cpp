@@ -274,8 +274,9 @@ const FormFace kFace1099G = {
     kFace,
     kFill,
     {"Instructions for Recipient", 0.05f, 0.25f, 11, 7, kInstructions},
-    // The PDF's instructions a little right, a quarter inch clear of the page's edge.
-    {0.0f, 0.0f, 0.0f, {}, 0.0f, 0.05f},
+    // The PDF's face and values right of the quarter inch the printers leave unprinted, the
+    // instructions a little further right.
+    {0.05f, 0.0f, 0.05f, {}, 0.0f, 0.05f},
 };
 
 } // namespace

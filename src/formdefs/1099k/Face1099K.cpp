@@ -14,6 +14,7 @@ using enum FaceAlign;
 
 constexpr const char* kDivider = "- - - - - - - - - - - - - - - - - - - - - -";
 
+// A box's "$", its foot clear of the box's bottom rule on both outputs.
 constexpr FaceItem Dollar(float top, float left) {
     return FaceText(top, left, "$", 10);
 }
@@ -75,12 +76,12 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(0.88f, 4.02f, "Gross amount of payment"),
     FaceText(0.98f, 4.02f, "card/third party network"),
     FaceText(1.08f, 4.02f, "transactions"),
-    Dollar(1.19f, 3.89f),
+    Dollar(1.14f, 3.89f),
     FaceBox(1.33f, 3.84f, 1.73f, 5.24f),
     FaceBold(1.35f, 3.87f, "1b"),
     FaceText(1.35f, 4.02f, "Card Not Present"),
     FaceText(1.45f, 4.02f, "transactions"),
-    Dollar(1.56f, 3.89f),
+    Dollar(1.50f, 3.89f),
     FaceBox(1.33f, 5.24f, 1.73f, 6.64f),
     FaceBold(1.35f, 5.27f, "2"),
     FaceText(1.35f, 5.42f, "Merchant category code"),
@@ -98,18 +99,18 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(1.85f, 5.42f, "withheld"),
     Dollar(1.94f, 5.29f),
     // Boxes 5a to 5l, a month each
-    FaceBox(2.13f, 3.84f, 2.45f, 5.24f), MonthNumber(2.13f, 3.84f, "5a", 7), Month(2.13f, 3.84f, "January"), Dollar(2.30f, 3.89f),
-    FaceBox(2.13f, 5.24f, 2.45f, 6.64f), MonthNumber(2.13f, 5.24f, "5b"), Month(2.13f, 5.24f, "February"), Dollar(2.30f, 5.29f),
-    FaceBox(2.45f, 3.84f, 2.77f, 5.24f), MonthNumber(2.45f, 3.84f, "5c"), Month(2.45f, 3.84f, "March"), Dollar(2.62f, 3.89f),
-    FaceBox(2.45f, 5.24f, 2.77f, 6.64f), MonthNumber(2.45f, 5.24f, "5d"), Month(2.45f, 5.24f, "April"), Dollar(2.62f, 5.29f),
-    FaceBox(2.77f, 3.84f, 3.09f, 5.24f), MonthNumber(2.77f, 3.84f, "5e"), Month(2.77f, 3.84f, "May"), Dollar(2.94f, 3.89f),
-    FaceBox(2.77f, 5.24f, 3.09f, 6.64f), MonthNumber(2.77f, 5.24f, "5f"), Month(2.77f, 5.24f, "June"), Dollar(2.94f, 5.29f),
-    FaceBox(3.09f, 3.84f, 3.42f, 5.24f), MonthNumber(3.09f, 3.84f, "5g"), Month(3.09f, 3.84f, "July"), Dollar(3.26f, 3.89f),
-    FaceBox(3.09f, 5.24f, 3.42f, 6.64f), MonthNumber(3.09f, 5.24f, "5h"), Month(3.09f, 5.24f, "August"), Dollar(3.26f, 5.29f),
-    FaceBox(3.42f, 3.84f, 3.74f, 5.24f), MonthNumber(3.42f, 3.84f, "5i"), Month(3.42f, 3.84f, "September"), Dollar(3.59f, 3.89f),
-    FaceBox(3.42f, 5.24f, 3.74f, 6.64f), MonthNumber(3.42f, 5.24f, "5j"), Month(3.42f, 5.24f, "October"), Dollar(3.59f, 5.29f),
-    FaceBox(3.74f, 3.84f, 4.06f, 5.24f), MonthNumber(3.74f, 3.84f, "5k"), Month(3.74f, 3.84f, "November"), Dollar(3.91f, 3.89f),
-    FaceBox(3.74f, 5.24f, 4.06f, 6.64f), MonthNumber(3.74f, 5.24f, "5l"), Month(3.74f, 5.24f, "December"), Dollar(3.91f, 5.29f),
+    FaceBox(2.13f, 3.84f, 2.45f, 5.24f), MonthNumber(2.13f, 3.84f, "5a", 7), Month(2.13f, 3.84f, "January"), Dollar(2.28f, 3.89f),
+    FaceBox(2.13f, 5.24f, 2.45f, 6.64f), MonthNumber(2.13f, 5.24f, "5b"), Month(2.13f, 5.24f, "February"), Dollar(2.28f, 5.29f),
+    FaceBox(2.45f, 3.84f, 2.77f, 5.24f), MonthNumber(2.45f, 3.84f, "5c"), Month(2.45f, 3.84f, "March"), Dollar(2.60f, 3.89f),
+    FaceBox(2.45f, 5.24f, 2.77f, 6.64f), MonthNumber(2.45f, 5.24f, "5d"), Month(2.45f, 5.24f, "April"), Dollar(2.60f, 5.29f),
+    FaceBox(2.77f, 3.84f, 3.09f, 5.24f), MonthNumber(2.77f, 3.84f, "5e"), Month(2.77f, 3.84f, "May"), Dollar(2.92f, 3.89f),
+    FaceBox(2.77f, 5.24f, 3.09f, 6.64f), MonthNumber(2.77f, 5.24f, "5f"), Month(2.77f, 5.24f, "June"), Dollar(2.92f, 5.29f),
+    FaceBox(3.09f, 3.84f, 3.42f, 5.24f), MonthNumber(3.09f, 3.84f, "5g"), Month(3.09f, 3.84f, "July"), Dollar(3.24f, 3.89f),
+    FaceBox(3.09f, 5.24f, 3.42f, 6.64f), MonthNumber(3.09f, 5.24f, "5h"), Month(3.09f, 5.24f, "August"), Dollar(3.24f, 5.29f),
+    FaceBox(3.42f, 3.84f, 3.74f, 5.24f), MonthNumber(3.42f, 3.84f, "5i"), Month(3.42f, 3.84f, "September"), Dollar(3.57f, 3.89f),
+    FaceBox(3.42f, 5.24f, 3.74f, 6.64f), MonthNumber(3.42f, 5.24f, "5j"), Month(3.42f, 5.24f, "October"), Dollar(3.57f, 5.29f),
+    FaceBox(3.74f, 3.84f, 4.06f, 5.24f), MonthNumber(3.74f, 3.84f, "5k"), Month(3.74f, 3.84f, "November"), Dollar(3.89f, 3.89f),
+    FaceBox(3.74f, 5.24f, 4.06f, 6.64f), MonthNumber(3.74f, 5.24f, "5l"), Month(3.74f, 5.24f, "December"), Dollar(3.89f, 5.29f),
     // State rows
     FaceBox(4.06f, 3.84f, 4.54f, 5.24f),
     FaceBold(4.08f, 3.87f, "6", 8),
@@ -210,7 +211,7 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Value, 3.72f, 0.20f, {f::kPseLine1}},
     {FillItem::Value, 3.87f, 0.20f, {f::kPseLine2}},
     {FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}},
-    {FillItem::PayerTin, 0.37f, 3.80f, {f::kPayerTin}},
+    {FillItem::PayerTin, 0.35f, 3.80f, {f::kPayerTin}}, // clear of the rule below it
     {FillItem::RecipientTin, 0.69f, 3.80f, {f::kRecipientTin}},
     PdfAmount(1.16f, 3.80f, f::kBox1a), PaperAmount(1.16f, 3.80f, f::kBox1a),
     PdfAmount(1.53f, 3.80f, f::kBox1b), PaperAmount(1.53f, 3.80f, f::kBox1b),

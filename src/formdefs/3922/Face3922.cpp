@@ -183,8 +183,9 @@ const FormFace k3922 = {
     kFace,
     kFill,
     {"Instructions for Employee", 0.05f, 0.25f, 11, 10, kInstructions},
-    // The PDF's instructions a little right, a quarter inch clear of the page's edge.
-    {0.0f, 0.0f, 0.0f, {}, 0.0f, 0.05f},
+    // The PDF's face and values right of the quarter inch the printers leave unprinted, the
+    // instructions a little further right.
+    {0.01f, 0.0f, 0.01f, {}, 0.0f, 0.05f},
     {0.0f, -0.04f, 0.0f, {}},
 };
 

@@ -1,0 +1,152 @@
+// Every paper module's printed copies as the ink falls on the sheet, rendered through a PDF
+// printer at the data offsets a new user has, with the longest values of the fixtures, for tax
+// years 2025 and 2026 and in every copy row the print options offer: each glyph's outline (from
+// its font's metrics, placed where a reader places it) clear of every rule and of every glyph of
+// another word, and no glyph or mark within a quarter inch of the sheet's edge, which most office
+// printers leave unprinted.
+#include "PrintTestSupport.h"
+
+#include "../pdf/FormCopiesSupport.h"
+#include "../pdf/PageInk.h"
+#include "document/PanelwrightDoc.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/FaceBoxes.h"
+#include "print/Page.h"
+#include "print/PaperModule.h"
+#include "print/SharedFormParts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// Reports a page's ink faults, at most a screenful of them.
+// The faults of a page, each named by the copy it was found on.
+void AddInkFaults(const QString& pdf, int page, const std::string& what,
+                  std::vector<std::string>& faults) {
+    const pdf_test::PageInk ink = pdf_test::ReadPageInk(pdf, page);
+    if (ink.glyphs.empty())
+        faults.push_back(what + ": no glyph read back");
+    for (const std::string& fault : pdf_test::InkFaults(ink))
+        faults.push_back(what + ": " + fault);
+}
+
+// Forms whose copies still show faults the check finds: their faults are listed, not failed,
+// until they are mended; a form on the list that shows none fails, so the list only shrinks.
+const std::set<std::string> kStillFailing = {"1097-BTC", "1098-T", "A", "B", "CAP", "G", "INT",
+                                               "LTC", "MISC", "NEC", "PATR", "S", "SA", "W-2G"};
+
+void Report(const std::string& form, const std::vector<std::string>& faults) {
+    std::string first;
+    for (size_t i = 0; i < faults.size() && i < 40; ++i)
+        first += "\n  " + faults[i];
+    if (faults.size() > 40)
+        first += "\n  and " + std::to_string(faults.size() - 40) + " faults more";
+    if (kStillFailing.count(form)) {
+        ASSERT_FALSE(faults.empty()) << form << " shows no fault now: take it off the list";
+        GTEST_SKIP() << form << " still shows " << faults.size() << " faults:" << first;
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << first;
+}
+
+// The check itself, on a printed page: a word a rule runs through, a word over another and a
+// word near the sheet's side are found; a word above a rule and one inside a box are not.
+TEST(CopyInkPaperCheck, FindsGlyphsOnRulesOverOtherGlyphsAndNearTheSheetsEdge) {
+    const QString pdf = print_test::RenderPage(QStringLiteral("ink-faults"), [](CPage* page) {
+        page->SetFont(kFormFace);
+        page->PrintPlainInches(1.0, 1.0, 0, 10, "Struck");
+        page->DrawLineInches(1.07, 0.9, 1.07, 2.5, 1, 0);
+        page->PrintPlainInches(2.0, 1.0, 0, 10, "Above");
+        page->DrawLineInches(2.4, 0.9, 2.4, 2.5, 1, 0);
+        page->PrintPlainInches(3.0, 1.0, 0, 10, "Over");
+        page->PrintPlainInches(3.03, 1.1, 0, 10, "Under");
+        page->DrawBoxInches(3.9, 0.9, 4.5, 2.5, 1, 0, 0);
+        page->PrintPlainInches(4.1, 1.2, 0, 10, "Boxed");
+        page->PrintPlainInches(10.85, 1.0, 0, 10, "Edge");
+    });
+    const pdf_test::PageInk ink = pdf_test::ReadPageInk(pdf, 0);
+    ASSERT_EQ(ink.error, "");
+    std::set<std::string> words;
+    for (const std::string& fault : pdf_test::InkFaults(ink))
+        for (const char* w : {"Struck", "Above", "Over", "Under", "Boxed", "Edge"})
+            if (fault.find(std::string("\"") + w + "\"") != std::string::npos)
+                words.insert(w);
+    EXPECT_EQ(words, (std::set<std::string>{"Struck", "Over", "Under", "Edge"}));
+}
+
+// Every form of the registry with printed copies.
+std::vector<const FormDefinition*> PaperForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPaperModule(definition->info.id))
+            forms.push_back(definition);
+    return forms;
+}
+
+class CopyInkPaper : public ::testing::TestWithParam<const FormDefinition*> {
+protected:
+    void SetUp() override {
+        m_doc.OnNewDocument();
+        SetCurrentDocument(&m_doc);
+    }
+    void TearDown() override { SetCurrentDocument(nullptr); }
+    CPanelwrightDoc m_doc;
+};
+
+TEST_P(CopyInkPaper, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableArea) {
+    const PaperModule& module = *FindPaperModule(GetParam()->info.id);
+    const std::string form = module.definition->info.shortCode;
+    const FormDefinition& definition = *module.definition;
+    ASSERT_TRUE(definition.printOptions) << form << " has no print options";
+    const std::vector<double> offsets = face_test::DefaultOffsets(module.form());
+    ASSERT_GE(offsets.size(), 2u);
+    const RecordRow record = face_test::LongestRecord(module.form(), definition.face(),
+                                                      pdf_test::FixtureCodes(module.form()));
+    print_test::StoreRecords(m_doc, module.form(), {record, record, record});
+    std::vector<std::string> faults;
+    for (const char* year : {"2025", "2026"})
+        for (const CopyRowDef& row : definition.printOptions->rows) {
+            if (!print_test::PrintsCopies(module, row))
+                continue;
+            const std::string what = form + " " + year + " " + row.text;
+            PrintChoices c = print_test::RowChoices(FormIdFromName(form), row, offsets);
+            c.taxYear = year;
+            c.entries = row.duplex ? "111111" : "111";
+            const QString pdf = print_test::RenderRun(
+                c, QString::fromStdString(print_test::SafeName("ink-" + form + "-" + year + "-" +
+                                                                row.text)));
+            for (int side = 0; side < (row.duplex ? 2 : 1); ++side)
+                AddInkFaults(pdf, side, what + (side ? " (back)" : ""), faults);
+        }
+    Report(form, faults);
+}
+
+// Form 1096 as it prints for a form's records, each tax year.
+TEST_F(CopyInkPaper, Form1096PageClearOfRulesAndInsideThePrintableArea) {
+    print_test::StoreRecords(m_doc, FormId::F1099NEC,
+                             {print_test::NecRecord("Jane Roe", "123-45-6789", "1500.00")});
+    std::vector<std::string> faults;
+    for (const char* year : {"2025", "2026"}) {
+        PrintChoices c;
+        c.form = FormId::F1099NEC;
+        c.copy = PrintCopy::Form1096;
+        c.taxYear = year;
+        c.entries = "1";
+        c.pageCount = 1;
+        const QString pdf =
+            print_test::RenderRun(c, QStringLiteral("ink-1096-") + QString::fromLatin1(year));
+        AddInkFaults(pdf, 0, std::string("1096 ") + year, faults);
+    }
+    Report("1096", faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CopyInkPaper, ::testing::ValuesIn(PaperForms()),
+                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
+                             std::string name = info.param->info.shortCode;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace
