@@ -138,7 +138,7 @@ TEST_P(CopyInk, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableArea) {
 // Forms whose values still step below 6 points in the boxes too small for the longest value;
 // listed, not failed, until the boxes hold them; the list only shrinks.
 const std::set<std::string> kValuesBelowSixPoints = {"1097-BTC", "1098-C", "1098-T", "3921", "3922",
-                                                      "C", "G", "K", "SA"};
+                                                      "C", "G", "K"};
 
 TEST_P(CopyInk, EveryValueAtSixPointsOrMore) {
     const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
