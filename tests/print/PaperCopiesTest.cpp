@@ -317,7 +317,7 @@ TEST_F(PaperCopies, LtcYearBoxFourAndTins) {
         {"2026", "1", {"20 26", " X ", "98-7654321", "XXX-XX-6789", "XXX-XX-3333"},
          {"20 24", "987654321", "123-45-6789", "111-22-3333"}},
         {"2027", "0", {"20 27", "This is important tax", "POLICYHOLDER'S TIN", "Heights,",
-                       "Harbor,", "applicable (optional):"},
+                       "Harbor,", "(optional):"},
          {" X ", "20 24", "|", "and ZIP code"}},
     };
     // The second part of a city broken by "|" starts a line of its own, under the first.

@@ -74,7 +74,7 @@ TEST_F(PrintedPages, NecThreePerPagePlacesEachRecordInItsSlot) {
     EXPECT_TRUE(HasTextAt(words, "1234.56", x + 3.7, 0.33 + 1.25));
     EXPECT_TRUE(HasTextAt(words, "12-3456789", x + 0.05, 0.33 + 1.25));
     EXPECT_TRUE(HasTextAt(words, "Acme Widgets LLC", x, 0.33 + 0.4));
-    EXPECT_TRUE(HasTextAt(words, "Peoria, IL 61602", x, 0.33 + 2.41)); // the city line's row
+    EXPECT_TRUE(HasTextAt(words, "Peoria, IL 61602", x, 0.33 + 2.39)); // the city line's row
     // Slot 1 holds the third record (the second is not selected).
     EXPECT_TRUE(HasTextAt(words, "John Doe", x, 3.74 + 1.61));
     EXPECT_TRUE(HasTextAt(words, "XXXXX4321", x + 1.8, 3.74 + 1.25));

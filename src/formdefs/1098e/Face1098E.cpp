@@ -63,9 +63,13 @@ constexpr FaceItem kFace[] = {
     FaceBox(kBox2),
     // Three caption lines a tenth apart, the last one's descenders clear of the form's bottom rule.
     FaceBold(2.755f, 3.97f, "2"),
-    FaceText(2.755f, 4.12f, "Check if box 1 does not include loan origination fees"),
-    FaceText(2.855f, 4.12f, "and/or capitalized interest, and the loan was made"),
-    FaceText(2.955f, 4.12f, "before September 1, 2004   .    .    .    .   ."),
+    // Copy B says what a checked box means; the lender's copy asks for the check.
+    OnCopies(FaceText(2.755f, 4.12f, "If checked, box 1 does not include loan origination"), "B"),
+    OnCopies(FaceText(2.855f, 4.12f, "fees and/or capitalized interest for loans made before"), "B"),
+    OnCopies(FaceText(2.955f, 4.12f, "September 1, 2004   .    .    .    .   ."), "B"),
+    OnCopies(FaceText(2.755f, 4.12f, "Check if box 1 does not include loan origination fees"), "C"),
+    OnCopies(FaceText(2.855f, 4.12f, "and/or capitalized interest, and the loan was made"), "C"),
+    OnCopies(FaceText(2.955f, 4.12f, "before September 1, 2004   .    .    .    .   ."), "C"),
     FaceCheckBox(2.93f, 6.42f, 0.15f),
     FaceLine(3.09f, 6.72f, 3.09f, 7.82f),
     FaceText(3.14f, 0.49f, "Form", 8),
