@@ -66,7 +66,7 @@ constexpr FaceItem kFaceItems[] = {
     Caption(0.89f, 3.82f, "Per-unit retain allocations"), Dollar(0.89f, 3.82f),
     FaceBox(1.23f, 3.82f, 1.56f, 5.22f), FaceBox(1.23f, 3.82f, 1.56f, 5.22f, 2),
     Number(1.23f, 3.82f, "4", false), Caption(1.23f, 3.82f, "Federal income tax withheld"),
-    Dollar(1.23f, 3.82f),
+    Dollar(1.23f, 3.82f, 0.15f), // its foot clear of the heavy outline
     FaceBox(1.23f, 5.22f, 1.56f, 6.62f), Number(1.23f, 5.22f, "5", false),
     Caption(1.23f, 5.22f, "Redeemed nonqualified notices", 6), Dollar(1.23f, 5.22f),
     FaceBox(1.56f, 3.82f, 2.06f, 5.22f), Number(1.56f, 3.82f, "6", true),

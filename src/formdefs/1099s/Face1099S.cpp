@@ -206,7 +206,9 @@ const FormFace kS = {
     kFill,
     {"Instructions for Transferor", 0.05f, 0.55f, 11, 8, kInstructions},
     {0.0f, 0.0f, 0.20f, {}},
-    {0.0f, 0.0f, 0.20f, {}},
+    // The printed lines a point smaller (the paper sets whole points): on the page's grid of rows some stand a hundredth
+    // closer than 0.11 in, where 8-point descenders meet the next line's capitals.
+    {0.0f, 0.0f, 0.20f, {}, 0.0f, 0.0f, 7.0f},
 };
 
 } // namespace
