@@ -12,8 +12,8 @@ constexpr FaceRect kLender{0.22f, 0.52f, 1.24f, 3.92f};
 constexpr FaceRect kLenderTin{1.24f, 0.52f, 1.57f, 2.22f};
 constexpr FaceRect kBorrowerTin{1.24f, 2.22f, 1.57f, 3.92f};
 // The borrower's name, street and city line each in a row of its own.
-constexpr FaceRect kBorrowerName{1.57f, 0.52f, 1.98f, 3.92f};
-constexpr FaceRect kBorrowerStreet{1.98f, 0.52f, 2.40f, 3.92f};
+constexpr FaceRect kBorrowerName{1.57f, 0.52f, 2.05f, 3.92f};
+constexpr FaceRect kBorrowerStreet{2.05f, 0.52f, 2.40f, 3.92f};
 constexpr FaceRect kBorrowerCity{2.40f, 0.52f, 2.74f, 3.92f};
 constexpr FaceRect kAccount{2.74f, 0.52f, 3.09f, 3.92f};
 constexpr FaceRect kBox1{1.24f, 3.92f, 1.57f, 6.72f};
@@ -40,7 +40,7 @@ constexpr FaceItem kFace[] = {
     InBlock(FaceBox(kBorrowerName)),
     InBlock(FaceText(1.59f, 0.57f, "BORROWER'S name")),
     InBlock(FaceBox(kBorrowerStreet)),
-    InBlock(FaceText(2.00f, 0.57f, "Street address (including apt. no.)")),
+    InBlock(FaceText(2.07f, 0.57f, "Street address (including apt. no.)")),
     InBlock(FaceBox(kBorrowerCity)),
     InBlock(FaceText(2.42f, 0.57f, "City or town, state or province, country, and ZIP or foreign postal code", 6)),
     FaceBox(kAccount),
@@ -118,7 +118,7 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::PayerTin, 1.38f, kL, {f::kPayerTin}}, kLenderTin),
     InBox({FillItem::RecipientTin, 1.38f, kL + 1.70f, {f::kRecipientTin}}, kBorrowerTin),
     InBox({FillItem::Value, 1.73f, kL, {f::kRecipientName}}, kBorrowerName),
-    InBox({FillItem::Value, 2.16f, kL, {f::kRecipientStreet}}, kBorrowerStreet),
+    InBox({FillItem::Value, 2.21f, kL, {f::kRecipientStreet}}, kBorrowerStreet),
     InBox({FillItem::CityStateZip, 2.55f, kL, {f::kRecipientCity, f::kRecipientState,
                                             f::kRecipientZip}}, kBorrowerCity),
     InBox({FillItem::Value, 2.89f, kL, {f::kAccountNumber}}, kAccount),
