@@ -99,6 +99,39 @@ TEST_F(CopyFaces, CaptionsSayTheIrsWordsInsideTheirBoxes) {
         {"MISC", "Street address (including apt. no.)", {2.84f, 0.43f, 3.28f, 3.81f}},
         {"MISC", "City or town, state or province, country, and ZIP or foreign postal code",
          {3.28f, 0.43f, 3.71f, 3.81f}},
+        // 1099-NEC (Rev. April 2025), 1099-R and 1098-E (2025) and 1099-SA (Rev. November
+        // 2019): the recipient's or borrower's name, street and city line in rows of their own.
+        {"NEC", "RECIPIENT'S name", {1.55f, 0.26f, 2.00f, 3.64f}},
+        {"NEC", "Street address (including apt. no.)", {2.00f, 0.26f, 2.355f, 3.64f}},
+        {"NEC", "City or town, state or province, country, and ZIP or foreign postal code",
+         {2.355f, 0.26f, 2.71f, 3.64f}},
+        {"R", "RECIPIENT'S name", {2.24f, 0.43f, 2.79f, 3.81f}},
+        {"R", "Street address (including apt. no.)", {2.79f, 0.43f, 3.27f, 3.81f}},
+        {"R", "City or town, state or province, country, and ZIP or foreign postal code",
+         {3.27f, 0.43f, 3.75f, 3.81f}},
+        {"1098-E", "BORROWER'S name", {1.57f, 0.53f, 2.05f, 3.91f}},
+        {"1098-E", "Street address (including apt. no.)", {2.05f, 0.53f, 2.40f, 3.91f}},
+        {"1098-E", "City or town, state or province, country, and ZIP or foreign postal code",
+         {2.40f, 0.53f, 2.74f, 3.91f}},
+        {"SA", "RECIPIENT'S name", {1.50f, 0.41f, 1.90f, 3.79f}},
+        {"SA", "Street address (including apt. no.)", {1.90f, 0.41f, 2.27f, 3.79f}},
+        {"SA", "City or town, state or province, country, and ZIP or foreign postal code",
+         {2.27f, 0.41f, 2.63f, 3.79f}},
+        // Copy B's own words: 1099-B (2025) says what a checked box means, 1099-G (Rev. March
+        // 2024) likewise in box 8 and 1098-E (2025) in box 2; 1098 (Rev. April 2025) box 8.
+        {"B", "If checked, proceeds from:", {2.22f, 5.16f, 2.72f, 6.54f}},
+        {"B", "If checked, noncovered", {2.72f, 5.16f, 3.05f, 6.54f}},
+        {"B", "If checked, loss is not allowed", {3.05f, 5.16f, 3.56f, 6.54f}},
+        {"B", "If checked, basis reported", {4.56f, 3.76f, 4.90f, 5.14f}},
+        {"B", "Unrealized profit or (loss) on", {4.06f, 3.76f, 4.56f, 5.14f}},
+        {"B", "Applicable checkbox on Form 8949", {0.22f, 3.76f, 0.89f, 5.55f}},
+        {"G", "If checked, box 2 is", {1.86f, 5.03f, 2.18f, 6.41f}},
+        {"1098-E", "If checked, box 1 does not include loan origination",
+         {2.74f, 3.93f, 3.09f, 6.71f}},
+        {"1098-E", "fees and/or capitalized interest for loans made before",
+         {2.74f, 3.93f, 3.09f, 6.71f}},
+        {"1098", "Address or description of property securing mortgage",
+         {3.22f, 3.86f, 3.73f, 6.59f}},
         // 1099-NEC's legend clear of box 4's heavy right rule (6.25 in, 2 points).
         {"NEC", "and the IRS determines that it", {2.21f, 6.29f, 2.60f, 7.56f}},
         {"NEC", "a negligence penalty or other", {1.95f, 6.29f, 2.40f, 7.56f}},
@@ -112,10 +145,17 @@ TEST_F(CopyFaces, CaptionsSayTheIrsWordsInsideTheirBoxes) {
     for (const char* older : {"federal identification number", "telephone number",
                               "WINNER'S name, street", "First I.D."})
         EXPECT_EQ(w2g.find(older), std::string::npos) << older;
-    for (const char* form : {"DIV", "INT", "MISC"})
+    for (const char* form : {"DIV", "INT", "MISC", "NEC", "R", "SA"})
         EXPECT_EQ(pdf_test::PageText(Make(form, {}), 0).find("RECIPIENT'S name, street"),
                   std::string::npos)
             << form;
+    const std::string e = pdf_test::PageText(Make("1098-E", {}), 0);
+    for (const char* older : {"BORROWER'S name, street", "Check if box 1"})
+        EXPECT_EQ(e.find(older), std::string::npos) << older;
+    const std::string b = pdf_test::PageText(Make("B", {}), 0);
+    for (const char* older : {"Check if", "check box", "profit (or loss)", "(Example 100"})
+        EXPECT_EQ(b.find(older), std::string::npos) << older;
+    EXPECT_EQ(pdf_test::PageText(Make("G", {}), 0).find("Check if box 2"), std::string::npos);
     const std::string text = pdf_test::PageText(Make("K", {}), 0);
     EXPECT_NE(text.find("Number of payment transactions"), std::string::npos);
     EXPECT_EQ(text.find("purchase"), std::string::npos);

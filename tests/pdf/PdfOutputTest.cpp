@@ -54,7 +54,7 @@ protected:
         ExpectWordAt(pdf, page, k + "234.56", top + 1.37, left + 3.90);     // box 1
         ExpectWordAt(pdf, page, "XXX-XX-678" + k, top + 1.37, left + 2.00); // TIN
         ExpectWordAt(pdf, page, "12-3456789", top + 1.37, left + 0.25);     // payer TIN
-        ExpectWordAt(pdf, page, "Recipient" + k, top + 1.85, left + 0.20);  // name
+        ExpectWordAt(pdf, page, "Recipient" + k, top + 1.75, left + 0.20);  // name, in its row
         ExpectWordAt(pdf, page, "ACCT-" + k, top + 2.87, left + 0.20);      // account
         ExpectWordAt(pdf, page, k + "0.00", top + 2.37, left + 3.90);       // box 4
         ExpectWordAt(pdf, page, "IL-77" + k, top + 2.73, left + 5.00);      // box 6

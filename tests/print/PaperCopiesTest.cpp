@@ -302,7 +302,8 @@ TEST_F(PaperCopies, TaxYearTextsAndTheWager) {
 
 // 1099-LTC: the chosen year on the face and in Copy C's legend, the box 4 mark, the payer's
 // TIN in full while the policyholder's and the insured's are masked, no "|" in the city lines
-// (a "|" starts a new line there, as everywhere).
+// (a "|" starts a new line there, as everywhere); the captions of Rev. October 2019: the
+// insured's city line names the foreign postal code, box 5 asks for its check.
 TEST_F(PaperCopies, LtcYearBoxFourAndTins) {
     namespace f = layout::f1099ltc;
     const FormDefinition& ltc = *FindFormDefinition("LTC");
@@ -316,8 +317,8 @@ TEST_F(PaperCopies, LtcYearBoxFourAndTins) {
         {"2026", "1", {"20 26", " X ", "98-7654321", "XXX-XX-6789", "XXX-XX-3333"},
          {"20 24", "987654321", "123-45-6789", "111-22-3333"}},
         {"2027", "0", {"20 27", "This is important tax", "POLICYHOLDER'S TIN", "Heights,",
-                       "Harbor,"},
-         {" X ", "20 24", "|"}},
+                       "Harbor,", "(optional):"},
+         {" X ", "20 24", "|", "and ZIP code"}},
     };
     // The second part of a city broken by "|" starts a line of its own, under the first.
     auto brokenInTwo = [](const std::vector<print_test::PdfWord>& words, const std::string& first,

@@ -69,14 +69,14 @@ TEST_F(PrintedPages, NecThreePerPagePlacesEachRecordInItsSlot) {
     const auto words = ReadPdfWords(pdf, 0);
     const double x = 0.30 + kCentring;
     // Slot 0: data top 0.23 + 0.1.
-    EXPECT_TRUE(HasTextAt(words, "Jane Roe", x, 0.33 + 1.73));
+    EXPECT_TRUE(HasTextAt(words, "Jane Roe", x, 0.33 + 1.61)); // the name's row
     EXPECT_TRUE(HasTextAt(words, "XXX-XX-6789", x + 1.8, 0.33 + 1.25));
     EXPECT_TRUE(HasTextAt(words, "1234.56", x + 3.7, 0.33 + 1.25));
     EXPECT_TRUE(HasTextAt(words, "12-3456789", x + 0.05, 0.33 + 1.25));
     EXPECT_TRUE(HasTextAt(words, "Acme Widgets LLC", x, 0.33 + 0.4));
-    EXPECT_TRUE(HasTextAt(words, "Peoria, IL 61602", x, 0.33 + 1.73 + 0.27, 0.15));
+    EXPECT_TRUE(HasTextAt(words, "Peoria, IL 61602", x, 0.33 + 2.39)); // the city line's row
     // Slot 1 holds the third record (the second is not selected).
-    EXPECT_TRUE(HasTextAt(words, "John Doe", x, 3.74 + 1.73));
+    EXPECT_TRUE(HasTextAt(words, "John Doe", x, 3.74 + 1.61));
     EXPECT_TRUE(HasTextAt(words, "XXXXX4321", x + 1.8, 3.74 + 1.25));
     const std::string text = print_test::PdfPageText(pdf, 0);
     EXPECT_EQ(text.find("Skipped"), std::string::npos);
@@ -109,7 +109,7 @@ TEST_F(PrintedPages, NecOnePerPageWithInstructionsAndMaskingOff) {
     const QString pdf = RenderRun(c, QStringLiteral("1099-NEC-one-per-page"));
     ASSERT_EQ(PdfPageCount(pdf), 2);
     const auto second = ReadPdfWords(pdf, 1);
-    EXPECT_TRUE(HasTextAt(second, "John Doe", 0.30 + kCentring, 0.33 + 1.73));
+    EXPECT_TRUE(HasTextAt(second, "John Doe", 0.30 + kCentring, 0.33 + 1.61));
     EXPECT_TRUE(HasTextAt(second, "987654321", 0.30 + kCentring + 1.8, 0.33 + 1.25));
     EXPECT_TRUE(HasTextAt(second, "Instructions for Recipient", 0.15 + kCentring, 4.25 + 0.05));
 }

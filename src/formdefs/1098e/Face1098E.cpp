@@ -11,7 +11,10 @@ using enum FaceAlign;
 constexpr FaceRect kLender{0.22f, 0.52f, 1.24f, 3.92f};
 constexpr FaceRect kLenderTin{1.24f, 0.52f, 1.57f, 2.22f};
 constexpr FaceRect kBorrowerTin{1.24f, 2.22f, 1.57f, 3.92f};
-constexpr FaceRect kBorrower{1.57f, 0.52f, 2.74f, 3.92f}; // closed by its neighbours
+// The borrower's name, street and city line each in a row of its own.
+constexpr FaceRect kBorrowerName{1.57f, 0.52f, 2.05f, 3.92f};
+constexpr FaceRect kBorrowerStreet{2.05f, 0.52f, 2.40f, 3.92f};
+constexpr FaceRect kBorrowerCity{2.40f, 0.52f, 2.74f, 3.92f};
 constexpr FaceRect kAccount{2.74f, 0.52f, 3.09f, 3.92f};
 constexpr FaceRect kBox1{1.24f, 3.92f, 1.57f, 6.72f};
 constexpr FaceRect kBox2{2.74f, 3.92f, 3.09f, 6.72f};
@@ -34,9 +37,12 @@ constexpr FaceItem kFace[] = {
     InBlock(FaceText(1.26f, 0.57f, "RECIPIENT'S TIN")),
     InBlock(FaceBox(kBorrowerTin)),
     InBlock(FaceText(1.26f, 2.27f, "BORROWER'S TIN")),
-    InBlock(FaceText(1.59f, 0.57f, "BORROWER'S name, street address, city or town, state or province,")),
-    InBlock(FaceText(1.69f, 0.57f, "country, ZIP or foreign postal code")),
-    InBlock(FaceLine(1.57f, 0.52f, 2.74f, 0.52f)),
+    InBlock(FaceBox(kBorrowerName)),
+    InBlock(FaceText(1.59f, 0.57f, "BORROWER'S name")),
+    InBlock(FaceBox(kBorrowerStreet)),
+    InBlock(FaceText(2.07f, 0.57f, "Street address (including apt. no.)")),
+    InBlock(FaceBox(kBorrowerCity)),
+    InBlock(FaceText(2.42f, 0.57f, "City or town, state or province, country, and ZIP or foreign postal code", 6)),
     FaceBox(kAccount),
     FaceText(2.76f, 0.57f, "Account number (see instructions)"),
     FaceShaded(0.22f, 3.92f, 1.24f, 5.32f),
@@ -57,9 +63,13 @@ constexpr FaceItem kFace[] = {
     FaceBox(kBox2),
     // Three caption lines a tenth apart, the last one's descenders clear of the form's bottom rule.
     FaceBold(2.755f, 3.97f, "2"),
-    FaceText(2.755f, 4.12f, "Check if box 1 does not include loan origination fees"),
-    FaceText(2.855f, 4.12f, "and/or capitalized interest, and the loan was made"),
-    FaceText(2.955f, 4.12f, "before September 1, 2004   .    .    .    .   ."),
+    // Copy B says what a checked box means; the lender's copy asks for the check.
+    OnCopies(FaceText(2.755f, 4.12f, "If checked, box 1 does not include loan origination"), "B"),
+    OnCopies(FaceText(2.855f, 4.12f, "fees and/or capitalized interest for loans made before"), "B"),
+    OnCopies(FaceText(2.955f, 4.12f, "September 1, 2004   .    .    .    .   ."), "B"),
+    OnCopies(FaceText(2.755f, 4.12f, "Check if box 1 does not include loan origination fees"), "C"),
+    OnCopies(FaceText(2.855f, 4.12f, "and/or capitalized interest, and the loan was made"), "C"),
+    OnCopies(FaceText(2.955f, 4.12f, "before September 1, 2004   .    .    .    .   ."), "C"),
     FaceCheckBox(2.93f, 6.42f, 0.15f),
     FaceLine(3.09f, 6.72f, 3.09f, 7.82f),
     FaceText(3.14f, 0.49f, "Form", 8),
@@ -107,10 +117,10 @@ constexpr FillItem kFill[] = {
             f::kPayerPhone}}, kLender),
     InBox({FillItem::PayerTin, 1.38f, kL, {f::kPayerTin}}, kLenderTin),
     InBox({FillItem::RecipientTin, 1.38f, kL + 1.70f, {f::kRecipientTin}}, kBorrowerTin),
-    InBox({FillItem::Value, 1.85f, kL, {f::kRecipientName}}, kBorrower),
-    InBox({FillItem::Value, 2.00f, kL, {f::kRecipientStreet}}, kBorrower),
-    InBox({FillItem::CityStateZip, 2.15f, kL, {f::kRecipientCity, f::kRecipientState,
-                                            f::kRecipientZip}}, kBorrower),
+    InBox({FillItem::Value, 1.73f, kL, {f::kRecipientName}}, kBorrowerName),
+    InBox({FillItem::Value, 2.21f, kL, {f::kRecipientStreet}}, kBorrowerStreet),
+    InBox({FillItem::CityStateZip, 2.55f, kL, {f::kRecipientCity, f::kRecipientState,
+                                            f::kRecipientZip}}, kBorrowerCity),
     InBox({FillItem::Value, 2.89f, kL, {f::kAccountNumber}}, kAccount),
     InBox({FillItem::Amount, 1.38f, kL + 3.60f, {f::kBox1}}, kBox1),
     InBox({FillItem::Check, 2.90f, kL + 5.86f, {f::kBox2}}, {2.93f, 6.42f, 3.08f, 6.57f}),

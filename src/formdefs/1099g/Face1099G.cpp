@@ -109,7 +109,9 @@ constexpr FaceItem kFaceItems[] = {
     FaceText(2.01f, 3.67f, "$", 10),
     FaceBox(kBox8),
     FaceBold(1.88f, 5.07f, "8"),
-    FaceText(1.88f, 5.17f, "Check if box 2 is"),
+    // Copy B says what a checked box means; the filer's copies ask for the check.
+    OnCopies(FaceText(1.88f, 5.17f, "If checked, box 2 is"), "B"),
+    OnCopies(FaceText(1.88f, 5.17f, "Check if box 2 is"), "C12"),
     FaceText(1.97f, 5.17f, "trade or business"),
     FaceText(2.06f, 5.17f, "income"),
     FaceCheckBox(1.97f, 6.22f, 0.15f),

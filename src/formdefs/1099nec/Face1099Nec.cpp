@@ -10,6 +10,11 @@ namespace f = layout::f1099nec;
 using enum FaceAlign;
 
 constexpr const char* kDivider = "- - - - - - - - - - - - - - - - - - - - - - - - -";
+// The recipient's name, street and city line each in a row of its own, each with room for a
+// value of two lines (the street's and the city's under captions in 6 points).
+constexpr FaceRect kRecipientName{1.55f, 0.25f, 2.00f, 3.65f};
+constexpr FaceRect kRecipientStreet{2.00f, 0.25f, 2.355f, 3.65f};
+constexpr FaceRect kRecipientCity{2.355f, 0.25f, 2.71f, 3.65f};
 constexpr float kHeaderSquare = 10 / 72.0f;
 
 constexpr FaceItem CopyLine(float top, const char* text, const char* copies, bool bold = true,
@@ -36,9 +41,12 @@ constexpr FaceItem kFace[] = {
     FaceText(1.24f, 0.30f, "PAYER'S TIN"),
     FaceBox(1.22f, 1.95f, 1.55f, 3.65f),
     FaceText(1.24f, 2.00f, "RECIPIENT'S TIN"),
-    FaceBox(1.55f, 0.25f, 2.71f, 3.65f),
-    FaceText(1.57f, 0.30f, "RECIPIENT'S name, street address, city or town, state or province, country,"),
-    FaceText(1.67f, 0.30f, "and ZIP or foreign postal code"),
+    FaceBox(kRecipientName),
+    FaceText(1.57f, 0.30f, "RECIPIENT'S name"),
+    FaceBox(kRecipientStreet),
+    FaceText(2.015f, 0.30f, "Street address (including apt. no.)", 6),
+    FaceBox(kRecipientCity),
+    FaceText(2.37f, 0.30f, "City or town, state or province, country, and ZIP or foreign postal code", 6),
     FaceBox(2.71f, 0.25f, 3.06f, 3.65f),
     FaceText(2.73f, 0.30f, "Account number (see instructions)"),
     // Top row
@@ -146,10 +154,11 @@ constexpr FillItem kFill[] = {
           {0.22f, 0.25f, 1.22f, 3.65f}),
     {FillItem::PayerTin, 1.25f, 0.05f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.25f, 1.80f, {f::kRecipientTin}},
-    InBox({FillItem::AddressBlock, 1.73f, 0.00f,
-           {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
-            f::kRecipientZip}},
-          {1.55f, 0.25f, 2.71f, 3.65f}),
+    InBox({FillItem::Value, 1.61f, 0.00f, {f::kRecipientName}}, kRecipientName),
+    InBox({FillItem::Value, 2.03f, 0.00f, {f::kRecipientStreet}}, kRecipientStreet),
+    InBox({FillItem::CityStateZip, 2.39f, 0.00f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+          kRecipientCity),
     {FillItem::Value, 2.75f, 0.00f, {f::kAccountNumber}},
     {FillItem::Amount, 1.25f, 3.70f, {f::kBox1}},
     {FillItem::Check, 1.52f, 5.81f, {f::kBox2}},

@@ -18,6 +18,9 @@ constexpr const char* kShortDash = "- - - - - - - - - - - - - - - - - - - - - -"
 constexpr FaceItem Number(float top, float left, const char* text, float size = 9) {
     return FaceBold(top, left, text, size);
 }
+constexpr FaceRect kRecipientName{2.24f, 0.42f, 2.79f, 3.82f};
+constexpr FaceRect kRecipientStreet{2.79f, 0.42f, 3.27f, 3.82f};
+constexpr FaceRect kRecipientCity{3.27f, 0.42f, 3.75f, 3.82f};
 constexpr FaceItem Caption(float top, float left, const char* text, float size = 8) {
     return FaceText(top, left, text, size);
 }
@@ -38,14 +41,18 @@ constexpr FaceItem kFaceItems[] = {
     // Left half
     FaceBox(0.22f, 0.42f, 1.57f, 3.82f),
     Caption(0.25f, 0.48f, "PAYER'S name, street address, city or town, state or province,"),
-    Caption(0.38f, 0.48f, "country, ZIP or foreign postal code, and telephone number"),
+    Caption(0.38f, 0.48f, "country, ZIP or foreign postal code, and telephone no."),
     FaceBox(1.57f, 0.42f, 2.24f, 2.12f),
     Caption(1.60f, 0.48f, "PAYER'S TIN"),
     FaceBox(1.57f, 2.12f, 2.24f, 3.82f),
     Caption(1.60f, 2.18f, "RECIPIENT'S TIN"),
-    FaceBox(2.24f, 0.42f, 3.75f, 3.82f),
-    Caption(2.27f, 0.48f, "RECIPIENT'S name, street address, city or town, state or province,"),
-    Caption(2.39f, 0.48f, "country, ZIP or foreign postal code"),
+    // The recipient's name, street and city line each in a row of its own.
+    FaceBox(kRecipientName),
+    Caption(2.27f, 0.48f, "RECIPIENT'S name"),
+    FaceBox(kRecipientStreet),
+    Caption(2.82f, 0.48f, "Street address (including apt. no.)"),
+    FaceBox(kRecipientCity),
+    Caption(3.30f, 0.48f, "City or town, state or province, country, and ZIP or foreign postal code", 6),
     FaceBox(3.75f, 0.42f, 4.26f, 1.98f),
     Number(3.77f, 0.44f, "10", 8),
     Caption(3.77f, 0.60f, "Amount allocable to IRR"),
@@ -112,8 +119,8 @@ constexpr FaceItem kFaceItems[] = {
     Heavy(FaceLine(1.57f, 6.83f, 2.24f, 6.83f, 2)),
     FaceBox(2.24f, 3.82f, 2.92f, 5.32f),
     Number(2.26f, 3.87f, "5"),
-    Caption(2.26f, 4.02f, "Employee contributions"),
-    Caption(2.38f, 4.02f, "/Designated Roth"),
+    Caption(2.26f, 4.02f, "Employee contributions/"),
+    Caption(2.38f, 4.02f, "Designated Roth"),
     Caption(2.50f, 4.02f, "contributions or"),
     Caption(2.62f, 4.02f, "insurance premiums"),
     Mark(2.73f, 3.87f, "$"),
@@ -227,8 +234,11 @@ constexpr FillItem kPdfFill[] = {
           {0.22f, 0.42f, 1.57f, 3.82f}),
     {FillItem::PayerTin, 1.97f, 0.20f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.97f, 1.90f, {f::kRecipientTin}},
-    {FillItem::AddressBlock, 2.55f, 0.20f,
-     {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+    InBox({FillItem::Value, 2.46f, 0.20f, {f::kRecipientName}}, kRecipientName),
+    InBox({FillItem::Value, 3.00f, 0.20f, {f::kRecipientStreet}}, kRecipientStreet),
+    InBox({FillItem::CityStateZip, 3.48f, 0.20f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+          kRecipientCity),
     {FillItem::Value, 4.56f, 0.20f, {f::kAccountNumber}},
     {FillItem::Date, 4.56f, 2.89f, {f::kBox13}},
     {FillItem::Amount, 0.51f, 3.80f, {f::kBox1}},

@@ -10,6 +10,10 @@ namespace {
 namespace f = layout::f1099sa;
 using enum FaceAlign;
 
+constexpr FaceRect kRecipientName{1.50f, 0.40f, 1.90f, 3.80f};
+constexpr FaceRect kRecipientStreet{1.90f, 0.40f, 2.27f, 3.80f};
+constexpr FaceRect kRecipientCity{2.27f, 0.40f, 2.63f, 3.80f};
+
 constexpr FaceItem Dollar(float top, float left) {
     return FaceText(top, left, "$", 10);
 }
@@ -36,9 +40,13 @@ constexpr FaceItem kFace[] = {
     FaceText(1.20f, 0.45f, "PAYER'S TIN"),
     FaceBox(1.18f, 2.10f, 1.50f, 3.80f),
     FaceText(1.20f, 2.15f, "RECIPIENT'S TIN"),
-    FaceBox(1.50f, 0.40f, 2.63f, 3.80f),
-    FaceText(1.52f, 0.45f, "RECIPIENT'S name, street address, city or town, state or province,"),
-    FaceText(1.63f, 0.45f, "country, ZIP or foreign postal code"),
+    // The recipient's name, street and city line each in a row of its own.
+    FaceBox(kRecipientName),
+    FaceText(1.52f, 0.45f, "RECIPIENT'S name"),
+    FaceBox(kRecipientStreet),
+    FaceText(1.92f, 0.45f, "Street address (including apt. no.)"),
+    FaceBox(kRecipientCity),
+    FaceText(2.29f, 0.45f, "City or town, state or province, country, and ZIP or foreign postal code", 6),
     FaceBox(2.63f, 0.40f, 2.95f, 3.80f),
     FaceText(2.65f, 0.45f, "Account number (see instructions)"),
     // Box columns
@@ -129,10 +137,11 @@ constexpr FillItem kPdfFill[] = {
           {0.22f, 0.40f, 1.18f, 3.80f}),
     {FillItem::PayerTin, 1.29f, 0.50f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.29f, 2.20f, {f::kRecipientTin}},
-    InBox({FillItem::AddressBlock, 1.75f, 0.50f,
-           {f::kRecipientName, f::kRecipientStreet, f::kRecipientCity, f::kRecipientState,
-            f::kRecipientZip}},
-          {1.50f, 0.40f, 2.63f, 3.80f}),
+    InBox({FillItem::Value, 1.66f, 0.50f, {f::kRecipientName}}, kRecipientName),
+    InBox({FillItem::Value, 2.06f, 0.50f, {f::kRecipientStreet}}, kRecipientStreet),
+    InBox({FillItem::CityStateZip, 2.43f, 0.50f,
+           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+          kRecipientCity),
     {FillItem::Value, 2.73f, 0.50f, {f::kAccountNumber}},
     {FillItem::Amount, 1.29f, 4.00f, {f::kBox1}},
     {FillItem::Amount, 1.29f, 5.45f, {f::kBox2}},

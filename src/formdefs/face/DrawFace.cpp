@@ -68,11 +68,12 @@ constexpr float kSmallestBlockSize = 4;
 // Inches a text's capitals stand below its top, per point of its size (Helvetica's ascent less
 // its cap height: 0.925 - 0.718 of the size).
 constexpr float kAscentOverCap = 0.207f / 72;
-// Inches a caption's line takes per point of its size, from its top to its descenders' foot.
-constexpr float kCaptionHeight = 1.132f / 72;
-// Inches kept between a caption's descenders and the capitals of a value risen toward it: a
-// "p" or "g" reaches a little below the font's descent.
-constexpr float kCaptionClearance = 0.01f;
+// Inches a caption's line takes per point of its size, from its top to its descenders' foot
+// (Helvetica's ascent and its deepest descender, the "g": 0.925 + 0.218 of the size).
+constexpr float kCaptionHeight = 1.143f / 72;
+// Inches a value rising toward a caption stays below the caption's descenders, so no glyph of
+// the one touches a glyph of the other.
+constexpr float kBelowCaption = 0.01f;
 constexpr float kRuleMargin = 0.03f; // inches kept clear of a box's right rule
 
 bool OnMedia(FaceMedia item, FaceMedia canvas) {
@@ -210,7 +211,7 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
             float ceiling = box.top + faceTopFromFill;
             for (const FaceItem* c : captions) {
                 const float bottom =
-                    c->top + c->size * kCaptionHeight + faceTopFromFill + kCaptionClearance;
+                    c->top + c->size * kCaptionHeight + faceTopFromFill + kBelowCaption;
                 if (c->top >= box.top && c->left >= box.left && c->left < box.right &&
                     c->top + faceTopFromFill < line.top)
                     ceiling = std::max(ceiling, bottom);
