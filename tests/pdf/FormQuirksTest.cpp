@@ -290,11 +290,11 @@ TEST(FormQuirks, W2gWagerNames) {
     for (const auto& [stored, printed] : cases) {
         const RecordingCanvas page = CopyPage("W-2G", {{l::w2g::kBox3, stored}});
         if (*printed) {
-            ExpectAt(page, printed, 0.70f, 3.60f);
+            ExpectAt(page, printed, 0.69f, 3.60f);
             continue;
         }
         for (const auto* call : page.Texts())
-            EXPECT_FALSE(std::abs(call->top - 0.70f) < kEps && std::abs(call->left - 3.60f) < kEps)
+            EXPECT_FALSE(std::abs(call->top - 0.69f) < kEps && std::abs(call->left - 3.60f) < kEps)
                 << "\"" << stored << "\" drew " << call->text;
     }
     EXPECT_EQ(PdfW2gWagerTypeName(0), "Horse race track");

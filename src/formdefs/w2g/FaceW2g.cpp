@@ -129,12 +129,13 @@ constexpr FaceItem kFaceItems[] = {
     CopyLine(2.82f, "Copy B", true, 10),
     CopyLine(2.96f, "Report this income", true),
     CopyLine(3.08f, "on your federal tax", true),
-    CopyLine(3.20f, "return. If this form", true),
-    CopyLine(3.32f, "shows federal", true),
-    CopyLine(3.44f, "income tax", true),
-    CopyLine(3.56f, "withheld in box 4,", true),
-    CopyLine(3.68f, "attach this copy", true),
-    CopyLine(3.80f, "to your return", true),
+    // A hundredth lower from here: the "y" of "your" above would touch this line's "t".
+    CopyLine(3.21f, "return. If this form", true),
+    CopyLine(3.33f, "shows federal", true),
+    CopyLine(3.45f, "income tax", true),
+    CopyLine(3.57f, "withheld in box 4,", true),
+    CopyLine(3.69f, "attach this copy", true),
+    CopyLine(3.81f, "to your return", true),
     // Signature area
     FaceText(4.03f, 0.45f, "Under penalties of perjury, I declare that, to the best of my knowledge and belief, the name, address, and taxpayer identification number that I have furnished"),
     FaceText(4.13f, 0.45f, "correctly identify me as the recipient of this payment and any payments from identical wagers, and that no other person is entitled to any part of these payments."),
@@ -186,7 +187,9 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Value, 0.37f, 5.05f, {f::kBox2Month}},
     {FillItem::Value, 0.37f, 5.40f, {f::kBox2Day}},
     {FillItem::Value, 0.37f, 5.75f, {f::kBox2Year}},
-    FillChoice(0.68f, 3.60f, f::kBox3, kWagerNames),
+    // A hundredth above the other values of its row: "Dog race track" keeps its descenders
+    // clear of the box's bottom rule.
+    FillChoice(0.67f, 3.60f, f::kBox3, kWagerNames),
     PdfAmount(0.68f, 5.10f, f::kBox4), PaperAmount(0.68f, 5.10f, f::kBox4),
     {FillItem::Value, 1.00f, 3.50f, {f::kBox5}},
     {FillItem::Value, 1.00f, 5.00f, {f::kBox6}},
