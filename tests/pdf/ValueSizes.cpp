@@ -176,7 +176,7 @@ const std::vector<SmallValue>& SmallValues() {
     // A name of two lines: the box holds one line below its caption at 6 points.
     static const std::vector<SmallValue> values = {
         // The donor's name row: 0.33 in, its caption taking 0.13 of it.
-        {FormId::F1098C, layout::record_head::kRecipientName, 5.0, 4.0,
+        {FormId::F1098C, layout::record_head::kRecipientName, 6.0, 5.0,
          "DONOR'S name row too short for two lines at 6 pt"},
         // The shareholder's name row: 0.37 in, its caption taking 0.15 of it.
         {FormId::F1099CAP, layout::record_head::kRecipientName, 6.0, 5.0,
