@@ -173,14 +173,18 @@ void ExpectReadableValues(const std::vector<SizedText>& texts, FormId form, cons
 }
 
 const std::vector<SmallValue>& SmallValues() {
-    // A name of two lines: the box holds one line below its caption at 6 points.
+    // A name of two lines below a 6-point caption in a row of 0.33 or 0.37 in: from the
+    // caption's descenders (and a hundredth) to 0.03 in above the row's foot stand 0.186 in.
+    // Two 6-point lines from capitals to the last descent take 0.177 in on the PDF (0.718 +
+    // 1.2 + 0.207 of 6 points), more on paper, which sets whole points and the printer's line
+    // spacing: there they step to 5 points.
     static const std::vector<SmallValue> values = {
-        // The donor's name row: 0.33 in, its caption taking 0.13 of it.
+        // The donor's name row: 2.16 to 2.49 in, its caption at 2.17.
         {FormId::F1098C, layout::record_head::kRecipientName, 6.0, 5.0,
-         "DONOR'S name row too short for two lines at 6 pt"},
-        // The shareholder's name row: 0.37 in, its caption taking 0.15 of it.
+         "DONOR'S name row too short for two lines at 6 pt on paper"},
+        // The shareholder's name: 1.69 in to the street's caption at 2.06, its caption at 1.74.
         {FormId::F1099CAP, layout::record_head::kRecipientName, 6.0, 5.0,
-         "SHAREHOLDER'S name row too short for two lines at 6 pt"},
+         "SHAREHOLDER'S name row too short for two lines at 6 pt on paper"},
     };
     return values;
 }
