@@ -13,6 +13,8 @@
 #include "FormCopiesSupport.h"
 #include "PageInk.h"
 #include "PdfTestSupport.h"
+#include "ValueSizes.h"
+#include "formdefs/TableRecords.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "platform/Paths.h"
 
@@ -135,11 +137,8 @@ TEST_P(CopyInk, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableArea) {
     Report(name, faults);
 }
 
-// Forms whose values still step below 6 points in the boxes too small for the longest value;
-// listed, not failed, until the boxes hold them; the list only shrinks.
-const std::set<std::string> kValuesBelowSixPoints = {"1097-BTC", "1098-C", "1098-T", "3921", "3922",
-                                                      "C", "G", "K"};
-
+// Every value at 6 points or more but the boxes too short for theirs (value_sizes::SmallValues),
+// each at the size listed.
 TEST_P(CopyInk, EveryValueAtSixPointsOrMore) {
     const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
     const std::string name = layout.jobFormName;
@@ -147,10 +146,11 @@ TEST_P(CopyInk, EveryValueAtSixPointsOrMore) {
     ASSERT_GE(offsets.size(), 2u);
     const RecordTable table = {face_test::LongestRecord(layout.form, layout.face(),
                                                         pdf_test::FixtureCodes(layout.form))};
+    const TableRecords records(table, g_formFieldCount[layout.form]);
     pdf_test::DocumentFixture doc;
     doc.Store(layout.form, table);
     const QString folder = testing_support::NewTempFolder(QStringLiteral("copy-sizes"));
-    std::vector<std::string> small;
+    std::vector<std::string> faults;
     for (const char* year : {"2025", "2026"}) {
         // The record's copy, then a copy with no record: the face alone.
         PdfJob job;
@@ -165,18 +165,22 @@ TEST_P(CopyInk, EveryValueAtSixPointsOrMore) {
         job.topOffset1 = offsets[1];
         PdfGenerator generator(job);
         ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
-        for (const std::string& value : pdf_test::ValuesBelow(
-                 pdf_test::ReadPageInk(job.outputPath, 0), pdf_test::ReadPageInk(job.outputPath, 1)))
-            small.push_back(name + " " + year + ": " + value);
+        // The values' words: what the face alone does not show.
+        std::vector<value_sizes::SizedText> values;
+        std::set<int> seen;
+        for (const pdf_test::GlyphInk& g :
+             pdf_test::GlyphsNotOn(pdf_test::ReadPageInk(job.outputPath, 0).glyphs,
+                                   pdf_test::ReadPageInk(job.outputPath, 1).glyphs))
+            if (seen.insert(g.wordIndex).second)
+                values.push_back({g.word, g.size, g.left, g.top});
+        for (const std::string& fault : value_sizes::SizeFaults(
+                 values, layout.form, layout.face(), FaceMedia::Pdf, "B", records, 0))
+            faults.push_back(name + " " + year + ": " + fault);
     }
     std::string listed;
-    for (const std::string& value : small)
-        listed += "\n  " + value;
-    if (kValuesBelowSixPoints.count(name)) {
-        ASSERT_FALSE(small.empty()) << name << " sets every value at 6 points now: take it off the list";
-        GTEST_SKIP() << name << " still sets " << small.size() << " values below 6 points:" << listed;
-    }
-    EXPECT_TRUE(small.empty()) << small.size() << " values below 6 points:" << listed;
+    for (const std::string& fault : faults)
+        listed += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " values off their size:" << listed;
 }
 
 // Form 1096 as the PDF writes it for a form's records, each tax year.

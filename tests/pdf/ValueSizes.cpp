@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -42,18 +44,6 @@ std::vector<std::string> Words(const std::string& text) {
 
 } // namespace
 
-RecordRow LongestAcceptedRecord(FormId form, const FormFace& face) {
-    RecordRow row = face_test::LongestRecord(form, face, pdf_test::FixtureCodes(form));
-    const layout::RecordRoles& r = layout::GetFormLayout(form)->roles;
-    // The file has a second line for a name only.
-    for (const int field : {r.payerStreet, r.payerCity, r.recipientStreet, r.recipientCity})
-        if (field != layout::kNoField) {
-            std::string& cell = row[static_cast<size_t>(field)];
-            cell = cell.substr(0, cell.find('|'));
-        }
-    return row;
-}
-
 std::vector<SizedText> ReadSizedTexts(const QString& pdf, int page) {
     std::vector<SizedText> texts;
     std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(pdf.toStdString()));
@@ -76,64 +66,125 @@ const SizedText* Find(const std::vector<SizedText>& texts, const std::string& te
     return nullptr;
 }
 
-void ExpectReadableValues(const std::vector<SizedText>& texts, FormId form, const FormFace& face,
-                          FaceMedia media, const std::string& copy, const FormRecords& records,
-                          int row, const std::string& what) {
-    // Words the face prints itself are no value's, whatever their size.
-    std::set<std::string> faceWords;
+namespace {
+
+// The words of the face itself on a copy: no value's, whatever their size.
+std::set<std::string> FaceWords(const FormFace& face) {
+    std::set<std::string> words;
     for (const FaceItem& item : face.items)
         if (item.kind == FaceItem::Text)
             for (const std::string& w : Words(FaceYearText(item.text, "2025")))
-                faceWords.insert(w);
+                words.insert(w);
     for (const InstructionLine& line : face.instructions.lines)
         for (const std::string& w : Words(line.text))
-            faceWords.insert(w);
+            words.insert(w);
+    return words;
+}
+
+double ListedSize(const SmallValue& s, FaceMedia media) {
+    return media == FaceMedia::Pdf ? s.pdf : s.paper;
+}
+
+// The fill items' words of the copy, each with its item.
+std::multimap<std::string, const FillItem*> ValueWords(const FormFace& face, FaceMedia media,
+                                                       const std::string& copy,
+                                                       const FormRecords& records, int row) {
     FillOptions options;
-    struct Owner {
-        int field;
-        const SmallValue* small;
-    };
-    std::multimap<std::string, Owner> owners;
-    for (const FillItem& item : face.fill) {
-        if (!(item.media == FaceMedia::Both || item.media == media) ||
-            !ShowsOnCopy(item.copies, copy))
-            continue;
-        const SmallValue* small = nullptr;
-        for (const SmallValue& s : SmallValues())
-            if (s.form == form && s.field == item.fields[0])
-                small = &s;
-        for (const std::string& w : Words(FillText(item, records, row, options)))
-            if (!faceWords.count(w))
-                owners.insert({w, {item.fields[0], small}});
-    }
-    for (const SizedText& t : texts) {
+    std::multimap<std::string, const FillItem*> owners;
+    for (const FillItem& item : face.fill)
+        if ((item.media == FaceMedia::Both || item.media == media) &&
+            ShowsOnCopy(item.copies, copy))
+            for (const std::string& w : Words(FillText(item, records, row, options)))
+                owners.insert({w, &item});
+    return owners;
+}
+
+const SmallValue* Listed(FormId form, int field) {
+    for (const SmallValue& s : SmallValues())
+        if (s.form == form && s.field == field)
+            return &s;
+    return nullptr;
+}
+
+std::string Describe(const SizedText& t) {
+    std::ostringstream s;
+    s.precision(3);
+    s << "\"" << t.text << "\" at " << t.size << " pt (" << t.left << ", " << t.top << ")";
+    return s.str();
+}
+
+} // namespace
+
+std::vector<std::string> SizeFaults(const std::vector<SizedText>& values, FormId form,
+                                    const FormFace& face, FaceMedia media, const std::string& copy,
+                                    const FormRecords& records, int row) {
+    const std::multimap<std::string, const FillItem*> owners =
+        ValueWords(face, media, copy, records, row);
+    std::vector<std::string> faults;
+    std::map<const SmallValue*, double> reached; // the least size each listed value is read at
+    for (const SizedText& t : values) {
+        const auto [first, last] = owners.equal_range(t.text);
+        for (auto it = first; it != last; ++it)
+            if (const SmallValue* s = Listed(form, it->second->fields[0])) {
+                auto [at, fresh] = reached.insert({s, t.size});
+                if (!fresh)
+                    at->second = std::min(at->second, t.size);
+            }
         if (t.size >= kSmallest - kTolerance)
             continue;
-        const auto [first, last] = owners.equal_range(t.text);
-        if (first == last)
-            continue; // not a value's word
         double least = kSmallest;
         std::ostringstream fields;
         for (auto it = first; it != last; ++it) {
-            fields << " " << it->second.field;
-            if (it->second.small)
-                least = std::min(least, it->second.small->size);
+            fields << " " << it->second->fields[0];
+            if (const SmallValue* s = Listed(form, it->second->fields[0]))
+                least = std::min(least, ListedSize(*s, media));
         }
-        EXPECT_GE(t.size, least - kTolerance)
-            << what << ": \"" << t.text << "\" at " << t.size << " pt (" << t.left << ", "
-            << t.top << "), field" << fields.str();
+        if (t.size < least - kTolerance)
+            faults.push_back("value " + Describe(t) + ", field" +
+                             (first == last ? std::string(" of none") : fields.str()));
     }
+    for (const SmallValue& s : SmallValues()) {
+        const double listed = ListedSize(s, media);
+        const auto at = reached.find(&s);
+        if (s.form != form || listed >= kSmallest || at == reached.end())
+            continue;
+        if (std::abs(at->second - listed) > kTolerance) {
+            std::ostringstream m;
+            m << "field " << s.field << " is listed at " << listed << " pt but reaches "
+              << at->second << " pt" << (at->second >= kSmallest - kTolerance ? ": take it off the list" : "");
+            faults.push_back(m.str());
+        }
+    }
+    return faults;
+}
+
+void ExpectReadableValues(const std::vector<SizedText>& texts, FormId form, const FormFace& face,
+                          FaceMedia media, const std::string& copy, const FormRecords& records,
+                          int row, const std::string& what) {
+    const std::set<std::string> faceWords = FaceWords(face);
+    const std::multimap<std::string, const FillItem*> owners =
+        ValueWords(face, media, copy, records, row);
+    std::vector<SizedText> values;
+    for (const SizedText& t : texts)
+        if (!faceWords.count(t.text) && owners.count(t.text))
+            values.push_back(t);
+    for (const std::string& fault : SizeFaults(values, form, face, media, copy, records, row))
+        ADD_FAILURE() << what << ": " << fault;
 }
 
 const std::vector<SmallValue>& SmallValues() {
-    // A name of two lines: the box holds one line below its caption at 6 points.
+    // A name of two lines below a 6-point caption in a row of 0.33 or 0.37 in: from the
+    // caption's descenders (and a hundredth) to 0.03 in above the row's foot stand 0.186 in.
+    // Two 6-point lines from capitals to the last descent take 0.177 in on the PDF (0.718 +
+    // 1.2 + 0.207 of 6 points), more on paper, which sets whole points and the printer's line
+    // spacing: there they step to 5 points.
     static const std::vector<SmallValue> values = {
-        // The donor's name row: 0.33 in, its caption taking 0.13 of it.
-        {FormId::F1098C, layout::record_head::kRecipientName, 4.0,
-         "DONOR'S name row too short for two lines at 6 pt"},
-        // The shareholder's name row: 0.37 in, its caption taking 0.15 of it.
-        {FormId::F1099CAP, layout::record_head::kRecipientName, 5.0,
-         "SHAREHOLDER'S name row too short for two lines at 6 pt"},
+        // The donor's name row: 2.16 to 2.49 in, its caption at 2.17.
+        {FormId::F1098C, layout::record_head::kRecipientName, 6.0, 5.0,
+         "DONOR'S name row too short for two lines at 6 pt on paper"},
+        // The shareholder's name: 1.69 in to the street's caption at 2.06, its caption at 1.74.
+        {FormId::F1099CAP, layout::record_head::kRecipientName, 6.0, 5.0,
+         "SHAREHOLDER'S name row too short for two lines at 6 pt on paper"},
     };
     return values;
 }

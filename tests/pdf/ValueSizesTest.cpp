@@ -54,7 +54,7 @@ class ValueSizes : public ::testing::TestWithParam<size_t> {};
 TEST_P(ValueSizes, EveryValueOfTheLongestRecordIsReadableOnThePdfCopy) {
     const PdfFormLayout& layout = PdfFormLayouts()[GetParam()];
     const FormFace& face = layout.face();
-    const RecordRow row = value_sizes::LongestAcceptedRecord(layout.form, face);
+    const RecordRow row = face_test::LongestRecord(layout.form, face, pdf_test::FixtureCodes(layout.form));
     const std::vector<value_sizes::SizedText> texts =
         CopyOf(layout, row, QStringLiteral("value-sizes-") + QString::fromLatin1(layout.jobFormName));
     const RecordTable table = {row};

@@ -68,7 +68,8 @@ std::vector<const FormDefinition*> PrintedForms() {
 TEST_P(ValueSizesPaper, EveryValueOfTheLongestRecordIsReadableOnEveryCopy) {
     const FormDefinition& definition = *GetParam();
     const FormFace& face = definition.face();
-    const RecordRow record = value_sizes::LongestAcceptedRecord(definition.info.id, face);
+    const RecordRow record = face_test::LongestRecord(definition.info.id, face,
+                                                        pdf_test::FixtureCodes(definition.info.id));
     const RecordTable table = {record};
     const TableRecords records(table, g_formFieldCount[definition.info.id]);
     const std::vector<const CopyRowDef*> rows = CopyRows(definition);

@@ -58,7 +58,8 @@ constexpr FaceItem kFace[] = {
     InBlock(FaceBox(kDonorTin)),
     InBlock(FaceText(1.53f, 2.17f, "DONOR'S TIN")),
     InBlock(FaceLine(2.16f, 0.42f, 2.49f, 0.42f)),
-    InBlock(FaceText(2.18f, 0.47f, "DONOR'S name")),
+    // In 6 points, a hundredth higher: below it the row holds a name of two lines at 6 points.
+    InBlock(FaceText(2.17f, 0.47f, "DONOR'S name", 6)),
     InBlock(FaceLine(2.49f, 0.42f, 2.84f, 0.42f)),
     InBlock(FaceText(2.51f, 0.47f, "Street address (including apt. no.)")),
     InBlock(FaceLine(2.84f, 0.42f, 3.26f, 0.42f)),

@@ -113,9 +113,12 @@ constexpr FillItem kFill[] = {
     {FillItem::RecipientTin, 1.38f, 1.85f, {f::kRecipientTin}},
     InBox({FillItem::Lines, 1.72f, 0.00f, {f::kRecipientName}}, kEmployeeName),
     InBox({FillItem::Lines, 2.22f, 0.00f, {f::kRecipientStreet}}, kEmployeeStreet),
-    InBox({FillItem::CityStateZip, 2.55f, 0.00f,
-           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          kEmployeeCity),
+    // In 7 points a "y" or "p" of the city keeps off the rule below it on the copies of three
+    // to a page, and its capitals off the caption on the duplex copy, whose face stands lower.
+    FillSized(InBox({FillItem::CityStateZip, 2.55f, 0.00f,
+                     {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                    kEmployeeCity),
+              7.0f),
     {FillItem::Value, 2.87f, 0.00f, {f::kAccountNumber}},
     {FillItem::Date, 0.46f, 3.65f, {f::kBox1}},
     {FillItem::Date, 0.97f, 3.65f, {f::kBox2}},

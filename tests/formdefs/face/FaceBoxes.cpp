@@ -196,24 +196,21 @@ RecordRow LongestRecord(FormId formId, const FormFace& face,
     }
     const l::RecordRoles& r = form.roles;
     set(r.voidMark, "0");
-    // Names, streets and cities of two lines ("|" breaks a line), each line of the electronic
-    // file's forty characters: the tallest and widest blocks a filer prints.
+    // The longest each field takes in the electronic file, the tallest and widest blocks a
+    // filer prints: a name of two lines ("|" breaks a line) of forty characters each, a street
+    // and a city line of forty.
     set(r.payerName,
-        "Longest Payer Name Of Forty Characters X|Payroll Office Of The Northern District");
-    set(r.payerStreet,
-        "4000 Northwest Industrial Parkway Ste 99|Attn Accounts Payable Building 17 Rm 4X");
-    set(r.payerCity,
-        "Fort Lauderdale Beach Gardens Heights Xy|Broward County Unincorporated Area Xyz");
+        "Longest Payer Name Of Forty Characters X|Payroll Office Of The Northern Districts");
+    set(r.payerStreet, "4000 Northwest Industrial Parkway Ste 99");
+    set(r.payerCity, "Fort Lauderdale Beach Gardens Heights Xy");
     set(r.payerZip, "33301-1234");
     set(r.payerPhone, "(954) 555-0100 x12345");
     set(r.payerTin, "12-3456789");
     set(r.recipientTin, "123-45-6789");
     set(r.recipientName,
-        "Maximilian Alexander Worthington-Smythe|Trustee Of The Worthington Family Trust");
-    set(r.recipientStreet,
-        "12345 North Riverside Boulevard Apt 9876|Care Of Riverside Property Management X");
-    set(r.recipientCity,
-        "Lake Havasu City Springfield Township Xx|Mohave County Unincorporated Areas Xyz");
+        "Maximilian Alexander Worthington-Smythes|Trustee Of The Worthington Family Trusts");
+    set(r.recipientStreet, "12345 North Riverside Boulevard Apt 9876");
+    set(r.recipientCity, "Lake Havasu City Springfield Township Xx");
     set(r.recipientZip, "62701-4321");
     set(r.accountNumber, "ACCT-1234567890-XYZ9");
     for (const auto& [field, value] : codes)

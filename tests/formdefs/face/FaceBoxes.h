@@ -25,10 +25,11 @@ std::vector<double> DefaultOffsets(FormId formId);
 // and several-line texts where the face reads them so. `n` varies the recipient's name.
 RecordRow TypicalRecord(FormId formId, const FormFace& face, int n);
 
-// A record of the form with the longest values the fixtures use: names, streets and cities of
-// the electronic file's forty characters, a twelve-digit amount in every amount box, a short
-// code in other edits, every mark set, a two-line description where the face reads one; `codes`
-// gives the fields that hold a code or text of their own.
+// A record of the form with the longest value each field takes in the electronic file: names of
+// two lines of forty characters, a street and a city line of forty, a twelve-digit amount in
+// every amount box, a short code in other edits, every mark set, a two-line description where
+// the face reads one; `codes` gives the fields that hold a code or text of their own. Every check
+// of a copy's sizes and ink reads this one record.
 RecordRow LongestRecord(FormId formId, const FormFace& face,
                         const std::vector<std::pair<int, std::string>>& codes = {});
 
