@@ -35,8 +35,7 @@ void AddInkFaults(const QString& pdf, int page, const std::string& what,
 
 // Forms whose copies still show faults the check finds: their faults are listed, not failed,
 // until they are mended; a form on the list that shows none fails, so the list only shrinks.
-const std::set<std::string> kStillFailing = {"1097-BTC", "1098-T", "A", "B", "CAP", "G", "INT",
-                                               "LTC", "MISC", "NEC", "PATR", "S", "SA", "W-2G"};
+const std::set<std::string> kStillFailing = {"1098-T", "W-2G"};
 
 void Report(const std::string& form, const std::vector<std::string>& faults) {
     std::string first;
