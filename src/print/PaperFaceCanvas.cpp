@@ -24,6 +24,11 @@ int Pen(float width) {
 // paper's own places, which the data offsets move.)
 constexpr double kPdfBaselineEm = 0.925;
 
+// The height of the face's capitals, and how far a check mark's letter keeps from the sides of
+// its square: half a side's pen and a little more.
+constexpr double kCapHeightEm = 0.73;
+constexpr double kMarkClearance = 0.0075;
+
 } // namespace
 
 double PaperFaceCanvas::Raise(int points, int flags) const {
@@ -62,6 +67,40 @@ void PaperFaceCanvas::Text(float top, float x, FaceFont font, float size, FaceAl
 
 void PaperFaceCanvas::Value(float top, float left, float size, const std::string& text) {
     m_page->PrintPlainInches(m_top + top, m_left + left, 0, Points(size), text);
+}
+
+// A check mark moves with the values (the data offsets), but no further than keeps its letter
+// inside its square, clear of the square's sides: the paper's font stands it lower than the
+// PDF's does, onto the bottom side of a square the mark fits.
+void PaperFaceCanvas::Mark(float top, float left, float size, const FaceRect& square) {
+    const int points = Points(size);
+    double row = m_top + top;
+    double at = m_left + left;
+    const double grid = m_page->ToInches(1, kVertRes);
+    if (square.bottom > square.top && grid > 0) {
+        // The page sets texts and rules alike on whole rows of its grid, cut down to the row.
+        auto onGrid = [grid](double at) { return grid * std::floor(at / grid + 1e-6); };
+        const double ascent = m_page->TextAscentInches(points, 0);
+        const double cap = kCapHeightEm * points / 72.0;
+        const double squareTop = onGrid(m_top + square.top);
+        const double squareBottom = onGrid(m_top + square.bottom);
+        const double baseline = onGrid(row) + ascent;
+        if (baseline > squareBottom - kMarkClearance ||
+            baseline - cap < squareTop + kMarkClearance) {
+            // The row that stands the letter nearest the middle of its square.
+            const double middle = (squareTop + squareBottom) / 2;
+            row = grid * std::round((middle + cap / 2 - ascent) / grid);
+        }
+        // Half a row on, so that cutting it down to the grid keeps it on this row.
+        row = onGrid(row) + grid / 2;
+        // Across, likewise: a mark reaching a side of its square stands in its middle.
+        const double width = m_page->MeasureTextWidthInches(points, "X");
+        const double squareLeft = m_left + square.left;
+        const double squareRight = m_left + square.right;
+        if (at + width > squareRight - kMarkClearance || at < squareLeft + kMarkClearance)
+            at = (squareLeft + squareRight - width) / 2;
+    }
+    m_page->PrintPlainInches(row, at, 0, points, "X");
 }
 
 float PaperFaceCanvas::ValueWidth(float size, const std::string& text) const {

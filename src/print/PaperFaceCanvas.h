@@ -17,6 +17,7 @@ public:
     void Shaded(float top, float left, float bottom, float right) override;
     void Line(float top1, float left1, float top2, float left2, float width) override;
     void CheckBox(float top, float left, float side) override;
+    void Mark(float top, float left, float size, const FaceRect& square) override;
     float ValueWidth(float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
     void LetterText(double top, double left, float size, bool italic,

@@ -200,8 +200,8 @@ std::vector<Quirk> Quirks() {
         {"1097-BTC January first row left, December last row right", "1097-BTC", "2025",
          {{btc::kBox5a, "1.01"}, {btc::kBox5l, "12.12"}},
          [](const RecordingCanvas& p) {
-             EXPECT_TRUE(DrawnAt(p, "1.01", 2.30f, 0.11f + 3.75f));
-             EXPECT_TRUE(DrawnAt(p, "12.12", 3.80f, 0.11f + 5.15f));
+             EXPECT_TRUE(DrawnAt(p, "1.01", 2.29f, 0.11f + 3.75f));
+             EXPECT_TRUE(DrawnAt(p, "12.12", 3.79f, 0.11f + 5.15f));
          }},
         {"1097-BTC issuer-type marks for 1 and 2", "1097-BTC", "2025",
          {{btc::kIssuerOfBond, "1"}, {btc::kIssuerDistributingCredit, "2"}},

@@ -12,6 +12,7 @@
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "print/Page.h"
+#include "print/PaperFaceCanvas.h"
 #include "print/PaperModule.h"
 #include "print/SharedFormParts.h"
 
@@ -35,8 +36,7 @@ void AddInkFaults(const QString& pdf, int page, const std::string& what,
 
 // Forms whose copies still show faults the check finds: their faults are listed, not failed,
 // until they are mended; a form on the list that shows none fails, so the list only shrinks.
-const std::set<std::string> kStillFailing = {"1097-BTC", "A", "B", "CAP", "G", "INT",
-                                               "LTC", "MISC", "NEC", "PATR", "S", "SA"};
+const std::set<std::string> kStillFailing = {};
 
 void Report(const std::string& form, const std::vector<std::string>& faults) {
     std::string first;
@@ -74,6 +74,31 @@ TEST(CopyInkPaperCheck, FindsGlyphsOnRulesOverOtherGlyphsAndNearTheSheetsEdge) {
             if (fault.find(std::string("\"") + w + "\"") != std::string::npos)
                 words.insert(w);
     EXPECT_EQ(words, (std::set<std::string>{"Struck", "Over", "Under", "Edge"}));
+}
+
+// A check mark placed low or to the right in its square stands inside it, where the same
+// letter drawn as a value falls on the square's side.
+TEST(CopyInkPaperCheck, AMarkKeepsInsideItsSquare) {
+    auto faultsOf = [](bool asMarks) {
+        const QString pdf = print_test::RenderPage(
+            asMarks ? QStringLiteral("marks") : QStringLiteral("values"), [asMarks](CPage* page) {
+                PaperFaceCanvas canvas(page, 0, 0);
+                const FaceRect low{1.0f, 1.0f, 1.15f, 1.15f};
+                const FaceRect right{1.0f, 2.0f, 1.15f, 2.15f};
+                canvas.CheckBox(low.top, low.left, 0.15f);
+                canvas.CheckBox(right.top, right.left, 0.15f);
+                if (asMarks) {
+                    canvas.Mark(1.06f, 1.04f, 8, low);
+                    canvas.Mark(1.01f, 2.10f, 8, right);
+                } else {
+                    canvas.Value(1.06f, 1.04f, 8, "X");
+                    canvas.Value(1.01f, 2.10f, 8, "X");
+                }
+            });
+        return pdf_test::InkFaults(pdf_test::ReadPageInk(pdf, 0));
+    };
+    EXPECT_EQ(faultsOf(false).size(), 2u);
+    EXPECT_EQ(faultsOf(true), std::vector<std::string>{});
 }
 
 // Every form of the registry with printed copies.

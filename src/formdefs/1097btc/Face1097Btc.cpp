@@ -167,12 +167,12 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::Value, 1.00f, 3.75f, {f::kBox2a}}, kBox2a),
     InBox({FillItem::Value, 1.48f, 3.75f, {f::kBox2b}}, kBox2b),
     InBox({FillItem::Value, 1.97f, 3.75f, {f::kBox3}}, kBox3),
-    PW_MONTH_FILL(0, f::kBox5a, 2.30f, 3.75f), PW_MONTH_FILL(1, f::kBox5b, 2.30f, 5.15f),
-    PW_MONTH_FILL(2, f::kBox5c, 2.60f, 3.75f), PW_MONTH_FILL(3, f::kBox5d, 2.60f, 5.15f),
-    PW_MONTH_FILL(4, f::kBox5e, 2.90f, 3.75f), PW_MONTH_FILL(5, f::kBox5f, 2.90f, 5.15f),
-    PW_MONTH_FILL(6, f::kBox5g, 3.20f, 3.75f), PW_MONTH_FILL(7, f::kBox5h, 3.20f, 5.15f),
-    PW_MONTH_FILL(8, f::kBox5i, 3.50f, 3.75f), PW_MONTH_FILL(9, f::kBox5j, 3.50f, 5.15f),
-    PW_MONTH_FILL(10, f::kBox5k, 3.80f, 3.75f), PW_MONTH_FILL(11, f::kBox5l, 3.80f, 5.15f),
+    PW_MONTH_FILL(0, f::kBox5a, 2.29f, 3.75f), PW_MONTH_FILL(1, f::kBox5b, 2.29f, 5.15f),
+    PW_MONTH_FILL(2, f::kBox5c, 2.59f, 3.75f), PW_MONTH_FILL(3, f::kBox5d, 2.59f, 5.15f),
+    PW_MONTH_FILL(4, f::kBox5e, 2.89f, 3.75f), PW_MONTH_FILL(5, f::kBox5f, 2.89f, 5.15f),
+    PW_MONTH_FILL(6, f::kBox5g, 3.19f, 3.75f), PW_MONTH_FILL(7, f::kBox5h, 3.19f, 5.15f),
+    PW_MONTH_FILL(8, f::kBox5i, 3.49f, 3.75f), PW_MONTH_FILL(9, f::kBox5j, 3.49f, 5.15f),
+    PW_MONTH_FILL(10, f::kBox5k, 3.79f, 3.75f), PW_MONTH_FILL(11, f::kBox5l, 3.79f, 5.15f),
     InBox({FillItem::Value, 4.10f, 3.65f, {f::kBox6}}, kBox6),
 };
 #undef PW_MONTH_FILL

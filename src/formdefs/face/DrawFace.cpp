@@ -49,6 +49,17 @@ FaceMedia ShiftedCanvas::Media() const {
 void FaceCanvas::LetterText(double top, double left, float size, bool, const std::string& text) {
     Value(static_cast<float>(top), static_cast<float>(left), size, text);
 }
+void FaceCanvas::Mark(float top, float left, float size, const FaceRect&) {
+    Value(top, left, size, "X");
+}
+void ShiftedCanvas::Mark(float top, float left, float size, const FaceRect& square) {
+    const FaceRect shifted =
+        square.bottom > square.top
+            ? FaceRect{m_top + square.top, m_left + square.left, m_top + square.bottom,
+                       m_left + square.right}
+            : square;
+    m_inner.Mark(m_top + top, m_left + left, size, shifted);
+}
 void ShiftedCanvas::LetterText(double top, double left, float size, bool italic,
                                const std::string& text) {
     m_inner.LetterText(m_top + top, m_left + left, size, italic, text);
@@ -260,6 +271,26 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
     }
 }
 
+// The face's square a check mark drawn at (top, left) in the face's coordinates falls in: the
+// one holding the middle of its letter, give or take a few hundredths. Empty: none.
+FaceRect SquareUnder(std::span<const FaceItem> items, FaceMedia media, const std::string& copy,
+                     float top, float left, float size) {
+    constexpr float kSlack = 0.03f;
+    const float middleTop = top + size * 0.6f / 72;
+    const float middleLeft = left + size * 0.33f / 72;
+    for (const FaceItem& item : items) {
+        if (item.kind != FaceItem::CheckBox || !OnMedia(item.media, media) ||
+            !ShowsOnCopy(item.copies, copy))
+            continue;
+        const FaceRect square{item.top, item.left, item.top + item.bottom,
+                              item.left + item.bottom};
+        if (middleTop > square.top - kSlack && middleTop < square.bottom + kSlack &&
+            middleLeft > square.left - kSlack && middleLeft < square.right + kSlack)
+            return square;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string FaceYearText(const std::string& text, const std::string& taxYear) {
@@ -410,7 +441,22 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
         FitBlocks(canvas, placed, options.faceTopFromFill, captions);
     }
     for (const Placed& p : placed) {
-        if (p.item->align == FaceAlign::Left)
+        if (p.item->style == FillItem::Check && p.item->align == FaceAlign::Left) {
+            FaceRect box = p.item->box;
+            if (options.fitHeights && box.bottom <= box.top)
+                box = SquareUnder(faceItems, canvas.Media(), copy,
+                                  p.top - options.faceTopFromFill,
+                                  p.left - options.faceLeftFromFill, p.size);
+            const FaceRect square =
+                options.fitHeights && box.bottom > box.top
+                    ? FaceRect{box.top + options.faceTopFromFill,
+                               box.left + options.faceLeftFromFill,
+                               box.bottom + options.faceTopFromFill,
+                               box.right + options.faceLeftFromFill}
+                    : FaceRect{};
+            canvas.Mark(p.top, p.left, p.size, square);
+        }
+        else if (p.item->align == FaceAlign::Left)
             canvas.Value(p.top, p.left, p.size, p.text);
         else
             canvas.Text(p.top, p.left, FaceFont::Regular, p.size, p.item->align, p.text);

@@ -32,6 +32,10 @@ public:
     // value.
     virtual void LetterText(double top, double left, float size, bool italic,
                             const std::string& text);
+    // A check mark ("X") at `size`, its top at (top, left) as a value's, in `square` (the
+    // square it is for, in the same coordinates; empty where not known). Drawn as a value
+    // unless the canvas keeps marks inside their squares.
+    virtual void Mark(float top, float left, float size, const FaceRect& square);
 };
 
 // Another canvas with its origin moved by (top, left): a page's parts placed from offsets of
@@ -48,6 +52,7 @@ public:
     void Shaded(float top, float left, float bottom, float right) override;
     void Line(float top1, float left1, float top2, float left2, float width) override;
     void CheckBox(float top, float left, float side) override;
+    void Mark(float top, float left, float size, const FaceRect& square) override;
     FaceMedia Media() const override;
     float ValueWidth(float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
