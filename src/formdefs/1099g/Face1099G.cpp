@@ -172,8 +172,8 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::RecipientTin, 1.36f, 1.70f, {f::kRecipientTin}}, kRecipientTin),
     // A name kept on two lines ("|") shows as two lines in its box.
     InBox({FillItem::Lines, 1.72f, 0.00f, {f::kRecipientName}}, kName),
-    InBox({FillItem::Value, 2.20f, 0.00f, {f::kRecipientStreet}}, kStreet),
-    InBox({FillItem::CityStateZip, 2.51f, 0.00f, {f::kRecipientCity, f::kRecipientState,
+    InBox({FillItem::Value, 2.19f, 0.00f, {f::kRecipientStreet}}, kStreet),
+    InBox({FillItem::CityStateZip, 2.50f, 0.00f, {f::kRecipientCity, f::kRecipientState,
                                                f::kRecipientZip}}, kCity),
     InBox({FillItem::Value, 2.85f, 0.00f, {f::kAccountNumber}}, kAccount),
     FillSized(InBox({FillItem::Check, 2.815f, 2.96f, {f::kSecondTinNotice}, "C"},
