@@ -300,10 +300,11 @@ TEST(TestForm, CopyBPdfShowsTheFormsFaceAndValues) {
     // Simplex: the copy with its instructions below it, one page.
     ASSERT_EQ(print_test::PdfPageCount(pdf), 1);
     const std::string text = " " + print_test::PdfPageText(pdf, 0) + " ";
-    EXPECT_NE(text.find("Maria Gomez 9 Elm Rd Phoenix, AZ 85001"), std::string::npos) << text;
+    // The recipient's name, street and city line each stand in a row of their own.
     for (const char* shown : {" 1099-TST ", " Test Form ", " Payments ", " Copy B ",
                               " Instructions for Recipient ", " Northwind Traders ",
-                              " Maria Gomez ", " AC-001 ", " 1250.00 ", " 300.00 "})
+                              " Maria Gomez ", " 9 Elm Rd ", " Phoenix, AZ 85001 ", " AC-001 ",
+                              " 1250.00 ", " 300.00 "})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\nin:\n" << text;
     EXPECT_EQ(text.find("1099-NEC"), std::string::npos) << text;
 }
