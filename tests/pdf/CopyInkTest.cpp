@@ -25,31 +25,10 @@
 
 namespace {
 
-// The faults of a page, each named by the copy it was found on.
-void AddInkFaults(const QString& pdf, int page, const std::string& what,
-                  std::vector<std::string>& faults) {
-    const pdf_test::PageInk ink = pdf_test::ReadPageInk(pdf, page);
-    if (ink.glyphs.empty())
-        faults.push_back(what + ": no glyph read back");
-    for (const std::string& fault : pdf_test::InkFaults(ink))
-        faults.push_back(what + ": " + fault);
-}
+using pdf_test::AddInkFaults;
 
-// Forms whose copies still show faults the check finds: their faults are listed, not failed,
-// until they are mended; a form on the list that shows none fails, so the list only shrinks.
-const std::set<std::string> kStillFailing = {};
-
-void Report(const std::string& form, const std::vector<std::string>& faults) {
-    std::string first;
-    for (size_t i = 0; i < faults.size() && i < 40; ++i)
-        first += "\n  " + faults[i];
-    if (faults.size() > 40)
-        first += "\n  and " + std::to_string(faults.size() - 40) + " faults more";
-    if (kStillFailing.count(form)) {
-        ASSERT_FALSE(faults.empty()) << form << " shows no fault now: take it off the list";
-        GTEST_SKIP() << form << " still shows " << faults.size() << " faults:" << first;
-    }
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << first;
+void Report(const std::vector<std::string>& faults) {
+    EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }
 
 // The check itself, on a LibHaru page: a word a rule runs through (in place or in a part the
@@ -134,7 +113,7 @@ TEST_P(CopyInk, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableArea) {
             for (int page = 0; page < job.pageCount; ++page)
                 AddInkFaults(job.outputPath, page, what + (page ? " (back)" : ""), faults);
         }
-    Report(name, faults);
+    Report(faults);
 }
 
 // Every value at 6 points or more but the boxes too short for theirs (value_sizes::SmallValues),
@@ -201,7 +180,7 @@ TEST(CopyInkForm1096, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableA
         ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
         AddInkFaults(job.outputPath, 0, std::string("1096 ") + year, faults);
     }
-    Report("1096", faults);
+    Report(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyInk, ::testing::ValuesIn(PdfForms()),

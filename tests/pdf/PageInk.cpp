@@ -402,4 +402,22 @@ std::vector<GlyphInk> GlyphsNotOn(const std::vector<GlyphInk>& page,
     return out;
 }
 
+void AddInkFaults(const QString& pdf, int page, const std::string& what,
+                  std::vector<std::string>& faults) {
+    const PageInk ink = ReadPageInk(pdf, page);
+    if (ink.glyphs.empty())
+        faults.push_back(what + ": no glyph read back");
+    for (const std::string& fault : InkFaults(ink))
+        faults.push_back(what + ": " + fault);
+}
+
+std::string ListFaults(const std::vector<std::string>& faults) {
+    std::string text = std::to_string(faults.size()) + " faults:";
+    for (size_t i = 0; i < faults.size() && i < 40; ++i)
+        text += "\n  " + faults[i];
+    if (faults.size() > 40)
+        text += "\n  and " + std::to_string(faults.size() - 40) + " faults more";
+    return text;
+}
+
 } // namespace pdf_test

@@ -46,4 +46,12 @@ std::vector<GlyphInk> GlyphsNotOn(const std::vector<GlyphInk>& page,
 std::vector<std::string> ValuesBelow(const PageInk& page, const PageInk& blank,
                                      double minimum = 6.0);
 
+// Adds the faults of `page` of the PDF at `pdf` to `faults`, each named by `what` (the copy it
+// was found on); a page with no glyph read back is a fault too.
+void AddInkFaults(const QString& pdf, int page, const std::string& what,
+                  std::vector<std::string>& faults);
+
+// The faults for a test's message: their count and at most a screenful of them.
+std::string ListFaults(const std::vector<std::string>& faults);
+
 } // namespace pdf_test

@@ -23,32 +23,10 @@
 
 namespace {
 
-// Reports a page's ink faults, at most a screenful of them.
-// The faults of a page, each named by the copy it was found on.
-void AddInkFaults(const QString& pdf, int page, const std::string& what,
-                  std::vector<std::string>& faults) {
-    const pdf_test::PageInk ink = pdf_test::ReadPageInk(pdf, page);
-    if (ink.glyphs.empty())
-        faults.push_back(what + ": no glyph read back");
-    for (const std::string& fault : pdf_test::InkFaults(ink))
-        faults.push_back(what + ": " + fault);
-}
+using pdf_test::AddInkFaults;
 
-// Forms whose copies still show faults the check finds: their faults are listed, not failed,
-// until they are mended; a form on the list that shows none fails, so the list only shrinks.
-const std::set<std::string> kStillFailing = {};
-
-void Report(const std::string& form, const std::vector<std::string>& faults) {
-    std::string first;
-    for (size_t i = 0; i < faults.size() && i < 40; ++i)
-        first += "\n  " + faults[i];
-    if (faults.size() > 40)
-        first += "\n  and " + std::to_string(faults.size() - 40) + " faults more";
-    if (kStillFailing.count(form)) {
-        ASSERT_FALSE(faults.empty()) << form << " shows no fault now: take it off the list";
-        GTEST_SKIP() << form << " still shows " << faults.size() << " faults:" << first;
-    }
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << first;
+void Report(const std::vector<std::string>& faults) {
+    EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }
 
 // The check itself, on a printed page: a word a rule runs through, a word over another and a
@@ -145,7 +123,7 @@ TEST_P(CopyInkPaper, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableAr
             for (int side = 0; side < (row.duplex ? 2 : 1); ++side)
                 AddInkFaults(pdf, side, what + (side ? " (back)" : ""), faults);
         }
-    Report(form, faults);
+    Report(faults);
 }
 
 // Form 1096 as it prints for a form's records, each tax year.
@@ -164,7 +142,7 @@ TEST_F(CopyInkPaper, Form1096PageClearOfRulesAndInsideThePrintableArea) {
             print_test::RenderRun(c, QStringLiteral("ink-1096-") + QString::fromLatin1(year));
         AddInkFaults(pdf, 0, std::string("1096 ") + year, faults);
     }
-    Report("1096", faults);
+    Report(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyInkPaper, ::testing::ValuesIn(PaperForms()),
