@@ -2,6 +2,7 @@
 
 #include "controls/ColoredListCtrl.h"
 #include "controls/HotEdit.h"
+#include "dialogkit/AppIcon.h"
 #include "dialogkit/BaseDialog.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FormTables.h"
@@ -168,7 +169,8 @@ void CRecordView::CreateControls() {
     }
     if (m_traits.hasHelp) {
         QPushButton* help = MakeButton(kHelpId, QString());
-        StyleIconButton(help);
+        // An icon of our own: a desktop whose icon theme has none for help showed a broken image.
+        StyleThemedButton(help, QStringLiteral("Help"), HelpIcon());
         connect(help, &QPushButton::clicked, this, &CRecordView::OnHelpLink);
         right->addWidget(help);
     }

@@ -370,14 +370,6 @@ void CFormOptions::StyleListButton(QPushButton* button, const QString& tip) {
         button->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
 }
 
-void CFormOptions::StyleIconButton(QPushButton* button) {
-    if (!button)
-        return;
-    button->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    if (button->toolTip().isEmpty())
-        button->setToolTip(QStringLiteral("Help"));
-}
-
 void CFormOptions::StyleSaveButton(QPushButton* button) {
     if (!button)
         return;

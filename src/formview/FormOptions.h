@@ -88,7 +88,6 @@ public:
 
     // Button styling shared by the views.
     void StyleListButton(QPushButton* button, const QString& tip);
-    void StyleIconButton(QPushButton* button);
     void StyleSaveButton(QPushButton* button);
     void StyleThemedButton(QPushButton* button, const QString& tip, const QIcon& icon);
     // Add, Edit, Delete, Copy, Import, Export, 1096, Payer Totals, Check, Potential Errors
