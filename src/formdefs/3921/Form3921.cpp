@@ -128,7 +128,8 @@ constexpr PaperCopyLayout kPaper{
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
-// fields (by index) whose control would miss its box there.
+// fields (by index) whose control would miss its box there. It reaches to the right end of the
+// footer, which stands right of the form's boxes.
 constexpr PictureOverride kPictureOverrides[] = {
     {1, {207, 6, 6, 6}},
     {2, {7, 47, 246, 10}},
@@ -154,7 +155,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 836, .width = 831, .height = 423, .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.2f, .pixelsPerInchY = 126.5f,
+    .imageId = 836, .width = 858, .height = 423, .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.2f, .pixelsPerInchY = 126.5f,
     .overrides = kPictureOverrides,
 };
 

@@ -42,10 +42,10 @@ const FieldControl kFields3921[] = {
 
 extern const FormLayout kLayout3921 = {
     .formId = f3921::kFormId, .popupClass = "CPop3921",
-    .dialogId = 625, .dialogSize = {554, 306}, .centred = false,
-    .imageId = 836, .imageSize = {831, 423},
-    .pictureId = 5151, .pictureRect = {0, 0, 554, 260},
-    .okRect = {254, 282, 51, 18},
+    .dialogId = 625, .dialogSize = {572, 306}, .centred = false,
+    .imageId = 836, .imageSize = {858, 423},
+    .pictureId = 5151, .pictureRect = {0, 0, 572, 260},
+    .okRect = {263, 282, 51, 18},
     .payerTitleField = f3921::kPayerName, .payerTitle = "Transferor's name",
     .recipientTitleField = f3921::kRecipientName, .recipientTitle = "Employee's name",
     .titleWidth = 237,

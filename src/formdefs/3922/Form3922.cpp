@@ -129,7 +129,8 @@ constexpr PaperCopyLayout kPaper{
 };
 
 // The picture behind the popup and the import preview: where the face lies on it, and the
-// fields (by index) whose control would miss its box there.
+// fields (by index) whose control would miss its box there. It reaches to the right end of the
+// footer, which stands right of the form's boxes.
 constexpr PictureOverride kPictureOverrides[] = {
     {1, {207, 6, 6, 6}},
     {2, {7, 44, 246, 10}},
@@ -156,7 +157,7 @@ constexpr PictureOverride kPictureOverrides[] = {
 };
 
 constexpr FormPicture kPicture{
-    .imageId = 906, .width = 833, .height = 424, .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 126.8f,
+    .imageId = 906, .width = 861, .height = 424, .originTop = -0.06f, .originLeft = 0.19f, .pixelsPerInchX = 111.5f, .pixelsPerInchY = 126.8f,
     .overrides = kPictureOverrides,
 };
 

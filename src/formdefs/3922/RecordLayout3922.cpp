@@ -44,10 +44,10 @@ const FieldControl kFields3922[] = {
 
 extern const FormLayout kLayout3922 = {
     .formId = f3922::kFormId, .popupClass = "CPop3922",
-    .dialogId = 626, .dialogSize = {553, 305}, .centred = false,
-    .imageId = 906, .imageSize = {833, 424},
-    .pictureId = 5152, .pictureRect = {0, 0, 553, 263},
-    .okRect = {257, 277, 51, 18},
+    .dialogId = 626, .dialogSize = {572, 305}, .centred = false,
+    .imageId = 906, .imageSize = {861, 424},
+    .pictureId = 5152, .pictureRect = {0, 0, 572, 263},
+    .okRect = {266, 277, 51, 18},
     .payerTitleField = f3922::kPayerName, .payerTitle = "Corporation's name",
     .recipientTitleField = f3922::kRecipientName, .recipientTitle = "Employee's name",
     .titleWidth = 237,
