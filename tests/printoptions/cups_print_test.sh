@@ -8,27 +8,60 @@ program=$1
 shift
 skip() { echo "SKIPPED: the real-printer test cannot run here: $*"; exit 77; }
 
+# Root first: another user often has cupsd and lpadmin off the PATH, and they are not why.
+[ "$(id -u)" -eq 0 ] ||
+  skip "it needs root (a private cupsd must start as root to run its backends)"
+PATH=$PATH:/usr/sbin:/sbin
 command -v cupsd >/dev/null || skip "cupsd is not installed (scripts/setup installs it)"
 command -v lpadmin >/dev/null || skip "lpadmin is not installed"
 [ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is not installed"
-[ "$(id -u)" -eq 0 ] || skip "a private cupsd must start as root to run its backends"
 getent passwd lp >/dev/null || skip "the system has no lp user for cupsd"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || skip "the cups-pdf driver file $ppd is missing"
+# cups-pdf reads its settings from the system's folder only. Another folder is for the test of
+# this script's clean-up, which prints nothing.
+cups_config=${PW_CUPS_CONFIG_DIR:-/etc/cups}
 
-dir=$(mktemp -d /tmp/pwcups.XXXXXX)
-mkdir -p "$dir"/{spool,pdfspool,cache,state,log,tmp,config,out}
-# cups-pdf reads its settings from the system's folder only: a queue whose device is
-# "cups-pdf:/NAME" reads "cups-pdf-NAME.conf" there, so the queues of this scheduler get a
-# name no other queue has, and settings of their own that last as long as the scheduler.
-instance=pwtest$(basename "$dir" | cut -d. -f2 | tr -cd "A-Za-z0-9")
-instance_conf=/etc/cups/cups-pdf-$instance.conf
+dir=
+instance_conf=
+stopping=
+cleaning=
+# The scheduler's files go before anything that can wait, and again once it has stopped (it
+# may write while it stops). A signal while it stops waits no longer: the scheduler is killed
+# and the files go.
+remove_files() {
+  [ -n "$instance_conf" ] && rm -f "$instance_conf"
+  [ -n "$dir" ] && rm -rf "$dir"
+}
 cleanup() {
-  [ -x "$dir/stop-scheduler" ] && "$dir/stop-scheduler"
-  rm -f "$instance_conf"
-  rm -rf "$dir"
+  if [ -n "$cleaning" ]; then
+    [ -n "$stopping" ] && kill -9 "$stopping" 2>/dev/null
+    remove_files
+    return
+  fi
+  cleaning=1
+  [ -n "$dir" ] && stopping=$(cat "$dir/cupsd.pid" 2>/dev/null)
+  [ -n "$stopping" ] && kill "$stopping" 2>/dev/null
+  remove_files
+  if [ -n "$stopping" ]; then
+    for _ in $(seq 100); do kill -0 "$stopping" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$stopping" 2>/dev/null && kill -9 "$stopping"
+    stopping=
+  fi
+  remove_files
 }
 trap cleanup EXIT
+trap 'cleanup; exit 129' HUP
+trap 'cleanup; exit 130' INT
+trap 'cleanup; exit 143' TERM
+
+dir=$(mktemp -d /tmp/pwcups.XXXXXX) || skip "no temporary folder could be made"
+mkdir -p "$dir"/{spool,pdfspool,cache,state,log,tmp,config,out}
+# A queue whose device is "cups-pdf:/NAME" reads "cups-pdf-NAME.conf" in cups-pdf's folder, so
+# the queues of this scheduler get a name no other queue has, and settings of their own that
+# last as long as the scheduler.
+instance=pwtest$(basename "$dir" | cut -d. -f2 | tr -cd "A-Za-z0-9")
+instance_conf=$cups_config/cups-pdf-$instance.conf
 cat 2>/dev/null >"$instance_conf" <<CONF || skip "cups-pdf's settings $instance_conf could not be written"
 Out $dir/out
 AnonDirName $dir/out
@@ -84,8 +117,9 @@ cat >"$dir/stop-scheduler" <<SCRIPT
 #!/bin/sh
 pid=\$(cat "$dir/cupsd.pid" 2>/dev/null) || exit 0
 kill "\$pid" 2>/dev/null
-for _ in \$(seq 100); do kill -0 "\$pid" 2>/dev/null || exit 0; sleep 0.1; done
-kill -9 "\$pid" 2>/dev/null
+for _ in \$(seq 100); do kill -0 "\$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "\$pid" 2>/dev/null && kill -9 "\$pid"
+rm -f "$dir/cupsd.pid"
 exit 0
 SCRIPT
 chmod 755 "$dir/start-scheduler" "$dir/stop-scheduler"

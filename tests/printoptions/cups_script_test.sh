@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Tests of the real-printer script itself (its path is the second argument):
+#   not-root  run by a user who is not root, it skips saying that it needs root;
+#   signal    a signal while its clean-up waits for the scheduler to stop leaves no cups-pdf
+#             settings in the CUPS folder and no temporary folder, and the run does not pass.
+# Exits 77 (skipped) where the machine cannot run the case, saying why.
+set -u
+mode=$1
+script=$2
+skip() { echo "SKIPPED: $*"; exit 77; }
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+not_root() {
+  local expected="SKIPPED: the real-printer test cannot run here: it needs root (a private cupsd must start as root to run its backends)"
+  local out rc
+  # A user's usual PATH: cupsd and lpadmin live in sbin folders that it does not name.
+  local user_path=/usr/local/bin:/usr/bin:/bin
+  if [ "$(id -u)" -ne 0 ]; then
+    out=$(env PATH=$user_path bash "$script" /bin/true 2>&1)
+    rc=$?
+  else
+    command -v setpriv >/dev/null || skip "setpriv is missing, so the script cannot run as another user"
+    getent passwd nobody >/dev/null || skip "the system has no user nobody"
+    setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups true 2>/dev/null ||
+      skip "setpriv cannot run a command as user nobody here"
+    # A copy that user nobody can read wherever the sources are.
+    local copy
+    copy=$(mktemp -d) || skip "no temporary folder could be made"
+    chmod 755 "$copy" && cp "$script" "$copy/script.sh" && chmod 755 "$copy/script.sh"
+    out=$(cd / && env -i PATH=$user_path setpriv --reuid=nobody --regid="$(id -g nobody)" \
+      --clear-groups bash "$copy/script.sh" /bin/true 2>&1)
+    rc=$?
+    rm -rf "$copy"
+  fi
+  [ "$rc" -eq 77 ] || fail "the script run by a user who is not root exited $rc, not 77 (skipped)"
+  [ "$out" = "$expected" ] || fail "the script run by a user who is not root said \"$out\""
+}
+
+# Interrupts the script with `signal` while its clean-up waits for a scheduler that cannot stop.
+interrupted_clean_up() {
+  local signal=$1
+  local work
+  work=$(mktemp -d) || skip "no temporary folder could be made"
+  mkdir "$work/cups"
+  # Stands in for the test program: notes the scheduler's folder and the CUPS folder, freezes
+  # the scheduler so that it cannot stop when asked, and ends, so the clean-up begins.
+  cat >"$work/program" <<PROGRAM
+#!/bin/sh
+dir=\$(dirname "\$PW_CUPS_OUTPUT")
+echo "\$dir" >"$work/dir"
+ls -A "$work/cups" >"$work/cups-during"
+pid=\$(pgrep -f -- "-c \$dir/cupsd.conf") || exit 1
+echo "\$pid" >"$work/scheduler"
+kill -STOP "\$pid"
+PROGRAM
+  chmod 755 "$work/program"
+  # A process group of its own, as a terminal gives a command it runs (with job control, a
+  # command run in the background does not ignore SIGINT).
+  set -m
+  PW_CUPS_CONFIG_DIR=$work/cups bash "$script" "$work/program" >"$work/log" 2>&1 &
+  local run=$!
+  set +m
+  local scheduler="" asked=""
+  for _ in $(seq 600); do
+    if [ -z "$scheduler" ] && [ -s "$work/scheduler" ]; then
+      scheduler=$(cat "$work/scheduler")
+    fi
+    # The clean-up asked the frozen scheduler to stop (SIGTERM waits on it) and now waits.
+    if [ -n "$scheduler" ]; then
+      local pending
+      pending=$(awk '/^ShdPnd:/ { print $2 }' "/proc/$scheduler/status" 2>/dev/null)
+      if [ -n "$pending" ] && (( 0x$pending & (1 << 14) )); then
+        asked=1
+        break
+      fi
+    fi
+    kill -0 "$run" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -n "$asked" ]; then
+    kill "-$signal" -- "-$run"
+  else
+    kill -TERM -- "-$run" 2>/dev/null
+  fi
+  local rc=0
+  { wait "$run"; } 2>/dev/null || rc=$?
+  if grep -q "^SKIPPED:" "$work/log"; then
+    cat "$work/log"
+    rm -rf "$work"
+    exit 77
+  fi
+
+  local dir
+  dir=$(cat "$work/dir" 2>/dev/null)
+  if [ -z "$asked" ]; then
+    fail "SIG$signal: the clean-up never asked the scheduler to stop; the script said: $(cat "$work/log")"
+  else
+    [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ] ||
+      fail "SIG$signal: the interrupted run exited $rc, as a run that passed or skipped"
+    grep -q '^cups-pdf-pwtest.*\.conf$' "$work/cups-during" ||
+      fail "SIG$signal: the script did not write its cups-pdf settings in the CUPS folder given"
+    [ -z "$(ls -A "$work/cups")" ] ||
+      fail "SIG$signal: left in the CUPS folder: $(ls -A "$work/cups" | tr '\n' ' ')"
+    [ -n "$dir" ] && [ ! -e "$dir" ] || fail "SIG$signal: the temporary folder $dir is left"
+  fi
+  # The script kills the scheduler it could not stop; one left over is killed here.
+  if [ -n "$scheduler" ]; then
+    for _ in $(seq 50); do kill -0 "$scheduler" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$scheduler" 2>/dev/null; then
+      fail "SIG$signal: the scheduler $scheduler is left running"
+      kill -9 "$scheduler"
+    fi
+  fi
+  [ -n "$dir" ] && rm -rf "$dir"
+  rm -rf "$work"
+}
+
+case $mode in
+  not-root) not_root ;;
+  signal)
+    [ "$(id -u)" -eq 0 ] || skip "the real-printer script runs only as root"
+    for signal in INT TERM HUP; do interrupted_clean_up "$signal"; done
+    ;;
+  *) echo "unknown case $mode"; exit 2 ;;
+esac
+[ "$failures" -eq 0 ] || exit 1
+echo "PASSED"
