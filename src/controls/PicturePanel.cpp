@@ -73,12 +73,18 @@ void CPicturePanel::Finish(QWidget* last) {
     std::stable_sort(byTop.begin(), byTop.end(), [](const QWidget* a, const QWidget* b) {
         return a->y() < b->y();
     });
-    std::vector<QRect> captions = CaptionTextRects();
+    const std::vector<Glyph> glyphs = Glyphs();
+    std::vector<QRect> captions;
+    for (const Glyph& glyph : glyphs)
+        if (glyph.kind == Glyph::Caption)
+            captions.push_back(glyph.rect);
     std::stable_sort(captions.begin(), captions.end(),
                      [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
     for (QWidget* control : byTop)
-        if (!control->isHidden() && !qobject_cast<QCheckBox*>(control))
+        if (!control->isHidden() && !qobject_cast<QCheckBox*>(control)) {
             UncoverCaptions(control, captions);
+            UncoverSigns(control, glyphs);
+        }
     OrderTabs(last);
 }
 
@@ -183,9 +189,19 @@ void CPicturePanel::ShowOwnCaption(QCheckBox* box, const QString& caption) {
 }
 
 std::vector<QRect> CPicturePanel::CaptionTextRects() const {
+    std::vector<QRect> out;
+    for (const Glyph& glyph : Glyphs())
+        out.push_back(glyph.rect);
+    return out;
+}
+
+std::vector<CPicturePanel::Glyph> CPicturePanel::Glyphs() const {
     // Measured in a font of 10 pixels a point (720 a inch), as the picture draws it in Arial.
     constexpr double kPixelsPerInch = 720;
-    std::vector<QRect> out;
+    // The picture stands a text on a baseline 0.925 em below its top, whatever the ascent of
+    // the font the desktop gives for Arial: a thin dash measured from that ascent missed its ink.
+    constexpr double kBaselineEm = 0.925;
+    std::vector<Glyph> out;
     const QRect picture = m_picture->geometry();
     for (const FaceItem& item : m_face->items) {
         if (item.kind != FaceItem::Text || item.media == FaceMedia::Pdf || !item.text[0] ||
@@ -195,13 +211,17 @@ std::vector<QRect> CPicturePanel::CaptionTextRects() const {
         if (item.align != FaceAlign::Left && item.left - PictureFaceShift(*m_data) > 8.0)
             continue;
         const QString text = QString::fromUtf8(item.text);
-        // Unit signs sit where the value goes; dashes and dots draw a rule, not a caption.
-        if (text == QStringLiteral("$") || text == QStringLiteral("%") ||
-            std::all_of(text.begin(), text.end(), [](QChar c) {
-                return c == QLatin1Char('-') || c == QLatin1Char('.') ||
-                       c == QLatin1Char('_') || c.isSpace();
-            }))
+        if (text.trimmed().isEmpty())
             continue;
+        const Glyph::Kind kind =
+            text == QStringLiteral("$") || text == QStringLiteral("%") ? Glyph::Sign
+            : std::all_of(text.begin(), text.end(),
+                          [](QChar c) {
+                              return c == QLatin1Char('-') || c == QLatin1Char('.') ||
+                                     c == QLatin1Char('_') || c.isSpace();
+                          })
+                ? Glyph::Rule
+                : Glyph::Caption;
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(static_cast<int>(std::lround(item.size * 10)));
         font.setBold(item.font == FaceFont::Bold);
@@ -210,20 +230,95 @@ std::vector<QRect> CPicturePanel::CaptionTextRects() const {
         const double start = item.align == FaceAlign::Left     ? 0
                              : item.align == FaceAlign::Center ? -advance / 2
                                                                : -advance;
-        const QRectF ink = metrics.tightBoundingRect(text).translated(start, metrics.ascent());
+        const QRectF ink =
+            metrics.tightBoundingRect(text).translated(start, kBaselineEm * font.pixelSize());
         const PicturePoint a = FaceInchesToPicture(*m_data, item.top + ink.top() / kPixelsPerInch,
                                                    item.left + ink.left() / kPixelsPerInch);
         const PicturePoint b = FaceInchesToPicture(
             *m_data, item.top + ink.bottom() / kPixelsPerInch,
             item.left + ink.right() / kPixelsPerInch);
-        // Rounded, not widened: a pixel the ink only touches at its edge does not count.
-        const QRect r = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y))
-                            .toRect()
-                            .translated(picture.topLeft());
+        // Rounded, not widened: a pixel the ink only touches at its edge does not count. A rule
+        // is a line or two of pixels, shaded into the rows about it and measured only coarsely.
+        QRect r =
+            QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).toRect().translated(picture.topLeft());
+        if (kind == Glyph::Rule)
+            r.adjust(0, -2, 0, 2);
         if (r.intersects(picture))
-            out.push_back(r & picture);
+            out.push_back({r & picture, kind});
     }
     return out;
+}
+
+bool CPicturePanel::IsFree(const QWidget* control, const QRect& r, const QRect& box,
+                           const std::vector<Glyph>& glyphs) const {
+    if (!box.adjusted(-1, -1, 1, 1).contains(r))
+        return false;
+    for (const Glyph& glyph : glyphs)
+        if (glyph.rect.intersects(r))
+            return false;
+    for (const QWidget* other : m_controls)
+        if (other != control && !other->isHidden() && other->geometry().intersects(r))
+            return false;
+    return true;
+}
+
+void CPicturePanel::UncoverSigns(QWidget* control, const std::vector<Glyph>& glyphs) {
+    constexpr int kGap = 2;
+    const QRect box = FaceBoxPixels(control);
+    for (const Glyph& glyph : glyphs) {
+        const QRect r = control->geometry();
+        if (glyph.kind == Glyph::Caption || !glyph.rect.intersects(r))
+            continue;
+        const QRect& g = glyph.rect;
+        // A rule across most of the control parts its lines: the control keeps to its side.
+        const bool across = glyph.kind == Glyph::Rule && g.width() > r.width() / 2;
+        QRect cut = r;
+        if (across && g.center().y() >= r.center().y())
+            cut.setBottom(g.top() - 1);
+        else if (across)
+            cut.setTop(g.bottom() + 1);
+        else if (g.center().x() < r.center().x())
+            cut.setLeft(g.right() + 1 + kGap);
+        else
+            cut.setRight(g.left() - 1 - kGap);
+        // Shorter or narrower where it still shows a line of text; else moved clear whole.
+        const int lowest = std::min(r.height(), control->fontMetrics().height());
+        const int narrowest = std::min(r.width(), 3 * control->fontMetrics().height());
+        if (cut.height() >= lowest && cut.width() >= narrowest) {
+            control->setGeometry(cut);
+            continue;
+        }
+        QRect moved = r;
+        if (across && g.center().y() >= r.center().y())
+            moved.moveBottom(g.top() - 1);
+        else if (across)
+            moved.moveTop(g.bottom() + 1);
+        else if (g.center().x() < r.center().x())
+            moved.moveLeft(g.right() + 1 + kGap);
+        else
+            moved.moveRight(g.left() - 1 - kGap);
+        if (IsFree(control, moved, box, glyphs))
+            control->setGeometry(moved);
+        else if (!cut.isEmpty())
+            control->setGeometry(cut);
+    }
+}
+
+void CPicturePanel::Widen(QWidget* control, int width) {
+    constexpr int kGap = 2;
+    const QRect box = FaceBoxPixels(control).adjusted(kGap, 0, -kGap, 0);
+    const std::vector<Glyph> glyphs = Glyphs();
+    QRect r = control->geometry();
+    // A pixel at a time, each with a gap clear beside it.
+    while (r.width() < width && r.right() < box.right() &&
+           IsFree(control, QRect(r.right() + 1, r.top(), 1 + kGap, r.height()),
+                  box.adjusted(0, 0, kGap, 0), glyphs))
+        r.setRight(r.right() + 1);
+    while (r.width() < width && r.left() > box.left() &&
+           IsFree(control, QRect(r.left() - 1 - kGap, r.top(), 1 + kGap, r.height()),
+                  box.adjusted(-kGap, 0, 0, 0), glyphs))
+        r.setLeft(r.left() - 1);
+    control->setGeometry(r);
 }
 
 void CPicturePanel::UncoverCaptions(QWidget* control, const std::vector<QRect>& captions) {

@@ -49,15 +49,33 @@ public:
     QRectF FaceInches(const QWidget* control) const;
     // What the face prints under the centre of a placed control.
     FaceCaption CaptionOf(const QWidget* control) const;
-    // Where the face's texts (box numbers, captions) are inked on the panel, in pixels.
+    // Where the face's texts (box numbers, captions, "$" and "%" signs, dotted and dashed
+    // leaders) are inked on the panel, in pixels.
     std::vector<QRect> CaptionTextRects() const;
+    // Makes a placed control up to `width` pixels wide where its face box has room beside it,
+    // clear of the face's texts and of the other controls: to the right first, then to the left.
+    void Widen(QWidget* control, int width);
     // The placed controls in their tab order (hidden ones left out).
     const std::vector<QWidget*>& TabChain() const { return m_chain; }
 
 private:
+    // A text of the face as inked on the panel: a caption or box number, a unit sign beside a
+    // value, or a rule drawn in dashes, dots or underscores.
+    struct Glyph {
+        enum Kind { Caption, Sign, Rule };
+        QRect rect;
+        Kind kind;
+    };
+    std::vector<Glyph> Glyphs() const;
     void OrderTabs(QWidget* last);
     // Moves a control off the captions it covers: below them in its box, shorter, or beside.
     void UncoverCaptions(QWidget* control, const std::vector<QRect>& captions);
+    // Keeps a control off the signs and rules it covers: a value starts after a "$" on its left
+    // and ends before a "%" or leader on its right; a line ends above a rule below it.
+    void UncoverSigns(QWidget* control, const std::vector<Glyph>& glyphs);
+    // True when a rectangle lies in `box`, clear of the face's texts and the other controls.
+    bool IsFree(const QWidget* control, const QRect& r, const QRect& box,
+                const std::vector<Glyph>& glyphs) const;
     // A check box over the face's square under it, its tick square centre on centre; false
     // where the face has no square there.
     bool CentreOnSquare(QCheckBox* box);

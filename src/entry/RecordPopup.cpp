@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -25,6 +26,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -113,6 +117,27 @@ QWidget* MakeControl(const FieldControl& def) {
         break;
     }
     return nullptr;
+}
+
+// The longest amount a box takes: twelve digits with the cents, as the electronic file holds it.
+constexpr const char* kLongestAmount = "9999999999.99";
+
+// The width a line edit needs to show a text whole: the text with the cursor and the font's
+// overhangs, the edit's own two pixels a side, its text margins and its frame.
+int WidthToShow(const QLineEdit& edit, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    const QRect room = edit.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                           .marginsRemoved(edit.textMargins());
+    const QFontMetrics metrics(edit.font());
+    constexpr int kOwnMargin = 2;
+    return edit.width() - room.width() + 2 * kOwnMargin + metrics.horizontalAdvance(text) + 1 +
+           std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
 }
 
 // Where a box stands on the form: the left half (the two parties' blocks) first, then the
@@ -262,6 +287,23 @@ void CRecordPopup::BuildPictureFace() {
     for (Field& field : m_fields)
         if (field.widget && !field.hidden)
             FitTextToHeight(field.widget);
+    // An amount box is as wide as its box of the face allows: an amount cut at either end reads
+    // as another amount.
+    const QString longest = QString::fromLatin1(kLongestAmount);
+    for (Field& field : m_fields) {
+        auto* line = qobject_cast<QLineEdit*>(field.widget);
+        if (!line || !field.amount)
+            continue;
+        m_panel->Widen(line, WidthToShow(*line, longest));
+        // Where the box has no more room, a smaller font.
+        QFont font = line->font();
+        constexpr int kSmallest = 7;
+        for (int pixels = QFontInfo(font).pixelSize();
+             pixels > kSmallest && WidthToShow(*line, longest) > line->width();) {
+            font.setPixelSize(--pixels);
+            line->setFont(font);
+        }
+    }
     FitToScreen(m_panel, picture.scrolls);
 }
 
@@ -421,6 +463,8 @@ void CRecordPopup::RowToControls() {
             combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
         } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
             line->setText(CellToText(field.loadedCell, false));
+            // Shown from its first character, not scrolled to its end.
+            line->setCursorPosition(0);
             field.loadedText = line->text();
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
             text->setPlainText(CellToText(field.loadedCell, true));
@@ -530,13 +574,33 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
         return CBaseDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::FocusIn) {
-        // Typing into a box replaces what it shows; after the click that placed the cursor.
+        // Typing into a box replaces what it shows; after the click that placed the cursor, and
+        // only while the box still has the focus.
         QTimer::singleShot(0, watched, [watched] {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!widget || !widget->hasFocus())
+                return;
             if (auto* line = qobject_cast<QLineEdit*>(watched))
                 line->selectAll();
             else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
                 text->selectAll();
         });
+        return CBaseDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // A box left shows its value from the first character: one scrolled to its end reads
+        // as another value ("234567.89" for "1234567.89"). Not while another window or a menu
+        // only borrows the focus.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+                line->setCursorPosition(0);
+            } else if (auto* text = qobject_cast<QPlainTextEdit*>(watched)) {
+                QTextCursor cursor = text->textCursor();
+                cursor.movePosition(QTextCursor::Start);
+                text->setTextCursor(cursor);
+            }
+        }
         return CBaseDialog::eventFilter(watched, event);
     }
     // Multi-line boxes that hold lines but take Enter as the dialog's OK.

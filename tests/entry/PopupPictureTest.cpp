@@ -1,5 +1,6 @@
 #include "entry/RecordPopup.h"
 
+#include "FaceGlyphs.h"
 #include "document/FormTables.h"
 #include "controls/PictureControl.h"
 #include "entry/RecordLayout.h"
@@ -19,8 +20,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -47,7 +51,13 @@ std::vector<FormId> PopupForms() {
     return forms;
 }
 
-// A full record: long names on two lines, long addresses, every box checked or filled.
+// The longest amount a box takes: twelve digits with the cents, as the electronic file holds it.
+const QString kLongestAmount = QStringLiteral("9999999999.99");
+// A long text of one line: a street, a state number, an account.
+const QString kLongText = QStringLiteral("1234 NORTHWESTERN BOULEVARD APARTMENT 56");
+
+// A full record: long names on two lines, long addresses, the longest amounts, every box
+// checked or filled.
 RecordRow FullRow(FormId formId) {
     const layout::FormLayout& form = *layout::GetFormLayout(formId);
     RecordRow row(form.fields.size());
@@ -67,8 +77,8 @@ RecordRow FullRow(FormId formId) {
         case Kind::Edit:
             cell = (f.style & layout::kMultiLine)
                        ? "BARTHOLOMEW ALEXANDER WORTHINGTON-SMYTHE III\r\nAND MARGARET WORTHINGTON"
-                       : layout::HoldsAmount(formId, f.field) ? "1234567.89"
-                                                     : "1234 NORTHWESTERN BOULEVARD APARTMENT 56";
+                   : layout::HoldsAmount(formId, f.field) ? kLongestAmount.toStdString()
+                                                          : kLongText.toStdString();
             break;
         case Kind::None:
             break;
@@ -77,18 +87,38 @@ RecordRow FullRow(FormId formId) {
     return row;
 }
 
-// The box number a caption starts with ("1", "2a", "15"), or empty.
+// The records a popup is opened on from its record view: a new one as Add Record makes it, and
+// a full one as View/Edit Record opens an imported record.
+struct OpenedRecord {
+    const char* name;
+    RecordRow (*row)(FormId);
+};
+const OpenedRecord kRecords[] = {{"new record", layout::NewRecord}, {"full record", FullRow}};
+
+// The record view's way: the popup edits a table of the one record, row 0.
+std::unique_ptr<CRecordPopup> OpenPopup(FormId formId, RecordTable& table) {
+    auto popup = CreateRecordPopup(formId, nullptr, 0, &table);
+    if (popup) {
+        popup->show();
+        QCoreApplication::processEvents();
+    }
+    return popup;
+}
+
+// The box number a caption starts with ("1", "2a", "15"), read after any leading blanks
+// (" 9 Unrealized profit"); empty when it has none.
 std::string BoxNumber(const std::string& caption) {
-    size_t i = 0;
+    const size_t from = std::min(caption.size(), caption.find_first_not_of(' '));
+    size_t i = from;
     while (i < caption.size() && std::isdigit(static_cast<unsigned char>(caption[i])))
         ++i;
-    if (i == 0 || i > 2)
+    if (i == from || i > from + 2)
         return {};
     if (i < caption.size() && std::islower(static_cast<unsigned char>(caption[i])))
         ++i;
     if (i < caption.size() && std::isalnum(static_cast<unsigned char>(caption[i])))
         return {};
-    return caption.substr(0, i);
+    return caption.substr(from, i - from);
 }
 
 // The numbers of the boxes the face prints.
@@ -178,24 +208,23 @@ QPointF IndicatorCentre(const CPicturePanel& panel, const QCheckBox& box) {
     return {p.x, p.y};
 }
 
-class PopupPicture : public ::testing::TestWithParam<FormId> {};
-
-TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
-    const FormId formId = GetParam();
+void ExpectControlsOnTheirBoxes(FormId formId, const OpenedRecord& record) {
     const layout::FormLayout& form = *layout::GetFormLayout(formId);
     const FormInfo& info = GetFormDefinition(formId).info;
     const QString name = QString::fromLatin1(info.longName);
-    RecordTable table{FullRow(formId)};
-    auto popup = CreateRecordPopup(formId, nullptr, 0, &table);
+    RecordTable table{record.row(formId)};
+    auto popup = OpenPopup(formId, table);
     ASSERT_TRUE(popup);
-    popup->show();
-    QCoreApplication::processEvents();
 
     const QString dir = testing_support::NewTempFolder(QStringLiteral("ui"));
-    const QString grab = QDir(dir).filePath(name + QStringLiteral("-popup.png"));
+    const QString file =
+        name + QStringLiteral("-popup-") +
+        QString::fromLatin1(record.name).replace(QLatin1Char(' '), QLatin1Char('-')) +
+        QStringLiteral(".png");
+    const QString grab = QDir(dir).filePath(file);
     // The whole face, also where the popup scrolls on a small screen.
     ASSERT_TRUE(popup->FormFace()->grab().save(grab));
-    testing_support::SaveArtifact(QStringLiteral("ui"), name + QStringLiteral("-popup.png"), grab);
+    testing_support::SaveArtifact(QStringLiteral("ui"), file, grab);
 
     CPicturePanel* panel = popup->PicturePanel();
     if (kFormsWithoutFace.count(formId)) {
@@ -245,12 +274,23 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
         if (!caption.text.empty()) {
             EXPECT_TRUE(FacePrints(panel->Face(), caption.text)) << caption.text;
         }
+        const std::string part = f.caption;
+        const std::string number = BoxNumber(part.rfind("Box ", 0) == 0 ? part.substr(4) : part);
+        // A field of no numbered box (a TIN type, a name, an address) lies on none.
+        if (number.empty() && !header) {
+            EXPECT_TRUE(BoxNumber(caption.text).empty())
+                << name.toStdString() << " field " << field << " \"" << f.caption
+                << "\" lies on box \"" << caption.text << "\"";
+        }
+        // A numbered box's field lies on the face's box, never beside the form.
+        if (numbered.count(number) && !header) {
+            EXPECT_TRUE(caption.inBox) << name.toStdString() << " field " << field << " \""
+                                       << f.caption << "\" lies on no box of the face";
+        }
         if (!caption.inBox && !header) {
             offBox.push_back(field);
             continue;
         }
-        const std::string part = f.caption;
-        const std::string number = BoxNumber(part.rfind("Box ", 0) == 0 ? part.substr(4) : part);
         // A part of a numbered box that the face prints under its own caption ("5 Date
         // certified" in "Date certified") counts as that box.
         const std::string unnumbered = part.substr(std::min(part.size(), part.find(' ') + 1));
@@ -327,41 +367,64 @@ TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
     }
 }
 
-// Box numbers and captions stay readable: no control lies over a text the face prints.
+class PopupPicture : public ::testing::TestWithParam<FormId> {};
+
+TEST_P(PopupPicture, ControlsLieOnTheirBoxesOfTheFace) {
+    for (const OpenedRecord& record : kRecords) {
+        SCOPED_TRACE(record.name);
+        ExpectControlsOnTheirBoxes(GetParam(), record);
+    }
+}
+
+// Box numbers, captions, "$" and "%" signs and dotted leaders stay readable: no control lies over
+// a text the face prints.
 TEST_P(PopupPicture, ControlsLeaveTheCaptionsReadable) {
     const FormId formId = GetParam();
     if (kFormsWithoutFace.count(formId))
         GTEST_SKIP() << "no face";
     const std::string name = GetFormDefinition(formId).info.longName;
-    RecordTable table{FullRow(formId)};
-    auto popup = CreateRecordPopup(formId, nullptr, 0, &table);
-    ASSERT_TRUE(popup && popup->PicturePanel());
-    CPicturePanel* panel = popup->PicturePanel();
-    const std::vector<QRect> captions = panel->CaptionTextRects();
-    ASSERT_FALSE(captions.empty());
-    // The rectangles are where the picture really shows ink.
-    const QImage picture = panel->Picture()->grab().toImage();
-    const QPoint origin = panel->Picture()->pos();
-    for (const QRect& c : captions) {
-        bool ink = false;
-        const QRect inPicture = c.translated(-origin) & picture.rect();
-        for (int y = inPicture.top(); y <= inPicture.bottom() && !ink; ++y)
-            for (int x = inPicture.left(); x <= inPicture.right() && !ink; ++x)
-                ink = qGray(picture.pixel(x, y)) < 160;
-        EXPECT_TRUE(ink) << name << ": no text at " << c.x() << "," << c.y();
+    for (const OpenedRecord& record : kRecords) {
+        SCOPED_TRACE(record.name);
+        RecordTable table{record.row(formId)};
+        auto popup = OpenPopup(formId, table);
+        ASSERT_TRUE(popup && popup->PicturePanel());
+        CPicturePanel* panel = popup->PicturePanel();
+        const std::vector<QRect> captions = panel->CaptionTextRects();
+        ASSERT_FALSE(captions.empty());
+        // The rectangles are where the picture really shows ink.
+        const QImage picture = panel->Picture()->grab().toImage();
+        const QPoint origin = panel->Picture()->pos();
+        for (const QRect& c : captions) {
+            bool ink = false;
+            const QRect inPicture = c.translated(-origin) & picture.rect();
+            for (int y = inPicture.top(); y <= inPicture.bottom() && !ink; ++y)
+                for (int x = inPicture.left(); x <= inPicture.right() && !ink; ++x)
+                    ink = qGray(picture.pixel(x, y)) < 160;
+            EXPECT_TRUE(ink) << name << ": no text at " << c.x() << "," << c.y();
+        }
+        std::vector<std::pair<QWidget*, std::string>> controls;
+        for (const auto& f : layout::GetFormLayout(formId)->fields)
+            if (QWidget* w = popup->FieldWidget(f.field); w && !w->isHidden())
+                controls.push_back(
+                    {w, "field " + std::to_string(f.field) + " \"" + f.caption + "\""});
+        if (popup->OkButton()->parentWidget() == panel)
+            controls.push_back({popup->OkButton(), "Ok"});
+        for (const auto& [w, what] : controls)
+            for (const QRect& c : captions)
+                EXPECT_FALSE(w->geometry().intersects(c))
+                    << name << ": " << what << " at " << w->x() << "," << w->y() << " "
+                    << w->width() << "x" << w->height() << " covers the text at " << c.x() << ","
+                    << c.y() << " " << c.width() << "x" << c.height();
+        // Every glyph of the face's texts, signs and leaders included, as the picture inks them.
+        const QImage texts = face_glyphs::TextsOfPicture(*panel);
+        for (const auto& [w, what] : controls)
+            if (const std::optional<QPoint> ink =
+                    face_glyphs::InkUnder(*panel, texts, w->geometry()))
+                ADD_FAILURE() << name << ": " << what << " at " << w->x() << "," << w->y() << " "
+                              << w->width() << "x" << w->height() << " covers \""
+                              << face_glyphs::TextAt(*panel, *ink) << "\" at " << ink->x() << ","
+                              << ink->y();
     }
-    std::vector<QWidget*> controls;
-    for (const auto& f : layout::GetFormLayout(formId)->fields)
-        if (QWidget* w = popup->FieldWidget(f.field); w && !w->isHidden())
-            controls.push_back(w);
-    if (popup->OkButton()->parentWidget() == panel)
-        controls.push_back(popup->OkButton());
-    for (QWidget* w : controls)
-        for (const QRect& c : captions)
-            EXPECT_FALSE(w->geometry().intersects(c))
-                << name << ": \"" << w->toolTip().toStdString() << "\" at " << w->x() << ","
-                << w->y() << " " << w->width() << "x" << w->height() << " covers the text at "
-                << c.x() << "," << c.y() << " " << c.width() << "x" << c.height();
 }
 
 // The boxes the form's definition, face or import take as amounts: independent of what the popup
@@ -389,6 +452,103 @@ std::set<int> AmountBoxes(FormId formId) {
             if (column.reader == XlReader::Amount)
                 amounts.insert(column.field);
     return amounts;
+}
+
+// The pixels a line edit shows its text in, as it paints it: its contents less the style's frame,
+// the text margins and the edit's own two pixels a side.
+int TextRoom(const QLineEdit& edit) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    const QRect r = edit.style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                        .marginsRemoved(edit.textMargins());
+    constexpr int kOwnMargin = 2;
+    return r.width() - 2 * kOwnMargin;
+}
+
+// The pixels a text takes in a line edit, its cursor and the font's overhangs included.
+int TextWidth(const QLineEdit& edit, const QString& text) {
+    const QFontMetrics metrics(edit.font());
+    return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing());
+}
+
+// A field not being edited shows its value from the first character; an amount shows whole.
+void ExpectShownFromItsStart(const QWidget* w, bool amount, const std::string& where) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+        EXPECT_EQ(line->cursorPosition(), 0) << where << " shows \"" << line->text().toStdString()
+                                             << "\" from character " << line->cursorPosition();
+        if (amount) {
+            EXPECT_LE(TextWidth(*line, line->text()), TextRoom(*line))
+                << where << " cuts \"" << line->text().toStdString() << "\": it needs "
+                << TextWidth(*line, line->text()) << " pixels, the field shows " << TextRoom(*line);
+        }
+    } else if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w)) {
+        EXPECT_EQ(lines->horizontalScrollBar()->value(), 0)
+            << where << " shows its lines from pixel " << lines->horizontalScrollBar()->value();
+    }
+}
+
+// The boxes the form's definition, face or import take as amounts, and those the popup checks.
+std::set<int> AmountBoxes(FormId formId);
+std::set<int> AllAmountBoxes(FormId formId) {
+    std::set<int> amounts = AmountBoxes(formId);
+    for (const auto& f : layout::GetFormLayout(formId)->fields)
+        if (layout::HoldsAmount(formId, f.field))
+            amounts.insert(f.field);
+    return amounts;
+}
+
+// A value cut at its start reads as another value: "1234567.89" as "234567.89". Whether loaded
+// from a record or typed, a value shows from its first character once its field is left, and
+// the longest amount a box takes shows whole.
+TEST_P(PopupPicture, ValuesShowFromTheirFirstCharacterOnceLeft) {
+    const FormId formId = GetParam();
+    const std::string name = GetFormDefinition(formId).info.longName;
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    const std::set<int> amounts = AllAmountBoxes(formId);
+    const auto where = [&](const layout::FieldControl& f) {
+        return name + " field " + std::to_string(f.field) + " \"" + f.caption + "\"";
+    };
+    {
+        SCOPED_TRACE("full record, as View/Edit Record opens it");
+        RecordTable table{FullRow(formId)};
+        auto popup = OpenPopup(formId, table);
+        ASSERT_TRUE(popup);
+        popup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+        QCoreApplication::processEvents();
+        for (const auto& f : form.fields) {
+            QWidget* w = popup->FieldWidget(f.field);
+            // The box that has the focus on opening is being edited.
+            if (w && w->isVisibleTo(popup.get()) && !w->hasFocus())
+                ExpectShownFromItsStart(w, amounts.count(f.field), where(f));
+        }
+    }
+    SCOPED_TRACE("new record, as Add Record opens it, each box typed and left with Tab");
+    RecordTable table{layout::NewRecord(formId)};
+    auto popup = OpenPopup(formId, table);
+    ASSERT_TRUE(popup);
+    popup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+    for (const auto& f : form.fields) {
+        QWidget* w = popup->FieldWidget(f.field);
+        if (!w || !w->isVisibleTo(popup.get()) ||
+            !(qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->hasFocus()) << where(f);
+        QTest::keyClicks(w, amounts.count(f.field) ? kLongestAmount : kLongText);
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(w->hasFocus()) << where(f);
+        ExpectShownFromItsStart(w, amounts.count(f.field), where(f));
+    }
 }
 
 // What the user sees of a popup's check boxes and gets from its amount boxes is alike in every

@@ -1,6 +1,7 @@
 // The Form 1096 view: its 50 items in the document's store 0 and its seven files beside the
 // program.
 #include "FormsTestSupport.h"
+#include "../entry/FaceGlyphs.h"
 
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
@@ -185,6 +186,13 @@ TEST_F(Form1096Test, ControlsLieOnTheBoxesOfTheFace) {
     }
     // 49 visible store controls (the box-5 mark is hidden), the title and the date.
     EXPECT_EQ(shown.size(), 51u);
+    // None covers a text of the face: a caption, a box number, a "$" sign or a leader.
+    const QImage texts = face_glyphs::TextsOfPicture(*face);
+    for (QWidget* w : shown)
+        if (const std::optional<QPoint> ink = face_glyphs::InkUnder(*face, texts, w->geometry()))
+            ADD_FAILURE() << ControlId(w) << " at " << w->x() << "," << w->y() << " " << w->width()
+                          << "x" << w->height() << " covers \"" << face_glyphs::TextAt(*face, *ink)
+                          << "\" at " << ink->x() << "," << ink->y();
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
