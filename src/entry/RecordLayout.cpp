@@ -111,9 +111,12 @@ bool IsReservedField(FormId formId, int field) {
     return view && view->formCheck.kind == FormCheck::ReservedBox && view->formCheck.field == field;
 }
 
+bool ReadsAsVoid(std::string_view cell) {
+    return platform::CAtoi(cell) != 0;
+}
+
 bool IsMarkedVoid(const RecordRoles& roles, const FormRecords& records, int row) {
-    return roles.voidMark != kNoField &&
-           platform::CAtoi(records.CellView(row, roles.voidMark)) != 0;
+    return roles.voidMark != kNoField && ReadsAsVoid(records.CellView(row, roles.voidMark));
 }
 
 std::vector<int> MarkedVoidRows(const RecordRoles& roles, const FormRecords& records) {
@@ -139,6 +142,12 @@ std::string VoidLeftOutText(int count) {
         return std::string();
     return count == 1 ? "1 record left out as void."
                       : std::to_string(count) + " records left out as void.";
+}
+
+std::string VoidMarkedName(std::string_view name) {
+    std::string marked(name);
+    marked += " (void)";
+    return marked;
 }
 
 ReturnRecords::ReturnRecords(const RecordRoles& roles, const FormRecords& records)

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The record layout of every form: the order of a record's fields, the control each field has
@@ -132,6 +133,8 @@ bool HoldsAmount(FormId form, int field);
 // value other than 0 there is reported by the form's check.
 bool IsReservedField(FormId form, int field);
 
+// Whether a void mark's cell reads as marked: the one rule every output and the popup follow.
+bool ReadsAsVoid(std::string_view cell);
 // Whether a record is marked void: it is no return, so no output counts it, files it or makes
 // a recipient copy of it. False for a form without a void mark.
 bool IsMarkedVoid(const RecordRoles& roles, const FormRecords& records, int row);
@@ -142,6 +145,9 @@ std::vector<int> MarkedVoidRows(FormId form);
 // What an output that left records out as void says of them: "1 record left out as void.",
 // "3 records left out as void."; empty for none.
 std::string VoidLeftOutText(int count);
+
+// How every list shows the name of a record marked void: "Ann Lee (void)".
+std::string VoidMarkedName(std::string_view name);
 
 // The records that are returns: those not marked void, in their order. Counts taken over it
 // leave the void ones out.

@@ -14,6 +14,9 @@ inline constexpr auto ListCombo = ControlKind::ListCombo;
 inline constexpr auto NoControl = ControlKind::None;
 inline constexpr bool kShown = false;
 inline constexpr bool kHidden = true;
+// Shown on every form, also where the paper form hides it: void records are left out of every
+// output, so a record marked void must be seen and cleared where it is edited.
+inline constexpr bool kVoidShown = kShown;
 
 } // namespace layout::table
 

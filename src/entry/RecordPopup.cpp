@@ -456,7 +456,10 @@ void CRecordPopup::RowToControls() {
         field.loadedCell = index < row->size() ? (*row)[index] : std::string();
         QWidget* w = field.widget;
         if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            check->setChecked(platform::CAtoi(field.loadedCell) != 0);
+            // The VOID box shows what every output reads of the mark.
+            check->setChecked(field.def->field == m_layout->roles.voidMark
+                                  ? layout::ReadsAsVoid(field.loadedCell)
+                                  : platform::CAtoi(field.loadedCell) != 0);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             // An empty cell is no choice, not the first entry.
             const int index = field.loadedCell.empty() ? -1 : platform::CAtoi(field.loadedCell);

@@ -137,11 +137,10 @@ void Run::WriteNotes() {
          WriteOriginalsCorrectionsNotes(m_returns, m_roles.corrected, m_folder));
     Note(QStringLiteral("Number of Payers"),
          WritePayerCountNote(m_folder, m_in.summary.payerCount, m_in.summary.payerSummary));
-    // The view's summary counted every record; a void one is no recipient's return.
+    // The view's summary leaves void records out, as the file does.
     Note(QStringLiteral("Number of Recipients"),
-         WriteRecipientCountNote(
-             m_folder, std::max(0, m_in.summary.recordCount - static_cast<int>(m_voidRows.size())),
-             m_in.summary.recipientSummary));
+         WriteRecipientCountNote(m_folder, m_in.summary.recordCount,
+                                 m_in.summary.recipientSummary));
     Note(QStringLiteral("Payees (Foreign)"), WriteForeignAddressNotes(m_def, m_records, m_folder));
     if (m_def.oneStep.increment != PayerIncrementCheck::None)
         Note(QStringLiteral("Payer increment"),

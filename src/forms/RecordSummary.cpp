@@ -218,8 +218,8 @@ struct SummaryPart {
 };
 
 void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
-                   const FormRecords& records, const std::vector<char>& read, size_t begin,
-                   size_t end, std::string previousTin, SummaryPart& part) {
+                   const layout::ReturnRecords& records, const std::vector<char>& read,
+                   size_t begin, size_t end, std::string previousTin, SummaryPart& part) {
     const layout::RecordRoles& roles = GetRoles(traits);
     const std::string& payer = words.payer;
     const std::string& party = words.party;
@@ -239,22 +239,23 @@ void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
             part.tinSection.reserve(room(part.tinSection));
         }
         ReadRow(records, static_cast<int>(i), read, row);
+        // A line names the record by its place among all records, void ones too.
+        const int source = records.SourceRow(static_cast<int>(i));
         // Most records make no line, so their number is not written out.
-        const auto number = [i] { return Number(static_cast<long long>(i) + 1); };
+        const auto number = [source] { return Number(static_cast<long long>(source) + 1); };
         const std::string& payerName = CellAt(row, roles.payerName);
         const std::string& payerTin = CellAt(row, roles.payerTin);
         if (payerTin != previousTin) {
             if (traits.payerLineFormat)
                 part.payerSummary +=
                     FillPayerLine(traits.payerLineFormat,
-                                  traits.payerLineZeroBased ? Number(static_cast<long long>(i))
-                                                            : number(),
+                                  traits.payerLineZeroBased ? Number(source) : number(),
                                   payerName, payerTin) +
                     "\n";
             else
                 Append(part.payerSummary, "Record = ", number(), ", ", payer, " Name = ",
                        payerName, ", ", payer, " EIN = ", payerTin, "\n");
-            part.payerRunRows.push_back(static_cast<int>(i));
+            part.payerRunRows.push_back(source);
             part.payerRunNames.push_back(payerName);
             part.payerRunTins.push_back(payerTin);
         }
@@ -296,8 +297,11 @@ void MoveBehind(std::vector<T>& to, std::vector<T>& from) {
 
 } // namespace
 
-RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& records) {
+RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& all) {
     const layout::RecordRoles& roles = GetRoles(traits);
+    // A record marked void is no return: the counts and the lines are those of the others, as
+    // the electronic file and the copies hold them.
+    const layout::ReturnRecords records(roles, all);
     const SummaryWords words(traits);
     const std::string& party_lc = words.partyLower;
 

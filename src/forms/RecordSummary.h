@@ -15,7 +15,7 @@ struct RecordViewTraits;
 
 struct RecordSummary {
     int payerCount = 0;
-    int recordCount = 0;
+    int recordCount = 0; // the records not marked void
     // One "Record = %i, Payer Name = %s, Payer EIN = %s" line (LF) per payer run.
     std::string payerSummary;
     // The TIN, state-code and foreign-address sections, CR LF CR LF between them.
@@ -27,7 +27,8 @@ struct RecordSummary {
 };
 
 // Payers are counted as runs of equal payer TINs in table order; leading records with an
-// empty payer TIN start no run.
+// empty payer TIN start no run. Records marked void are left out of every count and line; a
+// line names a record by its number among all of them.
 RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& records);
 RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table);
 

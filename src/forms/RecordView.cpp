@@ -236,6 +236,9 @@ void CRecordView::SetupRecordList() {
     m_recordList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_listModel->RemoveAllColumns();
     SetListColumns(m_recordList, QString::fromLatin1(GetListColumnSpec(m_traits)));
+    // A void record is listed as void, its mark after the recipient's name.
+    if (const layout::FormLayout* form = layout::GetFormLayout(m_traits.formId))
+        m_listModel->SetVoidMark(form->roles.voidMark, form->recipientTitleField);
     // The last named column takes what room the list has: a list narrower than its columns
     // scrolls to the text they hold, never to blank space past an empty column.
     for (int column = m_recordList->model()->columnCount() - 1; column >= 0; --column)

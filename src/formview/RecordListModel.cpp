@@ -1,5 +1,6 @@
 #include "formview/RecordListModel.h"
 
+#include "entry/RecordLayout.h"
 #include "platform/Win1252.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ int CRecordListModel::GetColumnWidth(int column) const {
     return column >= 0 && column < static_cast<int>(m_columns.size())
                ? m_columns[static_cast<size_t>(column)].width
                : 0;
+}
+
+void CRecordListModel::SetVoidMark(int voidField, int nameColumn) {
+    m_voidField = voidField;
+    m_voidNameColumn = voidField >= 0 ? nameColumn : -1;
 }
 
 void CRecordListModel::SetItemCount(int count) {
@@ -66,6 +72,8 @@ QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole)
         return QVariant();
     std::string text;
+    bool isVoid = false;
+    const bool marksVoid = index.column() == m_voidNameColumn;
     {
         std::lock_guard<RecordLock> guard(m_lock);
         // The count and the table may be out of step for a moment: such a row shows nothing.
@@ -74,6 +82,8 @@ QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
             if (index.row() >= m_records->RowCount())
                 return QVariant();
             text = m_records->Cell(index.row(), index.column()).substr(0, kMaxCellText);
+            isVoid = marksVoid && m_voidField < m_records->FieldCount() &&
+                     layout::ReadsAsVoid(m_records->CellView(index.row(), m_voidField));
         } else {
             if (row >= m_table->size())
                 return QVariant();
@@ -81,9 +91,11 @@ QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
             const auto column = static_cast<size_t>(index.column());
             if (column < record.size())
                 text = record[column].substr(0, kMaxCellText);
+            isVoid = marksVoid && static_cast<size_t>(m_voidField) < record.size() &&
+                     layout::ReadsAsVoid(record[static_cast<size_t>(m_voidField)]);
         }
     }
-    return platform::FromWin1252(text);
+    return platform::FromWin1252(isVoid ? layout::VoidMarkedName(text) : text);
 }
 
 QVariant CRecordListModel::headerData(int section, Qt::Orientation orientation, int role) const {

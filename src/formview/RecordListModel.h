@@ -30,6 +30,9 @@ public:
     void AppendColumn(const QString& header, int width, Qt::Alignment alignment);
     void RemoveAllColumns();
     int GetColumnWidth(int column) const;
+    // A record whose cell `voidField` reads as void shows " (void)" after its text in
+    // `nameColumn`; kNoField (-1) in either shows every record as it is.
+    void SetVoidMark(int voidField, int nameColumn);
 
     int GetItemCount() const { return m_itemCount; }
     // Sets the number of items the list shows; cells are not read again until Invalidate.
@@ -55,4 +58,6 @@ private:
     RecordLock& m_lock;
     std::vector<Column> m_columns;
     int m_itemCount = 0;
+    int m_voidField = -1;
+    int m_voidNameColumn = -1;
 };

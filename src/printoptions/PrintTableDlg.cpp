@@ -3,6 +3,7 @@
 #include "dialogkit/EditBoxControls.h"
 #include "formdefs/FormDefinition.h"
 #include "document/FunctionsDate.h"
+#include "entry/RecordLayout.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "printoptions/Form1096Dialogs.h"
@@ -65,8 +66,8 @@ public:
             return IsRowChecked(row) ? Qt::Checked : Qt::Unchecked;
         if (index.column() >= 1 && role == Qt::DisplayRole &&
             index.column() < static_cast<int>(row.size())) {
-            const QString text = platform::FromWin1252(row[static_cast<size_t>(index.column())]);
-            return IsVoid(index.row()) ? text + QStringLiteral(" (void)") : text;
+            const std::string& text = row[static_cast<size_t>(index.column())];
+            return platform::FromWin1252(IsVoid(index.row()) ? layout::VoidMarkedName(text) : text);
         }
         return {};
     }

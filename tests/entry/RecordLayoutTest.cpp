@@ -196,12 +196,12 @@ TEST(RecordLayout, NamedFieldsOfTheForms) {
     ASSERT_EQ(wager.entries.size(), 9u);
     EXPECT_STREQ(wager.entries[0], "Horse race track");
     EXPECT_STREQ(wager.entries[8], "Other");
-    // The void box is visible only in 1099-B and 1099-INT.
+    // The void box is the first field and shows on every form that has one.
     for (const FormLayout* l : AllLayouts()) {
         if (l->roles.voidMark == kNoField)
             continue;
-        bool shown = l->formId == FormId::F1099B || l->formId == FormId::F1099INT;
-        EXPECT_EQ(!l->fields[0].hidden, shown) << GetFormName(l->formId);
+        EXPECT_EQ(l->roles.voidMark, 0) << GetFormName(l->formId);
+        EXPECT_FALSE(l->fields[0].hidden) << GetFormName(l->formId);
     }
 }
 

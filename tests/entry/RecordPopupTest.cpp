@@ -138,10 +138,9 @@ TEST(RecordPopup, CellsAreNormalisedAsTheControlsHoldThem) {
         EXPECT_EQ(table[0][static_cast<size_t>(c.field)], c.back)
             << "field " << c.field << " cell \"" << c.cell << '"';
     }
-    // The hidden VOID box and the hidden payer TIN type are still there, just not to be used.
+    // The spare field has no control.
     RecordTable table = {DistinctRow(FormId::F1099NEC)};
     CPop1099NEC popup(nullptr, 0, &table);
-    EXPECT_FALSE(popup.FieldWidget(kVoid)->isEnabled());
     EXPECT_EQ(popup.FieldWidget(kSpareCheck), nullptr);
 }
 

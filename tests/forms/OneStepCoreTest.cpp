@@ -73,8 +73,10 @@ struct CoreRun {
         OneStepInput input{.form = id,
                            .workbookPath = book,
                            .records = &records,
+                           // The view's summary counts the records not marked void.
                            .summary = {.payerCount = 1,
-                                       .recordCount = static_cast<int>(rows.size()),
+                                       .recordCount =
+                                           layout::ReturnRecords(Roles(id), records).RowCount(),
                                        .payerSummary = "Record = 1, Payer Name = ACME\r\n",
                                        .recipientSummary =
                                            "   No recipient TIN's are invalid.\r\n"}};

@@ -36,6 +36,11 @@ CFireWizardCore::CFireWizardCore(const FireWizardForm& form, QString countText)
                               records.Cell(r, form.recipientField)});
         if (const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId))
             m_voidRows = layout::MarkedVoidRows(recordLayout->roles, records);
+        // The file leaves these out: the list says which they are.
+        for (const int row : m_voidRows) {
+            std::string& recipient = m_rows[static_cast<size_t>(row)].recipient;
+            recipient = layout::VoidMarkedName(recipient);
+        }
     }
     m_choices.transmitter = LoadTransmitterData();
     m_choices.transmitter.paymentYear = ProposedPaymentYear(m_choices.transmitter);

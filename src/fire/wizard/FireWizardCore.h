@@ -10,7 +10,7 @@
 #include <vector>
 
 // One row of the wizard's record list: the check text (always empty, so never ticked), the
-// payer name and the recipient name.
+// payer name and the recipient name, " (void)" after it where the record is marked void.
 struct FireRecordListRow {
     std::string check;
     std::string payer;

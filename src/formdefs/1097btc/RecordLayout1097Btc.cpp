@@ -13,7 +13,7 @@ using namespace table;
 
 // 1097-BTC
 const FieldControl kFields1097BTC[] = {
-    {f1097btc::kVoid, CheckBox, kPlain, kHidden, 5011, {175, 5, 8, 8}, "VOID"},
+    {f1097btc::kVoid, CheckBox, kPlain, kVoidShown, 5011, {156, 8, 8, 8}, "VOID"},
     {f1097btc::kCorrected, CheckBox, kPlain, kShown, 5012, {246, 5, 8, 8}, "CORRECTED"},
     {f1097btc::kPayerName, Edit, kPlain, kShown, 5013, {19, 55, 251, 12}, "Issuer's box, line 1: name"},
     {f1097btc::kPayerStreet, Edit, kPlain, kShown, 5014, {19, 68, 251, 12}, "Issuer's box, line 2: street address"},

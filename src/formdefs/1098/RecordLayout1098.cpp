@@ -13,7 +13,7 @@ using namespace table;
 
 // 1098
 const FieldControl kFields1098[] = {
-    {f1098::kVoid, CheckBox, kPlain, kHidden, 3476, {184, 5, 8, 8}, "VOID"},
+    {f1098::kVoid, CheckBox, kPlain, kVoidShown, 3476, {184, 5, 8, 8}, "VOID"},
     {f1098::kCorrected, CheckBox, kPlain, kShown, 3477, {256, 5, 8, 8}, "CORRECTED"},
     {f1098::kPayerName, Edit, kPlain, kShown, 3478, {28, 51, 251, 12}, "Recipient/lender's box, line 1: name"},
     {f1098::kPayerStreet, Edit, kPlain, kShown, 3479, {28, 65, 251, 12}, "Recipient/lender's box, line 2: street address"},

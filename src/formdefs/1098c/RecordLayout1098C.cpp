@@ -13,7 +13,7 @@ using namespace table;
 
 // 1098-C
 const FieldControl kFields1098C[] = {
-    {f1098c::kVoid, CheckBox, kPlain, kHidden, 5251, {177, 4, 8, 8}, "VOID"},
+    {f1098c::kVoid, CheckBox, kPlain, kVoidShown, 5251, {154, 7, 8, 8}, "VOID"},
     {f1098c::kCorrected, CheckBox, kPlain, kShown, 5252, {248, 5, 8, 8}, "CORRECTED"},
     {f1098c::kPayerName, Edit, kPlain, kShown, 5253, {26, 51, 251, 12}, "Donee's box, line 1: name"},
     {f1098c::kPayerStreet, Edit, kPlain, kShown, 5254, {26, 65, 251, 12}, "Donee's box, line 2: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1098-E
 const FieldControl kFields1098E[] = {
-    {f1098e::kVoid, CheckBox, kPlain, kHidden, 4386, {176, 7, 8, 8}, "VOID"},
+    {f1098e::kVoid, CheckBox, kPlain, kVoidShown, 4386, {158, 7, 8, 8}, "VOID"},
     {f1098e::kCorrected, CheckBox, kPlain, kShown, 4387, {247, 7, 8, 8}, "CORRECTED"},
     {f1098e::kPayerName, Edit, kPlain, kShown, 4388, {16, 43, 251, 12}, "Recipient/lender's box, line 1: name"},
     {f1098e::kPayerStreet, Edit, kPlain, kShown, 4389, {16, 56, 251, 12}, "Recipient/lender's box, line 2: street address"},

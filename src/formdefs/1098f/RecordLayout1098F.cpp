@@ -13,7 +13,7 @@ using namespace table;
 
 // 1098-F
 const FieldControl kFields1098F[] = {
-    {f1098f::kVoid, CheckBox, kPlain, kHidden, 5548, {173, 4, 8, 8}, "VOID"},
+    {f1098f::kVoid, CheckBox, kPlain, kVoidShown, 5548, {155, 7, 8, 8}, "VOID"},
     {f1098f::kCorrected, CheckBox, kPlain, kShown, 5549, {244, 4, 8, 8}, "CORRECTED"},
     {f1098f::kPayerName, Edit, kPlain, kShown, 5550, {16, 38, 251, 12}, "Filer's box, line 1: name"},
     {f1098f::kPayerStreet, Edit, kPlain, kShown, 5551, {16, 51, 251, 12}, "Filer's box, line 2: street address"},

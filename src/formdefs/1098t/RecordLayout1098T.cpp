@@ -13,7 +13,7 @@ using namespace table;
 
 // 1098-T
 const FieldControl kFields1098T[] = {
-    {f1098t::kVoid, CheckBox, kPlain, kHidden, 3565, {177, 9, 8, 8}, "VOID"},
+    {f1098t::kVoid, CheckBox, kPlain, kVoidShown, 3565, {159, 7, 8, 8}, "VOID"},
     {f1098t::kCorrected, CheckBox, kPlain, kShown, 3566, {247, 9, 8, 8}, "CORRECTED"},
     {f1098t::kPayerName, Edit, kPlain, kShown, 3567, {14, 42, 251, 12}, "Filer's box, line 1: name"},
     {f1098t::kPayerStreet, Edit, kPlain, kShown, 3568, {14, 56, 251, 12}, "Filer's box, line 2: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-A
 const FieldControl kFields1099A[] = {
-    {f1099a::kVoid, CheckBox, kPlain, kHidden, 3004, {173, 5, 8, 8}, "VOID"},
+    {f1099a::kVoid, CheckBox, kPlain, kVoidShown, 3004, {137, 6, 8, 8}, "VOID"},
     {f1099a::kCorrected, CheckBox, kPlain, kShown, 3005, {244, 5, 8, 8}, "CORRECTED"},
     {f1099a::kPayerName, Edit, kPlain, kShown, 3006, {13, 41, 257, 12}, "Lender's box, line 1: name"},
     {f1099a::kPayerStreet, Edit, kPlain, kShown, 3007, {13, 54, 257, 12}, "Lender's box, line 2: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-B
 const FieldControl kFields1099B[] = {
-    {f1099b::kVoid, CheckBox, kPlain, kShown, 3024, {175, 9, 8, 8}, "VOID"},
+    {f1099b::kVoid, CheckBox, kPlain, kVoidShown, 3024, {175, 9, 8, 8}, "VOID"},
     {f1099b::kCorrected, CheckBox, kPlain, kShown, 3025, {245, 9, 8, 8}, "CORRECTED"},
     {f1099b::kPayerName, Edit, kPlain, kShown, 3026, {16, 48, 251, 12}, "Payer's box, line 1: name"},
     {f1099b::kPayerStreet, Edit, kPlain, kShown, 3027, {16, 61, 251, 12}, "Payer's box, line 2: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-C
 const FieldControl kFields1099C[] = {
-    {f1099c::kVoid, CheckBox, kPlain, kHidden, 3037, {176, 8, 8, 8}, "VOID"},
+    {f1099c::kVoid, CheckBox, kPlain, kVoidShown, 3037, {156, 7, 8, 8}, "VOID"},
     {f1099c::kCorrected, CheckBox, kPlain, kShown, 3038, {245, 8, 8, 8}, "CORRECTED"},
     {f1099c::kPayerName, Edit, kPlain, kShown, 3039, {11, 40, 267, 12}, "Creditor's box, line 1: name"},
     {f1099c::kPayerStreet, Edit, kPlain, kShown, 3040, {11, 53, 267, 12}, "Creditor's box, line 2: street address"},

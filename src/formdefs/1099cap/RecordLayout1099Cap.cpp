@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-CAP
 const FieldControl kFields1099CAP[] = {
-    {f1099cap::kVoid, CheckBox, kPlain, kHidden, 3056, {174, 7, 8, 8}, "VOID"},
+    {f1099cap::kVoid, CheckBox, kPlain, kVoidShown, 3056, {140, 7, 8, 8}, "VOID"},
     {f1099cap::kCorrected, CheckBox, kPlain, kShown, 3057, {244, 6, 8, 8}, "CORRECTED"},
     {f1099cap::kPayerName, Edit, kPlain, kShown, 3058, {13, 39, 270, 12}, "Corporation's box, line 1: name"},
     {f1099cap::kPayerStreet, Edit, kPlain, kShown, 3059, {13, 53, 270, 12}, "Corporation's box, line 2: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-DIV
 const FieldControl kFields1099DIV[] = {
-    {f1099div::kVoid, CheckBox, kPlain, kHidden, 3076, {173, 6, 8, 8}, "VOID"},
+    {f1099div::kVoid, CheckBox, kPlain, kVoidShown, 3076, {153, 7, 8, 8}, "VOID"},
     {f1099div::kCorrected, CheckBox, kPlain, kShown, 3077, {244, 6, 8, 8}, "CORRECTED"},
     {f1099div::kPayerName, Edit, kPlain, kShown, 3078, {13, 52, 247, 12}, "Payer's box, line 1: name"},
     {f1099div::kPayerStreet, Edit, kPlain, kShown, 3079, {13, 66, 247, 12}, "Payer's box, line 2: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-G
 const FieldControl kFields1099G[] = {
-    {f1099g::kVoid, CheckBox, kPlain, kHidden, 3104, {176, 5, 8, 8}, "VOID"},
+    {f1099g::kVoid, CheckBox, kPlain, kVoidShown, 3104, {155, 7, 8, 8}, "VOID"},
     {f1099g::kCorrected, CheckBox, kPlain, kShown, 3105, {247, 5, 8, 8}, "CORRECTED"},
     {f1099g::kPayerName, Edit, kPlain, kShown, 3106, {15, 39, 251, 12}, "Payer's box, line 1: name"},
     {f1099g::kPayerStreet, Edit, kPlain, kShown, 3107, {15, 52, 251, 12}, "Payer's box, line 2: street address"},

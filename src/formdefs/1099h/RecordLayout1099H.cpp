@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-H
 const FieldControl kFields1099H[] = {
-    {f1099h::kVoid, CheckBox, kPlain, kHidden, 3125, {167, 13, 8, 8}, "VOID"},
+    {f1099h::kVoid, CheckBox, kPlain, kVoidShown, 3125, {147, 8, 8, 8}, "VOID"},
     {f1099h::kCorrected, CheckBox, kPlain, kShown, 3126, {247, 13, 8, 8}, "CORRECTED"},
     {f1099h::kPayerName, Edit, kPlain, kShown, 3127, {13, 46, 273, 12}, "Issuer/provider's box, line 1: name"},
     {f1099h::kPayerStreet, Edit, kPlain, kShown, 3128, {13, 58, 273, 12}, "Issuer/provider's box, line 2: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-INT
 const FieldControl kFields1099INT[] = {
-    {f1099int::kVoid, CheckBox, kPlain, kShown, 3152, {175, 5, 8, 8}, "VOID"},
+    {f1099int::kVoid, CheckBox, kPlain, kVoidShown, 3152, {175, 5, 8, 8}, "VOID"},
     {f1099int::kCorrected, CheckBox, kPlain, kShown, 3153, {245, 5, 8, 8}, "CORRECTED"},
     {f1099int::kPayerName, Edit, kPlain, kShown, 3154, {15, 51, 251, 12}, "Payer's block, first line: name"},
     {f1099int::kPayerStreet, Edit, kPlain, kShown, 3155, {15, 65, 251, 12}, "Payer's block: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-K
 const FieldControl kFields1099K[] = {
-    {f1099k::kVoid, CheckBox, kPlain, kHidden, 4843, {174, 4, 8, 8}, "VOID"},
+    {f1099k::kVoid, CheckBox, kPlain, kVoidShown, 4843, {174, 4, 8, 8}, "VOID"},
     {f1099k::kCorrected, CheckBox, kPlain, kShown, 4844, {245, 4, 8, 8}, "CORRECTED"},
     {f1099k::kPayerName, Edit, kPlain, kShown, 4845, {13, 47, 251, 12}, "Filer's block, first line: name"},
     {f1099k::kPayerStreet, Edit, kPlain, kShown, 4846, {13, 60, 251, 12}, "Filer's block: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-LTC
 const FieldControl kFields1099LTC[] = {
-    {f1099ltc::kVoid, CheckBox, kPlain, kHidden, 5763, {175, 6, 8, 8}, "VOID"},
+    {f1099ltc::kVoid, CheckBox, kPlain, kVoidShown, 5763, {140, 6, 8, 8}, "VOID"},
     {f1099ltc::kCorrected, CheckBox, kPlain, kShown, 5764, {246, 6, 8, 8}, "CORRECTED"},
     {f1099ltc::kPayerName, Edit, kPlain, kShown, 5765, {21, 39, 251, 12}, "Payer's block, first line: name"},
     {f1099ltc::kPayerStreet, Edit, kPlain, kShown, 5766, {21, 52, 251, 12}, "Payer's block: street address"},

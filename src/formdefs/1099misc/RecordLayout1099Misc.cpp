@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-MISC
 const FieldControl kFields1099MISC[] = {
-    {f1099misc::kVoid, CheckBox, kPlain, kHidden, 3203, {174, 5, 8, 8}, "VOID"},
+    {f1099misc::kVoid, CheckBox, kPlain, kVoidShown, 3203, {174, 5, 8, 8}, "VOID"},
     {f1099misc::kCorrected, CheckBox, kPlain, kShown, 3204, {244, 6, 8, 8}, "CORRECTED"},
     {f1099misc::kPayerName, Edit, kPlain, kShown, 3205, {15, 44, 251, 12}, "Payer's block, first line: name"},
     {f1099misc::kPayerStreet, Edit, kPlain, kShown, 3206, {15, 57, 251, 12}, "Payer's block: street address"},

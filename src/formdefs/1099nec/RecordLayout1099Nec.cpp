@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-NEC
 const FieldControl kFields1099NEC[] = {
-    {f1099nec::kVoid, CheckBox, kPlain, kHidden, 5602, {176, 9, 8, 8}, "VOID"},
+    {f1099nec::kVoid, CheckBox, kPlain, kVoidShown, 5602, {176, 9, 8, 8}, "VOID"},
     {f1099nec::kCorrected, CheckBox, kPlain, kShown, 5603, {246, 9, 8, 8}, "CORRECTED"},
     {f1099nec::kPayerName, Edit, kPlain, kShown, 5604, {23, 42, 251, 12}, "Payer's block, first line: name"},
     {f1099nec::kPayerStreet, Edit, kPlain, kShown, 5605, {23, 55, 251, 12}, "Payer's block: street address"},

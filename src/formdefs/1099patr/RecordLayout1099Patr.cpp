@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-PATR
 const FieldControl kFields1099PATR[] = {
-    {f1099patr::kVoid, CheckBox, kPlain, kHidden, 3260, {175, 4, 8, 8}, "VOID"},
+    {f1099patr::kVoid, CheckBox, kPlain, kVoidShown, 3260, {159, 7, 8, 8}, "VOID"},
     {f1099patr::kCorrected, CheckBox, kPlain, kShown, 3284, {245, 4, 8, 8}, "CORRECTED"},
     {f1099patr::kPayerName, Edit, kPlain, kShown, 3261, {14, 41, 251, 12}, "Payer's block, first line: name"},
     {f1099patr::kPayerStreet, Edit, kPlain, kShown, 3262, {14, 54, 251, 12}, "Payer's block: street address"},

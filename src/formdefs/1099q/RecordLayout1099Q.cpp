@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-Q
 const FieldControl kFields1099Q[] = {
-    {f1099q::kVoid, CheckBox, kPlain, kHidden, 4514, {175, 5, 8, 8}, "VOID"},
+    {f1099q::kVoid, CheckBox, kPlain, kVoidShown, 4514, {175, 5, 8, 8}, "VOID"},
     {f1099q::kCorrected, CheckBox, kPlain, kShown, 4515, {246, 5, 8, 8}, "CORRECTED"},
     {f1099q::kPayerName, Edit, kPlain, kShown, 4516, {20, 42, 251, 12}, "Payer's/trustee's block, first line: name"},
     {f1099q::kPayerStreet, Edit, kPlain, kShown, 4517, {20, 55, 251, 12}, "Payer's/trustee's block: street address"},

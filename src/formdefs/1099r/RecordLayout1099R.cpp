@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-R
 const FieldControl kFields1099R[] = {
-    {f1099r::kVoid, CheckBox, kPlain, kHidden, 3285, {175, 4, 8, 8}, "VOID"},
+    {f1099r::kVoid, CheckBox, kPlain, kVoidShown, 3285, {175, 4, 8, 8}, "VOID"},
     {f1099r::kCorrected, CheckBox, kPlain, kShown, 3286, {245, 5, 8, 8}, "CORRECTED"},
     {f1099r::kPayerName, Edit, kPlain, kShown, 3287, {8, 53, 251, 12}, "Payer's block, first line: name"},
     {f1099r::kPayerStreet, Edit, kPlain, kShown, 3288, {8, 68, 251, 12}, "Payer's block: street address"},

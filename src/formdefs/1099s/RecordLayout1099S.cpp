@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-S
 const FieldControl kFields1099S[] = {
-    {f1099s::kVoid, CheckBox, kPlain, kHidden, 3324, {174, 3, 8, 8}, "VOID"},
+    {f1099s::kVoid, CheckBox, kPlain, kVoidShown, 3324, {152, 6, 8, 8}, "VOID"},
     {f1099s::kCorrected, CheckBox, kPlain, kShown, 3325, {244, 3, 8, 8}, "CORRECTED"},
     {f1099s::kPayerName, Edit, kPlain, kShown, 3323, {12, 40, 251, 12}, "Filer's block, first line: name"},
     {f1099s::kPayerStreet, Edit, kPlain, kShown, 3326, {12, 53, 251, 12}, "Filer's block: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 1099-SA
 const FieldControl kFields1099SA[] = {
-    {f1099sa::kVoid, CheckBox, kPlain, kHidden, 3342, {175, 5, 8, 8}, "VOID (the image shows no VOID box)"},
+    {f1099sa::kVoid, CheckBox, kPlain, kVoidShown, 3342, {175, 5, 8, 8}, "VOID"},
     {f1099sa::kCorrected, CheckBox, kPlain, kShown, 3343, {245, 5, 8, 8}, "CORRECTED"},
     {f1099sa::kPayerName, Edit, kPlain, kShown, 3344, {12, 38, 252, 12}, "Trustee's/payer's block, first line: name"},
     {f1099sa::kPayerStreet, Edit, kPlain, kShown, 3345, {12, 51, 252, 12}, "Trustee's/payer's block: street address"},

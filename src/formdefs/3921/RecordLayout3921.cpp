@@ -13,7 +13,7 @@ using namespace table;
 
 // 3921
 const FieldControl kFields3921[] = {
-    {f3921::kVoid, CheckBox, kPlain, kHidden, 4675, {175, 5, 8, 8}, "VOID"},
+    {f3921::kVoid, CheckBox, kPlain, kVoidShown, 4675, {144, 7, 8, 8}, "VOID"},
     {f3921::kCorrected, CheckBox, kPlain, kShown, 4676, {246, 5, 8, 8}, "CORRECTED"},
     {f3921::kPayerName, Edit, kPlain, kShown, 4677, {17, 46, 267, 12}, "Transferor's block, first line: name"},
     {f3921::kPayerStreet, Edit, kPlain, kShown, 4678, {17, 59, 267, 12}, "Transferor's block: street address"},

@@ -13,7 +13,7 @@ using namespace table;
 
 // 3922
 const FieldControl kFields3922[] = {
-    {f3922::kVoid, CheckBox, kPlain, kHidden, 4698, {182, 5, 8, 8}, "VOID"},
+    {f3922::kVoid, CheckBox, kPlain, kVoidShown, 4698, {144, 7, 8, 8}, "VOID"},
     {f3922::kCorrected, CheckBox, kPlain, kShown, 4699, {251, 5, 8, 8}, "CORRECTED"},
     {f3922::kPayerName, Edit, kPlain, kShown, 4700, {13, 43, 267, 12}, "Corporation's block, first line: name"},
     {f3922::kPayerStreet, Edit, kPlain, kShown, 4701, {13, 56, 267, 12}, "Corporation's block: street address"},
