@@ -12,14 +12,17 @@
 namespace forms {
 
 void PrintFormPages(QWidget* view, const std::string& printForm, bool preview,
-                    const std::function<void()>& makePdfInstead) {
+                    const std::function<void(const PrintChoices&)>& makePdfInstead) {
     PrintChoices choices;
     if (!ChoosePrintOptions(printForm, false, std::string(), view, &choices, forms::RunModal))
         return;
+    std::function<void()> instead;
+    if (makePdfInstead)
+        instead = [makePdfInstead, choices] { makePdfInstead(choices); };
     if (preview)
-        CPrintService::Instance().Preview(choices, view, makePdfInstead);
+        CPrintService::Instance().Preview(choices, view, instead);
     else
-        CPrintService::Instance().Print(choices, view, true, makePdfInstead);
+        CPrintService::Instance().Print(choices, view, true, instead);
 }
 
 QString PrintRefusal(const RecordViewTraits& traits) {

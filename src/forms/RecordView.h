@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,10 +100,12 @@ public:
     void OnDateHelp();
     void OnFilePrint();
     void OnFilePrintPreview();
-    // The recipient-copy PDF of the records, its print options chosen unattended for the
-    // layout ("simplex" or "duplex"); the PDF's path, or empty when none was made.
+    // The recipient-copy PDF of the records (of those by row in `rows` where given), its print
+    // options chosen unattended for the layout ("simplex" or "duplex"); the PDF's path, or
+    // empty when none was made.
     QString MakeFormPdf(const QString& workbookPath, const QString& payerName,
-                        const QString& duplexMode);
+                        const QString& duplexMode,
+                        const std::optional<std::vector<int>>& rows = std::nullopt);
 
     // Dropped workbooks, by the form's drop policy. The paths are those of the drop, in order.
     void OnDropFiles(const QStringList& paths);
@@ -169,8 +172,11 @@ protected:
 private:
     void CreateControls();
     QPushButton* MakeButton(int id, const QString& caption);
-    // Print or Print Preview of the records, offering the Copy B PDF without a printer.
+    // Print or Print Preview of the records, offering the Copy B PDF of the records chosen for
+    // the print without a printer.
     void PrintPages(bool preview);
+    // The Copy B PDF of the records, or of those by row in `rows` where given.
+    void MakeCopyBPdf(const std::optional<std::vector<int>>& rows);
     void OnKeyDownRecordList(int key);
     void OnDblClkRecordList();
     void RefreshList(int count);

@@ -26,6 +26,7 @@
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "printoptions/ChoosePrintOptions.h"
+#include "printoptions/PrintOptionsModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,12 +196,13 @@ void CRecordView::OnElectronicFiling() {
 }
 
 QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& payerName,
-                                 const QString& duplexMode) {
+                                 const QString& duplexMode,
+                                 const std::optional<std::vector<int>>& rows) {
     PrintChoices choices;
     // Print options that cannot be computed without the user are asked in their dialog.
     const bool unattended = GetUnattendedRule(m_traits.formCode) != UnattendedRule::Refused;
     if (!ChoosePrintOptions(m_traits.formCode, unattended, duplexMode.toStdString(), this,
-                            &choices, forms::RunModal))
+                            &choices, forms::RunModal, {}, rows))
         return QString();
     const QString formName = QString::fromLatin1(m_traits.formName);
     const pdfout::FormPdfNames names =
@@ -225,6 +227,10 @@ QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& pay
 }
 
 void CRecordView::OnCopyBPdf() {
+    MakeCopyBPdf(std::nullopt);
+}
+
+void CRecordView::MakeCopyBPdf(const std::optional<std::vector<int>>& rows) {
     if (const QString refusal = forms::CopyBRefusal(m_traits); !refusal.isEmpty()) {
         ShowRefusal(refusal);
         return;
@@ -241,7 +247,11 @@ void CRecordView::OnCopyBPdf() {
     // "sample" stands in for a workbook: the PDF is named after it.
     const QString sample = platform::JoinPath(
         platform::JoinPath(platform::FireRootPath(), formName), QStringLiteral("sample"));
-    const std::string payer = m_records.Cell(0, GetRoles(m_traits).payerName);
+    // The PDF is named after the payer of its first record.
+    const int first = rows && !rows->empty() && rows->front() < static_cast<int>(m_records.size())
+                          ? rows->front()
+                          : 0;
+    const std::string payer = m_records.Cell(first, GetRoles(m_traits).payerName);
     const QString payerName = platform::FromWin1252(TrimText(payer.substr(0, 20)));
 
     QString sides = m_traits.copyBSides ? QString::fromLatin1(m_traits.copyBSides) : QString();
@@ -254,7 +264,7 @@ void CRecordView::OnCopyBPdf() {
     QFile::remove(sample);
     // The run's message names the file and opens it when the user asks; the viewer runs on its
     // own, the window does not wait for it.
-    MakeFormPdf(sample, payerName, sides);
+    MakeFormPdf(sample, payerName, sides, rows);
 }
 
 void CRecordView::PrintPages(bool preview) {
@@ -263,10 +273,11 @@ void CRecordView::PrintPages(bool preview) {
         return;
     }
     StoreInDocument();
-    // The preview's print button prints as File > Print does, with the same offer.
-    std::function<void()> copyB;
+    // The preview's print button prints as File > Print does, with the same offer: the Copy B
+    // PDF of the records chosen for the print.
+    std::function<void(const PrintChoices&)> copyB;
     if (forms::CopyBRefusal(m_traits).isEmpty())
-        copyB = [this] { OnCopyBPdf(); };
+        copyB = [this](const PrintChoices& print) { MakeCopyBPdf(RowsOfRun(print)); };
     forms::PrintFormPages(this, m_traits.formCode, preview, copyB);
 }
 

@@ -422,3 +422,56 @@ bool PdfJoin::Finish(QString* error) {
         return false;
     }
 }
+
+namespace {
+
+// Whether an object's header ("12 0 obj") starts at `at` in the file.
+bool ObjectStartsAt(QFile& file, qint64 at, const QPDFObjGen& og) {
+    if (at < 0 || !file.seek(at))
+        return false;
+    const QByteArray head = file.read(48);
+    qsizetype i = 0;
+    const auto number = [&](long long want) {
+        long long value = 0;
+        const qsizetype first = i;
+        while (i < head.size() && head[i] >= '0' && head[i] <= '9' && i - first < 12)
+            value = value * 10 + (head[i++] - '0');
+        return i > first && value == want;
+    };
+    const auto blanks = [&] {
+        const qsizetype first = i;
+        while (i < head.size() && (head[i] == ' ' || head[i] == '\r' || head[i] == '\n'))
+            ++i;
+        return i > first;
+    };
+    if (!number(og.getObj()) || !blanks() || !number(og.getGen()))
+        return false;
+    blanks();
+    return head.mid(i, 3) == "obj";
+}
+
+} // namespace
+
+int WholePdfPageCount(const QString& file) {
+    try {
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly))
+            return -1;
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        // A damaged file is not rebuilt from what is left of it.
+        pdf.setAttemptRecovery(false);
+        pdf.processFile(QFile::encodeName(file).constData());
+        // Every object the table lists starts where the table says; none is kept parsed, so a
+        // file of any length is read back in little memory.
+        for (const auto& [og, entry] : pdf.getXRefTable())
+            if (entry.getType() == 1 && !ObjectStartsAt(source, entry.getOffset(), og))
+                return -1;
+        QPDFObjectHandle count = pdf.getRoot().getKey("/Pages").getKey("/Count");
+        if (!count.isInteger() || pdf.anyWarnings())
+            return -1;
+        return count.getIntValueAsInt();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}

@@ -32,3 +32,8 @@ private:
     struct Data;
     std::unique_ptr<Data> d;
 };
+
+// The pages of the PDF file `file` read back as a whole file: its cross-reference table found
+// at its end, every object it lists starting where the table says, and the count of its page
+// tree. -1 when the file cannot be read so, such as a file cut short.
+int WholePdfPageCount(const QString& file);

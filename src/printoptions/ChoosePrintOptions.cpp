@@ -38,7 +38,8 @@ UnattendedRule GetUnattendedRule(const std::string& printForm) {
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
                         const std::string& copyRequest, QWidget* /*viewParent*/,
                         PrintChoices* choices, const DialogRunner& runModal,
-                        const std::vector<int>& leftOut) {
+                        const std::vector<int>& leftOut,
+                        const std::optional<std::vector<int>>& chosen) {
     const FormDefinition* def = FindFormDefinition(printForm);
     const std::optional<FormId> formId =
         def ? std::optional<FormId>(def->info.id) : std::nullopt;
@@ -72,6 +73,8 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
         CPrintTableDlg dialog(*form, nullptr,
                               sides ? QString::fromStdString(copyRequest)
                                     : QString::fromLatin1(def->interactiveCopy));
+        if (chosen)
+            dialog.CheckOnly(*chosen);
         if (RunDialog(dialog, runModal) != QDialog::Accepted || !dialog.ResultsOfAccept())
             return false;
         PrintRunSettings run = dialog.Results();
@@ -92,7 +95,7 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
         return false;
     }
     PrintRunSettings run;
-    if (!ComputeUnattendedOptions(*form, code, &run, leftOut))
+    if (!ComputeUnattendedOptions(*form, code, &run, leftOut, chosen))
         return false;
     Take(formId, std::move(run), choices);
     return true;

@@ -4,6 +4,7 @@
 #include "formdefs/PrintOptionsDef.h"
 #include "print/FormPrintRun.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,12 @@ UnattendedRule GetUnattendedRule(const std::string& printForm);
 // Unattended runs open no dialog: their options are computed from the form's definition for
 // the row that `copyRequest` preselects ("simplex", "duplex", "1096"; anything else is "B"),
 // as the dialog's OK would give them, on letter paper, leaving out the records (by row) in
-// `leftOut`. False, with the other choices unchanged, when the dialog was cancelled or refused
-// OK, when the form refuses unattended runs, or when the form has no dialog.
+// `leftOut`. Where `chosen` is given, only those records (by row) are checked: the dialog opens
+// with them, an unattended run computes for them. False, with the other choices unchanged, when
+// the dialog was cancelled or refused OK, when the form refuses unattended runs, or when the
+// form has no dialog.
 bool ChoosePrintOptions(const std::string& printForm, bool unattended,
                         const std::string& copyRequest, QWidget* viewParent, PrintChoices* choices,
                         const DialogRunner& runModal = DialogRunner(),
-                        const std::vector<int>& leftOut = {});
+                        const std::vector<int>& leftOut = {},
+                        const std::optional<std::vector<int>>& chosen = std::nullopt);

@@ -132,6 +132,24 @@ std::vector<int> RowsLeftOut(FormId form, const std::vector<int>& also) {
     return rows;
 }
 
+std::optional<std::vector<int>> RowsOfRun(const PrintRunSettings& run) {
+    if (!run.duplex && (run.form == FormId::F1096 || run.copy == PrintCopy::Form1096))
+        return std::nullopt;
+    const std::string mask = run.duplex ? EverySecondCharacter(run.entries) : run.entries;
+    std::vector<int> rows;
+    for (size_t row = 0; row < mask.size(); ++row)
+        if (mask[row] != '0')
+            rows.push_back(static_cast<int>(row));
+    return rows;
+}
+
+void CheckListItemsOnly(RecordTable& rows, const std::vector<int>& checked) {
+    UncheckAllListItems(rows);
+    for (const int row : checked)
+        if (row >= 0 && row < static_cast<int>(rows.size()))
+            rows[static_cast<size_t>(row)][0] = "1";
+}
+
 void LeaveOutListItems(RecordTable& rows, const std::vector<int>& leftOut) {
     for (const int row : leftOut)
         if (row >= 0 && row < static_cast<int>(rows.size()))

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ bool IsRowChecked(const RecordRow& row);
 // The records (by row) a run of the form leaves out: those marked void, and the rows in `also`;
 // ascending, each once.
 std::vector<int> RowsLeftOut(FormId form, const std::vector<int>& also = {});
+// The records (by row) whose copies a run holds: its entries that are set, one a record (the
+// first of each two in a duplex run). None for a run of Form 1096 pages, which holds no copy.
+std::optional<std::vector<int>> RowsOfRun(const PrintRunSettings& run);
+// Sets the print check of the rows in `rows` alone.
+void CheckListItemsOnly(RecordTable& rows, const std::vector<int>& checked);
 // Clears the print check of the rows in `leftOut`.
 void LeaveOutListItems(RecordTable& rows, const std::vector<int>& leftOut);
 // Whether every row of a list with rows is left out.

@@ -3,9 +3,12 @@
 #include "dialogkit/DialogRunner.h"
 #include "document/StoreRecords.h"
 #include "entry/RecordLayout.h"
+#include "platform/FileFailure.h"
+#include "platform/SafeFile.h"
 #include "platform/Win1252.h"
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"
+#include "print/JoinPdfFiles.h"
 #include "print/PrintJob.h"
 #include "printoptions/PrintPreview.h"
 #include "printoptions/PrintRefusal.h"
@@ -13,7 +16,7 @@
 #include "printoptions/ProgressPrint.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -53,6 +56,73 @@ PrintOutcome RunPages(QPrinter& printer, const PrintChoices& choices, QWidget* p
     if (drawn)
         *drawn = done;
     return window.Outcome();
+}
+
+// Why more bytes cannot go at the end of the file at `path` now (made when missing): the cause
+// of a file that the printer's PDF engine left short, or did not make, without saying why.
+// Empty when they can.
+QString WhyFileStopsGrowing(const QString& path) {
+    QFile file(path);
+    platform::ClearSystemError();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return platform::LastFileFailureText();
+    const QByteArray more(64 * 1024, '\0');
+    platform::ClearSystemError();
+    if (file.write(more) == more.size())
+        return QString();
+    return platform::LastFileFailureText();
+}
+
+// The run's pages as a PDF file in place of the file `printer` is set to write: drawn into a
+// temporary beside it and read back, a whole PDF of every page drawn, before it takes the older
+// file's place as every file of the program does. Otherwise the older file stays as it was and
+// `cause` says why (not for a cancelled run). The pages are drawn on a printer of their own with
+// `printer`'s paper, range and document settings: Qt's PDF engine writes nothing more, and says
+// nothing, once a write of it has failed.
+PrintOutcome PrintToFile(const QPrinter& printer, const PrintChoices& choices, QWidget* parent,
+                         int* drawn, QString* cause) {
+    const QString target = printer.outputFileName();
+    const QString written = platform::TemporaryBeside(target);
+    QPrinter file(QPrinter::HighResolution);
+    file.setOutputFormat(QPrinter::PdfFormat);
+    file.setOutputFileName(written);
+    file.setResolution(printer.resolution());
+    file.setPageLayout(printer.pageLayout());
+    file.setFullPage(printer.fullPage());
+    file.setPrintRange(printer.printRange());
+    file.setFromTo(printer.fromPage(), printer.toPage());
+    file.setPageOrder(printer.pageOrder());
+    file.setColorMode(printer.colorMode());
+    file.setPdfVersion(printer.pdfVersion());
+    file.setDocName(printer.docName());
+    file.setCreator(printer.creator());
+    const PrintOutcome outcome = RunPages(file, choices, parent, drawn);
+    if (outcome == PrintOutcome::Cancelled) {
+        QFile::remove(written);
+        return outcome;
+    }
+    const int pages = PagesToPrint(file, choices);
+    if (outcome == PrintOutcome::Printed && WholePdfPageCount(written) == pages)
+        return platform::PutWrittenFileInPlace(written, target, cause) ? PrintOutcome::Printed
+                                                                       : PrintOutcome::Failed;
+    QString why = WhyFileStopsGrowing(written);
+    QFile::remove(written);
+    if (why.isEmpty())
+        why = outcome == PrintOutcome::Printed
+                  ? QStringLiteral("the file read back was not a whole PDF of the %1 drawn")
+                        .arg(Pages(pages))
+                  : platform::DescribeFileFailure(platform::FileFailure::Other, QString());
+    if (cause)
+        *cause = why;
+    return PrintOutcome::Failed;
+}
+
+// "The file ... could not be written: <cause>."
+QString NotWrittenMessage(const QString& what, const QString& cause) {
+    QString text = cause;
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return QStringLiteral("%1 could not be written: %2.").arg(what, text);
 }
 
 // The recipient of a record of the run's form, as the user keyed it (its first line).
@@ -283,7 +353,10 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
     const auto jobsBefore = jobsListed ? Jobs(printer) : std::nullopt;
     const int pages = PagesToPrint(*m_printer, choices);
     int drawn = 0;
-    const PrintOutcome outcome = RunPages(*m_printer, choices, parent, &drawn);
+    QString notWritten;
+    const PrintOutcome outcome = toFile
+                                     ? PrintToFile(*m_printer, choices, parent, &drawn, &notWritten)
+                                     : RunPages(*m_printer, choices, parent, &drawn);
     // The jobs this print made, where the print system lists them.
     std::optional<std::vector<platform::PrintJob>> made;
     if (jobsBefore)
@@ -303,8 +376,8 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
     }
     if (outcome != PrintOutcome::Printed) {
         if (toFile)
-            platform::ShowError(QStringLiteral("The file \"%1\" could not be written.")
-                                    .arg(m_printer->outputFileName()));
+            platform::ShowError(NotWrittenMessage(
+                QStringLiteral("The file \"%1\"").arg(m_printer->outputFileName()), notWritten));
         else if (outcome == PrintOutcome::NotTaken)
             platform::Ui().ShowMessage(
                 NotTakenMessage(printer, m_system.printerStatus(printer), true), kCaption,
@@ -411,15 +484,17 @@ bool CPrintService::PrintToPdf(const PrintChoices& choices, const QString& path,
     pdf.setDocName(PrintJobName(choices, choices.pageCount));
     pdf.setCreator(QCoreApplication::applicationName());
     PreparePrinter(pdf, choices);
-    const PrintOutcome outcome = RunPages(pdf, choices, nullptr);
+    QString notWritten;
+    const PrintOutcome outcome = PrintToFile(pdf, choices, nullptr, nullptr, &notWritten);
     if (outcome == PrintOutcome::Cancelled) {
         if (error)
             *error = CancelledMessage(pdf, choices, true, 0, 0);
         return false;
     }
-    if (outcome != PrintOutcome::Printed || !QFileInfo::exists(path)) {
+    if (outcome != PrintOutcome::Printed) {
         if (error)
-            *error = QStringLiteral("The PDF file \"%1\" could not be written.").arg(path);
+            *error = NotWrittenMessage(QStringLiteral("The PDF file \"%1\"").arg(path),
+                                       notWritten);
         return false;
     }
     return true;

@@ -72,7 +72,9 @@ public:
     // job the user is told where the pages went, and when the printer's queue is stopped, why;
     // a job it did not take is said not to be sent, and where the print system lists its jobs
     // but this one cannot be found there, the user is told it could not be confirmed. A
-    // cancelled job is withdrawn from the queue. False unless the pages are known to be sent.
+    // cancelled job is withdrawn from the queue. A file chosen in the dialog takes the place of
+    // the older one only once read back whole with every page; otherwise the older file stays
+    // and the user is told why. False unless the pages are known to be sent.
     bool Print(const PrintChoices& choices, QWidget* parent, bool showDialog = true,
                const std::function<void()>& makePdfInstead = {});
     // A run whose form or copy has no paper layout is refused with the reason, before any page.
@@ -85,7 +87,7 @@ public:
     void Preview(const PrintChoices& choices, QWidget* parent,
                  const std::function<void()>& makePdfInstead = {});
     // The PDF-printer route: the run's pages into a PDF file, without touching the printer
-    // choice; false with the reason when the file could not be written.
+    // choice; false with the reason when the file could not be written, any older file kept.
     bool PrintToPdf(const PrintChoices& choices, const QString& path, QString* error);
 
     const PrintSystem& System() const { return m_system; }

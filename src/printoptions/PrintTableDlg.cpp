@@ -294,6 +294,13 @@ void CPrintTableDlg::OnSelectAll() {
     m_model->Refresh();
 }
 
+void CPrintTableDlg::CheckOnly(const std::vector<int>& rows) {
+    CheckListItemsOnly(m_records, rows);
+    LeaveOutListItems(m_records, m_voidRows);
+    UpdatePageCounts();
+    m_model->Refresh();
+}
+
 void CPrintTableDlg::OnUnselectAll() {
     UncheckAllListItems(m_records);
     UpdatePageCounts();

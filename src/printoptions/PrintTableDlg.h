@@ -50,6 +50,9 @@ public:
     // False when OK would refuse them (the user is told).
     bool ResultsOfAccept();
 
+    // Checks the records (by row) in `rows` alone, none marked void.
+    void CheckOnly(const std::vector<int>& rows);
+
     // Handlers.
     void OnSelectAll();
     void OnUnselectAll();

@@ -19,7 +19,8 @@ void SaveOffsetsOrSay(const PrintOptionsFormDef& form, const std::vector<std::st
 }
 
 bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string& copyRequest,
-                              PrintRunSettings* run, const std::vector<int>& asked) {
+                              PrintRunSettings* run, const std::vector<int>& asked,
+                              const std::optional<std::vector<int>>& chosen) {
     // A record marked void gets no copy, whoever runs the print.
     const std::vector<int> leftOut = RowsLeftOut(form.form, asked);
     PrintOptionsInput input;
@@ -29,7 +30,10 @@ bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string
     input.offsetTexts = LoadOffsetTexts(form);
     input.offsetTexts.resize(form.offsets.size());
     input.records = FillPrintListFromRecords(form.form, form.recordColumn);
-    CheckAllListItems(input.records);
+    if (chosen)
+        CheckListItemsOnly(input.records, *chosen);
+    else
+        CheckAllListItems(input.records);
     LeaveOutListItems(input.records, leftOut);
     input.printTableRows = Form1096TableRows(form, input.row, leftOut);
     PrintRunSettings results;

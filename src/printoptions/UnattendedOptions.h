@@ -3,6 +3,7 @@
 #include "formdefs/PrintOptionsDef.h"
 #include "print/PrintRunSettings.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@
 // stored record, the default payment year, masked TINs, the saved offsets and letter paper. As
 // OK does, the offsets file is written back where the form's OK writes it. The records marked
 // void and those (by row) in `leftOut` get no copy and count on no Form 1096; the run's leftOut
-// names them all. False, after telling the user why, when no page would be printed.
-// The form's name is left to the caller.
+// names them all. Where `chosen` is given, only those records (by row) are checked. False,
+// after telling the user why, when no page would be printed. The form's name is left to the
+// caller.
 bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string& copyRequest,
-                              PrintRunSettings* run, const std::vector<int>& leftOut = {});
+                              PrintRunSettings* run, const std::vector<int>& leftOut = {},
+                              const std::optional<std::vector<int>>& chosen = std::nullopt);
 
 // The payer groups a copy row's Form 1096 pages count, without the records in `leftOut`; 0 for
 // a row of other pages.

@@ -153,6 +153,93 @@ TEST_P(ViewPrintTest, WithoutAPrinterPrintOffersTheCopyBPdf) {
     }
 }
 
+// Without a printer, after 2 of 5 records are chosen in the print options, Yes to the offer
+// makes the Copy B PDF of those 2 alone and says so: by Print (the options answered through the
+// view's dialog seam) and by the preview's print button (the options' own dialog, run).
+TEST(ViewPrintChosenTest, WithoutAPrinterTheCopyBPdfHoldsTheRecordsChosenForThePrint) {
+    forms_test::DocumentFixture fixture;
+    const RecordViewTraits& t = *GetRecordViewTraits(FormId::F1099NEC);
+    auto* view = static_cast<CRecordView*>(fixture.AddView(t.viewNumber));
+    const char* const names[] = {"ANNA", "BERT", "CLARA", "DORIS", "EMIL"};
+    std::vector<RecordRow> rows;
+    for (const char* name : names) {
+        RecordRow row = MakeDefaultRecord(t);
+        row[static_cast<size_t>(layout::record_head::kPayerName)] = "QUILLFEATHER BANK";
+        row[static_cast<size_t>(layout::record_head::kRecipientName)] = name;
+        row[static_cast<size_t>(layout::f1099nec::kBox1)] = "100.00";
+        rows.push_back(row);
+    }
+    view->AppendRecords(rows);
+    ScopedPrintSystem none({[] { return QStringList(); },
+                            [](const QString&) { return platform::PrinterStatus{}; }});
+    // BERT and DORIS are chosen for the print; the Copy B PDF's own options are not asked.
+    const auto chooseTwo = [](CPrintTableDlg& options) {
+        options.OnUnselectAll();
+        options.OnClickEntries(1, 0);
+        options.OnClickEntries(3, 0);
+    };
+    for (const int command : {cmd::kFilePrint, cmd::kFilePrintPreview}) {
+        const bool preview = command == cmd::kFilePrintPreview;
+        SCOPED_TRACE(preview ? "Print Preview's print button" : "Print");
+        int optionsShown = 0;
+        forms::ScopedDialogRunner runner([&](QDialog& dialog) {
+            if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
+                question->SimplexButton()->click();
+                return question->result();
+            }
+            if (auto* options = dynamic_cast<CPrintTableDlg*>(&dialog)) {
+                ++optionsShown;
+                if (!preview) {
+                    chooseTwo(*options);
+                    return static_cast<int>(QDialog::Accepted);
+                }
+                QTimer::singleShot(0, options, [&chooseTwo, options] {
+                    chooseTwo(*options);
+                    options->accept();
+                });
+            }
+            return dialog.exec();
+        });
+        fixture.Ui().messages.clear();
+        fixture.Ui().opened.clear();
+        fixture.Ui().QueueReply(platform::MessageReply::Yes);
+        QTimer watcher;
+        watcher.setInterval(10);
+        bool pressed = false;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* shown = qobject_cast<CPrintPreview*>(QApplication::activeModalWidget());
+            if (!shown || pressed)
+                return;
+            pressed = true;
+            shown->PrintAction()->trigger();
+            shown->reject();
+        });
+        watcher.start();
+        view->OnCommand(command);
+        watcher.stop();
+        EXPECT_EQ(pressed, preview);
+        EXPECT_EQ(optionsShown, 1);
+        const QStringList texts = fixture.MessageTexts();
+        ASSERT_EQ(texts.size(), 2) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(texts[0].toStdString(),
+                  "No printer is installed on this computer, so nothing was printed.\n\nMake the "
+                  "Copy B PDF of these records instead?");
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("(2 records)"))) << texts[1].toStdString();
+        ASSERT_EQ(fixture.Ui().opened.size(), 1);
+        const pdf_test::PdfPages pages = pdf_test::ReadPdf(fixture.Ui().opened[0]);
+        ASSERT_TRUE(pages.opened);
+        ASSERT_EQ(pages.pageCount, 2);
+        const char* const chosen[] = {"BERT", "DORIS"};
+        for (int p = 0; p < 2; ++p) {
+            const std::string text = pdf_test::PageText(pages, p);
+            EXPECT_NE(text.find(chosen[p]), std::string::npos) << text;
+            for (const char* other : {"ANNA", "CLARA", "EMIL"})
+                EXPECT_EQ(text.find(other), std::string::npos) << other << " in " << text;
+        }
+        QFile::remove(fixture.Ui().opened[0]);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, ViewPrintTest,
                          ::testing::Values(PrintCase{"Form1097BTC", FormId::F1097BTC,
                                                      layout::f1097btc::kBox1},

@@ -155,6 +155,39 @@ TEST_F(PdfJoinParts, FailedOrUnfinishedJoinLeavesNoFile) {
     EXPECT_EQ(QDir(m_folder).entryList(QDir::Files).size(), 3) << "a temporary file was left";
 }
 
+// A print's file read back: a whole file, drawn or joined, gives its pages; a file cut short or
+// with its objects moved from where its table puts them gives none.
+TEST_F(PdfJoinParts, ReadBackCountsTheWholeFilesPagesOnly) {
+    const QString drawn = WritePart(m_folder, 1, 3);
+    const QString joined = Path(QStringLiteral("joined.pdf"));
+    PdfJoin join(joined);
+    ASSERT_TRUE(join.Add(WritePart(m_folder, 2, 2), nullptr));
+    ASSERT_TRUE(join.Add(WritePart(m_folder, 3, 4), nullptr));
+    ASSERT_TRUE(join.Finish(nullptr));
+    EXPECT_EQ(WholePdfPageCount(drawn), 3);
+    EXPECT_EQ(WholePdfPageCount(joined), 6);
+
+    const QByteArray whole = testing_support::ReadAll(drawn);
+    const qsizetype middle = whole.indexOf(" 0 obj", whole.size() / 2);
+    ASSERT_GT(middle, 0);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"cut in half", whole.left(whole.size() / 2)},
+        {"cut in its trailer", whole.left(whole.size() - 40)},
+        {"bytes lost in the middle", whole.left(middle - 8) + whole.mid(middle)},
+        {"empty", QByteArray()},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(QStringLiteral("damaged.pdf"));
+        testing_support::WriteAll(path, c.bytes);
+        EXPECT_EQ(WholePdfPageCount(path), -1);
+    }
+    EXPECT_EQ(WholePdfPageCount(Path(QStringLiteral("missing.pdf"))), -1);
+}
+
 #ifndef _WIN32
 // As under "ulimit -f 1": the system takes 1,024 bytes of a file and refuses the rest. A join
 // over an earlier print keeps it byte for byte and names the cause.

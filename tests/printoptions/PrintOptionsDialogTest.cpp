@@ -301,6 +301,49 @@ TEST_F(PrintOptionsDialogs, InteractiveRunsGoThroughTheGivenRunner) {
     EXPECT_EQ(shown, (std::vector<std::string>{"CPrintTableDlg", "CPrintTable1096Dlg"}));
 }
 
+// The records chosen for one run carry into another run of the form on another copy row: the
+// records a run holds are read from its entries (a run of Form 1096 pages holds none), and the
+// other run, with or without its dialog, checks those alone.
+TEST_F(PrintOptionsDialogs, TheRecordsChosenForARunCarryIntoAnother) {
+    StoreNec({"11", "11", "22", "11", "11"}, {4});
+    const PrintOptionsFormDef& form = *FindPrintOptionsForm("NEC");
+    CPrintTableNecDlg dialog(nullptr, QStringLiteral("B"));
+    dialog.OnUnselectAll();
+    dialog.OnClickEntries(1, 0);
+    dialog.OnClickEntries(3, 0);
+    for (const char* row : {"simplex", "duplex"}) {
+        dialog.CopyList()->setCurrentRow(SelectCopyListIndex(form, row));
+        ASSERT_TRUE(dialog.RunUnattended()) << row;
+        EXPECT_EQ(RowsOfRun(dialog.Results()), (std::vector<int>{1, 3})) << row;
+    }
+    dialog.CopyList()->setCurrentRow(SelectCopyListIndex(form, "1096"));
+    ASSERT_TRUE(dialog.RunUnattended());
+    EXPECT_EQ(RowsOfRun(dialog.Results()), std::nullopt);
+
+    const std::vector<int> chosen{1, 3};
+    PrintChoices choices;
+    ASSERT_TRUE(ChoosePrintOptions("NEC", true, "simplex", nullptr, &choices, DialogRunner(), {},
+                                   chosen));
+    EXPECT_EQ(choices.entries, "01010");
+    EXPECT_EQ(choices.pageCount, 2);
+    ASSERT_TRUE(ChoosePrintOptions("NEC", true, "duplex", nullptr, &choices, DialogRunner(), {},
+                                   chosen));
+    EXPECT_EQ(choices.entries, "0011001100");
+    EXPECT_EQ(choices.pageCount, 4);
+
+    QString pagesShown;
+    const DialogRunner accept = [&](QDialog& shown) {
+        auto* options = qobject_cast<CPrintTableDlg*>(&shown);
+        if (!options)
+            return int(QDialog::Rejected);
+        pagesShown = options->TotalPagesText();
+        return options->ResultsOfAccept() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(ChoosePrintOptions("NEC", false, "simplex", nullptr, &choices, accept, {}, chosen));
+    EXPECT_EQ(pagesShown, QStringLiteral("2"));
+    EXPECT_EQ(choices.entries, "01010");
+}
+
 } // namespace
 
 #include "printoptions/PrintOptionsWidgets.h"

@@ -2,6 +2,8 @@
 
 #include "NecPrintRun.h"
 
+#include "../print/PdfText.h"
+#include "../support/FileLimits.h"
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
@@ -158,6 +160,90 @@ TEST_F(PrintServiceTest, AFileHoldsThePagesItIsSaidToHold) {
               QStringLiteral("%1 pages written to the file \"%2\".")
                   .arg(PdfPageCount(answer.file))
                   .arg(answer.file));
+}
+
+// Print to File over an older PDF, the pages drawn one after another (6) or in parts at once
+// (24): the file takes the older one's place only read back whole with every page. Under a
+// file-size limit the older file stays byte for byte, no temporary is left beside it and the
+// user is told why, never that pages were written; the next print, the limit gone, writes the
+// whole file and says so.
+TEST_F(PrintServiceTest, PrintToFileUnderAFileSizeLimitKeepsTheOlderFile) {
+    ScopedPrintSystem system(Printers({QStringLiteral("Office Laser")}));
+    for (const int records : {3, 12}) {
+        m_choices = print_test::StoreNecDuplexRun(m_doc, records);
+        const int pages = 2 * records;
+        SCOPED_TRACE(pages);
+        const QString folder = testing_support::NewTempFolder(QStringLiteral("printlimit"));
+        const QString path = folder + QStringLiteral("/copies.pdf");
+        {
+            platform::ScopedRecordingUi ui;
+            DialogAnswer older{path};
+            ASSERT_TRUE(PrintAnswering(older));
+        }
+        const QByteArray before = testing_support::ReadAll(path);
+        ASSERT_GT(before.size(), 1024);
+
+        platform::ScopedRecordingUi ui;
+        bool printed = true;
+        {
+            const testing_support::ScopedFileSizeLimit limit(1024);
+            ASSERT_TRUE(limit.Active());
+            DialogAnswer answer{path};
+            printed = PrintAnswering(answer);
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(testing_support::ReadAll(path), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("copies.pdf")});
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(ui->messages[0].text.toStdString(),
+                  QStringLiteral("The file \"%1\" could not be written: the file is too large "
+                                 "for the disk or the system's file size limit.")
+                      .arg(path)
+                      .toStdString());
+
+        ui->messages.clear();
+        QFile::remove(path);
+        DialogAnswer again{path};
+        EXPECT_TRUE(PrintAnswering(again));
+        EXPECT_EQ(print_test::PdfPageCount(path), pages);
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(ui->messages[0].text.toStdString(),
+                  QStringLiteral("%1 pages written to the file \"%2\".")
+                      .arg(pages)
+                      .arg(path)
+                      .toStdString());
+    }
+}
+
+// The same on a real full disk, through the PDF-printer route (a print dialog cannot run in the
+// child that has the disk): the older PDF stays and the reason says the disk is full.
+TEST_F(PrintServiceTest, PrintToFileOnAFullDiskKeepsTheOlderFile) {
+    m_choices = print_test::StoreNecDuplexRun(m_doc, 1);
+    const int result = testing_support::RunOnASmallDisk(
+        testing_support::NewTempFolder(QStringLiteral("disk")), [this](const QString& disk) {
+            const QString path = disk + QStringLiteral("/copies.pdf");
+            QString error;
+            if (!CPrintService::Instance().PrintToPdf(m_choices, path, &error))
+                return 10;
+            const QByteArray before = testing_support::ReadAll(path);
+            if (!testing_support::FillDisk(disk))
+                return 11;
+            if (CPrintService::Instance().PrintToPdf(m_choices, path, &error))
+                return 12;
+            if (error !=
+                QStringLiteral("The PDF file \"%1\" could not be written: the disk is full.")
+                    .arg(path))
+                return 13;
+            if (testing_support::ReadAll(path) != before)
+                return 14;
+            if (QDir(disk).entryList(QDir::Files | QDir::Hidden).size() != 2) // and the filler
+                return 15;
+            return 0;
+        });
+    if (result == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    EXPECT_EQ(result, 0);
 }
 
 // Without a printer no dialog opens and no file is written: the user is told, and offered the
