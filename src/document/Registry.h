@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Profile.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -43,7 +45,7 @@ private:
     QString ValuePath(const QString& name) const;
     bool KeyExists(const QString& path) const;
 
-    std::unique_ptr<QSettings> m_settings;
+    platform::ProfileHandle m_settings;
     QString m_current; // settings group of the open key; empty when closed
     QString m_subKey;
     bool m_open = false;

@@ -455,8 +455,11 @@ std::string FireAmountCodes(const FireFormDescriptor& form, int year) {
 
 namespace {
 
+// Writes the file whole to `writeTo` (the path itself, or a temporary for it); what the user is
+// told names `path`, the file asked for.
 FireWriteResult WriteFireFileAt(const FireFormDescriptor& form, const FireOptions& options,
-                                const FormRecords& records, const QString& path) {
+                                const FormRecords& records, const QString& path,
+                                const QString& writeTo) {
     FireWriteResult result;
     result.paymentYear = GetPaymentYearText(options.paymentYear);
     const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId);
@@ -465,21 +468,21 @@ FireWriteResult WriteFireFileAt(const FireFormDescriptor& form, const FireOption
         return result;
     }
     result.path = path;
-    const QString folder = QFileInfo(result.path).absolutePath();
+    const QString folder = QFileInfo(path).absolutePath();
     if (!CreateDirectoryPath(folder)) {
         result.error = QStringLiteral("The folder %1 could not be created.").arg(folder);
         return result;
     }
-    platform::SafeFile file(result.path);
+    platform::SafeFile file(writeTo);
     if (!file.open(QIODevice::WriteOnly)) {
         result.error = QStringLiteral("The file %1 could not be opened for writing: %2.")
-                           .arg(result.path, file.Reason());
+                           .arg(path, file.Reason());
         return result;
     }
     FrameWriter(form, recordLayout->roles, options, records, file, result).Run();
     if (!file.Commit()) {
         result.error =
-            QStringLiteral("The file %1 could not be written: %2.").arg(result.path, file.Reason());
+            QStringLiteral("The file %1 could not be written: %2.").arg(path, file.Reason());
         return result;
     }
     result.ok = true;
@@ -510,14 +513,24 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
                              ? DefaultFireFilePath(FireFolderName(form))
                              : options.outputPath.trimmed();
     if (!QFileInfo::exists(path) || ReviewErrors(form.formId, path, {}) != 0)
-        return WriteFireFileAt(form, options, records, path);
+        return WriteFireFileAt(form, options, records, path, path);
 
-    // The earlier file passed the review: the new one goes beside it until it passes too.
-    const QString beside = BesidePath(path);
-    FireWriteResult result = WriteFireFileAt(form, options, records, beside);
+    // The earlier file passed the review: the new one is reviewed in a temporary first and
+    // replaces it only when it passes too; otherwise it goes beside, named for its errors.
+    const QString temporary = platform::TemporaryBeside(path);
+    FireWriteResult result = WriteFireFileAt(form, options, records, path, temporary);
     if (!result.ok)
         return result;
-    if (ReviewErrors(form.formId, beside, result.issues) != 0) {
+    QString error;
+    if (ReviewErrors(form.formId, temporary, result.issues) != 0) {
+        const QString beside = BesidePath(path);
+        if (!platform::PutWrittenFileInPlace(temporary, beside, &error)) {
+            result.ok = false;
+            result.error =
+                QStringLiteral("The file %1 could not be written: %2.").arg(beside, error);
+            return result;
+        }
+        result.path = beside;
         result.keptPath = path;
         result.notice = QStringLiteral("The new file has review errors, so it was written beside "
                                        "the earlier file, which passed the review and was kept.\n\n"
@@ -525,17 +538,10 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
                             .arg(QDir::toNativeSeparators(beside), QDir::toNativeSeparators(path));
         return result;
     }
-    // The earlier file steps aside first, so a failed rename loses neither file.
-    const QString aside = path + QStringLiteral(".old");
-    QFile::remove(aside);
-    if (!QFile::rename(path, aside) || !QFile::rename(beside, path)) {
-        QFile::rename(aside, path);
+    if (!platform::PutWrittenFileInPlace(temporary, path, &error)) {
         result.ok = false;
-        result.error = QStringLiteral("The file %1 could not be replaced by %2.").arg(path, beside);
-        return result;
+        result.error = QStringLiteral("The file %1 could not be written: %2.").arg(path, error);
     }
-    QFile::remove(aside);
-    result.path = path;
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QSettings>
 #include <QString>
 
@@ -7,9 +9,34 @@
 
 namespace platform {
 
+// Closes a profile: its changes are saved, and when the disk refused them the user is told once
+// in the run, with the cause; the settings file saved before stays whole.
+class ProfileCloser {
+public:
+    ProfileCloser() = default;
+    ProfileCloser(int refusalsAtOpen, bool openedClean)
+        : m_refusalsAtOpen(refusalsAtOpen), m_openedClean(openedClean) {}
+    void operator()(QSettings* settings) const;
+
+private:
+    int m_refusalsAtOpen = 0;
+    bool m_openedClean = true;
+};
+using ProfileHandle = std::unique_ptr<QSettings, ProfileCloser>;
+
 // The application's profile: recent files, printer choice, preview pages and the
-// shell-registration marker. Organisation "Osrand", application "Tallyrex".
-std::unique_ptr<QSettings> OpenProfile();
+// shell-registration marker. Organisation "Osrand", application "Tallyrex"; where the system's
+// own settings are an INI file (~/.config/Osrand/Tallyrex.conf), the same file in the same
+// layout, written so that a disk that refuses keeps the older file.
+ProfileHandle OpenProfile();
+
+// The settings file's text in the layout of Qt's own INI files, and back; the profile is read
+// and written through these. Reading keeps every key it can, as Qt's own reader does.
+QByteArray ProfileFileText(const QSettings::SettingsMap& values);
+void ReadProfileFileText(QByteArrayView text, QSettings::SettingsMap& values);
+
+// Forgets that the user was told of a refused save, so a new run tells again.
+void ForgetToldProfileRefusal();
 
 // Typed keys of the profile.
 namespace profile_keys {

@@ -10,6 +10,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#include <io.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -370,6 +371,60 @@ bool PutWrittenFileInPlace(const QString& written, const QString& target, QStrin
     if (::rename(Native(written).constData(), Native(WrittenPath(target)).constData()) != 0)
         return fail();
     SyncFolderOf(WrittenPath(target));
+#endif
+    return true;
+}
+
+bool WriteWholeAndSync(QFileDevice& file, QByteArrayView bytes, QString* error) {
+    const auto fail = [&] {
+        if (error)
+            *error = DescribeFileFailure(LastFileFailure(), qt_error_string(-1));
+        return false;
+    };
+    ClearSystemError();
+    if (!file.isOpen() || file.handle() == -1) {
+        SetSystemError(FileFailure::Other);
+        return fail();
+    }
+#ifdef _WIN32
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    if (handle == INVALID_HANDLE_VALUE)
+        return fail();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<qint64>(bytes.size() - done, 1 << 30));
+        if (!WriteFile(handle, bytes.data() + done, chunk, &written, nullptr))
+            return fail();
+        if (written == 0) {
+            SetSystemError(FileFailure::Other);
+            return fail();
+        }
+        done += written;
+    }
+    if (!FlushFileBuffers(handle))
+        return fail();
+#else
+    const int handle = file.handle();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ::write(handle, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                SetSystemError(FileFailure::Other);
+            return fail();
+        }
+        done += written;
+    }
+    for (;;) {
+        if (::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP)
+            break;
+        if (errno != EINTR)
+            return fail();
+    }
 #endif
     return true;
 }

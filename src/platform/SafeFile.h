@@ -2,6 +2,8 @@
 
 #include "platform/FileFailure.h"
 
+#include <QByteArrayView>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 
@@ -80,6 +82,11 @@ private:
 // of the one at `target`: flushed to disk and renamed over it. On failure the written file is
 // removed, the target kept and, when asked, the cause given.
 bool PutWrittenFileInPlace(const QString& written, const QString& target, QString* error = nullptr);
+
+// Writes `bytes` whole into a file another writer created and puts in place itself (a library's
+// own temporary), every write checked as SafeFile's are, and flushes it to disk. False, with the
+// cause in words when asked, when the system refused any of it.
+bool WriteWholeAndSync(QFileDevice& file, QByteArrayView bytes, QString* error = nullptr);
 
 // A name for a temporary file beside `target`, in its folder, that no file has yet.
 QString TemporaryBeside(const QString& target);

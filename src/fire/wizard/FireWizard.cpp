@@ -563,11 +563,11 @@ void CFireWizard::OnCreateAndReview() {
     }
     const FireWizardWriteResult written = m_core.WriteFireFile();
     if (!written.written) {
-        QString text = QStringLiteral("Create the file first!  Then review for errors.");
-        if (!written.message.isEmpty())
-            text += QStringLiteral("\n\n") + written.message;
-        platform::Ui().ShowMessage(text, QString(), platform::MessageButtons::Ok,
-                                   platform::MessageIcon::None);
+        // The file on disk is not the one asked for now, even where an earlier one was kept.
+        m_reviewedPath.clear();
+        m_proceed->setEnabled(false);
+        platform::Ui().ShowMessage(written.message, QStringLiteral("FIRE File"),
+                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         return;
     }
     m_outputPath->setText(written.path);

@@ -22,6 +22,7 @@
 #include "formdefs/w2g/RecordFieldsW2G.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -36,6 +37,8 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using testing_support::ReadAll;
 using testing_support::WriteAll;
@@ -427,6 +430,70 @@ TEST_F(FireWizardTest, CreatesReviewsAndHandsTheFileOver) {
                          "email=JO@ACME.EXAMPLE\nfile=") +
                   out.toUtf8() + QByteArray("\ncompany=ACME\n"));
     EXPECT_EQ(ui->started, QStringList(GetProgramFilePath(QStringLiteral("Quorral.exe"))));
+}
+
+// Create over an earlier clean file on a disk that refuses the new one: the message names the
+// file asked for and the cause, nothing more; the earlier file stays byte for byte, no other
+// file is left beside it, and Proceed is off, as the file asked for is not on disk.
+TEST_F(FireWizardTest, ACreateTheDiskRefusesNamesTheFileAskedForAndTheCause) {
+    WriteBasics(kCompleteBasics);
+    // 0 when all of that holds; otherwise the number of the check that failed.
+    const auto createRefused = [this](const QString& folder, const QString& cause,
+                                      const std::function<void()>& holdBack,
+                                      const std::function<void(CFireNec&)>& create) {
+        StoreNec({NecRecord("ACME", "841111111", "ANNA LEE")});
+        CFireNec wizard(nullptr, QStringLiteral("1"));
+        const QString out = folder + QStringLiteral("/fire.txt");
+        wizard.OutputPathEdit()->setText(out);
+        wizard.OnCreateAndReview();
+        if (!ui->messages.isEmpty() || !wizard.ProceedButton()->isEnabled())
+            return 10;
+        const QByteArray earlier = ReadAll(out);
+        holdBack();
+        StoreNec({NecRecord("ACME", "841111111", "BO RAY")});
+        create(wizard);
+        if (ui->messages.size() != 1)
+            return 11;
+        if (ui->messages[0].text !=
+            QStringLiteral("The file %1 could not be written: %2.").arg(out, cause))
+            return 12;
+        if (ReadAll(out) != earlier)
+            return 13;
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral("filler"));
+        if (left != QStringList{QStringLiteral("fire.txt")})
+            return 14;
+        if (wizard.ProceedButton()->isEnabled() || reviews.size() != 1)
+            return 15;
+        return 0;
+    };
+
+    const int onAFullDisk = testing_support::RunOnASmallDisk(
+        testing_support::NewTempFolder(QStringLiteral("disk")), [&](const QString& disk) {
+            return createRefused(
+                disk, QStringLiteral("the disk is full"),
+                [&] { testing_support::FillDisk(disk); },
+                [](CFireNec& wizard) { wizard.OnCreateAndReview(); });
+        });
+    if (onAFullDisk != testing_support::kNoSmallDisk) {
+        EXPECT_EQ(onAFullDisk, 0) << "on a full disk";
+    }
+
+#ifndef _WIN32
+    ui->messages.clear();
+    reviews.clear();
+    const int pastTheSizeLimit = createRefused(
+        testing_support::NewTempFolder(QStringLiteral("fire-limit")),
+        QStringLiteral("the file is too large for the disk or the system's file size limit"),
+        [] {}, [](CFireNec& wizard) {
+            const testing_support::ScopedFileSizeLimit limit(1024);
+            ASSERT_TRUE(limit.Active());
+            wizard.OnCreateAndReview();
+        });
+    EXPECT_EQ(pastTheSizeLimit, 0) << "past the file size limit";
+#endif
+    if (onAFullDisk == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
 }
 
 TEST_F(FireWizardTest, UnattendedRunWritesWithoutAWindow) {
