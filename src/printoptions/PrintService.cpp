@@ -284,12 +284,10 @@ bool CPrintService::PrintSetup(CEnumPrinters& printers, PrinterChoice& choice, Q
         m_printer->setPrinterName(chosen);
     m_printer->setPageOrientation(dialog.ChosenOrientation() == 2 ? QPageLayout::Landscape
                                                                   : QPageLayout::Portrait);
-    // The choice holds for the next start of the program too.
-    if (choice.valid && !printers.SavePrinterSettings(choice))
-        platform::ShowError(QStringLiteral("The printer choice could not be saved: the program "
-                                           "prints on %1 until it is closed.")
-                                .arg(choice.printerName),
-                            QStringLiteral("Print Setup"));
+    // The choice holds for the next start of the program too. A refused save is told by the
+    // profile itself, once in the run, with its cause.
+    if (choice.valid)
+        printers.SavePrinterSettings(choice);
     return true;
 }
 

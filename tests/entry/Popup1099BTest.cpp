@@ -93,11 +93,12 @@ struct Keyed {
     int field;          // the record's field of that box
     const char* typed;
     const char* filed; // the B record's twelve digits
+    char code;         // the box's amount code in the electronic file
 };
 
 TEST(Popup1099B, Boxes8And9TypedWhereThePictureShowsThemFillTheirOwnBoxes) {
-    const Keyed keyed[] = {{"8", b::kBox8, "1808.08", "000000180808"},
-                           {"9", b::kBox9, "2909.09", "000000290909"}};
+    const Keyed keyed[] = {{"8", b::kBox8, "1808.08", "000000180808", '9'},
+                           {"9", b::kBox9, "2909.09", "000000290909", 'A'}};
     const pdf_test::FormCopyCase& copyCase = *std::find_if(
         pdf_test::FormCopyCases().begin(), pdf_test::FormCopyCases().end(),
         [](const pdf_test::FormCopyCase& c) { return std::string(c.artifact) == "1099-B"; });
@@ -145,7 +146,8 @@ TEST(Popup1099B, Boxes8And9TypedWhereThePictureShowsThemFillTheirOwnBoxes) {
                          [&](const FireAmountSpec& a) { return a.field == k.field; });
         ASSERT_NE(amount, fire.amounts.end()) << "box " << k.number;
         ASSERT_TRUE(FireAmountInYear(*amount, year)) << "box " << k.number;
-        const size_t first = 55 + 12 * static_cast<size_t>(FireAmountSlot(amount->code));
+        EXPECT_EQ(amount->code, k.code) << "box " << k.number;
+        const size_t first = 55 + 12 * static_cast<size_t>(FireAmountSlot(k.code));
         EXPECT_EQ(record.substr(first - 1, 12), k.filed)
             << "box " << k.number << ", amount code " << amount->code;
     }
