@@ -2,6 +2,7 @@
 // lands in that box of the record, of the electronic file's B record and of Copy B.
 #include "entry/RecordPopup.h"
 
+#include "../fire/FireTestSupport.h"
 #include "../pdf/FormCopiesSupport.h"
 #include "../pdf/PdfTestSupport.h"
 #include "controls/PicturePanel.h"
@@ -70,24 +71,6 @@ QLineEdit* EditOnBox(const CRecordPopup& popup, const FaceRect& box) {
     return found;
 }
 
-FireOptions Transmitter(const QString& fileName) {
-    FireOptions options;
-    FireTransmitter& t = options.transmitter;
-    t.ein = "12-3456789";
-    t.tcc = "5A1BC";
-    t.name = "Harbor Payroll Services";
-    t.companyName = "Harbor Payroll Services LLC";
-    t.address = "12 Dock Street";
-    t.city = "Salem";
-    t.stateSelection = 25; // MA
-    t.zip = "01970";
-    t.contactName = "Ann Lee";
-    t.contactPhone = "(978) 555-0100";
-    t.contactEmail = "ann@example.com";
-    options.outputPath = testing_support::FireRoot() + QStringLiteral("/out/") + fileName;
-    return options;
-}
-
 struct Keyed {
     const char* number; // the box on the face
     int field;          // the record's field of that box
@@ -132,7 +115,7 @@ TEST(Popup1099B, Boxes8And9TypedWhereThePictureShowsThemFillTheirOwnBoxes) {
     const FireFormDescriptor& fire = *FindFireForm(FormId::F1099B);
     const TableRecords records(table, g_formFieldCount[FormId::F1099B]);
     const FireWriteResult written =
-        WriteFireFile(fire, Transmitter(QStringLiteral("1099-B-popup.txt")), records);
+        WriteFireFile(fire, fire_test::StandardOptions(QStringLiteral("1099-B-popup.txt")), records);
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     const QList<QByteArray> lines = testing_support::ReadAll(written.path).split('\n');
     const auto bRecord = std::find_if(lines.begin(), lines.end(),

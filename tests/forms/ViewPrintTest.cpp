@@ -153,14 +153,9 @@ TEST_P(ViewPrintTest, WithoutAPrinterPrintOffersTheCopyBPdf) {
     }
 }
 
-// Without a printer, after 2 of 5 records are chosen in the print options, Yes to the offer
-// makes the Copy B PDF of those 2 alone and says so: by Print (the options answered through the
-// view's dialog seam) and by the preview's print button (the options' own dialog, run).
-TEST(ViewPrintChosenTest, WithoutAPrinterTheCopyBPdfHoldsTheRecordsChosenForThePrint) {
-    forms_test::DocumentFixture fixture;
-    const RecordViewTraits& t = *GetRecordViewTraits(FormId::F1099NEC);
-    auto* view = static_cast<CRecordView*>(fixture.AddView(t.viewNumber));
-    const char* const names[] = {"ANNA", "BERT", "CLARA", "DORIS", "EMIL"};
+// One 1099-NEC record of 100.00 for each recipient, all of one payer.
+template <size_t N>
+std::vector<RecordRow> NecRecordsOf(const RecordViewTraits& t, const char* const (&names)[N]) {
     std::vector<RecordRow> rows;
     for (const char* name : names) {
         RecordRow row = MakeDefaultRecord(t);
@@ -169,6 +164,18 @@ TEST(ViewPrintChosenTest, WithoutAPrinterTheCopyBPdfHoldsTheRecordsChosenForTheP
         row[static_cast<size_t>(layout::f1099nec::kBox1)] = "100.00";
         rows.push_back(row);
     }
+    return rows;
+}
+
+// Without a printer, after 2 of 5 records are chosen in the print options, Yes to the offer
+// makes the Copy B PDF of those 2 alone and says so: by Print (the options answered through the
+// view's dialog seam) and by the preview's print button (the options' own dialog, run).
+TEST(ViewPrintChosenTest, WithoutAPrinterTheCopyBPdfHoldsTheRecordsChosenForThePrint) {
+    forms_test::DocumentFixture fixture;
+    const RecordViewTraits& t = *GetRecordViewTraits(FormId::F1099NEC);
+    auto* view = static_cast<CRecordView*>(fixture.AddView(t.viewNumber));
+    const char* const names[] = {"ANNA", "BERT", "CLARA", "DORIS", "EMIL"};
+    std::vector<RecordRow> rows = NecRecordsOf(t, names);
     view->AppendRecords(rows);
     ScopedPrintSystem none({[] { return QStringList(); },
                             [](const QString&) { return platform::PrinterStatus{}; }});
@@ -255,14 +262,7 @@ TEST(ViewVoidTest, PrintPreviewAndCopyBLeaveTheVoidRecordOut) {
     const RecordViewTraits& t = *GetRecordViewTraits(FormId::F1099NEC);
     auto* view = static_cast<CRecordView*>(fixture.AddView(t.viewNumber));
     const char* const names[] = {"ANNA", "BERT", "VOIDED PAYEE", "CLARA", "DORIS"};
-    std::vector<RecordRow> rows;
-    for (const char* name : names) {
-        RecordRow row = MakeDefaultRecord(t);
-        row[static_cast<size_t>(layout::record_head::kPayerName)] = "QUILLFEATHER BANK";
-        row[static_cast<size_t>(layout::record_head::kRecipientName)] = name;
-        row[static_cast<size_t>(layout::f1099nec::kBox1)] = "100.00";
-        rows.push_back(row);
-    }
+    std::vector<RecordRow> rows = NecRecordsOf(t, names);
     rows[2][static_cast<size_t>(layout::record_head::kVoid)] = "1";
     view->AppendRecords(rows);
     // The filed names, one a page, in order.
