@@ -50,7 +50,9 @@ interrupted_clean_up() {
 dir=\$(dirname "\$PW_CUPS_OUTPUT")
 echo "\$dir" >"$work/dir"
 ls -A "$work/cups" >"$work/cups-during"
-pid=\$(pgrep -f -- "-c \$dir/cupsd.conf") || exit 1
+# The pid the clean-up signals: a pattern match may also catch a child of the scheduler
+# that it has forked and not yet turned into another program.
+pid=\$(cat "\$dir/cupsd.pid") || exit 1
 echo "\$pid" >"$work/scheduler"
 kill -STOP "\$pid"
 PROGRAM
