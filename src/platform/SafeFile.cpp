@@ -23,13 +23,20 @@ namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
 
-// A symbolic link is written through: its target gets the new file, the link stays.
+// A symbolic link is written through: its target gets the new file, the link stays. A chain of
+// links is followed to its end, so the temporary lies on the target's own file system.
 QString WrittenPath(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString target = info.symLinkTarget();
-    return target.isEmpty() ? path : target;
+    QString at = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(at);
+        if (!info.isSymLink())
+            return at;
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            return at;
+        at = target;
+    }
+    return at;
 }
 
 #ifdef _WIN32
@@ -53,6 +60,18 @@ void SyncFolderOf(const QString& path) {
 }
 #endif
 
+#ifndef _WIN32
+// Flushes an open file to disk; a file system that has no flush has nothing more to do.
+bool SyncHandle(int handle) {
+    for (;;) {
+        if (::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+#endif
+
 void RemoveFile(const QString& path) {
 #ifdef _WIN32
     DeleteFileW(Native(path).c_str());
@@ -61,12 +80,67 @@ void RemoveFile(const QString& path) {
 #endif
 }
 
+#ifndef _WIN32
+// Copies the open file `source` into a new file beside `destination`, with `source`'s mode,
+// every write and the flush checked, and renames it over `destination`. On failure nothing is
+// left beside it and errno tells why.
+bool CopyBeside(int source, const QString& destination) {
+    struct stat from {};
+    if (::fstat(source, &from) != 0 || ::lseek(source, 0, SEEK_SET) != 0)
+        return false;
+    const QString copy = TemporaryBeside(destination);
+    const int out =
+        ::open(Native(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0)
+        return false;
+    int failure = 0;
+    const auto failed = [&failure] {
+        if (failure == 0)
+            failure = errno != 0 ? errno : EIO;
+        return false;
+    };
+    bool copied = ::fchmod(out, from.st_mode & 07777) == 0 || failed();
+    std::vector<char> buffer(kBufferSize);
+    while (copied) {
+        const ssize_t got = ::read(source, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0)
+            break;
+        if (got < 0) {
+            copied = failed();
+            break;
+        }
+        for (ssize_t done = 0; copied && done < got;) {
+            errno = 0;
+            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                copied = failed();
+            else
+                done += put;
+        }
+    }
+    copied = copied && (SyncHandle(out) || failed());
+    copied = (::close(out) == 0 || failed()) && copied;
+    copied = copied && (::rename(Native(copy).constData(), Native(destination).constData()) == 0 ||
+                        failed());
+    if (copied)
+        return true;
+    RemoveFile(copy);
+    errno = failure;
+    return false;
+}
+#endif
+
 } // namespace
 
 QString TemporaryBeside(const QString& target) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QString beside = WrittenPath(target);
     for (;;) {
-        QString name = target + QLatin1Char('.');
+        QString name = beside + QLatin1Char('.');
         for (int i = 0; i < 6; ++i)
             name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
         if (!QFileInfo::exists(name))
@@ -99,7 +173,7 @@ bool SafeFile::open(OpenMode mode) {
         m_buffer.reserve(kBufferSize);
     // A name another process took between the choice and the creation is chosen again.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        m_temporary = TemporaryBeside(WrittenPath(m_path));
+        m_temporary = TemporaryBeside(m_path);
         ClearSystemError();
         if (CreateTemporary(m_temporary))
             return QIODevice::open(WriteOnly | (mode & Unbuffered));
@@ -345,32 +419,41 @@ bool PutWrittenFileInPlace(const QString& written, const QString& target, QStrin
     if (!CloseHandle(handle))
         return fail();
     if (!MoveFileExW(Native(written).c_str(), Native(WrittenPath(target)).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH | MOVEFILE_COPY_ALLOWED))
         return fail();
 #else
-    const int handle = ::open(Native(written).constData(), O_WRONLY | O_CLOEXEC);
+    const QString destination = WrittenPath(target);
+    const int handle = ::open(Native(written).constData(), O_RDONLY | O_CLOEXEC);
     if (handle < 0)
         return fail();
-    bool synced = false;
-    for (;;) {
-        if (::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP) {
-            synced = true;
-            break;
-        }
-        if (errno != EINTR)
-            break;
-    }
-    if (!synced) {
+    const auto closeKeepingError = [handle] {
         const int code = errno;
         (void)::close(handle);
         errno = code;
+    };
+    // The new file keeps the older one's permissions: a file the user made private stays so.
+    struct stat older {};
+    if (::stat(Native(destination).constData(), &older) == 0 &&
+        ::fchmod(handle, older.st_mode & 07777) != 0) {
+        closeKeepingError();
         return fail();
     }
-    if (::close(handle) != 0)
+    if (!SyncHandle(handle)) {
+        closeKeepingError();
         return fail();
-    if (::rename(Native(written).constData(), Native(WrittenPath(target)).constData()) != 0)
-        return fail();
-    SyncFolderOf(WrittenPath(target));
+    }
+    if (::rename(Native(written).constData(), Native(destination).constData()) != 0) {
+        // A written file on another file system than its place is copied beside the place
+        // first, so the place still changes in one step.
+        if (errno != EXDEV || !CopyBeside(handle, destination)) {
+            closeKeepingError();
+            return fail();
+        }
+        RemoveFile(written);
+    }
+    // Only read, and already on disk: nothing is lost when this close fails.
+    (void)::close(handle);
+    SyncFolderOf(destination);
 #endif
     return true;
 }

@@ -79,7 +79,9 @@ private:
 };
 
 // Puts a file that a library wrote whole (its writes and close checked by the library) in place
-// of the one at `target`: flushed to disk and renamed over it. On failure the written file is
+// of the one at `target`: given the older file's permissions, flushed to disk and renamed over
+// it (a symbolic link's target takes it, the link stays; from another file system it is copied
+// beside the place first). On failure the written file is
 // removed, the target kept and, when asked, the cause given.
 bool PutWrittenFileInPlace(const QString& written, const QString& target, QString* error = nullptr);
 
@@ -88,7 +90,8 @@ bool PutWrittenFileInPlace(const QString& written, const QString& target, QStrin
 // cause in words when asked, when the system refused any of it.
 bool WriteWholeAndSync(QFileDevice& file, QByteArrayView bytes, QString* error = nullptr);
 
-// A name for a temporary file beside `target`, in its folder, that no file has yet.
+// A name for a temporary file beside `target`, in its folder, that no file has yet; beside the
+// file a symbolic link `target` leads to, so that it can be renamed onto it.
 QString TemporaryBeside(const QString& target);
 
 } // namespace platform

@@ -450,12 +450,26 @@ bool ObjectStartsAt(QFile& file, qint64 at, const QPDFObjGen& og) {
     return head.mid(i, 3) == "obj";
 }
 
+// Whether the file ends with the end marker "%%EOF", blanks after it allowed: a reader may
+// find a table in a file cut just before it, but the file is not whole.
+bool EndsWithEndMarker(QFile& file) {
+    const qint64 size = file.size();
+    const qint64 tail = std::min<qint64>(size, 1024);
+    if (!file.seek(size - tail))
+        return false;
+    QByteArray end = file.read(tail);
+    while (!end.isEmpty() && (end.back() == '\n' || end.back() == '\r' || end.back() == ' ' ||
+                              end.back() == '\t' || end.back() == '\0'))
+        end.chop(1);
+    return end.endsWith("%%EOF");
+}
+
 } // namespace
 
 int WholePdfPageCount(const QString& file) {
     try {
         QFile source(file);
-        if (!source.open(QIODevice::ReadOnly))
+        if (!source.open(QIODevice::ReadOnly) || !EndsWithEndMarker(source))
             return -1;
         QPDF pdf;
         pdf.setSuppressWarnings(true);

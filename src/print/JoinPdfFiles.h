@@ -33,7 +33,7 @@ private:
     std::unique_ptr<Data> d;
 };
 
-// The pages of the PDF file `file` read back as a whole file: its cross-reference table found
-// at its end, every object it lists starting where the table says, and the count of its page
+// The pages of the PDF file `file` read back as a whole file: its end marker at its end, its
+// cross-reference table found there, every object it lists starting where the table says, and the count of its page
 // tree. -1 when the file cannot be read so, such as a file cut short.
 int WholePdfPageCount(const QString& file);

@@ -58,19 +58,25 @@ PrintOutcome RunPages(QPrinter& printer, const PrintChoices& choices, QWidget* p
     return window.Outcome();
 }
 
-// Why more bytes cannot go at the end of the file at `path` now (made when missing): the cause
-// of a file that the printer's PDF engine left short, or did not make, without saying why.
-// Empty when they can.
-QString WhyFileStopsGrowing(const QString& path) {
+// Why the system takes no more than `room` bytes more at the end of the file at `path` (made
+// when missing): the cause of a file the printer's PDF engine left short, or did not make,
+// without saying why. A file the system refused a byte more may have lost its last bytes,
+// whatever a reader makes of it. Empty when they fit; the file is left as it was.
+QString WhyFileStopsGrowing(const QString& path, qint64 room) {
     QFile file(path);
     platform::ClearSystemError();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return platform::LastFileFailureText();
-    const QByteArray more(64 * 1024, '\0');
+    const qint64 size = file.size();
+    const QByteArray more(room, '\0');
     platform::ClearSystemError();
-    if (file.write(more) == more.size())
-        return QString();
-    return platform::LastFileFailureText();
+    const qint64 written = file.write(more);
+    QString why = written == room ? QString() : platform::LastFileFailureText();
+    if (written != room && why.isEmpty())
+        why = platform::DescribeFileFailure(platform::FileFailure::Other, QString());
+    if (written > 0 && !file.resize(size) && why.isEmpty())
+        why = platform::DescribeFileFailure(platform::FileFailure::Other, file.errorString());
+    return why;
 }
 
 // The run's pages as a PDF file in place of the file `printer` is set to write: drawn into a
@@ -102,10 +108,13 @@ PrintOutcome PrintToFile(const QPrinter& printer, const PrintChoices& choices, Q
         return outcome;
     }
     const int pages = PagesToPrint(file, choices);
-    if (outcome == PrintOutcome::Printed && WholePdfPageCount(written) == pages)
+    QString why = WhyFileStopsGrowing(written, 1);
+    if (outcome == PrintOutcome::Printed && why.isEmpty() && WholePdfPageCount(written) == pages)
         return platform::PutWrittenFileInPlace(written, target, cause) ? PrintOutcome::Printed
                                                                        : PrintOutcome::Failed;
-    QString why = WhyFileStopsGrowing(written);
+    // A file cut well short may still take a byte: a larger piece finds why it stopped.
+    if (why.isEmpty())
+        why = WhyFileStopsGrowing(written, 64 * 1024);
     QFile::remove(written);
     if (why.isEmpty())
         why = outcome == PrintOutcome::Printed

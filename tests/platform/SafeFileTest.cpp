@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using testing_support::NewTempFolder;
 using testing_support::ReadAll;
 using testing_support::WriteAll;
@@ -172,3 +174,121 @@ TEST(SafeFile, KeepsTheOlderFileOnAFullDisk) {
         GTEST_SKIP() << "no memory disk can be mounted here";
     EXPECT_EQ(result, 0);
 }
+
+#ifndef _WIN32
+namespace {
+
+constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// What a file's owner, group and others may do with it, as "ls -l" shows it.
+QFileDevice::Permissions ModeOf(const QString& path) {
+    return QFileInfo(path).permissions() &
+           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+}
+
+// The two ways a file is written over another: through SafeFile, and a whole file another
+// writer made in a temporary beside it, put in place.
+struct Writer {
+    const char* name;
+    std::function<bool(const QString& path, const QByteArray& bytes, QString* error)> write;
+};
+
+const Writer kWriters[] = {
+    {"SafeFile",
+     [](const QString& path, const QByteArray& bytes, QString* error) {
+         return platform::WriteFileAtomic(path, bytes, error);
+     }},
+    {"PutWrittenFileInPlace",
+     [](const QString& path, const QByteArray& bytes, QString* error) {
+         const QString written = platform::TemporaryBeside(path);
+         WriteAll(written, bytes);
+         return platform::PutWrittenFileInPlace(written, path, error);
+     }},
+};
+
+} // namespace
+
+// A file the user made private stays private when a new one replaces it, whichever way it is
+// written; a new file gets the ordinary mode.
+TEST(SafeFile, AReplacedFileKeepsTheOlderFilesMode) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        const QString folder = NewTempFolder(QStringLiteral("mode"));
+        const QString path = folder + QStringLiteral("/copies.pdf");
+        WriteAll(path, "older");
+        ASSERT_TRUE(QFile::setPermissions(path, kPrivate));
+        QString error;
+        ASSERT_TRUE(writer.write(path, "newer", &error)) << error.toStdString();
+        EXPECT_EQ(ReadAll(path), QByteArray("newer"));
+        EXPECT_EQ(ModeOf(path), kPrivate);
+
+        const QFileDevice::Permissions group =
+            kPrivate | QFileDevice::ReadGroup | QFileDevice::ExeOwner;
+        ASSERT_TRUE(QFile::setPermissions(path, group));
+        ASSERT_TRUE(writer.write(path, "again", &error)) << error.toStdString();
+        EXPECT_EQ(ModeOf(path), group);
+        EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("copies.pdf")});
+    }
+}
+
+namespace {
+
+// A link in an ordinary folder to a file on another file system (the memory disk), written
+// through whichever way, before its target exists and over it: the target takes each new
+// file with the older one's mode, the link stays, and nothing is left on either side.
+int WriteThroughALinkToAnotherDisk(const QString& disk) {
+    const QString folder = NewTempFolder(QStringLiteral("links"));
+    int check = 10;
+    for (const Writer& writer : kWriters) {
+        const QString target = disk + QStringLiteral("/") + QLatin1String(writer.name);
+        const QString link = folder + QStringLiteral("/") + QLatin1String(writer.name);
+        if (!QFile::link(target, link))
+            return check + 1;
+        QString error;
+        if (!writer.write(link, "first", &error))
+            return check + 2;
+        if (ReadAll(target) != "first" || !QFileInfo(link).isSymLink())
+            return check + 3;
+        if (!QFile::setPermissions(target, kPrivate))
+            return check + 4;
+        if (!writer.write(link, "second", &error))
+            return check + 5;
+        if (ReadAll(target) != "second" || !QFileInfo(link).isSymLink() ||
+            ModeOf(target) != kPrivate)
+            return check + 6;
+        check += 10;
+    }
+    if (FilesIn(disk) != QStringList({QStringLiteral("PutWrittenFileInPlace"),
+                                      QStringLiteral("SafeFile")}) ||
+        FilesIn(folder) != QStringList({QStringLiteral("PutWrittenFileInPlace"),
+                                        QStringLiteral("SafeFile")}))
+        return 40;
+
+    // A file written on the disk is put in place on the other file system, copied across.
+    const QString across = folder + QStringLiteral("/across.txt");
+    WriteAll(across, "older");
+    if (!QFile::setPermissions(across, kPrivate))
+        return 41;
+    const QString written = disk + QStringLiteral("/written");
+    WriteAll(written, "from the disk");
+    QString error;
+    if (!platform::PutWrittenFileInPlace(written, across, &error))
+        return 42;
+    if (ReadAll(across) != "from the disk" || ModeOf(across) != kPrivate ||
+        QFileInfo::exists(written))
+        return 43;
+    return 0;
+}
+
+} // namespace
+
+TEST(SafeFile, WritesThroughALinkToAFileOnAnotherDisk) {
+    const int result = testing_support::RunOnASmallDisk(NewTempFolder(QStringLiteral("disk")),
+                                                        WriteThroughALinkToAnotherDisk);
+    if (result == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    EXPECT_EQ(result, 0);
+}
+#endif

@@ -155,8 +155,8 @@ TEST_F(PdfJoinParts, FailedOrUnfinishedJoinLeavesNoFile) {
     EXPECT_EQ(QDir(m_folder).entryList(QDir::Files).size(), 3) << "a temporary file was left";
 }
 
-// A print's file read back: a whole file, drawn or joined, gives its pages; a file cut short or
-// with its objects moved from where its table puts them gives none.
+// A print's file read back: a whole file, drawn or joined, gives its pages; a file cut short
+// (even by its end marker alone) or with its objects moved from where its table puts them gives none.
 TEST_F(PdfJoinParts, ReadBackCountsTheWholeFilesPagesOnly) {
     const QString drawn = WritePart(m_folder, 1, 3);
     const QString joined = Path(QStringLiteral("joined.pdf"));
@@ -176,6 +176,8 @@ TEST_F(PdfJoinParts, ReadBackCountsTheWholeFilesPagesOnly) {
     } damaged[] = {
         {"cut in half", whole.left(whole.size() / 2)},
         {"cut in its trailer", whole.left(whole.size() - 40)},
+        {"cut before its end marker", whole.left(whole.lastIndexOf("%%EOF"))},
+        {"cut in its end marker", whole.left(whole.lastIndexOf("%%EOF") + 3)},
         {"bytes lost in the middle", whole.left(middle - 8) + whole.mid(middle)},
         {"empty", QByteArray()},
     };

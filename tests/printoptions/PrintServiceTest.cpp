@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -245,6 +246,103 @@ TEST_F(PrintServiceTest, PrintToFileOnAFullDiskKeepsTheOlderFile) {
         GTEST_SKIP() << "no memory disk can be mounted here";
     EXPECT_EQ(result, 0);
 }
+
+#ifndef _WIN32
+// A limit that cuts the file in its last bytes (after "startxref" and its number, or in the end
+// marker) leaves a file a reader may still take; the system refused a write all the same, so
+// the print is refused, the older file stays byte for byte and the cause is named.
+TEST_F(PrintServiceTest, PrintToFileCutInItsLastBytesKeepsTheOlderFile) {
+    ScopedPrintSystem system(Printers({QStringLiteral("Office Laser")}));
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("printend"));
+    const QString path = folder + QStringLiteral("/copies.pdf");
+    {
+        platform::ScopedRecordingUi ui;
+        DialogAnswer older{path};
+        ASSERT_TRUE(PrintAnswering(older));
+    }
+    const QByteArray before = testing_support::ReadAll(path);
+    ASSERT_TRUE(before.endsWith("%%EOF\n"));
+    for (int cut = 1; cut <= 8; ++cut) {
+        SCOPED_TRACE(cut);
+        platform::ScopedRecordingUi ui;
+        bool printed = true;
+        {
+            const testing_support::ScopedFileSizeLimit limit(before.size() - cut);
+            ASSERT_TRUE(limit.Active());
+            DialogAnswer answer{path};
+            printed = PrintAnswering(answer);
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(testing_support::ReadAll(path), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("copies.pdf")});
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(ui->messages[0].text.toStdString(),
+                  QStringLiteral("The file \"%1\" could not be written: the file is too large "
+                                 "for the disk or the system's file size limit.")
+                      .arg(path)
+                      .toStdString());
+    }
+}
+
+// A PDF the user made private (mode 600) stays private when Print to File replaces it: it holds
+// recipients' TINs.
+TEST_F(PrintServiceTest, PrintToFileKeepsAPrivateFilePrivate) {
+    platform::ScopedRecordingUi ui;
+    ScopedPrintSystem system(Printers({QStringLiteral("Office Laser")}));
+    const QString path =
+        testing_support::NewTempFolder(QStringLiteral("printmode")) + QStringLiteral("/tins.pdf");
+    testing_support::WriteAll(path, "older");
+    const auto privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path, privateMode));
+    DialogAnswer answer{path};
+    ASSERT_TRUE(PrintAnswering(answer));
+    EXPECT_EQ(print_test::PdfPageCount(path), 6);
+    EXPECT_EQ(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              privateMode);
+}
+
+// Print to a name that is a link to a file on another file system, through the PDF-printer
+// route (no print dialog runs in the child that has the disk): first while the link's target
+// does not exist yet, then over it once made private. The target takes each PDF, whole and
+// with its mode, the link stays a link, and no temporary is left on either side.
+TEST_F(PrintServiceTest, PrintToFileThroughALinkToAnotherDiskReplacesItsTarget) {
+    m_choices = print_test::StoreNecDuplexRun(m_doc, 1);
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("printlink"));
+    const int result = testing_support::RunOnASmallDisk(
+        testing_support::NewTempFolder(QStringLiteral("disk")), [&](const QString& disk) {
+            const QString target = disk + QStringLiteral("/copies.pdf");
+            const QString link = folder + QStringLiteral("/copies.pdf");
+            if (!QFile::link(target, link))
+                return 10;
+            QString error;
+            if (!CPrintService::Instance().PrintToPdf(m_choices, link, &error))
+                return 11;
+            if (print_test::PdfPageCount(target) != 2 || !QFileInfo(link).isSymLink())
+                return 12;
+            const auto privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+            if (!QFile::setPermissions(target, privateMode))
+                return 13;
+            m_choices = print_test::StoreNecDuplexRun(m_doc, 2);
+            if (!CPrintService::Instance().PrintToPdf(m_choices, link, &error))
+                return 14;
+            if (print_test::PdfPageCount(target) != 4 || !QFileInfo(link).isSymLink())
+                return 15;
+            if ((QFileInfo(target).permissions() &
+                 ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != privateMode)
+                return 16;
+            if (QDir(disk).entryList(QDir::Files | QDir::Hidden) !=
+                    QStringList{QStringLiteral("copies.pdf")} ||
+                QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System) !=
+                    QStringList{QStringLiteral("copies.pdf")})
+                return 17;
+            return 0;
+        });
+    if (result == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    EXPECT_EQ(result, 0);
+}
+#endif
 
 // Without a printer no dialog opens and no file is written: the user is told, and offered the
 // Copy B PDF where the view has one.
