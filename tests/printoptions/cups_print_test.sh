@@ -33,14 +33,22 @@ remove_files() {
   [ -n "$instance_conf" ] && rm -f "$instance_conf"
   [ -n "$dir" ] && rm -rf "$dir"
 }
+# The pid is read by the shell itself: a signal to the process group would end a subshell
+# that reads it, and the scheduler would be left running with its pid file gone.
+read_pid() {
+  [ -z "$stopping" ] && [ -n "$dir" ] && [ -f "$dir/cupsd.pid" ] &&
+    read -r stopping <"$dir/cupsd.pid" 2>/dev/null
+  return 0
+}
 cleanup() {
   if [ -n "$cleaning" ]; then
+    read_pid
     [ -n "$stopping" ] && kill -9 "$stopping" 2>/dev/null
     remove_files
     return
   fi
   cleaning=1
-  [ -n "$dir" ] && stopping=$(cat "$dir/cupsd.pid" 2>/dev/null)
+  read_pid
   [ -n "$stopping" ] && kill "$stopping" 2>/dev/null
   remove_files
   if [ -n "$stopping" ]; then

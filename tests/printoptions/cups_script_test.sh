@@ -2,7 +2,9 @@
 # Tests of the real-printer script itself (its path is the second argument):
 #   not-root  run by a user who is not root, it skips saying that it needs root;
 #   signal    a signal while its clean-up waits for the scheduler to stop leaves no cups-pdf
-#             settings in the CUPS folder and no temporary folder, and the run does not pass.
+#             settings in the CUPS folder and no temporary folder, and the run does not pass;
+#   ending    SIGINT to its process group a moment after its test program ends, as its clean-up
+#             starts, leaves no scheduler of its own running and none of its files.
 # Exits 77 (skipped) where the machine cannot run the case, saying why.
 set -u
 mode=$1
@@ -118,11 +120,67 @@ PROGRAM
   rm -rf "$work"
 }
 
+# Sends SIGINT to the script's process group, again and again, from `delay` seconds after its
+# test program ends, so that it lands as the clean-up starts, and finds the scheduler stopped and the files gone.
+interrupted_as_it_ends() {
+  local delay=$1
+  local work
+  work=$(mktemp -d) || skip "no temporary folder could be made"
+  mkdir "$work/cups"
+  cat >"$work/program" <<PROGRAM
+#!/usr/bin/env bash
+dir=\$(dirname "\$PW_CUPS_OUTPUT")
+echo "\$dir" >"$work/dir"
+cat "\$dir/cupsd.pid" >"$work/scheduler" || exit 1
+group=\$(cut -d' ' -f5 /proc/\$\$/stat)
+program=\$\$
+# Once the script has taken this program's end, a burst of SIGINT over its first moments.
+(
+  while kill -0 "\$program" 2>/dev/null; do :; done
+  sleep $delay
+  for _ in 1 2 3 4 5 6 7 8 9 10; do kill -INT -- -"\$group"; sleep 0.002; done
+) >/dev/null 2>&1 &
+exit 0
+PROGRAM
+  chmod 755 "$work/program"
+  set -m
+  PW_CUPS_CONFIG_DIR=$work/cups bash "$script" "$work/program" >"$work/log" 2>&1 &
+  local run=$!
+  set +m
+  { wait "$run"; } 2>/dev/null
+  if grep -q "^SKIPPED:" "$work/log"; then
+    cat "$work/log"
+    rm -rf "$work"
+    exit 77
+  fi
+  local dir scheduler
+  dir=$(cat "$work/dir" 2>/dev/null)
+  scheduler=$(cat "$work/scheduler" 2>/dev/null)
+  if [ -z "$scheduler" ]; then
+    fail "${delay}s: the scheduler's pid was not found; the script said: $(cat "$work/log")"
+  else
+    for _ in $(seq 50); do kill -0 "$scheduler" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$scheduler" 2>/dev/null; then
+      fail "${delay}s: the scheduler $scheduler is left running"
+      kill -9 "$scheduler"
+    fi
+  fi
+  [ -z "$(ls -A "$work/cups")" ] ||
+    fail "${delay}s: left in the CUPS folder: $(ls -A "$work/cups" | tr '\n' ' ')"
+  [ -n "$dir" ] && [ ! -e "$dir" ] || fail "${delay}s: the temporary folder $dir is left"
+  [ -n "$dir" ] && rm -rf "$dir"
+  rm -rf "$work"
+}
+
 case $mode in
   not-root) not_root ;;
   signal)
     [ "$(id -u)" -eq 0 ] || skip "the real-printer script runs only as root"
     for signal in INT TERM HUP; do interrupted_clean_up "$signal"; done
+    ;;
+  ending)
+    [ "$(id -u)" -eq 0 ] || skip "the real-printer script runs only as root"
+    for delay in 0 0 0.002 0.005 0.01; do interrupted_as_it_ends "$delay"; done
     ;;
   *) echo "unknown case $mode"; exit 2 ;;
 esac
