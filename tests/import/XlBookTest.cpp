@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace import_test;
 
@@ -255,5 +256,63 @@ TEST(XlBook, XmlBookSavedUnderAFileSizeLimitKeepsTheEarlierBook) {
     xl::BookPtr reread(OpenWorkbook(path));
     ASSERT_TRUE(reread);
     EXPECT_STREQ(reread->getSheet(0)->readStr(1, 0), "Another payer");
+}
+#endif
+
+#ifndef _WIN32
+namespace {
+
+constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool IsPrivate(const QString& path) {
+    return (QFileInfo(path).permissions() &
+            ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)) == kPrivate;
+}
+
+// Both kinds of book, saved over a book the user made private and through a link to a book on
+// another file system (the memory disk): each save keeps the mode, the link stays a link and its
+// target reads back the new cells. 0 when all holds, else the number of the failed check.
+int SaveEveryKindOfBook(const QString& disk) {
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("book-modes"));
+    int check = 10;
+    for (const bool xml : {false, true}) {
+        const QString name = xml ? QStringLiteral("book.xlsx") : QStringLiteral("book.xls");
+        xl::BookPtr book(xml ? xl::xlCreateXMLBookA() : xl::xlCreateBookA());
+        xl::Sheet* sheet = book->addSheet("Payers");
+        if (!sheet || !sheet->writeStr(0, 0, "Payer"))
+            return check + 1;
+        const QString plain = folder + QStringLiteral("/") + name;
+        testing_support::WriteAll(plain, "older");
+        if (!QFile::setPermissions(plain, kPrivate) || !book->save(plain) || !IsPrivate(plain))
+            return check + 2;
+
+        const QString target = disk + QStringLiteral("/") + name;
+        const QString link = folder + QStringLiteral("/link-") + name;
+        if (!QFile::link(target, link) || !book->save(link) || !QFileInfo(link).isSymLink())
+            return check + 3;
+        if (!QFile::setPermissions(target, kPrivate))
+            return check + 4;
+        sheet->writeStr(1, 0, "Another payer");
+        if (!book->save(link) || !QFileInfo(link).isSymLink() || !IsPrivate(target))
+            return check + 5;
+        xl::BookPtr reread(OpenWorkbook(target));
+        if (!reread || std::string(reread->getSheet(0)->readStr(1, 0)) != "Another payer")
+            return check + 6;
+        check += 10;
+    }
+    if (QDir(disk).entryList(QDir::Files | QDir::Hidden) !=
+        QStringList({QStringLiteral("book.xls"), QStringLiteral("book.xlsx")}))
+        return 40;
+    return 0;
+}
+
+} // namespace
+
+TEST(XlBook, SavesKeepABooksModeAndFollowItsLinkToAnotherDisk) {
+    const int result = testing_support::RunOnASmallDisk(
+        testing_support::NewTempFolder(QStringLiteral("disk")), SaveEveryKindOfBook);
+    if (result == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    EXPECT_EQ(result, 0);
 }
 #endif
