@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -793,3 +794,52 @@ TEST_F(FireWizardTest, KWizardCountsIllinoisFloridaAndAlabamaPayees) {
     EXPECT_EQ(nec.StateProgramCombo(5728), nullptr);
     EXPECT_EQ(nec.StatePayeesEdit(3595), nullptr);
 }
+
+#ifndef _WIN32
+// The file asked for is a link to a file on another file system (a memory disk): the first
+// Create writes the link's target, and a second one, over a file that passed the review and
+// that the user made private, replaces the target through the link too. The link stays a link,
+// the file stays private, no temporary is left on either side and Proceed is on.
+TEST_F(FireWizardTest, ASecondCreateThroughALinkToAnotherDiskReplacesItsTarget) {
+    WriteBasics(kCompleteBasics);
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("fire-link"));
+    const int result = testing_support::RunOnASmallDisk(
+        testing_support::NewTempFolder(QStringLiteral("disk")), [&](const QString& disk) {
+            const QString target = disk + QStringLiteral("/fire.txt");
+            const QString link = folder + QStringLiteral("/fire.txt");
+            if (!QFile::link(target, link))
+                return 10;
+            StoreNec({NecRecord("ACME", "841111111", "ANNA LEE")});
+            CFireNec wizard(nullptr, QStringLiteral("1"));
+            wizard.OutputPathEdit()->setText(link);
+            wizard.OnCreateAndReview();
+            if (!ui->messages.isEmpty() || ReadAll(target).size() != 5 * 752)
+                return 11;
+            const auto privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+            if (!QFile::setPermissions(target, privateMode))
+                return 12;
+            StoreNec({NecRecord("ACME", "841111111", "BO RAY")});
+            wizard.OnCreateAndReview();
+            if (!ui->messages.isEmpty())
+                return 13;
+            const QByteArray second = ReadAll(target);
+            if (second.size() != 5 * 752 || !second.contains("BO RAY") ||
+                !QFileInfo(link).isSymLink())
+                return 14;
+            if ((QFileInfo(target).permissions() &
+                 ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != privateMode)
+                return 15;
+            if (QDir(disk).entryList(QDir::Files | QDir::Hidden) !=
+                    QStringList{QStringLiteral("fire.txt")} ||
+                QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System) !=
+                    QStringList{QStringLiteral("fire.txt")})
+                return 16;
+            if (!wizard.ProceedButton()->isEnabled() || reviews.size() != 2)
+                return 17;
+            return 0;
+        });
+    if (result == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    EXPECT_EQ(result, 0);
+}
+#endif
