@@ -106,6 +106,50 @@ bool HoldsAmount(FormId formId, int field) {
     return false;
 }
 
+namespace {
+
+// The TIN or ZIP fields of the form's file and face beside its roles.
+bool HoldsPartyNumber(FormId formId, int field, bool tin) {
+    const FieldControl* control = GetFieldControl(formId, field);
+    if (!control || control->kind != ControlKind::Edit || (control->style & kMultiLine))
+        return false;
+    const RecordRoles& roles = LayoutAt(formId)->roles;
+    if (tin ? field == roles.payerTin || field == roles.recipientTin
+            : field == roles.payerZip || field == roles.recipientZip)
+        return true;
+    const FormDefinition& def = GetFormDefinition(formId);
+    if (def.fire)
+        for (const FireFieldSpec& formField : def.fire->formFields)
+            if (formField.field == field &&
+                formField.kind == (tin ? FireFieldKind::Tin : FireFieldKind::Zip))
+                return true;
+    if (def.face)
+        for (const FillItem& item : def.face().fill) {
+            using S = FillItem::Style;
+            const bool matches =
+                tin ? (item.style == S::PayerTin || item.style == S::RecipientTin) &&
+                          item.fields[0] == field
+                    : ((item.style == S::CityStateZip || item.style == S::CityLineAsShown) &&
+                       item.fields[2] == field) ||
+                          ((item.style == S::AddressBlock || item.style == S::AddressWithPhone ||
+                            item.style == S::AddressLinesAsShown) &&
+                           item.fields[4] == field);
+            if (matches)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+bool HoldsTin(FormId formId, int field) {
+    return HoldsPartyNumber(formId, field, true);
+}
+
+bool HoldsZip(FormId formId, int field) {
+    return HoldsPartyNumber(formId, field, false);
+}
+
 bool IsReservedField(FormId formId, int field) {
     const RecordViewTraits* view = GetFormDefinition(formId).view;
     return view && view->formCheck.kind == FormCheck::ReservedBox && view->formCheck.field == field;

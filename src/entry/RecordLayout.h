@@ -129,6 +129,11 @@ const FieldControl* GetFieldControl(FormId form, int field);
 // text there.
 bool HoldsAmount(FormId form, int field);
 
+// Whether a field holds a TIN or a ZIP code: a payer's or recipient's by its role, or another
+// party's that the form's electronic file or face takes as one.
+bool HoldsTin(FormId form, int field);
+bool HoldsZip(FormId form, int field);
+
 // Whether a field is a box the form's revision leaves reserved: its control is hidden, and a
 // value other than 0 there is reported by the form's check.
 bool IsReservedField(FormId form, int field);

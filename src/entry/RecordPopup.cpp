@@ -1,6 +1,7 @@
 #include "entry/RecordPopup.h"
 
 #include "controls/HotEdit.h"
+#include "controls/PictureControl.h"
 #include "controls/PicturePanel.h"
 #include "dialogkit/EditBoxControls.h"
 #include "entry/RecordLayout.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRectF>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -46,6 +49,8 @@ struct CRecordPopup::Field {
     QString loadedText;
     bool hidden = false;
     bool amount = false; // OK refuses a text that does not read as an amount
+    // The longest value the box takes (an amount, a TIN, a ZIP+4): it shows whole once left.
+    const char* longest = nullptr;
 };
 
 namespace {
@@ -121,6 +126,13 @@ QWidget* MakeControl(const FieldControl& def) {
 
 // The longest amount a box takes: twelve digits with the cents, as the electronic file holds it.
 constexpr const char* kLongestAmount = "9999999999.99";
+// A TIN as typed with its hyphens, and a ZIP+4.
+constexpr const char* kLongestTin = "412-34-5678";
+constexpr const char* kLongestZip = "60601-1234";
+// Smaller text is not read reliably.
+constexpr int kSmallestText = 9;
+// Marks an edit sized for its longest value: no other box takes room from it.
+constexpr const char* kSizedForValue = "pwSizedForValue";
 
 // The width a line edit needs to show a text whole: the text with the cursor and the font's
 // overhangs, the edit's own two pixels a side, its text margins and its frame.
@@ -138,6 +150,165 @@ int WidthToShow(const QLineEdit& edit, const QString& text) {
     constexpr int kOwnMargin = 2;
     return edit.width() - room.width() + 2 * kOwnMargin + metrics.horizontalAdvance(text) + 1 +
            std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+}
+
+// The height a line edit needs to show its line whole in a font: its frame and margins, and
+// the font from the top of its capitals to the bottom of its descenders.
+int LineHeightFor(const QLineEdit& edit, const QFont& font) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    const QRect room = edit.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                           .marginsRemoved(edit.textMargins());
+    const int ink = QFontMetrics(font).tightBoundingRect(QStringLiteral("Xgjy")).height();
+    return edit.height() - room.height() + ink;
+}
+
+// The inside of a control's box of the face in the panel's pixels, clear of its rules; empty
+// for a control on no box.
+QRect InsideOfBox(const CPicturePanel& panel, const QWidget* control) {
+    const FaceCaption caption = panel.CaptionOf(control);
+    if (!caption.inBox)
+        return {};
+    const FormPicture& picture = panel.PictureData();
+    const PicturePoint a = FaceInchesToPicture(picture, caption.box.top, caption.box.left);
+    const PicturePoint b = FaceInchesToPicture(picture, caption.box.bottom, caption.box.right);
+    // A rule is inked a pixel or two either side of its line.
+    constexpr int kRule = 2;
+    return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y))
+        .toRect()
+        .translated(panel.Picture()->pos())
+        .adjusted(kRule, kRule, -kRule, -kRule);
+}
+
+// The face the controls lie on: where its texts are inked, and the shown controls other than
+// check boxes.
+struct Placed {
+    CPicturePanel& panel;
+    std::vector<QRect> texts;
+    std::vector<QWidget*> controls;
+};
+
+// True when a rectangle covers none of the face's texts and none of the other controls.
+bool IsClear(const Placed& placed, const QRect& r, const std::vector<const QWidget*>& except) {
+    const std::vector<QRect>& texts = placed.texts;
+    const std::vector<QWidget*>& controls = placed.controls;
+    if (std::any_of(texts.begin(), texts.end(), [&](const QRect& t) { return t.intersects(r); }))
+        return false;
+    return std::none_of(controls.begin(), controls.end(), [&](const QWidget* w) {
+        return std::find(except.begin(), except.end(), w) == except.end() &&
+               w->geometry().intersects(r);
+    });
+}
+
+// A control lying over a rule of its box (its foot on the box's bottom rule) is kept inside:
+// cut where it still shows its line, else moved in whole where that is clear.
+void KeepOffTheRules(const Placed& placed, QWidget* control) {
+    const QRect inside = InsideOfBox(placed.panel, control);
+    const QRect r = control->geometry();
+    if (inside.isEmpty() || inside.contains(r))
+        return;
+    const QRect cut = r & inside;
+    const auto* line = qobject_cast<const QLineEdit*>(control);
+    const int lineHeight = line ? std::min(r.height(), LineHeightFor(*line, line->font()))
+                                : std::min(r.height(), control->fontMetrics().height());
+    QRect moved = r;
+    moved.moveBottom(std::min(moved.bottom(), inside.bottom()));
+    moved.moveTop(std::max(moved.top(), inside.top()));
+    moved.moveRight(std::min(moved.right(), inside.right()));
+    moved.moveLeft(std::max(moved.left(), inside.left()));
+    if (cut.height() < lineHeight && inside.contains(moved) &&
+        IsClear(placed, moved, {control}))
+        control->setGeometry(moved);
+    else if (!cut.isEmpty())
+        control->setGeometry(cut);
+}
+
+// Makes a line edit taller, up to `height`, where its box has room below it, then above it.
+void GrowToHeight(const Placed& placed, QWidget* control, int height) {
+    const QRect inside = InsideOfBox(placed.panel, control);
+    QRect r = control->geometry();
+    if (inside.isEmpty() || r.height() >= height)
+        return;
+    const auto free = [&](const QRect& strip) {
+        return inside.contains(strip) && IsClear(placed, strip, {control});
+    };
+    while (r.height() < height && free(QRect(r.left(), r.bottom() + 1, r.width(), 1)))
+        r.setBottom(r.bottom() + 1);
+    while (r.height() < height && free(QRect(r.left(), r.top() - 1, r.width(), 1)))
+        r.setTop(r.top() - 1);
+    control->setGeometry(r);
+}
+
+// Makes a control `width` pixels wide within its box of the face: into the free room beside
+// it, then moving the controls beside it on its line (a TIN's type list, a ZIP code's state)
+// towards the box's ends, then narrowing the plain text boxes to its left (a city).
+void MakeRoom(const Placed& placed, QWidget* control, int width) {
+    CPicturePanel& panel = placed.panel;
+    const std::vector<QWidget*>& controls = placed.controls;
+    panel.Widen(control, width);
+    const QRect inside = InsideOfBox(panel, control);
+    if (control->width() >= width || inside.isEmpty())
+        return;
+    std::vector<QWidget*> right;
+    std::vector<QWidget*> left;
+    for (QWidget* other : controls) {
+        const QRect o = other->geometry();
+        const QRect r = control->geometry();
+        if (other == control || !inside.contains(o) || o.bottom() < r.top() || o.top() > r.bottom())
+            continue;
+        (o.center().x() > r.center().x() ? right : left).push_back(other);
+    }
+    std::sort(right.begin(), right.end(),
+              [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    std::sort(left.begin(), left.end(),
+              [](const QWidget* a, const QWidget* b) { return a->x() > b->x(); });
+    // The controls of one side moved together by `by` pixels, where that is clear.
+    const auto shift = [&](const std::vector<QWidget*>& side, int by) {
+        std::vector<const QWidget*> moving(side.begin(), side.end());
+        moving.push_back(control);
+        for (const QWidget* w : side) {
+            const QRect moved = w->geometry().translated(by, 0);
+            if (!inside.contains(moved) || !IsClear(placed, moved, moving))
+                return false;
+        }
+        for (QWidget* w : side)
+            w->move(w->x() + by, w->y());
+        return true;
+    };
+    if (!right.empty()) {
+        int by = std::min(width - control->width(),
+                          inside.right() - right.back()->geometry().right());
+        while (by > 0 && !shift(right, by))
+            --by;
+        panel.Widen(control, width);
+    }
+    if (control->width() < width && !left.empty()) {
+        int by = std::min(width - control->width(), left.back()->x() - inside.left());
+        while (by > 0 && !shift(left, -by))
+            --by;
+        panel.Widen(control, width);
+    }
+    // Then from the plain text boxes on its left, nearest first, each down to a few characters.
+    for (size_t i = 0; i < left.size() && control->width() < width; ++i) {
+        auto* text = qobject_cast<QLineEdit*>(left[i]);
+        if (!text || text->property(kSizedForValue).toBool())
+            continue;
+        const int narrowest = 3 * text->fontMetrics().height();
+        const int by = std::min(width - control->width(), text->width() - narrowest);
+        if (by <= 0)
+            continue;
+        text->setGeometry(text->x(), text->y(), text->width() - by, text->height());
+        for (size_t j = 0; j < i; ++j)
+            left[j]->move(left[j]->x() - by, left[j]->y());
+        QRect r = control->geometry();
+        r.setLeft(r.left() - by);
+        control->setGeometry(r);
+    }
 }
 
 // Where a box stands on the form: the left half (the two parties' blocks) first, then the
@@ -224,6 +395,12 @@ void CRecordPopup::BuildControls() {
         }
         // A box the user cannot see is not his to mend.
         field.amount = !field.hidden && layout::HoldsAmount(m_form, field.def->field);
+        if (field.amount)
+            field.longest = kLongestAmount;
+        else if (!field.hidden && layout::HoldsTin(m_form, field.def->field))
+            field.longest = kLongestTin;
+        else if (!field.hidden && layout::HoldsZip(m_form, field.def->field))
+            field.longest = kLongestZip;
         // Every edit is watched: entering one selects its text, and some take Enter as OK.
         // Check boxes are watched so that only a focus the user gave them lets a key tick one.
         if (qobject_cast<QLineEdit*>(field.widget) ||
@@ -283,23 +460,40 @@ void CRecordPopup::BuildPictureFace() {
     m_ok->setParent(m_panel);
     m_ok->setGeometry(CPicturePanel::UnitsToPixels(units(form.okRect)));
     m_panel->Finish(m_ok);
-    // Edits the face leaves short show their line whole.
+    Placed placed{*m_panel, m_panel->CaptionTextRects(), {}};
     for (Field& field : m_fields)
-        if (field.widget && !field.hidden)
-            FitTextToHeight(field.widget);
-    // An amount box is as wide as its box of the face allows: an amount cut at either end reads
-    // as another amount.
-    const QString longest = QString::fromLatin1(kLongestAmount);
+        if (field.widget && !field.hidden && !qobject_cast<QCheckBox*>(field.widget))
+            placed.controls.push_back(field.widget);
+    for (QWidget* w : placed.controls)
+        KeepOffTheRules(placed, w);
+    // Edits the face leaves short show their line whole: taller where their box has room, in a
+    // smaller font only as far as they must, never below the smallest readable size.
+    for (QWidget* w : placed.controls) {
+        const int pixels = QFontInfo(w->font()).pixelSize();
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            GrowToHeight(placed, line, LineHeightFor(*line, line->font()));
+        FitTextToHeight(w);
+        if (QFontInfo(w->font()).pixelSize() < std::min(pixels, kSmallestText)) {
+            QFont font = w->font();
+            font.setPixelSize(std::min(pixels, kSmallestText));
+            w->setFont(font);
+        }
+    }
+    // A box that takes an amount, a TIN or a ZIP code is as wide as its longest value needs,
+    // where its box of the face has room: one cut at either end reads as another value.
+    for (Field& field : m_fields)
+        if (field.widget && field.longest)
+            field.widget->setProperty(kSizedForValue, true);
     for (Field& field : m_fields) {
         auto* line = qobject_cast<QLineEdit*>(field.widget);
-        if (!line || !field.amount)
+        if (!line || !field.longest)
             continue;
-        m_panel->Widen(line, WidthToShow(*line, longest));
+        const QString longest = QString::fromLatin1(field.longest);
+        MakeRoom(placed, line, WidthToShow(*line, longest));
         // Where the box has no more room, a smaller font.
         QFont font = line->font();
-        constexpr int kSmallest = 7;
         for (int pixels = QFontInfo(font).pixelSize();
-             pixels > kSmallest && WidthToShow(*line, longest) > line->width();) {
+             pixels > kSmallestText && WidthToShow(*line, longest) > line->width();) {
             font.setPixelSize(--pixels);
             line->setFont(font);
         }

@@ -7,27 +7,42 @@
 #include "formdefs/face/FaceTypes.h"
 #include "print/FacePicture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace face_glyphs {
 
-QImage TextsOfPicture(const CPicturePanel& panel) {
-    std::vector<FaceItem> texts;
+namespace {
+
+QImage PictureOf(const CPicturePanel& panel, std::initializer_list<FaceItem::Kind> kinds) {
+    std::vector<FaceItem> items;
     for (const FaceItem& item : panel.Face().items)
-        if (item.kind == FaceItem::Text)
-            texts.push_back(item);
+        if (std::find(kinds.begin(), kinds.end(), item.kind) != kinds.end())
+            items.push_back(item);
     FormFace face = panel.Face();
-    face.items = texts;
+    face.items = items;
     return DrawFacePicture(face, panel.PictureData(), 1.0);
 }
 
-std::optional<QPoint> InkUnder(const CPicturePanel& panel, const QImage& texts, const QRect& r) {
+} // namespace
+
+QImage TextsOfPicture(const CPicturePanel& panel) {
+    return PictureOf(panel, {FaceItem::Text});
+}
+
+QImage RulesOfPicture(const CPicturePanel& panel) {
+    // A shaded box's grey is lighter than the ink threshold; its outline is not.
+    return PictureOf(panel, {FaceItem::Box, FaceItem::Shaded, FaceItem::Line});
+}
+
+std::optional<QPoint> InkUnder(const CPicturePanel& panel, const QImage& picture, const QRect& r) {
     const QPoint origin = panel.Picture()->pos();
-    const QRect inPicture = r.translated(-origin) & texts.rect();
+    const QRect inPicture = r.translated(-origin) & picture.rect();
     for (int y = inPicture.top(); y <= inPicture.bottom(); ++y)
         for (int x = inPicture.left(); x <= inPicture.right(); ++x)
-            if (qGray(texts.pixel(x, y)) < 160)
+            if (qGray(picture.pixel(x, y)) < 160)
                 return QPoint(x, y) + origin;
     return std::nullopt;
 }

@@ -9,16 +9,19 @@
 
 class CPicturePanel;
 
-// What the face prints as text (captions, box numbers, "$" and "%" signs, dotted leaders), seen
-// apart from its rules and squares, so that a test finds a control lying over any of it.
+// What the face prints as text (captions, box numbers, "$" and "%" signs, dotted leaders) and its
+// rules, each seen apart from the rest, so that a test finds a control lying over any of it.
 namespace face_glyphs {
 
 // The face's texts alone, drawn as the panel's picture draws its face, at the picture's size.
 QImage TextsOfPicture(const CPicturePanel& panel);
 
-// The first point of a rectangle in the panel's pixels where the texts show ink; none when the
-// rectangle covers no glyph.
-std::optional<QPoint> InkUnder(const CPicturePanel& panel, const QImage& texts, const QRect& r);
+// The face's rules alone (the outlines of its boxes and its lines), drawn the same way.
+QImage RulesOfPicture(const CPicturePanel& panel);
+
+// The first point of a rectangle in the panel's pixels where such a picture shows ink; none when
+// the rectangle covers none.
+std::optional<QPoint> InkUnder(const CPicturePanel& panel, const QImage& picture, const QRect& r);
 
 // The face's text whose line lies at a point of the panel (what a covered glyph belongs to).
 std::string TextAt(const CPicturePanel& panel, const QPoint& at);

@@ -16,6 +16,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -32,6 +35,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -295,8 +299,9 @@ void ExpectControlsOnTheirBoxes(FormId formId, const OpenedRecord& record) {
         // certified" in "Date certified") counts as that box.
         const std::string unnumbered = part.substr(std::min(part.size(), part.find(' ') + 1));
         // The face may print that caption over lines, "IRA/" above "SEP/" and "SIMPLE".
+        // A part that prints only its unit ("%" beside box 8's amount) counts as that box too.
         const bool ownCaption = BoxNumber(caption.text).empty() && !caption.text.empty() &&
-                                unnumbered.rfind(caption.text, 0) == 0;
+                                (unnumbered.rfind(caption.text, 0) == 0 || caption.text == "%");
         if (numbered.count(number) && !ownCaption) {
             EXPECT_EQ(BoxNumber(caption.text), number)
                 << name.toStdString() << " field " << field << " on \"" << caption.text << "\"";
@@ -548,6 +553,282 @@ TEST_P(PopupPicture, ValuesShowFromTheirFirstCharacterOnceLeft) {
         QCoreApplication::processEvents();
         ASSERT_FALSE(w->hasFocus()) << where(f);
         ExpectShownFromItsStart(w, amounts.count(f.field), where(f));
+    }
+}
+
+// Boxes the form's record, its electronic file or its face take as a TIN or a ZIP code.
+std::set<int> FieldsOfRole(FormId formId, bool tins) {
+    const FormDefinition& def = GetFormDefinition(formId);
+    const layout::RecordRoles& roles = layout::GetFormLayout(formId)->roles;
+    std::set<int> fields = tins ? std::set<int>{roles.payerTin, roles.recipientTin}
+                                : std::set<int>{roles.payerZip, roles.recipientZip};
+    if (def.fire)
+        for (const FireFieldSpec& formField : def.fire->formFields)
+            if (formField.kind == (tins ? FireFieldKind::Tin : FireFieldKind::Zip))
+                fields.insert(formField.field);
+    if (def.face)
+        for (const FillItem& item : def.face().fill) {
+            using S = FillItem::Style;
+            if (tins && (item.style == S::PayerTin || item.style == S::RecipientTin))
+                fields.insert(item.fields[0]);
+            if (!tins && (item.style == S::CityStateZip || item.style == S::CityLineAsShown))
+                fields.insert(item.fields[2]);
+            if (!tins && (item.style == S::AddressBlock || item.style == S::AddressWithPhone ||
+                          item.style == S::AddressLinesAsShown))
+                fields.insert(item.fields[4]);
+        }
+    fields.erase(layout::kNoField);
+    return fields;
+}
+
+// From the top of a font's capitals to the bottom of its descenders.
+int InkHeight(const QFont& font) {
+    return QFontMetrics(font).tightBoundingRect(QStringLiteral("Xgjy")).height();
+}
+
+// The pixels a line edit shows its line in, top to bottom.
+int LineRoom(const QLineEdit& edit) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    return edit.style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+        .marginsRemoved(edit.textMargins())
+        .height();
+}
+
+// Text under 9 pixels is not read reliably, whether loaded or typed: no field draws its text
+// smaller, an amount included, and every line edit shows its line whole top to bottom.
+TEST_P(PopupPicture, EveryFieldDrawsItsTextAtNinePixelsAtLeast) {
+    const FormId formId = GetParam();
+    const std::string name = GetFormDefinition(formId).info.longName;
+    constexpr int kSmallest = 9;
+    for (const OpenedRecord& record : kRecords) {
+        SCOPED_TRACE(record.name);
+        RecordTable table{record.row(formId)};
+        auto popup = OpenPopup(formId, table);
+        ASSERT_TRUE(popup);
+        for (const auto& f : layout::GetFormLayout(formId)->fields) {
+            QWidget* w = popup->FieldWidget(f.field);
+            if (!w || !w->isVisibleTo(popup.get()))
+                continue;
+            const auto* box = qobject_cast<const QCheckBox*>(w);
+            if (box && box->text().isEmpty())
+                continue;
+            const std::string where =
+                name + " field " + std::to_string(f.field) + " \"" + f.caption + "\"";
+            EXPECT_GE(QFontInfo(w->font()).pixelSize(), kSmallest)
+                << where << " draws its text at " << QFontInfo(w->font()).pixelSize() << " px";
+            if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+                EXPECT_LE(InkHeight(line->font()), LineRoom(*line))
+                    << where << " cuts its line: " << InkHeight(line->font()) << " px high in "
+                    << LineRoom(*line);
+            }
+        }
+    }
+}
+
+// A TIN or a ZIP+4 cut at its end reads as another number. Each typed into a new record and
+// left with Tab shows whole; a TIN type list in the TIN's box shares it: both inside the box,
+// neither over the other, the list's longest item whole.
+TEST_P(PopupPicture, TinsAndZipCodesShowWholeOnceLeft) {
+    const FormId formId = GetParam();
+    const std::string name = GetFormDefinition(formId).info.longName;
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    RecordTable table{layout::NewRecord(formId)};
+    auto popup = OpenPopup(formId, table);
+    ASSERT_TRUE(popup);
+    popup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+    CPicturePanel* panel = popup->PicturePanel();
+    int checked = 0;
+    for (const bool tins : {true, false}) {
+        const QString value = tins ? QStringLiteral("412-34-5678") : QStringLiteral("60601-1234");
+        for (const int field : FieldsOfRole(formId, tins)) {
+            auto* line = qobject_cast<QLineEdit*>(popup->FieldWidget(field));
+            if (!line || !line->isVisibleTo(popup.get()))
+                continue;
+            ++checked;
+            const std::string where = name + " field " + std::to_string(field) + " \"" +
+                                      form.fields[static_cast<size_t>(field)].caption + "\"";
+            line->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            QTest::keyClicks(line, value);
+            QTest::keyClick(line, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(line->hasFocus()) << where;
+            EXPECT_EQ(line->text(), value) << where;
+            EXPECT_EQ(line->cursorPosition(), 0) << where;
+            EXPECT_LE(TextWidth(*line, value), TextRoom(*line))
+                << where << " cuts \"" << value.toStdString() << "\": it needs "
+                << TextWidth(*line, value) << " pixels, the field shows " << TextRoom(*line);
+            if (!tins || !panel)
+                continue;
+            const FaceCaption box = panel->CaptionOf(line);
+            for (const auto& f : form.fields) {
+                auto* list = qobject_cast<QComboBox*>(popup->FieldWidget(f.field));
+                if (f.kind != Kind::TinTypeCombo || !list || !list->isVisibleTo(popup.get()) ||
+                    panel->CaptionOf(list).text != box.text)
+                    continue;
+                EXPECT_TRUE(Inside(panel->FaceInches(list), box.box))
+                    << where << ": its type list leaves the box";
+                EXPECT_TRUE(Inside(panel->FaceInches(line), box.box)) << where;
+                EXPECT_FALSE(list->geometry().intersects(line->geometry()))
+                    << where << " and its type list overlap";
+                EXPECT_GE(list->width(), list->sizeHint().width())
+                    << where << ": its type list cuts its items";
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << name;
+}
+
+// A line of an address lies under the face's caption of that line, in that caption's box, above
+// whatever the box prints next: the street under "Street address", the city, state and ZIP under
+// "City or town".
+TEST_P(PopupPicture, AddressLinesLieUnderTheirCaptions) {
+    const FormId formId = GetParam();
+    if (kFormsWithoutFace.count(formId))
+        GTEST_SKIP() << "no face";
+    const std::string name = GetFormDefinition(formId).info.longName;
+    const layout::RecordRoles& roles = layout::GetFormLayout(formId)->roles;
+    const struct {
+        const char* caption;
+        int field;
+    } lines[] = {{"Street address", roles.recipientStreet},
+                 {"City or town", roles.recipientCity},
+                 {"City or town", roles.recipientState},
+                 {"City or town", roles.recipientZip}};
+    for (const OpenedRecord& record : kRecords) {
+        SCOPED_TRACE(record.name);
+        RecordTable table{record.row(formId)};
+        auto popup = OpenPopup(formId, table);
+        ASSERT_TRUE(popup && popup->PicturePanel());
+        const CPicturePanel& panel = *popup->PicturePanel();
+        const FormFace& face = panel.Face();
+        const std::string copy = panel.PictureData().copy;
+        for (const auto& line : lines) {
+            QWidget* w = popup->FieldWidget(line.field);
+            if (!w || !w->isVisibleTo(popup.get()))
+                continue;
+            const QRectF at = panel.FaceInches(w);
+            // The caption of that line over the field's column nearest above it; else the one
+            // nearest below, which the field then misses.
+            const FaceItem* caption = nullptr;
+            FaceRect box;
+            for (const FaceItem& item : face.items) {
+                if (item.kind != FaceItem::Text || item.media == FaceMedia::Pdf ||
+                    !ShowsOnCopy(item.copies, copy) ||
+                    std::string(item.text).rfind(line.caption, 0) != 0)
+                    continue;
+                const FaceCaption cell = FaceCaptionAt(face, copy, item.top + 0.02f,
+                                                       item.left + 0.02f);
+                if (!cell.inBox || at.center().x() < cell.box.left ||
+                    at.center().x() > cell.box.right)
+                    continue;
+                const auto distance = [&](const FaceItem& t) {
+                    return t.top <= at.top() ? at.top() - t.top : 100 + t.top - at.top();
+                };
+                if (!caption || distance(item) < distance(*caption)) {
+                    caption = &item;
+                    box = cell.box;
+                }
+            }
+            if (!caption)
+                continue;
+            // Below the caption's last line ("postal code" under "…ZIP or foreign"), down to the
+            // next text of the box.
+            std::vector<const FaceItem*> below;
+            for (const FaceItem& item : face.items)
+                if (item.kind == FaceItem::Text && item.media != FaceMedia::Pdf &&
+                    ShowsOnCopy(item.copies, copy) && item.text[0] &&
+                    item.top > caption->top + 0.04f && item.top < box.bottom &&
+                    item.left >= box.left && item.left <= box.right)
+                    below.push_back(&item);
+            std::sort(below.begin(), below.end(),
+                      [](const FaceItem* a, const FaceItem* b) { return a->top < b->top; });
+            const FaceItem* last = caption;
+            size_t i = 0;
+            for (; i < below.size() && std::fabs(below[i]->left - caption->left) < 0.01f &&
+                   below[i]->top - last->top <= 1.6f * last->size / 72.0f;
+                 ++i)
+                last = below[i];
+            const float next = i < below.size() ? below[i]->top : box.bottom;
+            const FaceRect under{last->top + last->size / 72.0f, box.left, next, box.right};
+            EXPECT_TRUE(Inside(at, under))
+                << name << " field " << line.field << " at " << at.left() << "," << at.top()
+                << " - " << at.right() << "," << at.bottom() << " is not under \""
+                << caption->text << "\": " << under.left << "," << under.top << " - "
+                << under.right << "," << under.bottom;
+        }
+    }
+}
+
+// A box the face parts into an amount and a percentage ("$" and "%"): the percentage lies in
+// the part that prints "%", never beside the amount.
+TEST_P(PopupPicture, PercentagesLieInThePartThatPrintsThePercentSign) {
+    const FormId formId = GetParam();
+    if (kFormsWithoutFace.count(formId))
+        GTEST_SKIP() << "no face";
+    const std::string name = GetFormDefinition(formId).info.longName;
+    RecordTable table{FullRow(formId)};
+    auto popup = OpenPopup(formId, table);
+    ASSERT_TRUE(popup && popup->PicturePanel());
+    const CPicturePanel& panel = *popup->PicturePanel();
+    const std::string copy = panel.PictureData().copy;
+    for (const auto& f : layout::GetFormLayout(formId)->fields) {
+        QWidget* w = popup->FieldWidget(f.field);
+        if (!w || !w->isVisibleTo(popup.get()) ||
+            !QString::fromUtf8(f.caption).contains(QStringLiteral("percentage"),
+                                                   Qt::CaseInsensitive))
+            continue;
+        const FaceCaption part = panel.CaptionOf(w);
+        ASSERT_TRUE(part.inBox) << name << " field " << f.field;
+        bool percent = false;
+        bool dollar = false;
+        for (const FaceItem& item : panel.Face().items) {
+            if (item.kind != FaceItem::Text || item.media == FaceMedia::Pdf ||
+                !ShowsOnCopy(item.copies, copy) || item.top < part.box.top ||
+                item.top > part.box.bottom || item.left < part.box.left ||
+                item.left > part.box.right)
+                continue;
+            percent = percent || std::string(item.text) == "%";
+            dollar = dollar || std::string(item.text) == "$";
+        }
+        EXPECT_TRUE(percent && !dollar)
+            << name << " field " << f.field << " \"" << f.caption << "\" lies on \""
+            << part.text << "\", a part " << (dollar ? "with a \"$\"" : "without a \"%\"");
+    }
+}
+
+// Every rule of the face shows: no control lies over a box's outline or a line, also where a
+// city, state and ZIP share a line at a box's foot.
+TEST_P(PopupPicture, ControlsLieClearOfTheRules) {
+    const FormId formId = GetParam();
+    if (kFormsWithoutFace.count(formId))
+        GTEST_SKIP() << "no face";
+    const std::string name = GetFormDefinition(formId).info.longName;
+    for (const OpenedRecord& record : kRecords) {
+        SCOPED_TRACE(record.name);
+        RecordTable table{record.row(formId)};
+        auto popup = OpenPopup(formId, table);
+        ASSERT_TRUE(popup && popup->PicturePanel());
+        const CPicturePanel& panel = *popup->PicturePanel();
+        const QImage rules = face_glyphs::RulesOfPicture(panel);
+        for (const auto& f : layout::GetFormLayout(formId)->fields) {
+            QWidget* w = popup->FieldWidget(f.field);
+            if (!w || !w->isVisibleTo(popup.get()))
+                continue;
+            if (const std::optional<QPoint> ink =
+                    face_glyphs::InkUnder(panel, rules, w->geometry()))
+                ADD_FAILURE() << name << ": field " << f.field << " \"" << f.caption << "\" at "
+                              << w->x() << "," << w->y() << " " << w->width() << "x"
+                              << w->height() << " covers a rule at " << ink->x() << ","
+                              << ink->y();
+        }
     }
 }
 

@@ -322,7 +322,11 @@ TEST(RecordPopup, UpperCaseBoxesStoreCapitals) {
     RecordTable table = {DistinctRow(FormId::F1099B)};
     CPop1099B popup(nullptr, 0, &table);
     popup.show();
+    popup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
     auto* cusip = Control<QLineEdit>(popup, layout::f1099b::kCusip);
+    // Typed as the user types: into the box he is in.
+    cusip->setFocus(Qt::TabFocusReason);
     cusip->clear();
     QTest::keyClicks(cusip, QStringLiteral("ab12c"));
     popup.OnClickedOk();

@@ -199,7 +199,8 @@ constexpr PictureOverride kPictureOverrides[] = {
     {21, {305, 264, 44, 10}},
     {22, {404, 268, 8, 8}},
     {23, {444, 264, 36, 10}},
-    {24, {506, 265, 11, 8}},
+    // Box 8's percentage in the part that prints "%", right of the amount's rule.
+    {24, {522, 264, 18, 10}},
     // The state and local distributions start right of their boxes' dollar signs.
     {33, {573, 314, 62, 12}},
     {34, {573, 328, 62, 12}},

@@ -148,6 +148,12 @@ constexpr PaperCopyLayout kPaper{
 // The picture behind the popup and the import preview: where the face lies on it, and the
 // fields (by index) whose control would miss its box there.
 constexpr PictureOverride kPictureOverrides[] = {
+    // The payer's lines spaced within the payer's box, the city line clear of its foot.
+    {1, {14, 41, 252, 12}},
+    {2, {14, 65, 252, 12}},
+    {3, {14, 89, 73, 12}},
+    {4, {90, 89, 99, 12}},
+    {5, {192, 89, 74, 12}},
     {6, {165, 149, 117, 10}},
     {7, {15, 149, 80, 10}},
     {8, {15, 188, 250, 10}},
@@ -159,7 +165,7 @@ constexpr PictureOverride kPictureOverrides[] = {
     {14, {427, 31, 20, 10}},
     {15, {457, 31, 21, 10}},
     {16, {498, 31, 30, 10}},
-    {17, {301, 59, 104, 8}},
+    {17, {301, 58, 104, 10}},
     {18, {428, 58, 60, 9}},
     {19, {301, 83, 60, 10}},
     {20, {428, 83, 60, 10}},
