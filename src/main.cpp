@@ -1,5 +1,6 @@
 #include "dialogkit/AppIcon.h"
 #include "dialogkit/DialogPlacement.h"
+#include "dialogkit/FieldStartRule.h"
 #include "app/Panelwright.h"
 #include "app/InstallViews.h"
 #include "platform/QtUi.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyrex"));
     QApplication::setWindowIcon(AppIcon());
     InstallDialogPlacement(&application);
+    InstallFieldStartRule(&application);
 
     platform::QtUi ui;
     platform::SetUi(&ui);

@@ -1,5 +1,7 @@
 #include "dialogkit/BaseDialog.h"
 
+#include "dialogkit/FieldStartRule.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -119,7 +121,10 @@ ControlKind ControlKindOf(const QWidget* control) {
 
 CStyledDialog::CStyledDialog(const DialogStyle& style, QWidget* parent)
     : QDialog(parent), m_style(style),
-      m_backColour(QApplication::palette().color(QPalette::Button)) {}
+      m_backColour(QApplication::palette().color(QPalette::Button)) {
+    // Also where no application object installed it (the one-step run, a test).
+    InstallFieldStartRule(QCoreApplication::instance());
+}
 
 CStyledDialog::~CStyledDialog() = default;
 

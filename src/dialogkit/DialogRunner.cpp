@@ -1,5 +1,8 @@
 #include "dialogkit/DialogRunner.h"
 
+#include "dialogkit/FieldStartRule.h"
+
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace {
@@ -7,6 +10,8 @@ DialogRunner g_runner;
 }
 
 int RunDialog(QDialog& dialog, const DialogRunner& runner) {
+    // Dialogs outside the dialog base show their fields from the start as well.
+    InstallFieldStartRule(QCoreApplication::instance());
     return runner ? runner(dialog) : dialog.exec();
 }
 

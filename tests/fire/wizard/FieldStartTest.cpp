@@ -1,0 +1,218 @@
+// A one-line field of a dialog shows its value from the first character once it is left and
+// when the program loads it; checked on what the field draws.
+#include "controls/HotEdit.h"
+#include "dialogkit/DialogRunner.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
+#include "document/PanelwrightDoc.h"
+#include "fire/wizard/FireDialogRunner.h"
+#include "fire/wizard/FireWizards.h"
+#include "fire/wizard/TransmitterDlg.h"
+#include "platform/Ui.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using testing_support::WriteAll;
+
+namespace {
+
+// Longer than any of the fields is wide.
+const QString kLongName = QStringLiteral("WALK TRANSMITTER CO OF SPRINGFIELD ILL");
+const QString kLongCompany = QStringLiteral("NORTHERN PRAIRIE BROADCAST HOLDINGS INC");
+
+bool IsInk(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+// Whether the field draws its text from the first character: over its first characters, its
+// picture is that of a field of the same kind, look and size that holds only those characters
+// (which fit, so nothing can scroll them).
+template <class Edit> testing::AssertionResult DrawnFromItsStart(QLineEdit* field) {
+    const QString text = field->text();
+    const QFontMetrics metrics(field->font());
+    if (metrics.horizontalAdvance(text) <= field->width())
+        return testing::AssertionFailure() << "\"" << text.toStdString() << "\" fits its field of "
+                                           << field->width() << " px: nothing scrolls";
+    qsizetype fit = 2;
+    while (metrics.horizontalAdvance(text.left(fit + 1)) < field->width() / 2)
+        ++fit;
+    Edit reference(field->parentWidget());
+    reference.setFrame(field->hasFrame());
+    reference.setFont(field->font());
+    reference.setPalette(field->palette());
+    reference.setAlignment(field->alignment());
+    reference.setGeometry(field->geometry());
+    reference.setText(text.left(fit));
+    reference.show();
+    reference.setCursorPosition(0);
+
+    const QImage shown = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != expected.size())
+        return testing::AssertionFailure() << "pictures of different sizes";
+    // From the left edge to where the last of those characters starts.
+    const int textLeft = reference.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    const int right = textLeft + metrics.horizontalAdvance(text.left(fit - 1));
+    int ink = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < right && x < expected.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return testing::AssertionFailure()
+                       << "\"" << text.toStdString() << "\" does not show \""
+                       << text.left(fit - 1).toStdString() << "\" at its left edge (pixel " << x
+                       << "," << y << " differs)";
+            ink += IsInk(expected.pixel(x, y)) ? 1 : 0;
+        }
+    if (ink == 0)
+        return testing::AssertionFailure() << "no text drawn to compare";
+    return testing::AssertionSuccess();
+}
+
+void Activate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Tabs into the field from the control before it in the tab order, types the text and tabs on.
+void TypeAndLeave(QWidget* before, QLineEdit* field, const QString& text) {
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, text);
+    // While the field has the focus, the typing goes on at its end.
+    EXPECT_EQ(field->text(), text);
+    EXPECT_EQ(field->cursorPosition(), text.size());
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_FALSE(field->hasFocus());
+}
+
+class FieldStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile::remove(GetProgramFilePath(QStringLiteral("fire basics.txt")));
+        SetRunTaxYear(0);
+        doc.OnNewDocument();
+        SetCurrentDocument(&doc);
+    }
+    void TearDown() override {
+        SetFireDialogRunner({});
+        SetRunTaxYear(0);
+        SetCurrentDocument(nullptr);
+    }
+    platform::ScopedRecordingUi ui;
+    CPanelwrightDoc doc;
+};
+
+} // namespace
+
+// The welcome view's transmitter dialog: a name typed and left, then the same name loaded when
+// the dialog opens again.
+TEST_F(FieldStartTest, TransmitterDialogShowsTheNameFromItsStart) {
+    int runs = 0;
+    SetFireDialogRunner([&runs](QDialog& dialog) {
+        auto* transmitter = dynamic_cast<CTransmitterDlg*>(&dialog);
+        EXPECT_NE(transmitter, nullptr);
+        if (!transmitter)
+            return int(QDialog::Rejected);
+        const TransmitterControls& c = transmitter->Controls();
+        Activate(dialog);
+        if (++runs == 1) {
+            TypeAndLeave(c.foreignEntity, c.name, kLongName);
+            EXPECT_TRUE(c.nameContinuation->hasFocus());
+        } else {
+            EXPECT_EQ(c.name->text(), kLongName);
+        }
+        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.name)) << "run " << runs;
+        EXPECT_EQ(c.name->cursorPosition(), 0);
+        EXPECT_FALSE(c.name->hasSelectedText());
+        // "Ok" saves what the dialog holds.
+        dialog.accept();
+        return dialog.result();
+    });
+    RunTransmitterDialog(nullptr);
+    EXPECT_EQ(LoadTransmitterData().name, kLongName.toStdString());
+    RunTransmitterDialog(nullptr);
+    EXPECT_EQ(runs, 2);
+}
+
+// The FIRE wizard, as "Proceed to Electronic Filing" opens it: the saved name as it opens, and
+// a company name typed and left.
+TEST_F(FieldStartTest, FireWizardShowsTheTransmitterNameFromItsStart) {
+    WriteAll(GetProgramFilePath(QStringLiteral("fire basics.txt")),
+             "0\r\n\r\n123456789\r\nAB123\r\n1\r\n0\r\n" + kLongName.toLatin1() +
+                 "\r\n\r\n\r\n\r\n1 MAIN ST\r\nSPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n"
+                 "5555550100\r\nJO@ACME.EXAMPLE\r\n");
+    bool ran = false;
+    SetFireDialogRunner([&ran](QDialog& dialog) {
+        auto* wizard = dynamic_cast<CFireWizard*>(&dialog);
+        EXPECT_NE(wizard, nullptr);
+        if (!wizard)
+            return int(QDialog::Rejected);
+        ran = true;
+        Activate(dialog);
+        const TransmitterControls& c = wizard->Transmitter();
+        EXPECT_EQ(c.name->text(), kLongName);
+        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.name)) << "as loaded";
+
+        TypeAndLeave(c.nameContinuation, c.companyName, kLongCompany);
+        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.companyName)) << "once left";
+        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.name)) << "after the typing elsewhere";
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(RunFireWizard(FormId::F1099NEC, nullptr, QStringLiteral("1")));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(LoadTransmitterData().companyName, kLongCompany.toStdString());
+}
+
+// A dialog outside the dialog base, run by the real modal loop: a field left, a field the
+// program fills while the dialog is open, and an editable list's text both ways.
+TEST_F(FieldStartTest, PlainDialogsFollowTheRuleToo) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* typed = new QLineEdit(&dialog);
+    auto* filled = new QLineEdit(&dialog);
+    auto* list = new QComboBox(&dialog);
+    list->setEditable(true);
+    auto* last = new QLineEdit(&dialog);
+    for (QWidget* field : std::initializer_list<QWidget*>{typed, filled, list, last}) {
+        field->setFixedWidth(120);
+        layout->addWidget(field);
+    }
+    bool ran = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        ran = true;
+        Activate(dialog);
+        TypeAndLeave(last, typed, kLongName.toLower());
+        EXPECT_TRUE(DrawnFromItsStart<QLineEdit>(typed)) << "typed and left";
+
+        last->setFocus(Qt::OtherFocusReason);
+        filled->setText(kLongCompany);
+        EXPECT_TRUE(DrawnFromItsStart<QLineEdit>(filled)) << "set by the program";
+
+        list->setEditText(kLongCompany);
+        EXPECT_TRUE(DrawnFromItsStart<QLineEdit>(list->lineEdit())) << "list set by the program";
+        list->setEditText(QString());
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(list, kLongName);
+        EXPECT_EQ(list->currentText(), kLongName);
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_TRUE(last->hasFocus());
+        EXPECT_TRUE(DrawnFromItsStart<QLineEdit>(list->lineEdit())) << "list typed and left";
+        dialog.reject();
+    });
+    EXPECT_EQ(RunDialog(dialog, {}), int(QDialog::Rejected));
+    EXPECT_TRUE(ran);
+}
