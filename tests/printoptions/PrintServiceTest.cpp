@@ -112,6 +112,29 @@ protected:
         return CPrintService::Instance().Print(m_choices, nullptr, true, pdf);
     }
 
+    // Print to File at `path`, over the older file `before`, under a file-size limit of `bytes`:
+    // refused, the older file byte for byte with nothing left beside it, and the cause named.
+    void ExpectRefusedUnderALimit(const QString& path, const QByteArray& before, qint64 bytes) {
+        platform::ScopedRecordingUi ui;
+        bool printed = true;
+        {
+            const testing_support::ScopedFileSizeLimit limit(static_cast<std::uint64_t>(bytes));
+            ASSERT_TRUE(limit.Active());
+            DialogAnswer answer{path};
+            printed = PrintAnswering(answer);
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(testing_support::ReadAll(path), before);
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(path).fileName()});
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(ui->messages[0].text.toStdString(),
+                  QStringLiteral("The file \"%1\" could not be written: the file is too large "
+                                 "for the disk or the system's file size limit.")
+                      .arg(path)
+                      .toStdString());
+    }
+
     CPanelwrightDoc m_doc;
     PrintChoices m_choices;
     QString m_folder;
@@ -184,26 +207,9 @@ TEST_F(PrintServiceTest, PrintToFileUnderAFileSizeLimitKeepsTheOlderFile) {
         const QByteArray before = testing_support::ReadAll(path);
         ASSERT_GT(before.size(), 1024);
 
-        platform::ScopedRecordingUi ui;
-        bool printed = true;
-        {
-            const testing_support::ScopedFileSizeLimit limit(1024);
-            ASSERT_TRUE(limit.Active());
-            DialogAnswer answer{path};
-            printed = PrintAnswering(answer);
-        }
-        EXPECT_FALSE(printed);
-        EXPECT_EQ(testing_support::ReadAll(path), before);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("copies.pdf")});
-        ASSERT_EQ(ui->messages.size(), 1);
-        EXPECT_EQ(ui->messages[0].text.toStdString(),
-                  QStringLiteral("The file \"%1\" could not be written: the file is too large "
-                                 "for the disk or the system's file size limit.")
-                      .arg(path)
-                      .toStdString());
+        ExpectRefusedUnderALimit(path, before, 1024);
 
-        ui->messages.clear();
+        platform::ScopedRecordingUi ui;
         QFile::remove(path);
         DialogAnswer again{path};
         EXPECT_TRUE(PrintAnswering(again));
@@ -264,24 +270,7 @@ TEST_F(PrintServiceTest, PrintToFileCutInItsLastBytesKeepsTheOlderFile) {
     ASSERT_TRUE(before.endsWith("%%EOF\n"));
     for (int cut = 1; cut <= 8; ++cut) {
         SCOPED_TRACE(cut);
-        platform::ScopedRecordingUi ui;
-        bool printed = true;
-        {
-            const testing_support::ScopedFileSizeLimit limit(before.size() - cut);
-            ASSERT_TRUE(limit.Active());
-            DialogAnswer answer{path};
-            printed = PrintAnswering(answer);
-        }
-        EXPECT_FALSE(printed);
-        EXPECT_EQ(testing_support::ReadAll(path), before);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("copies.pdf")});
-        ASSERT_EQ(ui->messages.size(), 1);
-        EXPECT_EQ(ui->messages[0].text.toStdString(),
-                  QStringLiteral("The file \"%1\" could not be written: the file is too large "
-                                 "for the disk or the system's file size limit.")
-                      .arg(path)
-                      .toStdString());
+        ExpectRefusedUnderALimit(path, before, before.size() - cut);
     }
 }
 
