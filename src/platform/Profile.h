@@ -35,6 +35,10 @@ ProfileHandle OpenProfile();
 QByteArray ProfileFileText(const QSettings::SettingsMap& values);
 void ReadProfileFileText(QByteArrayView text, QSettings::SettingsMap& values);
 
+// How many times this run has parsed the settings file; a file read again unchanged is not
+// parsed again. For tests.
+int ProfileFileParses();
+
 // Forgets that the user was told of a refused save, so a new run tells again.
 void ForgetToldProfileRefusal();
 

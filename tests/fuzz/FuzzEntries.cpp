@@ -8,6 +8,7 @@
 #include "fire/FireReview.h"
 #include "import/FunctionsImport.h"
 #include "import/WorkbookImport.h"
+#include "platform/Profile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -111,6 +112,14 @@ std::string ReadBitmapBytes(const std::uint8_t* data, std::size_t size) {
     return parsed ? std::string() : std::string("refused");
 }
 
+std::string ReadProfileBytes(const std::uint8_t* data, std::size_t size) {
+    QSettings::SettingsMap values;
+    platform::ReadProfileFileText(
+        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), values);
+    platform::ProfileFileText(values);
+    return std::string();
+}
+
 Entry EntryNamed(const std::string& name) {
     if (name == "ten")
         return &OpenDocumentBytes;
@@ -122,6 +131,8 @@ Entry EntryNamed(const std::string& name) {
         return &ReviewFireBytes;
     if (name == "bmp")
         return &ReadBitmapBytes;
+    if (name == "profile")
+        return &ReadProfileBytes;
     return nullptr;
 }
 

@@ -21,7 +21,11 @@ std::string ReviewFireBytes(const std::uint8_t* data, std::size_t size);
 // the message says when they were refused.
 std::string ReadBitmapBytes(const std::uint8_t* data, std::size_t size);
 
-// The entry named "ten", "xlsx", "xls", "review" or "bmp"; null for any other name.
+// Reads the bytes as the program's settings file, as every start does, and writes what was read
+// as a save would; no message.
+std::string ReadProfileBytes(const std::uint8_t* data, std::size_t size);
+
+// The entry named "ten", "xlsx", "xls", "review", "bmp" or "profile"; null for any other name.
 using Entry = std::string (*)(const std::uint8_t*, std::size_t);
 Entry EntryNamed(const std::string& name);
 

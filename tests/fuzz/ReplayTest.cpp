@@ -104,6 +104,16 @@ const Case kCases[] = {
     {"xls", "xls-leak-4992b.xls", ""},
     {"xls", "xls-dims-65536x256.xls", ""},
     {"xls", "xls-written-16437-char-text.xls", kNoRecords},
+    {"profile", "profile-lists-nested-30000-deep.conf", ""},
+    {"profile", "profile-maps-nested-8000-deep.conf", ""},
+    {"profile", "profile-variants-nested-20000-deep.conf", ""},
+    {"profile", "profile-datetime-lists-nested-10000-deep.conf", ""},
+    {"profile", "profile-list-claims-4g-items.conf", ""},
+    {"profile", "profile-commas-64k.conf", ""},
+    {"profile", "profile-nul-bytes.conf", ""},
+    {"profile", "profile-open-quote.conf", ""},
+    {"profile", "profile-random-bytes.conf", ""},
+    {"profile", "profile-found-slow-quoted-commas.conf", ""},
 };
 
 class Reproducer : public testing::TestWithParam<Case> {};
@@ -151,7 +161,7 @@ TEST(FoundInputs, LongTextOfOurOwnXlsReadsBack) {
 // memory, whatever the message.
 TEST(FoundInputs, ReplayThroughTheirEntries) {
     int replayed = 0;
-    for (const char* entry : {"ten", "xlsx", "xls", "review", "bmp"}) {
+    for (const char* entry : {"ten", "xlsx", "xls", "review", "bmp", "profile"}) {
         const QDir dir(kRegressions + QLatin1Char('/') + QLatin1String(entry));
         for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
             const Replay replay = RunEntry(entry, file.filePath());

@@ -4,10 +4,15 @@
 #include "support/FileLimits.h"
 #include "support/TestSupport.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRect>
 #include <QSettings>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +77,44 @@ void KeepManySettings() {
     profile->setValue(QStringLiteral("Settings/DocumentFolder"),
                       QStringLiteral("/home/jo/Documents"));
 }
+
+// A value of lists nested `depth` deep, each holding the next, as Qt's INI writer escapes it.
+QByteArray NestedLists(int depth) {
+    QByteArray text = "@Variant(";
+    for (int i = 0; i < depth; ++i)
+        text += "\\0\\0\\0\\t\\0\\0\\0\\x1";   // a list of one item
+    return text + "\\0\\0\\0\\t\\0\\0\\0\\0)"; // an empty list
+}
+
+// What the profile reads, through the program's own way in.
+QSettings::SettingsMap ProfileValues() {
+    auto profile = platform::OpenProfile();
+    QSettings::SettingsMap values;
+    for (const QString& key : profile->allKeys())
+        values.insert(key, profile->value(key));
+    return values;
+}
+
+// The profile in a folder of the test's own: a damaged settings file never reaches another test.
+class DamagedProfile : public testing::Test {
+protected:
+    void SetUp() override {
+        m_restore =
+            QFileInfo(QFileInfo(platform::OpenProfile()->fileName()).absolutePath()).absolutePath();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           NewTempFolder(QStringLiteral("profile")));
+        path = platform::OpenProfile()->fileName();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    }
+    void TearDown() override {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_restore);
+    }
+
+    QString path;
+
+private:
+    QString m_restore;
+};
 
 QString RefusalMessage(const QString& path, const QString& cause) {
     return QStringLiteral("The settings (recent files, folders, the printer choice) could not be "
@@ -227,4 +270,166 @@ TEST(Profile, AFullDiskKeepsTheSettingsFile) {
     if (result == testing_support::kNoSmallDisk)
         GTEST_SKIP() << "no memory disk can be mounted here";
     EXPECT_EQ(result, 0);
+}
+
+// Values inside "@Variant(" and "@DateTime(" as Qt writes them, nested lists and maps among them,
+// read back as Qt reads them.
+TEST(Profile, ReadsStreamedValuesAsQtDoes) {
+    QVariant nested = QVariantList{};
+    for (int i = 0; i < 40; ++i)
+        nested = QVariantList{nested, i};
+    const QVariantMap map{
+        {QStringLiteral("a"), QVariantList{1, QStringLiteral("x"), 2.5}},
+        {QStringLiteral("b"), QVariantMap{{QStringLiteral("c"), QDate(2025, 1, 31)}}}};
+    const QString path = NewTempFolder(QStringLiteral("qt-streams")) + QStringLiteral("/s.conf");
+    {
+        QSettings qt(path, QSettings::IniFormat);
+        qt.setValue(QStringLiteral("nested"), nested);
+        qt.setValue(QStringLiteral("map"), map);
+        qt.setValue(QStringLiteral("hash"),
+                    QVariantHash{{QStringLiteral("k"),
+                                  QStringList{QStringLiteral("p"), QStringLiteral("q")}}});
+        qt.setValue(QStringLiteral("when"), QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7), Qt::UTC));
+        qt.setValue(QStringLiteral("url"), QUrl(QStringLiteral("https://example.com/a b")));
+        qt.setValue(QStringLiteral("box"), QRectF(1.5, 2, 3, 4));
+        qt.setValue(QStringLiteral("bytes"), QVariant::fromValue(QByteArrayList{"x", "y"}));
+        qt.setValue(QStringLiteral("pair"),
+                    QVariant::fromValue(QVariantPair(1, QVariantList{QStringLiteral("z")})));
+    }
+    const QByteArray bytes = ReadAll(path);
+    const QSettings::SettingsMap qt = QtReads(bytes);
+    ASSERT_EQ(qt.size(), 8);
+    for (auto it = qt.cbegin(); it != qt.cend(); ++it)
+        ASSERT_TRUE(it.value().isValid()) << it.key().toStdString();
+    QSettings::SettingsMap ours;
+    platform::ReadProfileFileText(bytes, ours);
+    EXPECT_EQ(ours, qt);
+    EXPECT_EQ(ours.value(QStringLiteral("nested")), nested);
+    EXPECT_EQ(ours.value(QStringLiteral("map")), QVariant(map));
+}
+
+// A value nested far past any sane depth (the file that stopped every start), a list that claims
+// more items than there are bytes, NUL bytes, an open quote, bytes at random: the profile opens,
+// the value Qt cannot read safely is passed over, every other key reads as Qt reads it, and a save
+// afterwards writes the damaged value back as it was and keeps the keys around it.
+TEST_F(DamagedProfile, OpensWhateverTheFileHoldsAndKeepsTheOtherKeys) {
+    QByteArray randomBytes(4096, '\0');
+    QRandomGenerator random(20250115);
+    for (char& c : randomBytes)
+        c = static_cast<char>(random.bounded(256));
+    struct Case {
+        const char* name;
+        QByteArray damage;
+        bool passedOver; // the damaged key is kept, without a value
+        bool qtReads;    // Qt's own reader survives it, to compare with
+    };
+    const Case cases[] = {
+        {"lists nested 30,000 deep", "Deep=" + NestedLists(30000), true, false},
+        {"lists nested 65 deep", "Deep=" + NestedLists(65), true, true},
+        {"variants in variants",
+         "Deep=@Variant(" + QByteArray("\\0\\0\\0)").repeated(20000) +
+             "\\0\\0\\0\\x2\\0\\0\\0\\x1)",
+         true, false},
+        {"maps nested 20,000 deep",
+         "Deep=@Variant(" + QByteArray("\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\0").repeated(20000) +
+             ")",
+         true, false},
+        {"a list of 4 billion items",
+         "Deep=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff\\0\\0\\0\\x2)", true, false},
+        {"a string list of 4 billion items",
+         "Deep=@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xf0\\0\\0\\0\\0)", true, false},
+        {"date and time lists nested 30,000 deep",
+         "Deep=@DateTime(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\0\\x1").repeated(30000) + ")", true,
+         false},
+        {"NUL bytes", QByteArray("Nul=a\0b\0\0c\n\0\0=\0\n", 17), false, true},
+        {"an open quote", "Open=\"never closed\n[Settings]\nLater=1", false, true},
+        {"a last backslash", "Trail=abc\\", false, true},
+        {"random bytes", randomBytes, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The damage last: an open quote or random bytes take the rest of the file with them.
+        const QByteArray file = "[General]\nBefore=kept\n[Settings]\nDocumentFolder=/home/jo\n"
+                                "[PrinterConfig]\n" +
+                                c.damage;
+        WriteAll(path, file);
+        const QSettings::SettingsMap values = ProfileValues();
+        EXPECT_EQ(values.value(QStringLiteral("Before")).toString(), QStringLiteral("kept"));
+        EXPECT_EQ(values.value(QStringLiteral("Settings/DocumentFolder")).toString(),
+                  QStringLiteral("/home/jo"));
+        if (c.passedOver) {
+            ASSERT_TRUE(values.contains(QStringLiteral("PrinterConfig/Deep")));
+            EXPECT_FALSE(values.value(QStringLiteral("PrinterConfig/Deep")).isValid());
+        }
+        if (c.qtReads && !c.passedOver) {
+            EXPECT_EQ(values, QtReads(file));
+        }
+
+        platform::OpenProfile()->setValue(QStringLiteral("Settings/PreviewPages"), 2);
+        const QByteArray saved = ReadAll(path);
+        const QSettings::SettingsMap again = ProfileValues();
+        EXPECT_EQ(again.value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
+        QSettings::SettingsMap expected = values;
+        expected.insert(QStringLiteral("Settings/PreviewPages"), 2);
+        EXPECT_EQ(again, expected);
+        if (c.passedOver) {
+            EXPECT_EQ(saved.toStdString(),
+                      QByteArray("[General]\nBefore=kept\n\n[PrinterConfig]\n" + c.damage +
+                                 "\n\n[Settings]\nDocumentFolder=/home/jo\nPreviewPages=2\n")
+                          .toStdString());
+        }
+    }
+}
+
+// A line of five million commas is a list of empty items: read in one go, and a save afterwards
+// writes it back as it was, not as the ", "-separated list Qt would make of it (twice its size).
+TEST_F(DamagedProfile, ALongListKeepsItsSizeWhenSaved) {
+    const QByteArray commas(5'000'000, ',');
+    const QByteArray file = "[Settings]\nDocumentFolder=/home/jo\nCommas=" + commas + "\n";
+    WriteAll(path, file);
+    {
+        auto profile = platform::OpenProfile();
+        EXPECT_EQ(profile->value(QStringLiteral("Settings/Commas")).toStringList().size(),
+                  5'000'001);
+        profile->setValue(QStringLiteral("Settings/DocumentFolder"), QStringLiteral("/home/al"));
+    }
+    const QByteArray saved = ReadAll(path);
+    EXPECT_EQ(saved.size(), file.size());
+    EXPECT_TRUE(saved.contains(QByteArray("\nCommas=" + commas + "\n")));
+    EXPECT_TRUE(saved.contains("\nDocumentFolder=/home/al\n"));
+
+    // Once the program changes the list, it is written the way Qt writes it.
+    platform::OpenProfile()->setValue(QStringLiteral("Settings/Commas"),
+                                      QStringList{QString(), QString(), QString()});
+    EXPECT_TRUE(ReadAll(path).contains("\nCommas=, , \n"));
+}
+
+// Every OpenProfile() reads the settings file; it is parsed once while it stays the same, at most
+// once more after a save, and again when someone else changes it. Many keys, as Qt keeps no file
+// of more than a few hundred keys between two QSettings.
+TEST_F(DamagedProfile, IsParsedOnceUntilItChanges) {
+    QByteArray many = "[Recent%20File%20List]\n";
+    for (int i = 1; i <= 2000; ++i)
+        many += "File" + QByteArray::number(i) + "=/home/jo/Documents/d" + QByteArray::number(i) +
+                ".ten\n";
+    WriteAll(path, many + "[Settings]\nDocumentFolder=/home/jo\n");
+    const int start = platform::ProfileFileParses();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(platform::OpenProfile()->value(QStringLiteral("Settings/DocumentFolder")),
+                  QStringLiteral("/home/jo"));
+    EXPECT_EQ(platform::ProfileFileParses() - start, 1);
+
+    platform::OpenProfile()->setValue(QStringLiteral("Settings/DocumentFolder"),
+                                      QStringLiteral("/home/al"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(platform::OpenProfile()->value(QStringLiteral("Settings/DocumentFolder")),
+                  QStringLiteral("/home/al"));
+    EXPECT_LE(platform::ProfileFileParses() - start, 2);
+
+    const int beforeChange = platform::ProfileFileParses();
+    WriteAll(path, "[Settings]\nDocumentFolder=/home/bo\n");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(platform::OpenProfile()->value(QStringLiteral("Settings/DocumentFolder")),
+                  QStringLiteral("/home/bo"));
+    EXPECT_EQ(platform::ProfileFileParses() - beforeChange, 1);
 }
