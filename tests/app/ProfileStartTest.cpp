@@ -23,22 +23,8 @@ const QString kProfileRegressions = QStringLiteral(PW_TEN_REGRESSIONS "/../profi
 // The profile in a folder of the test's own, so that no other test meets the damaged files.
 class DamagedProfileStart : public testing::Test {
 protected:
-    void SetUp() override {
-        m_restore =
-            QFileInfo(QFileInfo(platform::OpenProfile()->fileName()).absolutePath()).absolutePath();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           NewTempFolder(QStringLiteral("start-profile")));
-        path = platform::OpenProfile()->fileName();
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    }
-    void TearDown() override {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_restore);
-    }
-
-    QString path;
-
-private:
-    QString m_restore;
+    testing_support::ScopedProfileFolder folder{QStringLiteral("start-profile")};
+    const QString path = folder.Path();
 };
 
 } // namespace

@@ -262,11 +262,10 @@ TEST(XlBook, XmlBookSavedUnderAFileSizeLimitKeepsTheEarlierBook) {
 #ifndef _WIN32
 namespace {
 
-constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kPrivate = testing_support::kOwnerOnly;
 
 bool IsPrivate(const QString& path) {
-    return (QFileInfo(path).permissions() &
-            ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)) == kPrivate;
+    return testing_support::FileMode(path) == kPrivate;
 }
 
 // Both kinds of book, saved over a book the user made private and through a link to a book on

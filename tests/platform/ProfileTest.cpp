@@ -98,22 +98,8 @@ QSettings::SettingsMap ProfileValues() {
 // The profile in a folder of the test's own: a damaged settings file never reaches another test.
 class DamagedProfile : public testing::Test {
 protected:
-    void SetUp() override {
-        m_restore =
-            QFileInfo(QFileInfo(platform::OpenProfile()->fileName()).absolutePath()).absolutePath();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           NewTempFolder(QStringLiteral("profile")));
-        path = platform::OpenProfile()->fileName();
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    }
-    void TearDown() override {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_restore);
-    }
-
-    QString path;
-
-private:
-    QString m_restore;
+    testing_support::ScopedProfileFolder folder{QStringLiteral("profile")};
+    const QString path = folder.Path();
 };
 
 QString RefusalMessage(const QString& path, const QString& cause) {

@@ -178,15 +178,8 @@ TEST(SafeFile, KeepsTheOlderFileOnAFullDisk) {
 #ifndef _WIN32
 namespace {
 
-constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// What a file's owner, group and others may do with it, as "ls -l" shows it.
-QFileDevice::Permissions ModeOf(const QString& path) {
-    return QFileInfo(path).permissions() &
-           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
-}
+using testing_support::FileMode;
+constexpr QFileDevice::Permissions kPrivate = testing_support::kOwnerOnly;
 
 // The two ways a file is written over another: through SafeFile, and a whole file another
 // writer made in a temporary beside it, put in place.
@@ -222,13 +215,13 @@ TEST(SafeFile, AReplacedFileKeepsTheOlderFilesMode) {
         QString error;
         ASSERT_TRUE(writer.write(path, "newer", &error)) << error.toStdString();
         EXPECT_EQ(ReadAll(path), QByteArray("newer"));
-        EXPECT_EQ(ModeOf(path), kPrivate);
+        EXPECT_EQ(FileMode(path), kPrivate);
 
         const QFileDevice::Permissions group =
             kPrivate | QFileDevice::ReadGroup | QFileDevice::ExeOwner;
         ASSERT_TRUE(QFile::setPermissions(path, group));
         ASSERT_TRUE(writer.write(path, "again", &error)) << error.toStdString();
-        EXPECT_EQ(ModeOf(path), group);
+        EXPECT_EQ(FileMode(path), group);
         EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("copies.pdf")});
     }
 }
@@ -256,7 +249,7 @@ int WriteThroughALinkToAnotherDisk(const QString& disk) {
         if (!writer.write(link, "second", &error))
             return check + 5;
         if (ReadAll(target) != "second" || !QFileInfo(link).isSymLink() ||
-            ModeOf(target) != kPrivate)
+            FileMode(target) != kPrivate)
             return check + 6;
         check += 10;
     }
@@ -276,7 +269,7 @@ int WriteThroughALinkToAnotherDisk(const QString& disk) {
     QString error;
     if (!platform::PutWrittenFileInPlace(written, across, &error))
         return 42;
-    if (ReadAll(across) != "from the disk" || ModeOf(across) != kPrivate ||
+    if (ReadAll(across) != "from the disk" || FileMode(across) != kPrivate ||
         QFileInfo::exists(written))
         return 43;
     return 0;

@@ -282,13 +282,11 @@ TEST_F(PrintServiceTest, PrintToFileKeepsAPrivateFilePrivate) {
     const QString path =
         testing_support::NewTempFolder(QStringLiteral("printmode")) + QStringLiteral("/tins.pdf");
     testing_support::WriteAll(path, "older");
-    const auto privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    ASSERT_TRUE(QFile::setPermissions(path, privateMode));
+    ASSERT_TRUE(QFile::setPermissions(path, testing_support::kOwnerOnly));
     DialogAnswer answer{path};
     ASSERT_TRUE(PrintAnswering(answer));
     EXPECT_EQ(print_test::PdfPageCount(path), 6);
-    EXPECT_EQ(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-              privateMode);
+    EXPECT_EQ(testing_support::FileMode(path), testing_support::kOwnerOnly);
 }
 
 // Print to a name that is a link to a file on another file system, through the PDF-printer
@@ -309,16 +307,14 @@ TEST_F(PrintServiceTest, PrintToFileThroughALinkToAnotherDiskReplacesItsTarget) 
                 return 11;
             if (print_test::PdfPageCount(target) != 2 || !QFileInfo(link).isSymLink())
                 return 12;
-            const auto privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-            if (!QFile::setPermissions(target, privateMode))
+            if (!QFile::setPermissions(target, testing_support::kOwnerOnly))
                 return 13;
             m_choices = print_test::StoreNecDuplexRun(m_doc, 2);
             if (!CPrintService::Instance().PrintToPdf(m_choices, link, &error))
                 return 14;
             if (print_test::PdfPageCount(target) != 4 || !QFileInfo(link).isSymLink())
                 return 15;
-            if ((QFileInfo(target).permissions() &
-                 ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != privateMode)
+            if (testing_support::FileMode(target) != testing_support::kOwnerOnly)
                 return 16;
             if (QDir(disk).entryList(QDir::Files | QDir::Hidden) !=
                     QStringList{QStringLiteral("copies.pdf")} ||

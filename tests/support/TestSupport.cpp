@@ -1,8 +1,11 @@
 #include "TestSupport.h"
 
+#include "platform/Profile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,25 @@ void SaveArtifact(const QString& area, const QString& name, const QString& sourc
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::remove(target);
     QFile::copy(sourcePath, target);
+}
+
+QFileDevice::Permissions FileMode(const QString& path) {
+    return QFileInfo(path).permissions() &
+           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+}
+
+ScopedProfileFolder::ScopedProfileFolder(const QString& name)
+    : m_restore(QFileInfo(QFileInfo(platform::OpenProfile()->fileName()).absolutePath())
+                    .absolutePath()) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, NewTempFolder(name));
+    m_path = platform::OpenProfile()->fileName();
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+}
+
+ScopedProfileFolder::~ScopedProfileFolder() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_restore);
 }
 
 } // namespace testing_support

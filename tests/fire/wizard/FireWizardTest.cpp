@@ -815,8 +815,7 @@ TEST_F(FireWizardTest, ASecondCreateThroughALinkToAnotherDiskReplacesItsTarget) 
             wizard.OnCreateAndReview();
             if (!ui->messages.isEmpty() || ReadAll(target).size() != 5 * 752)
                 return 11;
-            const auto privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-            if (!QFile::setPermissions(target, privateMode))
+            if (!QFile::setPermissions(target, testing_support::kOwnerOnly))
                 return 12;
             StoreNec({NecRecord("ACME", "841111111", "BO RAY")});
             wizard.OnCreateAndReview();
@@ -826,8 +825,7 @@ TEST_F(FireWizardTest, ASecondCreateThroughALinkToAnotherDiskReplacesItsTarget) 
             if (second.size() != 5 * 752 || !second.contains("BO RAY") ||
                 !QFileInfo(link).isSymLink())
                 return 14;
-            if ((QFileInfo(target).permissions() &
-                 ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != privateMode)
+            if (testing_support::FileMode(target) != testing_support::kOwnerOnly)
                 return 15;
             if (QDir(disk).entryList(QDir::Files | QDir::Hidden) !=
                     QStringList{QStringLiteral("fire.txt")} ||
