@@ -134,38 +134,34 @@ constexpr int kSmallestText = 9;
 // Marks an edit sized for its longest value: no other box takes room from it.
 constexpr const char* kSizedForValue = "pwSizedForValue";
 
-// The width a line edit needs to show a text whole: the text with the cursor and the font's
-// overhangs, the edit's own two pixels a side, its text margins and its frame.
-int WidthToShow(const QLineEdit& edit, const QString& text) {
+// Where a line edit draws its text: inside its frame and its text margins.
+QRect TextRoom(const QLineEdit& edit) {
     QStyleOptionFrame option;
     option.initFrom(&edit);
     option.rect = edit.contentsRect();
     option.lineWidth = edit.hasFrame()
                            ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
                            : 0;
-    const QRect room = edit.style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
-                           .marginsRemoved(edit.textMargins());
+    return edit.style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+        .marginsRemoved(edit.textMargins());
+}
+
+// The width a line edit needs to show a text whole: the text with the cursor and the font's
+// overhangs, the edit's own two pixels a side, its text margins and its frame.
+int WidthToShow(const QLineEdit& edit, const QString& text) {
     const QFontMetrics metrics(edit.font());
     constexpr int kOwnMargin = 2;
-    return edit.width() - room.width() + 2 * kOwnMargin + metrics.horizontalAdvance(text) + 1 +
-           std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+    return edit.width() - TextRoom(edit).width() + 2 * kOwnMargin +
+           metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing());
 }
 
 // The height a line edit needs to show its line whole in a font: its frame and margins, and
 // the font from the top of its capitals to the bottom of its descenders.
 int LineHeightFor(const QLineEdit& edit, const QFont& font) {
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.rect = edit.contentsRect();
-    option.lineWidth = edit.hasFrame()
-                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
-                           : 0;
-    const QRect room = edit.style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
-                           .marginsRemoved(edit.textMargins());
     const int ink = QFontMetrics(font).tightBoundingRect(QStringLiteral("Xgjy")).height();
-    return edit.height() - room.height() + ink;
+    return edit.height() - TextRoom(edit).height() + ink;
 }
 
 // The inside of a control's box of the face in the panel's pixels, clear of its rules; empty
