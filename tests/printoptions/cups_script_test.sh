@@ -39,6 +39,34 @@ not_root() {
   [ "$out" = "$expected" ] || fail "the script run by a user who is not root said \"$out\""
 }
 
+# A run of the script that skipped (no cupsd here, say) skips this test too, saying why.
+skip_if_the_script_skipped() {
+  local work=$1
+  if grep -q "^SKIPPED:" "$work/log"; then
+    cat "$work/log"
+    rm -rf "$work"
+    exit 77
+  fi
+}
+
+# The script's cups-pdf settings are gone from the CUPS folder, and its temporary folder too.
+expect_nothing_left() {
+  local label=$1 work=$2 dir=$3
+  [ -z "$(ls -A "$work/cups")" ] ||
+    fail "$label: left in the CUPS folder: $(ls -A "$work/cups" | tr '\n' ' ')"
+  [ -n "$dir" ] && [ ! -e "$dir" ] || fail "$label: the temporary folder $dir is left"
+}
+
+# The scheduler stops within 5 s; one left over is named and killed here.
+expect_scheduler_gone() {
+  local label=$1 scheduler=$2
+  for _ in $(seq 50); do kill -0 "$scheduler" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$scheduler" 2>/dev/null; then
+    fail "$label: the scheduler $scheduler is left running"
+    kill -9 "$scheduler"
+  fi
+}
+
 # Interrupts the script with `signal` while its clean-up waits for a scheduler that cannot stop.
 interrupted_clean_up() {
   local signal=$1
@@ -89,11 +117,7 @@ PROGRAM
   fi
   local rc=0
   { wait "$run"; } 2>/dev/null || rc=$?
-  if grep -q "^SKIPPED:" "$work/log"; then
-    cat "$work/log"
-    rm -rf "$work"
-    exit 77
-  fi
+  skip_if_the_script_skipped "$work"
 
   local dir
   dir=$(cat "$work/dir" 2>/dev/null)
@@ -104,24 +128,17 @@ PROGRAM
       fail "SIG$signal: the interrupted run exited $rc, as a run that passed or skipped"
     grep -q '^cups-pdf-pwtest.*\.conf$' "$work/cups-during" ||
       fail "SIG$signal: the script did not write its cups-pdf settings in the CUPS folder given"
-    [ -z "$(ls -A "$work/cups")" ] ||
-      fail "SIG$signal: left in the CUPS folder: $(ls -A "$work/cups" | tr '\n' ' ')"
-    [ -n "$dir" ] && [ ! -e "$dir" ] || fail "SIG$signal: the temporary folder $dir is left"
+    expect_nothing_left "SIG$signal" "$work" "$dir"
   fi
-  # The script kills the scheduler it could not stop; one left over is killed here.
-  if [ -n "$scheduler" ]; then
-    for _ in $(seq 50); do kill -0 "$scheduler" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$scheduler" 2>/dev/null; then
-      fail "SIG$signal: the scheduler $scheduler is left running"
-      kill -9 "$scheduler"
-    fi
-  fi
+  # The script kills the scheduler it could not stop.
+  [ -n "$scheduler" ] && expect_scheduler_gone "SIG$signal" "$scheduler"
   [ -n "$dir" ] && rm -rf "$dir"
   rm -rf "$work"
 }
 
 # Sends SIGINT to the script's process group, again and again, from `delay` seconds after its
-# test program ends, so that it lands as the clean-up starts, and finds the scheduler stopped and the files gone.
+# test program ends, so that it lands as the clean-up starts; the scheduler stops and the files
+# go all the same.
 interrupted_as_it_ends() {
   local delay=$1
   local work
@@ -148,26 +165,16 @@ PROGRAM
   local run=$!
   set +m
   { wait "$run"; } 2>/dev/null
-  if grep -q "^SKIPPED:" "$work/log"; then
-    cat "$work/log"
-    rm -rf "$work"
-    exit 77
-  fi
+  skip_if_the_script_skipped "$work"
   local dir scheduler
   dir=$(cat "$work/dir" 2>/dev/null)
   scheduler=$(cat "$work/scheduler" 2>/dev/null)
   if [ -z "$scheduler" ]; then
     fail "${delay}s: the scheduler's pid was not found; the script said: $(cat "$work/log")"
   else
-    for _ in $(seq 50); do kill -0 "$scheduler" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$scheduler" 2>/dev/null; then
-      fail "${delay}s: the scheduler $scheduler is left running"
-      kill -9 "$scheduler"
-    fi
+    expect_scheduler_gone "${delay}s" "$scheduler"
   fi
-  [ -z "$(ls -A "$work/cups")" ] ||
-    fail "${delay}s: left in the CUPS folder: $(ls -A "$work/cups" | tr '\n' ' ')"
-  [ -n "$dir" ] && [ ! -e "$dir" ] || fail "${delay}s: the temporary folder $dir is left"
+  expect_nothing_left "${delay}s" "$work" "$dir"
   [ -n "$dir" ] && rm -rf "$dir"
   rm -rf "$work"
 }
