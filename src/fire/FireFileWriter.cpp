@@ -517,11 +517,20 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
 
     // The earlier file passed the review: the new one is reviewed in a temporary first and
     // replaces it only when it passes too; otherwise it goes beside, named for its errors.
-    const QString temporary = platform::TemporaryBeside(path);
-    FireWriteResult result = WriteFireFileAt(form, options, records, path, temporary);
-    if (!result.ok)
-        return result;
     QString error;
+    const QString temporary = platform::CreateTemporaryBeside(path, &error);
+    if (temporary.isEmpty()) {
+        FireWriteResult result;
+        result.paymentYear = GetPaymentYearText(options.paymentYear);
+        result.path = path;
+        result.error = QStringLiteral("The file %1 could not be written: %2.").arg(path, error);
+        return result;
+    }
+    FireWriteResult result = WriteFireFileAt(form, options, records, path, temporary);
+    if (!result.ok) {
+        QFile::remove(temporary);
+        return result;
+    }
     if (ReviewErrors(form.formId, temporary, result.issues) != 0) {
         const QString beside = BesidePath(path);
         if (!platform::PutWrittenFileInPlace(temporary, beside, &error)) {

@@ -34,7 +34,12 @@ bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
               const BookFormats& formats, std::string& message) {
     // The library writes to a path of its own choosing; it writes a temporary beside the file,
     // which then takes the older file's place as every file written over another does.
-    const QString temp = platform::TemporaryBeside(path);
+    QString created;
+    const QString temp = platform::CreateTemporaryBeside(path, &created);
+    if (temp.isEmpty()) {
+        message = created.toStdString();
+        return false;
+    }
     const QByteArray local = QFile::encodeName(temp);
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
@@ -42,6 +47,7 @@ bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
     options.tmpdir = const_cast<char*>(tmpdir.constData());
     lxw_workbook* workbook = workbook_new_opt(local.constData(), &options);
     if (!workbook) {
+        QFile::remove(temp);
         message = "the file could not be created";
         return false;
     }

@@ -80,6 +80,9 @@ QString DescribeFileFailure(FileFailure failure, const QString& systemText) {
     // Qt's text for a device that set no error of its own says nothing.
     if (systemText.isEmpty() || systemText == QStringLiteral("Unknown error"))
         return QStringLiteral("the system refused to write the file");
+    // It follows a colon mid-sentence: "Too many levels" reads "too many levels".
+    if (systemText.size() > 1 && systemText[0].isUpper() && systemText[1].isLower())
+        return systemText[0].toLower() + systemText.mid(1);
     return systemText;
 }
 

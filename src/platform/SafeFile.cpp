@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -22,22 +24,6 @@ namespace platform {
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
-
-// A symbolic link is written through: its target gets the new file, the link stays. A chain of
-// links is followed to its end, so the temporary lies on the target's own file system.
-QString WrittenPath(const QString& path) {
-    QString at = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(at);
-        if (!info.isSymLink())
-            return at;
-        const QString target = info.symLinkTarget();
-        if (target.isEmpty())
-            return at;
-        at = target;
-    }
-    return at;
-}
 
 #ifdef _WIN32
 std::wstring Native(const QString& path) {
@@ -57,6 +43,133 @@ void SyncFolderOf(const QString& path) {
         return;
     (void)::fsync(folder);
     (void)::close(folder);
+}
+#endif
+
+#ifdef _WIN32
+// A symbolic link is written through: its target gets the new file, the link stays.
+bool ResolveWrittenPath(const QString& path, QString* resolved) {
+    QString at = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(at);
+        if (!info.isSymLink())
+            break;
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            break;
+        at = target;
+    }
+    *resolved = at;
+    return true;
+}
+#else
+// Linux's own bound on the links one name may pass through.
+constexpr int kMostLinks = 40;
+
+// A symbolic link is written through: the file replaced is the one that opening `path` reads,
+// so its links are followed as the system follows them, a relative one from the real folder
+// the link lies in (a folder reached through a link of its own resolves to where it is, not
+// to where its name points in text). False, errno telling why, for a loop of links.
+bool ResolveWrittenPath(const QString& path, QString* resolved) {
+    QByteArray at = Native(path);
+    for (int followed = 0;; ++followed) {
+        struct stat link {};
+        if (::lstat(at.constData(), &link) != 0) {
+            // A folder in the name that loops is refused; a file (or folder) that is not there
+            // yet is the one to create, and its own failure names its cause.
+            if (errno == ELOOP)
+                return false;
+            break;
+        }
+        if (!S_ISLNK(link.st_mode))
+            break;
+        if (followed == kMostLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(at.constData(), target, sizeof target);
+        if (length < 0)
+            return false;
+        if (length == sizeof target) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        QByteArray next(target, length);
+        if (!next.startsWith('/')) {
+            const qsizetype slash = at.lastIndexOf('/');
+            const QByteArray folder = slash < 0 ? QByteArray(".") : at.left(slash == 0 ? 1 : slash);
+            char* real = ::realpath(folder.constData(), nullptr);
+            if (!real)
+                return false;
+            QByteArray base(real);
+            std::free(real);
+            if (!base.endsWith('/'))
+                base += '/';
+            next.prepend(base);
+        }
+        at = next;
+    }
+    *resolved = QFile::decodeName(at);
+    return true;
+}
+#endif
+
+// The same, or the cause in words when the name cannot be written through.
+bool WrittenPathOrCause(const QString& path, QString* resolved, FileFailure* failure,
+                        QString* systemText) {
+    ClearSystemError();
+    if (ResolveWrittenPath(path, resolved))
+        return true;
+    *failure = LastFileFailure();
+    *systemText = qt_error_string(-1);
+    return false;
+}
+
+// A fresh name beside `beside`, in its folder, that no file has yet.
+QString FreshNameBeside(const QString& beside) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (;;) {
+        QString name = beside + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
+#ifndef _WIN32
+// The mode every new file of the program gets: what the user's umask leaves of 0666.
+mode_t NewFileMode() {
+    // Read where the system shows it; setting the umask to learn it would race other threads.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool read = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&read, 8);
+            if (read)
+                return 0666 & ~static_cast<mode_t>(mask);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The older file's mode for the new file open as `handle`. A setuid or setgid bit goes along
+// only to a file of the same owner and group: a user's program replaced by another user (root
+// above all) must not become a program that runs as that other user.
+mode_t CarriedMode(const struct stat& older, int handle) {
+    mode_t mode = older.st_mode & 07777;
+    struct stat now {};
+    const bool known = ::fstat(handle, &now) == 0;
+    if (!known || now.st_uid != older.st_uid)
+        mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    if (!known || now.st_gid != older.st_gid)
+        mode &= ~static_cast<mode_t>(S_ISGID);
+    return mode;
 }
 #endif
 
@@ -88,7 +201,7 @@ bool CopyBeside(int source, const QString& destination) {
     struct stat from {};
     if (::fstat(source, &from) != 0 || ::lseek(source, 0, SEEK_SET) != 0)
         return false;
-    const QString copy = TemporaryBeside(destination);
+    const QString copy = FreshNameBeside(destination);
     const int out =
         ::open(Native(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0)
@@ -136,16 +249,43 @@ bool CopyBeside(int source, const QString& destination) {
 
 } // namespace
 
-QString TemporaryBeside(const QString& target) {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    const QString beside = WrittenPath(target);
-    for (;;) {
-        QString name = beside + QLatin1Char('.');
-        for (int i = 0; i < 6; ++i)
-            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
-        if (!QFileInfo::exists(name))
-            return name;
+QString CreateTemporaryBeside(const QString& target, QString* error) {
+    QString beside;
+    FileFailure failure = FileFailure::Other;
+    QString systemText;
+    if (WrittenPathOrCause(target, &beside, &failure, &systemText)) {
+        // A name another process took between the choice and the creation is chosen again.
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString name = FreshNameBeside(beside);
+            ClearSystemError();
+#ifdef _WIN32
+            const HANDLE handle = CreateFileW(Native(name).c_str(), GENERIC_WRITE, 0, nullptr,
+                                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (handle != INVALID_HANDLE_VALUE) {
+                CloseHandle(handle);
+                return name;
+            }
+            if (GetLastError() != ERROR_FILE_EXISTS)
+                break;
+#else
+            // Private from its first byte: whatever a library writes into it is the user's
+            // until it takes the older file's place with that file's mode.
+            const int handle =
+                ::open(Native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (handle >= 0) {
+                (void)::close(handle);
+                return name;
+            }
+            if (errno != EEXIST)
+                break;
+#endif
+        }
+        failure = LastFileFailure();
+        systemText = qt_error_string(-1);
     }
+    if (error)
+        *error = DescribeFileFailure(failure, systemText);
+    return {};
 }
 
 SafeFile::SafeFile(const QString& path) : m_path(path) {}
@@ -171,9 +311,13 @@ bool SafeFile::open(OpenMode mode) {
     m_buffered = !(mode & Unbuffered);
     if (m_buffered)
         m_buffer.reserve(kBufferSize);
+    if (!WrittenPathOrCause(m_path, &m_target, &m_failure, &m_systemText)) {
+        m_failed = true;
+        return false;
+    }
     // A name another process took between the choice and the creation is chosen again.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        m_temporary = TemporaryBeside(m_path);
+        m_temporary = FreshNameBeside(m_target);
         ClearSystemError();
         if (CreateTemporary(m_temporary))
             return QIODevice::open(WriteOnly | (mode & Unbuffered));
@@ -272,13 +416,13 @@ bool SafeFile::Commit() {
         return false;
     }
     ClearSystemError();
-    if (!ReplaceTarget(m_temporary, WrittenPath(m_path))) {
+    if (!ReplaceTarget(m_temporary, m_target)) {
         Fail();
         Discard();
         return false;
     }
 #ifndef _WIN32
-    SyncFolderOf(WrittenPath(m_path));
+    SyncFolderOf(m_target);
 #endif
     m_temporary.clear();
     QIODevice::close();
@@ -349,14 +493,15 @@ bool SafeFile::ReplaceTarget(const QString& temporary, const QString& target) {
 #else
 
 bool SafeFile::CreateTemporary(const QString& temporary) {
-    const int handle =
-        ::open(Native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // The new file keeps the older one's permissions, private until it has them.
+    struct stat older {};
+    const bool replacing = ::stat(Native(m_target).constData(), &older) == 0;
+    const int handle = ::open(Native(temporary).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
     if (handle < 0)
         return false;
-    // The new file keeps the older one's permissions.
-    struct stat older {};
-    if (::stat(Native(WrittenPath(m_path)).constData(), &older) == 0)
-        (void)::fchmod(handle, older.st_mode & 07777);
+    if (replacing)
+        (void)::fchmod(handle, CarriedMode(older, handle));
     m_handle = handle;
     return true;
 }
@@ -404,6 +549,9 @@ bool PutWrittenFileInPlace(const QString& written, const QString& target, QStrin
         return false;
     };
     ClearSystemError();
+    QString destination;
+    if (!ResolveWrittenPath(target, &destination))
+        return fail();
 #ifdef _WIN32
     const HANDLE handle = CreateFileW(Native(written).c_str(), GENERIC_WRITE, 0, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -418,11 +566,10 @@ bool PutWrittenFileInPlace(const QString& written, const QString& target, QStrin
     }
     if (!CloseHandle(handle))
         return fail();
-    if (!MoveFileExW(Native(written).c_str(), Native(WrittenPath(target)).c_str(),
+    if (!MoveFileExW(Native(written).c_str(), Native(destination).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH | MOVEFILE_COPY_ALLOWED))
         return fail();
 #else
-    const QString destination = WrittenPath(target);
     const int handle = ::open(Native(written).constData(), O_RDONLY | O_CLOEXEC);
     if (handle < 0)
         return fail();
@@ -432,9 +579,12 @@ bool PutWrittenFileInPlace(const QString& written, const QString& target, QStrin
         errno = code;
     };
     // The new file keeps the older one's permissions: a file the user made private stays so.
+    // The written file was made private; a new one gets the mode every new file gets.
     struct stat older {};
-    if (::stat(Native(destination).constData(), &older) == 0 &&
-        ::fchmod(handle, older.st_mode & 07777) != 0) {
+    const mode_t mode = ::stat(Native(destination).constData(), &older) == 0
+                            ? CarriedMode(older, handle)
+                            : NewFileMode();
+    if (::fchmod(handle, mode) != 0) {
         closeKeepingError();
         return fail();
     }

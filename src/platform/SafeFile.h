@@ -68,6 +68,8 @@ private:
     bool WriteAll(const char* data, qint64 size);
 
     QString m_path;
+    // The file that opening m_path reads, its links followed; the one replaced.
+    QString m_target;
     QString m_temporary;
     qintptr m_handle = -1;
     qint64 m_size = 0;
@@ -79,10 +81,10 @@ private:
 };
 
 // Puts a file that a library wrote whole (its writes and close checked by the library) in place
-// of the one at `target`: given the older file's permissions, flushed to disk and renamed over
-// it (a symbolic link's target takes it, the link stays; from another file system it is copied
-// beside the place first). On failure the written file is
-// removed, the target kept and, when asked, the cause given.
+// of the one at `target`: given the older file's permissions (a new file the ordinary ones),
+// flushed to disk and renamed over it (a symbolic link's target takes it, the link stays; from
+// another file system it is copied beside the place first). On failure, a loop of links among
+// them, the written file is removed, the target kept and, when asked, the cause given.
 bool PutWrittenFileInPlace(const QString& written, const QString& target, QString* error = nullptr);
 
 // Writes `bytes` whole into a file another writer created and puts in place itself (a library's
@@ -90,8 +92,10 @@ bool PutWrittenFileInPlace(const QString& written, const QString& target, QStrin
 // cause in words when asked, when the system refused any of it.
 bool WriteWholeAndSync(QFileDevice& file, QByteArrayView bytes, QString* error = nullptr);
 
-// A name for a temporary file beside `target`, in its folder, that no file has yet; beside the
-// file a symbolic link `target` leads to, so that it can be renamed onto it.
-QString TemporaryBeside(const QString& target);
+// Creates a new empty file beside the file that opening `target` reads (its links followed as
+// the system follows them), exclusively and readable by its owner alone, for a library to write
+// into before PutWrittenFileInPlace puts it in place. Empty, with the cause in words when asked,
+// when it cannot be made (a loop of links among the causes).
+QString CreateTemporaryBeside(const QString& target, QString* error = nullptr);
 
 } // namespace platform

@@ -88,7 +88,13 @@ QString WhyFileStopsGrowing(const QString& path, qint64 room) {
 PrintOutcome PrintToFile(const QPrinter& printer, const PrintChoices& choices, QWidget* parent,
                          int* drawn, QString* cause) {
     const QString target = printer.outputFileName();
-    const QString written = platform::TemporaryBeside(target);
+    QString created;
+    const QString written = platform::CreateTemporaryBeside(target, &created);
+    if (written.isEmpty()) {
+        if (cause)
+            *cause = created;
+        return PrintOutcome::Failed;
+    }
     QPrinter file(QPrinter::HighResolution);
     file.setOutputFormat(QPrinter::PdfFormat);
     file.setOutputFileName(written);

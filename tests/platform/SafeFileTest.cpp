@@ -2,6 +2,8 @@
 #include "platform/TextFile.h"
 
 #include "support/FileLimits.h"
+#include "support/LinkCases.h"
+#include "support/OpenWatch.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -11,6 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using testing_support::NewTempFolder;
 using testing_support::ReadAll;
@@ -25,6 +32,11 @@ QByteArray Pattern(qsizetype size, char first) {
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = static_cast<char>(first + i % 23);
     return bytes;
+}
+
+// A mode as "chmod" takes it: "600".
+std::string Octal(unsigned mode) {
+    return QString::number(mode, 8).toStdString();
 }
 
 QStringList FilesIn(const QString& folder) {
@@ -195,7 +207,9 @@ const Writer kWriters[] = {
      }},
     {"PutWrittenFileInPlace",
      [](const QString& path, const QByteArray& bytes, QString* error) {
-         const QString written = platform::TemporaryBeside(path);
+         const QString written = platform::CreateTemporaryBeside(path, error);
+         if (written.isEmpty())
+             return false;
          WriteAll(written, bytes);
          return platform::PutWrittenFileInPlace(written, path, error);
      }},
@@ -223,6 +237,88 @@ TEST(SafeFile, AReplacedFileKeepsTheOlderFilesMode) {
         ASSERT_TRUE(writer.write(path, "again", &error)) << error.toStdString();
         EXPECT_EQ(FileMode(path), group);
         EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("copies.pdf")});
+    }
+}
+
+// A name reached through links is written where opening it reads, whichever way it is
+// written: a relative link inside a linked folder resolves from the folder it really lies in,
+// and a loop of links is refused with its cause, every link left as it was.
+TEST(SafeFile, WritesWhereTheNameOpensThroughLinks) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        EXPECT_EQ(testing_support::WriteThroughEveryLink(
+                      QStringLiteral("links"), "newer",
+                      [&writer](const QString& name, QString* error) {
+                          return writer.write(name, "newer", error);
+                      })
+                      .toStdString(),
+                  "");
+    }
+}
+
+// Run as root over another user's setuid program, a write leaves no setuid-root program behind;
+// a file of the writer's own keeps its mode whole.
+TEST(SafeFile, ASetuidBitGoesOnlyToAFileOfTheSameOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root writes over another user's file";
+    struct Case {
+        uid_t owner;
+        gid_t group;
+        mode_t older;
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {1000, 1000, 04755, 0755},
+        {1000, 0, 06755, 0755},
+        {0, 1000, 02755, 0755},
+        {0, 0, 06755, 06755},
+    };
+    for (const Writer& writer : kWriters) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << writer.name << " over " << std::oct << c.older
+                                            << " of " << std::dec << c.owner << ":" << c.group);
+            const QString path = NewTempFolder(QStringLiteral("setuid")) + QStringLiteral("/tool");
+            WriteAll(path, "older");
+            const QByteArray local = QFile::encodeName(path);
+            ASSERT_EQ(::chown(local.constData(), c.owner, c.group), 0);
+            ASSERT_EQ(::chmod(local.constData(), c.older), 0);
+            QString error;
+            ASSERT_TRUE(writer.write(path, "newer", &error)) << error.toStdString();
+            EXPECT_EQ(ReadAll(path), QByteArray("newer"));
+            struct stat now {};
+            ASSERT_EQ(::stat(local.constData(), &now), 0);
+            EXPECT_EQ(Octal(now.st_mode & 07777), Octal(c.expected));
+        }
+    }
+}
+
+// The temporary that takes a private file's place is private whenever it is opened, from its
+// first byte on; a new file, with no older one, gets the mode every new file gets.
+TEST(SafeFile, TheTemporaryOfAPrivateFileIsPrivateFromItsFirstByte) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        const QString folder = NewTempFolder(QStringLiteral("private"));
+        const QString path = folder + QStringLiteral("/tins.txt");
+        WriteAll(path, "older");
+        ASSERT_TRUE(QFile::setPermissions(path, kPrivate));
+        testing_support::OpenWatch watch(folder);
+        if (!watch.Unavailable().isEmpty())
+            GTEST_SKIP() << watch.Unavailable().toStdString();
+        QString error;
+        ASSERT_TRUE(writer.write(path, "newer", &error)) << error.toStdString();
+        const auto opens = watch.Stop();
+        EXPECT_FALSE(opens.empty());
+        for (const auto& open : opens)
+            EXPECT_EQ(Octal(open.mode), "600") << open.path.toStdString();
+        EXPECT_EQ(FileMode(path), kPrivate);
+
+        const mode_t mask = ::umask(022);
+        const QString fresh = folder + QStringLiteral("/new.txt");
+        ASSERT_TRUE(writer.write(fresh, "new", &error)) << error.toStdString();
+        ::umask(mask);
+        struct stat made {};
+        ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &made), 0);
+        EXPECT_EQ(Octal(made.st_mode & 07777), "644");
     }
 }
 
