@@ -5,6 +5,8 @@
 #include "import/FunctionsImport.h"
 #include "import/XlBook.h"
 #include "support/FileLimits.h"
+#include "support/LinkCases.h"
+#include "support/OpenWatch.h"
 #include "support/TestSupport.h"
 
 #include <freexl.h>
@@ -313,5 +315,56 @@ TEST(XlBook, SavesKeepABooksModeAndFollowItsLinkToAnotherDisk) {
     if (result == testing_support::kNoSmallDisk)
         GTEST_SKIP() << "no memory disk can be mounted here";
     EXPECT_EQ(result, 0);
+}
+
+// Both kinds of book saved to a name reached through links land in the file the name opens; a
+// loop of links is refused with its cause and changes nothing.
+TEST(XlBook, SavesWhereTheNameOpensThroughLinks) {
+    for (const bool xml : {false, true}) {
+        SCOPED_TRACE(xml ? "xlsx" : "xls");
+        xl::BookPtr book(xml ? xl::xlCreateXMLBookA() : xl::xlCreateBookA());
+        xl::Sheet* sheet = book->addSheet("Payers");
+        ASSERT_TRUE(sheet && sheet->writeStr(0, 0, "Payer"));
+        const auto firstCell = [](const QString& path) {
+            xl::BookPtr reread(OpenWorkbook(path));
+            return reread && reread->getSheet(0) ? QByteArray(reread->getSheet(0)->readStr(0, 0))
+                                                 : QByteArray();
+        };
+        EXPECT_EQ(testing_support::WriteThroughEveryLink(
+                      QStringLiteral("book-links"), "Payer",
+                      [&book](const QString& name, QString* error) {
+                          const bool saved = book->save(name);
+                          *error = QString::fromUtf8(book->errorMessage());
+                          return saved;
+                      },
+                      firstCell, xml ? QStringLiteral(".xlsx") : QStringLiteral(".xls"))
+                      .toStdString(),
+                  "");
+    }
+}
+
+// A book of TINs the user made private is private whenever a writer opens the file that takes
+// its place, before the first byte.
+TEST(XlBook, ASaveOverAPrivateBookIsPrivateFromItsFirstByte) {
+    for (const bool xml : {false, true}) {
+        SCOPED_TRACE(xml ? "xlsx" : "xls");
+        const QString folder = testing_support::NewTempFolder(QStringLiteral("book-private"));
+        const QString path = folder + (xml ? QStringLiteral("/tins.xlsx") : QStringLiteral("/tins.xls"));
+        testing_support::WriteAll(path, "older");
+        ASSERT_TRUE(QFile::setPermissions(path, kPrivate));
+        xl::BookPtr book(xml ? xl::xlCreateXMLBookA() : xl::xlCreateBookA());
+        xl::Sheet* sheet = book->addSheet("Payers");
+        ASSERT_TRUE(sheet && sheet->writeStr(0, 0, "412-34-5678"));
+        testing_support::OpenWatch watch(folder);
+        if (!watch.Unavailable().isEmpty())
+            GTEST_SKIP() << watch.Unavailable().toStdString();
+        ASSERT_TRUE(book->save(path)) << book->errorMessage();
+        const auto opens = watch.Stop();
+        EXPECT_FALSE(opens.empty());
+        for (const auto& open : opens)
+            EXPECT_EQ(QString::number(open.mode, 8).toStdString(), "600")
+                << open.path.toStdString();
+        EXPECT_TRUE(IsPrivate(path));
+    }
 }
 #endif

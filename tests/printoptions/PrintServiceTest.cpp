@@ -4,6 +4,8 @@
 
 #include "../print/PdfText.h"
 #include "../support/FileLimits.h"
+#include "../support/LinkCases.h"
+#include "../support/OpenWatch.h"
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
@@ -326,6 +328,44 @@ TEST_F(PrintServiceTest, PrintToFileThroughALinkToAnotherDiskReplacesItsTarget) 
     if (result == testing_support::kNoSmallDisk)
         GTEST_SKIP() << "no memory disk can be mounted here";
     EXPECT_EQ(result, 0);
+}
+#endif
+
+#ifndef _WIN32
+// Print to File to a name reached through links writes the PDF where opening the name reads; a
+// loop of links is refused with its cause and changes nothing.
+TEST_F(PrintServiceTest, PrintToFileWritesWhereTheNameOpensThroughLinks) {
+    const auto pages = [](const QString& path) {
+        return QByteArray::number(print_test::PdfPageCount(path));
+    };
+    EXPECT_EQ(testing_support::WriteThroughEveryLink(
+                  QStringLiteral("printlinks"), "6",
+                  [this](const QString& name, QString* error) {
+                      return CPrintService::Instance().PrintToPdf(m_choices, name, error);
+                  },
+                  pages, QStringLiteral(".pdf"))
+                  .toStdString(),
+              "");
+}
+
+// Qt's PDF engine writes the PDF that replaces one the user made private into a file that is
+// private before its first byte.
+TEST_F(PrintServiceTest, PrintToFileOverAPrivatePdfIsPrivateFromItsFirstByte) {
+    const QString path = m_folder + QStringLiteral("/tins.pdf");
+    testing_support::WriteAll(path, "older");
+    ASSERT_TRUE(QFile::setPermissions(path, testing_support::kOwnerOnly));
+    testing_support::OpenWatch watch(m_folder);
+    if (!watch.Unavailable().isEmpty())
+        GTEST_SKIP() << watch.Unavailable().toStdString();
+    QString error;
+    ASSERT_TRUE(CPrintService::Instance().PrintToPdf(m_choices, path, &error))
+        << error.toStdString();
+    const auto opens = watch.Stop();
+    EXPECT_FALSE(opens.empty());
+    for (const auto& open : opens)
+        EXPECT_EQ(QString::number(open.mode, 8).toStdString(), "600") << open.path.toStdString();
+    EXPECT_EQ(print_test::PdfPageCount(path), 6);
+    EXPECT_EQ(testing_support::FileMode(path), testing_support::kOwnerOnly);
 }
 #endif
 

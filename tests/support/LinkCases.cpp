@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,17 +14,16 @@ namespace testing_support {
 
 namespace {
 
-bool Link(const QString& root, const char* link, const char* target) {
-    return QFile::link(QString::fromLatin1(target), root + QLatin1Char('/') + QLatin1String(link));
+bool Link(const QString& root, const QString& link, const QString& target) {
+    return QFile::link(target, root + QLatin1Char('/') + link);
 }
 
-QString Loop(const QString& root, int links) {
+QString Loop(const QString& root, const QString& suffix, int links) {
     for (int i = 0; i < links; ++i) {
-        const QByteArray from = "l" + QByteArray::number(i);
-        const QByteArray to = "l" + QByteArray::number((i + 1) % links);
-        Link(root, from.constData(), to.constData());
+        Link(root, QStringLiteral("l") + QString::number(i) + suffix,
+             QStringLiteral("l") + QString::number((i + 1) % links) + suffix);
     }
-    return root + QStringLiteral("/l0");
+    return root + QStringLiteral("/l0") + suffix;
 }
 
 } // namespace
@@ -33,17 +33,21 @@ const std::vector<LinkCase>& LinkCases() {
         // The link's "../target" is taken from the folder it really lies in, y/real, not from
         // x/dirlink as its name reads.
         {"a relative link in a folder reached through a link",
-         [](const QString& root) -> QString {
+         [](const QString& root, const QString& suffix) -> QString {
              QDir(root).mkpath(QStringLiteral("x"));
              QDir(root).mkpath(QStringLiteral("y/real"));
-             WriteAll(root + QStringLiteral("/y/target"), "older");
-             Link(root, "x/dirlink", "../y/real");
-             Link(root, "y/real/f", "../target");
-             return root + QStringLiteral("/x/dirlink/f");
+             WriteAll(root + QStringLiteral("/y/target") + suffix, "older");
+             Link(root, QStringLiteral("x/dirlink"), QStringLiteral("../y/real"));
+             Link(root, QStringLiteral("y/real/f") + suffix, QStringLiteral("../target") + suffix);
+             return root + QStringLiteral("/x/dirlink/f") + suffix;
          },
          "y/target"},
-        {"a loop of two links", [](const QString& root) -> QString { return Loop(root, 2); }, ""},
-        {"a loop of three links", [](const QString& root) -> QString { return Loop(root, 3); }, ""},
+        {"a loop of two links", [](const QString& root, const QString& suffix) -> QString {
+             return Loop(root, suffix, 2);
+         }, ""},
+        {"a loop of three links", [](const QString& root, const QString& suffix) -> QString {
+             return Loop(root, suffix, 3);
+         }, ""},
     };
     return kCases;
 }
@@ -63,17 +67,25 @@ QStringList TreeOf(const QString& root) {
             entry += QStringLiteral(" -> ") +
                      QString::fromLocal8Bit(target, length < 0 ? 0 : length);
         } else if (info.isFile())
-            entry += QStringLiteral(" = ") + QString::fromLatin1(ReadAll(path).toHex());
+            entry += QStringLiteral(" = ") +
+                     QString::fromLatin1(
+                         QCryptographicHash::hash(ReadAll(path), QCryptographicHash::Md5)
+                             .toHex()
+                             .left(12));
         tree << entry;
     }
     tree.sort();
     return tree;
 }
 
-QString CheckWriteThrough(const LinkCase& link, const QString& root, const QStringList& before,
-                          bool wrote, const QString& error, const QByteArray& bytes,
+namespace {
+
+QString CheckWriteThrough(const LinkCase& link, const QString& root, const QString& suffix,
+                          const QStringList& before, bool wrote, const QString& error,
+                          const QByteArray& bytes,
                           const std::function<QByteArray(const QString&)>& wroteFile) {
     const QString name = QString::fromLatin1(link.name);
+    const QString opens = QLatin1String(link.opens) + suffix;
     const QStringList after = TreeOf(root);
     if (QString::fromLatin1(link.opens).isEmpty()) {
         if (wrote)
@@ -86,7 +98,7 @@ QString CheckWriteThrough(const LinkCase& link, const QString& root, const QStri
     }
     if (!wrote)
         return name + QStringLiteral(": the write failed: ") + error;
-    const QString opened = root + QLatin1Char('/') + QLatin1String(link.opens);
+    const QString opened = root + QLatin1Char('/') + opens;
     const QByteArray got = wroteFile ? wroteFile(opened) : ReadAll(opened);
     if (got != bytes)
         return name + QStringLiteral(": the file the name opens holds ") +
@@ -95,30 +107,32 @@ QString CheckWriteThrough(const LinkCase& link, const QString& root, const QStri
     // Nothing but that file changed: every link stays, no file appears elsewhere.
     QStringList expected;
     for (const QString& entry : before)
-        if (!entry.startsWith(QLatin1String(link.opens) + QStringLiteral(" = ")))
+        if (!entry.startsWith(opens + QStringLiteral(" = ")))
             expected << entry;
     QStringList others;
     for (const QString& entry : after)
-        if (!entry.startsWith(QLatin1String(link.opens) + QStringLiteral(" = ")))
+        if (!entry.startsWith(opens + QStringLiteral(" = ")))
             others << entry;
     if (others != expected)
         return name + QStringLiteral(": the tree changed: ") + after.join(QStringLiteral(", "));
     return {};
 }
 
+} // namespace
+
 QString WriteThroughEveryLink(
     const QString& area, const QByteArray& bytes,
     const std::function<bool(const QString& name, QString* error)>& write,
-    const std::function<QByteArray(const QString&)>& wroteFile) {
+    const std::function<QByteArray(const QString&)>& wroteFile, const QString& suffix) {
     QString failures;
     for (const LinkCase& link : LinkCases()) {
         const QString root = NewTempFolder(area);
-        const QString name = link.lay(root);
+        const QString name = link.lay(root, suffix);
         const QStringList before = TreeOf(root);
         QString error;
         const bool wrote = write(name, &error);
         const QString failure =
-            CheckWriteThrough(link, root, before, wrote, error, bytes, wroteFile);
+            CheckWriteThrough(link, root, suffix, before, wrote, error, bytes, wroteFile);
         if (!failure.isEmpty())
             failures += failure + QLatin1Char('\n');
     }

@@ -14,9 +14,10 @@ namespace testing_support {
 struct LinkCase {
     const char* name;
     // Lays the links out under `root`, with an older file holding "older" where the name leads
-    // to one, and gives the name to write to.
-    std::function<QString(const QString& root)> lay;
-    // The file the name opens, under `root`; empty for a loop.
+    // to one, and gives the name to write to; files are named with `suffix` (".xls"), as
+    // readers that go by it need.
+    std::function<QString(const QString& root, const QString& suffix)> lay;
+    // The file the name opens, under `root`, less the suffix; empty for a loop.
     const char* opens;
 };
 
@@ -29,19 +30,15 @@ inline constexpr char kLinkLoop[] = "too many levels of symbolic links";
 // of the tree to compare before and after a write.
 QStringList TreeOf(const QString& root);
 
-// After a write of `bytes` to the case's name, `wrote` being what the write said and `error` its
-// cause: empty when all holds, else what went wrong. `before` is TreeOf(root) before the write.
-// `wroteFile` gives the bytes of a written file as the test compares them (a PDF's page count,
-// a book's cells), or the file's bytes when not given.
-QString CheckWriteThrough(const LinkCase& link, const QString& root, const QStringList& before,
-                          bool wrote, const QString& error, const QByteArray& bytes,
-                          const std::function<QByteArray(const QString&)>& wroteFile = {});
-
 // Runs `write(name, &error)` over every case in fresh folders named after `area`; "" when every
-// case holds, else each failure on its own line.
+// case holds, else each failure on its own line. A write that lands must leave `bytes` in the
+// file the name opens and change nothing else; a loop must be refused with kLinkLoop and change
+// nothing. `wroteFile` gives a written file as the test compares it (a PDF's page count, a
+// book's first cell), or its bytes when not given.
 QString WriteThroughEveryLink(
     const QString& area, const QByteArray& bytes,
     const std::function<bool(const QString& name, QString* error)>& write,
-    const std::function<QByteArray(const QString&)>& wroteFile = {});
+    const std::function<QByteArray(const QString&)>& wroteFile = {},
+    const QString& suffix = {});
 
 } // namespace testing_support

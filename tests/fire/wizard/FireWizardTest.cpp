@@ -23,6 +23,8 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "support/FileLimits.h"
+#include "support/LinkCases.h"
+#include "support/OpenWatch.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -839,5 +841,62 @@ TEST_F(FireWizardTest, ASecondCreateThroughALinkToAnotherDiskReplacesItsTarget) 
     if (result == testing_support::kNoSmallDisk)
         GTEST_SKIP() << "no memory disk can be mounted here";
     EXPECT_EQ(result, 0);
+}
+// A first and a second Create (over a file that passed the review) to a name reached through
+// links both write the file that opening the name reads; a loop of links is refused with its
+// cause and changes nothing.
+TEST_F(FireWizardTest, CreateWritesWhereTheNameOpensThroughLinks) {
+    WriteBasics(kCompleteBasics);
+    const auto second = [](const QString& path) {
+        const QByteArray file = ReadAll(path);
+        return file.size() == 5 * 752 && file.contains("BO RAY") ? QByteArray("second")
+                                                                 : file.left(40);
+    };
+    EXPECT_EQ(testing_support::WriteThroughEveryLink(
+                  QStringLiteral("fire-links"), "second",
+                  [this](const QString& name, QString* error) {
+                      StoreNec({NecRecord("ACME", "841111111", "ANNA LEE")});
+                      CFireNec wizard(nullptr, QStringLiteral("1"));
+                      wizard.OutputPathEdit()->setText(name);
+                      for (const char* recipient : {"ANNA LEE", "BO RAY"}) {
+                          StoreNec({NecRecord("ACME", "841111111", recipient)});
+                          ui->messages.clear();
+                          wizard.OnCreateAndReview();
+                          if (!ui->messages.isEmpty()) {
+                              *error = ui->messages.first().text;
+                              return false;
+                          }
+                      }
+                      return true;
+                  },
+                  second, QStringLiteral(".txt"))
+                  .toStdString(),
+              "");
+}
+
+// The second Create writes the new file, reviewed before it takes the place of one the user made
+// private, into a file that is private before its first byte.
+TEST_F(FireWizardTest, ASecondCreateOverAPrivateFileIsPrivateFromItsFirstByte) {
+    WriteBasics(kCompleteBasics);
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("fire-private"));
+    const QString path = folder + QStringLiteral("/fire.txt");
+    StoreNec({NecRecord("ACME", "841111111", "ANNA LEE")});
+    CFireNec wizard(nullptr, QStringLiteral("1"));
+    wizard.OutputPathEdit()->setText(path);
+    wizard.OnCreateAndReview();
+    ASSERT_TRUE(ui->messages.isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(path, testing_support::kOwnerOnly));
+    StoreNec({NecRecord("ACME", "841111111", "BO RAY")});
+    testing_support::OpenWatch watch(folder);
+    if (!watch.Unavailable().isEmpty())
+        GTEST_SKIP() << watch.Unavailable().toStdString();
+    wizard.OnCreateAndReview();
+    const auto opens = watch.Stop();
+    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_TRUE(ReadAll(path).contains("BO RAY"));
+    EXPECT_FALSE(opens.empty());
+    for (const auto& open : opens)
+        EXPECT_EQ(QString::number(open.mode, 8).toStdString(), "600") << open.path.toStdString();
+    EXPECT_EQ(testing_support::FileMode(path), testing_support::kOwnerOnly);
 }
 #endif
