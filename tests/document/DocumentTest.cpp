@@ -8,6 +8,7 @@
 #include "platform/SafeFile.h"
 
 #include "support/FileLimits.h"
+#include "support/LinkCases.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -101,6 +102,26 @@ TEST(DocumentFile, NewDocumentBytes) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), path);
 }
+
+#ifndef _WIN32
+// A document saved to a name reached through links replaces the document that opening the name
+// reads; a loop of links is refused with its cause and changes nothing.
+TEST(DocumentFile, SaveWritesWhereTheNameOpensThroughLinks) {
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    const QString plain = NewTempFolder(QStringLiteral("doc-plain")) + QStringLiteral("/new.ten");
+    QString error;
+    ASSERT_TRUE(doc.SaveDocument(plain, &error)) << error.toStdString();
+    EXPECT_EQ(testing_support::WriteThroughEveryLink(
+                  QStringLiteral("doc-links"), ReadAll(plain),
+                  [&doc](const QString& name, QString* error) {
+                      return doc.SaveDocument(name, error);
+                  },
+                  {}, QStringLiteral(".ten"))
+                  .toStdString(),
+              "");
+}
+#endif
 
 TEST(DocumentFile, EveryStoreRoundTrips) {
     CPanelwrightDoc doc;
@@ -242,7 +263,7 @@ TEST(DocumentFile, OverlappedWriterReportsTheDevicesRefusal) {
         } catch (const ArchiveError& e) {
             message = e.what();
         }
-        EXPECT_EQ(message, "No space left on device");
+        EXPECT_EQ(message, "no space left on device");
         EXPECT_LE(device.written.size(), 3 << 20);
         for (qsizetype i = 0; i < device.written.size(); i += 4099)
             ASSERT_EQ(device.written[i], chunk[static_cast<size_t>(i) % chunk.size()]) << i;
