@@ -59,6 +59,9 @@ void ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The pointer rests on the window's corner: a field under it draws its hot frame, which a
+    // window system's pointer may leave wherever the window opened.
+    QTest::mouseMove(&window, QPoint(0, 0));
 }
 
 void TypeAndLeave(QWidget* before, QLineEdit* field, const QString& text) {

@@ -20,7 +20,8 @@ template <class Edit> testing::AssertionResult DrawnFromItsStart(QLineEdit* fiel
     return DrawnFromItsStart(field, reference);
 }
 
-// Shows the window and waits until it is the active one, as a window the user works in.
+// Shows the window and waits until it is the active one, as a window the user works in, the
+// mouse pointer off its fields.
 void ShowActive(QWidget& window);
 
 // Tabs into the field from the control before it in the tab order, types the text and tabs on.
