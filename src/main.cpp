@@ -1,6 +1,5 @@
 #include "dialogkit/AppIcon.h"
 #include "dialogkit/DialogPlacement.h"
-#include "dialogkit/FieldStartRule.h"
 #include "app/Panelwright.h"
 #include "app/InstallViews.h"
 #include "platform/QtUi.h"
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyrex"));
     QApplication::setWindowIcon(AppIcon());
     InstallDialogPlacement(&application);
-    InstallFieldStartRule(&application);
 
     platform::QtUi ui;
     platform::SetUi(&ui);

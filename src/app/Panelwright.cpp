@@ -6,6 +6,7 @@
 #include "document/PanelwrightDoc.h"
 #include "document/Registry.h"
 #include "controls/GdiObjectCache.h"
+#include "dialogkit/FieldStartRule.h"
 #include "dialogkit/WheelGuard.h"
 #include "platform/FileFailure.h"
 #include "formview/FormOptions.h"
@@ -36,6 +37,8 @@ bool CPanelwrightApp::InitInstance(const QStringList& arguments) {
     // The user changes values, nothing else does: a wheel turn over a list or a spin box the
     // user has not given the focus scrolls the window instead.
     InstallWheelGuard(QCoreApplication::instance());
+    // A long value left or loaded shows from its first character, in the views as in dialogs.
+    InstallFieldStartRule(QCoreApplication::instance());
     // A save past a file size limit then says so and keeps the document open.
     platform::KeepRunningPastFileSizeLimits();
     g_gdiObjectCache = new CGdiObjectCache;

@@ -4,7 +4,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -13,10 +12,11 @@ namespace {
 // Set on a field once its text changes are followed.
 const char* const kFollowedProperty = "pwFieldStartFollowed";
 
-// A field of a dialog, not the text part of a spin box or date (which keep their own cursor)
-// nor a list's cell editor (which the list selects all of, for typing over).
-bool IsDialogField(const QLineEdit* edit) {
-    if (!edit || !qobject_cast<const QDialog*>(edit->window()))
+// A field the user types into, in a dialog or a view of the main window; not the text part of
+// a spin box or date (which keep their own cursor) nor a list's cell editor (which the list
+// selects all of, for typing over).
+bool IsTypedField(const QLineEdit* edit) {
+    if (!edit)
         return false;
     for (const QWidget* parent = edit->parentWidget(); parent && !parent->isWindow();
          parent = parent->parentWidget())
@@ -46,7 +46,7 @@ void FollowTextChanges(QLineEdit* edit) {
         return;
     edit->setProperty(kFollowedProperty, true);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
-        if (IsDialogField(edit) && !HoldsFocus(edit))
+        if (IsTypedField(edit) && !HoldsFocus(edit))
             ShowFromStart(edit);
     });
 }
@@ -60,8 +60,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Show:
-            // Values loaded before the dialog showed, and those set while it stays open.
-            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && IsDialogField(edit)) {
+            // Values loaded before the window or view showed, and those set while it shows.
+            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && IsTypedField(edit)) {
                 FollowTextChanges(edit);
                 if (!HoldsFocus(edit))
                     ShowFromStart(edit);
@@ -77,7 +77,7 @@ public:
             // An editable list has the focus for its text field.
             if (auto* combo = qobject_cast<QComboBox*>(watched))
                 edit = combo->lineEdit();
-            if (edit && IsDialogField(edit))
+            if (edit && IsTypedField(edit))
                 ShowFromStart(edit);
             break;
         }

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,6 +30,27 @@ QPushButton* Button(const QString& text, int id, QWidget* parent) {
     return button;
 }
 
+// Wide enough for any offset ("-10.00") and no wider: the dialog fits a small screen.
+void FitToOffsets(QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    // The edit keeps two pixels clear at either side of its text.
+    const QSize text(edit->fontMetrics().horizontalAdvance(QStringLiteral("-10.00")) + 4 +
+                         margins.left() + margins.right(),
+                     edit->sizeHint().height());
+    edit->setFixedWidth(
+        edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
+}
+
+// Wraps to the width of the controls beside it.
+QLabel* Instructions(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
 // One grid row per block: its label, then a "left =" and a "top =" edit (ids and edits two a
 // row, in that order).
 template <size_t Rows>
@@ -39,12 +62,25 @@ void AddOffsetRows(QGroupBox* group, QGridLayout* grid, const char* const (&rows
             QLineEdit*& edit = edits[row * 2 + k];
             edit = new CHotEdit(group);
             SetControlId(edit, ids[row * 2 + k]);
+            FitToOffsets(edit);
             grid->addWidget(
                 new QLabel(k == 0 ? QStringLiteral("left =") : QStringLiteral("top ="), group), row,
                 1 + 2 * k);
             grid->addWidget(edit, row, 2 + 2 * k);
         }
     }
+}
+
+// The group's instructions below its rows, then its Save and Reset buttons at the right.
+void AddGroupFoot(QGridLayout* grid, QLabel* instructions, QPushButton* save,
+                  QPushButton* reset) {
+    const int row = grid->rowCount();
+    grid->addWidget(instructions, row, 0, 1, 5);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(reset);
+    grid->addLayout(buttons, row + 1, 0, 1, 5);
 }
 
 void Put(QLineEdit* const* edits, const std::vector<std::string>& texts) {
@@ -78,15 +114,14 @@ CMailingAddresses::CMailingAddresses(QWidget* parent) : CBaseDialog(parent) {
                                   "Payee Name\r\nAddress\r\nCity, State  ZIP"};
     const int genericIds[6] = {5456, 5457, 5460, 5461, 1005, 1006};
     AddOffsetRows(generic, genericGrid, genericRows, genericIds, m_generic);
-    genericGrid->addWidget(
-        new QLabel(QStringLiteral("Here the mailing addresses and masked TINs are printed on the "
-                                  "front side along with the form itself."),
-                   generic),
-        3, 0, 1, 5);
     auto* saveGeneric = Button(QString(), 5458, generic);
     auto* resetGeneric = Button(QStringLiteral("Reset"), 5459, generic);
-    genericGrid->addWidget(saveGeneric, 4, 3);
-    genericGrid->addWidget(resetGeneric, 4, 4);
+    AddGroupFoot(genericGrid,
+                 Instructions(QStringLiteral("Here the mailing addresses and masked TINs are "
+                                             "printed on the front side along with the form "
+                                             "itself."),
+                              generic),
+                 saveGeneric, resetGeneric);
 
     auto* duplex = new QGroupBox(QStringLiteral("Duplex Envelopes"), this);
     SetControlId(duplex, 5465);
@@ -94,29 +129,30 @@ CMailingAddresses::CMailingAddresses(QWidget* parent) : CBaseDialog(parent) {
     const int duplexIds[4] = {5452, 5453, 1003, 1004};
     const char* duplexRows[2] = {kAddressLabel, "Payee Name\r\nAddress\r\nCity, State  ZIP"};
     AddOffsetRows(duplex, duplexGrid, duplexRows, duplexIds, m_duplex);
-    duplexGrid->addWidget(
-        new QLabel(QStringLiteral("Here the mailing addresses are printed on the back side of the "
-                                  "sheet of paper.  Adjust the position of the payer and payee "
-                                  "mailing addresses so that they line up perfectly."),
-                   duplex),
-        2, 0, 1, 5);
     auto* saveDuplex = Button(QString(), 5454, duplex);
     auto* resetDuplex = Button(QStringLiteral("Reset"), 5455, duplex);
-    duplexGrid->addWidget(saveDuplex, 3, 3);
-    duplexGrid->addWidget(resetDuplex, 3, 4);
+    AddGroupFoot(duplexGrid,
+                 Instructions(QStringLiteral("Here the mailing addresses are printed on the back "
+                                             "side of the sheet of paper.  Adjust the position "
+                                             "of the payer and payee mailing addresses so that "
+                                             "they line up perfectly."),
+                              duplex),
+                 saveDuplex, resetDuplex);
 
     auto* left = new QVBoxLayout;
     left->addWidget(generic);
-    left->addWidget(new QLabel(QStringLiteral("The above offsets are for tri-fold envelopes.  "
-                                              "Bi-fold envelopes use the offsets 0.90, 1.95, "
-                                              "2.90 respectively."),
-                               this));
+    left->addWidget(Instructions(QStringLiteral("The above offsets are for tri-fold envelopes.  "
+                                                "Bi-fold envelopes use the offsets 0.90, 1.95, "
+                                                "2.90 respectively."),
+                                 this));
+    left->addStretch();
     layout->addLayout(left);
     auto* right = new QVBoxLayout;
     right->addWidget(duplex);
+    right->addStretch();
     auto* ok = Button(QStringLiteral("OK"), 1, this);
     ok->setDefault(true);
-    right->addWidget(ok);
+    right->addWidget(ok, 0, Qt::AlignRight);
     layout->addLayout(right);
 
     StyleSaveButton(saveGeneric);

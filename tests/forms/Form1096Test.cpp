@@ -3,6 +3,11 @@
 #include "FormsTestSupport.h"
 #include "../entry/FaceGlyphs.h"
 
+#include "app/InstallViews.h"
+#include "app/MainFrm.h"
+#include "app/Panelwright.h"
+#include "controls/HotEdit.h"
+#include "dialogkit/FieldStartRule.h"
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
 #include "document/ViewData.h"
@@ -11,8 +16,10 @@
 #include "forms/1096.h"
 #include "controls/PicturePanel.h"
 #include "print/FacePicture.h"
+#include "support/FieldStart.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,9 +29,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using forms_test::DocumentFixture;
+using testing_support::DrawnFromItsStart;
+using testing_support::ShowActive;
+using testing_support::TypeAndLeave;
 
 namespace {
 
@@ -51,6 +62,42 @@ protected:
 
     DocumentFixture m_fixture;
 };
+
+// Each longer than its field is wide; typed letters become capitals, so typed as capitals.
+const QString kLongContact = QStringLiteral("MARGARET WORTHINGTON-FITZGERALD OF ACCOUNTS PAYABLE");
+const QString kLongPhone = QStringLiteral("(217) 555-0100 EXT 4477 ACCOUNTS PAYABLE DESK");
+const QString kLongEmail = QStringLiteral("ACCOUNTS.PAYABLE@NORTHERN-PRAIRIE-HOLDINGS.EXAMPLE");
+
+// The filer types a long contact name, telephone number and e-mail address, each left with
+// Tab, then the program loads them again from the saved document while the filer is in another
+// field: every one shows from its first character. `reopen` saves the document at the path,
+// starts a new one and opens the path.
+void LongContactFieldsShowFromTheirStart(C1096* view,
+                                         const std::function<void(const QString&)>& reopen) {
+    auto* zip = qobject_cast<QLineEdit*>(view->GetControl(2846));
+    auto* contact = qobject_cast<QLineEdit*>(view->GetControl(2847));
+    auto* phone = qobject_cast<QLineEdit*>(view->GetControl(2848));
+    auto* email = qobject_cast<QLineEdit*>(view->GetControl(2643));
+    ASSERT_TRUE(zip && contact && phone && email);
+    TypeAndLeave(zip, contact, kLongContact);
+    EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(contact)) << "contact left";
+    TypeAndLeave(contact, phone, kLongPhone);
+    EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(phone)) << "telephone left";
+    TypeAndLeave(phone, email, kLongEmail);
+    EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(email)) << "e-mail left";
+    // Tab went on to the fax field, where the filer stays.
+    QWidget* fax = view->GetControl(2644);
+    ASSERT_TRUE(fax->hasFocus());
+
+    reopen(testing_support::NewTempFolder(QStringLiteral("ten")) + QStringLiteral("/long.ten"));
+    EXPECT_TRUE(fax->hasFocus());
+    EXPECT_EQ(contact->text(), kLongContact);
+    EXPECT_EQ(phone->text(), kLongPhone);
+    EXPECT_EQ(email->text(), kLongEmail);
+    EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(contact)) << "contact loaded";
+    EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(phone)) << "telephone loaded";
+    EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(email)) << "e-mail loaded";
+}
 
 TEST_F(Form1096Test, FirstStartWithoutFilesShowsNothing) {
     C1096* view = AddView(true);
@@ -144,6 +191,54 @@ TEST_F(Form1096Test, SaveButtonsWriteSevenFilesThatTheNextRunReadsBack) {
     EXPECT_EQ(Edit(next, 2846)->text(), QStringLiteral("62701"));
     for (const auto& f : kOneLine)
         EXPECT_EQ(Edit(next, f.editId)->text(), QString::fromLatin1(f.text));
+}
+
+// The view as the main frame attaches it, the field rule installed as the program's start
+// installs it: the contact saved in its file shows from its start as the view first shows,
+// then the fields typed and loaded.
+TEST_F(Form1096Test, LongContactFieldsShowFromTheirStart) {
+    InstallFieldStartRule(QCoreApplication::instance());
+    testing_support::WriteAll(GetProgramFilePath(QStringLiteral("1096 contact.txt")),
+                              kLongContact.toLatin1() + "\r\n");
+    C1096* view = AddView(true);
+    view->resize(900, 700);
+    ShowActive(*view);
+    auto* contact = Edit(view, 2847);
+    EXPECT_EQ(contact->text(), kLongContact);
+    EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(contact)) << "contact read from its file";
+
+    LongContactFieldsShowFromTheirStart(view, [this](const QString& path) {
+        CPanelwrightDoc& doc = m_fixture.Doc();
+        QString error;
+        ASSERT_TRUE(doc.SaveDocument(path, &error)) << error.toStdString();
+        doc.NewDocument();
+        ASSERT_TRUE(doc.OpenDocument(path, &error)) << error.toStdString();
+    });
+}
+
+// The same through the program's start and its main window, with its File commands.
+TEST(Form1096ProgramTest, LongContactFieldsShowFromTheirStart) {
+    platform::ScopedRecordingUi ui;
+    // Whatever an earlier test installed goes: the start installs the rule.
+    delete QCoreApplication::instance()->findChild<QObject*>(
+        QLatin1String(kFieldStartRuleName), Qt::FindDirectChildrenOnly);
+    InstallFormViews();
+    CPanelwrightApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("panelwright")}));
+    CMainFrame* frame = app.GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    ShowActive(*frame);
+    frame->SwitchToView(C1096::kViewNumber);
+    auto* view = dynamic_cast<C1096*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    LongContactFieldsShowFromTheirStart(view, [frame, view](const QString& path) {
+        ASSERT_TRUE(frame->OnFileSaveAs(path));
+        ASSERT_TRUE(frame->OnFileNew());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(view->GetControl(2847))->text(), QString());
+        ASSERT_TRUE(frame->OnFileOpen(path));
+    });
+    EXPECT_EQ(frame->GetActiveView(), view);
+    app.ExitInstance();
 }
 
 // A state line that is no number selects no state, not the first entry.

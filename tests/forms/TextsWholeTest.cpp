@@ -11,6 +11,8 @@
 #include "formdefs/face/FaceList.h"
 #include "print/FacePicture.h"
 #include "platform/Ui.h"
+#include "printoptions/MailingAddresses.h"
+#include "printoptions/PrintTableDlg.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractSpinBox>
@@ -35,7 +37,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +280,79 @@ TEST(DialogsOnASmallScreen, EveryTextShowsWhole) {
         SaveGrab(dialog.get(), c.name);
         dialog->hide();
     }
+}
+
+// "Adjust Mailing Addresses", opened from Print Options as the user opens it: inside the
+// screen, every caption, instruction and button whole, every control inside the dialog, and
+// nothing to scroll.
+TEST(DialogsOnASmallScreen, AdjustMailingAddressesShowsWholeWithoutScrolling) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow frame;
+    frame.setGeometry(area.adjusted(10, 40, -10, -10));
+    frame.show();
+    QApplication::processEvents();
+    std::unique_ptr<CPrintTableDlg> options =
+        CreatePrintTableDialog("NEC", &frame, QStringLiteral("NEC"));
+    ASSERT_NE(options, nullptr);
+    options->show();
+    QApplication::processEvents();
+    QPushButton* open = nullptr;
+    for (QPushButton* button : options->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Adjust Mailing Addresses"))
+            open = button;
+    ASSERT_NE(open, nullptr);
+
+    bool seen = false;
+    QTimer::singleShot(0, options.get(), [&] {
+        QDialog* dialog = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            dialog = qobject_cast<CMailingAddresses*>(QApplication::activeModalWidget());
+            return dialog && dialog->isVisible();
+        });
+        if (!shown) {
+            ADD_FAILURE() << "the dialog did not open";
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        seen = true;
+        // Placed once more after the controls it shows as it opens (moved into a scroll area
+        // when too large, they show a moment later).
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("OK"))
+                ok = button;
+        EXPECT_TRUE(QTest::qWaitFor([ok] { return ok && ok->isVisible(); }));
+        QApplication::processEvents();
+        const QRect outer = OuterFrame(dialog);
+        EXPECT_TRUE(area.contains(outer))
+            << "frame " << Describe(outer) << " outside the screen's " << Describe(area);
+        for (const QScrollBar* bar : dialog->findChildren<QScrollBar*>())
+            EXPECT_FALSE(bar->isVisible()) << "a scroll bar shows";
+        int texts = 0;
+        for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(dialog) || PartOfComposite(widget))
+                continue;
+            const std::string cut = Cut(widget);
+            EXPECT_TRUE(cut.empty()) << Name(widget) << " " << cut;
+            // What a scroll area hides is cut from sight as well.
+            const QRect at(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+            QRect seenPart = at;
+            for (const QWidget* up = widget->parentWidget(); up && up != dialog;
+                 up = up->parentWidget())
+                seenPart &= QRect(up->mapTo(dialog, QPoint(0, 0)), up->size());
+            EXPECT_TRUE(dialog->rect().contains(at) && seenPart == at)
+                << Name(widget) << " at " << Describe(at) << " in " << Describe(dialog->rect());
+            texts += qobject_cast<const QLabel*>(widget) || qobject_cast<const QPushButton*>(widget);
+        }
+        EXPECT_GE(texts, 20);
+        SaveGrab(dialog, "Adjust mailing addresses");
+        dialog->reject();
+    });
+    open->click();
+    EXPECT_TRUE(seen);
 }
 
 // Every wizard shows its columns and its buttons whole on the wider screen, and "Create &&

@@ -9,21 +9,22 @@
 #include "fire/wizard/FireWizards.h"
 #include "fire/wizard/TransmitterDlg.h"
 #include "platform/Ui.h"
+#include "support/FieldStart.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QFontMetrics>
-#include <QImage>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+using testing_support::DrawnFromItsStart;
+using testing_support::ShowActive;
+using testing_support::TypeAndLeave;
 using testing_support::WriteAll;
 
 namespace {
@@ -31,73 +32,6 @@ namespace {
 // Longer than any of the fields is wide.
 const QString kLongName = QStringLiteral("WALK TRANSMITTER CO OF SPRINGFIELD ILL");
 const QString kLongCompany = QStringLiteral("NORTHERN PRAIRIE BROADCAST HOLDINGS INC");
-
-bool IsInk(QRgb pixel) {
-    return qGray(pixel) < 128;
-}
-
-// Whether the field draws its text from the first character: over its first characters, its
-// picture is that of a field of the same kind, look and size that holds only those characters
-// (which fit, so nothing can scroll them).
-template <class Edit> testing::AssertionResult DrawnFromItsStart(QLineEdit* field) {
-    const QString text = field->text();
-    const QFontMetrics metrics(field->font());
-    if (metrics.horizontalAdvance(text) <= field->width())
-        return testing::AssertionFailure() << "\"" << text.toStdString() << "\" fits its field of "
-                                           << field->width() << " px: nothing scrolls";
-    qsizetype fit = 2;
-    while (metrics.horizontalAdvance(text.left(fit + 1)) < field->width() / 2)
-        ++fit;
-    Edit reference(field->parentWidget());
-    reference.setFrame(field->hasFrame());
-    reference.setFont(field->font());
-    reference.setPalette(field->palette());
-    reference.setAlignment(field->alignment());
-    reference.setGeometry(field->geometry());
-    reference.setText(text.left(fit));
-    reference.show();
-    reference.setCursorPosition(0);
-
-    const QImage shown = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown.size() != expected.size())
-        return testing::AssertionFailure() << "pictures of different sizes";
-    // From the left edge to where the last of those characters starts.
-    const int textLeft = reference.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    const int right = textLeft + metrics.horizontalAdvance(text.left(fit - 1));
-    int ink = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < right && x < expected.width(); ++x) {
-            if (shown.pixel(x, y) != expected.pixel(x, y))
-                return testing::AssertionFailure()
-                       << "\"" << text.toStdString() << "\" does not show \""
-                       << text.left(fit - 1).toStdString() << "\" at its left edge (pixel " << x
-                       << "," << y << " differs)";
-            ink += IsInk(expected.pixel(x, y)) ? 1 : 0;
-        }
-    if (ink == 0)
-        return testing::AssertionFailure() << "no text drawn to compare";
-    return testing::AssertionSuccess();
-}
-
-void Activate(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// Tabs into the field from the control before it in the tab order, types the text and tabs on.
-void TypeAndLeave(QWidget* before, QLineEdit* field, const QString& text) {
-    before->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(before, Qt::Key_Tab);
-    ASSERT_TRUE(field->hasFocus());
-    QTest::keyClicks(field, text);
-    // While the field has the focus, the typing goes on at its end.
-    EXPECT_EQ(field->text(), text);
-    EXPECT_EQ(field->cursorPosition(), text.size());
-    QTest::keyClick(field, Qt::Key_Tab);
-    EXPECT_FALSE(field->hasFocus());
-}
 
 class FieldStartTest : public ::testing::Test {
 protected:
@@ -128,7 +62,7 @@ TEST_F(FieldStartTest, TransmitterDialogShowsTheNameFromItsStart) {
         if (!transmitter)
             return int(QDialog::Rejected);
         const TransmitterControls& c = transmitter->Controls();
-        Activate(dialog);
+        ShowActive(dialog);
         if (++runs == 1) {
             TypeAndLeave(c.foreignEntity, c.name, kLongName);
             EXPECT_TRUE(c.nameContinuation->hasFocus());
@@ -162,7 +96,7 @@ TEST_F(FieldStartTest, FireWizardShowsTheTransmitterNameFromItsStart) {
         if (!wizard)
             return int(QDialog::Rejected);
         ran = true;
-        Activate(dialog);
+        ShowActive(dialog);
         const TransmitterControls& c = wizard->Transmitter();
         EXPECT_EQ(c.name->text(), kLongName);
         EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.name)) << "as loaded";
@@ -194,7 +128,7 @@ TEST_F(FieldStartTest, PlainDialogsFollowTheRuleToo) {
     bool ran = false;
     QTimer::singleShot(0, &dialog, [&] {
         ran = true;
-        Activate(dialog);
+        ShowActive(dialog);
         TypeAndLeave(last, typed, kLongName.toLower());
         EXPECT_TRUE(DrawnFromItsStart<QLineEdit>(typed)) << "typed and left";
 
