@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 CPicturePanel::CPicturePanel(FormId formId, QWidget* parent)
@@ -138,8 +139,11 @@ void CPicturePanel::WidenList(QComboBox* list) {
     // A control it now covers on its left ends before it, one on its right starts after it.
     constexpr int kGap = 3;
     for (QWidget* other : m_controls) {
-        if (other == list || other->isHidden() || !other->geometry().intersects(wide))
+        if (other == list || other->isHidden() || !Footprint(other).intersects(wide))
             continue;
+        // A check box stays on its square.
+        if (qobject_cast<QCheckBox*>(other))
+            return;
         QRect r = other->geometry();
         if (r.center().x() < wide.center().x())
             r.setRight(wide.left() - kGap);
@@ -257,9 +261,28 @@ bool CPicturePanel::IsFree(const QWidget* control, const QRect& r, const QRect& 
         if (glyph.rect.intersects(r))
             return false;
     for (const QWidget* other : m_controls)
-        if (other != control && !other->isHidden() && other->geometry().intersects(r))
+        if (other != control && !other->isHidden() && Footprint(other).intersects(r))
             return false;
     return true;
+}
+
+QRect CPicturePanel::Footprint(const QWidget* control) const {
+    const QRect r = control->geometry();
+    if (!qobject_cast<const QCheckBox*>(control))
+        return r;
+    const QPointF centre = FaceInches(control).center();
+    const std::optional<FaceRect> square = FaceSquareAt(
+        *m_face, m_data->copy, static_cast<float>(centre.y()), static_cast<float>(centre.x()));
+    if (!square)
+        return r;
+    const PicturePoint a = FaceInchesToPicture(*m_data, square->top, square->left);
+    const PicturePoint b = FaceInchesToPicture(*m_data, square->bottom, square->right);
+    // The rule is shaded a pixel or two either side of its line.
+    constexpr double kRule = 2;
+    return r | QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y))
+                   .adjusted(-kRule, -kRule, kRule, kRule)
+                   .toAlignedRect()
+                   .translated(m_picture->pos());
 }
 
 void CPicturePanel::UncoverSigns(QWidget* control, const std::vector<Glyph>& glyphs) {
@@ -335,7 +358,7 @@ void CPicturePanel::UncoverCaptions(QWidget* control, const std::vector<QRect>& 
         if (!box.adjusted(-1, -1, 1, 1).contains(r) || onCaption(r, covered))
             return false;
         for (const QWidget* other : m_controls)
-            if (other != control && !other->isHidden() && other->geometry().intersects(r))
+            if (other != control && !other->isHidden() && Footprint(other).intersects(r))
                 return false;
         return true;
     };
@@ -350,7 +373,7 @@ void CPicturePanel::UncoverCaptions(QWidget* control, const std::vector<QRect>& 
             if (!box.adjusted(-1, -1, 1, 1).contains(r) || onCaption(r, covered))
                 return false;
             for (QWidget* rest : m_controls)
-                if (!rest->isHidden() && rest->geometry().intersects(r) &&
+                if (!rest->isHidden() && Footprint(rest).intersects(r) &&
                     std::none_of(stack.begin(), stack.end(),
                                  [rest](const auto& s) { return s.first == rest; }))
                     return false;

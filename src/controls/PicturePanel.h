@@ -52,8 +52,13 @@ public:
     // Where the face's texts (box numbers, captions, "$" and "%" signs, dotted and dashed
     // leaders) are inked on the panel, in pixels.
     std::vector<QRect> CaptionTextRects() const;
+    // What a placed control covers of the face, in pixels: its rectangle, and for a check box on
+    // a square of the face, that square with the ink of its rule. Another control kept off it
+    // leaves the square the tick is drawn in whole.
+    QRect Footprint(const QWidget* control) const;
     // Makes a placed control up to `width` pixels wide where its face box has room beside it,
-    // clear of the face's texts and of the other controls: to the right first, then to the left.
+    // clear of the face's texts and of the other controls' footprints: to the right first, then
+    // to the left.
     void Widen(QWidget* control, int width);
     // The placed controls in their tab order (hidden ones left out).
     const std::vector<QWidget*>& TabChain() const { return m_chain; }

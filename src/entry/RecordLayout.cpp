@@ -150,6 +150,46 @@ bool HoldsZip(FormId formId, int field) {
     return HoldsPartyNumber(formId, field, false);
 }
 
+namespace {
+
+// The form's electronic-file field of an edit, null where the file carries none.
+const FireFieldSpec* FireFieldOf(FormId formId, int field) {
+    const FieldControl* control = GetFieldControl(formId, field);
+    if (!control || control->kind != ControlKind::Edit)
+        return nullptr;
+    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
+        for (const FireFieldSpec& formField : fire->formFields)
+            if (formField.field == field)
+                return &formField;
+    return nullptr;
+}
+
+} // namespace
+
+bool HoldsPercentage(FormId formId, int field) {
+    const FieldControl* control = GetFieldControl(formId, field);
+    if (!control || control->kind != ControlKind::Edit)
+        return false;
+    if (control->style & kPercent)
+        return true;
+    const FireFieldSpec* formField = FireFieldOf(formId, field);
+    return formField && formField->kind == FireFieldKind::Percent;
+}
+
+int CountDigits(FormId formId, int field) {
+    const FireFieldSpec* formField = FireFieldOf(formId, field);
+    if (!formField)
+        return 0;
+    switch (formField->kind) {
+    case FireFieldKind::Count:
+    case FireFieldKind::Shares:
+    case FireFieldKind::Months:
+        return formField->last - formField->first + 1;
+    default:
+        return 0;
+    }
+}
+
 bool IsReservedField(FormId formId, int field) {
     const RecordViewTraits* view = GetFormDefinition(formId).view;
     return view && view->formCheck.kind == FormCheck::ReservedBox && view->formCheck.field == field;

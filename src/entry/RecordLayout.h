@@ -36,7 +36,8 @@ enum EditStyle : unsigned {
     kUpperCase = 1u << 3, // typed letters become capitals
     kRightAligned = 1u << 4,
     kCentred = 1u << 5,
-    kAmount = 1u << 6,    // holds an amount: OK refuses a text that does not read as one
+    kAmount = 1u << 6,  // holds an amount: OK refuses a text that does not read as one
+    kPercent = 1u << 7, // holds a whole percentage, up to 100
 };
 
 // Dialog units of the popup's template.
@@ -133,6 +134,13 @@ bool HoldsAmount(FormId form, int field);
 // party's that the form's electronic file or face takes as one.
 bool HoldsTin(FormId form, int field);
 bool HoldsZip(FormId form, int field);
+
+// Whether a field holds a whole percentage: an edit its layout marks as one, or a box the form's
+// electronic file takes as one.
+bool HoldsPercentage(FormId form, int field);
+// The digits of the longest count a field takes (payment transactions, properties, shares,
+// months): the width the form's electronic file gives it; 0 for a field that holds no count.
+int CountDigits(FormId form, int field);
 
 // Whether a field is a box the form's revision leaves reserved: its control is hidden, and a
 // value other than 0 there is reported by the form's check.

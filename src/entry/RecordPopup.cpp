@@ -49,8 +49,9 @@ struct CRecordPopup::Field {
     QString loadedText;
     bool hidden = false;
     bool amount = false; // OK refuses a text that does not read as an amount
-    // The longest value the box takes (an amount, a TIN, a ZIP+4): it shows whole once left.
-    const char* longest = nullptr;
+    // The longest value the box takes (an amount, a TIN, a ZIP+4, a percentage, a count): it
+    // shows whole once left.
+    QString longest;
 };
 
 namespace {
@@ -126,9 +127,26 @@ QWidget* MakeControl(const FieldControl& def) {
 
 // The longest amount a box takes: twelve digits with the cents, as the electronic file holds it.
 constexpr const char* kLongestAmount = "9999999999.99";
-// A TIN as typed with its hyphens, and a ZIP+4.
+// A TIN as typed with its hyphens, a ZIP+4, and a whole percentage.
 constexpr const char* kLongestTin = "412-34-5678";
 constexpr const char* kLongestZip = "60601-1234";
+constexpr const char* kLongestPercentage = "100";
+
+// The longest value a field takes where one cut at either end reads as another value: an
+// amount, a TIN, a ZIP+4, a percentage, or a count as many digits long as the electronic file
+// holds it; empty for any other field.
+QString LongestValue(FormId form, int field) {
+    if (layout::HoldsAmount(form, field))
+        return QString::fromLatin1(kLongestAmount);
+    if (layout::HoldsTin(form, field))
+        return QString::fromLatin1(kLongestTin);
+    if (layout::HoldsZip(form, field))
+        return QString::fromLatin1(kLongestZip);
+    if (layout::HoldsPercentage(form, field))
+        return QString::fromLatin1(kLongestPercentage);
+    return QString(layout::CountDigits(form, field), QLatin1Char('9'));
+}
+
 // Smaller text is not read reliably.
 constexpr int kSmallestText = 9;
 // Marks an edit sized for its longest value: no other box takes room from it.
@@ -147,14 +165,29 @@ QRect TextRoom(const QLineEdit& edit) {
         .marginsRemoved(edit.textMargins());
 }
 
-// The width a line edit needs to show a text whole: the text with the cursor and the font's
-// overhangs, the edit's own two pixels a side, its text margins and its frame.
-int WidthToShow(const QLineEdit& edit, const QString& text) {
-    const QFontMetrics metrics(edit.font());
+// The width a line edit needs to show a text with the cursor and given overhangs left and right:
+// besides those, the edit's own two pixels a side, its text margins and its frame.
+int WidthFor(const QLineEdit& edit, const QString& text, int left, int right) {
     constexpr int kOwnMargin = 2;
     return edit.width() - TextRoom(edit).width() + 2 * kOwnMargin +
-           metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing()) +
-           std::max(0, -metrics.minRightBearing());
+           QFontMetrics(edit.font()).horizontalAdvance(text) + 1 + std::max(0, -left) +
+           std::max(0, -right);
+}
+
+// The width a line edit needs to show a text whole: its first and last glyphs' overhangs.
+int WidthToShow(const QLineEdit& edit, const QString& text) {
+    if (text.isEmpty())
+        return WidthFor(edit, text, 0, 0);
+    const QFontMetrics metrics(edit.font());
+    return WidthFor(edit, text, metrics.leftBearing(text.front()),
+                    metrics.rightBearing(text.back()));
+}
+
+// The width a line edit is grown to where its box of the face has room: a text with room for
+// the font's widest overhangs, so that another value as long shows whole too.
+int WidthWanted(const QLineEdit& edit, const QString& text) {
+    const QFontMetrics metrics(edit.font());
+    return WidthFor(edit, text, metrics.minLeftBearing(), metrics.minRightBearing());
 }
 
 // The height a line edit needs to show its line whole in a font: its frame and margins, and
@@ -181,24 +214,27 @@ QRect InsideOfBox(const CPicturePanel& panel, const QWidget* control) {
         .adjusted(kRule, kRule, -kRule, -kRule);
 }
 
-// The face the controls lie on: where its texts are inked, and the shown controls other than
-// check boxes.
+// The face the controls lie on: where its texts are inked, the shown controls that may be moved
+// or sized, and the shown check boxes, which stay on their squares.
 struct Placed {
     CPicturePanel& panel;
     std::vector<QRect> texts;
     std::vector<QWidget*> controls;
+    std::vector<QWidget*> checkBoxes;
 };
 
-// True when a rectangle covers none of the face's texts and none of the other controls.
+// True when a rectangle covers none of the face's texts and no other control, a check box's
+// square included.
 bool IsClear(const Placed& placed, const QRect& r, const std::vector<const QWidget*>& except) {
     const std::vector<QRect>& texts = placed.texts;
-    const std::vector<QWidget*>& controls = placed.controls;
     if (std::any_of(texts.begin(), texts.end(), [&](const QRect& t) { return t.intersects(r); }))
         return false;
-    return std::none_of(controls.begin(), controls.end(), [&](const QWidget* w) {
+    const auto covers = [&](const QWidget* w) {
         return std::find(except.begin(), except.end(), w) == except.end() &&
-               w->geometry().intersects(r);
-    });
+               placed.panel.Footprint(w).intersects(r);
+    };
+    return std::none_of(placed.controls.begin(), placed.controls.end(), covers) &&
+           std::none_of(placed.checkBoxes.begin(), placed.checkBoxes.end(), covers);
 }
 
 // A control lying over a rule of its box (its foot on the box's bottom rule) is kept inside:
@@ -242,7 +278,8 @@ void GrowToHeight(const Placed& placed, QWidget* control, int height) {
 
 // Makes a control `width` pixels wide within its box of the face: into the free room beside
 // it, then moving the controls beside it on its line (a TIN's type list, a ZIP code's state)
-// towards the box's ends, then narrowing the plain text boxes to its left (a city).
+// towards the box's ends, then narrowing the plain text boxes to its left (a city). Check boxes
+// stay on their squares, and nothing is moved or grown over them.
 void MakeRoom(const Placed& placed, QWidget* control, int width) {
     CPicturePanel& panel = placed.panel;
     const std::vector<QWidget*>& controls = placed.controls;
@@ -391,12 +428,8 @@ void CRecordPopup::BuildControls() {
         }
         // A box the user cannot see is not his to mend.
         field.amount = !field.hidden && layout::HoldsAmount(m_form, field.def->field);
-        if (field.amount)
-            field.longest = kLongestAmount;
-        else if (!field.hidden && layout::HoldsTin(m_form, field.def->field))
-            field.longest = kLongestTin;
-        else if (!field.hidden && layout::HoldsZip(m_form, field.def->field))
-            field.longest = kLongestZip;
+        if (!field.hidden)
+            field.longest = LongestValue(m_form, field.def->field);
         // Every edit is watched: entering one selects its text, and some take Enter as OK.
         // Check boxes are watched so that only a focus the user gave them lets a key tick one.
         if (qobject_cast<QLineEdit*>(field.widget) ||
@@ -456,10 +489,11 @@ void CRecordPopup::BuildPictureFace() {
     m_ok->setParent(m_panel);
     m_ok->setGeometry(CPicturePanel::UnitsToPixels(units(form.okRect)));
     m_panel->Finish(m_ok);
-    Placed placed{*m_panel, m_panel->CaptionTextRects(), {}};
+    Placed placed{*m_panel, m_panel->CaptionTextRects(), {}, {}};
     for (Field& field : m_fields)
-        if (field.widget && !field.hidden && !qobject_cast<QCheckBox*>(field.widget))
-            placed.controls.push_back(field.widget);
+        if (field.widget && !field.hidden)
+            (qobject_cast<QCheckBox*>(field.widget) ? placed.checkBoxes : placed.controls)
+                .push_back(field.widget);
     for (QWidget* w : placed.controls)
         KeepOffTheRules(placed, w);
     // Edits the face leaves short show their line whole: taller where their box has room, in a
@@ -475,18 +509,19 @@ void CRecordPopup::BuildPictureFace() {
             w->setFont(font);
         }
     }
-    // A box that takes an amount, a TIN or a ZIP code is as wide as its longest value needs,
-    // where its box of the face has room: one cut at either end reads as another value.
+    // A box that takes an amount, a TIN, a ZIP code, a percentage or a count is as wide as its
+    // longest value needs, where its box of the face has room: one cut at either end reads as
+    // another value.
     for (Field& field : m_fields)
-        if (field.widget && field.longest)
+        if (field.widget && !field.longest.isEmpty())
             field.widget->setProperty(kSizedForValue, true);
     for (Field& field : m_fields) {
         auto* line = qobject_cast<QLineEdit*>(field.widget);
-        if (!line || !field.longest)
+        if (!line || field.longest.isEmpty())
             continue;
-        const QString longest = QString::fromLatin1(field.longest);
-        MakeRoom(placed, line, WidthToShow(*line, longest));
-        // Where the box has no more room, a smaller font.
+        const QString& longest = field.longest;
+        MakeRoom(placed, line, WidthWanted(*line, longest));
+        // Where the box has too little room for the value itself, a smaller font.
         QFont font = line->font();
         for (int pixels = QFontInfo(font).pixelSize();
              pixels > kSmallestText && WidthToShow(*line, longest) > line->width();) {

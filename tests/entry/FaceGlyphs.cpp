@@ -37,12 +37,17 @@ QImage RulesOfPicture(const CPicturePanel& panel) {
     return PictureOf(panel, {FaceItem::Box, FaceItem::Shaded, FaceItem::Line});
 }
 
-std::optional<QPoint> InkUnder(const CPicturePanel& panel, const QImage& picture, const QRect& r) {
+QImage SquaresOfPicture(const CPicturePanel& panel) {
+    return PictureOf(panel, {FaceItem::CheckBox});
+}
+
+std::optional<QPoint> InkUnder(const CPicturePanel& panel, const QImage& picture, const QRect& r,
+                               int darkerThan) {
     const QPoint origin = panel.Picture()->pos();
     const QRect inPicture = r.translated(-origin) & picture.rect();
     for (int y = inPicture.top(); y <= inPicture.bottom(); ++y)
         for (int x = inPicture.left(); x <= inPicture.right(); ++x)
-            if (qGray(picture.pixel(x, y)) < 160)
+            if (qGray(picture.pixel(x, y)) < darkerThan)
                 return QPoint(x, y) + origin;
     return std::nullopt;
 }

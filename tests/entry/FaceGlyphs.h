@@ -19,9 +19,13 @@ QImage TextsOfPicture(const CPicturePanel& panel);
 // The face's rules alone (the outlines of its boxes and its lines), drawn the same way.
 QImage RulesOfPicture(const CPicturePanel& panel);
 
-// The first point of a rectangle in the panel's pixels where such a picture shows ink; none when
-// the rectangle covers none.
-std::optional<QPoint> InkUnder(const CPicturePanel& panel, const QImage& picture, const QRect& r);
+// The face's check-box squares alone, drawn the same way.
+QImage SquaresOfPicture(const CPicturePanel& panel);
+
+// The first point of a rectangle in the panel's pixels where such a picture shows ink (a grey
+// darker than `darkerThan`); none when the rectangle covers none.
+std::optional<QPoint> InkUnder(const CPicturePanel& panel, const QImage& picture, const QRect& r,
+                               int darkerThan = 160);
 
 // The face's text whose line lies at a point of the panel (what a covered glyph belongs to).
 std::string TextAt(const CPicturePanel& panel, const QPoint& at);

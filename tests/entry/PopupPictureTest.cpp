@@ -30,6 +30,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -475,11 +477,14 @@ int TextRoom(const QLineEdit& edit) {
     return r.width() - 2 * kOwnMargin;
 }
 
-// The pixels a text takes in a line edit, its cursor and the font's overhangs included.
+// The pixels a text takes in a line edit, its cursor and the overhangs of its first and last
+// glyphs included.
 int TextWidth(const QLineEdit& edit, const QString& text) {
     const QFontMetrics metrics(edit.font());
-    return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing()) +
-           std::max(0, -metrics.minRightBearing());
+    if (text.isEmpty())
+        return 1;
+    return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.leftBearing(text.front())) +
+           std::max(0, -metrics.rightBearing(text.back()));
 }
 
 // A field not being edited shows its value from the first character; an amount shows whole.
@@ -631,59 +636,128 @@ TEST_P(PopupPicture, EveryFieldDrawsItsTextAtNinePixelsAtLeast) {
     }
 }
 
-// A TIN or a ZIP+4 cut at its end reads as another number. Each typed into a new record and
-// left with Tab shows whole; a TIN type list in the TIN's box shares it: both inside the box,
-// neither over the other, the list's longest item whole.
-TEST_P(PopupPicture, TinsAndZipCodesShowWholeOnceLeft) {
+// The longest value each field of a kind takes, read from the form's definition apart from the
+// popup: a TIN as typed with its hyphens, a ZIP+4, a whole percentage, and a count as many digits
+// as the electronic file gives it.
+std::map<int, QString> LongestTins(FormId formId) {
+    std::map<int, QString> fields;
+    for (const int field : FieldsOfRole(formId, true))
+        fields[field] = QStringLiteral("412-34-5678");
+    return fields;
+}
+std::map<int, QString> LongestZipCodes(FormId formId) {
+    std::map<int, QString> fields;
+    for (const int field : FieldsOfRole(formId, false))
+        fields[field] = QStringLiteral("60601-1234");
+    return fields;
+}
+// A box its caption calls a percentage, or one the file takes as one: "100" the longest.
+std::map<int, QString> LongestPercentages(FormId formId) {
+    std::map<int, QString> fields;
+    for (const auto& f : layout::GetFormLayout(formId)->fields)
+        if (f.kind == Kind::Edit && QString::fromUtf8(f.caption).contains(
+                                        QStringLiteral("percentage"), Qt::CaseInsensitive))
+            fields[f.field] = QStringLiteral("100");
+    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
+        for (const FireFieldSpec& formField : fire->formFields)
+            if (formField.kind == FireFieldKind::Percent)
+                fields[formField.field] = QStringLiteral("100");
+    return fields;
+}
+std::map<int, QString> LongestCounts(FormId formId) {
+    std::map<int, QString> fields;
+    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
+        for (const FireFieldSpec& formField : fire->formFields)
+            if (formField.kind == FireFieldKind::Count || formField.kind == FireFieldKind::Shares ||
+                formField.kind == FireFieldKind::Months)
+                fields[formField.field] =
+                    QString(formField.last - formField.first + 1, QLatin1Char('9'));
+    return fields;
+}
+const struct {
+    const char* kind;
+    std::map<int, QString> (*fields)(FormId);
+} kWholeValues[] = {{"TIN", LongestTins},
+                    {"ZIP code", LongestZipCodes},
+                    {"percentage", LongestPercentages},
+                    {"count", LongestCounts}};
+
+// The pixels a multi-line box shows a line in, and those a text takes there.
+int TextRoom(const QPlainTextEdit& edit) {
+    return edit.viewport()->width() -
+           2 * static_cast<int>(std::ceil(edit.document()->documentMargin()));
+}
+int TextWidth(const QPlainTextEdit& edit, const QString& text) {
+    return QFontMetrics(edit.font()).horizontalAdvance(text) + 1;
+}
+
+// A TIN, a ZIP+4, a percentage or a count cut at either end reads as another number ("10" for
+// "100"). The longest each field takes, typed into the popup as the view opens it on a new and
+// on a full record and left with Tab, shows whole from its first character; a TIN type list in
+// the TIN's box shares it: both inside the box, neither over the other, the list's longest item
+// whole.
+TEST_P(PopupPicture, TinsZipCodesPercentagesAndCountsShowWholeOnceLeft) {
     const FormId formId = GetParam();
     const std::string name = GetFormDefinition(formId).info.longName;
     const layout::FormLayout& form = *layout::GetFormLayout(formId);
-    RecordTable table{layout::NewRecord(formId)};
-    auto popup = OpenPopup(formId, table);
-    ASSERT_TRUE(popup);
-    popup->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
-    CPicturePanel* panel = popup->PicturePanel();
-    int checked = 0;
-    for (const bool tins : {true, false}) {
-        const QString value = tins ? QStringLiteral("412-34-5678") : QStringLiteral("60601-1234");
-        for (const int field : FieldsOfRole(formId, tins)) {
-            auto* line = qobject_cast<QLineEdit*>(popup->FieldWidget(field));
-            if (!line || !line->isVisibleTo(popup.get()))
-                continue;
-            ++checked;
-            const std::string where = name + " field " + std::to_string(field) + " \"" +
-                                      form.fields[static_cast<size_t>(field)].caption + "\"";
-            line->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            QTest::keyClicks(line, value);
-            QTest::keyClick(line, Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            ASSERT_FALSE(line->hasFocus()) << where;
-            EXPECT_EQ(line->text(), value) << where;
-            EXPECT_EQ(line->cursorPosition(), 0) << where;
-            EXPECT_LE(TextWidth(*line, value), TextRoom(*line))
-                << where << " cuts \"" << value.toStdString() << "\": it needs "
-                << TextWidth(*line, value) << " pixels, the field shows " << TextRoom(*line);
-            if (!tins || !panel)
-                continue;
-            const FaceCaption box = panel->CaptionOf(line);
-            for (const auto& f : form.fields) {
-                auto* list = qobject_cast<QComboBox*>(popup->FieldWidget(f.field));
-                if (f.kind != Kind::TinTypeCombo || !list || !list->isVisibleTo(popup.get()) ||
-                    panel->CaptionOf(list).text != box.text)
+    for (const OpenedRecord& record : kRecords) {
+        SCOPED_TRACE(record.name);
+        RecordTable table{record.row(formId)};
+        auto popup = OpenPopup(formId, table);
+        ASSERT_TRUE(popup);
+        popup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+        CPicturePanel* panel = popup->PicturePanel();
+        int checked = 0;
+        for (const auto& values : kWholeValues) {
+            for (const auto& [field, value] : values.fields(formId)) {
+                QWidget* w = popup->FieldWidget(field);
+                auto* line = qobject_cast<QLineEdit*>(w);
+                auto* lines = qobject_cast<QPlainTextEdit*>(w);
+                if (!(line || lines) || !w->isVisibleTo(popup.get()))
                     continue;
-                EXPECT_TRUE(Inside(panel->FaceInches(list), box.box))
-                    << where << ": its type list leaves the box";
-                EXPECT_TRUE(Inside(panel->FaceInches(line), box.box)) << where;
-                EXPECT_FALSE(list->geometry().intersects(line->geometry()))
-                    << where << " and its type list overlap";
-                EXPECT_GE(list->width(), list->sizeHint().width())
-                    << where << ": its type list cuts its items";
+                ++checked;
+                const std::string where = name + " " + values.kind + " field " +
+                                          std::to_string(field) + " \"" +
+                                          form.fields[static_cast<size_t>(field)].caption + "\"";
+                w->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                QTest::keyClicks(w, value);
+                QTest::keyClick(w, Qt::Key_Tab);
+                QCoreApplication::processEvents();
+                ASSERT_FALSE(w->hasFocus()) << where;
+                const int needs = line ? TextWidth(*line, value) : TextWidth(*lines, value);
+                const int shows = line ? TextRoom(*line) : TextRoom(*lines);
+                if (line) {
+                    EXPECT_EQ(line->text(), value) << where;
+                    EXPECT_EQ(line->cursorPosition(), 0) << where;
+                } else {
+                    EXPECT_EQ(lines->toPlainText(), value) << where;
+                    EXPECT_EQ(lines->horizontalScrollBar()->value(), 0) << where;
+                }
+                EXPECT_LE(needs, shows)
+                    << where << " cuts \"" << value.toStdString() << "\": it needs " << needs
+                    << " pixels, the field shows " << shows;
+                if (values.fields != LongestTins || !line || !panel)
+                    continue;
+                const FaceCaption box = panel->CaptionOf(line);
+                for (const auto& f : form.fields) {
+                    auto* list = qobject_cast<QComboBox*>(popup->FieldWidget(f.field));
+                    if (f.kind != Kind::TinTypeCombo || !list || !list->isVisibleTo(popup.get()) ||
+                        panel->CaptionOf(list).text != box.text)
+                        continue;
+                    EXPECT_TRUE(Inside(panel->FaceInches(list), box.box))
+                        << where << ": its type list leaves the box";
+                    EXPECT_TRUE(Inside(panel->FaceInches(line), box.box)) << where;
+                    EXPECT_FALSE(list->geometry().intersects(line->geometry()))
+                        << where << " and its type list overlap";
+                    EXPECT_GE(list->width(), list->sizeHint().width())
+                        << where << ": its type list cuts its items";
+                }
             }
         }
+        EXPECT_GT(checked, 0) << name;
     }
-    EXPECT_GT(checked, 0) << name;
 }
 
 // A line of an address lies under the face's caption of that line, in that caption's box, above
@@ -828,6 +902,52 @@ TEST_P(PopupPicture, ControlsLieClearOfTheRules) {
                               << w->x() << "," << w->y() << " " << w->width() << "x"
                               << w->height() << " covers a rule at " << ink->x() << ","
                               << ink->y();
+        }
+    }
+}
+
+// A check box is ticked on its square: no other control lies over the square the face draws for
+// it, nor over the check box itself, however far a control was moved or grown to show its value.
+// (Controls over one another are found by ControlsLieOnTheirBoxesOfTheFace.)
+TEST_P(PopupPicture, ControlsLieClearOfTheCheckBoxes) {
+    const FormId formId = GetParam();
+    if (kFormsWithoutFace.count(formId))
+        GTEST_SKIP() << "no face";
+    const std::string name = GetFormDefinition(formId).info.longName;
+    for (const OpenedRecord& record : kRecords) {
+        SCOPED_TRACE(record.name);
+        RecordTable table{record.row(formId)};
+        auto popup = OpenPopup(formId, table);
+        ASSERT_TRUE(popup && popup->PicturePanel());
+        const CPicturePanel& panel = *popup->PicturePanel();
+        const QImage squares = face_glyphs::SquaresOfPicture(panel);
+        std::vector<std::pair<const QCheckBox*, int>> boxes;
+        std::vector<std::pair<const QWidget*, std::string>> others;
+        for (const auto& f : layout::GetFormLayout(formId)->fields) {
+            const QWidget* w = popup->FieldWidget(f.field);
+            if (!w || !w->isVisibleTo(popup.get()))
+                continue;
+            if (const auto* box = qobject_cast<const QCheckBox*>(w))
+                boxes.push_back({box, f.field});
+            else
+                others.push_back(
+                    {w, "field " + std::to_string(f.field) + " \"" + f.caption + "\""});
+        }
+        if (popup->OkButton()->parentWidget() == &panel)
+            others.push_back({popup->OkButton(), "Ok"});
+        for (const auto& [w, control] : others) {
+            const std::string what = name + ": " + control + " at " + std::to_string(w->x()) + "," +
+                                     std::to_string(w->y()) + " " + std::to_string(w->width()) +
+                                     "x" + std::to_string(w->height());
+            // Even the faint edge the picture shades beside a square's rule.
+            constexpr int kFaintInk = 240;
+            if (const std::optional<QPoint> ink =
+                    face_glyphs::InkUnder(panel, squares, w->geometry(), kFaintInk))
+                ADD_FAILURE() << what << " covers a check box's square at " << ink->x() << ","
+                              << ink->y();
+            for (const auto& [box, field] : boxes)
+                EXPECT_FALSE(box->geometry().intersects(w->geometry()))
+                    << what << " covers check box field " << field;
         }
     }
 }
