@@ -416,7 +416,7 @@ TEST(AboutBox, ShowsTheProductAndClosesOnAClick) {
     EXPECT_TRUE(dialog.ProductLabel()->font().bold());
     dialog.show();
     dialog.resize(500, 400);
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     // A spot of the dialog's own surface: its bottom-left corner.
     const QPoint spot(2, dialog.height() - 2);
     ASSERT_EQ(dialog.childAt(spot), nullptr);

@@ -65,6 +65,7 @@ TEST(ParallelChunks, CallsSideBySideShareTheCores) {
 #include <sched.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -89,11 +90,17 @@ TEST(ParallelChunks, ThePoolFollowsTheCoresTheProcessMayUse) {
             CPU_SET(cores[i], &restricted);
         ASSERT_EQ(sched_setaffinity(0, sizeof restricted, &restricted), 0);
         std::mutex lock;
+        std::condition_variable arrived;
         std::set<std::thread::id> threads;
+        // A helper the pool starts late on a busy machine still finds work: the chunks wait
+        // for as many threads as the cores allowed, for a while.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         RunChunks(40, [&](int) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            const std::lock_guard<std::mutex> guard(lock);
+            std::unique_lock<std::mutex> guard(lock);
             threads.insert(std::this_thread::get_id());
+            arrived.notify_all();
+            arrived.wait_until(guard, deadline, [&] { return threads.size() >= allowed; });
         });
         sched_setaffinity(0, sizeof original, &original);
         EXPECT_EQ(threads.size(), allowed) << allowed << " cores allowed";

@@ -257,12 +257,12 @@ TEST(RecordPopup, EnteringABoxSelectsItsTextSoTypingReplacesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
     auto* name = Control<QPlainTextEdit>(popup, kRecipientName);
     QTest::mouseClick(name->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::qWait(20);
+    QTest::qWaitFor([name] { return name->textCursor().hasSelection(); });
     QTest::keyClicks(name, QStringLiteral("jj"));
     EXPECT_EQ(name->toPlainText(), QStringLiteral("jj"));
     auto* payer = Control<QLineEdit>(popup, kPayerName);
     QTest::mouseClick(payer, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::qWait(20);
+    QTest::qWaitFor([payer] { return payer->hasSelectedText(); });
     QTest::keyClicks(payer, QStringLiteral("ACME"));
     EXPECT_EQ(payer->text(), QStringLiteral("ACME"));
 }

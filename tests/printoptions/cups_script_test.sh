@@ -57,11 +57,20 @@ expect_nothing_left() {
   [ -n "$dir" ] && [ ! -e "$dir" ] || fail "$label: the temporary folder $dir is left"
 }
 
-# The scheduler stops within 5 s; one left over is named and killed here.
+# Whether the process runs: one that has ended is no longer there, or is a zombie until its
+# parent (here often pid 1, which reaps only every few seconds) takes its end.
+runs() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# The scheduler stops within 30 s, however busy the machine; one left over is named and
+# killed here.
 expect_scheduler_gone() {
   local label=$1 scheduler=$2
-  for _ in $(seq 50); do kill -0 "$scheduler" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$scheduler" 2>/dev/null; then
+  for _ in $(seq 300); do runs "$scheduler" || break; sleep 0.1; done
+  if runs "$scheduler"; then
     fail "$label: the scheduler $scheduler is left running"
     kill -9 "$scheduler"
   fi
@@ -74,7 +83,8 @@ interrupted_clean_up() {
   work=$(mktemp -d) || skip "no temporary folder could be made"
   mkdir "$work/cups"
   # Stands in for the test program: notes the scheduler's folder and the CUPS folder, freezes
-  # the scheduler so that it cannot stop when asked, and ends, so the clean-up begins.
+  # the scheduler so that it cannot stop when asked, and ends once it is frozen, so the
+  # clean-up begins.
   cat >"$work/program" <<PROGRAM
 #!/bin/sh
 dir=\$(dirname "\$PW_CUPS_OUTPUT")
@@ -85,6 +95,19 @@ ls -A "$work/cups" >"$work/cups-during"
 pid=\$(cat "\$dir/cupsd.pid") || exit 1
 echo "\$pid" >"$work/scheduler"
 kill -STOP "\$pid"
+# Ends only once the kernel reports the scheduler stopped. On a busy machine it may not have
+# run since; the clean-up's SIGTERM would then be pending beside the SIGSTOP, the kernel
+# delivers the lower-numbered SIGTERM first, and the scheduler takes it before it stops.
+state=
+for _ in \$(seq 600); do
+  state=\$(sed 's/.*) //' "/proc/\$pid/stat" 2>/dev/null | cut -d' ' -f1)
+  [ "\$state" = T ] && exit 0
+  [ -z "\$state" ] || [ "\$state" = Z ] && break
+  sleep 0.1
+done
+echo "the stand-in test program: the scheduler \$pid did not stop within 60 s of SIGSTOP" \\
+  "(its state: \${state:-gone})" >&2
+exit 1
 PROGRAM
   chmod 755 "$work/program"
   # A process group of its own, as a terminal gives a command it runs (with job control, a
@@ -94,7 +117,8 @@ PROGRAM
   local run=$!
   set +m
   local scheduler="" asked=""
-  for _ in $(seq 600); do
+  # Longer than the stand-in waits for the scheduler to stop, so that its word is in the log.
+  for _ in $(seq 1200); do
     if [ -z "$scheduler" ] && [ -s "$work/scheduler" ]; then
       scheduler=$(cat "$work/scheduler")
     fi
