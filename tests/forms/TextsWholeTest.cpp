@@ -255,15 +255,24 @@ void SaveGrab(QWidget* dialog, const std::string& caseName) {
         testing_support::SaveArtifact(QStringLiteral("ui"), name, path);
 }
 
+namespace {
+
+// The main window the dialogs open over: the screen's free area less a margin.
+void ShowFrame(QMainWindow& frame) {
+    frame.setGeometry(
+        QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 40, -10, -10));
+    frame.show();
+    QApplication::processEvents();
+}
+
+} // namespace
+
 TEST(DialogsOnASmallScreen, EveryTextShowsWhole) {
 
     InstallDialogFilters();
     platform::ScopedRecordingUi ui;
     QMainWindow frame;
-    frame.setGeometry(
-        QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 40, -10, -10));
-    frame.show();
-    QApplication::processEvents();
+    ShowFrame(frame);
     for (const Case& c : AllDialogs()) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dialog = c.make(&frame);
@@ -290,9 +299,7 @@ TEST(DialogsOnASmallScreen, AdjustMailingAddressesShowsWholeWithoutScrolling) {
     platform::ScopedRecordingUi ui;
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow frame;
-    frame.setGeometry(area.adjusted(10, 40, -10, -10));
-    frame.show();
-    QApplication::processEvents();
+    ShowFrame(frame);
     std::unique_ptr<CPrintTableDlg> options =
         CreatePrintTableDialog("NEC", &frame, QStringLiteral("NEC"));
     ASSERT_NE(options, nullptr);
@@ -362,9 +369,7 @@ TEST(DialogsOnASmallScreen, WizardsShowTheirButtonsWithoutScrolling) {
     platform::ScopedRecordingUi ui;
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow frame;
-    frame.setGeometry(area.adjusted(10, 40, -10, -10));
-    frame.show();
-    QApplication::processEvents();
+    ShowFrame(frame);
     int wizards = 0;
     for (const Case& c : AllDialogs()) {
         if (c.kind != Kind::Wizard)

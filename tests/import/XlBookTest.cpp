@@ -361,9 +361,7 @@ TEST(XlBook, ASaveOverAPrivateBookIsPrivateFromItsFirstByte) {
         ASSERT_TRUE(book->save(path)) << book->errorMessage();
         const auto opens = watch.Stop();
         EXPECT_FALSE(opens.empty());
-        for (const auto& open : opens)
-            EXPECT_EQ(QString::number(open.mode, 8).toStdString(), "600")
-                << open.path.toStdString();
+        EXPECT_EQ(testing_support::OpenWatch::NotPrivate(opens), "");
         EXPECT_TRUE(IsPrivate(path));
     }
 }

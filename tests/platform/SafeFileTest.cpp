@@ -308,8 +308,7 @@ TEST(SafeFile, TheTemporaryOfAPrivateFileIsPrivateFromItsFirstByte) {
         ASSERT_TRUE(writer.write(path, "newer", &error)) << error.toStdString();
         const auto opens = watch.Stop();
         EXPECT_FALSE(opens.empty());
-        for (const auto& open : opens)
-            EXPECT_EQ(Octal(open.mode), "600") << open.path.toStdString();
+        EXPECT_EQ(testing_support::OpenWatch::NotPrivate(opens), "");
         EXPECT_EQ(FileMode(path), kPrivate);
 
         const mode_t mask = ::umask(022);

@@ -362,8 +362,7 @@ TEST_F(PrintServiceTest, PrintToFileOverAPrivatePdfIsPrivateFromItsFirstByte) {
         << error.toStdString();
     const auto opens = watch.Stop();
     EXPECT_FALSE(opens.empty());
-    for (const auto& open : opens)
-        EXPECT_EQ(QString::number(open.mode, 8).toStdString(), "600") << open.path.toStdString();
+    EXPECT_EQ(testing_support::OpenWatch::NotPrivate(opens), "");
     EXPECT_EQ(print_test::PdfPageCount(path), 6);
     EXPECT_EQ(testing_support::FileMode(path), testing_support::kOwnerOnly);
 }

@@ -17,6 +17,15 @@
 
 namespace testing_support {
 
+std::string OpenWatch::NotPrivate(const std::vector<Open>& opens) {
+    std::string found;
+    for (const Open& open : opens)
+        if (open.mode != 0600u)
+            found += open.path.toStdString() + " was " + QString::number(open.mode, 8).toStdString() +
+                     "\n";
+    return found;
+}
+
 struct OpenWatch::State {
     int events = -1;
     int stop[2] = {-1, -1};

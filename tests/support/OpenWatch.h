@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -27,6 +28,9 @@ public:
     const QString& Unavailable() const { return m_unavailable; }
     // Stops watching and gives every open seen, in order.
     std::vector<Open> Stop();
+    // The opens of a file that was not private (mode 600) at that moment, a line each; empty
+    // when there were none.
+    static std::string NotPrivate(const std::vector<Open>& opens);
 
 private:
     struct State;

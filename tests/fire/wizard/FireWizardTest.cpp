@@ -895,8 +895,7 @@ TEST_F(FireWizardTest, ASecondCreateOverAPrivateFileIsPrivateFromItsFirstByte) {
     EXPECT_TRUE(ui->messages.isEmpty());
     EXPECT_TRUE(ReadAll(path).contains("BO RAY"));
     EXPECT_FALSE(opens.empty());
-    for (const auto& open : opens)
-        EXPECT_EQ(QString::number(open.mode, 8).toStdString(), "600") << open.path.toStdString();
+    EXPECT_EQ(testing_support::OpenWatch::NotPrivate(opens), "");
     EXPECT_EQ(testing_support::FileMode(path), testing_support::kOwnerOnly);
 }
 #endif
