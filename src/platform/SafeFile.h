@@ -63,6 +63,7 @@ private:
     // Keeps the cause of the system call that just failed; the first failure is the one told.
     void Fail();
     void Discard();
+    void CloseFolder();
     // Hands the gathered bytes to the system; false (and failed) when it refused them.
     bool FlushBuffer();
     bool WriteAll(const char* data, qint64 size);
@@ -70,6 +71,10 @@ private:
     QString m_path;
     // The file that opening m_path reads, its links followed; the one replaced.
     QString m_target;
+    // Where it lies: the folder's handle (POSIX), kept from open to Commit so the temporary is
+    // made and renamed where the name was resolved, and the file's name in it.
+    qintptr m_folder = -1;
+    QString m_name;
     QString m_temporary;
     qintptr m_handle = -1;
     qint64 m_size = 0;

@@ -4,6 +4,7 @@
 #include "support/FileLimits.h"
 #include "support/LinkCases.h"
 #include "support/OpenWatch.h"
+#include "support/OwnerCases.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <functional>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -256,68 +258,223 @@ TEST(SafeFile, WritesWhereTheNameOpensThroughLinks) {
     }
 }
 
-// Run as root over another user's setuid program, a write leaves no setuid-root program behind;
-// a file of the writer's own keeps its mode whole.
-TEST(SafeFile, ASetuidBitGoesOnlyToAFileOfTheSameOwner) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root writes over another user's file";
+// Whoever writes over whose file, the new file keeps the older one's owner and group where the
+// writer may keep them (root both, a member of the group the group) and its mode; a setuid or
+// setgid bit goes along only with the owner (and group), and a group that is not the older
+// file's gets nothing more than every other user had.
+TEST(SafeFile, AReplacedFileKeepsItsOwnerAndGroup) {
+    if (!testing_support::CanActAsOtherUsers())
+        GTEST_SKIP() << "only root can act as the users of the cases";
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
+                      QStringLiteral("owner"), "newer",
+                      [&writer](const QString& name, QString* error) {
+                          return writer.write(name, "newer", error);
+                      })
+                      .toStdString(),
+                  "");
+    }
+}
+
+namespace {
+
+void Link(const QString& link, const QString& target, uid_t owner) {
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, owner), 0);
+}
+
+} // namespace
+
+// In a sticky folder anyone may write to (the system's shared temporary folder), another user's
+// link is never followed: not by root, not by a third user, whether its target exists or not,
+// and whatever the machine's own protection is set to. Nothing is written and the link stays.
+// A link of the writer's own, or of the folder's owner, is followed.
+TEST(SafeFile, AnotherUsersLinkInASharedFolderIsRefused) {
+    using testing_support::kFiler;
+    using testing_support::kThirdUser;
+    if (!testing_support::CanActAsOtherUsers())
+        GTEST_SKIP() << "only root can plant another user's link";
     struct Case {
-        uid_t owner;
-        gid_t group;
-        mode_t older;
-        mode_t expected;
+        const char* name;
+        uid_t linkOwner;
+        uid_t writer; // 0: root
+        bool targetExists;
+        bool followed;
     };
     const Case cases[] = {
-        {1000, 1000, 04755, 0755},
-        {1000, 0, 06755, 0755},
-        {0, 1000, 02755, 0755},
-        {0, 0, 06755, 06755},
+        {"root follows a filer's link to its file", kFiler, 0, true, false},
+        {"root follows a filer's dangling link", kFiler, 0, false, false},
+        {"a third user follows a filer's link to its file", kFiler, kThirdUser, true, false},
+        {"a third user follows a filer's dangling link", kFiler, kThirdUser, false, false},
+        {"root follows its own link", 0, 0, true, true},
+        {"a third user follows the folder owner's link", 0, kThirdUser, true, true},
+        {"a third user follows its own dangling link", kThirdUser, kThirdUser, false, true},
     };
     for (const Writer& writer : kWriters) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << writer.name << " over " << std::oct << c.older
-                                            << " of " << std::dec << c.owner << ":" << c.group);
-            const QString path = NewTempFolder(QStringLiteral("setuid")) + QStringLiteral("/tool");
-            WriteAll(path, "older");
-            const QByteArray local = QFile::encodeName(path);
-            ASSERT_EQ(::chown(local.constData(), c.owner, c.group), 0);
-            ASSERT_EQ(::chmod(local.constData(), c.older), 0);
+            SCOPED_TRACE(testing::Message() << writer.name << ": " << c.name);
+            const QString shared = NewTempFolder(QStringLiteral("shared"));
+            testing_support::OpenToEveryUser(shared, 01777);
+            // The file the link leads to is one the writer may write: its own, in its folder.
+            const QString home = NewTempFolder(QStringLiteral("home"));
+            testing_support::OpenToEveryUser(home, 0755);
+            ASSERT_EQ(::chown(QFile::encodeName(home).constData(), c.writer, c.writer), 0);
+            const QString target = home + QStringLiteral("/return.ten");
+            if (c.targetExists) {
+                WriteAll(target, "older");
+                ASSERT_EQ(::chown(QFile::encodeName(target).constData(), c.writer, c.writer), 0);
+            }
+            const QString link = shared + QStringLiteral("/report.pdf");
+            Link(link, target, c.linkOwner);
+            const auto trees = [&shared, &home] {
+                return (testing_support::TreeOf(shared) + testing_support::TreeOf(home))
+                    .join(QLatin1Char('\n'))
+                    .toStdString();
+            };
+            const std::string before = trees();
+            bool wrote = false;
             QString error;
-            ASSERT_TRUE(writer.write(path, "newer", &error)) << error.toStdString();
-            EXPECT_EQ(ReadAll(path), QByteArray("newer"));
-            struct stat now {};
-            ASSERT_EQ(::stat(local.constData(), &now), 0);
-            EXPECT_EQ(Octal(now.st_mode & 07777), Octal(c.expected));
+            {
+                const testing_support::ScopedUser as(c.writer, c.writer);
+                ASSERT_TRUE(c.writer == 0 || as.Active());
+                wrote = writer.write(link, "newer", &error);
+            }
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            if (c.followed) {
+                EXPECT_TRUE(wrote) << error.toStdString();
+                EXPECT_EQ(ReadAll(target), QByteArray("newer"));
+            } else {
+                EXPECT_FALSE(wrote);
+                EXPECT_EQ(error.toStdString(), "permission denied");
+                EXPECT_EQ(trees(), before);
+            }
         }
     }
 }
 
-// The temporary that takes a private file's place is private whenever it is opened, from its
-// first byte on; a new file, with no older one, gets the mode every new file gets.
-TEST(SafeFile, TheTemporaryOfAPrivateFileIsPrivateFromItsFirstByte) {
+// Links are counted over the whole name as the system counts them: a folder reached through a
+// link and then a chain of links is written exactly where the system's own open reads it, and
+// refused with its cause where that open is.
+TEST(SafeFile, LinksAreCountedOverTheWholeName) {
     for (const Writer& writer : kWriters) {
-        SCOPED_TRACE(writer.name);
-        const QString folder = NewTempFolder(QStringLiteral("private"));
-        const QString path = folder + QStringLiteral("/tins.txt");
-        WriteAll(path, "older");
-        ASSERT_TRUE(QFile::setPermissions(path, kPrivate));
-        testing_support::OpenWatch watch(folder);
-        if (!watch.Unavailable().isEmpty())
-            GTEST_SKIP() << watch.Unavailable().toStdString();
-        QString error;
-        ASSERT_TRUE(writer.write(path, "newer", &error)) << error.toStdString();
-        const auto opens = watch.Stop();
-        EXPECT_FALSE(opens.empty());
-        EXPECT_EQ(testing_support::OpenWatch::NotPrivate(opens), "");
-        EXPECT_EQ(FileMode(path), kPrivate);
+        for (const int chain : {38, 39, 40}) {
+            SCOPED_TRACE(testing::Message() << writer.name << ": a folder link and " << chain
+                                            << " links");
+            const QString root = NewTempFolder(QStringLiteral("count"));
+            ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("real")));
+            ASSERT_TRUE(QFile::link(QStringLiteral("real"), root + QStringLiteral("/dirlink")));
+            for (int i = 0; i < chain; ++i)
+                ASSERT_TRUE(QFile::link(i + 1 < chain ? QStringLiteral("c%1").arg(i + 1)
+                                                      : QStringLiteral("target"),
+                                        root + QStringLiteral("/real/c%1").arg(i)));
+            WriteAll(root + QStringLiteral("/real/target"), "older");
+            const QString name = root + QStringLiteral("/dirlink/c0");
+            const int opened = ::open(QFile::encodeName(name).constData(), O_RDONLY);
+            const bool systemOpens = opened >= 0;
+            if (systemOpens)
+                ::close(opened);
+            const auto tree = [&root] {
+                return testing_support::TreeOf(root).join(QLatin1Char('\n')).toStdString();
+            };
+            const std::string before = tree();
+            QString error;
+            const bool wrote = writer.write(name, "newer", &error);
+            EXPECT_EQ(wrote, systemOpens) << error.toStdString();
+            if (systemOpens) {
+                EXPECT_EQ(ReadAll(root + QStringLiteral("/real/target")), QByteArray("newer"));
+            } else {
+                EXPECT_EQ(error.toStdString(), testing_support::kLinkLoop);
+                EXPECT_EQ(tree(), before);
+            }
+        }
+    }
+}
 
+// The temporary that takes a file's place is private whenever it is opened, from its first byte
+// on, whatever the older file's mode (one everybody may read, a setuid program); only once in
+// place does it have that mode. A new file, with no older one, gets the mode every new file gets.
+TEST(SafeFile, TheTemporaryIsPrivateFromItsFirstByte) {
+    for (const Writer& writer : kWriters) {
+        for (const mode_t older : {0600u, 0644u, 06755u}) {
+            SCOPED_TRACE(testing::Message() << writer.name << " over " << std::oct << older);
+            const QString folder = NewTempFolder(QStringLiteral("private"));
+            const QString path = folder + QStringLiteral("/tins.txt");
+            WriteAll(path, "older");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), older), 0);
+            testing_support::OpenWatch watch(folder);
+            if (!watch.Unavailable().isEmpty())
+                GTEST_SKIP() << watch.Unavailable().toStdString();
+            QString error;
+            ASSERT_TRUE(writer.write(path, "newer", &error)) << error.toStdString();
+            const auto opens = watch.Stop();
+            EXPECT_FALSE(opens.empty());
+            EXPECT_EQ(testing_support::OpenWatch::NotPrivate(opens), "");
+            struct stat now {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &now), 0);
+            EXPECT_EQ(Octal(now.st_mode & 07777), Octal(older));
+        }
+        const QString folder = NewTempFolder(QStringLiteral("private"));
         const mode_t mask = ::umask(022);
         const QString fresh = folder + QStringLiteral("/new.txt");
+        QString error;
         ASSERT_TRUE(writer.write(fresh, "new", &error)) << error.toStdString();
         ::umask(mask);
         struct stat made {};
         ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &made), 0);
         EXPECT_EQ(Octal(made.st_mode & 07777), "644");
+    }
+}
+
+namespace {
+
+// A SafeFile that notes its temporary's mode as each piece goes to the system and once the
+// whole is on disk, calling on to the real writes.
+class ModeNotingFile final : public platform::SafeFile {
+public:
+    using SafeFile::SafeFile;
+    std::vector<std::string> modes;
+
+protected:
+    qint64 WriteSome(const char* data, qint64 size) override {
+        Note();
+        return SafeFile::WriteSome(data, size);
+    }
+    bool SyncToDisk() override {
+        const bool synced = SafeFile::SyncToDisk();
+        Note();
+        return synced;
+    }
+
+private:
+    void Note() {
+        struct stat now {};
+        modes.push_back(::fstat(static_cast<int>(Handle()), &now) == 0 ? Octal(now.st_mode & 07777)
+                                                                        : "unknown");
+    }
+};
+
+} // namespace
+
+// The safe file's own temporary stays private while it is written, piece by piece, and after
+// its last byte is flushed; a setuid bit never appears on it before it is in place.
+TEST(SafeFile, ItsOwnTemporaryStaysPrivateUntilItsLastByte) {
+    for (const mode_t older : {0644u, 06755u}) {
+        SCOPED_TRACE(testing::Message() << "over " << std::oct << older);
+        const QString path = NewTempFolder(QStringLiteral("pieces")) + QStringLiteral("/book.xls");
+        WriteAll(path, "older");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), older), 0);
+        ModeNotingFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray bytes = Pattern(300000, 'a');
+        for (qsizetype at = 0; at < bytes.size(); at += 100000)
+            ASSERT_EQ(file.write(bytes.mid(at, 100000)), 100000);
+        ASSERT_TRUE(file.Commit()) << file.Reason().toStdString();
+        EXPECT_EQ(file.modes, std::vector<std::string>(4, "600"));
+        EXPECT_EQ(ReadAll(path), bytes);
+        struct stat now {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &now), 0);
+        EXPECT_EQ(Octal(now.st_mode & 07777), Octal(older));
     }
 }
 
