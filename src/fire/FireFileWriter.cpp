@@ -13,6 +13,7 @@
 #include "fire/FireStates.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/SafeFile.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -469,8 +470,9 @@ FireWriteResult WriteFireFileAt(const FireFormDescriptor& form, const FireOption
     }
     result.path = path;
     const QString folder = QFileInfo(path).absolutePath();
-    if (!CreateDirectoryPath(folder)) {
-        result.error = QStringLiteral("The folder %1 could not be created.").arg(folder);
+    QString cause;
+    if (!platform::MakeFolderPath(folder, &cause)) {
+        result.error = QStringLiteral("The folder %1 could not be created: %2.").arg(folder, cause);
         return result;
     }
     platform::SafeFile file(writeTo);

@@ -111,10 +111,11 @@ OneStepOutcome Run::Go() {
                                     UnattendedPaymentYearText(), &m_folder, &error);
     m_out.payerFolder = m_folder;
     m_title = platform::ShortSafeFileName(pdfout::ExcelFileTitle(m_in.workbookPath));
+    QString cause;
     if (error.isEmpty() &&
-        !platform::MakeFolderPath(platform::JoinPath(m_folder, QStringLiteral("Steps"))))
-        error = QStringLiteral("The folder \"%1\" could not be created.")
-                    .arg(platform::JoinPath(m_folder, QStringLiteral("Steps")));
+        !platform::MakeFolderPath(platform::JoinPath(m_folder, QStringLiteral("Steps")), &cause))
+        error = QStringLiteral("The folder \"%1\" could not be created: %2.")
+                    .arg(platform::JoinPath(m_folder, QStringLiteral("Steps")), cause);
     if (!error.isEmpty()) {
         platform::ShowError(error);
         m_out.reason = error;
@@ -223,7 +224,8 @@ void Run::WriteResultsFile() {
     text += "Contact Us\n" + kDashes + "\n";
     text += "Please call our main office at (555) 010-4477 with questions.\n";
     QString error;
-    const bool made = platform::MakeFolderPath(QFileInfo(m_out.resultsPath).absolutePath()) &&
+    const bool made =
+        platform::MakeFolderPath(QFileInfo(m_out.resultsPath).absolutePath(), &error) &&
                       platform::WriteFileAtomic(m_out.resultsPath, TextBytes(text), &error);
     Output(QStringLiteral("Results file"), m_out.resultsPath, made,
            made ? QString() : QStringLiteral("it could not be written: %1").arg(error));

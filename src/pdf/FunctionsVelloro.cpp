@@ -140,7 +140,7 @@ bool WritePdf995Ini(const QString& outputFileLine, const std::string& userPasswo
         "Autolaunch=0",
     };
     QString reason;
-    if (!platform::MakeFolderPath(QFileInfo(path).absolutePath()) ||
+    if (!platform::MakeFolderPath(QFileInfo(path).absolutePath(), &reason) ||
         !platform::WriteFileAtomic(path, platform::JoinLinesCrLf(lines), &reason)) {
         *error = QStringLiteral("The PDF printer's settings file \"%1\" could not be written%2")
                      .arg(path, reason.isEmpty() ? QStringLiteral(".")

@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <filesystem>
-#include <system_error>
 
 namespace pdfout {
 
@@ -32,19 +30,6 @@ QString TrimmedEnd(QString text) {
     return text;
 }
 
-// Creates every missing level; false with the file system's reason.
-bool MakeFolder(const QString& folder, QString* reason) {
-    std::error_code code;
-    const std::filesystem::path path(folder.toStdU16String());
-    std::filesystem::create_directories(path, code);
-    if (!code && std::filesystem::is_directory(path, code))
-        return true;
-    if (!code)
-        code = std::make_error_code(std::errc::not_a_directory);
-    *reason = QString::fromLocal8Bit(code.message().c_str());
-    return false;
-}
-
 QString FolderError(const QString& folder, const QString& reason) {
     return QStringLiteral("The folder \"%1\" could not be created: %2.").arg(folder, reason);
 }
@@ -52,7 +37,7 @@ QString FolderError(const QString& folder, const QString& reason) {
 // The folder is made, or `error` (when given and still empty) names it with the reason.
 bool MakeFolderOrSay(const QString& folder, QString* error) {
     QString reason;
-    if (MakeFolder(folder, &reason))
+    if (platform::MakeFolderPath(folder, &reason))
         return true;
     if (error && error->isEmpty())
         *error = FolderError(folder, reason);

@@ -1,10 +1,17 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileFailure.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace platform {
 
@@ -75,13 +82,58 @@ QByteArray JoinLinesLf(const std::vector<std::string>& lines) {
     return out;
 }
 
-bool MakeFolderPath(const QString& path) {
+bool MakeFolderPath(const QString& path, QString* cause) {
+    ClearSystemError();
+#ifdef _WIN32
+    if (!path.isEmpty()) {
+        const QFileInfo info(path);
+        if (info.exists() ? info.isDir() : QDir().mkpath(path) && QFileInfo(path).isDir())
+            return true;
+    }
+    if (cause)
+        *cause = DescribeFileFailure(LastFileFailure(), qt_error_string(-1));
+    return false;
+#else
+    // Each level in turn, so the level the system refused names its own cause; the name as
+    // the system reads it, not cleaned as text (a ".." after a link is its target's parent).
+    QByteArray full = QFile::encodeName(path);
+    if (!full.startsWith('/'))
+        full = QFile::encodeName(QDir::currentPath()) + '/' + full;
+    while (full.size() > 1 && full.endsWith('/'))
+        full.chop(1);
+    bool made = !path.isEmpty();
+    for (qsizetype end = 1; made && end <= full.size(); ++end) {
+        if (end < full.size() && full.at(end) != '/')
+            continue;
+        const QByteArray level = full.left(end);
+        struct stat existing {};
+        if (::stat(level.constData(), &existing) == 0) {
+            if (!S_ISDIR(existing.st_mode)) {
+                errno = ENOTDIR;
+                made = false;
+            }
+            continue;
+        }
+        made = errno == ENOENT && (::mkdir(level.constData(), 0777) == 0 || errno == EEXIST);
+    }
+    if (made) {
+        // Another process may have put a file where the last level was to be.
+        struct stat folder {};
+        if (::stat(full.constData(), &folder) == 0) {
+            if (S_ISDIR(folder.st_mode))
+                return true;
+            errno = ENOTDIR;
+        }
+    }
     if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.isDir();
-    return QDir().mkpath(path) && QFileInfo(path).isDir();
+        errno = ENOENT;
+    if (cause) {
+        // "Not a directory" says more here than "its folder does not exist".
+        const FileFailure failure = errno == ENOTDIR ? FileFailure::Other : LastFileFailure();
+        *cause = DescribeFileFailure(failure, qt_error_string(-1));
+    }
+    return false;
+#endif
 }
 
 } // namespace platform

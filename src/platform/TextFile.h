@@ -30,7 +30,9 @@ std::vector<std::string> TextModeLines(const QByteArray& bytes);
 QByteArray JoinLinesCrLf(const std::vector<std::string>& lines);
 QByteArray JoinLinesLf(const std::vector<std::string>& lines);
 
-// Creates the folder and every missing parent; true when it exists afterwards.
-bool MakeFolderPath(const QString& path);
+// Creates the folder and every missing parent; true when it exists afterwards. Otherwise, when
+// asked, the system's cause in words that follow "could not be created: " ("too many levels of
+// symbolic links", "the disk is read-only").
+bool MakeFolderPath(const QString& path, QString* cause = nullptr);
 
 } // namespace platform

@@ -9,6 +9,7 @@
 
 #include "support/FileLimits.h"
 #include "support/LinkCases.h"
+#include "support/OwnerCases.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -114,6 +115,28 @@ TEST(DocumentFile, SaveWritesWhereTheNameOpensThroughLinks) {
     ASSERT_TRUE(doc.SaveDocument(plain, &error)) << error.toStdString();
     EXPECT_EQ(testing_support::WriteThroughEveryLink(
                   QStringLiteral("doc-links"), ReadAll(plain),
+                  [&doc](const QString& name, QString* error) {
+                      return doc.SaveDocument(name, error);
+                  },
+                  {}, QStringLiteral(".ten"))
+                  .toStdString(),
+              "");
+}
+#endif
+
+#ifndef _WIN32
+// A document saved over another user's, or over one of a shared group, keeps its owner and group
+// where the one saving may keep them, as saving in place would.
+TEST(DocumentFile, SaveKeepsTheOwnerAndGroupOfTheDocument) {
+    if (!testing_support::CanActAsOtherUsers())
+        GTEST_SKIP() << "only root can act as the users of the cases";
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    const QString plain = NewTempFolder(QStringLiteral("doc-plain")) + QStringLiteral("/new.ten");
+    QString error;
+    ASSERT_TRUE(doc.SaveDocument(plain, &error)) << error.toStdString();
+    EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
+                  QStringLiteral("doc-owner"), ReadAll(plain),
                   [&doc](const QString& name, QString* error) {
                       return doc.SaveDocument(name, error);
                   },

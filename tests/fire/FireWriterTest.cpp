@@ -400,6 +400,40 @@ TEST(FireWriter, FileSizeLimitKeepsTheEarlierFileAndNamesTheCause) {
 }
 #endif
 
+// A folder for the file that cannot be made is named with the system's cause: a loop of links
+// on the way, or a plain file where a folder should be.
+TEST(FireWriter, AFolderThatCannotBeCreatedNamesItsCause) {
+    platform::ScopedRecordingUi ui;
+    FireDocument doc;
+    doc.SetRecords(FormId::F1099NEC, {Nec("123456789", "a", "3", "1")});
+    const QString root = testing_support::NewTempFolder(QStringLiteral("fire-folder"));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/loop2"), root + QStringLiteral("/loop1")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/loop1"), root + QStringLiteral("/loop2")));
+    testing_support::WriteAll(root + QStringLiteral("/plain"), "in the way");
+    const struct {
+        const char* folder;
+        const char* cause;
+    } cases[] = {
+        {"/loop1/Payer", "too many levels of symbolic links"},
+        {"/plain/Payer", "not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = root + QLatin1String(c.folder);
+        CFireNecWriter wizard;
+        wizard.Options() = StandardOptions(QString());
+        wizard.SetOutputPath(folder + QStringLiteral("/fire.txt"));
+        const qsizetype told = ui->messages.size();
+        EXPECT_FALSE(wizard.WriteFireFile());
+        ASSERT_EQ(ui->messages.size(), told + 1);
+        EXPECT_EQ(ui->messages.back().text.toStdString(),
+                  QStringLiteral("The electronic file was not written.\n\nThe folder %1 could "
+                                 "not be created: %2.")
+                      .arg(folder, QLatin1String(c.cause))
+                      .toStdString());
+    }
+}
+
 TEST(FireWriter, RewritingReplacesTheWholeFile) {
     FireDocument doc;
     doc.SetRecords(FormId::F1099NEC,

@@ -6,6 +6,7 @@
 #include "../support/FileLimits.h"
 #include "../support/LinkCases.h"
 #include "../support/OpenWatch.h"
+#include "../support/OwnerCases.h"
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
@@ -340,6 +341,24 @@ TEST_F(PrintServiceTest, PrintToFileWritesWhereTheNameOpensThroughLinks) {
     };
     EXPECT_EQ(testing_support::WriteThroughEveryLink(
                   QStringLiteral("printlinks"), "6",
+                  [this](const QString& name, QString* error) {
+                      return CPrintService::Instance().PrintToPdf(m_choices, name, error);
+                  },
+                  pages, QStringLiteral(".pdf"))
+                  .toStdString(),
+              "");
+}
+
+// Print to File over another user's PDF, or over one of a shared group, keeps its owner and
+// group where the one printing may keep them.
+TEST_F(PrintServiceTest, PrintToFileKeepsTheOwnerAndGroupOfThePdf) {
+    if (!testing_support::CanActAsOtherUsers())
+        GTEST_SKIP() << "only root can act as the users of the cases";
+    const auto pages = [](const QString& path) {
+        return QByteArray::number(print_test::PdfPageCount(path));
+    };
+    EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
+                  QStringLiteral("printowner"), "6",
                   [this](const QString& name, QString* error) {
                       return CPrintService::Instance().PrintToPdf(m_choices, name, error);
                   },
