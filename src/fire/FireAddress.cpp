@@ -45,11 +45,30 @@ std::pair<std::string, std::string> SplitNameLines(const std::string& name, int 
     const size_t w = static_cast<size_t>(width);
     if (name.size() <= w)
         return {name, std::string()};
-    size_t cut = name.rfind(' ', w);
-    if (cut == std::string::npos || cut == 0)
-        cut = w;
-    std::string rest = name.substr(cut);
-    const size_t start = rest.find_first_not_of(' ');
-    rest = start == std::string::npos ? std::string() : rest.substr(start);
-    return {name.substr(0, cut), rest};
+    // The first line is name[0, end); the second starts at `from`, blanks skipped.
+    auto split = [&name](size_t end, size_t from) {
+        std::string first = name.substr(0, end);
+        first.erase(first.find_last_not_of(' ') + 1);
+        const size_t start = name.find_first_not_of(' ', from);
+        return std::pair<std::string, std::string>(
+            std::move(first), start == std::string::npos ? std::string() : name.substr(start));
+    };
+    // The later the break, the longer the second line gets: only the last candidate of each
+    // kind can fit.
+    const size_t blank = name.rfind(' ', w);
+    if (blank != std::string::npos && blank > 0) {
+        auto lines = split(blank, blank + 1);
+        if (lines.second.size() <= w)
+            return lines;
+    }
+    const size_t hyphen = name.rfind('-', w - 1);
+    if (hyphen != std::string::npos && hyphen > 0) {
+        auto lines = split(hyphen + 1, hyphen + 1);
+        if (lines.second.size() <= w)
+            return lines;
+    }
+    if (name.size() - w <= w)
+        return split(w, w);
+    // Too long for both lines: the first still ends with a whole word where it can.
+    return blank != std::string::npos && blank > 0 ? split(blank, blank) : split(w, w);
 }

@@ -18,6 +18,8 @@ struct FireAddressFields {
 FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateIndexText,
                                   std::string_view zip);
 
-// A name over two lines of the given width: the first line breaks at the last blank that
-// lets it fit (or at the width when there is none) and the rest goes to the second line.
+// A name (trimmed) over two lines of the given width. A name that fits in both is split
+// whole: after the last blank that lets both lines fit, else after the last hyphen that does,
+// else at the width. A longer name breaks at the last blank within the width (or at the width)
+// and its second line comes back longer than the width, uncut, for the caller to cut.
 std::pair<std::string, std::string> SplitNameLines(const std::string& name, int width);

@@ -76,6 +76,18 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
     r.Text(first + kNameLineWidth, last, line2, what);
 }
 
+// A name typed as two lines of 40: a first line typed alone runs on into the second as any
+// other name does; two typed lines are kept as typed.
+void PutTypedNameLines(FireRecordBuilder& r, int first, const std::string& line1,
+                       const std::string& line2, const char* what, const char* continuation) {
+    if (TrimText(RemoveLineBreaks(line2), kTrimBlank).empty()) {
+        PutNameLines(r, first, line1, what);
+        return;
+    }
+    r.Text(first, first + kNameLineWidth - 1, line1, what);
+    r.Text(first + kNameLineWidth, first + 2 * kNameLineWidth - 1, line2, continuation);
+}
+
 // City, state and ZIP fields, laid out as a foreign address where the state says so.
 void PutCityStateZip(FireRecordBuilder& r, int cityFirst, const FireAddressFields& address,
                      const char* city, const char* state, const char* zip) {
@@ -183,10 +195,10 @@ void FrameWriter::WriteT(int payees) {
     r.Text(16, 20, t.tcc, "transmitter control code");
     r.Text(28, 28, SelectByComboIndex(m_options.testFile, " ", "T"), "test file indicator");
     r.Text(29, 29, SelectByComboIndex(m_options.foreignEntity, " ", "1"), "foreign entity");
-    r.Text(30, 69, t.name, "transmitter name");
-    r.Text(70, 109, t.nameContinuation, "transmitter name continuation");
-    r.Text(110, 149, t.companyName, "company name");
-    r.Text(150, 189, t.companyContinuation, "company name continuation");
+    PutTypedNameLines(r, 30, t.name, t.nameContinuation, "transmitter name",
+                      "transmitter name continuation");
+    PutTypedNameLines(r, 110, t.companyName, t.companyContinuation, "company name",
+                      "company name continuation");
     r.Text(190, 229, t.address, "company mailing address");
     r.Text(230, 269, t.city, "company city");
     r.Text(270, 271, GetStateAbbrevFromCombo(t.stateSelection), "company state");
@@ -269,6 +281,8 @@ void FrameWriter::WriteB(int row) {
         const std::string& what = m_amountWhat[a];
         if (!IsAmountOrEmpty(cell))
             r.Report(first, first + 11, cell, what + " is not an amount");
+        else if (filed)
+            WarnIfRoundedToCents(r, first, first + 11, cell, cents, what);
         r.Amount(first, first + 11, cents, what.c_str());
         m_payerTotals[static_cast<size_t>(slot)] += cents;
         if (statePosition >= 0)

@@ -307,6 +307,14 @@ std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int
                          : " is not one of the codes " + text);
 }
 
+void WarnIfRoundedToCents(FireRecordBuilder& r, int first, int last, std::string_view typed,
+                          long long cents, const std::string& what) {
+    if (HasFractionOfCents(typed))
+        r.Warn(first, last, typed,
+               what + " has more than two decimals and was filed as " +
+                   FormatCentsAsDollars(cents) + ", rounded to cents");
+}
+
 void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRecords& rows,
                       int row, const FireOptions& options) {
     if (def.onlyWhen != FireWizardQuestion::None && Answer(options, def.onlyWhen) != 1) {
@@ -346,11 +354,15 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         r.Text(def.first, def.last, date, def.what);
         break;
     }
-    case FireFieldKind::Amount:
+    case FireFieldKind::Amount: {
+        const long long cents = ParseAmountCents(value);
         if (!IsAmountOrEmpty(value))
             r.Report(def.first, def.last, value, std::string(def.what) + " is not an amount");
-        r.Amount(def.first, def.last, ParseAmountCents(value), def.what);
+        else
+            WarnIfRoundedToCents(r, def.first, def.last, value, cents, def.what);
+        r.Amount(def.first, def.last, cents, def.what);
         break;
+    }
     case FireFieldKind::Text:
         r.Text(def.first, def.last, RemoveLineBreaks(value), def.what);
         break;

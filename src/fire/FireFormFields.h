@@ -10,6 +10,11 @@
 void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRecords& rows,
                       int row, const FireOptions& options);
 
+// An amount typed with more than cents (a per-share price of four decimals) is filed rounded
+// to cents; a warning names the value typed and the one filed.
+void WarnIfRoundedToCents(FireRecordBuilder& r, int first, int last, std::string_view typed,
+                          long long cents, const std::string& what);
+
 // The B record the writer would file for a record, as far as the form's own fields (544-750) and
 // the payee's foreign country indicator (287) go, the wizard's questions unanswered: where the
 // view's record checks find the required fields left blank (IsRequiredFireFieldBlank), as the

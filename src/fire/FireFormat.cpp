@@ -317,6 +317,32 @@ bool IsAmountOrEmpty(std::string_view text) {
     return platform::ParseAmount(text, &dollars);
 }
 
+bool HasFractionOfCents(std::string_view text) {
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos)
+        return false;
+    int decimals = 0;
+    for (size_t i = point + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
+            if (c != '$' && c != ',') // read past as the amount's reader does
+                break;
+            continue;
+        }
+        if (++decimals > 2 && c != '0')
+            return true;
+    }
+    return false;
+}
+
+std::string FormatCentsAsDollars(long long cents) {
+    const unsigned long long magnitude = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents)
+                                                   : static_cast<unsigned long long>(cents);
+    const unsigned long long fraction = magnitude % 100;
+    return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
+           (fraction < 10 ? "0" : "") + std::to_string(fraction);
+}
+
 std::string FormatCents(long long cents, int width) {
     if (cents < 0)
         return "-" + PadLeftWithZeros(platform::FormatInt(-cents), width - 1);

@@ -71,6 +71,11 @@ std::string FireTypeOfReturnToFormName(std::string_view typeOfReturn);
 long long ParseAmountCents(std::string_view text);
 // Whether a cell is blank or reads as an amount; anything else is reported, never guessed.
 bool IsAmountOrEmpty(std::string_view text);
+// Whether an amount text holds a fraction of a cent: a digit other than 0 past the second
+// decimal ("4.1257"; not "4.1200").
+bool HasFractionOfCents(std::string_view text);
+// Cents as dollars with two decimals, as a filer types them: "4.13", "-0.05", "1234.00".
+std::string FormatCentsAsDollars(long long cents);
 // Cents as a field of digits, zero-filled on the left; a negative amount carries its "-" in
 // the left-most position. A value with more digits than the width comes back longer.
 std::string FormatCents(long long cents, int width);

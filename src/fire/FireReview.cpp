@@ -192,18 +192,24 @@ std::string FireReview::CheckTotalsRecord(int record, const std::string& line, c
     return text;
 }
 
-// Where a writer's issue is: a field of a B record is named by its payee, a form's own field
-// by its box too.
+// Where a writer's issue is: a field of a B record is named by its payee, a payment amount or
+// a form's own field by its box too.
 std::string FireReview::IssuePlace(const FireIssue& issue) const {
     const FireFormDescriptor* form = FindFireForm(m_form);
     const auto payee = m_payees.find(issue.sequence);
     if (issue.recordType != 'B' || payee == m_payees.end())
         return At(issue.sequence, issue.recordType, issue.first, issue.last);
     std::string box;
-    if (form)
+    if (form) {
+        for (const FireAmountSpec& amount : form->amounts) {
+            const int first = 55 + 12 * FireAmountSlot(amount.code);
+            if (first <= issue.first && issue.last <= first + 11)
+                box = FireFieldBox(m_form, amount.field);
+        }
         for (const FireFieldSpec& def : form->formFields)
             if (def.first <= issue.first && issue.last <= def.last)
                 box = FireFieldBox(m_form, def.field);
+    }
     return FireFieldPlace(issue.sequence, issue.first, issue.last, payee->second, box);
 }
 

@@ -53,11 +53,13 @@ struct YearCase {
 
 std::vector<YearCase> Cases() {
     const std::string toNec =
-        "  Record 3 (B), positions 175-186, payee Ann Lee (TIN 412345678): payment amount B: box "
+        "  Record 3 (B), positions 175-186, payee Ann Lee (TIN 412345678), box 14 (reserved; "
+        "excess golden parachute payments before 2025): payment amount B: box "
         "14 is reserved on Form 1099-MISC from payment year 2025, so the amount was not filed; excess golden parachute payments "
         "are reported in Form 1099-NEC box 3: \"$1,500.00\". ** Error **";
     const std::string toMisc =
-        "  Record 3 (B), positions 79-90, payee Ann Lee (TIN 412345678): payment amount 3: box "
+        "  Record 3 (B), positions 79-90, payee Ann Lee (TIN 412345678), box 3 Excess golden "
+        "parachute payments: payment amount 3: box "
         "3 (excess golden parachute "
         "payments) exists on Form 1099-NEC from payment year 2025; for earlier years they are "
         "reported in Form 1099-MISC box 14, so the amount was not filed: \"25\". ** Error **";

@@ -19,37 +19,6 @@ using namespace fire_test;
 
 namespace {
 
-std::string StateIndex(const char* abbreviation) {
-    return std::to_string(GetStateIndex(abbreviation));
-}
-
-// A clean record of the form: every required field set through the form's roles.
-RecordRow CleanRow(FormId form, const std::string& payerTin = "841234567",
-                   const std::string& payerName = "Northwind Traders") {
-    const layout::RecordRoles& r = layout::GetFormLayout(form)->roles;
-    RecordRow row(static_cast<size_t>(g_formFieldCount[form]));
-    auto set = [&](int field, const std::string& text) {
-        if (field >= 0)
-            row[static_cast<size_t>(field)] = text;
-    };
-    set(r.payerName, payerName);
-    set(r.payerStreet, "1 Main St");
-    set(r.payerCity, "Boston");
-    set(r.payerState, StateIndex("MA"));
-    set(r.payerZip, "02110");
-    set(r.payerPhone, "6175550100");
-    set(r.payerTin, payerTin);
-    set(r.recipientTin, "412345678");
-    set(r.recipientName, "Ann Lee");
-    set(r.recipientStreet, "2 Elm St");
-    set(r.recipientCity, "Salem");
-    set(r.recipientState, StateIndex("MA"));
-    set(r.recipientZip, "01970");
-    set(FindFireForm(form)->amounts[0].field, "100.00");
-    FillRequiredFields(row, form);
-    return row;
-}
-
 void SetRole(RecordRow& row, int field, const std::string& text) {
     ASSERT_GE(field, 0);
     row[static_cast<size_t>(field)] = text;

@@ -147,6 +147,16 @@ TEST(FireFormat, Amounts) {
     EXPECT_TRUE(IsAmountOrEmpty("$1,250.00"));
     EXPECT_FALSE(IsAmountOrEmpty("1 0"));
     EXPECT_FALSE(IsAmountOrEmpty("12a"));
+    // Only a digit other than 0 past the cents is a fraction the file cannot hold.
+    const std::pair<const char*, bool> fractions[] = {
+        {"4.1257", true}, {"(5.001)", true}, {"1,234.56,7", true}, {"4.1200", false},
+        {"4.12", false},  {"1,250", false},  {"5.", false},         {"", false},
+    };
+    for (const auto& [text, expected] : fractions)
+        EXPECT_EQ(HasFractionOfCents(text), expected) << text;
+    EXPECT_EQ(FormatCentsAsDollars(413), "4.13");
+    EXPECT_EQ(FormatCentsAsDollars(-5), "-0.05");
+    EXPECT_EQ(FormatCentsAsDollars(123400), "1234.00");
 
     EXPECT_EQ(FormatCents(0, 12), "000000000000");
     EXPECT_EQ(FormatCents(-1234, 12), "-00000001234");

@@ -5,6 +5,7 @@
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
 #include "document/FunctionsStates.h"
+#include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 
 #include <QFile>
@@ -466,6 +467,35 @@ void FillRequiredFields(RecordRow& row, FormId form) {
     for (const FireFieldSpec& def : fire->formFields)
         if (def.required)
             FillSpecialField(row, *fire, def);
+}
+
+std::string StateIndex(const char* abbreviation) {
+    return std::to_string(GetStateIndex(abbreviation));
+}
+
+RecordRow CleanRow(FormId form, const std::string& payerTin, const std::string& payerName) {
+    const layout::RecordRoles& r = layout::GetFormLayout(form)->roles;
+    RecordRow row(static_cast<size_t>(g_formFieldCount[form]));
+    auto set = [&](int field, const std::string& text) {
+        if (field >= 0)
+            row[static_cast<size_t>(field)] = text;
+    };
+    set(r.payerName, payerName);
+    set(r.payerStreet, "1 Main St");
+    set(r.payerCity, "Boston");
+    set(r.payerState, StateIndex("MA"));
+    set(r.payerZip, "02110");
+    set(r.payerPhone, "6175550100");
+    set(r.payerTin, payerTin);
+    set(r.recipientTin, "412345678");
+    set(r.recipientName, "Ann Lee");
+    set(r.recipientStreet, "2 Elm St");
+    set(r.recipientCity, "Salem");
+    set(r.recipientState, StateIndex("MA"));
+    set(r.recipientZip, "01970");
+    set(FindFireForm(form)->amounts[0].field, "100.00");
+    FillRequiredFields(row, form);
+    return row;
 }
 
 FireDocument::FireDocument() {

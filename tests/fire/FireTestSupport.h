@@ -57,6 +57,13 @@ void FillSpecialField(RecordRow& row, const FireFormDescriptor& form, const Fire
 // Sets every form field the publication requires of the form.
 void FillRequiredFields(RecordRow& row, FormId form);
 
+// The state list's index of a state, as a record stores it.
+std::string StateIndex(const char* abbreviation);
+// A clean record of the form: payer and payee set through the form's roles (payee "Ann Lee",
+// TIN 412345678, in Salem MA), its first amount 100.00 and every required field.
+RecordRow CleanRow(FormId form, const std::string& payerTin = "841234567",
+                   const std::string& payerName = "Northwind Traders");
+
 // A new document set as the current one, its stores filled per test.
 class FireDocument {
 public:

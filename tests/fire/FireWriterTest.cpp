@@ -185,6 +185,7 @@ TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
     options.transmitter.ein = "1234-5678";
     options.transmitter.tcc = "5A1B";
     options.transmitter.companyName = std::string(45, 'K');
+    options.transmitter.companyContinuation = "DIVISION 2"; // a typed second line is kept
     FireWriteResult result;
     const std::vector<std::string> r = WriteNec({Nec("841234567", "a", "3", "1")}, options,
                                                 QStringLiteral("transmitter"), &result);
@@ -193,7 +194,7 @@ TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
                                  {16, 20, "5A1B "},
                                  {21, 27, Blanks(7)},
                                  {110, 149, std::string(40, 'K')},
-                                 {150, 189, Blanks(40)},
+                                 {150, 189, Left("DIVISION 2", 40)},
                                  {500, 507, "00000001"}}));
     ASSERT_EQ(result.issues.size(), 1u);
     EXPECT_EQ(result.issues[0].recordType, 'T');

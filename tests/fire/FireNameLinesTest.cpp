@@ -1,0 +1,116 @@
+// Names over their two 40-character lines: the payee's (B 288-367), the payer's (A 53-132) and
+// the transmitter's and company's typed without a second line (T 30-109, 110-189). A name that
+// fits is written whole; only one that cannot fit is cut, and the review says so.
+#include "FireTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "entry/RecordLayout.h"
+#include "fire/FireForms.h"
+#include "fire/FireReview.h"
+
+#include <gtest/gtest.h>
+
+using namespace fire_test;
+
+namespace {
+
+struct NameCase {
+    const char* name;
+    std::string typed;
+    std::string line1;
+    std::string line2;
+    bool cut; // too long for both lines
+};
+
+std::vector<NameCase> NameCases() {
+    return {
+        {"40 characters stay on the first line", "Northwind Traders Incorporated of Boston",
+         "Northwind Traders Incorporated of Boston", "", false},
+        {"42 characters break at the last blank", "Harbor Payroll Services of New England LLC",
+         "Harbor Payroll Services of New England", "LLC", false},
+        {"a long second word breaks at its hyphen",
+         "Margarethe Konstantinopoulos-Vanderhoeven Revocable Living Trust",
+         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust", false},
+        {"hyphens and no blank break at the last hyphen that fits",
+         "Fitzgerald-Worthington-Abernathy-Fairweather-Montgomery",
+         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery", false},
+        {"one long word first breaks at 40",
+         "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch Trust",
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogoch Trust", false},
+        {"41 characters without a blank", "Llanfairpwllgwyngyllgogerychwyrndrobwllll",
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "l", false},
+        {"80 characters without a blank",
+         "LlanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogochHolidayCottagesLimited",
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogochHolidayCottagesLimited",
+         false},
+        {"81 characters with the blank between the lines",
+         "Worthington Fairweather Abernathy Estate Charitable Remainder Unitrust Number Two",
+         "Worthington Fairweather Abernathy Estate", "Charitable Remainder Unitrust Number Two",
+         false},
+        {"89 characters in words are cut",
+         "The Very Long Named Charitable Remainder Unitrust of Alexander Maximilian "
+         "Worthington III",
+         "The Very Long Named Charitable Remainder", "Unitrust of Alexander Maximilian Worthin",
+         true},
+        {"82 characters of hyphenated words are cut",
+         "Fitzgerald-Worthington-Abernathy-Fairweather-Montgomery-Vanderhoeven-Papadimitriou",
+         "Fitzgerald-Worthington-Abernathy-Fairwea", "ther-Montgomery-Vanderhoeven-Papadimitri",
+         true},
+    };
+}
+
+std::string CutWarning(const std::string& place, const char* what, const std::string& typed) {
+    return "  " + place + ": " + what +
+           " is longer than its two lines of 40 characters and was cut: \"" + typed +
+           "\". ** Warning **";
+}
+
+TEST(FireNameLines, NamesThatFitAreWrittenWholeAndOnlyLongerOnesAreCut) {
+    const FireFormDescriptor& form = *FindFireForm(FormId::F1099NEC);
+    const layout::RecordRoles& roles = layout::GetFormLayout(FormId::F1099NEC)->roles;
+    int n = 0;
+    for (const NameCase& c : NameCases()) {
+        SCOPED_TRACE(c.name);
+        RecordRow row = CleanRow(FormId::F1099NEC);
+        row[static_cast<size_t>(roles.payerName)] = c.typed;
+        row[static_cast<size_t>(roles.recipientName)] = c.typed;
+        FireDocument doc;
+        doc.SetRecords(FormId::F1099NEC, {row});
+        FireOptions options = StandardOptions(QStringLiteral("names-%1.txt").arg(++n));
+        options.transmitter.name = c.typed;
+        options.transmitter.companyName = c.typed;
+        const FireWriteResult result = WriteFireFile(form, options);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        KeepArtifact(QStringLiteral("1099-NEC-names-%1.txt").arg(n), result.path);
+
+        const std::vector<std::string> r = ReadRecords(result.path);
+        ASSERT_EQ(r.size(), 5u);
+        const std::string line1 = Left(c.line1, 40);
+        const std::string line2 = Left(c.line2, 40);
+        EXPECT_TRUE(FieldsAre(r[0], {{30, 69, line1}, {70, 109, line2}, {110, 149, line1},
+                                     {150, 189, line2}, {190, 229, Left("12 Dock Street", 40)}}));
+        EXPECT_TRUE(FieldsAre(r[1], {{53, 92, line1}, {93, 132, line2}, {133, 133, "0"}}));
+        EXPECT_TRUE(FieldsAre(r[2], {{287, 287, " "}, {288, 327, line1}, {328, 367, line2},
+                                     {368, 407, Left("2 Elm St", 40)}}));
+
+        FireReview review(FormId::F1099NEC, result.path, result.issues);
+        review.Run();
+        std::vector<std::string> expected;
+        if (c.cut)
+            expected = {
+                CutWarning("Record 1 (T), positions 30-109", "transmitter name", c.typed),
+                CutWarning("Record 1 (T), positions 110-189", "company name", c.typed),
+                CutWarning("Record 2 (A), positions 53-132", "payer name", c.typed),
+                CutWarning("Record 3 (B), positions 288-367, payee " + c.line1 +
+                               " (TIN 412345678)",
+                           "payee name", c.typed),
+            };
+        EXPECT_EQ(ReviewFindings(review.GetReportText()), expected) << review.GetReportText();
+        EXPECT_EQ(review.GetErrorCount(), 0);
+        EXPECT_EQ(review.GetWarningCount(), static_cast<int>(expected.size()));
+        EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
+                  std::vector<std::string>());
+    }
+}
+
+} // namespace
