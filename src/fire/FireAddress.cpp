@@ -53,8 +53,8 @@ std::pair<std::string, std::string> SplitNameLines(const std::string& name, int 
         return std::pair<std::string, std::string>(
             std::move(first), start == std::string::npos ? std::string() : name.substr(start));
     };
-    // The later the break, the longer the second line gets: only the last candidate of each
-    // kind can fit.
+    // The earlier the break, the longer the second line: when the last candidate of a kind
+    // within the first line leaves too much for the second, no earlier one of that kind fits.
     const size_t blank = name.rfind(' ', w);
     if (blank != std::string::npos && blank > 0) {
         auto lines = split(blank, blank + 1);

@@ -39,10 +39,9 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
     r.Text(first, last, phone.digits, what);
 }
 
-// A name over its two 40-character lines (or over the first alone, when width is 40); a name
-// longer than its room is cut, and a warning shows it whole.
-void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what,
-                  int width = 2 * kNameLineWidth) {
+// A name over its two 40-character lines; a name longer than its room is cut, and a warning
+// shows it whole.
+void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what) {
     const int last = first + 2 * kNameLineWidth - 1;
     std::string name;
     if (IsPrintableAscii(value) && value.find('|') == std::string_view::npos) {
@@ -56,15 +55,6 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
     }
     name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
     name.erase(name.find_last_not_of(' ') + 1);
-    if (width <= kNameLineWidth) {
-        if (static_cast<int>(name.size()) > kNameLineWidth)
-            r.Warn(first, first + kNameLineWidth - 1, name,
-                   std::string(what) + " is longer than its line of " +
-                       std::to_string(kNameLineWidth) + " characters and was cut");
-        r.Text(first, first + kNameLineWidth - 1, TruncateToWidth(name, kNameLineWidth), what);
-        r.Text(first + kNameLineWidth, last, "", what);
-        return;
-    }
     auto [line1, line2] = SplitNameLines(name, kNameLineWidth);
     if (static_cast<int>(line2.size()) > kNameLineWidth) {
         r.Warn(first, last, name,
@@ -241,7 +231,7 @@ void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates)
         MakeFireAddress(m_rows.CellView(row, f.payerCity), m_rows.CellView(row, f.payerState),
                         m_rows.CellView(row, f.payerZip));
     r.Text(52, 52, address.foreignIndicator, "foreign entity indicator");
-    PutNameLines(r, 53, m_rows.CellView(row, f.payerName), "payer name", m_form.payerNameWidth);
+    PutNameLines(r, 53, m_rows.CellView(row, f.payerName), "payer name");
     r.Text(133, 133, "0", "transfer agent indicator");
     std::string scratch;
     r.Text(134, 173, OneLine(m_rows.CellView(row, f.payerStreet), scratch), "payer address",

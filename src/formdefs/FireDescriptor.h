@@ -137,8 +137,6 @@ struct FireFormDescriptor {
     FireStateTotalsReset stateTotalsReset = FireStateTotalsReset::PerPayer;
     std::vector<FireFieldSpec> formFields = {}; // B 544-746
     // Optional differences of the frame's own fields.
-    // A 53-132: the payer's name runs on into the second name line unless it is cut to 40.
-    int payerNameWidth = 80;
     bool payerPhoneBlank = false;          // A 225-239 blank: the record holds no telephone
     std::vector<FireStateSum> stateSums{}; // K 707-742
     // The folder of the form's files where it is not the form's name ("1099-W2G"), or null.

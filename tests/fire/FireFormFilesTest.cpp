@@ -44,7 +44,6 @@ struct FormCase {
     const char* amountCodes;
     bool combined;
     bool accountNumber;
-    bool payerNameOnFirstLine; // A 53-92 only
     std::vector<Amount> amounts;
     std::vector<std::pair<int, std::string>> boxes; // the form's other fields
     std::vector<Expected> formPart;                 // B 544-746, blanks elsewhere
@@ -124,13 +123,10 @@ std::string Total(long long cents) {
     return cents < 0 ? "-" + Right(std::to_string(-cents), 17) : Right(std::to_string(cents), 18);
 }
 
-// A 53-132: the long first name breaks at a word into the second line, unless the form keeps
-// it to the first line, cut.
-std::string PayerNameLines(int payer, bool firstLineOnly) {
+// A 53-132: the long first name breaks at a word into the second line.
+std::string PayerNameLines(int payer) {
     if (payer == 1)
         return Left(kPayerNames[1], 80);
-    if (firstLineOnly)
-        return Left(std::string(kPayerNames[0]).substr(0, 40), 80);
     return Left("Lakeside Trust Company of the Great", 40) + Left("Southwest", 40);
 }
 
@@ -144,7 +140,7 @@ std::vector<Expected> ARecord(const FormCase& c, int payer, int sequence, bool c
         {12, 20, tin},
         {26, 27, c.typeOfReturn},
         {28, 45, Left(c.amountCodes, 18)},
-        {53, 132, PayerNameLines(payer, c.payerNameOnFirstLine)},
+        {53, 132, PayerNameLines(payer)},
         {133, 133, "0"},
         {134, 173, Left("1 Main St", 40)},
         {174, 213, Left("Phoenix", 40)},
@@ -220,7 +216,7 @@ std::vector<FormCase> Forms() {
     namespace i = layout::f1099int;
     namespace k = layout::f1099k;
     return {
-        {FormId::F1098, Fire1098Form, "1098", "3 ", "12346", false, true, false,
+        {FormId::F1098, Fire1098Form, "1098", "3 ", "12346", false, true,
          {{'1', n98::kBox1, "$1,234.56", "000000123456"},
           {'2', n98::kBox6, "2000.5", "000000200050"},
           {'3', n98::kBox4, "", "000000000000"},
@@ -238,7 +234,7 @@ std::vector<FormCase> Forms() {
           {592, 630, Left("Real estate taxes 2,400", 39)},
           {670, 673, "0003"},
           {723, 730, "20240305"}}},
-        {FormId::F1098C, Fire1098CForm, "1098-C", "X ", "46", false, false, false,
+        {FormId::F1098C, Fire1098CForm, "1098-C", "X ", "46", false, false,
          {{'4', c98::kBox4c, "$2,500", "000000250000"},
           {'6', c98::kBox6b, "150.75", "000000015075"}},
          {{c98::kBox1, "1/15/2024"},
@@ -266,11 +262,11 @@ std::vector<FormCase> Forms() {
           {660, 662, "11 "},
           {723, 730, "20240301"},
           {731, 746, "Dinner and two t"}}},
-        {FormId::F1098E, Fire1098EForm, "1098-E", "2 ", "1", false, true, false,
+        {FormId::F1098E, Fire1098EForm, "1098-E", "2 ", "1", false, true,
          {{'1', e98::kBox1, "$12.5", "000000001250"}},
          {{e98::kBox2, "1"}},
          {{547, 547, "1"}}},
-        {FormId::F1098F, Fire1098FForm, "1098-F", "FP", "1234", false, false, false,
+        {FormId::F1098F, Fire1098FForm, "1098-F", "FP", "1234", false, false,
          {{'1', f98::kBox1, "$1,500.00", "000000150000"},
           {'2', f98::kBox2, "", "000000000000"},
           {'3', f98::kBox3, "250", "000000025000"},
@@ -285,11 +281,11 @@ std::vector<FormCase> Forms() {
           {591, 629, Left("CV-2025-0012", 39)},
           {630, 668, Left("State v. Acme", 39)},
           {669, 674, Left("BE", 6)}}},
-        {FormId::F1099A, Fire1099AForm, "1099-A", "4 ", "24", false, true, false,
+        {FormId::F1099A, Fire1099AForm, "1099-A", "4 ", "24", false, true,
          {{'2', a::kBox2, "$150,000.00", "000015000000"}, {'4', a::kBox4, "", "000000000000"}},
          {{a::kBox1, "20250115"}, {a::kBox5, "1"}, {a::kBox6, "Lot 4\r\nBlock 2"}},
          {{547, 555, "120250115"}, {556, 594, Left("Lot 4 Block 2", 39)}}},
-        {FormId::F1099B, Fire1099BForm, "1099-B", "B ", "234579ABCD", true, true, false,
+        {FormId::F1099B, Fire1099BForm, "1099-B", "B ", "234579ABCD", true, true,
          {{'2', b::kBox1d, "$1,234.5", "000000123450"},
           {'3', b::kBox1e, "1000", "000000100000"},
           {'4', b::kBox4, "10", "000000001000"},
@@ -323,13 +319,13 @@ std::vector<FormCase> Forms() {
           {569, 607, Left("100 sh XYZ Corp", 39)},
           {608, 615, "20250102"},
           {616, 620, "1E11 "}}},
-        {FormId::F1099C, Fire1099CForm, "1099-C", "5 ", "237", false, true, false,
+        {FormId::F1099C, Fire1099CForm, "1099-C", "5 ", "237", false, true,
          {{'2', c::kBox2, "$12,500.00", "000001250000"},
           {'3', c::kBox3, "300", "000000030000"},
           {'7', c::kBox7, "", "000000000000"}},
          {{c::kBox1, "1/15/2025"}, {c::kBox4, "Card\r\ndebt"}, {c::kBox5, "1"}, {c::kBox6, "A"}},
          {{547, 555, "A20250115"}, {556, 594, Left("Card debt", 39)}, {595, 595, "1"}}},
-        {FormId::F1099DIV, Fire1099DivForm, "1099-DIV", "1 ", "12356789ABCDEFGHJ", true, true, false,
+        {FormId::F1099DIV, Fire1099DivForm, "1099-DIV", "1 ", "12356789ABCDEFGHJ", true, true,
          {{'1', d::kBox1a, "$1,234.5", "000000123450"}, {'2', d::kBox1b, "1", "000000000100"},
           {'3', d::kBox2a, "2", "000000000200"},        {'5', d::kBox5, "3", "000000000300"},
           {'6', d::kBox2b, "4", "000000000400"},        {'7', d::kBox2c, "5", "000000000500"},
@@ -341,7 +337,7 @@ std::vector<FormCase> Forms() {
           {'J', d::kBox2f, "16", "000000001600"}},
          {{d::kBox8, "Canada"}, {d::kBox11, "1"}, {d::kSecondTinNotice, "1"}},
          {{544, 544, "2"}, {547, 586, Left("Canada", 40)}, {587, 587, "1"}}},
-        {FormId::F1099G, Fire1099GForm, "1099-G", "F ", "1245679", true, true, true,
+        {FormId::F1099G, Fire1099GForm, "1099-G", "F ", "1245679", true, true,
          {{'1', g::kBox1, "$1,234.56", "000000123456"},
           {'2', g::kBox2, "20", "000000002000"},
           {'4', g::kBox4, "30", "000000003000"},
@@ -351,7 +347,7 @@ std::vector<FormCase> Forms() {
           {'9', g::kBox9, "70", "000000007000"}},
          {{g::kBox3, "2024"}, {g::kBox8, "1"}},
          {{547, 551, "12024"}}},
-        {FormId::F1099H, Fire1099HForm, "1099-H", "J ", "123456789ABCD", false, false, false,
+        {FormId::F1099H, Fire1099HForm, "1099-H", "J ", "123456789ABCD", false, false,
          {{'1', h::kBox1, "150", "000000015000"},
           {'2', h::kBox3, "100.00", "000000010000"},
           {'3', h::kBox4, "1", "000000000100"},
@@ -367,7 +363,7 @@ std::vector<FormCase> Forms() {
           {'D', h::kBox14, "50.00", "000000005000"}},
          {{h::kBox2, "3"}},
          {{547, 548, " 3"}}},
-        {FormId::F1099INT, Fire1099IntForm, "1099-INT", "6 ", "12345689ABDE", true, true, false,
+        {FormId::F1099INT, Fire1099IntForm, "1099-INT", "6 ", "12345689ABDE", true, true,
          {{'1', i::kBox1, "$1,234.5", "000000123450"}, {'2', i::kBox2, "1", "000000000100"},
           {'3', i::kBox3, "2", "000000000200"},        {'4', i::kBox4, "3", "000000000300"},
           {'5', i::kBox5, "4", "000000000400"},        {'6', i::kBox6, "5", "000000000500"},
@@ -376,7 +372,7 @@ std::vector<FormCase> Forms() {
           {'D', i::kBox13, "10", "000000001000"},      {'E', i::kBox12, "11", "000000001100"}},
          {{i::kBox7, "Mexico"}, {i::kBox14, "912828XY1"}, {i::kFatca, "2"}},
          {{547, 586, Left("Mexico", 40)}, {587, 599, "    912828XY1"}, {600, 600, "1"}}},
-        {FormId::F1099K, Fire1099KForm, "1099-K", "MC", "12456789ABCDEFG", true, true, false,
+        {FormId::F1099K, Fire1099KForm, "1099-K", "MC", "12456789ABCDEFG", true, true,
          {{'1', k::kBox1a, "$1,234.5", "000000123450"}, {'2', k::kBox1b, "1", "000000000100"},
           {'4', k::kBox4, "2", "000000000200"},         {'5', k::kBox5a, "3", "000000000300"},
           {'6', k::kBox5b, "4", "000000000400"},        {'7', k::kBox5c, "5", "000000000500"},
@@ -413,7 +409,7 @@ TEST(FireFormFiles, EveryRecordOfEachForm) {
         ASSERT_EQ(&*FindFireForm(c.formId), &c.form());
         KeepArtifact(QString::fromLatin1(c.artifact) + QStringLiteral("-standard.txt"), result.path);
         EXPECT_EQ(result.voidRecords, 1);
-        // Texts cut to their fields (a payer name kept to one line, a 1098-C make) are warnings.
+        // Texts cut to their fields (a 1098-C make) are warnings.
         for (const FireIssue& issue : result.issues)
             if (!issue.warning)
                 ADD_FAILURE() << issue.first << "-" << issue.last << ": " << issue.problem;

@@ -298,15 +298,13 @@ TEST(FireMiscToSaFiles, SmallDocumentOfEachForm) {
         const std::vector<std::string> r = ReadRecords(result.path);
         ASSERT_EQ(Types(r), c.combined ? "TABCKABCF" : "TABCABCF");
         const std::string combined = c.combined ? "1" : " ";
-        const bool narrowPayer = form.payerNameWidth == 40;
         EXPECT_TRUE(FieldsAre(
             r[1], {{6, 6, combined},
                    {12, 20, "123456780"},
                    {26, 27, c.typeOfReturn},
                    {28, 45, Left(c.aCodes, 18)},
                    {52, 52, " "},
-                   {53, 132,
-                    narrowPayer ? Left(kP1.name, 40) + Blanks(40) : Left(kP1.name, 80)},
+                   {53, 132, Left(kP1.name, 80)},
                    {134, 173, Left("1 Pier Road", 40)},
                    {214, 215, "MA"},
                    {216, 224, "019701234"},

@@ -70,8 +70,6 @@ const FireFormDescriptor& Fire() {
             {547, 547, K::Mark, f::kBox8, -1, "", "trade or business indicator"},
             {548, 551, K::Year, f::kBox3, -1, "", "tax year of refund"},
         },
-        // The agency's name fills the first payer name line only.
-        .payerNameWidth = 40,
     });
     return kForm;
 }

@@ -67,7 +67,6 @@ const FireFormDescriptor& Fire() {
             {.first = 549, .last = 549, .kind = K::Mark, .field = f::kBox5ArcherMsa,
              .what = "Archer MSA indicator"},
         },
-        .payerNameWidth = 40,
     });
     return kForm;
 }
