@@ -6,6 +6,7 @@
 #include "import/XlBook.h"
 #include "support/FileLimits.h"
 #include "support/LinkCases.h"
+#include "support/OwnerCases.h"
 #include "support/OpenWatch.h"
 #include "support/TestSupport.h"
 
@@ -332,6 +333,34 @@ TEST(XlBook, SavesWhereTheNameOpensThroughLinks) {
         };
         EXPECT_EQ(testing_support::WriteThroughEveryLink(
                       QStringLiteral("book-links"), "Payer",
+                      [&book](const QString& name, QString* error) {
+                          const bool saved = book->save(name);
+                          *error = QString::fromUtf8(book->errorMessage());
+                          return saved;
+                      },
+                      firstCell, xml ? QStringLiteral(".xlsx") : QStringLiteral(".xls"))
+                      .toStdString(),
+                  "");
+    }
+}
+
+// A book saved over another user's, or over one of a shared group, keeps its owner and group
+// where the one saving may keep them, in both formats.
+TEST(XlBook, ASaveKeepsTheOwnerAndGroupOfTheBook) {
+    if (!testing_support::CanActAsOtherUsers())
+        GTEST_SKIP() << "only root can act as the users of the cases";
+    for (const bool xml : {false, true}) {
+        SCOPED_TRACE(xml ? "xlsx" : "xls");
+        xl::BookPtr book(xml ? xl::xlCreateXMLBookA() : xl::xlCreateBookA());
+        xl::Sheet* sheet = book->addSheet("Payers");
+        ASSERT_TRUE(sheet && sheet->writeStr(0, 0, "Payer"));
+        const auto firstCell = [](const QString& path) {
+            xl::BookPtr reread(OpenWorkbook(path));
+            return reread && reread->getSheet(0) ? QByteArray(reread->getSheet(0)->readStr(0, 0))
+                                                 : QByteArray();
+        };
+        EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
+                      QStringLiteral("book-owner"), "Payer",
                       [&book](const QString& name, QString* error) {
                           const bool saved = book->save(name);
                           *error = QString::fromUtf8(book->errorMessage());
