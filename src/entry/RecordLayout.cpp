@@ -176,6 +176,37 @@ bool HoldsPercentage(FormId formId, int field) {
     return formField && formField->kind == FireFieldKind::Percent;
 }
 
+bool HoldsDate(FormId formId, int field) {
+    const FieldControl* control = GetFieldControl(formId, field);
+    if (!control || control->kind != ControlKind::Edit || (control->style & kMultiLine))
+        return false;
+    const FireFieldSpec* formField = FireFieldOf(formId, field);
+    if (formField && formField->kind == FireFieldKind::Date)
+        return true;
+    const FormDefinition& def = GetFormDefinition(formId);
+    if (def.face)
+        for (const FillItem& item : def.face().fill)
+            if (item.style == FillItem::Date && item.fields[0] == field)
+                return true;
+    return false;
+}
+
+int DatePartDigits(FormId formId, int field) {
+    const FieldControl* control = GetFieldControl(formId, field);
+    if (!control || control->kind != ControlKind::Edit)
+        return 0;
+    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
+        for (const FireFieldSpec& formField : fire->formFields) {
+            if (formField.kind != FireFieldKind::DateParts)
+                continue;
+            if (field == formField.field || field == formField.field2)
+                return 2;
+            if (field == formField.field3)
+                return 4;
+        }
+    return 0;
+}
+
 int CountDigits(FormId formId, int field) {
     const FireFieldSpec* formField = FireFieldOf(formId, field);
     if (!formField)
