@@ -191,22 +191,6 @@ bool HoldsDate(FormId formId, int field) {
     return false;
 }
 
-int DatePartDigits(FormId formId, int field) {
-    const FieldControl* control = GetFieldControl(formId, field);
-    if (!control || control->kind != ControlKind::Edit)
-        return 0;
-    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
-        for (const FireFieldSpec& formField : fire->formFields) {
-            if (formField.kind != FireFieldKind::DateParts)
-                continue;
-            if (field == formField.field || field == formField.field2)
-                return 2;
-            if (field == formField.field3)
-                return 4;
-        }
-    return 0;
-}
-
 int CountDigits(FormId formId, int field) {
     const FireFieldSpec* formField = FireFieldOf(formId, field);
     if (!formField)

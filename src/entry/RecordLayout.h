@@ -141,9 +141,6 @@ bool HoldsPercentage(FormId form, int field);
 // Whether a field holds a date typed whole (mm/dd/yyyy): an edit the form's electronic file or
 // face takes as one.
 bool HoldsDate(FormId form, int field);
-// The digits of a part of a date the form takes in parts (2 for the month and the day, 4 for
-// the year); 0 for a field that is no such part.
-int DatePartDigits(FormId form, int field);
 // The digits of the longest count a field takes (payment transactions, properties, shares,
 // months): the width the form's electronic file gives it; 0 for a field that holds no count.
 int CountDigits(FormId form, int field);

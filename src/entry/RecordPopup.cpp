@@ -136,8 +136,8 @@ constexpr const char* kLongestPercentage = "100.00";
 constexpr const char* kLongestDate = "12/31/2025";
 
 // The longest value a field takes where one cut at either end reads as another value: an
-// amount, a TIN, a ZIP+4, a percentage, a date or a part of one, or a count as many digits long
-// as the electronic file holds it; empty for any other field.
+// amount, a TIN, a ZIP+4, a percentage, a date, or a count as many digits long as the
+// electronic file holds it; empty for any other field.
 QString LongestValue(FormId form, int field) {
     if (layout::HoldsAmount(form, field))
         return QString::fromLatin1(kLongestAmount);
@@ -149,8 +149,6 @@ QString LongestValue(FormId form, int field) {
         return QString::fromLatin1(kLongestPercentage);
     if (layout::HoldsDate(form, field))
         return QString::fromLatin1(kLongestDate);
-    if (const int digits = layout::DatePartDigits(form, field))
-        return QString(digits, QLatin1Char('9'));
     return QString(layout::CountDigits(form, field), QLatin1Char('9'));
 }
 
@@ -360,7 +358,7 @@ void MoveToRoom(const Placed& placed, QWidget* control, int width) {
     const int wide = std::min(width, inside.width());
     if (inside.isEmpty() || wide <= r.width())
         return;
-    // A gap either side, as between the boxes of a line.
+    // A gap all round, clear of the box's texts and of the other controls.
     constexpr int kGap = 2;
     QRect best;
     int bestDistance = 0;
@@ -370,7 +368,7 @@ void MoveToRoom(const Placed& placed, QWidget* control, int width) {
             if (!best.isNull() && distance >= bestDistance)
                 continue;
             const QRect at(x, y, wide, r.height());
-            if (IsClear(placed, at.adjusted(-kGap, 0, kGap, 0), {control})) {
+            if (IsClear(placed, at.adjusted(-kGap, -kGap, kGap, kGap), {control})) {
                 best = at;
                 bestDistance = distance;
             }
@@ -523,6 +521,10 @@ void CRecordPopup::BuildPictureFace() {
     }
     m_ok->setParent(m_panel);
     m_ok->setGeometry(CPicturePanel::UnitsToPixels(units(form.okRect)));
+    // The payer's block, then the TIN boxes, as every form reads: a TIN typed after the payer's
+    // telephone lands in the payer's TIN also where the face heads a column with it.
+    m_panel->ReadAfter(FieldWidget(form.roles.payerName),
+                       {FieldWidget(form.roles.payerTin), FieldWidget(form.roles.recipientTin)});
     m_panel->Finish(m_ok);
     Placed placed{*m_panel, m_panel->CaptionTextRects(), {}, {}};
     for (Field& field : m_fields)
