@@ -33,9 +33,12 @@ std::string Describe(const QRect& r) {
 void SaveGrab(QWidget* dialog, const QString& form, const QSize& screen) {
     if (qEnvironmentVariableIsEmpty("PANELWRIGHT_TEST_ARTIFACTS"))
         return;
-    const QString name =
-        QStringLiteral("%1-print-options-%2x%3.png").arg(form).arg(screen.width()).arg(screen.height());
-    const QString path = QDir(testing_support::NewTempFolder(QStringLiteral("grabs"))).filePath(name);
+    const QString name = QStringLiteral("%1-print-options-%2x%3.png")
+                             .arg(form)
+                             .arg(screen.width())
+                             .arg(screen.height());
+    const QString path =
+        QDir(testing_support::NewTempFolder(QStringLiteral("grabs"))).filePath(name);
     if (dialog->grab().save(path))
         testing_support::SaveArtifact(QStringLiteral("ui"), name, path);
 }
@@ -85,7 +88,8 @@ TEST(PrintOptionsOnASmallScreen, EverySelectCopyEntryShowsWholeWithoutScrolling)
         // Each entry in sight, its text within its row: the item view draws it a focus frame's
         // margin and a pixel in from either end.
         const QRect shown = list->viewport()->rect();
-        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         const QFontMetrics metrics(list->font());
         for (int i = 0; i < list->count(); ++i) {
             const QListWidgetItem* item = list->item(i);
