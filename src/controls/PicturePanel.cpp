@@ -50,6 +50,10 @@ void CPicturePanel::Place(QWidget* control, const PictureRect& units, int field,
         m_ownCaptions.emplace_back(control, ownCaption);
 }
 
+void CPicturePanel::ReadAfter(const QWidget* anchor, std::vector<const QWidget*> controls) {
+    m_readAfter.emplace_back(anchor, std::move(controls));
+}
+
 void CPicturePanel::Finish(QWidget* last) {
     m_picture->Load(m_data->imageId, QStringLiteral("PNG"));
     m_scaler.ScaleToPicture(this, m_picture);
@@ -480,16 +484,14 @@ void CPicturePanel::OrderTabs(QWidget* last) {
     for (QWidget* control : m_controls)
         if (!control->isHidden())
             entries.push_back({control, CaptionOf(control), control->geometry()});
-    // The left column: boxes left of the first numbered box.
-    float numberedLeft = 1e9f;
-    // The column of the lowest number (box 1 on most forms).
+    // The column of the lowest number (box 1 on most forms); the unnumbered boxes left of it
+    // are the left column, also where numbered boxes (the state's) lie below them.
     float firstLeft = 1e9f;
     int firstNumber = 0;
     for (const Entry& e : entries) {
         const int number = BoxNumber(e.caption.text).first;
         if (!e.caption.inBox || number == 0)
             continue;
-        numberedLeft = std::min(numberedLeft, e.caption.box.left);
         if (firstNumber == 0 || number < firstNumber ||
             (number == firstNumber && e.caption.box.left < firstLeft)) {
             firstNumber = number;
@@ -520,10 +522,10 @@ void CPicturePanel::OrderTabs(QWidget* last) {
         const FaceRect& b = e.caption.box;
         if (!e.caption.inBox)
             return std::make_tuple(0, 0, 0, b.top, b.left);
-        if (b.left < numberedLeft - 0.01f)
-            return std::make_tuple(1, 0, 0, b.top, b.left);
         auto [number, letter] = BoxNumber(e.caption.text);
-        if (number == 0 && b.left >= firstLeft - 0.01f)
+        if (number == 0 && b.left < firstLeft - 0.01f)
+            return std::make_tuple(1, 0, 0, b.top, b.left);
+        if (number == 0)
             std::tie(number, letter) = precedingNumber(b);
         return std::make_tuple(2, number, static_cast<int>(letter), b.top, b.left);
     };
@@ -534,15 +536,21 @@ void CPicturePanel::OrderTabs(QWidget* last) {
             return ka < kb;
         return a.rect.top() < b.rect.top();
     });
-    // Within a box, line by line from the top and left to right on a line.
+    // Within a box, line by line from the top and left to right on a line. Controls side by
+    // side share a line also where one was moved down off a caption (a TIN below its caption,
+    // its type list still beside it).
     constexpr int kSameLine = 8;
+    constexpr int kBeside = 5; // pixels of height in common
+    const auto sameLine = [](const QRect& first, const QRect& next) {
+        return next.top() - first.top() < kSameLine || first.bottom() - next.top() + 1 >= kBeside;
+    };
     for (size_t start = 0; start < entries.size();) {
         size_t end = start + 1;
         while (end < entries.size() && key(entries[end]) == key(entries[start]))
             ++end;
         for (size_t row = start; row < end;) {
             size_t rowEnd = row + 1;
-            while (rowEnd < end && entries[rowEnd].rect.top() - entries[row].rect.top() < kSameLine)
+            while (rowEnd < end && sameLine(entries[row].rect, entries[rowEnd].rect))
                 ++rowEnd;
             std::stable_sort(entries.begin() + static_cast<long>(row),
                              entries.begin() + static_cast<long>(rowEnd),
@@ -552,6 +560,42 @@ void CPicturePanel::OrderTabs(QWidget* last) {
             row = rowEnd;
         }
         start = end;
+    }
+    // Boxes read after another's wherever they stand: each moved whole, after the anchor's box.
+    const auto sameBox = [](const FaceCaption& a, const FaceCaption& b) {
+        return a.inBox && b.inBox && a.box.top == b.box.top && a.box.left == b.box.left &&
+               a.box.bottom == b.box.bottom && a.box.right == b.box.right;
+    };
+    const auto entryOf = [&](const QWidget* control) {
+        return std::find_if(entries.begin(), entries.end(),
+                            [control](const Entry& e) { return e.control == control; });
+    };
+    for (const auto& [anchor, followers] : m_readAfter) {
+        const auto at = entryOf(anchor);
+        if (!anchor || at == entries.end() || !at->caption.inBox)
+            continue;
+        const FaceCaption anchorBox = at->caption;
+        std::vector<Entry> moved;
+        for (const QWidget* follower : followers) {
+            const auto f = entryOf(follower);
+            if (!follower || f == entries.end() || !f->caption.inBox ||
+                BoxNumber(f->caption.text).first != 0 || sameBox(f->caption, anchorBox))
+                continue;
+            const FaceCaption box = f->caption;
+            for (auto it = entries.begin(); it != entries.end();) {
+                if (sameBox(it->caption, box)) {
+                    moved.push_back(*it);
+                    it = entries.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        auto after = entries.end();
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (sameBox(it->caption, anchorBox))
+                after = it + 1;
+        entries.insert(after, moved.begin(), moved.end());
     }
     m_chain.clear();
     for (const Entry& e : entries)

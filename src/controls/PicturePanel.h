@@ -19,7 +19,8 @@ struct FormFace;
 // the Form 1096 view show it: controls are placed in the dialog units of their template
 // (1.5 by 1.625 pixels a unit), then the panel is scaled once to the picture. A control's tool
 // tip and accessible name are the caption of the box it lies on, and the tab order is the
-// form's box order: the left column from the top, then the numbered boxes by number.
+// form's box order: the unnumbered boxes of the left column from the top, then the numbered
+// boxes by number.
 class CPicturePanel final : public QWidget {
     Q_OBJECT
 
@@ -38,6 +39,10 @@ public:
     // check box shows `ownCaption` beside its tick where the face has no square for it.
     void Place(QWidget* control, const PictureRect& units, int field = -1,
                const QString& ownCaption = QString());
+    // The boxes of `controls` are read straight after the box of `anchor`, in that order,
+    // wherever the face puts them (the TIN boxes after the payer's block); a numbered box keeps
+    // its number's place. Given before Finish; a null control is passed over.
+    void ReadAfter(const QWidget* anchor, std::vector<const QWidget*> controls);
     // Loads the picture, scales the panel to it, then captions and orders the placed controls
     // (`last`, when given, ends the tab chain).
     void Finish(QWidget* last = nullptr);
@@ -99,5 +104,6 @@ private:
     CDialogScaler m_scaler;
     std::vector<QWidget*> m_controls;
     std::vector<std::pair<const QWidget*, QString>> m_ownCaptions;
+    std::vector<std::pair<const QWidget*, std::vector<const QWidget*>>> m_readAfter;
     std::vector<QWidget*> m_chain;
 };

@@ -176,6 +176,21 @@ bool HoldsPercentage(FormId formId, int field) {
     return formField && formField->kind == FireFieldKind::Percent;
 }
 
+bool HoldsDate(FormId formId, int field) {
+    const FieldControl* control = GetFieldControl(formId, field);
+    if (!control || control->kind != ControlKind::Edit || (control->style & kMultiLine))
+        return false;
+    const FireFieldSpec* formField = FireFieldOf(formId, field);
+    if (formField && formField->kind == FireFieldKind::Date)
+        return true;
+    const FormDefinition& def = GetFormDefinition(formId);
+    if (def.face)
+        for (const FillItem& item : def.face().fill)
+            if (item.style == FillItem::Date && item.fields[0] == field)
+                return true;
+    return false;
+}
+
 int CountDigits(FormId formId, int field) {
     const FireFieldSpec* formField = FireFieldOf(formId, field);
     if (!formField)

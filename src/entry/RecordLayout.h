@@ -37,7 +37,7 @@ enum EditStyle : unsigned {
     kRightAligned = 1u << 4,
     kCentred = 1u << 5,
     kAmount = 1u << 6,  // holds an amount: OK refuses a text that does not read as one
-    kPercent = 1u << 7, // holds a whole percentage, up to 100
+    kPercent = 1u << 7, // holds a percentage up to 100, with up to two decimals
 };
 
 // Dialog units of the popup's template.
@@ -135,9 +135,12 @@ bool HoldsAmount(FormId form, int field);
 bool HoldsTin(FormId form, int field);
 bool HoldsZip(FormId form, int field);
 
-// Whether a field holds a whole percentage: an edit its layout marks as one, or a box the form's
+// Whether a field holds a percentage: an edit its layout marks as one, or a box the form's
 // electronic file takes as one.
 bool HoldsPercentage(FormId form, int field);
+// Whether a field holds a date typed whole (mm/dd/yyyy): an edit the form's electronic file or
+// face takes as one.
+bool HoldsDate(FormId form, int field);
 // The digits of the longest count a field takes (payment transactions, properties, shares,
 // months): the width the form's electronic file gives it; 0 for a field that holds no count.
 int CountDigits(FormId form, int field);

@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 using Kind = layout::ControlKind;
 using layout::FieldControl;
@@ -49,8 +50,8 @@ struct CRecordPopup::Field {
     QString loadedText;
     bool hidden = false;
     bool amount = false; // OK refuses a text that does not read as an amount
-    // The longest value the box takes (an amount, a TIN, a ZIP+4, a percentage, a count): it
-    // shows whole once left.
+    // The longest value the box takes (an amount, a TIN, a ZIP+4, a percentage, a date, a
+    // count): it shows whole once left.
     QString longest;
 };
 
@@ -127,14 +128,16 @@ QWidget* MakeControl(const FieldControl& def) {
 
 // The longest amount a box takes: twelve digits with the cents, as the electronic file holds it.
 constexpr const char* kLongestAmount = "9999999999.99";
-// A TIN as typed with its hyphens, a ZIP+4, and a whole percentage.
+// A TIN as typed with its hyphens, a ZIP+4, a percentage with its two decimals, and a date as
+// typed (mm/dd/yyyy).
 constexpr const char* kLongestTin = "412-34-5678";
 constexpr const char* kLongestZip = "60601-1234";
-constexpr const char* kLongestPercentage = "100";
+constexpr const char* kLongestPercentage = "100.00";
+constexpr const char* kLongestDate = "12/31/2025";
 
 // The longest value a field takes where one cut at either end reads as another value: an
-// amount, a TIN, a ZIP+4, a percentage, or a count as many digits long as the electronic file
-// holds it; empty for any other field.
+// amount, a TIN, a ZIP+4, a percentage, a date, or a count as many digits long as the
+// electronic file holds it; empty for any other field.
 QString LongestValue(FormId form, int field) {
     if (layout::HoldsAmount(form, field))
         return QString::fromLatin1(kLongestAmount);
@@ -144,6 +147,8 @@ QString LongestValue(FormId form, int field) {
         return QString::fromLatin1(kLongestZip);
     if (layout::HoldsPercentage(form, field))
         return QString::fromLatin1(kLongestPercentage);
+    if (layout::HoldsDate(form, field))
+        return QString::fromLatin1(kLongestDate);
     return QString(layout::CountDigits(form, field), QLatin1Char('9'));
 }
 
@@ -344,6 +349,34 @@ void MakeRoom(const Placed& placed, QWidget* control, int width) {
     }
 }
 
+// Moves a line edit whose line in its box has too little room for its value to the free place
+// of the box nearest to it that is `width` pixels wide, or as wide as the box allows, where that
+// is wider than it is now: a percentage above the part's "%" rather than cut beside it.
+void MoveToRoom(const Placed& placed, QWidget* control, int width) {
+    const QRect inside = InsideOfBox(placed.panel, control);
+    const QRect r = control->geometry();
+    const int wide = std::min(width, inside.width());
+    if (inside.isEmpty() || wide <= r.width())
+        return;
+    // A gap all round, clear of the box's texts and of the other controls.
+    constexpr int kGap = 2;
+    QRect best;
+    int bestDistance = 0;
+    for (int y = inside.top(); y + r.height() - 1 <= inside.bottom(); ++y)
+        for (int x = inside.left(); x + wide - 1 <= inside.right(); ++x) {
+            const int distance = std::abs(x - r.x()) + std::abs(y - r.y());
+            if (!best.isNull() && distance >= bestDistance)
+                continue;
+            const QRect at(x, y, wide, r.height());
+            if (IsClear(placed, at.adjusted(-kGap, -kGap, kGap, kGap), {control})) {
+                best = at;
+                bestDistance = distance;
+            }
+        }
+    if (!best.isNull())
+        control->setGeometry(best);
+}
+
 // Where a box stands on the form: the left half (the two parties' blocks) first, then the
 // boxes of the right half, each half from the top down and left to right.
 struct FaceOrder {
@@ -488,6 +521,10 @@ void CRecordPopup::BuildPictureFace() {
     }
     m_ok->setParent(m_panel);
     m_ok->setGeometry(CPicturePanel::UnitsToPixels(units(form.okRect)));
+    // The payer's block, then the TIN boxes, as every form reads: a TIN typed after the payer's
+    // telephone lands in the payer's TIN also where the face heads a column with it.
+    m_panel->ReadAfter(FieldWidget(form.roles.payerName),
+                       {FieldWidget(form.roles.payerTin), FieldWidget(form.roles.recipientTin)});
     m_panel->Finish(m_ok);
     Placed placed{*m_panel, m_panel->CaptionTextRects(), {}, {}};
     for (Field& field : m_fields)
@@ -509,9 +546,9 @@ void CRecordPopup::BuildPictureFace() {
             w->setFont(font);
         }
     }
-    // A box that takes an amount, a TIN, a ZIP code, a percentage or a count is as wide as its
-    // longest value needs, where its box of the face has room: one cut at either end reads as
-    // another value.
+    // A box that takes an amount, a TIN, a ZIP code, a percentage, a date or a count is as wide
+    // as its longest value needs, where its box of the face has room: one cut at either end
+    // reads as another value.
     for (Field& field : m_fields)
         if (field.widget && !field.longest.isEmpty())
             field.widget->setProperty(kSizedForValue, true);
@@ -521,6 +558,8 @@ void CRecordPopup::BuildPictureFace() {
             continue;
         const QString& longest = field.longest;
         MakeRoom(placed, line, WidthWanted(*line, longest));
+        if (WidthToShow(*line, longest) > line->width())
+            MoveToRoom(placed, line, WidthWanted(*line, longest));
         // Where the box has too little room for the value itself, a smaller font.
         QFont font = line->font();
         for (int pixels = QFontInfo(font).pixelSize();

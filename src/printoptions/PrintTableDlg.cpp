@@ -46,6 +46,15 @@ QLabel* HelpLink(const QString& text, const QString& path, int id, QWidget* pare
     return label;
 }
 
+// A list as large as its items: every one shows whole, with nothing to scroll to.
+void FitListToItems(QListWidget* list) {
+    const int frame = 2 * list->frameWidth();
+    int height = 0;
+    for (int row = 0; row < list->count(); ++row)
+        height += list->sizeHintForRow(row);
+    list->setMinimumSize(list->sizeHintForColumn(0) + frame, height + frame);
+}
+
 } // namespace
 
 // The entries list: one row per stored record, the print check and the record's text, answered
@@ -248,6 +257,7 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
     m_voidRows = RowsLeftOut(form.form);
     for (const CopyRowDef& row : form.rows)
         m_copyList->addItem(QString::fromLatin1(row.text));
+    FitListToItems(m_copyList);
     const int preselect = SelectCopyListIndex(form, m_formCode);
     {
         const QSignalBlocker block(m_copyList);

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -636,50 +637,75 @@ TEST_P(PopupPicture, EveryFieldDrawsItsTextAtNinePixelsAtLeast) {
     }
 }
 
-// The longest value each field of a kind takes, read from the form's definition apart from the
-// popup: a TIN as typed with its hyphens, a ZIP+4, a whole percentage, and a count as many digits
-// as the electronic file gives it.
-std::map<int, QString> LongestTins(FormId formId) {
-    std::map<int, QString> fields;
+// The values each field of a kind takes that must show whole, read from the form's definition
+// apart from the popup: a TIN as typed with its hyphens, a ZIP+4, a percentage whole and with
+// two decimals, a date as typed (and each part of a date the form takes in parts), and a count
+// as many digits as the electronic file gives it.
+using WholeValues = std::map<int, QStringList>;
+WholeValues LongestTins(FormId formId) {
+    WholeValues fields;
     for (const int field : FieldsOfRole(formId, true))
-        fields[field] = QStringLiteral("412-34-5678");
+        fields[field] = {QStringLiteral("412-34-5678")};
     return fields;
 }
-std::map<int, QString> LongestZipCodes(FormId formId) {
-    std::map<int, QString> fields;
+WholeValues LongestZipCodes(FormId formId) {
+    WholeValues fields;
     for (const int field : FieldsOfRole(formId, false))
-        fields[field] = QStringLiteral("60601-1234");
+        fields[field] = {QStringLiteral("60601-1234")};
     return fields;
 }
-// A box its caption calls a percentage, or one the file takes as one: "100" the longest.
-std::map<int, QString> LongestPercentages(FormId formId) {
-    std::map<int, QString> fields;
+// A box its caption calls a percentage, or one the file takes as one.
+WholeValues LongestPercentages(FormId formId) {
+    const QStringList values = {QStringLiteral("100"), QStringLiteral("33.33"),
+                                QStringLiteral("100.00")};
+    WholeValues fields;
     for (const auto& f : layout::GetFormLayout(formId)->fields)
         if (f.kind == Kind::Edit && QString::fromUtf8(f.caption).contains(
                                         QStringLiteral("percentage"), Qt::CaseInsensitive))
-            fields[f.field] = QStringLiteral("100");
+            fields[f.field] = values;
     if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
         for (const FireFieldSpec& formField : fire->formFields)
             if (formField.kind == FireFieldKind::Percent)
-                fields[formField.field] = QStringLiteral("100");
+                fields[formField.field] = values;
     return fields;
 }
-std::map<int, QString> LongestCounts(FormId formId) {
-    std::map<int, QString> fields;
+// A box the file files as a date or the face prints as one; a date the file takes in parts.
+WholeValues TypedDates(FormId formId) {
+    WholeValues fields;
+    const FormDefinition& def = GetFormDefinition(formId);
+    if (def.fire)
+        for (const FireFieldSpec& formField : def.fire->formFields) {
+            if (formField.kind == FireFieldKind::Date)
+                fields[formField.field] = {QStringLiteral("03/14/2025")};
+            if (formField.kind == FireFieldKind::DateParts) {
+                fields[formField.field] = {QStringLiteral("03")};
+                fields[formField.field2] = {QStringLiteral("14")};
+                fields[formField.field3] = {QStringLiteral("2025")};
+            }
+        }
+    if (def.face)
+        for (const FillItem& item : def.face().fill)
+            if (item.style == FillItem::Date)
+                fields[item.fields[0]] = {QStringLiteral("03/14/2025")};
+    return fields;
+}
+WholeValues LongestCounts(FormId formId) {
+    WholeValues fields;
     if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
         for (const FireFieldSpec& formField : fire->formFields)
             if (formField.kind == FireFieldKind::Count || formField.kind == FireFieldKind::Shares ||
                 formField.kind == FireFieldKind::Months)
-                fields[formField.field] =
-                    QString(formField.last - formField.first + 1, QLatin1Char('9'));
+                fields[formField.field] = {
+                    QString(formField.last - formField.first + 1, QLatin1Char('9'))};
     return fields;
 }
 const struct {
     const char* kind;
-    std::map<int, QString> (*fields)(FormId);
+    WholeValues (*fields)(FormId);
 } kWholeValues[] = {{"TIN", LongestTins},
                     {"ZIP code", LongestZipCodes},
                     {"percentage", LongestPercentages},
+                    {"date", TypedDates},
                     {"count", LongestCounts}};
 
 // The pixels a multi-line box shows a line in, and those a text takes there.
@@ -691,12 +717,13 @@ int TextWidth(const QPlainTextEdit& edit, const QString& text) {
     return QFontMetrics(edit.font()).horizontalAdvance(text) + 1;
 }
 
-// A TIN, a ZIP+4, a percentage or a count cut at either end reads as another number ("10" for
-// "100"). The longest each field takes, typed into the popup as the view opens it on a new and
-// on a full record and left with Tab, shows whole from its first character; a TIN type list in
-// the TIN's box shares it: both inside the box, neither over the other, the list's longest item
-// whole.
-TEST_P(PopupPicture, TinsZipCodesPercentagesAndCountsShowWholeOnceLeft) {
+// A TIN, a ZIP+4, a percentage, a date or a count cut at either end reads as another value
+// ("10" for "100", "33.3" for "33.33", "03/14/202" for "03/14/2025"). Each value a field takes,
+// typed into the popup as the view opens it on a new and on a full record and left with Tab,
+// shows whole from its first character, the field inside the box of the face it lies on; a TIN
+// type list in the TIN's box shares it: both inside the box, neither over the other, the list's
+// longest item whole.
+TEST_P(PopupPicture, TinsZipCodesPercentagesDatesAndCountsShowWholeOnceLeft) {
     const FormId formId = GetParam();
     const std::string name = GetFormDefinition(formId).info.longName;
     const layout::FormLayout& form = *layout::GetFormLayout(formId);
@@ -710,7 +737,7 @@ TEST_P(PopupPicture, TinsZipCodesPercentagesAndCountsShowWholeOnceLeft) {
         CPicturePanel* panel = popup->PicturePanel();
         int checked = 0;
         for (const auto& values : kWholeValues) {
-            for (const auto& [field, value] : values.fields(formId)) {
+            for (const auto& [field, typed] : values.fields(formId)) {
                 QWidget* w = popup->FieldWidget(field);
                 auto* line = qobject_cast<QLineEdit*>(w);
                 auto* lines = qobject_cast<QPlainTextEdit*>(w);
@@ -720,27 +747,35 @@ TEST_P(PopupPicture, TinsZipCodesPercentagesAndCountsShowWholeOnceLeft) {
                 const std::string where = name + " " + values.kind + " field " +
                                           std::to_string(field) + " \"" +
                                           form.fields[static_cast<size_t>(field)].caption + "\"";
-                w->setFocus(Qt::TabFocusReason);
-                QCoreApplication::processEvents();
-                QTest::keyClicks(w, value);
-                QTest::keyClick(w, Qt::Key_Tab);
-                QCoreApplication::processEvents();
-                ASSERT_FALSE(w->hasFocus()) << where;
-                const int needs = line ? TextWidth(*line, value) : TextWidth(*lines, value);
-                const int shows = line ? TextRoom(*line) : TextRoom(*lines);
-                if (line) {
-                    EXPECT_EQ(line->text(), value) << where;
-                    EXPECT_EQ(line->cursorPosition(), 0) << where;
-                } else {
-                    EXPECT_EQ(lines->toPlainText(), value) << where;
-                    EXPECT_EQ(lines->horizontalScrollBar()->value(), 0) << where;
+                for (const QString& value : typed) {
+                    w->setFocus(Qt::TabFocusReason);
+                    QCoreApplication::processEvents();
+                    QTest::keyClicks(w, value);
+                    QTest::keyClick(w, Qt::Key_Tab);
+                    QCoreApplication::processEvents();
+                    ASSERT_FALSE(w->hasFocus()) << where;
+                    const int needs = line ? TextWidth(*line, value) : TextWidth(*lines, value);
+                    const int shows = line ? TextRoom(*line) : TextRoom(*lines);
+                    if (line) {
+                        EXPECT_EQ(line->text(), value) << where;
+                        EXPECT_EQ(line->cursorPosition(), 0) << where;
+                    } else {
+                        EXPECT_EQ(lines->toPlainText(), value) << where;
+                        EXPECT_EQ(lines->horizontalScrollBar()->value(), 0) << where;
+                    }
+                    EXPECT_LE(needs, shows)
+                        << where << " cuts \"" << value.toStdString() << "\": it needs " << needs
+                        << " pixels, the field shows " << shows;
                 }
-                EXPECT_LE(needs, shows)
-                    << where << " cuts \"" << value.toStdString() << "\": it needs " << needs
-                    << " pixels, the field shows " << shows;
-                if (values.fields != LongestTins || !line || !panel)
+                if (!panel)
                     continue;
-                const FaceCaption box = panel->CaptionOf(line);
+                const FaceCaption box = panel->CaptionOf(w);
+                if (box.inBox) {
+                    EXPECT_TRUE(Inside(panel->FaceInches(w), box.box))
+                        << where << " leaves its box \"" << box.text << "\"";
+                }
+                if (values.fields != LongestTins || !line)
+                    continue;
                 for (const auto& f : form.fields) {
                     auto* list = qobject_cast<QComboBox*>(popup->FieldWidget(f.field));
                     if (f.kind != Kind::TinTypeCombo || !list || !list->isVisibleTo(popup.get()) ||
@@ -748,7 +783,6 @@ TEST_P(PopupPicture, TinsZipCodesPercentagesAndCountsShowWholeOnceLeft) {
                         continue;
                     EXPECT_TRUE(Inside(panel->FaceInches(list), box.box))
                         << where << ": its type list leaves the box";
-                    EXPECT_TRUE(Inside(panel->FaceInches(line), box.box)) << where;
                     EXPECT_FALSE(list->geometry().intersects(line->geometry()))
                         << where << " and its type list overlap";
                     EXPECT_GE(list->width(), list->sizeHint().width())
