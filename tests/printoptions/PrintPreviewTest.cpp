@@ -5,9 +5,17 @@
 
 #include "NecPrintRun.h"
 
+#include "../pdf/PageInk.h"
+#include "../pdf/TextBoxInk.h"
 #include "../print/PdfText.h"
 #include "../support/TestSupport.h"
+#include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
+#include "formdefs/FormDefinition.h"
+#include "print/FormPrintRun.h"
+#include "print/PaperModule.h"
+#include "printoptions/PrintTableDlg.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
 #include "printoptions/PrintService.h"
@@ -33,8 +41,9 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <vector>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -340,6 +349,77 @@ TEST_F(PrintPreviewTest, ZoomStepsFromWhatIsShown) {
     const QString png = QDir(m_folder).filePath(QStringLiteral("preview.png"));
     ASSERT_TRUE(preview->grab().save(png));
     testing_support::SaveArtifact(QStringLiteral("ui"), QStringLiteral("1099-NEC-preview.png"), png);
+}
+
+// A description of about 90 characters typed on one line in each text box, and "33.33" and
+// "100.00" in each percentage box, as the preview shows the Copy B run the print options give:
+// each glyph clear of the rules and of every other glyph (the face's "%" too), inside its box and
+// at 6 points or more, every word read back in order, on every form with such a box.
+TEST_F(PrintPreviewTest, LongDescriptionsAndPercentagesStayInTheirBoxes) {
+    const std::vector<std::string> percentages = {"33.33", "100.00"};
+    std::vector<std::string> faults;
+    int forms = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        const FormId form = definition->info.id;
+        if (!definition->paper || !definition->printOptions || !FindPaperModule(form))
+            continue;
+        const FormFace& face = definition->face();
+        if (pdf_test::TextBoxes(form, face).empty() &&
+            pdf_test::PercentageFields(form, face).empty())
+            continue;
+        ++forms;
+        const std::string name = definition->info.shortCode;
+        RecordTable table;
+        for (const std::string& p : percentages)
+            table.push_back(pdf_test::TextBoxRecord(form, face, p));
+        int index = 0;
+        StoreRecordTable(*m_doc.GetViewData(form), index, table, g_formFieldCount[form]);
+        // Copy B as the options offer it: one a page or, where that is the only way, duplex.
+        PrintChoices choices;
+        for (const QString& code : {QStringLiteral("B"), QStringLiteral("duplex")}) {
+            CPrintTableDlg options(*definition->printOptions, nullptr, code);
+            ASSERT_TRUE(options.RunUnattended()) << name;
+            choices = options.Results();
+            choices.form = form;
+            if (HasPageLayout(choices))
+                break;
+        }
+        auto preview = CPrintService::Instance().CreatePreview(choices, nullptr);
+        ASSERT_TRUE(preview) << name;
+        const QString shown =
+            QDir(m_folder).filePath(QString::fromStdString(name) + QStringLiteral(".pdf"));
+        WritePreviewPdf(preview->Pages(), shown);
+        testing_support::SaveArtifact(
+            QStringLiteral("print"),
+            QStringLiteral("%1-preview-text-boxes.pdf").arg(QString::fromStdString(name)), shown);
+        // Each text whole as often as the records' copies show it, over the run's pages.
+        const std::string copy = choices.duplex == 1 ? "B" : CopyCode(choices.copy);
+        std::map<std::string, int> expected;
+        for (const std::string& p : percentages)
+            for (const auto& [text, times] :
+                 pdf_test::TextsOnCopy(form, face, FaceMedia::Paper, copy, p))
+                expected[text] += times;
+        std::map<std::string, int> found;
+        for (int page = 0; page < preview->PageCount(); ++page) {
+            const std::string what = name + " preview page " + std::to_string(page + 1);
+            const pdf_test::PageInk ink = pdf_test::ReadPageInk(shown, page);
+            for (const std::string& fault : pdf_test::InkFaults(ink))
+                faults.push_back(what + ": " + fault);
+            for (const auto& [text, times] : expected) {
+                const pdf_test::ShownText seen = pdf_test::FindShownText(ink, text);
+                found[text] += seen.whole;
+                for (const std::string& fault : seen.faults)
+                    faults.push_back(what + ": " + fault);
+            }
+        }
+        for (const auto& [text, times] : expected)
+            if (found[text] != times)
+                faults.push_back(name + ": \"" + text + "\" shows whole " +
+                                 std::to_string(found[text]) + " times, not " +
+                                 std::to_string(times));
+    }
+    EXPECT_GE(forms, 4); // 1098, 1099-A, 1099-S and 1099-R at least
+    EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }
 
 } // namespace

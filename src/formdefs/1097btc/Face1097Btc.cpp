@@ -173,7 +173,7 @@ constexpr FillItem kFill[] = {
     PW_MONTH_FILL(6, f::kBox5g, 3.19f, 3.75f), PW_MONTH_FILL(7, f::kBox5h, 3.19f, 5.15f),
     PW_MONTH_FILL(8, f::kBox5i, 3.49f, 3.75f), PW_MONTH_FILL(9, f::kBox5j, 3.49f, 5.15f),
     PW_MONTH_FILL(10, f::kBox5k, 3.79f, 3.75f), PW_MONTH_FILL(11, f::kBox5l, 3.79f, 5.15f),
-    InBox({FillItem::Value, 4.10f, 3.65f, {f::kBox6}}, kBox6),
+    InBox({FillItem::Lines, 4.10f, 3.65f, {f::kBox6}}, kBox6),
 };
 #undef PW_MONTH_FILL
 

@@ -195,7 +195,7 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::CityStateZip, 3.40f, 0.20f, {f::kRecipientCity, f::kRecipientState,
                                                f::kRecipientZip}}, kCity),
     InBox({FillItem::Value, 4.00f, 0.30f, {f::kBox9}}, kBox9),
-    InBox({FillItem::Value, 4.00f, 2.00f, {f::kBox10}}, kBox10),
+    InBox({FillItem::Lines, 4.00f, 2.00f, {f::kBox10}}, kBox10),
     InBox({FillItem::Value, 4.40f, 0.20f, {f::kAccountNumber}}, kAccount),
     InBox({FillItem::Amount, 1.35f, 3.80f, {f::kBox1}}, kBox1),
     InBox({FillItem::Amount, 1.78f, 3.80f, {f::kBox2}}, kBox2),

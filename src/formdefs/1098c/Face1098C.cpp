@@ -208,7 +208,7 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::Value, 1.30f, 3.70f, {f::kBox2b}}, kBox2b),
     InBox({FillItem::Value, 1.30f, 4.30f, {f::kBox2c}}, kBox2c),
     InBox({FillItem::Value, 1.30f, 5.25f, {f::kBox2d}}, kBox2d),
-    InBox({FillItem::Value, 1.62f, 3.70f, {f::kBox3}}, kBox3),
+    InBox({FillItem::Lines, 1.62f, 3.70f, {f::kBox3}}, kBox3),
     InBox({FillItem::Check, 2.17f, 3.80f, {f::kBox4a}}, Square(2.21f, 4.07f)),
     InBox({FillItem::Date, 2.65f, 3.70f, {f::kBox4b}}, kBox4b),
     InBox({FillItem::Amount, 3.08f, 3.80f, {f::kBox4c}}, kBox4c),

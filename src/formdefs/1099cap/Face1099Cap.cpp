@@ -115,7 +115,7 @@ constexpr FillItem kFill[] = {
     {FillItem::Amount, 0.64f, 3.70f, {f::kBox2}},
     {FillItem::Value, 0.97f, 3.70f, {f::kBox3}},
     {FillItem::Value, 0.97f, 4.90f, {f::kBox4}},
-    {FillItem::Lines, 2.16f, 3.50f, {f::kBox5}},
+    InBox({FillItem::Lines, 2.16f, 3.50f, {f::kBox5}}, {2.19f, 3.62f, 2.67f, 6.42f}),
 };
 
 // The IRS's instructions for the shareholder (back of Copy B), from the instructions top.

@@ -131,7 +131,7 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Value, 2.88f, 0.20f, {f::kAccountNumber}},
     {FillItem::Date, 0.44f, 3.90f, {f::kBox1}},
     {FillItem::Amount, 0.97f, 3.80f, {f::kBox2}},
-    {FillItem::Lines, 1.40f, 3.70f, {f::kBox3}},
+    InBox({FillItem::Lines, 1.40f, 3.70f, {f::kBox3}}, {1.24f, 3.82f, 1.91f, 6.72f}),
     {FillItem::Check, 2.00f, 6.24f, {f::kBox4}},
     {FillItem::Check, 2.47f, 6.24f, {f::kBox5}},
     {FillItem::Amount, 2.85f, 3.80f, {f::kBox6}},

@@ -125,7 +125,7 @@ constexpr FillItem kFill[] = {
     PerShare({FillItem::Amount, 1.53f, 3.65f, {f::kBox3}}),
     PerShare({FillItem::Amount, 1.53f, 5.05f, {f::kBox4}}),
     {FillItem::Value, 1.88f, 3.65f, {f::kBox5}},
-    {FillItem::Lines, 2.31f, 3.55f, {f::kBox6}},
+    InBox({FillItem::Lines, 2.31f, 3.55f, {f::kBox6}}, {2.05f, 3.65f, 3.05f, 6.45f}),
 };
 
 // The IRS's instructions for the employee (Rev. April 2025), from the instructions top.

@@ -161,6 +161,83 @@ float WidestLine(const FaceCanvas& canvas, float size, const std::string& text) 
     return widest;
 }
 
+// The words of a text, and what a reader sees between them: runs of blanks are one.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    size_t at = text.find_first_not_of(' ');
+    while (at != std::string::npos) {
+        const size_t end = text.find(' ', at);
+        words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? end : text.find_first_not_of(' ', end);
+    }
+    return words;
+}
+
+// The longest start of `text` no wider than `width` at `size`, one character at least.
+size_t FittingStart(const FaceCanvas& canvas, float size, const std::string& text, float width) {
+    size_t fits = 1;
+    while (fits < text.size() && canvas.ValueWidth(size, text.substr(0, fits + 1)) <= width)
+        ++fits;
+    return fits;
+}
+
+// A text's lines broken at blanks into lines no wider than `width` at `size`; a word wider than
+// a line is broken inside itself. The text's own line breaks stay.
+std::vector<std::string> WrapLines(const FaceCanvas& canvas, float size, const std::string& text,
+                                   float width) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string paragraph = text.substr(start, end - start);
+        start = end + 2;
+        if (canvas.ValueWidth(size, paragraph) <= width) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        std::string line;
+        for (const std::string& word : Words(paragraph)) {
+            const std::string joined = line.empty() ? word : line + ' ' + word;
+            if (canvas.ValueWidth(size, joined) <= width) {
+                line = joined;
+                continue;
+            }
+            if (!line.empty())
+                lines.push_back(line);
+            line = word;
+            while (line.size() > 1 && canvas.ValueWidth(size, line) > width) {
+                const size_t fits = FittingStart(canvas, size, line, width);
+                lines.push_back(line.substr(0, fits));
+                line.erase(0, fits);
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count && i < lines.size(); ++i)
+        text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+// The last line of a text cut short: words (or, in one long word, letters) give way to "..."
+// until it fits `width`.
+std::string CutShort(const FaceCanvas& canvas, float size, std::string line, float width) {
+    static const std::string kMore = "...";
+    while (!line.empty() && canvas.ValueWidth(size, line + kMore) > width) {
+        const size_t blank = line.find_last_of(' ');
+        line.erase(blank == std::string::npos || blank == 0 ? line.size() - 1 : blank);
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line + kMore;
+}
+
 // True for an amount that reads as zero: digits (with blanks, "$", "," and one point) that are
 // all 0. An empty text counts as zero.
 bool ReadsAsZero(const std::string& text) {
@@ -183,6 +260,72 @@ std::string ChoiceName(const std::string& text, std::span<const char* const> cho
     return index < static_cast<int>(choices.size()) ? std::string(choices[index]) : std::string();
 }
 
+// How high a value at `top` (the fill's coordinates) may rise in `box`: to just below the
+// lowest caption above it in the box.
+float CeilingIn(const FaceRect& box, float top, float faceTopFromFill,
+                const std::vector<const FaceItem*>& captions) {
+    float ceiling = box.top + faceTopFromFill;
+    for (const FaceItem* c : captions) {
+        const float bottom = c->top + c->size * kCaptionHeight + faceTopFromFill + kBelowCaption;
+        if (c->top >= box.top && c->left >= box.left && c->left < box.right &&
+            c->top + faceTopFromFill < top)
+            ceiling = std::max(ceiling, bottom);
+    }
+    return ceiling;
+}
+
+struct FittedText {
+    float top;
+    float size;
+    std::string text;
+};
+
+// A free text in a box made for it: broken at words to the box's width, stepping down in size
+// until its lines end above the box's foot. Only where 6 points are not enough there does it
+// rise toward the caption above it, at the largest size that fits then. A text the box cannot
+// hold at 6 points shows the lines it holds, the last ending in "...", rather than run over
+// the rules and the boxes around it.
+FittedText FitTextBox(const FaceCanvas& canvas, const FillItem& item, float top, float left,
+                      float size, const std::string& text, const FillOptions& options,
+                      const std::vector<const FaceItem*>& captions) {
+    const FaceRect& box = item.box;
+    const float width = box.right + options.faceLeftFromFill - left - kRuleMargin;
+    if (width <= 0 || canvas.ValueWidth(size, "X") <= 0)
+        return {top, size, text};
+    const size_t all = std::string::npos;
+    if (!options.fitHeights || canvas.ValueHeight(size, "X") <= 0)
+        return {top, size, JoinLines(WrapLines(canvas, size, text, width), all)};
+    const float room = box.bottom + options.faceTopFromFill - kRuleMargin;
+    // Smaller type starts its letters where the full size would.
+    auto topAt = [&](float s) { return top + (size - s) * kAscentOverCap; };
+    const float least = std::min(size, kSmallestFitSize);
+    // The capitals rise no higher than the descenders of the caption above them.
+    const float highest = std::max(
+        0.0f, top + size * kAscentOverCap - CeilingIn(box, top, options.faceTopFromFill, captions));
+    // First where it stands, then risen as far as it must.
+    for (const float lift : {0.0f, highest}) {
+        for (float s = size;; s = std::max(least, s - 0.5f)) {
+            std::string lines = JoinLines(WrapLines(canvas, s, text, width), all);
+            const float below = topAt(s) + canvas.ValueHeight(s, lines) - room;
+            if (below <= lift)
+                return {topAt(s) - std::max(0.0f, below), s, std::move(lines)};
+            if (s <= least)
+                break;
+        }
+        if (highest <= 0)
+            break;
+    }
+    std::vector<std::string> lines = WrapLines(canvas, least, text, width);
+    const float raised = topAt(least) - highest;
+    size_t count = 1;
+    while (count < lines.size() &&
+           raised + canvas.ValueHeight(least, JoinLines(lines, count + 1)) <= room)
+        ++count;
+    if (count < lines.size())
+        lines[count - 1] = CutShort(canvas, least, lines[count - 1], width);
+    return {raised, least, JoinLines(lines, count)};
+}
+
 // The left-aligned values that share one box on the face (a name, its street and its city
 // line) form one block: each starts below the lines before it, and a block of more lines than
 // its box holds below its first place (a name or street broken in two) steps down in size, then
@@ -193,21 +336,21 @@ std::string ChoiceName(const std::string& text, std::span<const char* const> cho
 template <typename Placed>
 void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float faceTopFromFill,
                const std::vector<const FaceItem*>& captions) {
-    auto inBlock = [](const FillItem& item) {
-        return item.box.bottom > 0 && item.align == FaceAlign::Left &&
-               item.style != FillItem::Check;
+    auto inBlock = [](const Placed& p) {
+        return p.item->box.bottom > 0 && p.item->align == FaceAlign::Left &&
+               p.item->style != FillItem::Check && !p.wrapped;
     };
     auto sameBox = [](const FaceRect& a, const FaceRect& b) {
         return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
     };
     std::vector<bool> done(placed.size(), false);
     for (size_t first = 0; first < placed.size(); ++first) {
-        if (done[first] || !inBlock(*placed[first].item))
+        if (done[first] || !inBlock(placed[first]))
             continue;
         const FaceRect& box = placed[first].item->box;
         std::vector<Placed*> block;
         for (size_t k = first; k < placed.size(); ++k)
-            if (!done[k] && inBlock(*placed[k].item) && sameBox(placed[k].item->box, box)) {
+            if (!done[k] && inBlock(placed[k]) && sameBox(placed[k].item->box, box)) {
                 done[k] = true;
                 block.push_back(&placed[k]);
             }
@@ -219,15 +362,7 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
         // How far a line may rise: to just below the lowest caption above it in its box. A
         // caption between two lines of the block (a street's, a city's) holds the lines below it.
         auto ceilingOf = [&](const Placed& line) {
-            float ceiling = box.top + faceTopFromFill;
-            for (const FaceItem* c : captions) {
-                const float bottom =
-                    c->top + c->size * kCaptionHeight + faceTopFromFill + kBelowCaption;
-                if (c->top >= box.top && c->left >= box.left && c->left < box.right &&
-                    c->top + faceTopFromFill < line.top)
-                    ceiling = std::max(ceiling, bottom);
-            }
-            return ceiling;
+            return CeilingIn(box, line.top, faceTopFromFill, captions);
         };
         float lift = 0;
         std::vector<float> tops(block.size());
@@ -404,7 +539,14 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
         float left;
         float size;
         std::string text;
+        bool wrapped = false; // a text box's text, already fitted to its box
     };
+    std::vector<const FaceItem*> captions;
+    if (options.fitHeights)
+        for (const FaceItem& f : faceItems)
+            if (f.kind == FaceItem::Text && OnMedia(f.media, canvas.Media()) &&
+                ShowsOnCopy(f.copies, copy))
+                captions.push_back(&f);
     std::vector<Placed> placed;
     for (const FillItem& item : items) {
         if (!OnMedia(item.media, canvas.Media()) || !ShowsOnCopy(item.copies, copy))
@@ -424,22 +566,26 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
             text.empty())
             continue;
         float size = item.size > 0 ? item.size : options.size;
-        // A value wider than its box steps down in size rather than cross the box's rule.
-        if (options.fitToBoxes && item.box.right > 0 && item.align == FaceAlign::Left) {
-            const float room = item.box.right + options.faceLeftFromFill - left - kRuleMargin;
+        const bool boxed = options.fitToBoxes && item.box.right > 0;
+        if (boxed && item.style == FillItem::Lines && item.align == FaceAlign::Left) {
+            FittedText fitted =
+                FitTextBox(canvas, item, top, left, size, text, options, captions);
+            placed.push_back({&item, fitted.top, left, fitted.size, std::move(fitted.text), true});
+            continue;
+        }
+        // A value wider than its box steps down in size rather than cross the box's rule; one
+        // that ends at its place keeps clear of the box's left rule.
+        if (boxed && item.align != FaceAlign::Center) {
+            const float room = item.align == FaceAlign::Left
+                                   ? item.box.right + options.faceLeftFromFill - left - kRuleMargin
+                                   : left - item.box.left - options.faceLeftFromFill - kRuleMargin;
             while (size > kSmallestFitSize && WidestLine(canvas, size, text) > room)
                 size = std::max(kSmallestFitSize, size - 0.5f);
         }
         placed.push_back({&item, top, left, size, std::move(text)});
     }
-    if (options.fitHeights) {
-        std::vector<const FaceItem*> captions;
-        for (const FaceItem& f : faceItems)
-            if (f.kind == FaceItem::Text && OnMedia(f.media, canvas.Media()) &&
-                ShowsOnCopy(f.copies, copy))
-                captions.push_back(&f);
+    if (options.fitHeights)
         FitBlocks(canvas, placed, options.faceTopFromFill, captions);
-    }
     for (const Placed& p : placed) {
         if (p.item->style == FillItem::Check && p.item->align == FaceAlign::Left) {
             FaceRect box = p.item->box;

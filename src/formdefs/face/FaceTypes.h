@@ -129,7 +129,9 @@ struct FillItem {
         // fields: name, street, city, state as shown, ZIP: name, street and CityLineAsShown on
         // lines of their own
         AddressLinesAsShown,
-        Lines,            // fields[0] in a box made to hold several lines; shown as Value
+        Lines,            // fields[0] as free text in the box made for it (`box`): broken at
+                          // words to the box's width and fitted to its height, not below
+                          // 6 points; shown as Value
         CityStateZip,     // fields: city, state, ZIP: "city, ST  ZIP"
         NonZero,          // fields[0] as stored; nothing when empty or reading as zero
         Choice,           // the entry of `choices` that fields[0] holds the index of; nothing
