@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace face_test {
 
@@ -303,6 +306,75 @@ void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words
                 continue;
             ADD_FAILURE() << what << ", field " << item.fields[0] << ": " << in.message();
         }
+    }
+}
+
+namespace {
+
+bool IsAmountBox(const FillItem& item) {
+    return item.style == FillItem::Amount || item.style == FillItem::NonZero;
+}
+
+} // namespace
+
+RecordRow ZeroRecord(FormId formId, const FormFace& face, const std::string& typed) {
+    const l::FormLayout& form = *l::GetFormLayout(formId);
+    RecordRow row(static_cast<size_t>(std::max(form.FieldCount(), g_formFieldCount[formId])));
+    for (const FillItem& item : face.fill)
+        if (IsAmountBox(item))
+            row[static_cast<size_t>(item.fields[0])] = typed;
+    return row;
+}
+
+void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& words,
+                                const FormFace& face, FaceMedia media, const std::string& copy,
+                                const std::string& taxYear, double faceTop, double faceLeft,
+                                double fillTop, double fillLeft, bool zeroTyped,
+                                const std::string& what) {
+    std::set<std::string> captions;
+    for (const FaceItem& item : face.items)
+        if (item.kind == FaceItem::Text && Shows(item, media, copy)) {
+            std::istringstream text(FaceYearText(item.text, taxYear));
+            for (std::string word; text >> word;)
+                captions.insert(word);
+        }
+    // The zeros each box shows: two lines of one box (a state's two rows) show two.
+    using Key = std::tuple<float, float, float, float>;
+    std::map<Key, int> zeros;
+    std::map<Key, std::string> fields;
+    for (const FillItem& item : face.fill) {
+        if (!IsAmountBox(item) || !ShowsOnCopy(item.copies, copy) ||
+            !(item.media == FaceMedia::Both || item.media == media))
+            continue;
+        const std::optional<FaceRect> box =
+            BoxOfFill(face, media, copy, item, fillTop - faceTop, fillLeft - faceLeft);
+        if (!box) {
+            ADD_FAILURE() << what << ": the amount of field " << item.fields[0]
+                          << " lies in no box of the face";
+            continue;
+        }
+        const Key key{box->top, box->left, box->bottom, box->right};
+        const bool printsZero = item.style == FillItem::Amount && !item.blankWhenZero;
+        zeros[key] += zeroTyped && printsZero ? 1 : 0;
+        fields[key] += " " + std::to_string(item.fields[0]);
+    }
+    for (const auto& [key, expected] : zeros) {
+        const auto [top, left, bottom, right] = key;
+        int found = 0;
+        std::string others;
+        for (const testing_support::WordBox& w : words) {
+            const double x = (w.left + w.right) / 2;
+            const double y = (w.top + w.bottom) / 2;
+            if (x < faceLeft + left || x > faceLeft + right || y < faceTop + top ||
+                y > faceTop + bottom || captions.count(w.text))
+                continue;
+            if (w.text == "0.00")
+                ++found;
+            else
+                others += " \"" + w.text + "\"";
+        }
+        EXPECT_EQ(found, expected) << what << ": \"0.00\" in the box of field" << fields[key];
+        EXPECT_EQ(others, "") << what << ": values in the box of field" << fields[key];
     }
 }
 

@@ -49,4 +49,19 @@ void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words
                               const FormRecords& records, int row, double faceTop, double faceLeft,
                               double fillTop, double fillLeft, const std::string& what);
 
+// A record of the form with `typed` (a zero as a filer types it) in every amount box of the
+// face, the boxes left blank for zero among them, and every other field empty.
+RecordRow ZeroRecord(FormId formId, const FormFace& face, const std::string& typed);
+
+// Each amount box of the copy as its form's layout says a zero shows: with a zero typed in every
+// amount box (`zeroTyped`), "0.00" in a box that prints it and no value in a box the form leaves
+// blank; with every amount box empty, no value in any. A value is a word inside the box that no
+// caption of the face spells (the year in a caption as `taxYear`). Geometry as
+// ExpectValuesInTheirBoxes.
+void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& words,
+                                const FormFace& face, FaceMedia media, const std::string& copy,
+                                const std::string& taxYear, double faceTop, double faceLeft,
+                                double fillTop, double fillLeft, bool zeroTyped,
+                                const std::string& what);
+
 } // namespace face_test

@@ -279,17 +279,31 @@ TEST(Face1096, FilerPageReadsTheValuesItIsGiven) {
 }
 
 // An amount box shows two decimals without separators however the amount was typed, nothing
-// when it is empty or zero, and a text that is no amount as typed (on one line).
+// when it is empty, a zero as "0.00" (nothing in a box its form leaves blank for zero), and a
+// text that is no amount as typed (on one line).
 TEST(CopyAmountText, OneWayOnEveryCopy) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1200", "1200.00"},     {"750.5", "750.50"},       {"3,000.00", "3000.00"},
-        {"$ 1600", "1600.00"},   {" 12.344 ", "12.34"},     {"-40", "-40.00"},
-        {"(12.5)", "-12.50"},    {"$1,234,567.8", "1234567.80"},
-        {"", ""},                {"0", ""},                 {"0.00", ""},
-        {"$ -0.00", ""},         {"  ", ""},                {"12O.00", "12O.00"},
-        {"N/A|later", "N/A later"}};
-    for (const auto& [typed, shown] : cases)
-        EXPECT_EQ(CopyAmountText(typed), shown) << typed;
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* blankForZero;
+    };
+    const Case cases[] = {
+        {"1200", "1200.00", "1200.00"},   {"750.5", "750.50", "750.50"},
+        {"3,000.00", "3000.00", "3000.00"}, {"$ 1600", "1600.00", "1600.00"},
+        {" 12.344 ", "12.34", "12.34"},   {"-40", "-40.00", "-40.00"},
+        {"(12.5)", "-12.50", "-12.50"},   {"$1,234,567.8", "1234567.80", "1234567.80"},
+        {"", "", ""},                     {"  ", "", ""},
+        {"0", "0.00", ""},                {"0.00", "0.00", ""},
+        {"$ -0.00", "0.00", ""},          {"0.004", "0.00", ""},
+        {"-0.004", "0.00", ""},           {"12O.00", "12O.00", "12O.00"},
+        {"N/A|later", "N/A later", "N/A later"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CopyAmountText(c.typed), c.shown) << c.typed;
+        EXPECT_EQ(CopyAmountText(c.typed, 2, true), c.blankForZero) << c.typed;
+    }
+    // A per-share price keeps its decimals, a zero too.
+    EXPECT_EQ(CopyAmountText("0", 4), "0.00");
+    EXPECT_EQ(CopyAmountText("0.0000", 4), "0.0000");
 }
 
 } // namespace
