@@ -315,6 +315,17 @@ bool IsAmountBox(const FillItem& item) {
     return item.style == FillItem::Amount || item.style == FillItem::NonZero;
 }
 
+// Whether the word is one caption word or several run together (a box's number and its
+// caption, as a reader may join them).
+bool SpelledByCaptions(const std::string& word, const std::set<std::string>& captions) {
+    if (word.empty())
+        return true;
+    for (size_t n = word.size(); n > 0; --n)
+        if (captions.count(word.substr(0, n)) && SpelledByCaptions(word.substr(n), captions))
+            return true;
+    return false;
+}
+
 } // namespace
 
 RecordRow ZeroRecord(FormId formId, const FormFace& face, const std::string& typed) {
@@ -366,7 +377,7 @@ void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& wor
             const double x = (w.left + w.right) / 2;
             const double y = (w.top + w.bottom) / 2;
             if (x < faceLeft + left || x > faceLeft + right || y < faceTop + top ||
-                y > faceTop + bottom || captions.count(w.text))
+                y > faceTop + bottom || SpelledByCaptions(w.text, captions))
                 continue;
             if (w.text == "0.00")
                 ++found;
