@@ -155,6 +155,9 @@ struct FillItem {
     // An Amount that reads as zero shows nothing: the few boxes whose form leaves them blank
     // for zero. Every other amount box shows the zero the filer typed.
     bool blankWhenZero = false;
+    // A city line in a box of one line: the country of a Canadian address follows the postal
+    // code rather than taking a line of its own (CityLinesOf).
+    bool countryOnCityLine = false;
 };
 
 // A fill item with the face box it belongs in.
@@ -172,6 +175,12 @@ constexpr FillItem PerShare(FillItem item) {
 // An amount box that the form leaves blank when it holds zero.
 constexpr FillItem BlankWhenZero(FillItem item) {
     item.blankWhenZero = true;
+    return item;
+}
+
+// A city line whose box holds one line.
+constexpr FillItem CountryOnCityLine(FillItem item) {
+    item.countryOnCityLine = true;
     return item;
 }
 

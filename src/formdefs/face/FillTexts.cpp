@@ -29,8 +29,12 @@ std::string CountryLineOf(const std::string& stateIndexText) {
 }
 
 std::string CityLinesOf(const std::string& city, const std::string& stateIndexText,
-                        const std::string& zip) {
-    return CityStateZipLine(city, stateIndexText, zip) + CountryLineOf(stateIndexText);
+                        const std::string& zip, bool countryOnCityLine) {
+    const std::string line = CityStateZipLine(city, stateIndexText, zip);
+    if (!countryOnCityLine)
+        return line + CountryLineOf(stateIndexText);
+    const std::string country = CountryOfStateEntry(StateEntryFromIndexText(stateIndexText));
+    return country.empty() ? line : line + "  " + country;
 }
 
 std::string DashedPayerTin(const std::string& tin) {

@@ -15,9 +15,10 @@ std::string CityStateZipLine(const std::string& city, const std::string& stateIn
 // address carries the country the filer typed).
 std::string CountryLineOf(const std::string& stateIndexText);
 // CityStateZipLine and the country line below it: the end of an address on every copy and
-// mailing page.
+// mailing page. With `countryOnCityLine` (a box of one line) the country follows the ZIP after
+// two blanks instead.
 std::string CityLinesOf(const std::string& city, const std::string& stateIndexText,
-                        const std::string& zip);
+                        const std::string& zip, bool countryOnCityLine = false);
 // Two digits, a dash and seven digits when nine characters remain after dashes and blanks are
 // removed; otherwise the text without its dashes and blanks.
 std::string DashedPayerTin(const std::string& tin);

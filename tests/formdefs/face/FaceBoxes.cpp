@@ -389,4 +389,87 @@ void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& wor
     }
 }
 
+void MakeCanadian(RecordRow& row, FormId formId, bool payerToo) {
+    const l::RecordRoles& r = l::GetFormLayout(formId)->roles;
+    const std::string ontario = platform::FormatInt(GetStateIndex("ON"));
+    for (const auto& [state, zip] : {std::pair{r.recipientState, r.recipientZip},
+                                     std::pair{payerToo ? r.payerState : l::kNoField,
+                                               payerToo ? r.payerZip : l::kNoField}})
+        if (state != l::kNoField && zip != l::kNoField) {
+            row[static_cast<size_t>(state)] = ontario;
+            row[static_cast<size_t>(zip)] = "M5J 2L1";
+        }
+}
+
+void SetCanadianRecipient(RecordRow& row, FormId formId) {
+    MakeCanadian(row, formId, false);
+    row[static_cast<size_t>(l::GetFormLayout(formId)->roles.recipientCity)] = "Toronto";
+}
+
+void SetForeignRecipient(RecordRow& row, FormId formId) {
+    const l::RecordRoles& r = l::GetFormLayout(formId)->roles;
+    row[static_cast<size_t>(r.recipientCity)] = "Paris";
+    row[static_cast<size_t>(r.recipientState)] = platform::FormatInt(GetStateIndex("FOREIGN"));
+    row[static_cast<size_t>(r.recipientZip)] = "75008 France";
+}
+
+namespace {
+
+const testing_support::WordBox* FindWord(const std::vector<testing_support::WordBox>& words,
+                                         const std::string& text) {
+    for (const testing_support::WordBox& w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+} // namespace
+
+void ExpectCanadaEndsTheAddress(const std::vector<testing_support::WordBox>& words, bool ownLine,
+                                bool last, const std::string& what) {
+    const testing_support::WordBox* city = FindWord(words, "Toronto,");
+    const testing_support::WordBox* country = FindWord(words, "Canada");
+    ASSERT_TRUE(city && country) << what << ": \"Toronto,\" and \"Canada\"";
+    const std::string line = ownLine ? "Toronto, ON M5J 2L1" : "Toronto, ON M5J 2L1 Canada";
+    EXPECT_TRUE(testing_support::TextRunSitsInBox(words, line, city->top - 0.01,
+                                                  city->left - 0.01, city->bottom, 8.5))
+        << what << ": the city line";
+    if (ownLine) {
+        // The next line: below the city's, by no more than a line and a half of its size.
+        const double height = city->bottom - city->top;
+        EXPECT_GT(country->top, city->top + height / 2) << what << ": Canada on a line of its own";
+        EXPECT_LT(country->top, city->top + 1.5 * height) << what << ": Canada below the city";
+        EXPECT_NEAR(country->left, city->left, 0.02) << what;
+    }
+    int countries = 0;
+    for (const testing_support::WordBox& w : words) {
+        countries += w.text == "Canada";
+        if (last)
+            EXPECT_LE(w.top, country->top + 0.01) << what << ": \"" << w.text << "\" below Canada";
+    }
+    EXPECT_EQ(countries, 1) << what;
+}
+void ExpectTheTypedCountry(const std::vector<testing_support::WordBox>& words,
+                           const std::string& what) {
+    const testing_support::WordBox* city = FindWord(words, "Paris,");
+    ASSERT_NE(city, nullptr) << what;
+    EXPECT_TRUE(testing_support::TextRunSitsInBox(words, "Paris, 75008 France", city->top - 0.01,
+                                                  city->left - 0.01, city->bottom, 8.5))
+        << what;
+    EXPECT_EQ(FindWord(words, "Canada"), nullptr) << what;
+}
+
+const FillItem* RecipientCityItem(FormId formId, const FormFace& face, FaceMedia media) {
+    const int city = l::GetFormLayout(formId)->roles.recipientCity;
+    for (const FillItem& item : face.fill) {
+        if (item.media != FaceMedia::Both && item.media != media)
+            continue;
+        if ((item.style == FillItem::CityStateZip && item.fields[0] == city) ||
+            ((item.style == FillItem::AddressBlock || item.style == FillItem::AddressWithPhone) &&
+             item.fields[2] == city))
+            return &item;
+    }
+    return nullptr;
+}
+
 } // namespace face_test

@@ -64,4 +64,25 @@ void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& wor
                                 double fillTop, double fillLeft, bool zeroTyped,
                                 const std::string& what);
 
+// The recipient's address made Canadian, and with `payerToo` the payer's: Ontario chosen in the
+// state list and a postal code; the cities stay.
+void MakeCanadian(RecordRow& row, FormId formId, bool payerToo);
+// A recipient in Toronto: the city, Ontario chosen in the state list and the postal code.
+void SetCanadianRecipient(RecordRow& row, FormId formId);
+// A recipient in Paris, FOREIGN chosen and the country typed after the postal code.
+void SetForeignRecipient(RecordRow& row, FormId formId);
+
+// SetCanadianRecipient's address on a copy or mailing page read back: "Canada" ends the city
+// line "Toronto, ON M5J 2L1" (`ownLine` false) or stands on a line of its own right below it, at
+// its left; with `last`, no word of the page below it (the address ends the page's text).
+void ExpectCanadaEndsTheAddress(const std::vector<testing_support::WordBox>& words, bool ownLine,
+                                bool last, const std::string& what);
+// SetForeignRecipient's: "Paris, 75008 France" on one line as typed, and no "Canada" added.
+void ExpectTheTypedCountry(const std::vector<testing_support::WordBox>& words,
+                           const std::string& what);
+
+// The fill item of the face that shows the recipient's city line (a city line's, or an address
+// block's), on the output; null when none does.
+const FillItem* RecipientCityItem(FormId formId, const FormFace& face, FaceMedia media);
+
 } // namespace face_test
