@@ -306,6 +306,20 @@ TEST(CopyAmountText, OneWayOnEveryCopy) {
     EXPECT_EQ(CopyAmountText("0.0000", 4), "0.0000");
 }
 
+// A Canadian address ends with its country, as the electronic file ends it: on a line of its
+// own, or after the postal code in a box of one line. A US or foreign address gets none added.
+TEST(CityLinesOf, CanadaEndsACanadianAddress) {
+    const std::string on = std::to_string(GetStateIndex("ON"));
+    const std::string foreign = std::to_string(GetStateIndex("FOREIGN"));
+    const std::string il = std::to_string(GetStateIndex("IL"));
+    EXPECT_EQ(CityLinesOf("Toronto", on, "M5J 2L1"), "Toronto, ON  M5J 2L1\r\nCanada");
+    EXPECT_EQ(CityLinesOf("Toronto", on, "M5J 2L1", true), "Toronto, ON  M5J 2L1  Canada");
+    EXPECT_EQ(CityLinesOf("Paris", foreign, "75008 France"), "Paris,   75008 France");
+    EXPECT_EQ(CityLinesOf("Paris", foreign, "75008 France", true), "Paris,   75008 France");
+    EXPECT_EQ(CityLinesOf("Peoria", il, "61602"), "Peoria, IL  61602");
+    EXPECT_EQ(CityLinesOf("", "", ""), "");
+}
+
 } // namespace
 
 // Form 1099-MISC (Rev. April 2025) ---------------------------------------------------------------
