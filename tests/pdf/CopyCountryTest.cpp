@@ -71,18 +71,16 @@ TEST(CopyCountry, CanadaEndsACanadianAddressOnTheCopyAndTheMailingPage) {
         // city box has room for it: on a line of its own, or after the postal code.
         const FillItem* city = face_test::RecipientCityItem(form, face, FaceMedia::Pdf);
         ASSERT_TRUE(city && city->box.right > 0);
-        face_test::ExpectCanadaEndsTheAddress(WordsOf(pdf, 0), true, true,
-                                              name + " mailing page");
+        face_test::ExpectCanadaEndsTheAddress(WordsOf(pdf, 0), true, true, name + " mailing page");
         face_test::ExpectCanadaEndsTheAddress(WordsOf(pdf, 1), !city->countryOnCityLine, false,
                                               name + " copy");
         face_test::ExpectTheTypedCountry(WordsOf(pdf, 2), name + " foreign mailing page");
         face_test::ExpectTheTypedCountry(WordsOf(pdf, 3), name + " foreign copy");
         const FaceRect& box = city->box;
         for (const int page : {1, 5})
-            EXPECT_TRUE(pdf_test::SitsInBox(pdf, page, "Canada", layout.faceTop + box.top,
-                                            face.pdf.faceLeft + box.left,
-                                            layout.faceTop + box.bottom,
-                                            face.pdf.faceLeft + box.right))
+            EXPECT_TRUE(pdf_test::SitsInBox(
+                pdf, page, "Canada", layout.faceTop + box.top, face.pdf.faceLeft + box.left,
+                layout.faceTop + box.bottom, face.pdf.faceLeft + box.right))
                 << name << " page " << page + 1;
         std::vector<std::string> faults;
         for (int page = 0; page < pdf.pageCount; ++page)
@@ -132,7 +130,8 @@ TEST_P(CopyCountryEveryForm, CanadianAddressesKeepInsideTheirBoxes) {
     job.topOffset1 = offsets[1];
     PdfGenerator generator(job);
     ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
-    pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("canada-") + QString::fromStdString(name));
+    pdf_test::SaveArtifacts(job.outputPath,
+                            QStringLiteral("canada-") + QString::fromStdString(name));
     const pdf_test::PdfPages pdf = pdf_test::ReadPdf(job.outputPath);
     ASSERT_EQ(pdf.pageCount, 2);
 
@@ -145,9 +144,9 @@ TEST_P(CopyCountryEveryForm, CanadianAddressesKeepInsideTheirBoxes) {
     }
     const FillItem* city = face_test::RecipientCityItem(layout.form, face, FaceMedia::Pdf);
     ASSERT_NE(city, nullptr);
-    const std::optional<FaceRect> box = face_test::BoxOfFill(
-        face, FaceMedia::Pdf, "B", *city, offsets[1] - layout.faceTop,
-        offsets[0] + layout.fillLeftAdjust - face.pdf.faceLeft);
+    const std::optional<FaceRect> box =
+        face_test::BoxOfFill(face, FaceMedia::Pdf, "B", *city, offsets[1] - layout.faceTop,
+                             offsets[0] + layout.fillLeftAdjust - face.pdf.faceLeft);
     ASSERT_TRUE(box);
     EXPECT_TRUE(pdf_test::SitsInBox(pdf, 1, "Canada", layout.faceTop + box->top,
                                     face.pdf.faceLeft + box->left, layout.faceTop + box->bottom,

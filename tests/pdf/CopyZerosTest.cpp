@@ -53,7 +53,8 @@ TEST_P(CopyZeros, EachAmountBoxShowsAZeroAsItsLayoutSays) {
     job.topOffset1 = offsets[1];
     PdfGenerator generator(job);
     ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
-    pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("zeros-") + QString::fromStdString(name));
+    pdf_test::SaveArtifacts(job.outputPath,
+                            QStringLiteral("zeros-") + QString::fromStdString(name));
     const pdf_test::PdfPages pdf = pdf_test::ReadPdf(job.outputPath);
     ASSERT_EQ(pdf.pageCount, 3);
     const double fillTop =
@@ -65,9 +66,8 @@ TEST_P(CopyZeros, EachAmountBoxShowsAZeroAsItsLayoutSays) {
             words.push_back({w.text, w.left, w.top, w.right, w.bottom});
         const std::string zero = typed[page];
         face_test::ExpectZerosAsTheLayoutSays(words, face, FaceMedia::Pdf, "B", job.taxYear,
-                                              layout.faceTop, face.pdf.faceLeft, fillTop,
-                                              fillLeft, !zero.empty(),
-                                              name + " typed \"" + zero + "\"");
+                                              layout.faceTop, face.pdf.faceLeft, fillTop, fillLeft,
+                                              !zero.empty(), name + " typed \"" + zero + "\"");
     }
 }
 

@@ -67,9 +67,9 @@ TEST_F(PaperCopies, CanadaEndsACanadianAddressOnTheCopyAndTheMailingPage) {
         face_test::ExpectTheTypedCountry(WordsOf(pdf, 3), name + " foreign copy");
         for (const int page : {1, 5}) {
             const SlotOnPage slot = SlotsOf(definition, c, page, 3).front();
-            const std::optional<FaceRect> box =
-                face_test::BoxOfFill(face, FaceMedia::Paper, "B", *city,
-                                     slot.dataTop - slot.faceTop, c.leftOffset - face.paper.faceLeft);
+            const std::optional<FaceRect> box = face_test::BoxOfFill(
+                face, FaceMedia::Paper, "B", *city, slot.dataTop - slot.faceTop,
+                c.leftOffset - face.paper.faceLeft);
             ASSERT_TRUE(box);
             const double left = face.paper.faceLeft + kCentring;
             EXPECT_TRUE(print_test::SitsInBox(print_test::ReadPdfWords(pdf, page), "Canada",
@@ -104,8 +104,8 @@ TEST_P(CopyCountryPaper, CanadianAddressesKeepInsideTheirBoxes) {
     const std::string form = definition.info.shortCode;
     const FormFace& face = definition.face();
     const PaperModule& module = *FindPaperModule(definition.info.id);
-    RecordRow record =
-        face_test::LongestRecord(definition.info.id, face, pdf_test::FixtureCodes(definition.info.id));
+    RecordRow record = face_test::LongestRecord(definition.info.id, face,
+                                                pdf_test::FixtureCodes(definition.info.id));
     face_test::MakeCanadian(record, definition.info.id, true);
     const RecordTable table = {record};
     const TableRecords records(table, g_formFieldCount[definition.info.id]);
@@ -121,9 +121,9 @@ TEST_P(CopyCountryPaper, CanadianAddressesKeepInsideTheirBoxes) {
             c, QString::fromStdString(print_test::SafeName("canada-" + form + "-" + row.text)));
         const int copyPage = row.duplex == 1 ? 1 : 0;
         const auto words = print_test::ReadPdfWords(pdf, copyPage);
-        EXPECT_TRUE(std::any_of(words.begin(), words.end(),
-                                [](const auto& w) { return w.text == "Canada"; }))
-            << what;
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const auto& w) {
+            return w.text == "Canada";
+        })) << what;
         for (int page = 0; page < c.pageCount; ++page)
             pdf_test::AddInkFaults(pdf, page, what + " page " + std::to_string(page + 1), faults);
         value_sizes::ExpectReadableValues(value_sizes::ReadSizedTexts(pdf, copyPage),

@@ -35,8 +35,8 @@ TEST_P(CopyZerosPaper, EachAmountBoxShowsAZeroAsItsLayoutSays) {
     for (const char* zero : kTypedZeros)
         records.push_back(face_test::ZeroRecord(definition.info.id, definition.face(), zero));
     print_test::StoreRecords(m_doc, definition.info.id, records);
-    const QString pdf = print_test::RenderRun(
-        *run, QString::fromStdString(print_test::SafeName("zeros-" + form)));
+    const QString pdf =
+        print_test::RenderRun(*run, QString::fromStdString(print_test::SafeName("zeros-" + form)));
     paper_test::ExpectZerosOnPages(definition, *run, pdf, 0, 0, form + " printed");
 }
 

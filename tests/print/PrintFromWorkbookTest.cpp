@@ -158,7 +158,8 @@ TEST(PrintFromWorkbook, ACanadianAddressEndsWithCanada) {
     face_test::ExpectCanadaEndsTheAddress(words(mailing), true, true, "mailing page");
     const QString copy = print_test::RenderPage(
         QStringLiteral("1099-INT-workbook-row-canada"), [&](CPage* page) {
-            EXPECT_TRUE(Print1099IntFromWorkbookRow(page, path.toStdString(), 1, 0.29, 0.30, "2026"));
+            EXPECT_TRUE(
+                Print1099IntFromWorkbookRow(page, path.toStdString(), 1, 0.29, 0.30, "2026"));
         });
     face_test::ExpectCanadaEndsTheAddress(words(copy), true, false, "copy");
 }
