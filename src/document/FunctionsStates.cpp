@@ -1,5 +1,6 @@
 #include "document/FunctionsStates.h"
 
+#include "document/CountryNames.h"
 #include "document/FunctionsCommon.h"
 
 #include <algorithm>
@@ -95,6 +96,7 @@ constexpr std::array<StateEntry, kStateEntryCount> kStates = {{
 
 constexpr int kFirstCanadianEntry = 60;
 constexpr int kLastCanadianEntry = 70;
+constexpr int kForeignEntry = 76;
 constexpr int kLastUsEntry = 58;
 
 bool IsSeparator(int entry) {
@@ -271,7 +273,19 @@ std::string CanadianProvinceFlag(std::string_view stateName) {
 }
 
 std::string CanadianProvinceFlagByIndex(int entry) {
-    return entry >= kFirstCanadianEntry && entry <= kLastCanadianEntry ? "1" : " ";
+    return IsCanadianStateEntry(entry) ? "1" : " ";
+}
+
+bool IsCanadianStateEntry(int entry) {
+    return entry >= kFirstCanadianEntry && entry <= kLastCanadianEntry;
+}
+
+bool IsForeignStateEntry(int entry) {
+    return IsCanadianStateEntry(entry) || entry == kForeignEntry;
+}
+
+std::string CountryOfStateEntry(int entry) {
+    return IsCanadianStateEntry(entry) ? GetCountryName("CA") : std::string();
 }
 
 bool IsValidStateCode(std::string_view text) {

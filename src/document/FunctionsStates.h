@@ -47,6 +47,15 @@ std::string FormatCityLineFromStoreEx(int abbreviate, FormId form, int base, int
 std::string FormatCityLine(int abbreviate, const std::string& city, int entry,
                            const std::string& zip);
 
+// Entries of the Canadian provinces; with FOREIGN, the entries of a foreign address (the
+// military codes AA, AE and AP are domestic).
+bool IsCanadianStateEntry(int entry);
+bool IsForeignStateEntry(int entry);
+// The country an entry places an address in when that is not the United States: "Canada" for a
+// Canadian province; empty for every other entry (FOREIGN leaves the country to the address's
+// own text).
+std::string CountryOfStateEntry(int entry);
+
 // The foreign-address indicator: "1" for a Canadian province or FOREIGN, " " otherwise.
 std::string CanadianProvinceFlag(std::string_view stateName);
 std::string CanadianProvinceFlagByIndex(int entry);

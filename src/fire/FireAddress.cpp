@@ -1,7 +1,6 @@
 #include "fire/FireAddress.h"
 #include "document/FunctionsCommon.h"
 
-#include "document/CountryNames.h"
 #include "document/FunctionsStates.h"
 #include "fire/FireFormat.h"
 
@@ -31,12 +30,10 @@ FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateI
     }
     fields.foreignIndicator = "1";
     Append(fields.city, RemoveLineBreaks(city));
-    const bool canadian = IsCanadianStateEntry(entry);
-    if (canadian)
+    if (IsCanadianStateEntry(entry))
         Append(fields.city, GetStateAbbrevFromEntry(entry));
     Append(fields.city, RemoveLineBreaks(zip));
-    if (canadian)
-        Append(fields.city, GetCountryName("CA"));
+    Append(fields.city, CountryOfStateEntry(entry));
     fields.state = MakeBlanks(2);
     return fields;
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kFirstCanadianEntry = 60;
-constexpr int kLastCanadianEntry = 70;
 constexpr int kForeignEntry = 76;
 
 std::string RemoveChars(std::string_view text, std::string_view drop) {
@@ -149,14 +147,6 @@ std::string GetStateAbbrevFromCombo(int selection) {
 
 std::string GetStateAbbrevFromIndexText(std::string_view text) {
     return GetStateAbbrevFromEntry(StateEntryFromIndexText(text));
-}
-
-bool IsCanadianStateEntry(int entry) {
-    return entry >= kFirstCanadianEntry && entry <= kLastCanadianEntry;
-}
-
-bool IsForeignStateEntry(int entry) {
-    return IsCanadianStateEntry(entry) || entry == kForeignEntry;
 }
 
 std::string GetForeignIndicatorFromIndexText(std::string_view text) {

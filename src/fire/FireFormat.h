@@ -42,9 +42,6 @@ std::string GetStateAbbrevFromEntry(int entry);
 std::string GetStateAbbrevFromCombo(int selection);
 // The same for a stored state-list index; an empty or non-numeric text is no state.
 std::string GetStateAbbrevFromIndexText(std::string_view text);
-// Canadian provinces and FOREIGN; the military codes AA, AE and AP are domestic.
-bool IsForeignStateEntry(int entry);
-bool IsCanadianStateEntry(int entry);
 std::string GetForeignIndicatorFromIndexText(std::string_view text);
 // The combined-filing position (0..32) of a stored state index, -1 when the entry is not one
 // of the participating states (a Canadian province never is, whatever its letters).

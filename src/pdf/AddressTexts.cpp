@@ -99,7 +99,7 @@ std::string FormatAddressBlock(FormId form, int name, int street, int city, int 
 }
 
 std::string FormatCityStateZip(FormId form, int city, int state, int zip) {
-    return CityStateZipLine(Text(form, city), Text(form, state), Text(form, zip));
+    return CityLinesOf(Text(form, city), Text(form, state), Text(form, zip));
 }
 
 std::string PdfStateAbbreviation(const std::string& stateIndexText) {

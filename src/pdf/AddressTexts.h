@@ -31,7 +31,8 @@ std::string FormatAddressBlockWithCountryAlternate(FormId form, int name, int na
 std::string FormatAddressBlockWithPhone(FormId form, int name, int street, int city, int state,
                                         int zip, int phone);
 std::string FormatAddressBlock(FormId form, int name, int street, int city, int state, int zip);
-// "city, ST  ZIP"; empty for a record with no city, no state and no ZIP.
+// "city, ST  ZIP"; empty for a record with no city, no state and no ZIP. A Canadian province
+// adds "Canada" on a line of its own (CityLinesOf), in the blocks above as well.
 std::string FormatCityStateZip(FormId form, int city, int state, int zip);
 
 // The two-letter abbreviation of a stored state index text: empty for no state (an empty,

@@ -4,6 +4,7 @@
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
+#include "formdefs/face/FillTexts.h"
 #include "platform/Numbers.h"
 #include "print/Page.h"
 
@@ -56,7 +57,8 @@ std::string BuildAddressBlockPdf(FormId form, int base, int nameField, int stree
                                  int cityField, int stateField, int zipField) {
     return TextLines(GetFormStoreText(form, base + nameField) + "\r\n" +
                      GetFormStoreText(form, base + streetField) + "\r\n" +
-                     FormatCityLineFromStoreEx(1, form, base, cityField, stateField, zipField));
+                     FormatCityLineFromStoreEx(1, form, base, cityField, stateField, zipField) +
+                     CountryLineOf(GetFormStoreText(form, base + stateField)));
 }
 
 std::string BuildAddressBlockPrint(FormId form, int base, int nameField, int streetField,

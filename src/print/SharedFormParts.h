@@ -22,7 +22,8 @@ int SelectedRecordCellTwoUp(const std::string& mask, int slot, int page, int col
 int SelectedRecordCellThreeUp(const std::string& mask, int slot, int page, int columns);
 
 // Address blocks: name, street and the city line, each line of their texts (TextLines) on
-// a line of its own, joined with CR LF; the printed page and the PDF page show the same lines.
+// a line of its own, joined with CR LF, and "Canada" last for a Canadian province
+// (CountryLineOf); the printed page and the PDF page show the same lines.
 std::string BuildAddressBlockPdf(FormId form, int base, int nameField, int streetField,
                                  int cityField, int stateField, int zipField);
 std::string BuildAddressBlockPrint(FormId form, int base, int nameField, int streetField,

@@ -5,6 +5,8 @@
 #include "fire/FireFormat.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/FormList.h"
+#include "formdefs/1099div/RecordFields1099Div.h"
+#include "formdefs/1099r/RecordFields1099R.h"
 #include "formdefs/PrintCopy.h"
 #include "formdefs/face/FaceTypes.h"
 #include "import/XlColumns.h"
@@ -12,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <map>
 #include <set>
 #include <string>
 
@@ -197,6 +199,32 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
                 for (const char* c = copies; c && *c; ++c)
                     EXPECT_NE(CopyFromCode(std::string(1, *c)), PrintCopy::None)
                         << NameOf(*def) << ": copy " << *c;
+    }
+}
+
+// A zero typed in an amount box is printed on every copy, but in the boxes that a form's copy
+// leaves blank for zero: most of 1099-DIV's, and 1099-R's box 5 and box 11 (a year).
+TEST(FormDefinitions, BoxesBlankForZeroAreTheLayouts) {
+    namespace div = layout::f1099div;
+    namespace r = layout::f1099r;
+    const std::map<FormId, std::set<int>> blankForZero = {
+        {FormId::F1099DIV,
+         {div::kBox2a, div::kBox2b, div::kBox2c, div::kBox2d, div::kBox2e, div::kBox2f,
+          div::kBox3, div::kBox5, div::kBox6, div::kBox7, div::kBox9, div::kBox10, div::kBox12,
+          div::kBox13, div::kBox16Line1, div::kBox16Line2}},
+        {FormId::F1099R, {r::kBox5, r::kBox11}},
+    };
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        if (!def->face)
+            continue;
+        std::set<int> blank;
+        for (const FillItem& item : def->face().fill)
+            if ((item.style == FillItem::Amount && item.blankWhenZero) ||
+                item.style == FillItem::NonZero)
+                blank.insert(item.fields[0]);
+        const auto listed = blankForZero.find(def->info.id);
+        EXPECT_EQ(blank, listed == blankForZero.end() ? std::set<int>{} : listed->second)
+            << NameOf(*def);
     }
 }
 

@@ -188,11 +188,14 @@ std::vector<Quirk> Quirks() {
              ASSERT_NE(name, nullptr);
              EXPECT_EQ(name->kind, Kind::MultilineText);
          }},
-        {"1099-DIV amounts two decimals, zero boxes blank", "DIV", "2025",
-         {{div::kBox2a, "0.00"}, {div::kBox1a, "0.00"}, {div::kBox1b, "0.00"}, {div::kBox4, "0.00"},
+        {"1099-DIV amounts two decimals, a zero in boxes 1a, 1b and 4 only", "DIV", "2025",
+         {{div::kBox2a, "0.00"}, {div::kBox1a, "0.00"}, {div::kBox1b, "0"}, {div::kBox4, "0.00"},
           {div::kBox3, "$250.00"}, {div::kBox7, "1,234.50"}, {div::kBox9, "$0.00"}},
          [](const RecordingCanvas& p) {
-             EXPECT_EQ(p.FindText("0.00"), nullptr);
+             EXPECT_TRUE(DrawnAt(p, "0.00", 0.58f, 3.80f));
+             EXPECT_TRUE(DrawnAt(p, "0.00", 1.08f, 3.80f));
+             EXPECT_TRUE(DrawnAt(p, "0.00", 2.56f, 5.20f));
+             EXPECT_EQ(TextsEqual(p, "0.00").size(), 3u); // boxes 2a and 9 blank
              EXPECT_EQ(p.FindText("$0.00"), nullptr);
              EXPECT_TRUE(DrawnAt(p, "250.00", 2.56f, 3.80f));
              EXPECT_TRUE(DrawnAt(p, "1234.50", 3.34f, 3.80f));

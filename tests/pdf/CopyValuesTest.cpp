@@ -1,6 +1,7 @@
 // Record texts as every Copy B PDF shows them, read back with poppler: a "|" starts a new line in
 // names and cities on the copy and on its mailing page, an amount shows one way however it was
-// typed, an empty or zero amount shows nothing, and a mistyped recipient TIN is still masked.
+// typed (a zero as "0.00" where the form prints one), an empty amount shows nothing, and a
+// mistyped recipient TIN is still masked.
 #include "pdf/PdfFormFrame.h"
 #include "pdf/PdfGenerator.h"
 
@@ -28,10 +29,10 @@ struct TypedAmount {
 };
 constexpr TypedAmount kAmounts[] = {
     {"1200", "1200.00"},   {"750.5", "750.50"}, {"3,000.00", "3000.00"},
-    {"$ 1600", "1600.00"}, {"", nullptr},       {"0", nullptr},
-    {"0.00", nullptr},     {"$1,234,567.8", "1234567.80"}};
+    {"$ 1600", "1600.00"}, {"", nullptr},       {"0", "0.00"},
+    {"0.00", "0.00"},      {"$1,234,567.8", "1234567.80"}};
 
-constexpr const char* kRawForms[] = {"1200", "750.5", "3,000.00", "1600", "0.00", "$1,234,567.8"};
+constexpr const char* kRawForms[] = {"1200", "750.5", "3,000.00", "1600", "0", "$1,234,567.8"};
 
 class CopyValues : public ::testing::TestWithParam<FormCopyCase> {
 protected:
@@ -48,8 +49,11 @@ protected:
         for (const FillItem& item : m_layout->face().fill) {
             if (item.style != FillItem::Amount || m_amounts.count(item.fields[0]))
                 continue;
-            const TypedAmount& amount = kAmounts[next++ % std::size(kAmounts)];
+            TypedAmount amount = kAmounts[next++ % std::size(kAmounts)];
             row[item.fields[0]] = amount.typed;
+            // A box its form leaves blank for zero shows nothing for it (CopyZerosTest).
+            if (item.blankWhenZero && amount.shown && std::string(amount.shown) == "0.00")
+                amount.shown = nullptr;
             m_amounts[item.fields[0]] = amount;
         }
         m_doc.Store(m_layout->form, {row});

@@ -200,7 +200,9 @@ TEST(FormQuirks, R) {
         for (const auto* call : page.Texts())
             EXPECT_FALSE(std::abs(call->top - 2.70f) < kEps && std::abs(call->left - 3.70f) < kEps)
                 << "box 5 holds \"" << zero << "\"";
-        EXPECT_EQ(page.FindText("0.00"), nullptr); // box 1 at zero is blank as well
+        // Box 1 shows its zero: only boxes 5 and 11 leave it out.
+        ExpectAt(page, "0.00", 0.51f, 3.80f);
+        EXPECT_EQ(All(page, "0.00").size(), 1u);
     }
     const RecordingCanvas page = CopyPage("R", {{f::kBox5, "$250.00"}, {f::kBox11, "2019"},
                                                 {f::kBox13, "20250315"}, {f::kBox7IraSepSimple, "1"}},

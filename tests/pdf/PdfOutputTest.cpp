@@ -59,7 +59,7 @@ protected:
         ExpectWordAt(pdf, page, k + "0.00", top + 2.37, left + 3.90);       // box 4
         ExpectWordAt(pdf, page, "IL-77" + k, top + 2.73, left + 5.00);      // box 6
         ExpectWordAt(pdf, page, "Acme", top + 0.52, left + 0.20);           // payer block
-        EXPECT_EQ(FindWord(pdf, page, "0.00"), nullptr) << "box 3 at zero is blank";
+        ExpectWordAt(pdf, page, "0.00", top + 2.05, left + 3.90);           // box 3 at zero
         ExpectWordAt(pdf, page, "5.0" + k, top + 2.73, left + 3.80);        // box 5
         ExpectWordAt(pdf, page, k + "111.11", top + 2.73, left + 6.40);     // box 7
         ExpectWordAt(pdf, page, "2025", 0.22 + 1.06, 5.63);                 // tax year

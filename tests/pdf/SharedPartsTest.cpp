@@ -28,9 +28,12 @@ TEST_F(AddressTextsTest, CityStateZipLines) {
         std::string city, state, zip, expected;
     };
     const std::string az = platform::FormatInt(GetStateIndex("AZ"));
+    const std::string on = platform::FormatInt(GetStateIndex("ON"));
     const Case cases[] = {
         {"Tempe", az, "85281", "Tempe, AZ  85281"},
         {"Paris", "75", "75001", "Paris,   75001"}, // FOREIGN shows no state
+        {"Paris", "75", "75008 France", "Paris,   75008 France"}, // nor a country of its own
+        {"Toronto", on, "M5J 2L1", "Toronto, ON  M5J 2L1\r\nCanada"}, // as the file ends it
         {"", "", "", ""},                           // no address prints nothing
         {"", "-1", "", ""},
         {"Tempe", "", "85281", "Tempe,   85281"}, // no state is never printed as AL
@@ -69,6 +72,13 @@ TEST_F(AddressTextsTest, BlocksBreakNamesAtBars) {
               "Jo\r\nRoe\r\n2 Elm\r\nBend,     97701");
     EXPECT_EQ(BuildAddressBlockPrint(FormId::F1099NEC, 2, 2, 3, 4, 5, 6),
               "Acme\r\nTools\r\n1 Main\r\nSalem, OR  97301");
+    // A Canadian address ends with its country, on the copies' blocks and the mailing page's.
+    row[24] = platform::FormatInt(GetStateIndex("QC"));
+    SetRecord(row);
+    EXPECT_EQ(FormatAddressBlock(FormId::F1099NEC, E(10), E(11), E(12), E(24), E(25)),
+              "Jo\r\nRoe\r\n2 Elm\r\nBend, QC  97701\r\nCanada");
+    EXPECT_EQ(BuildAddressBlockPdf(FormId::F1099NEC, 2, 10, 11, 12, 24, 25),
+              "Jo\r\nRoe\r\n2 Elm\r\nBend, QC  97701\r\nCanada");
     // The blocks with a country break at the bar as well.
     EXPECT_EQ(FormatNameLines(FormId::F1099NEC, E(10), E(13)), "Jo\r\nRoe");
 }

@@ -8,6 +8,7 @@
 #include "formdefs/face/DrawFace.h"
 #include "platform/Numbers.h"
 #include "print/PaperModule.h"
+#include "formdefs/face/FaceBoxes.h"
 #include "support/FaceRules.h"
 
 #include <cctype>
@@ -328,6 +329,44 @@ void ExpectCopyOnPage(const FormDefinition& definition, const PrintChoices& c,
                 << name.toStdString() << " field " << item.fields[0];
         }
     }
+}
+
+std::optional<PrintChoices> ZeroRun(const FormDefinition& definition) {
+    const PaperModule* module = FindPaperModule(definition.info.id);
+    if (!module || !definition.printOptions)
+        return std::nullopt;
+    const CopyRowDef* chosen = nullptr;
+    for (const CopyRowDef& row : definition.printOptions->rows)
+        if (std::string(row.code) == "B" && print_test::PrintsCopies(*module, row) &&
+            (!chosen || (row.withInstructions >= 1 && chosen->withInstructions < 1)))
+            chosen = &row;
+    if (!chosen)
+        return std::nullopt;
+    return DefaultChoices(definition, *chosen, static_cast<int>(std::size(kTypedZeros)));
+}
+
+void ExpectZerosOnPages(const FormDefinition& definition, const PrintChoices& c,
+                        const QString& pdf, double dx, double dy, const std::string& what) {
+    const FormFace& face = definition.face();
+    const int records = static_cast<int>(std::size(kTypedZeros));
+    int faces = 0;
+    for (int page = 0; page < c.pageCount; ++page) {
+        std::vector<testing_support::WordBox> words;
+        for (const print_test::PdfWord& w : print_test::ReadPdfWords(pdf, page))
+            words.push_back({w.text, w.x - dx, w.y - dy, w.right - dx, w.bottom - dy});
+        for (const SlotOnPage& slot : SlotsOf(definition, c, page, records)) {
+            if (slot.record < 0)
+                continue;
+            const std::string typed = kTypedZeros[slot.record];
+            face_test::ExpectZerosAsTheLayoutSays(
+                words, face, FaceMedia::Paper, slot.copy, c.taxYear, slot.faceTop,
+                face.paper.faceLeft + kCentring, slot.dataTop, c.leftOffset + kCentring,
+                !typed.empty(), what + " page " + std::to_string(page + 1) + " typed \"" +
+                                    typed + "\"");
+            ++faces;
+        }
+    }
+    EXPECT_EQ(faces, records) << what;
 }
 
 } // namespace paper_test

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,5 +72,20 @@ FaceCell ValueCell(const FormDefinition& definition, const FillItem& item,
 // The text a fill item shows for a record of the fixture (the first line of a block).
 std::string ShownText(const FillItem& item, const std::vector<std::vector<std::string>>& records,
                       int record, bool masked, bool dashPayerTin);
+
+// The zeros a filer types, a record each, and a record with its amounts empty: the records of
+// a zero check (face_test::ZeroRecord).
+inline constexpr const char* kTypedZeros[] = {"0.00", "0", ""};
+
+// A print of the form's Copy B at its default offsets, one copy of each record of kTypedZeros:
+// its row with instructions where it has one, else its first Copy B row; none for a form
+// without a printed Copy B.
+std::optional<PrintChoices> ZeroRun(const FormDefinition& definition);
+
+// Each face of that run on the pages of `pdf`, its amount boxes as
+// face_test::ExpectZerosAsTheLayoutSays; (dx, dy) moves the page from where a full-page PDF
+// of the run puts it.
+void ExpectZerosOnPages(const FormDefinition& definition, const PrintChoices& c,
+                        const QString& pdf, double dx, double dy, const std::string& what);
 
 } // namespace paper_test

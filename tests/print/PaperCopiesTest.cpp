@@ -173,7 +173,8 @@ TEST_F(PaperCopies, RecipientTinFollowsTheChoiceAndTheFilersPrintsInFull) {
 
 // Every printed form's duplex Copy B with masking chosen: a "|" starts a new line in the names
 // and the city on the copy and on its mailing page, every amount box shows its amount with two
-// decimals however it was typed and nothing when empty or zero, and a mistyped recipient TIN
+// decimals however it was typed (a zero as "0.00" where the form prints one) and nothing when
+// empty, and a mistyped recipient TIN
 // shows none of its digits (1098-C: the donor's TIN in full, as the IRS asks).
 TEST_F(PaperCopies, LineMarksAmountsAndMaskedTinsOnEveryForm) {
     struct TypedAmount {
@@ -182,8 +183,8 @@ TEST_F(PaperCopies, LineMarksAmountsAndMaskedTinsOnEveryForm) {
     };
     const TypedAmount amounts[] = {{"1200", "1200.00"}, {"750.5", "750.50"},
                                    {"3,000.00", "3000.00"}, {"$ 1600", "1600.00"},
-                                   {"", nullptr},        {"0", nullptr},
-                                   {"0.00", nullptr},    {"$1,234,567.8", "1234567.80"}};
+                                   {"", nullptr},        {"0", "0.00"},
+                                   {"0.00", "0.00"},     {"$1,234,567.8", "1234567.80"}};
     for (const FormDefinition* definition : AllFormDefinitions()) {
         if (!definition->paper || !definition->printOptions || !definition->face)
             continue;
@@ -207,8 +208,11 @@ TEST_F(PaperCopies, LineMarksAmountsAndMaskedTinsOnEveryForm) {
             masks = masks || item.style == FillItem::RecipientTin;
             if (item.style != FillItem::Amount || typed.count(item.fields[0]))
                 continue;
-            const TypedAmount& amount = amounts[typed.size() % std::size(amounts)];
+            TypedAmount amount = amounts[typed.size() % std::size(amounts)];
             row[item.fields[0]] = amount.typed;
+            // A box its form leaves blank for zero shows nothing for it (CopyZerosPaperTest).
+            if (item.blankWhenZero && amount.shown && std::string(amount.shown) == "0.00")
+                amount.shown = nullptr;
             typed.emplace(item.fields[0], amount);
         }
         print_test::StoreRecords(m_doc, definition->info.id, {row});
@@ -243,7 +247,7 @@ TEST_F(PaperCopies, LineMarksAmountsAndMaskedTinsOnEveryForm) {
                 EXPECT_NE(text.find(std::string(" ") + amount.shown + " "), std::string::npos)
                     << "field " << field << " typed \"" << amount.typed << "\"";
         }
-        for (const char* raw : {"1200", "750.5", "3,000.00", "1600", "0.00", "$1,234,567.8"})
+        for (const char* raw : {"1200", "750.5", "3,000.00", "1600", "0", "$1,234,567.8"})
             EXPECT_EQ(text.find(std::string(" ") + raw + " "), std::string::npos)
                 << "\"" << raw << "\" as typed";
         if (masks) {

@@ -8,6 +8,7 @@
 #include "formdefs/1099int/Print1099Int.h"
 #include "formdefs/1099int/RecordFields1099Int.h"
 #include "formdefs/face/DrawFace.h"
+#include "formdefs/face/FaceBoxes.h"
 #include "import/XlBook.h"
 #include "platform/Ui.h"
 #include "print/Page.h"
@@ -21,14 +22,21 @@ namespace {
 namespace f = layout::f1099int;
 using namespace paper_test;
 
+// The recipient's city, state and ZIP columns of a row.
+struct CityColumns {
+    const char* city = "Tempe";
+    const char* state = "AZ";
+    const char* zip = "85281";
+};
+
 // Row 1 of a workbook in the import layout; TINs, the account number and box 1 kept as numbers.
-QString WriteRowWorkbook(const QString& path, bool xml) {
+QString WriteRowWorkbook(const QString& path, bool xml, const CityColumns& recipient = {}) {
     xl::BookPtr book(xml ? xl::xlCreateXMLBookA() : xl::xlCreateBookA());
     xl::Sheet* sheet = book->addSheet("Sheet1");
     const std::pair<int, const char*> texts[] = {
         {1, "x"},          {2, "First|Bank"}, {3, "1 Bank Plaza"}, {4, "Chicago"},
         {5, "IL"},         {6, "60601"},      {7, "312-555-0100"}, {10, "Ann Lee"},
-        {11, "2 Elm St"},  {12, "Tempe"},     {13, "AZ"},          {14, "85281"},
+        {11, "2 Elm St"},  {12, recipient.city}, {13, recipient.state}, {14, recipient.zip},
         {17, "071000013"}, {20, "77.10"}};
     for (const auto& [column, text] : texts)
         sheet->writeStr(1, column, text);
@@ -127,6 +135,33 @@ TEST(PrintFromWorkbook, MailingPageShowsBothAddresses) {
     for (const char* shown : {"First", "Bank", "Chicago, IL 60601", "Return Service Requested",
                               "Ann Lee", "Tempe, AZ 85281"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
+}
+
+// A Canadian recipient's address ends with "Canada" printed from a row as from the document:
+// on a line of its own on the mailing page and on the copy, whose city box has room for it.
+TEST(PrintFromWorkbook, ACanadianAddressEndsWithCanada) {
+    const QString folder = testing_support::NewTempFolder(QStringLiteral("int-workbook-canada"));
+    const QString path = WriteRowWorkbook(QDir(folder).filePath(QStringLiteral("rows.xlsx")), true,
+                                          {"Toronto", "ON", "M5J 2L1"});
+    auto words = [](const QString& pdf) {
+        std::vector<testing_support::WordBox> out;
+        for (const print_test::PdfWord& w : print_test::ReadPdfWords(pdf, 0))
+            out.push_back({w.text, w.x, w.y, w.right, w.bottom});
+        return out;
+    };
+    const QString mailing =
+        print_test::RenderPage(QStringLiteral("1099-INT-workbook-row-canada-mailing"),
+                               [&](CPage* page) {
+                                   EXPECT_TRUE(Print1099IntMailingPageFromWorkbookRow(
+                                       page, path.toStdString(), 1));
+                               });
+    face_test::ExpectCanadaEndsTheAddress(words(mailing), true, true, "mailing page");
+    const QString copy = print_test::RenderPage(
+        QStringLiteral("1099-INT-workbook-row-canada"), [&](CPage* page) {
+            EXPECT_TRUE(
+                Print1099IntFromWorkbookRow(page, path.toStdString(), 1, 0.29, 0.30, "2026"));
+        });
+    face_test::ExpectCanadaEndsTheAddress(words(copy), true, false, "copy");
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include "../pdf/PageInk.h"
 #include "../pdf/TextBoxInk.h"
+#include "../print/PaperCopiesSupport.h"
 #include "../print/PdfText.h"
+#include "../print/PrintTestSupport.h"
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
@@ -16,6 +18,7 @@
 #include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
 #include "printoptions/PrintTableDlg.h"
+#include "formdefs/face/FaceBoxes.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
 #include "printoptions/PrintService.h"
@@ -40,6 +43,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -114,6 +118,34 @@ int InkApart(const QImage& a, const QImage& b) {
 
 int InkMismatch(const QImage& a, const QImage& b) {
     return InkApart(a, b) + InkApart(b, a);
+}
+
+// How far page `b` moves the words of page `a`: the median move of the words each page holds
+// once.
+std::pair<double, double> Moved(const std::vector<print_test::PdfWord>& a,
+                                const std::vector<print_test::PdfWord>& b) {
+    auto once = [](const std::vector<print_test::PdfWord>& words, const std::string& text) {
+        const print_test::PdfWord* found = nullptr;
+        for (const print_test::PdfWord& w : words)
+            if (w.text == text) {
+                if (found)
+                    return static_cast<const print_test::PdfWord*>(nullptr);
+                found = &w;
+            }
+        return found;
+    };
+    std::vector<double> xs, ys;
+    for (const print_test::PdfWord& w : a)
+        if (once(a, w.text))
+            if (const print_test::PdfWord* moved = once(b, w.text)) {
+                xs.push_back(moved->x - w.x);
+                ys.push_back(moved->y - w.y);
+            }
+    if (xs.empty())
+        return {0, 0};
+    std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
+    std::nth_element(ys.begin(), ys.begin() + ys.size() / 2, ys.end());
+    return {xs[xs.size() / 2], ys[ys.size() / 2]};
 }
 
 class PrintPreviewTest : public ::testing::Test {
@@ -420,6 +452,40 @@ TEST_F(PrintPreviewTest, LongDescriptionsAndPercentagesStayInTheirBoxes) {
     }
     EXPECT_GE(forms, 4); // 1098, 1099-A, 1099-S and 1099-R at least
     EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+}
+
+// A zero the filer typed shows in Print Preview as the form's layout says, on every form of the
+// registry: "0.00" in each amount box that prints it, nothing in a box its form leaves blank for
+// zero, and nothing in an empty box.
+TEST_F(PrintPreviewTest, ZerosShowAsEachFormsLayoutSays) {
+    int forms = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        const std::optional<PrintChoices> run = paper_test::ZeroRun(*definition);
+        if (!run)
+            continue;
+        const std::string form = definition->info.shortCode;
+        SCOPED_TRACE(form);
+        std::vector<std::vector<std::string>> records;
+        for (const char* zero : paper_test::kTypedZeros)
+            records.push_back(face_test::ZeroRecord(definition->info.id, definition->face(), zero));
+        print_test::StoreRecords(m_doc, definition->info.id, records);
+        auto preview = CPrintService::Instance().CreatePreview(*run, nullptr);
+        ASSERT_TRUE(preview);
+        const QString shown =
+            QDir(m_folder).filePath(QString::fromStdString(print_test::SafeName(form)) +
+                                    QStringLiteral(" zeros.pdf"));
+        WritePreviewPdf(preview->Pages(), shown);
+        // The preview's sheet shows the page where the printer's margins put it.
+        const QString printed = print_test::RenderRun(
+            *run, QString::fromStdString(print_test::SafeName("preview-zeros-" + form)));
+        const auto a = print_test::ReadPdfWords(printed, 0);
+        const auto b = print_test::ReadPdfWords(shown, 0);
+        ASSERT_FALSE(a.empty());
+        const auto [dx, dy] = Moved(a, b);
+        paper_test::ExpectZerosOnPages(*definition, *run, shown, dx, dy, form + " preview");
+        ++forms;
+    }
+    EXPECT_GT(forms, 0);
 }
 
 } // namespace

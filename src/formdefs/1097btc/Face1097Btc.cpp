@@ -158,8 +158,10 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::RecipientTin, 1.95f, 1.85f, {f::kRecipientTin}}, kRecipientTin),
     InBox({FillItem::Value, 2.40f, 0.15f, {f::kRecipientName}}, kName),
     InBox({FillItem::Value, 2.85f, 0.15f, {f::kRecipientStreet}}, kStreet),
-    InBox({FillItem::CityStateZip, 3.18f, 0.15f, {f::kRecipientCity, f::kRecipientState,
-                                               f::kRecipientZip}}, kCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 3.18f, 0.15f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kCity)),
     InBox({FillItem::Check, 3.67f, 0.32f, {f::kIssuerOfBond}}, {3.64f, 0.70f, 3.80f, 0.86f}),
     InBox({FillItem::Check, 4.00f, 0.32f, {f::kIssuerDistributingCredit}},
           {3.99f, 0.70f, 4.15f, 0.86f}),

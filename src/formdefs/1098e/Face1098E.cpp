@@ -119,8 +119,10 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::RecipientTin, 1.38f, kL + 1.70f, {f::kRecipientTin}}, kBorrowerTin),
     InBox({FillItem::Value, 1.73f, kL, {f::kRecipientName}}, kBorrowerName),
     InBox({FillItem::Value, 2.20f, kL, {f::kRecipientStreet}}, kBorrowerStreet),
-    InBox({FillItem::CityStateZip, 2.54f, kL, {f::kRecipientCity, f::kRecipientState,
-                                            f::kRecipientZip}}, kBorrowerCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 2.54f, kL,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kBorrowerCity)),
     InBox({FillItem::Value, 2.89f, kL, {f::kAccountNumber}}, kAccount),
     InBox({FillItem::Amount, 1.38f, kL + 3.60f, {f::kBox1}}, kBox1),
     InBox({FillItem::Check, 2.90f, kL + 5.86f, {f::kBox2}}, {2.93f, 6.42f, 3.08f, 6.57f}),

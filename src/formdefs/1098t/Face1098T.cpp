@@ -138,9 +138,12 @@ constexpr FaceItem kFace[] = {
 constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 0.17f, 3.05f, {f::kCorrected}}, {0.05f, 3.31f, 0.20f, 3.46f}),
     InBox({FillItem::Check, 0.17f, 2.25f, {f::kVoid}, "C"}, {0.05f, 2.51f, 0.20f, 2.66f}),
-    InBox({FillItem::AddressWithPhone, 0.65f, 0.30f,
-           {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
-            f::kPayerPhone}}, kFiler),
+    // The filer's block has no room for a line more: a Canadian address's country follows
+    // its postal code.
+    CountryOnCityLine(InBox({FillItem::AddressWithPhone, 0.65f, 0.30f,
+                             {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState,
+                              f::kPayerZip, f::kPayerPhone}},
+                            kFiler)),
     InBox({FillItem::PayerTin, 1.48f, 0.30f, {f::kPayerTin}}, kFilerEin),
     InBox({FillItem::RecipientTin, 1.48f, 2.15f, {f::kRecipientTin}}, kStudentTin),
     InBox({FillItem::AddressBlock, 1.95f, 0.30f,

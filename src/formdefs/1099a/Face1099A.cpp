@@ -167,8 +167,10 @@ constexpr FillItem kFill[] = {
     // The borrower, the account and boxes 1 to 6 in the boxes this face gives them.
     InBox({FillItem::Lines, 2.23f, 0.00f, {f::kRecipientName}}, kName),
     InBox({FillItem::Value, 2.73f, 0.00f, {f::kRecipientStreet}}, kStreet),
-    InBox({FillItem::CityStateZip, 3.23f, 0.00f, {f::kRecipientCity, f::kRecipientState,
-                                               f::kRecipientZip}}, kCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 3.23f, 0.00f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kCity)),
     InBox({FillItem::Value, 3.70f, 0.00f, {f::kAccountNumber}}, kAccount),
     InBox({FillItem::Date, 1.76f, 3.54f, {f::kBox1}}, kBox1),
     InBox({FillItem::Amount, 1.76f, 5.04f, {f::kBox2}}, kBox2),
@@ -319,8 +321,10 @@ constexpr FillItem kFill[] = {
     P(InBox({FillItem::RecipientTin, 1.36f, 1.70f, {f::kRecipientTin}}, kBorrowerTin)),
     P(InBox({FillItem::Lines, 1.69f, 0.00f, {f::kRecipientName}}, kName)),
     P(InBox({FillItem::Value, 2.19f, 0.00f, {f::kRecipientStreet}}, kStreet)),
-    P(InBox({FillItem::CityStateZip, 2.52f, 0.00f, {f::kRecipientCity, f::kRecipientState,
-                                                 f::kRecipientZip}}, kCity)),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    P(CountryOnCityLine(InBox({FillItem::CityStateZip, 2.52f, 0.00f,
+                               {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                              kCity))),
     P(InBox({FillItem::Value, 2.84f, 0.00f, {f::kAccountNumber}}, kAccount)),
     P(InBox({FillItem::Date, 1.36f, 3.70f, {f::kBox1}}, kBox1)),
     P(InBox({FillItem::Amount, 1.36f, 4.90f, {f::kBox2}}, kBox2)),

@@ -131,8 +131,10 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::RecipientTin, 1.37f, 1.90f, {f::kRecipientTin}}, kDebtorTin),
     InBox({FillItem::Value, 1.70f, 0.20f, {f::kRecipientName}}, kName),
     InBox({FillItem::Value, 2.20f, 0.20f, {f::kRecipientStreet}}, kStreet),
-    InBox({FillItem::CityStateZip, 2.51f, 0.20f, {f::kRecipientCity, f::kRecipientState,
-                                               f::kRecipientZip}}, kCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 2.51f, 0.20f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kCity)),
     InBox({FillItem::Value, 2.82f, 0.20f, {f::kAccountNumber}}, kAccount),
     InBox({FillItem::Date, 0.35f, 3.70f, {f::kBox1}}, kBox1),
     InBox({FillItem::Amount, 0.67f, 3.70f, {f::kBox2}}, kBox2),

@@ -107,9 +107,10 @@ constexpr FillItem kFill[] = {
     // Each line of the shareholder's block ends at the caption below it.
     InBox({FillItem::Value, 1.84f, 0.00f, {f::kRecipientName}}, {1.69f, 0.22f, 2.06f, 3.62f}),
     InBox({FillItem::Value, 2.11f, 0.00f, {f::kRecipientStreet}}, {2.06f, 0.22f, 2.39f, 3.62f}),
-    InBox({FillItem::CityStateZip, 2.44f, 0.00f,
-           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          {2.39f, 0.22f, 2.67f, 3.62f}),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 2.44f, 0.00f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            {2.39f, 0.22f, 2.67f, 3.62f})),
     {FillItem::Value, 2.77f, 0.00f, {f::kAccountNumber}},
     {FillItem::Value, 0.31f, 3.70f, {f::kBox1}},
     {FillItem::Amount, 0.64f, 3.70f, {f::kBox2}},

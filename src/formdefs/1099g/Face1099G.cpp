@@ -173,8 +173,10 @@ constexpr FillItem kFill[] = {
     // A name kept on two lines ("|") shows as two lines in its box.
     InBox({FillItem::Lines, 1.72f, 0.00f, {f::kRecipientName}}, kName),
     InBox({FillItem::Value, 2.19f, 0.00f, {f::kRecipientStreet}}, kStreet),
-    InBox({FillItem::CityStateZip, 2.50f, 0.00f, {f::kRecipientCity, f::kRecipientState,
-                                               f::kRecipientZip}}, kCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 2.50f, 0.00f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kCity)),
     InBox({FillItem::Value, 2.85f, 0.00f, {f::kAccountNumber}}, kAccount),
     FillSized(InBox({FillItem::Check, 2.815f, 2.96f, {f::kSecondTinNotice}, "C"},
                     {2.86f, 3.24f, 2.98f, 3.36f}), 9),

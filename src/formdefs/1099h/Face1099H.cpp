@@ -108,18 +108,21 @@ constexpr FillItem kFill[] = {
     {FillItem::Check, 0.02f, 2.66f, {f::kCorrected}},
     // One block with the telephone, so a name of two lines pushes the street and telephone
     // down rather than print over them; the block steps down in size to keep inside its box.
-    InBox({FillItem::AddressWithPhone, 0.45f, 0.00f,
-           {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
-            f::kPayerPhone}},
-          {0.22f, 0.22f, 1.06f, 3.62f}),
+    // The issuer's block has no room for a line more: a Canadian address's country follows
+    // its postal code.
+    CountryOnCityLine(InBox({FillItem::AddressWithPhone, 0.45f, 0.00f,
+                             {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState,
+                              f::kPayerZip, f::kPayerPhone}},
+                            {0.22f, 0.22f, 1.06f, 3.62f})),
     {FillItem::PayerTin, 1.22f, 0.00f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.22f, 1.70f, {f::kRecipientTin}},
     // Each line of the recipient's block ends at the caption below it.
     InBox({FillItem::Value, 1.65f, 0.00f, {f::kRecipientName}}, {1.40f, 0.22f, 2.06f, 3.62f}),
     InBox({FillItem::Value, 2.20f, 0.00f, {f::kRecipientStreet}}, {2.06f, 0.22f, 2.36f, 3.62f}),
-    InBox({FillItem::CityStateZip, 2.50f, 0.00f,
-           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          {2.36f, 0.22f, 2.68f, 3.62f}),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 2.50f, 0.00f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            {2.36f, 0.22f, 2.68f, 3.62f})),
     {FillItem::Amount, 0.43f, 3.70f, {f::kBox1}},
     {FillItem::Value, 0.88f, 3.70f, {f::kBox2}},
     {FillItem::Amount, 1.19f, 3.50f, {f::kBox3}},

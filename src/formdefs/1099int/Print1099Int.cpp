@@ -4,6 +4,7 @@
 #include "entry/RecordLayout.h"
 #include "formdefs/1099int/RecordFields1099Int.h"
 #include "formdefs/TableRecords.h"
+#include "formdefs/face/FillTexts.h"
 #include "formdefs/face/Faces.h"
 #include "import/FunctionsImport.h"
 #include "platform/Ui.h"
@@ -112,7 +113,8 @@ bool Print1099IntMailingPageFromWorkbookRow(CPage* page, const std::string& path
         const std::string abbreviation =
             r[state].empty() ? std::string()
                              : GetStateTableEntry(StateEntryFromIndexText(r[state]), kStateFieldAbbreviation);
-        return BuildAddressBlockFromTexts(r[name], r[street], r[city], abbreviation, r[zip]);
+        return BuildAddressBlockFromTexts(r[name], r[street], r[city], abbreviation, r[zip]) +
+               CountryLineOf(r[state]);
     };
     PaperFaceCanvas canvas(page, 0, 0);
     DrawMailingPage(canvas, ReadDuplexMailingPositions(),

@@ -205,10 +205,11 @@ constexpr FillItem kPdfFill[] = {
     InBox({FillItem::Lines, 2.33f, 0.20f, {f::kRecipientName}}, {2.14f, 0.44f, 2.62f, 3.84f}),
     InBox({FillItem::Lines, 2.80f, 0.20f, {f::kRecipientStreet}}, {2.62f, 0.44f, 3.25f, 3.84f}),
     // The city line and box 8 are closed by lines and the sheet's edge; the city stands high
-    // enough that a "y" or "p" keeps off the rule below it.
-    InBox({FillItem::CityStateZip, 3.38f, 0.20f,
-           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          {3.25f, 0.44f, 3.58f, 3.84f}),
+    // enough that a "y" or "p" keeps off the rule below it. The box holds one line: a Canadian
+    // address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 3.38f, 0.20f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            {3.25f, 0.44f, 3.58f, 3.84f})),
     {FillItem::Value, 3.72f, 0.20f, {f::kPseLine1}},
     {FillItem::Value, 3.87f, 0.20f, {f::kPseLine2}},
     {FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}},

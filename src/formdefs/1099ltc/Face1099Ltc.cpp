@@ -166,9 +166,10 @@ constexpr FillItem kFill[] = {
     // Copy B rules only the left edge of the policyholder's lines: the boxes they belong in.
     InBox({FillItem::Value, 1.68f, 0.00f, {f::kRecipientName}}, kName),
     InBox({FillItem::Value, 2.17f, 0.00f, {f::kRecipientStreet}}, kStreet),
-    InBox({FillItem::CityStateZip, 2.51f, 0.00f,
-           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          kCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 2.51f, 0.00f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kCity)),
     {FillItem::Value, 2.85f, 0.00f, {f::kAccountNumber}},
     {FillItem::Check, 2.85f, 2.20f, {f::kBox4}},
     {FillItem::Amount, 0.50f, 3.50f, {f::kBox1}},
@@ -178,7 +179,9 @@ constexpr FillItem kFill[] = {
     {FillItem::RecipientTin, 1.35f, 4.80f, {f::kInsuredTin}},
     {FillItem::Value, 1.70f, 3.40f, {f::kInsuredName}},
     {FillItem::Value, 2.20f, 3.40f, {f::kInsuredStreet}},
-    {FillItem::CityStateZip, 2.54f, 3.40f, {f::kInsuredCity, f::kInsuredState, f::kInsuredZip}},
+    // One line above box 5's marks, the country after the postal code.
+    CountryOnCityLine({FillItem::CityStateZip, 2.54f, 3.40f,
+                       {f::kInsuredCity, f::kInsuredState, f::kInsuredZip}}),
     {FillItem::Check, 2.73f, 4.39f, {f::kBox5ChronicallyIll}},
     {FillItem::Check, 2.89f, 4.39f, {f::kBox5TerminallyIll}},
     {FillItem::Date, 2.87f, 5.30f, {f::kBox5DateCertified}},

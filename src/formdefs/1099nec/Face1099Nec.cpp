@@ -156,9 +156,10 @@ constexpr FillItem kFill[] = {
     {FillItem::RecipientTin, 1.25f, 1.80f, {f::kRecipientTin}},
     InBox({FillItem::Value, 1.61f, 0.00f, {f::kRecipientName}}, kRecipientName),
     InBox({FillItem::Value, 2.03f, 0.00f, {f::kRecipientStreet}}, kRecipientStreet),
-    InBox({FillItem::CityStateZip, 2.39f, 0.00f,
-           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          kRecipientCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 2.39f, 0.00f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kRecipientCity)),
     {FillItem::Value, 2.75f, 0.00f, {f::kAccountNumber}},
     {FillItem::Amount, 1.25f, 3.70f, {f::kBox1}},
     {FillItem::Check, 1.52f, 5.81f, {f::kBox2}},

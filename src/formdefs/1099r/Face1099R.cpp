@@ -247,7 +247,8 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 1.36f, 6.10f, {f::kBox2bTotalDistribution}},
     {FillItem::Amount, 2.00f, 3.70f, {f::kBox3}},
     {FillItem::Amount, 2.00f, 5.20f, {f::kBox4}},
-    {FillItem::Amount, 2.70f, 3.70f, {f::kBox5}},
+    // Box 5 and box 11 are left blank for zero.
+    BlankWhenZero({FillItem::Amount, 2.70f, 3.70f, {f::kBox5}}),
     {FillItem::Amount, 2.70f, 5.20f, {f::kBox6}},
     {FillItem::Value, 3.20f, 3.70f, {f::kBox7}},
     FillSized({FillItem::Check, 3.24f, 4.71f, {f::kBox7IraSepSimple}}, 7),

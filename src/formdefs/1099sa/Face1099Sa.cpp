@@ -131,17 +131,20 @@ constexpr FaceItem kFace[] = {
 constexpr FillItem kPdfFill[] = {
     {FillItem::Check, 0.02f, 2.35f, {f::kVoid}, "AC"},
     {FillItem::Check, 0.02f, 2.93f, {f::kCorrected}},
-    InBox({FillItem::AddressWithPhone, 0.45f, 0.50f,
-           {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
-            f::kPayerPhone}},
-          {0.22f, 0.40f, 1.18f, 3.80f}),
+    // The payer's block has no room for a line more: a Canadian address's country follows
+    // its postal code.
+    CountryOnCityLine(InBox({FillItem::AddressWithPhone, 0.45f, 0.50f,
+                             {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState,
+                              f::kPayerZip, f::kPayerPhone}},
+                            {0.22f, 0.40f, 1.18f, 3.80f})),
     {FillItem::PayerTin, 1.29f, 0.50f, {f::kPayerTin}},
     {FillItem::RecipientTin, 1.29f, 2.20f, {f::kRecipientTin}},
     InBox({FillItem::Value, 1.66f, 0.50f, {f::kRecipientName}}, kRecipientName),
     InBox({FillItem::Value, 2.05f, 0.50f, {f::kRecipientStreet}}, kRecipientStreet),
-    InBox({FillItem::CityStateZip, 2.41f, 0.50f,
-           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          kRecipientCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 2.41f, 0.50f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kRecipientCity)),
     {FillItem::Value, 2.73f, 0.50f, {f::kAccountNumber}},
     {FillItem::Amount, 1.29f, 4.00f, {f::kBox1}},
     {FillItem::Amount, 1.29f, 5.45f, {f::kBox2}},

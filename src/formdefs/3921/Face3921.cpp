@@ -115,10 +115,11 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::Lines, 2.22f, 0.00f, {f::kRecipientStreet}}, kEmployeeStreet),
     // In 7 points a "y" or "p" of the city keeps off the rule below it on the copies of three
     // to a page, and its capitals off the caption on the duplex copy, whose face stands lower.
-    FillSized(InBox({FillItem::CityStateZip, 2.55f, 0.00f,
-                     {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-                    kEmployeeCity),
-              7.0f),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(FillSized(InBox({FillItem::CityStateZip, 2.55f, 0.00f,
+                                       {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                                      kEmployeeCity),
+                                7.0f)),
     {FillItem::Value, 2.87f, 0.00f, {f::kAccountNumber}},
     {FillItem::Date, 0.46f, 3.65f, {f::kBox1}},
     {FillItem::Date, 0.97f, 3.65f, {f::kBox2}},

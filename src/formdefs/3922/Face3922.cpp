@@ -109,9 +109,10 @@ constexpr FillItem kFill[] = {
     {FillItem::RecipientTin, 1.38f, 1.85f, {f::kRecipientTin}},
     InBox({FillItem::Lines, 1.74f, 0.00f, {f::kRecipientName}}, kEmployeeName),
     InBox({FillItem::Lines, 2.23f, 0.00f, {f::kRecipientStreet}}, kEmployeeStreet),
-    InBox({FillItem::CityStateZip, 2.56f, 0.00f,
-           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          kEmployeeCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 2.56f, 0.00f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kEmployeeCity)),
     {FillItem::Value, 2.88f, 0.00f, {f::kAccountNumber}},
     {FillItem::Date, 0.46f, 3.70f, {f::kBox1}},
     {FillItem::Date, 0.97f, 3.70f, {f::kBox2}},

@@ -485,7 +485,7 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
     case FillItem::Lines:
         return TextLines(cell(0));
     case FillItem::Amount:
-        return CopyAmountText(cell(0), item.maxDecimals);
+        return CopyAmountText(cell(0), item.maxDecimals, item.blankWhenZero);
     case FillItem::Check:
         return platform::CAtoi(cell(0)) != 0 ? "X" : std::string();
     case FillItem::Date:
@@ -509,13 +509,13 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
     case FillItem::AddressBlock:
     case FillItem::AddressWithPhone: {
         std::string block = cell(0) + "\r\n" + cell(1) + "\r\n" +
-                            CityStateZipLine(cell(2), cell(3), cell(4));
+                            CityLinesOf(cell(2), cell(3), cell(4), item.countryOnCityLine);
         if (item.style == FillItem::AddressWithPhone)
             block += "\r\n" + cell(5);
         return TextLines(block);
     }
     case FillItem::CityStateZip:
-        return TextLines(CityStateZipLine(cell(0), cell(1), cell(2)));
+        return TextLines(CityLinesOf(cell(0), cell(1), cell(2), item.countryOnCityLine));
     case FillItem::NonZero:
         return ReadsAsZero(cell(0)) ? std::string() : OneLine(cell(0));
     case FillItem::Choice:

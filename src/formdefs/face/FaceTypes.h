@@ -116,12 +116,14 @@ struct FaceInstructions {
 struct FillItem {
     enum Style : unsigned char {
         Value,            // fields[0] as stored, its lines (TextLines) on lines of their own
-        Amount,           // fields[0] as an amount (CopyAmountText); nothing when empty or zero
+        Amount,           // fields[0] as an amount (CopyAmountText); nothing when empty, and
+                          // a zero as "0.00" unless `blankWhenZero`
         Check,            // "X" when the integer value of fields[0] is not 0
         Date,             // fields[0], YYYYMMDD shown as MM/DD/YYYY
         PayerTin,         // fields[0], never masked; see FillOptions::dashPayerTin
         RecipientTin,     // fields[0]; masked when FillOptions::maskTins
-        AddressBlock,     // fields: name, street, city, state, ZIP; several lines
+        AddressBlock,     // fields: name, street, city, state, ZIP; several lines, the
+                          // city's as CityStateZip
         AddressWithPhone, // fields: name, street, city, state, ZIP, telephone; several lines
         // fields: city, state as shown (not a state index), ZIP: "city, state  ZIP"; empty
         // when all three are
@@ -132,7 +134,7 @@ struct FillItem {
         Lines,            // fields[0] as free text in the box made for it (`box`): broken at
                           // words to the box's width and fitted to its height, not below
                           // 6 points; shown as Value
-        CityStateZip,     // fields: city, state, ZIP: "city, ST  ZIP"
+        CityStateZip,     // fields: city, state, ZIP: "city, ST  ZIP" (CityLinesOf)
         NonZero,          // fields[0] as stored; nothing when empty or reading as zero
         Choice,           // the entry of `choices` that fields[0] holds the index of; nothing
                           // for a text that is not a whole number in range
@@ -152,6 +154,12 @@ struct FillItem {
     FaceRect box{};
     // An Amount keeps the decimals it was stored with, up to this many (per-share prices).
     unsigned char maxDecimals = 2;
+    // An Amount that reads as zero shows nothing: the few boxes whose form leaves them blank
+    // for zero. Every other amount box shows the zero the filer typed.
+    bool blankWhenZero = false;
+    // A city line in a box of one line: the country of a Canadian address follows the postal
+    // code rather than taking a line of its own (CityLinesOf).
+    bool countryOnCityLine = false;
 };
 
 // A fill item with the face box it belongs in.
@@ -163,6 +171,18 @@ constexpr FillItem InBox(FillItem item, FaceRect box) {
 // An amount shown with the decimals it holds, up to four (a price or value per share).
 constexpr FillItem PerShare(FillItem item) {
     item.maxDecimals = 4;
+    return item;
+}
+
+// An amount box that the form leaves blank when it holds zero.
+constexpr FillItem BlankWhenZero(FillItem item) {
+    item.blankWhenZero = true;
+    return item;
+}
+
+// A city line whose box holds one line.
+constexpr FillItem CountryOnCityLine(FillItem item) {
+    item.countryOnCityLine = true;
     return item;
 }
 

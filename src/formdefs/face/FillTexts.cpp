@@ -23,6 +23,20 @@ std::string CityStateZipLine(const std::string& city, const std::string& stateIn
     return city + ", " + state + "  " + zip;
 }
 
+std::string CountryLineOf(const std::string& stateIndexText) {
+    const std::string country = CountryOfStateEntry(StateEntryFromIndexText(stateIndexText));
+    return country.empty() ? std::string() : "\r\n" + country;
+}
+
+std::string CityLinesOf(const std::string& city, const std::string& stateIndexText,
+                        const std::string& zip, bool countryOnCityLine) {
+    const std::string line = CityStateZipLine(city, stateIndexText, zip);
+    if (!countryOnCityLine)
+        return line + CountryLineOf(stateIndexText);
+    const std::string country = CountryOfStateEntry(StateEntryFromIndexText(stateIndexText));
+    return country.empty() ? line : line + "  " + country;
+}
+
 std::string DashedPayerTin(const std::string& tin) {
     std::string digits;
     for (char c : tin)
@@ -49,7 +63,7 @@ int StoredDecimals(const std::string& stored) {
 
 } // namespace
 
-std::string CopyAmountText(const std::string& stored, int maxDecimals) {
+std::string CopyAmountText(const std::string& stored, int maxDecimals, bool blankWhenZero) {
     double value = 0;
     if (!platform::ParseAmount(stored, &value)) {
         std::string typed = TextLines(stored);
@@ -58,7 +72,12 @@ std::string CopyAmountText(const std::string& stored, int maxDecimals) {
         return typed.find_first_not_of(' ') == std::string::npos ? std::string() : typed;
     }
     const int decimals = std::clamp(StoredDecimals(stored), 2, std::max(2, maxDecimals));
-    const std::string text = platform::FormatFixed(value, decimals);
-    return value == 0 || text.find_first_not_of("-0.") == std::string::npos ? std::string()
-                                                                             : text;
+    std::string text = platform::FormatFixed(value, decimals);
+    if (text.find_first_not_of("-0.") != std::string::npos)
+        return text;
+    // A zero is one text however it was typed ("0", "-0.00", "0.001").
+    if (blankWhenZero)
+        return std::string();
+    std::erase(text, '-');
+    return text;
 }

@@ -180,9 +180,10 @@ constexpr FillItem kPdfFill[] = {
     {FillItem::Value, 1.65f, 2.10f, {f::kPayerPhone}},
     InBox({FillItem::Value, 2.16f, 0.60f, {f::kRecipientName}}, kWinnerName),
     InBox({FillItem::Value, 2.72f, 0.60f, {f::kRecipientStreet}}, kWinnerStreet),
-    InBox({FillItem::CityStateZip, 3.28f, 0.60f,
-           {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
-          kWinnerCity),
+    // The city box holds one line: a Canadian address's country follows its postal code.
+    CountryOnCityLine(InBox({FillItem::CityStateZip, 3.28f, 0.60f,
+                             {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
+                            kWinnerCity)),
     PdfAmount(0.35f, 3.60f, f::kBox1), PaperAmount(0.35f, 3.60f, f::kBox1),
     {FillItem::Value, 0.37f, 5.05f, {f::kBox2Month}},
     {FillItem::Value, 0.37f, 5.40f, {f::kBox2Day}},

@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace face_test {
 
@@ -304,6 +307,169 @@ void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words
             ADD_FAILURE() << what << ", field " << item.fields[0] << ": " << in.message();
         }
     }
+}
+
+namespace {
+
+bool IsAmountBox(const FillItem& item) {
+    return item.style == FillItem::Amount || item.style == FillItem::NonZero;
+}
+
+// Whether the word is one caption word or several run together (a box's number and its
+// caption, as a reader may join them).
+bool SpelledByCaptions(const std::string& word, const std::set<std::string>& captions) {
+    if (word.empty())
+        return true;
+    for (size_t n = word.size(); n > 0; --n)
+        if (captions.count(word.substr(0, n)) && SpelledByCaptions(word.substr(n), captions))
+            return true;
+    return false;
+}
+
+} // namespace
+
+RecordRow ZeroRecord(FormId formId, const FormFace& face, const std::string& typed) {
+    const l::FormLayout& form = *l::GetFormLayout(formId);
+    RecordRow row(static_cast<size_t>(std::max(form.FieldCount(), g_formFieldCount[formId])));
+    for (const FillItem& item : face.fill)
+        if (IsAmountBox(item))
+            row[static_cast<size_t>(item.fields[0])] = typed;
+    return row;
+}
+
+void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& words,
+                                const FormFace& face, FaceMedia media, const std::string& copy,
+                                const std::string& taxYear, double faceTop, double faceLeft,
+                                double fillTop, double fillLeft, bool zeroTyped,
+                                const std::string& what) {
+    std::set<std::string> captions;
+    for (const FaceItem& item : face.items)
+        if (item.kind == FaceItem::Text && Shows(item, media, copy)) {
+            std::istringstream text(FaceYearText(item.text, taxYear));
+            for (std::string word; text >> word;)
+                captions.insert(word);
+        }
+    // The zeros each box shows: two lines of one box (a state's two rows) show two.
+    using Key = std::tuple<float, float, float, float>;
+    std::map<Key, int> zeros;
+    std::map<Key, std::string> fields;
+    for (const FillItem& item : face.fill) {
+        if (!IsAmountBox(item) || !ShowsOnCopy(item.copies, copy) ||
+            !(item.media == FaceMedia::Both || item.media == media))
+            continue;
+        const std::optional<FaceRect> box =
+            BoxOfFill(face, media, copy, item, fillTop - faceTop, fillLeft - faceLeft);
+        if (!box) {
+            ADD_FAILURE() << what << ": the amount of field " << item.fields[0]
+                          << " lies in no box of the face";
+            continue;
+        }
+        const Key key{box->top, box->left, box->bottom, box->right};
+        const bool printsZero = item.style == FillItem::Amount && !item.blankWhenZero;
+        zeros[key] += zeroTyped && printsZero ? 1 : 0;
+        fields[key] += " " + std::to_string(item.fields[0]);
+    }
+    for (const auto& [key, expected] : zeros) {
+        const auto [top, left, bottom, right] = key;
+        int found = 0;
+        std::string others;
+        for (const testing_support::WordBox& w : words) {
+            const double x = (w.left + w.right) / 2;
+            const double y = (w.top + w.bottom) / 2;
+            if (x < faceLeft + left || x > faceLeft + right || y < faceTop + top ||
+                y > faceTop + bottom || SpelledByCaptions(w.text, captions))
+                continue;
+            if (w.text == "0.00")
+                ++found;
+            else
+                others += " \"" + w.text + "\"";
+        }
+        EXPECT_EQ(found, expected) << what << ": \"0.00\" in the box of field" << fields[key];
+        EXPECT_EQ(others, "") << what << ": values in the box of field" << fields[key];
+    }
+}
+
+void MakeCanadian(RecordRow& row, FormId formId, bool payerToo) {
+    const l::RecordRoles& r = l::GetFormLayout(formId)->roles;
+    const std::string ontario = platform::FormatInt(GetStateIndex("ON"));
+    for (const auto& [state, zip] : {std::pair{r.recipientState, r.recipientZip},
+                                     std::pair{payerToo ? r.payerState : l::kNoField,
+                                               payerToo ? r.payerZip : l::kNoField}})
+        if (state != l::kNoField && zip != l::kNoField) {
+            row[static_cast<size_t>(state)] = ontario;
+            row[static_cast<size_t>(zip)] = "M5J 2L1";
+        }
+}
+
+void SetCanadianRecipient(RecordRow& row, FormId formId) {
+    MakeCanadian(row, formId, false);
+    row[static_cast<size_t>(l::GetFormLayout(formId)->roles.recipientCity)] = "Toronto";
+}
+
+void SetForeignRecipient(RecordRow& row, FormId formId) {
+    const l::RecordRoles& r = l::GetFormLayout(formId)->roles;
+    row[static_cast<size_t>(r.recipientCity)] = "Paris";
+    row[static_cast<size_t>(r.recipientState)] = platform::FormatInt(GetStateIndex("FOREIGN"));
+    row[static_cast<size_t>(r.recipientZip)] = "75008 France";
+}
+
+namespace {
+
+const testing_support::WordBox* FindWord(const std::vector<testing_support::WordBox>& words,
+                                         const std::string& text) {
+    for (const testing_support::WordBox& w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+} // namespace
+
+void ExpectCanadaEndsTheAddress(const std::vector<testing_support::WordBox>& words, bool ownLine,
+                                bool last, const std::string& what) {
+    const testing_support::WordBox* city = FindWord(words, "Toronto,");
+    const testing_support::WordBox* country = FindWord(words, "Canada");
+    ASSERT_TRUE(city && country) << what << ": \"Toronto,\" and \"Canada\"";
+    const std::string line = ownLine ? "Toronto, ON M5J 2L1" : "Toronto, ON M5J 2L1 Canada";
+    EXPECT_TRUE(testing_support::TextRunSitsInBox(words, line, city->top - 0.01,
+                                                  city->left - 0.01, city->bottom, 8.5))
+        << what << ": the city line";
+    if (ownLine) {
+        // The next line: below the city's, by no more than a line and a half of its size.
+        const double height = city->bottom - city->top;
+        EXPECT_GT(country->top, city->top + height / 2) << what << ": Canada on a line of its own";
+        EXPECT_LT(country->top, city->top + 1.5 * height) << what << ": Canada below the city";
+        EXPECT_NEAR(country->left, city->left, 0.02) << what;
+    }
+    int countries = 0;
+    for (const testing_support::WordBox& w : words) {
+        countries += w.text == "Canada";
+        if (last)
+            EXPECT_LE(w.top, country->top + 0.01) << what << ": \"" << w.text << "\" below Canada";
+    }
+    EXPECT_EQ(countries, 1) << what;
+}
+void ExpectTheTypedCountry(const std::vector<testing_support::WordBox>& words,
+                           const std::string& what) {
+    const testing_support::WordBox* city = FindWord(words, "Paris,");
+    ASSERT_NE(city, nullptr) << what;
+    EXPECT_TRUE(testing_support::TextRunSitsInBox(words, "Paris, 75008 France", city->top - 0.01,
+                                                  city->left - 0.01, city->bottom, 8.5))
+        << what;
+    EXPECT_EQ(FindWord(words, "Canada"), nullptr) << what;
+}
+
+const FillItem* RecipientCityItem(FormId formId, const FormFace& face, FaceMedia media) {
+    const int city = l::GetFormLayout(formId)->roles.recipientCity;
+    for (const FillItem& item : face.fill) {
+        if (item.media != FaceMedia::Both && item.media != media)
+            continue;
+        if ((item.style == FillItem::CityStateZip && item.fields[0] == city) ||
+            ((item.style == FillItem::AddressBlock || item.style == FillItem::AddressWithPhone) &&
+             item.fields[2] == city))
+            return &item;
+    }
+    return nullptr;
 }
 
 } // namespace face_test

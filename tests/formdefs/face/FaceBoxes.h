@@ -49,4 +49,40 @@ void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words
                               const FormRecords& records, int row, double faceTop, double faceLeft,
                               double fillTop, double fillLeft, const std::string& what);
 
+// A record of the form with `typed` (a zero as a filer types it) in every amount box of the
+// face, the boxes left blank for zero among them, and every other field empty.
+RecordRow ZeroRecord(FormId formId, const FormFace& face, const std::string& typed);
+
+// Each amount box of the copy as its form's layout says a zero shows: with a zero typed in every
+// amount box (`zeroTyped`), "0.00" in a box that prints it and no value in a box the form leaves
+// blank; with every amount box empty, no value in any. A value is a word inside the box that no
+// caption of the face spells (the year in a caption as `taxYear`). Geometry as
+// ExpectValuesInTheirBoxes.
+void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& words,
+                                const FormFace& face, FaceMedia media, const std::string& copy,
+                                const std::string& taxYear, double faceTop, double faceLeft,
+                                double fillTop, double fillLeft, bool zeroTyped,
+                                const std::string& what);
+
+// The recipient's address made Canadian, and with `payerToo` the payer's: Ontario chosen in the
+// state list and a postal code; the cities stay.
+void MakeCanadian(RecordRow& row, FormId formId, bool payerToo);
+// A recipient in Toronto: the city, Ontario chosen in the state list and the postal code.
+void SetCanadianRecipient(RecordRow& row, FormId formId);
+// A recipient in Paris, FOREIGN chosen and the country typed after the postal code.
+void SetForeignRecipient(RecordRow& row, FormId formId);
+
+// SetCanadianRecipient's address on a copy or mailing page read back: "Canada" ends the city
+// line "Toronto, ON M5J 2L1" (`ownLine` false) or stands on a line of its own right below it, at
+// its left; with `last`, no word of the page below it (the address ends the page's text).
+void ExpectCanadaEndsTheAddress(const std::vector<testing_support::WordBox>& words, bool ownLine,
+                                bool last, const std::string& what);
+// SetForeignRecipient's: "Paris, 75008 France" on one line as typed, and no "Canada" added.
+void ExpectTheTypedCountry(const std::vector<testing_support::WordBox>& words,
+                           const std::string& what);
+
+// The fill item of the face that shows the recipient's city line (a city line's, or an address
+// block's), on the output; null when none does.
+const FillItem* RecipientCityItem(FormId formId, const FormFace& face, FaceMedia media);
+
 } // namespace face_test

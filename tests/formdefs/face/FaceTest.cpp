@@ -279,17 +279,45 @@ TEST(Face1096, FilerPageReadsTheValuesItIsGiven) {
 }
 
 // An amount box shows two decimals without separators however the amount was typed, nothing
-// when it is empty or zero, and a text that is no amount as typed (on one line).
+// when it is empty, a zero as "0.00" (nothing in a box its form leaves blank for zero), and a
+// text that is no amount as typed (on one line).
 TEST(CopyAmountText, OneWayOnEveryCopy) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1200", "1200.00"},     {"750.5", "750.50"},       {"3,000.00", "3000.00"},
-        {"$ 1600", "1600.00"},   {" 12.344 ", "12.34"},     {"-40", "-40.00"},
-        {"(12.5)", "-12.50"},    {"$1,234,567.8", "1234567.80"},
-        {"", ""},                {"0", ""},                 {"0.00", ""},
-        {"$ -0.00", ""},         {"  ", ""},                {"12O.00", "12O.00"},
-        {"N/A|later", "N/A later"}};
-    for (const auto& [typed, shown] : cases)
-        EXPECT_EQ(CopyAmountText(typed), shown) << typed;
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* blankForZero;
+    };
+    const Case cases[] = {
+        {"1200", "1200.00", "1200.00"},   {"750.5", "750.50", "750.50"},
+        {"3,000.00", "3000.00", "3000.00"}, {"$ 1600", "1600.00", "1600.00"},
+        {" 12.344 ", "12.34", "12.34"},   {"-40", "-40.00", "-40.00"},
+        {"(12.5)", "-12.50", "-12.50"},   {"$1,234,567.8", "1234567.80", "1234567.80"},
+        {"", "", ""},                     {"  ", "", ""},
+        {"0", "0.00", ""},                {"0.00", "0.00", ""},
+        {"$ -0.00", "0.00", ""},          {"0.004", "0.00", ""},
+        {"-0.004", "0.00", ""},           {"12O.00", "12O.00", "12O.00"},
+        {"N/A|later", "N/A later", "N/A later"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CopyAmountText(c.typed), c.shown) << c.typed;
+        EXPECT_EQ(CopyAmountText(c.typed, 2, true), c.blankForZero) << c.typed;
+    }
+    // A per-share price keeps its decimals, a zero too.
+    EXPECT_EQ(CopyAmountText("0", 4), "0.00");
+    EXPECT_EQ(CopyAmountText("0.0000", 4), "0.0000");
+}
+
+// A Canadian address ends with its country, as the electronic file ends it: on a line of its
+// own, or after the postal code in a box of one line. A US or foreign address gets none added.
+TEST(CityLinesOf, CanadaEndsACanadianAddress) {
+    const std::string on = std::to_string(GetStateIndex("ON"));
+    const std::string foreign = std::to_string(GetStateIndex("FOREIGN"));
+    const std::string il = std::to_string(GetStateIndex("IL"));
+    EXPECT_EQ(CityLinesOf("Toronto", on, "M5J 2L1"), "Toronto, ON  M5J 2L1\r\nCanada");
+    EXPECT_EQ(CityLinesOf("Toronto", on, "M5J 2L1", true), "Toronto, ON  M5J 2L1  Canada");
+    EXPECT_EQ(CityLinesOf("Paris", foreign, "75008 France"), "Paris,   75008 France");
+    EXPECT_EQ(CityLinesOf("Paris", foreign, "75008 France", true), "Paris,   75008 France");
+    EXPECT_EQ(CityLinesOf("Peoria", il, "61602"), "Peoria, IL  61602");
+    EXPECT_EQ(CityLinesOf("", "", ""), "");
 }
 
 } // namespace

@@ -1,0 +1,171 @@
+// A Canadian recipient (a province chosen in the state list) on the Copy B PDF and its mailing
+// page: the address ends with "Canada" on a line of its own, as the electronic file ends it,
+// since a letter from the US without its country may not arrive. A foreign address keeps the
+// country the filer typed, and no glyph of either address crosses its box.
+#include "pdf/PdfFormFrame.h"
+#include "pdf/PdfGenerator.h"
+
+#include "../support/TestSupport.h"
+#include "FormCopiesSupport.h"
+#include "PageInk.h"
+#include "PdfTestSupport.h"
+#include "ValueSizes.h"
+#include "document/FormTables.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/TableRecords.h"
+#include "formdefs/face/FaceBoxes.h"
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<testing_support::WordBox> WordsOf(const pdf_test::PdfPages& pdf, int page) {
+    std::vector<testing_support::WordBox> words;
+    for (const pdf_test::Word& w : pdf.words.at(static_cast<size_t>(page)))
+        words.push_back({w.text, w.left, w.top, w.right, w.bottom});
+    return words;
+}
+
+TEST(CopyCountry, CanadaEndsACanadianAddressOnTheCopyAndTheMailingPage) {
+    for (const FormId form : {FormId::F1099K, FormId::F1099INT}) {
+        const PdfFormLayout& layout = *FindPdfFormLayout(form);
+        const std::string name = layout.jobFormName;
+        SCOPED_TRACE(name);
+        const FormFace& face = layout.face();
+        const std::vector<double> offsets = face_test::DefaultOffsets(form);
+        ASSERT_GE(offsets.size(), 2u);
+        // A Canadian recipient, a foreign one, and a Canadian one with the longest city the
+        // electronic file takes, whose lines must still keep inside the box.
+        RecordRow canadian = face_test::TypicalRecord(form, face, 1);
+        face_test::SetCanadianRecipient(canadian, form);
+        RecordRow foreign = face_test::TypicalRecord(form, face, 2);
+        face_test::SetForeignRecipient(foreign, form);
+        RecordRow longest = face_test::LongestRecord(form, face, pdf_test::FixtureCodes(form));
+        face_test::MakeCanadian(longest, form, false);
+        pdf_test::DocumentFixture doc;
+        doc.Store(form, {canadian, foreign, longest});
+
+        PdfJob job;
+        job.outputPath =
+            platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("copy-country")),
+                               QString::fromStdString(name) + QStringLiteral(".pdf"));
+        job.form = form;
+        job.copy = PrintCopy::B;
+        job.taxYear = "2025";
+        job.duplex = 1;
+        job.entries = "111111";
+        job.pageCount = 6;
+        job.leftOffset = offsets[0];
+        job.topOffset1 = offsets[1];
+        PdfGenerator generator(job);
+        ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+        pdf_test::SaveArtifacts(job.outputPath,
+                                QStringLiteral("country-") + QString::fromStdString(name));
+        const pdf_test::PdfPages pdf = pdf_test::ReadPdf(job.outputPath);
+        ASSERT_EQ(pdf.pageCount, 6);
+
+        // Each record's mailing page, then its copy. The copy puts the country where its
+        // city box has room for it: on a line of its own, or after the postal code.
+        const FillItem* city = face_test::RecipientCityItem(form, face, FaceMedia::Pdf);
+        ASSERT_TRUE(city && city->box.right > 0);
+        face_test::ExpectCanadaEndsTheAddress(WordsOf(pdf, 0), true, true, name + " mailing page");
+        face_test::ExpectCanadaEndsTheAddress(WordsOf(pdf, 1), !city->countryOnCityLine, false,
+                                              name + " copy");
+        face_test::ExpectTheTypedCountry(WordsOf(pdf, 2), name + " foreign mailing page");
+        face_test::ExpectTheTypedCountry(WordsOf(pdf, 3), name + " foreign copy");
+        const FaceRect& box = city->box;
+        for (const int page : {1, 5})
+            EXPECT_TRUE(pdf_test::SitsInBox(
+                pdf, page, "Canada", layout.faceTop + box.top, face.pdf.faceLeft + box.left,
+                layout.faceTop + box.bottom, face.pdf.faceLeft + box.right))
+                << name << " page " << page + 1;
+        std::vector<std::string> faults;
+        for (int page = 0; page < pdf.pageCount; ++page)
+            pdf_test::AddInkFaults(job.outputPath, page, name + " page " + std::to_string(page + 1),
+                                   faults);
+        EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+    }
+}
+
+std::vector<const FormDefinition*> PdfForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPdfFormLayout(definition->info.id))
+            forms.push_back(definition);
+    return forms;
+}
+
+class CopyCountryEveryForm : public ::testing::TestWithParam<const FormDefinition*> {};
+
+// Every form's copy and mailing page with a payer and a recipient in Canada, their cities the
+// longest the electronic file takes: both addresses end with "Canada", the recipient's inside
+// its box, every glyph clear of the rules and of other glyphs, and every value at 6 points or
+// more but the boxes listed as too small (ValueSizes.h).
+TEST_P(CopyCountryEveryForm, CanadianAddressesKeepInsideTheirBoxes) {
+    const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
+    const std::string name = layout.jobFormName;
+    const FormFace& face = layout.face();
+    const std::vector<double> offsets = face_test::DefaultOffsets(layout.form);
+    ASSERT_GE(offsets.size(), 2u);
+    RecordRow record =
+        face_test::LongestRecord(layout.form, face, pdf_test::FixtureCodes(layout.form));
+    face_test::MakeCanadian(record, layout.form, true);
+    const RecordTable table = {record};
+    pdf_test::DocumentFixture doc;
+    doc.Store(layout.form, table);
+    PdfJob job;
+    job.outputPath =
+        platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("copy-canada")),
+                           QString::fromStdString(name) + QStringLiteral(".pdf"));
+    job.form = layout.form;
+    job.copy = PrintCopy::B;
+    job.taxYear = "2025";
+    job.duplex = 1;
+    job.entries = "11";
+    job.pageCount = 2;
+    job.leftOffset = offsets[0];
+    job.topOffset1 = offsets[1];
+    PdfGenerator generator(job);
+    ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+    pdf_test::SaveArtifacts(job.outputPath,
+                            QStringLiteral("canada-") + QString::fromStdString(name));
+    const pdf_test::PdfPages pdf = pdf_test::ReadPdf(job.outputPath);
+    ASSERT_EQ(pdf.pageCount, 2);
+
+    for (int page = 0; page < 2; ++page) {
+        const std::vector<testing_support::WordBox> words = WordsOf(pdf, page);
+        EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                                [](const auto& w) { return w.text == "Canada"; }),
+                  2)
+            << name << " page " << page + 1 << ": the payer's address and the recipient's";
+    }
+    const FillItem* city = face_test::RecipientCityItem(layout.form, face, FaceMedia::Pdf);
+    ASSERT_NE(city, nullptr);
+    const std::optional<FaceRect> box =
+        face_test::BoxOfFill(face, FaceMedia::Pdf, "B", *city, offsets[1] - layout.faceTop,
+                             offsets[0] + layout.fillLeftAdjust - face.pdf.faceLeft);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(pdf_test::SitsInBox(pdf, 1, "Canada", layout.faceTop + box->top,
+                                    face.pdf.faceLeft + box->left, layout.faceTop + box->bottom,
+                                    face.pdf.faceLeft + box->right));
+    std::vector<std::string> faults;
+    for (int page = 0; page < 2; ++page)
+        pdf_test::AddInkFaults(job.outputPath, page, name + " page " + std::to_string(page + 1),
+                               faults);
+    EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+    value_sizes::ExpectReadableValues(value_sizes::ReadSizedTexts(job.outputPath, 1), layout.form,
+                                      face, FaceMedia::Pdf, "B",
+                                      TableRecords(table, g_formFieldCount[layout.form]), 0, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CopyCountryEveryForm, ::testing::ValuesIn(PdfForms()),
+                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
+                             std::string name = info.param->info.shortCode;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace

@@ -1,0 +1,81 @@
+// A zero the filer typed, on every Copy B PDF of the registry: each amount box shows "0.00" or
+// stays blank as its form's layout says (1099-R box 2a and 1099-B box 1e print the zero, most of
+// 1099-DIV and 1099-R box 5 leave it out), however the zero was typed, and an empty box stays
+// blank.
+#include "pdf/PdfFormFrame.h"
+#include "pdf/PdfGenerator.h"
+
+#include "../support/TestSupport.h"
+#include "PdfTestSupport.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/face/FaceBoxes.h"
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<const FormDefinition*> PdfForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPdfFormLayout(definition->info.id))
+            forms.push_back(definition);
+    return forms;
+}
+
+class CopyZeros : public ::testing::TestWithParam<const FormDefinition*> {};
+
+TEST_P(CopyZeros, EachAmountBoxShowsAZeroAsItsLayoutSays) {
+    const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
+    const std::string name = layout.jobFormName;
+    const FormFace& face = layout.face();
+    const std::vector<double> offsets = face_test::DefaultOffsets(layout.form);
+    ASSERT_GE(offsets.size(), 2u) << name << " has a PDF layout but no print options";
+    const char* const typed[] = {"0.00", "0", ""};
+    RecordTable table;
+    for (const char* zero : typed)
+        table.push_back(face_test::ZeroRecord(layout.form, face, zero));
+    pdf_test::DocumentFixture doc;
+    doc.Store(layout.form, table);
+
+    PdfJob job;
+    job.outputPath =
+        platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("copy-zeros")),
+                           QString::fromStdString(name) + QStringLiteral(".pdf"));
+    job.form = layout.form;
+    job.copy = PrintCopy::B;
+    job.taxYear = "2025";
+    job.entries = "111";
+    job.pageCount = 3;
+    job.leftOffset = offsets[0];
+    job.topOffset1 = offsets[1];
+    PdfGenerator generator(job);
+    ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+    pdf_test::SaveArtifacts(job.outputPath,
+                            QStringLiteral("zeros-") + QString::fromStdString(name));
+    const pdf_test::PdfPages pdf = pdf_test::ReadPdf(job.outputPath);
+    ASSERT_EQ(pdf.pageCount, 3);
+    const double fillTop =
+        offsets[1] + (layout.fill == PdfFormLayout::Fill::CopyAware ? 0.02 : 0.0);
+    const double fillLeft = offsets[0] + layout.fillLeftAdjust;
+    for (int page = 0; page < 3; ++page) {
+        std::vector<testing_support::WordBox> words;
+        for (const pdf_test::Word& w : pdf.words[static_cast<size_t>(page)])
+            words.push_back({w.text, w.left, w.top, w.right, w.bottom});
+        const std::string zero = typed[page];
+        face_test::ExpectZerosAsTheLayoutSays(words, face, FaceMedia::Pdf, "B", job.taxYear,
+                                              layout.faceTop, face.pdf.faceLeft, fillTop, fillLeft,
+                                              !zero.empty(), name + " typed \"" + zero + "\"");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CopyZeros, ::testing::ValuesIn(PdfForms()),
+                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
+                             std::string name = info.param->info.shortCode;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace

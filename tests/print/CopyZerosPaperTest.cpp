@@ -1,0 +1,50 @@
+// A zero the filer typed, on the printed Copy B of every form of the registry: each amount box
+// shows "0.00" or stays blank as its form's layout says, however the zero was typed, and an
+// empty box stays blank.
+#include "PaperCopiesSupport.h"
+#include "PrintTestSupport.h"
+
+#include "formdefs/face/FaceBoxes.h"
+#include "print/PaperModule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using paper_test::kTypedZeros;
+
+std::vector<const FormDefinition*> PaperForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPaperModule(definition->info.id))
+            forms.push_back(definition);
+    return forms;
+}
+
+class CopyZerosPaper : public paper_test::PaperCopies,
+                       public ::testing::WithParamInterface<const FormDefinition*> {};
+
+TEST_P(CopyZerosPaper, EachAmountBoxShowsAZeroAsItsLayoutSays) {
+    const FormDefinition& definition = *GetParam();
+    const std::string form = definition.info.shortCode;
+    const std::optional<PrintChoices> run = paper_test::ZeroRun(definition);
+    ASSERT_TRUE(run) << form << " prints no Copy B";
+    std::vector<std::vector<std::string>> records;
+    for (const char* zero : kTypedZeros)
+        records.push_back(face_test::ZeroRecord(definition.info.id, definition.face(), zero));
+    print_test::StoreRecords(m_doc, definition.info.id, records);
+    const QString pdf =
+        print_test::RenderRun(*run, QString::fromStdString(print_test::SafeName("zeros-" + form)));
+    paper_test::ExpectZerosOnPages(definition, *run, pdf, 0, 0, form + " printed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CopyZerosPaper, ::testing::ValuesIn(PaperForms()),
+                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
+                             std::string name = info.param->info.shortCode;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace
