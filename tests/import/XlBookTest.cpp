@@ -11,6 +11,8 @@
 #include "support/TestSupport.h"
 
 #include <freexl.h>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -318,9 +320,14 @@ TEST(XlBook, SavesKeepABooksModeAndFollowItsLinkToAnotherDisk) {
     EXPECT_EQ(result, 0);
 }
 
-// Both kinds of book saved to a name reached through links land in the file the name opens; a
-// loop of links is refused with its cause and changes nothing.
-TEST(XlBook, SavesWhereTheNameOpensThroughLinks) {
+namespace {
+
+// A book of one cell, "Payer", saved over files as each test lays them out, checked by the cell
+// read back, in both formats.
+void SaveOneCellBookOverEach(
+    const std::function<QString(const std::function<bool(const QString&, QString*)>& save,
+                                const std::function<QByteArray(const QString&)>& firstCell,
+                                const QString& suffix)>& cases) {
     for (const bool xml : {false, true}) {
         SCOPED_TRACE(xml ? "xlsx" : "xls");
         xl::BookPtr book(xml ? xl::xlCreateXMLBookA() : xl::xlCreateBookA());
@@ -331,17 +338,26 @@ TEST(XlBook, SavesWhereTheNameOpensThroughLinks) {
             return reread && reread->getSheet(0) ? QByteArray(reread->getSheet(0)->readStr(0, 0))
                                                  : QByteArray();
         };
-        EXPECT_EQ(testing_support::WriteThroughEveryLink(
-                      QStringLiteral("book-links"), "Payer",
-                      [&book](const QString& name, QString* error) {
-                          const bool saved = book->save(name);
-                          *error = QString::fromUtf8(book->errorMessage());
-                          return saved;
-                      },
-                      firstCell, xml ? QStringLiteral(".xlsx") : QStringLiteral(".xls"))
+        const auto save = [&book](const QString& name, QString* error) {
+            const bool saved = book->save(name);
+            *error = QString::fromUtf8(book->errorMessage());
+            return saved;
+        };
+        EXPECT_EQ(cases(save, firstCell, xml ? QStringLiteral(".xlsx") : QStringLiteral(".xls"))
                       .toStdString(),
                   "");
     }
+}
+
+} // namespace
+
+// Both kinds of book saved to a name reached through links land in the file the name opens; a
+// loop of links is refused with its cause and changes nothing.
+TEST(XlBook, SavesWhereTheNameOpensThroughLinks) {
+    SaveOneCellBookOverEach([](const auto& save, const auto& firstCell, const QString& suffix) {
+        return testing_support::WriteThroughEveryLink(QStringLiteral("book-links"), "Payer", save,
+                                                      firstCell, suffix);
+    });
 }
 
 // A book saved over another user's, or over one of a shared group, keeps its owner and group
@@ -349,27 +365,10 @@ TEST(XlBook, SavesWhereTheNameOpensThroughLinks) {
 TEST(XlBook, ASaveKeepsTheOwnerAndGroupOfTheBook) {
     if (!testing_support::CanActAsOtherUsers())
         GTEST_SKIP() << "only root can act as the users of the cases";
-    for (const bool xml : {false, true}) {
-        SCOPED_TRACE(xml ? "xlsx" : "xls");
-        xl::BookPtr book(xml ? xl::xlCreateXMLBookA() : xl::xlCreateBookA());
-        xl::Sheet* sheet = book->addSheet("Payers");
-        ASSERT_TRUE(sheet && sheet->writeStr(0, 0, "Payer"));
-        const auto firstCell = [](const QString& path) {
-            xl::BookPtr reread(OpenWorkbook(path));
-            return reread && reread->getSheet(0) ? QByteArray(reread->getSheet(0)->readStr(0, 0))
-                                                 : QByteArray();
-        };
-        EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
-                      QStringLiteral("book-owner"), "Payer",
-                      [&book](const QString& name, QString* error) {
-                          const bool saved = book->save(name);
-                          *error = QString::fromUtf8(book->errorMessage());
-                          return saved;
-                      },
-                      firstCell, xml ? QStringLiteral(".xlsx") : QStringLiteral(".xls"))
-                      .toStdString(),
-                  "");
-    }
+    SaveOneCellBookOverEach([](const auto& save, const auto& firstCell, const QString& suffix) {
+        return testing_support::KeepsOwnerThroughEveryCase(QStringLiteral("book-owner"), "Payer",
+                                                           save, firstCell, suffix);
+    });
 }
 
 // A book of TINs the user made private is private whenever a writer opens the file that takes

@@ -90,14 +90,6 @@ TEST(CopyCountry, CanadaEndsACanadianAddressOnTheCopyAndTheMailingPage) {
     }
 }
 
-std::vector<const FormDefinition*> PdfForms() {
-    std::vector<const FormDefinition*> forms;
-    for (const FormDefinition* definition : AllFormDefinitions())
-        if (FindPdfFormLayout(definition->info.id))
-            forms.push_back(definition);
-    return forms;
-}
-
 class CopyCountryEveryForm : public ::testing::TestWithParam<const FormDefinition*> {};
 
 // Every form's copy and mailing page with a payer and a recipient in Canada, their cities the
@@ -161,7 +153,7 @@ TEST_P(CopyCountryEveryForm, CanadianAddressesKeepInsideTheirBoxes) {
                                       TableRecords(table, g_formFieldCount[layout.form]), 0, name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CopyCountryEveryForm, ::testing::ValuesIn(PdfForms()),
+INSTANTIATE_TEST_SUITE_P(Forms, CopyCountryEveryForm, ::testing::ValuesIn(pdf_test::FormsWithPdfCopies()),
                          [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
                              std::string name = info.param->info.shortCode;
                              std::replace(name.begin(), name.end(), '-', '_');

@@ -70,15 +70,6 @@ TEST(CopyInkCheck, FindsGlyphsOnRulesOverOtherGlyphsAndNearTheSheetsEdge) {
     EXPECT_EQ(words, (std::set<std::string>{"Struck", "$", "Over", "Under", "Edge"}));
 }
 
-// Every form of the registry with a Copy B PDF.
-std::vector<const FormDefinition*> PdfForms() {
-    std::vector<const FormDefinition*> forms;
-    for (const FormDefinition* definition : AllFormDefinitions())
-        if (FindPdfFormLayout(definition->info.id))
-            forms.push_back(definition);
-    return forms;
-}
-
 class CopyInk : public ::testing::TestWithParam<const FormDefinition*> {};
 
 TEST_P(CopyInk, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableArea) {
@@ -183,7 +174,7 @@ TEST(CopyInkForm1096, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableA
     Report(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CopyInk, ::testing::ValuesIn(PdfForms()),
+INSTANTIATE_TEST_SUITE_P(Forms, CopyInk, ::testing::ValuesIn(pdf_test::FormsWithPdfCopies()),
                          [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
                              std::string name = info.param->info.shortCode;
                              std::replace(name.begin(), name.end(), '-', '_');

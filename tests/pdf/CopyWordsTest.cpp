@@ -72,15 +72,6 @@ TEST(CopyWordsCheck, FindsAWordCrossedByARuleOnALibHaruPage) {
     EXPECT_EQ(crossed, (std::vector<std::string>{"Struck", "Split"}));
 }
 
-// Every form of the registry with a Copy B PDF.
-std::vector<const FormDefinition*> PdfForms() {
-    std::vector<const FormDefinition*> forms;
-    for (const FormDefinition* definition : AllFormDefinitions())
-        if (FindPdfFormLayout(definition->info.id))
-            forms.push_back(definition);
-    return forms;
-}
-
 class CopyWords : public ::testing::TestWithParam<const FormDefinition*> {};
 
 TEST_P(CopyWords, NoValueOverTheFaceAndNoWordOverAnotherOrCrossedByARule) {
@@ -151,7 +142,7 @@ TEST_P(CopyWords, NoValueOverTheFaceAndNoWordOverAnotherOrCrossedByARule) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CopyWords, ::testing::ValuesIn(PdfForms()),
+INSTANTIATE_TEST_SUITE_P(Forms, CopyWords, ::testing::ValuesIn(pdf_test::FormsWithPdfCopies()),
                          [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
                              std::string name = info.param->info.shortCode;
                              std::replace(name.begin(), name.end(), '-', '_');

@@ -17,14 +17,6 @@
 
 namespace {
 
-std::vector<const FormDefinition*> PdfForms() {
-    std::vector<const FormDefinition*> forms;
-    for (const FormDefinition* definition : AllFormDefinitions())
-        if (FindPdfFormLayout(definition->info.id))
-            forms.push_back(definition);
-    return forms;
-}
-
 class CopyZeros : public ::testing::TestWithParam<const FormDefinition*> {};
 
 TEST_P(CopyZeros, EachAmountBoxShowsAZeroAsItsLayoutSays) {
@@ -71,7 +63,7 @@ TEST_P(CopyZeros, EachAmountBoxShowsAZeroAsItsLayoutSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CopyZeros, ::testing::ValuesIn(PdfForms()),
+INSTANTIATE_TEST_SUITE_P(Forms, CopyZeros, ::testing::ValuesIn(pdf_test::FormsWithPdfCopies()),
                          [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
                              std::string name = info.param->info.shortCode;
                              std::replace(name.begin(), name.end(), '-', '_');

@@ -6,6 +6,7 @@
 #include "document/FunctionsStates.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceTypes.h"
+#include "pdf/PdfFormFrame.h"
 #include "platform/Numbers.h"
 
 #include <QDir>
@@ -189,6 +190,14 @@ void SaveArtifacts(const QString& path, const QString& name, const std::string& 
     QProcess::execute(QStringLiteral("pdftoppm"), arguments);
     testing_support::SaveArtifact(QStringLiteral("pdf"), name + QStringLiteral(".png"),
                                   pngBase + QStringLiteral(".png"));
+}
+
+std::vector<const FormDefinition*> FormsWithPdfCopies() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPdfFormLayout(definition->info.id))
+            forms.push_back(definition);
+    return forms;
 }
 
 } // namespace pdf_test

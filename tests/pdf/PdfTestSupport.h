@@ -2,6 +2,7 @@
 
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
+#include "formdefs/FormDefinition.h"
 
 #include <QString>
 
@@ -71,5 +72,8 @@ int QpdfCheck(const QString& path, const std::string& password = std::string());
 // Copies the PDF and a PNG of its first page to the artifacts area as pdf/<name>.pdf and .png.
 void SaveArtifacts(const QString& path, const QString& name,
                    const std::string& userPassword = std::string());
+
+// Every form of the registry with a Copy B PDF.
+std::vector<const FormDefinition*> FormsWithPdfCopies();
 
 } // namespace pdf_test

@@ -79,15 +79,6 @@ TEST(CopyInkPaperCheck, AMarkKeepsInsideItsSquare) {
     EXPECT_EQ(faultsOf(true), std::vector<std::string>{});
 }
 
-// Every form of the registry with printed copies.
-std::vector<const FormDefinition*> PaperForms() {
-    std::vector<const FormDefinition*> forms;
-    for (const FormDefinition* definition : AllFormDefinitions())
-        if (FindPaperModule(definition->info.id))
-            forms.push_back(definition);
-    return forms;
-}
-
 class CopyInkPaper : public ::testing::TestWithParam<const FormDefinition*> {
 protected:
     void SetUp() override {
@@ -145,7 +136,7 @@ TEST_F(CopyInkPaper, Form1096PageClearOfRulesAndInsideThePrintableArea) {
     Report(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CopyInkPaper, ::testing::ValuesIn(PaperForms()),
+INSTANTIATE_TEST_SUITE_P(Forms, CopyInkPaper, ::testing::ValuesIn(print_test::FormsWithPaperCopies()),
                          [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
                              std::string name = info.param->info.shortCode;
                              std::replace(name.begin(), name.end(), '-', '_');

@@ -148,15 +148,6 @@ TEST(CopyWordsPaperCheck, FindsAWordCrossedByARuleOnAPrintedPage) {
     EXPECT_EQ(crossed, (std::vector<std::string>{"Struck", "Split"}));
 }
 
-// Every form of the registry with printed copies.
-std::vector<const FormDefinition*> PaperForms() {
-    std::vector<const FormDefinition*> forms;
-    for (const FormDefinition* definition : AllFormDefinitions())
-        if (FindPaperModule(definition->info.id))
-            forms.push_back(definition);
-    return forms;
-}
-
 class CopyWordsPaper : public ::testing::TestWithParam<const FormDefinition*> {
 protected:
     void SetUp() override {
@@ -226,7 +217,7 @@ TEST_P(CopyWordsPaper, NoWordOverAnotherOrCrossedByARuleInEveryCopyRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CopyWordsPaper, ::testing::ValuesIn(PaperForms()),
+INSTANTIATE_TEST_SUITE_P(Forms, CopyWordsPaper, ::testing::ValuesIn(print_test::FormsWithPaperCopies()),
                          [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
                              std::string name = info.param->info.shortCode;
                              std::replace(name.begin(), name.end(), '-', '_');

@@ -15,14 +15,6 @@ namespace {
 
 using paper_test::kTypedZeros;
 
-std::vector<const FormDefinition*> PaperForms() {
-    std::vector<const FormDefinition*> forms;
-    for (const FormDefinition* definition : AllFormDefinitions())
-        if (FindPaperModule(definition->info.id))
-            forms.push_back(definition);
-    return forms;
-}
-
 class CopyZerosPaper : public paper_test::PaperCopies,
                        public ::testing::WithParamInterface<const FormDefinition*> {};
 
@@ -40,7 +32,7 @@ TEST_P(CopyZerosPaper, EachAmountBoxShowsAZeroAsItsLayoutSays) {
     paper_test::ExpectZerosOnPages(definition, *run, pdf, 0, 0, form + " printed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CopyZerosPaper, ::testing::ValuesIn(PaperForms()),
+INSTANTIATE_TEST_SUITE_P(Forms, CopyZerosPaper, ::testing::ValuesIn(print_test::FormsWithPaperCopies()),
                          [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
                              std::string name = info.param->info.shortCode;
                              std::replace(name.begin(), name.end(), '-', '_');

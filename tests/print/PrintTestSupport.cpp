@@ -137,4 +137,12 @@ std::string SafeName(std::string name) {
     return name;
 }
 
+std::vector<const FormDefinition*> FormsWithPaperCopies() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (FindPaperModule(definition->info.id))
+            forms.push_back(definition);
+    return forms;
+}
+
 } // namespace print_test

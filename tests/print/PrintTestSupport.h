@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formdefs/FormDefinition.h"
 #include "print/FormPrintRun.h"
 
 #include <QString>
@@ -45,5 +46,8 @@ PrintChoices RowChoices(std::optional<FormId> formId, const CopyRowDef& row,
 
 // `name` with every character but letters, digits and "-" made "_", for an artifact's name.
 std::string SafeName(std::string name);
+
+// Every form of the registry with printed copies.
+std::vector<const FormDefinition*> FormsWithPaperCopies();
 
 } // namespace print_test
