@@ -2,8 +2,11 @@
 
 #include "controls/PictureControl.h"
 #include "controls/PicturePanel.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/DrawFace.h"
+#include "formdefs/face/FaceList.h"
 #include "formdefs/face/FaceTypes.h"
 #include "print/FacePicture.h"
 
@@ -13,6 +16,15 @@
 #include <vector>
 
 namespace face_glyphs {
+
+std::vector<FormId> FormsWithPopupPicture() {
+    std::vector<FormId> forms;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (layout::GetFormLayout(def->info.id) && FindFormPicture(def->info.id) &&
+            FindFormFace(def->info.id))
+            forms.push_back(def->info.id);
+    return forms;
+}
 
 namespace {
 

@@ -4,14 +4,20 @@
 #include <QPoint>
 #include <QRect>
 
+#include "formdefs/FormId.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 class CPicturePanel;
 
 // What the face prints as text (captions, box numbers, "$" and "%" signs, dotted leaders) and its
 // rules, each seen apart from the rest, so that a test finds a control lying over any of it.
 namespace face_glyphs {
+
+// Every form of the registry whose popup draws its face as its picture.
+std::vector<FormId> FormsWithPopupPicture();
 
 // The face's texts alone, drawn as the panel's picture draws its face, at the picture's size.
 QImage TextsOfPicture(const CPicturePanel& panel);

@@ -2,6 +2,8 @@
 // draws the face on holds each text's ink, and the popup shows the whole picture.
 #include "entry/RecordPopup.h"
 
+#include "FaceGlyphs.h"
+
 #include "controls/PictureControl.h"
 #include "controls/PicturePanel.h"
 #include "document/FunctionsDate.h"
@@ -27,15 +29,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<FormId> FormsWithPicture() {
-    std::vector<FormId> forms;
-    for (const FormDefinition* def : AllFormDefinitions())
-        if (layout::GetFormLayout(def->info.id) && FindFormPicture(def->info.id) &&
-            FindFormFace(def->info.id))
-            forms.push_back(def->info.id);
-    return forms;
-}
 
 // Where a face text is inked on the picture, in the picture's pixels: measured in Arial of 10
 // pixels a point (720 a inch), the face's own size and weight.
@@ -99,7 +92,7 @@ TEST_P(PopupFaceWhole, EveryTextOfTheFaceShowsWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupFaceWhole, ::testing::ValuesIn(FormsWithPicture()),
+INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupFaceWhole, ::testing::ValuesIn(face_glyphs::FormsWithPopupPicture()),
                          [](const ::testing::TestParamInfo<FormId>& param) {
                              std::string n = GetFormDefinition(param.param).info.longName;
                              std::replace(n.begin(), n.end(), '-', '_');

@@ -2,6 +2,8 @@
 // rest of the face in its reading order.
 #include "entry/RecordPopup.h"
 
+#include "FaceGlyphs.h"
+
 #include "entry/RecordLayout.h"
 #include "formdefs/1098t/RecordFields1098T.h"
 #include "formdefs/1099b/RecordFields1099B.h"
@@ -27,15 +29,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<FormId> FormsWithFace() {
-    std::vector<FormId> forms;
-    for (const FormDefinition* def : AllFormDefinitions())
-        if (layout::GetFormLayout(def->info.id) && FindFormPicture(def->info.id) &&
-            FindFormFace(def->info.id))
-            forms.push_back(def->info.id);
-    return forms;
-}
 
 // The popup as Add Record opens it, active, with the focus where it puts it.
 std::unique_ptr<CRecordPopup> OpenActive(FormId formId, RecordTable& table) {
@@ -103,7 +96,7 @@ TEST_P(PopupTabOrder, TheTinBoxesFollowThePayersBlock) {
                                 << Describe(*popup, at);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupTabOrder, ::testing::ValuesIn(FormsWithFace()),
+INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupTabOrder, ::testing::ValuesIn(face_glyphs::FormsWithPopupPicture()),
                          [](const ::testing::TestParamInfo<FormId>& param) {
                              std::string n = GetFormDefinition(param.param).info.longName;
                              std::replace(n.begin(), n.end(), '-', '_');
