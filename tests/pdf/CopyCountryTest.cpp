@@ -22,21 +22,12 @@
 
 namespace {
 
-std::vector<testing_support::WordBox> WordsOf(const pdf_test::PdfPages& pdf, int page) {
-    std::vector<testing_support::WordBox> words;
-    for (const pdf_test::Word& w : pdf.words.at(static_cast<size_t>(page)))
-        words.push_back({w.text, w.left, w.top, w.right, w.bottom});
-    return words;
-}
-
 TEST(CopyCountry, CanadaEndsACanadianAddressOnTheCopyAndTheMailingPage) {
     for (const FormId form : {FormId::F1099K, FormId::F1099INT}) {
         const PdfFormLayout& layout = *FindPdfFormLayout(form);
         const std::string name = layout.jobFormName;
         SCOPED_TRACE(name);
         const FormFace& face = layout.face();
-        const std::vector<double> offsets = face_test::DefaultOffsets(form);
-        ASSERT_GE(offsets.size(), 2u);
         // A Canadian recipient, a foreign one, and a Canadian one with the longest city the
         // electronic file takes, whose lines must still keep inside the box.
         RecordRow canadian = face_test::TypicalRecord(form, face, 1);
@@ -48,18 +39,7 @@ TEST(CopyCountry, CanadaEndsACanadianAddressOnTheCopyAndTheMailingPage) {
         pdf_test::DocumentFixture doc;
         doc.Store(form, {canadian, foreign, longest});
 
-        PdfJob job;
-        job.outputPath =
-            platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("copy-country")),
-                               QString::fromStdString(name) + QStringLiteral(".pdf"));
-        job.form = form;
-        job.copy = PrintCopy::B;
-        job.taxYear = "2025";
-        job.duplex = 1;
-        job.entries = "111111";
-        job.pageCount = 6;
-        job.leftOffset = offsets[0];
-        job.topOffset1 = offsets[1];
+        const PdfJob job = pdf_test::CopyBJob(form, QStringLiteral("copy-country"), 3, 1);
         PdfGenerator generator(job);
         ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
         pdf_test::SaveArtifacts(job.outputPath,
@@ -71,11 +51,11 @@ TEST(CopyCountry, CanadaEndsACanadianAddressOnTheCopyAndTheMailingPage) {
         // city box has room for it: on a line of its own, or after the postal code.
         const FillItem* city = face_test::RecipientCityItem(form, face, FaceMedia::Pdf);
         ASSERT_TRUE(city && city->box.right > 0);
-        face_test::ExpectCanadaEndsTheAddress(WordsOf(pdf, 0), true, true, name + " mailing page");
-        face_test::ExpectCanadaEndsTheAddress(WordsOf(pdf, 1), !city->countryOnCityLine, false,
+        face_test::ExpectCanadaEndsTheAddress(pdf_test::WordBoxesOf(pdf, 0), true, true, name + " mailing page");
+        face_test::ExpectCanadaEndsTheAddress(pdf_test::WordBoxesOf(pdf, 1), !city->countryOnCityLine, false,
                                               name + " copy");
-        face_test::ExpectTheTypedCountry(WordsOf(pdf, 2), name + " foreign mailing page");
-        face_test::ExpectTheTypedCountry(WordsOf(pdf, 3), name + " foreign copy");
+        face_test::ExpectTheTypedCountry(pdf_test::WordBoxesOf(pdf, 2), name + " foreign mailing page");
+        face_test::ExpectTheTypedCountry(pdf_test::WordBoxesOf(pdf, 3), name + " foreign copy");
         const FaceRect& box = city->box;
         for (const int page : {1, 5})
             EXPECT_TRUE(pdf_test::SitsInBox(
@@ -100,26 +80,13 @@ TEST_P(CopyCountryEveryForm, CanadianAddressesKeepInsideTheirBoxes) {
     const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
     const std::string name = layout.jobFormName;
     const FormFace& face = layout.face();
-    const std::vector<double> offsets = face_test::DefaultOffsets(layout.form);
-    ASSERT_GE(offsets.size(), 2u);
     RecordRow record =
         face_test::LongestRecord(layout.form, face, pdf_test::FixtureCodes(layout.form));
     face_test::MakeCanadian(record, layout.form, true);
     const RecordTable table = {record};
     pdf_test::DocumentFixture doc;
     doc.Store(layout.form, table);
-    PdfJob job;
-    job.outputPath =
-        platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("copy-canada")),
-                           QString::fromStdString(name) + QStringLiteral(".pdf"));
-    job.form = layout.form;
-    job.copy = PrintCopy::B;
-    job.taxYear = "2025";
-    job.duplex = 1;
-    job.entries = "11";
-    job.pageCount = 2;
-    job.leftOffset = offsets[0];
-    job.topOffset1 = offsets[1];
+    const PdfJob job = pdf_test::CopyBJob(layout.form, QStringLiteral("copy-canada"), 1, 1);
     PdfGenerator generator(job);
     ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
     pdf_test::SaveArtifacts(job.outputPath,
@@ -128,7 +95,7 @@ TEST_P(CopyCountryEveryForm, CanadianAddressesKeepInsideTheirBoxes) {
     ASSERT_EQ(pdf.pageCount, 2);
 
     for (int page = 0; page < 2; ++page) {
-        const std::vector<testing_support::WordBox> words = WordsOf(pdf, page);
+        const std::vector<testing_support::WordBox> words = pdf_test::WordBoxesOf(pdf, page);
         EXPECT_EQ(std::count_if(words.begin(), words.end(),
                                 [](const auto& w) { return w.text == "Canada"; }),
                   2)
@@ -137,8 +104,8 @@ TEST_P(CopyCountryEveryForm, CanadianAddressesKeepInsideTheirBoxes) {
     const FillItem* city = face_test::RecipientCityItem(layout.form, face, FaceMedia::Pdf);
     ASSERT_NE(city, nullptr);
     const std::optional<FaceRect> box =
-        face_test::BoxOfFill(face, FaceMedia::Pdf, "B", *city, offsets[1] - layout.faceTop,
-                             offsets[0] + layout.fillLeftAdjust - face.pdf.faceLeft);
+        face_test::BoxOfFill(face, FaceMedia::Pdf, "B", *city, job.topOffset1 - layout.faceTop,
+                             job.leftOffset + layout.fillLeftAdjust - face.pdf.faceLeft);
     ASSERT_TRUE(box);
     EXPECT_TRUE(pdf_test::SitsInBox(pdf, 1, "Canada", layout.faceTop + box->top,
                                     face.pdf.faceLeft + box->left, layout.faceTop + box->bottom,
@@ -154,10 +121,6 @@ TEST_P(CopyCountryEveryForm, CanadianAddressesKeepInsideTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyCountryEveryForm, ::testing::ValuesIn(pdf_test::FormsWithPdfCopies()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

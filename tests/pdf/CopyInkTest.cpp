@@ -175,10 +175,6 @@ TEST(CopyInkForm1096, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableA
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyInk, ::testing::ValuesIn(pdf_test::FormsWithPdfCopies()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

@@ -207,24 +207,13 @@ TEST_P(CopyTextBoxes, DescriptionsWrapAndPercentagesStandClearInTheirBoxes) {
     const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
     const FormFace& face = layout.face();
     const std::string name = layout.jobFormName;
-    const std::vector<double> offsets = face_test::DefaultOffsets(layout.form);
-    ASSERT_GE(offsets.size(), 2u);
     const std::vector<std::string> percentages = {"33.33", "100.00"};
     RecordTable table;
     for (const std::string& p : percentages)
         table.push_back(pdf_test::TextBoxRecord(layout.form, face, p));
     pdf_test::DocumentFixture doc;
     doc.Store(layout.form, table);
-    PdfJob job;
-    job.outputPath = platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("text-boxes")),
-                                        QString::fromStdString(name) + QStringLiteral(".pdf"));
-    job.form = FormIdFromName(name);
-    job.copy = PrintCopy::B;
-    job.taxYear = "2025";
-    job.entries = "11";
-    job.pageCount = 2;
-    job.leftOffset = offsets[0];
-    job.topOffset1 = offsets[1];
+    const PdfJob job = pdf_test::CopyBJob(layout.form, QStringLiteral("text-boxes"), 2);
     PdfGenerator generator(job);
     ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
     pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("text-boxes-") + QString::fromStdString(name));
@@ -239,10 +228,6 @@ TEST_P(CopyTextBoxes, DescriptionsWrapAndPercentagesStandClearInTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyTextBoxes, ::testing::ValuesIn(PdfFormsWithTextBoxes()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

@@ -32,13 +32,6 @@ using testing_support::WordBox;
 constexpr double kSlack = 0.015;
 
 
-std::vector<WordBox> WordsOf(const pdf_test::PdfPages& pdf, int page) {
-    std::vector<WordBox> words;
-    for (const pdf_test::Word& w : pdf.words.at(static_cast<size_t>(page)))
-        words.push_back({w.text, w.left, w.top, w.right, w.bottom});
-    return words;
-}
-
 // The rule check itself, on a LibHaru page: a rule through a word's letters (across or down,
 // drawn in place or in a part the page shares) is found; one under a word, or a box around it,
 // is not.
@@ -67,7 +60,7 @@ TEST(CopyWordsCheck, FindsAWordCrossedByARuleOnALibHaruPage) {
     ASSERT_EQ(pdf.pageCount, 1);
     std::vector<std::string> crossed;
     for (const pdf_test::RuleCrossing& c :
-         pdf_test::WordsCrossed(WordsOf(pdf, 0), pdf_test::ReadPageRules(path, 0)))
+         pdf_test::WordsCrossed(pdf_test::WordBoxesOf(pdf, 0), pdf_test::ReadPageRules(path, 0)))
         crossed.push_back(c.word.text);
     EXPECT_EQ(crossed, (std::vector<std::string>{"Struck", "Split"}));
 }
@@ -105,8 +98,8 @@ TEST_P(CopyWords, NoValueOverTheFaceAndNoWordOverAnotherOrCrossedByARule) {
         pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("longest-") + file);
         const pdf_test::PdfPages pdf = pdf_test::ReadPdf(job.outputPath);
         ASSERT_EQ(pdf.pageCount, job.pageCount);
-        const std::vector<WordBox> page = WordsOf(pdf, duplex ? 1 : 0);
-        const std::vector<WordBox> blank = WordsOf(pdf, duplex ? 3 : 1);
+        const std::vector<WordBox> page = pdf_test::WordBoxesOf(pdf, duplex ? 1 : 0);
+        const std::vector<WordBox> blank = pdf_test::WordBoxesOf(pdf, duplex ? 3 : 1);
         // Every word a quarter inch inside the page's sides, and a hundredth more for the
         // reader's boxes.
         for (const std::vector<WordBox>* words : {&page, &blank})
@@ -143,10 +136,6 @@ TEST_P(CopyWords, NoValueOverTheFaceAndNoWordOverAnotherOrCrossedByARule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyWords, ::testing::ValuesIn(pdf_test::FormsWithPdfCopies()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

@@ -23,8 +23,6 @@ TEST_P(CopyZeros, EachAmountBoxShowsAZeroAsItsLayoutSays) {
     const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
     const std::string name = layout.jobFormName;
     const FormFace& face = layout.face();
-    const std::vector<double> offsets = face_test::DefaultOffsets(layout.form);
-    ASSERT_GE(offsets.size(), 2u) << name << " has a PDF layout but no print options";
     const char* const typed[] = {"0.00", "0", ""};
     RecordTable table;
     for (const char* zero : typed)
@@ -32,17 +30,7 @@ TEST_P(CopyZeros, EachAmountBoxShowsAZeroAsItsLayoutSays) {
     pdf_test::DocumentFixture doc;
     doc.Store(layout.form, table);
 
-    PdfJob job;
-    job.outputPath =
-        platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("copy-zeros")),
-                           QString::fromStdString(name) + QStringLiteral(".pdf"));
-    job.form = layout.form;
-    job.copy = PrintCopy::B;
-    job.taxYear = "2025";
-    job.entries = "111";
-    job.pageCount = 3;
-    job.leftOffset = offsets[0];
-    job.topOffset1 = offsets[1];
+    const PdfJob job = pdf_test::CopyBJob(layout.form, QStringLiteral("copy-zeros"), 3);
     PdfGenerator generator(job);
     ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
     pdf_test::SaveArtifacts(job.outputPath,
@@ -50,24 +38,17 @@ TEST_P(CopyZeros, EachAmountBoxShowsAZeroAsItsLayoutSays) {
     const pdf_test::PdfPages pdf = pdf_test::ReadPdf(job.outputPath);
     ASSERT_EQ(pdf.pageCount, 3);
     const double fillTop =
-        offsets[1] + (layout.fill == PdfFormLayout::Fill::CopyAware ? 0.02 : 0.0);
-    const double fillLeft = offsets[0] + layout.fillLeftAdjust;
+        job.topOffset1 + (layout.fill == PdfFormLayout::Fill::CopyAware ? 0.02 : 0.0);
+    const double fillLeft = job.leftOffset + layout.fillLeftAdjust;
     for (int page = 0; page < 3; ++page) {
-        std::vector<testing_support::WordBox> words;
-        for (const pdf_test::Word& w : pdf.words[static_cast<size_t>(page)])
-            words.push_back({w.text, w.left, w.top, w.right, w.bottom});
         const std::string zero = typed[page];
-        face_test::ExpectZerosAsTheLayoutSays(words, face, FaceMedia::Pdf, "B", job.taxYear,
+        face_test::ExpectZerosAsTheLayoutSays(pdf_test::WordBoxesOf(pdf, page), face, FaceMedia::Pdf, "B", job.taxYear,
                                               layout.faceTop, face.pdf.faceLeft, fillTop, fillLeft,
                                               !zero.empty(), name + " typed \"" + zero + "\"");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyZeros, ::testing::ValuesIn(pdf_test::FormsWithPdfCopies()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

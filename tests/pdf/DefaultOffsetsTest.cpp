@@ -16,13 +16,6 @@
 
 namespace {
 
-std::vector<testing_support::WordBox> WordsOf(const pdf_test::PdfPages& pdf, int page) {
-    std::vector<testing_support::WordBox> words;
-    for (const pdf_test::Word& w : pdf.words.at(static_cast<size_t>(page)))
-        words.push_back({w.text, w.left, w.top, w.right, w.bottom});
-    return words;
-}
-
 class DefaultOffsets : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(DefaultOffsets, PdfLayoutPutsEachValueInsideItsBox) {
@@ -62,7 +55,7 @@ TEST_P(DefaultOffsets, PdfLayoutPutsEachValueInsideItsBox) {
             const double fillLeft = offsets[0] + layout.fillLeftAdjust;
             for (int row = 0; row < 2; ++row)
                 face_test::ExpectValuesInTheirBoxes(
-                    WordsOf(pdf, duplex ? 2 * row + 1 : row), face, FaceMedia::Pdf, "B", records,
+                    pdf_test::WordBoxesOf(pdf, duplex ? 2 * row + 1 : row), face, FaceMedia::Pdf, "B", records,
                     row, layout.faceTop, face.pdf.faceLeft, fillTop, fillLeft,
                     name + (duplex ? " duplex" : " simplex") + " record " + std::to_string(row));
         }

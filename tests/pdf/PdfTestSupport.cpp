@@ -6,6 +6,7 @@
 #include "document/FunctionsStates.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceTypes.h"
+#include "formdefs/face/FaceBoxes.h"
 #include "pdf/PdfFormFrame.h"
 #include "platform/Numbers.h"
 
@@ -198,6 +199,31 @@ std::vector<const FormDefinition*> FormsWithPdfCopies() {
         if (FindPdfFormLayout(definition->info.id))
             forms.push_back(definition);
     return forms;
+}
+
+std::vector<testing_support::WordBox> WordBoxesOf(const PdfPages& pdf, int page) {
+    std::vector<testing_support::WordBox> words;
+    for (const Word& w : pdf.words.at(static_cast<size_t>(page)))
+        words.push_back({w.text, w.left, w.top, w.right, w.bottom});
+    return words;
+}
+
+PdfJob CopyBJob(FormId form, const QString& area, int records, int duplex) {
+    const std::vector<double> offsets = face_test::DefaultOffsets(form);
+    EXPECT_GE(offsets.size(), 2u) << "a form with a PDF layout but no print options";
+    PdfJob job;
+    job.outputPath = QDir(testing_support::NewTempFolder(area))
+                         .filePath(QString::fromStdString(FindPdfFormLayout(form)->jobFormName) +
+                                   QStringLiteral(".pdf"));
+    job.form = form;
+    job.copy = PrintCopy::B;
+    job.taxYear = "2025";
+    job.duplex = duplex;
+    job.pageCount = records * (duplex ? 2 : 1);
+    job.entries = std::string(static_cast<size_t>(job.pageCount), '1');
+    job.leftOffset = offsets.size() > 0 ? offsets[0] : 0;
+    job.topOffset1 = offsets.size() > 1 ? offsets[1] : 0;
+    return job;
 }
 
 } // namespace pdf_test

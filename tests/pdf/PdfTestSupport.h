@@ -3,6 +3,8 @@
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
 #include "formdefs/FormDefinition.h"
+#include "pdf/PdfJob.h"
+#include "support/WordBoxes.h"
 
 #include <QString>
 
@@ -53,6 +55,11 @@ struct PdfPages {
 };
 
 PdfPages ReadPdf(const QString& path, const std::string& userPassword = std::string());
+// A page's words as the shared word checks take them.
+std::vector<testing_support::WordBox> WordBoxesOf(const PdfPages& pdf, int page);
+// Copy B of `records` stored records of `form` for 2025, one a page (two with `duplex`), at the
+// form's default offsets, to "<name>.pdf" in a fresh folder named after `area`.
+PdfJob CopyBJob(FormId form, const QString& area, int records, int duplex = 0);
 // The first word equal to `text` on a page, or null.
 const Word* FindWord(const PdfPages& pdf, int page, const std::string& text);
 // True when the text (one word or a run of words) lies inside the rectangle, in inches: its box

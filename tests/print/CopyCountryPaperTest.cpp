@@ -136,10 +136,6 @@ TEST_P(CopyCountryPaper, CanadianAddressesKeepInsideTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyCountryPaper, ::testing::ValuesIn(PaperForms()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

@@ -137,10 +137,6 @@ TEST_F(CopyInkPaper, Form1096PageClearOfRulesAndInsideThePrintableArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyInkPaper, ::testing::ValuesIn(print_test::FormsWithPaperCopies()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

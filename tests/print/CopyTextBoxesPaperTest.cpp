@@ -9,6 +9,7 @@
 
 #include "../pdf/PageInk.h"
 #include "../pdf/TextBoxInk.h"
+#include "formdefs/face/FaceBoxes.h"
 #include "formdefs/FormDefinition.h"
 #include "print/PaperModule.h"
 
@@ -69,10 +70,6 @@ TEST_P(CopyTextBoxesPaper, DescriptionsWrapAndPercentagesStandClearInTheirBoxes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyTextBoxesPaper, ::testing::ValuesIn(PaperFormsWithTextBoxes()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

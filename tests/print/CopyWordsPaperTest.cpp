@@ -218,10 +218,6 @@ TEST_P(CopyWordsPaper, NoWordOverAnotherOrCrossedByARuleInEveryCopyRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyWordsPaper, ::testing::ValuesIn(print_test::FormsWithPaperCopies()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

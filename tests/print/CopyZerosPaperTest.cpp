@@ -33,10 +33,6 @@ TEST_P(CopyZerosPaper, EachAmountBoxShowsAZeroAsItsLayoutSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyZerosPaper, ::testing::ValuesIn(print_test::FormsWithPaperCopies()),
-                         [](const ::testing::TestParamInfo<const FormDefinition*>& info) {
-                             std::string name = info.param->info.shortCode;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         face_test::FormParamName);
 
 } // namespace

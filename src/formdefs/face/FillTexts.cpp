@@ -31,10 +31,8 @@ std::string CountryLineOf(const std::string& stateIndexText) {
 std::string CityLinesOf(const std::string& city, const std::string& stateIndexText,
                         const std::string& zip, bool countryOnCityLine) {
     const std::string line = CityStateZipLine(city, stateIndexText, zip);
-    if (!countryOnCityLine)
-        return line + CountryLineOf(stateIndexText);
     const std::string country = CountryOfStateEntry(StateEntryFromIndexText(stateIndexText));
-    return country.empty() ? line : line + "  " + country;
+    return country.empty() ? line : line + (countryOnCityLine ? "  " : "\r\n") + country;
 }
 
 std::string DashedPayerTin(const std::string& tin) {

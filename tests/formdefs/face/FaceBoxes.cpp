@@ -472,4 +472,10 @@ const FillItem* RecipientCityItem(FormId formId, const FormFace& face, FaceMedia
     return nullptr;
 }
 
+std::string FormParamName(const ::testing::TestParamInfo<const FormDefinition*>& info) {
+    std::string name = info.param->info.shortCode;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
 } // namespace face_test

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "document/RecordTable.h"
+#include "formdefs/FormDefinition.h"
 #include "formdefs/FormId.h"
 #include "formdefs/face/FaceTypes.h"
 #include "support/WordBoxes.h"
+
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -84,5 +87,8 @@ void ExpectTheTypedCountry(const std::vector<testing_support::WordBox>& words,
 // The fill item of the face that shows the recipient's city line (a city line's, or an address
 // block's), on the output; null when none does.
 const FillItem* RecipientCityItem(FormId formId, const FormFace& face, FaceMedia media);
+
+// A test name for a form's parameter: its short code with "_" for "-" ("1098_C").
+std::string FormParamName(const ::testing::TestParamInfo<const FormDefinition*>& info);
 
 } // namespace face_test
