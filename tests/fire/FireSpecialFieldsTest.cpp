@@ -47,29 +47,7 @@ std::string FormName(FormId form) {
 
 // A payer and payee with every address field, one payment, and the required form fields.
 RecordRow Complete(FormId form) {
-    const layout::RecordRoles& r = layout::GetFormLayout(form)->roles;
-    RecordRow row(static_cast<size_t>(g_formFieldCount[form]));
-    auto set = [&](int field, const std::string& text) {
-        if (field >= 0)
-            row[static_cast<size_t>(field)] = text;
-    };
-    const std::string ma = std::to_string(GetStateIndex("MA"));
-    set(r.payerName, "Northwind Traders");
-    set(r.payerStreet, "1 Main St");
-    set(r.payerCity, "Boston");
-    set(r.payerState, ma);
-    set(r.payerZip, "02110");
-    set(r.payerPhone, "6175550100");
-    set(r.payerTin, "841234567");
-    set(r.recipientTin, "412345678");
-    set(r.recipientName, "Ann Lee");
-    set(r.recipientStreet, "2 Elm St");
-    set(r.recipientCity, "Salem");
-    set(r.recipientState, ma);
-    set(r.recipientZip, "01970");
-    set(FindFireForm(form)->amounts[0].field, "100.00");
-    FillRequiredFields(row, form);
-    return row;
+    return CleanRow(form, "841234567", "Northwind Traders");
 }
 
 // Every form field filled, and every payment.

@@ -1,6 +1,7 @@
 #include "TextBoxInk.h"
 
 #include "FormCopiesSupport.h"
+#include "support/WordBoxes.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceBoxes.h"
@@ -16,14 +17,6 @@ namespace {
 
 constexpr double kSmallest = 6.0;
 constexpr double kReadBack = 0.05; // points a size read back may differ by
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream in(text);
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
 
 std::string Where(const GlyphInk& g) {
     std::ostringstream s;
@@ -118,7 +111,7 @@ RecordRow TextBoxRecord(FormId formId, const FormFace& face, const std::string& 
 }
 
 ShownText FindShownText(const PageInk& ink, const std::string& text) {
-    const std::vector<std::string> words = Words(text);
+    const std::vector<std::string> words = testing_support::SplitWords(text);
     ShownText shown;
     if (words.empty())
         return shown;

@@ -1,6 +1,7 @@
 #include "ValueSizes.h"
 
 #include "FormCopiesSupport.h"
+#include "support/WordBoxes.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/RecordFieldsHead.h"
@@ -22,25 +23,10 @@ namespace value_sizes {
 
 namespace {
 
+using testing_support::SplitWords;
+
 constexpr double kSmallest = 6;
 constexpr double kTolerance = 0.05; // points a size read back may differ by
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ' || c == '\r' || c == '\n') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty())
-        words.push_back(word);
-    return words;
-}
 
 } // namespace
 
@@ -73,10 +59,10 @@ std::set<std::string> FaceWords(const FormFace& face) {
     std::set<std::string> words;
     for (const FaceItem& item : face.items)
         if (item.kind == FaceItem::Text)
-            for (const std::string& w : Words(FaceYearText(item.text, "2025")))
+            for (const std::string& w : SplitWords(FaceYearText(item.text, "2025")))
                 words.insert(w);
     for (const InstructionLine& line : face.instructions.lines)
-        for (const std::string& w : Words(line.text))
+        for (const std::string& w : SplitWords(line.text))
             words.insert(w);
     return words;
 }
@@ -94,7 +80,7 @@ std::multimap<std::string, const FillItem*> ValueWords(const FormFace& face, Fac
     for (const FillItem& item : face.fill)
         if ((item.media == FaceMedia::Both || item.media == media) &&
             ShowsOnCopy(item.copies, copy))
-            for (const std::string& w : Words(FillText(item, records, row, options)))
+            for (const std::string& w : SplitWords(FillText(item, records, row, options)))
                 owners.insert({w, &item});
     return owners;
 }

@@ -83,4 +83,12 @@ std::string Describe(const WordClash& clash) {
     return out.str();
 }
 
+std::vector<std::string> SplitWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
 } // namespace testing_support

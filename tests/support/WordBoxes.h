@@ -42,4 +42,7 @@ std::vector<WordClash> Clashes(const std::vector<WordBox>& a, const std::vector<
 // "value" over "caption" at (top, left) in inches, for a failure message.
 std::string Describe(const WordClash& clash);
 
+// A text's words as a reader takes them: split at blanks and line ends.
+std::vector<std::string> SplitWords(const std::string& text);
+
 } // namespace testing_support

@@ -444,8 +444,9 @@ void ExpectCanadaEndsTheAddress(const std::vector<testing_support::WordBox>& wor
     int countries = 0;
     for (const testing_support::WordBox& w : words) {
         countries += w.text == "Canada";
-        if (last)
+        if (last) {
             EXPECT_LE(w.top, country->top + 0.01) << what << ": \"" << w.text << "\" below Canada";
+        }
     }
     EXPECT_EQ(countries, 1) << what;
 }
