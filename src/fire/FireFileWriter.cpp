@@ -460,37 +460,31 @@ std::string FireAmountCodes(const FireFormDescriptor& form, int year) {
 
 namespace {
 
-// Writes the file whole to `writeTo` (the path itself, or a temporary for it); what the user is
-// told names `path`, the file asked for.
-FireWriteResult WriteFireFileAt(const FireFormDescriptor& form, const FireOptions& options,
-                                const FormRecords& records, const QString& path,
-                                const QString& writeTo) {
+// Writes the records into `file`, open for `path`; what the user is told names `path`. The
+// caller puts the file in place.
+FireWriteResult WriteFireRecords(const FireFormDescriptor& form, const FireOptions& options,
+                                 const FormRecords& records, const QString& path,
+                                 platform::SafeFile& file) {
     FireWriteResult result;
     result.paymentYear = GetPaymentYearText(options.paymentYear);
+    result.path = path;
     const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId);
     if (!recordLayout) {
         result.error = QStringLiteral("The form has no record layout.");
         return result;
     }
-    result.path = path;
     const QString folder = QFileInfo(path).absolutePath();
     QString cause;
     if (!platform::MakeFolderPath(folder, &cause)) {
         result.error = QStringLiteral("The folder %1 could not be created: %2.").arg(folder, cause);
         return result;
     }
-    platform::SafeFile file(writeTo);
     if (!file.open(QIODevice::WriteOnly)) {
         result.error = QStringLiteral("The file %1 could not be opened for writing: %2.")
                            .arg(path, file.Reason());
         return result;
     }
     FrameWriter(form, recordLayout->roles, options, records, file, result).Run();
-    if (!file.Commit()) {
-        result.error =
-            QStringLiteral("The file %1 could not be written: %2.").arg(path, file.Reason());
-        return result;
-    }
     result.ok = true;
     return result;
 }
@@ -518,44 +512,30 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
     const QString path = options.outputPath.trimmed().isEmpty()
                              ? DefaultFireFilePath(FireFolderName(form))
                              : options.outputPath.trimmed();
-    if (!QFileInfo::exists(path) || ReviewErrors(form.formId, path, {}) != 0)
-        return WriteFireFileAt(form, options, records, path, path);
-
-    // The earlier file passed the review: the new one is reviewed in a temporary first and
-    // replaces it only when it passes too; otherwise it goes beside, named for its errors.
-    QString error;
-    const QString temporary = platform::CreateTemporaryBeside(path, &error);
-    if (temporary.isEmpty()) {
-        FireWriteResult result;
-        result.paymentYear = GetPaymentYearText(options.paymentYear);
-        result.path = path;
-        result.error = QStringLiteral("The file %1 could not be written: %2.").arg(path, error);
+    // An earlier file that passed the review is replaced only by one that passes too; otherwise
+    // the new one goes beside it, named for its errors.
+    const bool keepEarlier = QFileInfo::exists(path) && ReviewErrors(form.formId, path, {}) == 0;
+    platform::SafeFile file(path);
+    FireWriteResult result = WriteFireRecords(form, options, records, path, file);
+    if (!result.ok)
         return result;
-    }
-    FireWriteResult result = WriteFireFileAt(form, options, records, path, temporary);
-    if (!result.ok) {
-        QFile::remove(temporary);
-        return result;
-    }
-    if (ReviewErrors(form.formId, temporary, result.issues) != 0) {
-        const QString beside = BesidePath(path);
-        if (!platform::PutWrittenFileInPlace(temporary, beside, &error)) {
-            result.ok = false;
-            result.error =
-                QStringLiteral("The file %1 could not be written: %2.").arg(beside, error);
-            return result;
-        }
-        result.path = beside;
+    QString putAt = path;
+    // Reviewed through the temporary's own handle, before it takes any name.
+    if (keepEarlier && file.Flush() &&
+        ReviewErrors(form.formId, file.HandlePath(), result.issues) != 0) {
+        putAt = BesidePath(path);
+        result.path = putAt;
         result.keptPath = path;
         result.notice = QStringLiteral("The new file has review errors, so it was written beside "
                                        "the earlier file, which passed the review and was kept.\n\n"
                                        "New file: %1\nEarlier file: %2")
-                            .arg(QDir::toNativeSeparators(beside), QDir::toNativeSeparators(path));
-        return result;
+                            .arg(QDir::toNativeSeparators(putAt), QDir::toNativeSeparators(path));
     }
-    if (!platform::PutWrittenFileInPlace(temporary, path, &error)) {
+    if (!(putAt == path ? file.Commit() : file.CommitAs(putAt))) {
         result.ok = false;
-        result.error = QStringLiteral("The file %1 could not be written: %2.").arg(path, error);
+        result.notice.clear();
+        result.error =
+            QStringLiteral("The file %1 could not be written: %2.").arg(putAt, file.Reason());
     }
     return result;
 }

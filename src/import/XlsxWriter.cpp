@@ -32,22 +32,22 @@ lxw_color_t PaletteColor(int index) {
 
 bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
               const BookFormats& formats, std::string& message) {
-    // The library writes to a path of its own choosing; it writes a temporary beside the file,
-    // which then takes the older file's place as every file written over another does.
-    QString created;
-    const QString temp = platform::CreateTemporaryBeside(path, &created);
-    if (temp.isEmpty()) {
-        message = created.toStdString();
+    // The library writes only by name: it writes the safe file's own temporary through a name
+    // that leads to that very file, which then takes the older file's place as every file
+    // written over another does.
+    platform::SafeFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        message = file.Reason().toStdString();
         return false;
     }
-    const QByteArray local = QFile::encodeName(temp);
+    const QByteArray local = QFile::encodeName(file.HandlePath());
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     const QByteArray tmpdir = QFile::encodeName(QDir::tempPath());
     options.tmpdir = const_cast<char*>(tmpdir.constData());
     lxw_workbook* workbook = workbook_new_opt(local.constData(), &options);
     if (!workbook) {
-        QFile::remove(temp);
+        file.Cancel();
         message = "the file could not be created";
         return false;
     }
@@ -102,15 +102,14 @@ bool SaveXlsx(const QString& path, const std::vector<const SheetData*>& sheets,
     if (!ok || result != LXW_NO_ERROR) {
         // The library names its own step; the system's cause, when there is one, says more.
         const QString cause = platform::LastFileFailureText();
-        QFile::remove(temp);
+        file.Cancel();
         message = !ok               ? "a sheet could not be added"
                   : cause.isEmpty() ? lxw_strerror(result)
                                     : cause.toStdString();
         return false;
     }
-    QString reason;
-    if (!platform::PutWrittenFileInPlace(temp, path, &reason)) {
-        message = reason.toStdString();
+    if (!file.Commit()) {
+        message = file.Reason().toStdString();
         return false;
     }
     return true;

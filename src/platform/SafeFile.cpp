@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <deque>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -17,6 +18,7 @@
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -287,7 +289,7 @@ QString FreshNameBeside(const QString& beside) {
 }
 
 #ifndef _WIN32
-// The mode every new file of the program gets: what the user's umask leaves of 0666.
+// What the user's umask leaves of 0666: the mode of a new file where the folder cannot be asked.
 mode_t NewFileMode() {
     // Read where the system shows it; setting the umask to learn it would race other threads.
     QFile status(QStringLiteral("/proc/self/status"));
@@ -304,38 +306,6 @@ mode_t NewFileMode() {
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-// Gives a new file, written whole and open as `handle`, what writing over `older` in place
-// would have left: its owner and group where this process may set them (root keeps both, a
-// member of the group keeps the group), then its mode. Owner and group go first, as changing
-// them clears a setuid bit. A setuid or setgid bit goes along only to a file of the same owner
-// (and group), and a group that is not the older file's gets no more than every other user
-// had. Without an older file, the mode every new file gets. Best effort: a file system that
-// keeps no owners or modes leaves the file private, as it was written.
-void GiveOlderFilesIdentity(int handle, const struct stat* older) {
-    if (!older) {
-        (void)::fchmod(handle, NewFileMode());
-        return;
-    }
-    if (::fchown(handle, older->st_uid, older->st_gid) != 0)
-        (void)::fchown(handle, static_cast<uid_t>(-1), older->st_gid);
-    mode_t mode = older->st_mode & 07777;
-    struct stat now {};
-    const bool known = ::fstat(handle, &now) == 0;
-    if (!known || now.st_uid != older->st_uid)
-        mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
-    if (!known || now.st_gid != older->st_gid) {
-        mode &= ~static_cast<mode_t>(S_ISGID);
-        mode &= ~static_cast<mode_t>(S_IRWXG & ~((mode & S_IRWXO) << 3));
-    }
-    (void)::fchmod(handle, mode);
-}
-
-// The older file at the place, if any; false, errno set, when it cannot be looked at.
-bool OlderFileAt(const WrittenPlace& place, struct stat* older, bool* exists) {
-    *exists = ::fstatat(place.folder, place.name.constData(), older, AT_SYMLINK_NOFOLLOW) == 0;
-    return *exists || errno == ENOENT;
 }
 
 // Flushes an open file to disk; a file system that has no flush has nothing more to do.
@@ -358,127 +328,278 @@ void SyncFolder(int folder) {
     (void)::close(open);
 }
 
-// Creates a fresh file in the place's folder, exclusively and readable by its owner alone; its
-// name in `created`. -1, errno set, when it cannot be made.
-int CreatePrivateIn(const WrittenPlace& place, QByteArray* created) {
+void CloseKeepingError(int handle) {
+    if (handle < 0)
+        return;
+    const int code = errno;
+    (void)::close(handle);
+    errno = code;
+}
+
+// Creates a fresh file beside `name` in `folder`, exclusively, with `mode` and open as `flags`
+// says; its name in `created`. -1, errno set, when it cannot be made.
+int CreateFreshIn(int folder, const QByteArray& name, mode_t mode, int flags, QByteArray* created) {
     // A name another process took between the choice and the creation is chosen again.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        *created = QFile::encodeName(FreshNameBeside(QFile::decodeName(place.name)));
-        const int handle = ::openat(place.folder, created->constData(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        *created = QFile::encodeName(FreshNameBeside(QFile::decodeName(name)));
+        const int handle =
+            ::openat(folder, created->constData(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (handle >= 0 || errno != EEXIST)
             return handle;
     }
     return -1;
 }
 
-// Copies the open file `source` into a new private file in the place's folder, every write and
-// the flush checked, gives it the older file's identity and renames it over the place's file.
-// On failure nothing is left beside it and errno tells why.
-bool CopyInto(int source, const WrittenPlace& place, const struct stat* older) {
-    if (::lseek(source, 0, SEEK_SET) != 0)
+// True when `name` in `folder` is, itself and not through a link, the file `file` describes.
+bool SameFileAt(int folder, const QByteArray& name, const struct stat& file) {
+    struct stat at {};
+    return ::fstatat(folder, name.constData(), &at, AT_SYMLINK_NOFOLLOW) == 0 &&
+           at.st_dev == file.st_dev && at.st_ino == file.st_ino;
+}
+
+// The extended attributes of an open file (its ACL among them); false, errno set, when they
+// cannot be read. A file system without them has none.
+bool AttributeNames(int handle, std::vector<QByteArray>* names) {
+    names->clear();
+    for (;;) {
+        const ssize_t size = ::flistxattr(handle, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP;
+        QByteArray list(static_cast<qsizetype>(size), '\0');
+        const ssize_t got = size == 0 ? 0 : ::flistxattr(handle, list.data(), list.size());
+        if (got < 0 && errno == ERANGE)
+            continue; // grew between the two calls
+        if (got < 0)
+            return false;
+        for (const QByteArray& name : list.left(got).split('\0'))
+            if (!name.isEmpty())
+                names->push_back(name);
+        return true;
+    }
+}
+
+bool AttributeValue(int handle, const QByteArray& name, QByteArray* value) {
+    for (;;) {
+        const ssize_t size = ::fgetxattr(handle, name.constData(), nullptr, 0);
+        if (size < 0)
+            return false;
+        value->resize(static_cast<qsizetype>(size));
+        const ssize_t got =
+            size == 0 ? 0 : ::fgetxattr(handle, name.constData(), value->data(), value->size());
+        if (got < 0 && errno == ERANGE)
+            continue;
+        if (got < 0)
+            return false;
+        value->truncate(got);
+        return true;
+    }
+}
+
+// Gives the open file `to` exactly the extended attributes of `from` (ACLs included): false
+// where it cannot, some perhaps already given.
+bool CopyAttributes(int from, int to) {
+    std::vector<QByteArray> wanted;
+    std::vector<QByteArray> present;
+    if (!AttributeNames(from, &wanted) || !AttributeNames(to, &present))
         return false;
-    QByteArray copy;
-    const int out = CreatePrivateIn(place, &copy);
-    if (out < 0)
+    for (const QByteArray& name : present)
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() &&
+            ::fremovexattr(to, name.constData()) != 0)
+            return false;
+    for (const QByteArray& name : wanted) {
+        QByteArray value;
+        if (!AttributeValue(from, name, &value) ||
+            ::fsetxattr(to, name.constData(), value.constData(), static_cast<size_t>(value.size()),
+                        0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The file a write replaces, open as writing in place would open it, so that what is looked at
+// and written is that file whatever becomes of its name.
+struct OlderFile {
+    bool exists = false;
+    int handle = -1; // a regular file, open for writing (and reading where it may be)
+    bool readable = false;
+    struct stat info {};
+
+    OlderFile() = default;
+    OlderFile(const OlderFile&) = delete;
+    OlderFile& operator=(const OlderFile&) = delete;
+    ~OlderFile() {
+        if (handle >= 0)
+            (void)::close(handle);
+    }
+};
+
+// Opens the file `name` in `folder` for writing, as writing in place would: false, errno set,
+// where that is refused (EACCES for a file the writer may not write). No file there is a new one.
+bool OpenOlder(int folder, const QByteArray& name, OlderFile* older) {
+    if (::fstatat(folder, name.constData(), &older->info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    older->exists = true;
+    if (S_ISLNK(older->info.st_mode)) { // made a link since its name was resolved
+        errno = ELOOP;
         return false;
-    int failure = 0;
-    const auto failed = [&failure] {
-        if (failure == 0)
-            failure = errno != 0 ? errno : EIO;
+    }
+    if (!S_ISREG(older->info.st_mode))
+        return ::faccessat(folder, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    older->handle = ::openat(folder, name.constData(), O_RDWR | flags);
+    older->readable = older->handle >= 0;
+    if (older->handle < 0 && errno == EACCES)
+        older->handle = ::openat(folder, name.constData(), O_WRONLY | flags);
+    if (older->handle < 0)
         return false;
-    };
-    bool copied = true;
+    if (::fstat(older->handle, &older->info) != 0)
+        return false;
+    if (!S_ISREG(older->info.st_mode)) {
+        (void)::close(older->handle);
+        older->handle = -1;
+    }
+    return true;
+}
+
+// Gives a new file, written whole and open as `handle`, everything the older file has (owner,
+// group, extended attributes and ACL, then mode), so that it may take the older file's place by
+// a rename. False where it cannot carry all of it (a file of two names, a setuid or setgid
+// program whose bits a write in place would leave to the system, an owner or group the writer
+// may not give): the older file is then written in place. A file that is not a regular one
+// is replaced as before, with what of its owner and mode the writer may give.
+bool TakeOlderFilesIdentity(int handle, const OlderFile& older) {
+    const struct stat& o = older.info;
+    if (older.handle < 0) {
+        (void)::fchown(handle, o.st_uid, o.st_gid);
+        (void)::fchmod(handle, o.st_mode & 0777);
+        return true;
+    }
+    if (o.st_nlink != 1 || (o.st_mode & (S_ISUID | S_ISGID)) != 0)
+        return false;
+    struct stat now {};
+    if (::fstat(handle, &now) != 0)
+        return false;
+    // Owner and group go first: changing them may clear what the mode and ACL give.
+    if ((now.st_uid != o.st_uid || now.st_gid != o.st_gid) &&
+        ::fchown(handle, o.st_uid, o.st_gid) != 0)
+        return false;
+    if (!CopyAttributes(older.handle, handle) || ::fchmod(handle, o.st_mode & 07777) != 0)
+        return false;
+    return ::fstat(handle, &now) == 0 && now.st_uid == o.st_uid && now.st_gid == o.st_gid &&
+           (now.st_mode & 07777) == (o.st_mode & 07777);
+}
+
+// Gives a new file, open as `handle` and private until now, what opening a new name in
+// `folder` with mode 0666 gives: the umask's mode, or the folder's default ACL and the mode it
+// makes. Asked of the system itself, with an empty file made and removed again.
+void TakeNewFilesIdentity(int handle, int folder, const QByteArray& name) {
+    QByteArray probeName;
+    const int probe = CreateFreshIn(folder, name, 0666, O_RDONLY, &probeName);
+    struct stat made {};
+    if (probe < 0 || ::fstat(probe, &made) != 0) {
+        CloseKeepingError(probe);
+        if (probe >= 0)
+            (void)::unlinkat(folder, probeName.constData(), 0);
+        (void)::fchmod(handle, NewFileMode());
+        return;
+    }
+    (void)::unlinkat(folder, probeName.constData(), 0);
+    (void)CopyAttributes(probe, handle);
+    (void)::close(probe);
+    (void)::fchmod(handle, made.st_mode & 07777);
+}
+
+// Writes the whole of `from` over `to` from its start and cuts `to` to that length; false,
+// errno set, when the system refused any of it.
+bool CopyBytes(int from, int to) {
     std::vector<char> buffer(kBufferSize);
-    while (copied) {
-        const ssize_t got = ::read(source, buffer.data(), buffer.size());
+    off_t at = 0;
+    for (;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), at);
         if (got < 0 && errno == EINTR)
             continue;
+        if (got < 0)
+            return false;
         if (got == 0)
             break;
-        if (got < 0) {
-            copied = failed();
-            break;
-        }
-        for (ssize_t done = 0; copied && done < got;) {
-            errno = 0;
-            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put =
+                ::pwrite(to, buffer.data() + done, static_cast<size_t>(got - done), at + done);
             if (put < 0 && errno == EINTR)
                 continue;
-            if (put <= 0)
-                copied = failed();
-            else
-                done += put;
+            if (put <= 0) {
+                if (put == 0)
+                    errno = EIO;
+                return false;
+            }
+            done += put;
+        }
+        at += got;
+    }
+    return ::ftruncate(to, at) == 0;
+}
+
+// Writes the new file, open as `source`, into the older file itself, as an editor that keeps a
+// file's names and owner does: the older contents first go whole to a private copy beside it,
+// and are put back when the new ones cannot be written whole; then the copy goes. False, errno
+// set, when the new contents are not in place; `keptCopy` names the copy where even putting
+// the older contents back failed. A file the writer may not read is written without a copy.
+bool WriteInPlace(int source, const OlderFile& older, int folder, const QByteArray& name,
+                  QByteArray* keptCopy) {
+    int copy = -1;
+    QByteArray copyName;
+    if (older.readable) {
+        copy = CreateFreshIn(folder, name, 0600, O_RDWR, &copyName);
+        if (copy < 0)
+            return false;
+        if (!CopyBytes(older.handle, copy) || !SyncHandle(copy)) {
+            CloseKeepingError(copy);
+            const int code = errno;
+            (void)::unlinkat(folder, copyName.constData(), 0);
+            errno = code;
+            return false;
         }
     }
-    copied = copied && (SyncHandle(out) || failed());
-    if (copied)
-        GiveOlderFilesIdentity(out, older);
-    copied = (::close(out) == 0 || failed()) && copied;
-    copied = copied && (::renameat(place.folder, copy.constData(), place.folder,
-                                   place.name.constData()) == 0 ||
-                        failed());
-    if (copied)
+    if (CopyBytes(source, older.handle) && SyncHandle(older.handle)) {
+        if (copy >= 0) {
+            (void)::close(copy);
+            (void)::unlinkat(folder, copyName.constData(), 0);
+        }
         return true;
-    (void)::unlinkat(place.folder, copy.constData(), 0);
-    errno = failure;
+    }
+    const int code = errno;
+    const bool restored = copy >= 0 && CopyBytes(copy, older.handle) && SyncHandle(older.handle);
+    if (copy >= 0)
+        (void)::close(copy);
+    if (restored)
+        (void)::unlinkat(folder, copyName.constData(), 0);
+    else if (copy >= 0)
+        *keptCopy = copyName;
+    errno = code;
     return false;
 }
 #endif
 
-void RemoveFile(const QString& path) {
 #ifdef _WIN32
+void RemoveFile(const QString& path) {
     DeleteFileW(Native(path).c_str());
-#else
-    (void)::unlink(Native(path).constData());
-#endif
 }
+#endif
+
+#ifndef _WIN32
+// "/proc/self/fd/<n>": a name that HandlePath gives for a file this process holds open.
+bool IsHandlePath(const QString& path) {
+    static const QString kPrefix = QStringLiteral("/proc/self/fd/");
+    if (!path.startsWith(kPrefix) || path.size() == kPrefix.size())
+        return false;
+    for (qsizetype i = kPrefix.size(); i < path.size(); ++i)
+        if (!path[i].isDigit())
+            return false;
+    return true;
+}
+#endif
 
 } // namespace
-
-QString CreateTemporaryBeside(const QString& target, QString* error) {
-    FileFailure failure = FileFailure::Other;
-    QString systemText;
-#ifdef _WIN32
-    QString beside;
-    if (WrittenPathOrCause(target, &beside, &failure, &systemText)) {
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            const QString name = FreshNameBeside(beside);
-            ClearSystemError();
-            const HANDLE handle = CreateFileW(Native(name).c_str(), GENERIC_WRITE, 0, nullptr,
-                                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (handle != INVALID_HANDLE_VALUE) {
-                CloseHandle(handle);
-                return name;
-            }
-            if (GetLastError() != ERROR_FILE_EXISTS)
-                break;
-        }
-        failure = LastFileFailure();
-        systemText = qt_error_string(-1);
-    }
-#else
-    WrittenPlace place;
-    ClearSystemError();
-    if (!FindWrittenPlace(Native(target), &place)) {
-        PlaceFailure(place, &failure, &systemText);
-    } else {
-        // Private from its first byte: whatever a library writes into it is the user's
-        // until it takes the older file's place with that file's owner and mode.
-        QByteArray created;
-        const int handle = CreatePrivateIn(place, &created);
-        if (handle >= 0) {
-            (void)::close(handle);
-            return place.PathOf(created);
-        }
-        failure = LastFileFailure();
-        systemText = qt_error_string(-1);
-    }
-#endif
-    if (error)
-        *error = DescribeFileFailure(failure, systemText);
-    return {};
-}
 
 SafeFile::SafeFile(const QString& path) : m_path(path) {}
 
@@ -512,6 +633,7 @@ bool SafeFile::open(OpenMode mode) {
     m_buffered = !(mode & Unbuffered);
     if (m_buffered)
         m_buffer.reserve(kBufferSize);
+    m_direct = false;
     CloseFolder();
 #ifdef _WIN32
     if (!WrittenPathOrCause(m_path, &m_target, &m_failure, &m_systemText)) {
@@ -519,6 +641,19 @@ bool SafeFile::open(OpenMode mode) {
         return false;
     }
 #else
+    if (IsHandlePath(m_path)) {
+        // Another SafeFile's temporary, named by its handle: written straight into, and put in
+        // place by that SafeFile.
+        ClearSystemError();
+        const int handle = ::open(Native(m_path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (handle < 0) {
+            Fail();
+            return false;
+        }
+        m_handle = handle;
+        m_direct = true;
+        return QIODevice::open(WriteOnly | (mode & Unbuffered));
+    }
     {
         WrittenPlace place;
         ClearSystemError();
@@ -537,8 +672,18 @@ bool SafeFile::open(OpenMode mode) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         m_temporary = FreshNameBeside(m_target);
         ClearSystemError();
-        if (CreateTemporary(m_temporary))
+        if (CreateTemporary(m_temporary)) {
+#ifndef _WIN32
+            struct stat made {};
+            if (::fstat(static_cast<int>(m_handle), &made) != 0) {
+                Fail();
+                Discard();
+                return false;
+            }
+            m_made = {made.st_dev, made.st_ino};
+#endif
             return QIODevice::open(WriteOnly | (mode & Unbuffered));
+        }
 #ifdef _WIN32
         if (GetLastError() != ERROR_FILE_EXISTS)
             break;
@@ -551,6 +696,18 @@ bool SafeFile::open(OpenMode mode) {
     m_temporary.clear();
     CloseFolder();
     return false;
+}
+
+QString SafeFile::HandlePath() const {
+    if (m_direct)
+        return m_path;
+#ifdef __linux__
+    // The process's own handle: whatever is renamed or linked in the folder meanwhile, opening
+    // this reaches the file that was made.
+    if (m_handle != -1 && QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+        return QStringLiteral("/proc/self/fd/%1").arg(m_handle);
+#endif
+    return m_temporary;
 }
 
 bool SafeFile::WriteAll(const char* data, qint64 size) {
@@ -576,6 +733,10 @@ bool SafeFile::FlushBuffer() {
         !m_failed && WriteAll(m_buffer.data(), static_cast<qint64>(m_buffer.size()));
     m_buffer.clear();
     return written;
+}
+
+bool SafeFile::Flush() {
+    return isOpen() && FlushBuffer();
 }
 
 qint64 SafeFile::writeData(const char* data, qint64 size) {
@@ -614,6 +775,14 @@ bool SafeFile::seek(qint64 pos) {
 }
 
 bool SafeFile::Commit() {
+    return Finish(nullptr);
+}
+
+bool SafeFile::CommitAs(const QString& target) {
+    return Finish(&target);
+}
+
+bool SafeFile::Finish(const QString* elsewhere) {
     if (!isOpen())
         return false;
     if (!FlushBuffer()) {
@@ -626,37 +795,173 @@ bool SafeFile::Commit() {
         Discard();
         return false;
     }
-#ifndef _WIN32
-    // Private until now: only the whole file, on disk, takes the older file's owner and mode.
-    {
-        struct stat older {};
-        const bool exists = ::fstatat(static_cast<int>(m_folder), QFile::encodeName(m_name).constData(),
-                                      &older, AT_SYMLINK_NOFOLLOW) == 0;
-        GiveOlderFilesIdentity(static_cast<int>(m_handle), exists ? &older : nullptr);
+#ifdef _WIN32
+    QString target = m_target;
+    if (elsewhere && !WrittenPathOrCause(*elsewhere, &target, &m_failure, &m_systemText)) {
+        m_failed = true;
+        Discard();
+        return false;
     }
+    ClearSystemError();
+    const bool closed = CloseTemporary();
+    m_handle = -1;
+    if (!closed ||
+        !MoveFileExW(Native(m_temporary).c_str(), Native(target).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH | MOVEFILE_COPY_ALLOWED)) {
+        Fail();
+        Discard();
+        return false;
+    }
+    m_temporary.clear();
+    QIODevice::close();
+    return true;
+#else
+    if (m_direct) {
+        ClearSystemError();
+        const bool closed = CloseTemporary();
+        m_handle = -1;
+        if (!closed)
+            Fail();
+        Discard();
+        return closed;
+    }
+    if (!elsewhere)
+        return PutAt(static_cast<int>(m_folder), QFile::encodeName(m_name));
+    WrittenPlace other;
+    ClearSystemError();
+    if (!FindWrittenPlace(Native(*elsewhere), &other)) {
+        PlaceFailure(other, &m_failure, &m_systemText);
+        m_failed = true;
+        Discard();
+        return false;
+    }
+    struct stat folder {};
+    if (::fstat(other.folder, &folder) != 0) {
+        Fail();
+        Discard();
+        return false;
+    }
+    if (folder.st_dev == static_cast<dev_t>(m_made.first))
+        return PutAt(other.folder, other.name);
+    // Another disk: the bytes go over in a write of their own, with every check of it.
+    SafeFile across(*elsewhere);
+    bool copied = across.open(WriteOnly | Unbuffered);
+    std::vector<char> buffer(kBufferSize);
+    for (off_t at = 0; copied;) {
+        const ssize_t got = ::pread(static_cast<int>(m_handle), buffer.data(), buffer.size(), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            Fail();
+            Discard();
+            return false;
+        }
+        if (got == 0)
+            break;
+        copied = across.write(buffer.data(), got) == got;
+        at += got;
+    }
+    copied = copied && across.Commit();
+    if (!copied) {
+        m_failed = true;
+        m_failure = across.m_failure;
+        m_systemText = across.m_systemText;
+        across.Cancel();
+    }
+    Discard();
+    return copied;
 #endif
+}
+
+#ifndef _WIN32
+bool SafeFile::PutAt(int folder, const QByteArray& name) {
+    OlderFile older;
+    ClearSystemError();
+    if (!OpenOlder(folder, name, &older)) {
+        if (errno == EACCES) {
+            // What writing the file in place would be told, not the folder's "no permission".
+            m_failed = true;
+            m_failure = FileFailure::Other;
+            m_systemText = qt_error_string(EACCES);
+        } else {
+            Fail();
+        }
+        Discard();
+        return false;
+    }
+    const int handle = static_cast<int>(m_handle);
+    // Private until now: only the whole file, on disk, takes what the older one has.
+    bool byRename = true;
+    if (older.exists)
+        byRename = TakeOlderFilesIdentity(handle, older);
+    else
+        TakeNewFilesIdentity(handle, folder, name);
+    // The close is checked as every write is; a second handle keeps the file itself at hand.
+    ClearSystemError();
+    const int kept = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+    if (kept < 0) {
+        Fail();
+        Discard();
+        return false;
+    }
     ClearSystemError();
     const bool closed = CloseTemporary();
     m_handle = -1;
     if (!closed) {
         Fail();
+        (void)::close(kept);
         Discard();
         return false;
     }
-    ClearSystemError();
-    if (!ReplaceTarget(m_temporary, m_target)) {
-        Fail();
+    const QByteArray temporary = QFile::encodeName(QFileInfo(m_temporary).fileName());
+    struct stat made {};
+    made.st_dev = static_cast<dev_t>(m_made.first);
+    made.st_ino = static_cast<ino_t>(m_made.second);
+    bool put = false;
+    if (byRename) {
+        // Only the file that was made takes the place, never what its name holds by now.
+        if (!SameFileAt(static_cast<int>(m_folder), temporary, made)) {
+            FailReplaced();
+        } else if (::renameat(static_cast<int>(m_folder), temporary.constData(), folder,
+                              name.constData()) != 0) {
+            Fail();
+        } else {
+            m_temporary.clear();
+            put = SameFileAt(folder, name, made);
+            if (put)
+                SyncFolder(folder);
+            else
+                FailReplaced();
+        }
+    } else {
+        QByteArray keptCopy;
+        put = WriteInPlace(kept, older, folder, name, &keptCopy);
+        if (!put) {
+            Fail();
+            if (!keptCopy.isEmpty()) {
+                m_systemText = Reason() + QStringLiteral("; the older contents are kept in ") +
+                               QFile::decodeName(keptCopy);
+                m_failure = FileFailure::Other;
+            }
+        }
+    }
+    (void)::close(kept);
+    if (!put) {
         Discard();
         return false;
     }
-#ifndef _WIN32
-    SyncFolder(static_cast<int>(m_folder));
-#endif
-    m_temporary.clear();
-    CloseFolder();
-    QIODevice::close();
+    Discard(); // the temporary of a file written in place; nothing once renamed
     return true;
 }
+
+void SafeFile::FailReplaced() {
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_failure = FileFailure::Other;
+    m_systemText = QStringLiteral("the temporary was replaced while it was written");
+}
+#endif
 
 void SafeFile::Cancel() {
     if (isOpen())
@@ -684,8 +989,13 @@ void SafeFile::Discard() {
 #ifdef _WIN32
         RemoveFile(m_temporary);
 #else
-        (void)::unlinkat(static_cast<int>(m_folder),
-                         QFile::encodeName(QFileInfo(m_temporary).fileName()).constData(), 0);
+        // Only the file that was made goes: a name someone else has filled since stays theirs.
+        const QByteArray temporary = QFile::encodeName(QFileInfo(m_temporary).fileName());
+        struct stat made {};
+        made.st_dev = static_cast<dev_t>(m_made.first);
+        made.st_ino = static_cast<ino_t>(m_made.second);
+        if (SameFileAt(static_cast<int>(m_folder), temporary, made))
+            (void)::unlinkat(static_cast<int>(m_folder), temporary.constData(), 0);
 #endif
     }
     m_temporary.clear();
@@ -697,8 +1007,8 @@ void SafeFile::Discard() {
 #ifdef _WIN32
 
 bool SafeFile::CreateTemporary(const QString& temporary) {
-    const HANDLE handle = CreateFileW(Native(temporary).c_str(), GENERIC_WRITE, 0, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(Native(temporary).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     m_handle = reinterpret_cast<qintptr>(handle);
@@ -721,19 +1031,14 @@ bool SafeFile::CloseTemporary() {
     return CloseHandle(reinterpret_cast<HANDLE>(m_handle)) != 0;
 }
 
-bool SafeFile::ReplaceTarget(const QString& temporary, const QString& target) {
-    return MoveFileExW(Native(temporary).c_str(), Native(target).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
-
 #else
 
 bool SafeFile::CreateTemporary(const QString& temporary) {
     // Private from its first byte to its last, whatever the older file's mode: it takes that
-    // only in Commit, once it is whole.
-    const int handle =
-        ::openat(static_cast<int>(m_folder), QFile::encodeName(QFileInfo(temporary).fileName()).constData(),
-                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // only in Commit, once it is whole. Open for reading too, to be read back by its handle.
+    const int handle = ::openat(static_cast<int>(m_folder),
+                                QFile::encodeName(QFileInfo(temporary).fileName()).constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (handle < 0)
         return false;
     m_handle = handle;
@@ -757,101 +1062,7 @@ bool SafeFile::CloseTemporary() {
     return ::close(static_cast<int>(m_handle)) == 0;
 }
 
-bool SafeFile::ReplaceTarget(const QString& temporary, const QString&) {
-    // Both names in the folder found when the file was opened, whatever became of its path.
-    const int folder = static_cast<int>(m_folder);
-    return ::renameat(folder, QFile::encodeName(QFileInfo(temporary).fileName()).constData(),
-                      folder, QFile::encodeName(m_name).constData()) == 0;
-}
-
 #endif
-
-bool PutWrittenFileInPlace(const QString& written, const QString& target, QString* error) {
-    FileFailure failure = FileFailure::Other;
-    QString systemText;
-    const auto fail = [&] {
-        failure = LastFileFailure();
-        systemText = qt_error_string(-1);
-        RemoveFile(written);
-        if (error)
-            *error = DescribeFileFailure(failure, systemText);
-        return false;
-    };
-    ClearSystemError();
-#ifdef _WIN32
-    QString destination;
-    if (!ResolveWrittenPath(target, &destination))
-        return fail();
-    const HANDLE handle = CreateFileW(Native(written).c_str(), GENERIC_WRITE, 0, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return fail();
-    const bool synced = FlushFileBuffers(handle) != 0;
-    if (!synced) {
-        const DWORD code = GetLastError();
-        CloseHandle(handle);
-        SetLastError(code);
-        return fail();
-    }
-    if (!CloseHandle(handle))
-        return fail();
-    if (!MoveFileExW(Native(written).c_str(), Native(destination).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH | MOVEFILE_COPY_ALLOWED))
-        return fail();
-#else
-    WrittenPlace place;
-    if (!FindWrittenPlace(Native(target), &place)) {
-        PlaceFailure(place, &failure, &systemText);
-        RemoveFile(written);
-        if (error)
-            *error = DescribeFileFailure(failure, systemText);
-        return false;
-    }
-    const int handle = ::open(Native(written).constData(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0)
-        return fail();
-    const auto closeKeepingError = [handle] {
-        const int code = errno;
-        (void)::close(handle);
-        errno = code;
-    };
-    // The written file stays private until it is whole on disk; only then does it take the
-    // older file's owner and mode, just before its place.
-    struct stat older {};
-    bool exists = false;
-    if (!SyncHandle(handle) || !OlderFileAt(place, &older, &exists)) {
-        closeKeepingError();
-        return fail();
-    }
-    struct stat from {};
-    struct stat into {};
-    const bool sameDisk = ::fstat(handle, &from) == 0 && ::fstat(place.folder, &into) == 0 &&
-                          from.st_dev == into.st_dev;
-    bool placed = false;
-    if (sameDisk) {
-        GiveOlderFilesIdentity(handle, exists ? &older : nullptr);
-        placed = ::renameat(AT_FDCWD, Native(written).constData(), place.folder,
-                            place.name.constData()) == 0;
-        if (!placed && errno != EXDEV) {
-            closeKeepingError();
-            return fail();
-        }
-    }
-    // A written file on another file system than its place is copied beside the place first,
-    // so the place still changes in one step.
-    if (!placed) {
-        if (!CopyInto(handle, place, exists ? &older : nullptr)) {
-            closeKeepingError();
-            return fail();
-        }
-        RemoveFile(written);
-    }
-    // Only read, and already on disk: nothing is lost when this close fails.
-    (void)::close(handle);
-    SyncFolder(place.folder);
-#endif
-    return true;
-}
 
 bool WriteWholeAndSync(QFileDevice& file, QByteArrayView bytes, QString* error) {
     const auto fail = [&] {

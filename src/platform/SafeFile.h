@@ -7,15 +7,17 @@
 #include <QIODevice>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace platform {
 
-// A file written over an older one. The bytes go to a temporary file beside it, and only when
-// every write, the flush to disk and the close have succeeded does the temporary take the older
-// file's place; any failure leaves the older file as it was and keeps its cause. Small writes
-// are gathered in a buffer whose every flush to the system, the last one in Commit included,
-// is checked; a write may so succeed and its failure show at Commit.
+// A file written over an older one. The bytes go to a private temporary beside it, and only
+// when every write, the flush to disk and the close have succeeded does the new file take the
+// older file's place, ending as writing in place would leave it; any failure leaves the older
+// file as it was and keeps its cause. Small writes are gathered in a buffer whose every flush to
+// the system, the last one in Commit included, is checked; a write may so succeed and its
+// failure show at Commit. A library that writes only by name writes through HandlePath().
 class SafeFile : public QIODevice {
 public:
     explicit SafeFile(const QString& path);
@@ -30,13 +32,26 @@ public:
     bool seek(qint64 pos) override;
     qint64 size() const override { return m_size; }
 
+    // Hands every byte written so far to the system, so that a reader of HandlePath() sees them.
+    bool Flush();
     // Puts the written file in place of the older one: false, and the older file kept, when any
-    // write failed or the flush to disk, the close or the replacing does.
+    // write failed or the flush to disk, the close or the replacing does. It replaces by a
+    // rename only where the new file can carry everything the older one has (one name, its
+    // owner and group, mode, ACL and extended attributes); otherwise the older file itself is
+    // rewritten, its contents kept beside it until the new ones are on disk. A file the writer
+    // may not write is refused, as writing it in place would be.
     bool Commit();
+    // The same, in place of the file `target` names instead (a name beside the one opened).
+    bool CommitAs(const QString& target);
     // Gives the new file up; the older one stays.
     void Cancel();
 
     const QString& Path() const { return m_path; }
+    // A name that opens the temporary itself, for a library that writes or reads only by name:
+    // whatever is renamed or linked in its folder meanwhile, it leads to the file that was made.
+    // A SafeFile opened on that name writes straight into this file, which this one then puts
+    // in place. Empty when none is open.
+    QString HandlePath() const;
     bool Failed() const { return m_failed; }
     FileFailure Failure() const { return m_failure; }
     // Why it failed, in words that follow "could not be written: " ("the disk is full", or the
@@ -57,7 +72,6 @@ protected:
     virtual qint64 WriteSome(const char* data, qint64 size);
     virtual bool SyncToDisk();
     virtual bool CloseTemporary();
-    virtual bool ReplaceTarget(const QString& temporary, const QString& target);
 
 private:
     // Keeps the cause of the system call that just failed; the first failure is the one told.
@@ -67,6 +81,12 @@ private:
     // Hands the gathered bytes to the system; false (and failed) when it refused them.
     bool FlushBuffer();
     bool WriteAll(const char* data, qint64 size);
+    bool Finish(const QString* elsewhere);
+#ifndef _WIN32
+    // Puts the synced temporary in place of `name` in the folder open as `folder`.
+    bool PutAt(int folder, const QByteArray& name);
+    void FailReplaced();
+#endif
 
     QString m_path;
     // The file that opening m_path reads, its links followed; the one replaced.
@@ -76,31 +96,22 @@ private:
     qintptr m_folder = -1;
     QString m_name;
     QString m_temporary;
+    // The temporary that was made (device and file number), so that nothing else is taken for it.
+    std::pair<quint64, quint64> m_made{0, 0};
     qintptr m_handle = -1;
     qint64 m_size = 0;
     std::vector<char> m_buffer;
     bool m_buffered = true;
+    // Opened on another SafeFile's HandlePath(): written into directly, put in place by that one.
+    bool m_direct = false;
     bool m_failed = false;
     FileFailure m_failure = FileFailure::Other;
     QString m_systemText;
 };
 
-// Puts a file that a library wrote whole (its writes and close checked by the library) in place
-// of the one at `target`: given the older file's permissions (a new file the ordinary ones),
-// flushed to disk and renamed over it (a symbolic link's target takes it, the link stays; from
-// another file system it is copied beside the place first). On failure, a loop of links among
-// them, the written file is removed, the target kept and, when asked, the cause given.
-bool PutWrittenFileInPlace(const QString& written, const QString& target, QString* error = nullptr);
-
 // Writes `bytes` whole into a file another writer created and puts in place itself (a library's
 // own temporary), every write checked as SafeFile's are, and flushes it to disk. False, with the
 // cause in words when asked, when the system refused any of it.
 bool WriteWholeAndSync(QFileDevice& file, QByteArrayView bytes, QString* error = nullptr);
-
-// Creates a new empty file beside the file that opening `target` reads (its links followed as
-// the system follows them), exclusively and readable by its owner alone, for a library to write
-// into before PutWrittenFileInPlace puts it in place. Empty, with the cause in words when asked,
-// when it cannot be made (a loop of links among the causes).
-QString CreateTemporaryBeside(const QString& target, QString* error = nullptr);
 
 } // namespace platform

@@ -88,13 +88,14 @@ QString WhyFileStopsGrowing(const QString& path, qint64 room) {
 PrintOutcome PrintToFile(const QPrinter& printer, const PrintChoices& choices, QWidget* parent,
                          int* drawn, QString* cause) {
     const QString target = printer.outputFileName();
-    QString created;
-    const QString written = platform::CreateTemporaryBeside(target, &created);
-    if (written.isEmpty()) {
+    platform::SafeFile safe(target);
+    if (!safe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (cause)
-            *cause = created;
+            *cause = safe.Reason();
         return PrintOutcome::Failed;
     }
+    // Qt's PDF engine writes only by name: a name that leads to the temporary itself.
+    const QString written = safe.HandlePath();
     QPrinter file(QPrinter::HighResolution);
     file.setOutputFormat(QPrinter::PdfFormat);
     file.setOutputFileName(written);
@@ -110,18 +111,22 @@ PrintOutcome PrintToFile(const QPrinter& printer, const PrintChoices& choices, Q
     file.setCreator(printer.creator());
     const PrintOutcome outcome = RunPages(file, choices, parent, drawn);
     if (outcome == PrintOutcome::Cancelled) {
-        QFile::remove(written);
+        safe.Cancel();
         return outcome;
     }
     const int pages = PagesToPrint(file, choices);
     QString why = WhyFileStopsGrowing(written, 1);
-    if (outcome == PrintOutcome::Printed && why.isEmpty() && WholePdfPageCount(written) == pages)
-        return platform::PutWrittenFileInPlace(written, target, cause) ? PrintOutcome::Printed
-                                                                       : PrintOutcome::Failed;
+    if (outcome == PrintOutcome::Printed && why.isEmpty() && WholePdfPageCount(written) == pages) {
+        if (safe.Commit())
+            return PrintOutcome::Printed;
+        if (cause)
+            *cause = safe.Reason();
+        return PrintOutcome::Failed;
+    }
     // A file cut well short may still take a byte: a larger piece finds why it stopped.
     if (why.isEmpty())
         why = WhyFileStopsGrowing(written, 64 * 1024);
-    QFile::remove(written);
+    safe.Cancel();
     if (why.isEmpty())
         why = outcome == PrintOutcome::Printed
                   ? QStringLiteral("the file read back was not a whole PDF of the %1 drawn")

@@ -3,6 +3,7 @@
 #include "FireTestSupport.h"
 
 #include "../support/FileLimits.h"
+#include "../support/OwnerCases.h"
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
 #include "document/FunctionsDate.h"
@@ -446,6 +447,32 @@ TEST(FireWriter, RewritingReplacesTheWholeFile) {
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(testing_support::ReadAll(result.path).size(), 5 * 752);
 }
+
+#ifndef _WIN32
+// A FIRE file written over another user's, one of a shared group, one with an ACL or a second
+// name, ends as writing it in place would leave it; one the writer may not write is refused.
+TEST(FireWriter, AFileWrittenOverAnotherEndsAsWritingInPlaceWould) {
+    if (!testing_support::CanActAsOtherUsers())
+        GTEST_SKIP() << "only root can act as the users of the cases";
+    const RecordTable rows = {Nec("123456789", "a", "3", "1")};
+    const TableRecords records(rows, g_formFieldCount[FormId::F1099NEC]);
+    const FireOptions options = StandardOptions(QStringLiteral("owner-plain.txt"));
+    const FireWriteResult plain = WriteFireFile(FireNecForm(), options, records);
+    ASSERT_TRUE(plain.ok) << plain.error.toStdString();
+    EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
+                  QStringLiteral("fire-owner"), testing_support::ReadAll(plain.path),
+                  [&](const QString& name, QString* error) {
+                      FireOptions at = options;
+                      at.outputPath = name;
+                      const FireWriteResult result = WriteFireFile(FireNecForm(), at, records);
+                      *error = result.error;
+                      return result.ok;
+                  },
+                  {}, QStringLiteral(".txt"))
+                  .toStdString(),
+              "");
+}
+#endif
 
 } // namespace
 

@@ -255,20 +255,40 @@ TEST(OneStepRun, PayerNamesStayInsideTheFormsFolder) {
     EXPECT_EQ(QDir(forms).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
 
+// Whichever of the run's folders cannot be made (the payer's folder, its "Steps") is named with
+// the system's cause, and the workbook is not processed.
 TEST(OneStepRun, AFolderThatCannotBeMadeStopsThatFile) {
-    OneStepFixture fixture(Nec());
-    // A plain file where the form's folder should be.
-    testing_support::WriteAll(JoinPath(testing_support::FireRoot(), QStringLiteral("1099-NEC")),
-                              "in the way");
-    const QString book = WriteFormWorkbook(Nec(), QStringLiteral("blocked.xlsx"), TwoPayers());
-    fixture.View().OnDropFiles({book});
-    const QString folder = fixture.PayerFolder(QStringLiteral("blocked"), kPayer);
-    const QString start = QStringLiteral("The folder \"%1\" could not be created: ").arg(folder);
-    ASSERT_EQ(fixture.Messages().size(), 1);
-    EXPECT_TRUE(fixture.Messages().front().startsWith(start)) << fixture.Messages().front().toStdString();
-    EXPECT_TRUE(fixture.View().GetCompletedText().startsWith(book + QStringLiteral(" - not processed: ") + start));
-    EXPECT_TRUE(fixture.Ui().dropDialogs.isEmpty());
-    EXPECT_TRUE(fixture.Ui().statusTexts.isEmpty());
+    struct Case {
+        const char* name;
+        const char* inTheWay; // a plain file, below the FIRE root
+        const char* folder;   // the folder named, below the payer's folder; "" for itself
+    };
+    const Case cases[] = {
+        {"the form's folder", "1099-NEC", ""},
+        {"the steps folder", "", "Steps"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneStepFixture fixture(Nec());
+        const QString title = QStringLiteral("blocked %1").arg(QLatin1String(c.name));
+        const QString payerFolder = fixture.PayerFolder(title, kPayer);
+        const QString folder =
+            *c.folder ? JoinPath(payerFolder, QLatin1String(c.folder)) : payerFolder;
+        testing_support::WriteAll(
+            *c.inTheWay ? JoinPath(testing_support::FireRoot(), QLatin1String(c.inTheWay)) : folder,
+            "in the way");
+        const QString book = WriteFormWorkbook(Nec(), title + QStringLiteral(".xlsx"), TwoPayers());
+        fixture.View().OnDropFiles({book});
+        const QString message =
+            QStringLiteral("The folder \"%1\" could not be created: not a directory.").arg(folder);
+        EXPECT_EQ(fixture.Messages(), QStringList{message});
+        EXPECT_TRUE(fixture.View().GetCompletedText().startsWith(
+            book + QStringLiteral(" - not processed: ") + message))
+            << fixture.View().GetCompletedText().toStdString();
+        EXPECT_TRUE(fixture.Ui().dropDialogs.isEmpty());
+        EXPECT_TRUE(fixture.Ui().statusTexts.isEmpty());
+        QFile::remove(JoinPath(testing_support::FireRoot(), QStringLiteral("1099-NEC")));
+    }
 }
 
 // An untitled document is named as the window title names it; Cancel, or a save that fails, runs

@@ -66,6 +66,21 @@ TEST_F(VelloroTest, LinesReadByTheirLeadingDigits) {
     EXPECT_EQ(ReadVelloroSettings()[0], 0);
 }
 
+// The PDF printer's settings file whose folder cannot be made names the system's cause.
+TEST_F(VelloroTest, ASettingsFileWhoseFolderCannotBeMadeNamesTheCause) {
+    testing_support::WriteAll(GetProgramFilePath(kSettings), "0\r\n0\r\n0\r\n1\r\n");
+    const QString inTheWay = GetProgramFilePath(QStringLiteral("pdf995"));
+    testing_support::WriteAll(inTheWay, "in the way");
+    QString error;
+    EXPECT_FALSE(WritePdf995Ini(QStringLiteral("Output File=copies.pdf"), "", "", &error));
+    EXPECT_EQ(error.toStdString(),
+              QStringLiteral("The PDF printer's settings file \"%1\" could not be written: not a "
+                             "directory.")
+                  .arg(GetPdf995IniPath())
+                  .toStdString());
+    QFile::remove(inTheWay);
+}
+
 TEST(VelloroHelpers, TitlesAndOutputLines) {
     EXPECT_EQ(GetExcelFileTitle(QStringLiteral("C:\\data\\Payers 2024.xlsx")),
               QStringLiteral("Payers 2024"));

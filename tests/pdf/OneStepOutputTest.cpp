@@ -64,9 +64,10 @@ TEST(OneStepOutput, LongPayerNamesAreCutAndFolderFailuresNamed) {
     testing_support::WriteAll(JoinPath(FireRoot(), QStringLiteral("1096")), "in the way");
     const QString blocked = pdfout::MakeFormOutputFolder(
         QStringLiteral("1096"), QStringLiteral("book"), QStringLiteral("ABC"), &error);
-    EXPECT_TRUE(error.startsWith(QStringLiteral("The folder \"%1\" could not be created: ").arg(blocked)))
-        << error.toStdString();
-    EXPECT_TRUE(error.endsWith(QLatin1Char('.')));
+    EXPECT_EQ(error.toStdString(),
+              QStringLiteral("The folder \"%1\" could not be created: not a directory.")
+                  .arg(blocked)
+                  .toStdString());
 }
 
 TEST(OneStepOutput, OutputFileLinesAndJob) {

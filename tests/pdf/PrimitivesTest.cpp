@@ -2,6 +2,7 @@
 #include "pdf/FunctionsPrintHaru.h"
 
 #include "../support/FileLimits.h"
+#include "../support/OwnerCases.h"
 #include "../support/TestSupport.h"
 #include "PdfTestSupport.h"
 #include "platform/Paths.h"
@@ -60,6 +61,35 @@ TEST(HaruPage, TextAlignmentAndLines) {
     EXPECT_NEAR(first->left, 1.0, 0.01);
     EXPECT_NE(FindWord(pdf, 0, "Shaded"), nullptr);
 }
+
+#ifndef _WIN32
+// A PDF saved over another user's, one of a shared group, one with an ACL or a second name, ends
+// as writing it in place would leave it; one the writer may not write is refused.
+TEST(HaruDocument, ASaveOverAnotherEndsAsWritingInPlaceWould) {
+    if (!testing_support::CanActAsOtherUsers())
+        GTEST_SKIP() << "only root can act as the users of the cases";
+    EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
+                  QStringLiteral("haru-owner"), "Copy B",
+                  [](const QString& name, QString* error) {
+                      HaruDocument document;
+                      PdfDrawText(document.AddLetterPage(), 1.0f, 1.0f, PdfFont::Helvetica, 10,
+                                  "Copy B", kAlignLeft);
+                      std::string detail;
+                      const bool saved = document.SaveToFile(name, &detail);
+                      *error = QString::fromStdString(detail);
+                      return saved;
+                  },
+                  [](const QString& path) {
+                      const auto pdf = pdf_test::ReadPdf(path);
+                      return pdf.pageCount == 1
+                                 ? QByteArray::fromStdString(pdf_test::PageText(pdf, 0)).trimmed()
+                                 : QByteArray();
+                  },
+                  QStringLiteral(".pdf"))
+                  .toStdString(),
+              "");
+}
+#endif
 
 // A part repeated on every page is drawn once and shown by the later pages: each page shows it
 // where the first drew it, its own texts keep their fonts and places around it, and a page

@@ -203,17 +203,22 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"SafeFile",
+    {"SafeFile", [](const QString& path, const QByteArray& bytes,
+                    QString* error) { return platform::WriteFileAtomic(path, bytes, error); }},
+    // A library that writes only by name, given the name that leads to the temporary itself.
+    {"by name",
      [](const QString& path, const QByteArray& bytes, QString* error) {
-         return platform::WriteFileAtomic(path, bytes, error);
-     }},
-    {"PutWrittenFileInPlace",
-     [](const QString& path, const QByteArray& bytes, QString* error) {
-         const QString written = platform::CreateTemporaryBeside(path, error);
-         if (written.isEmpty())
-             return false;
-         WriteAll(written, bytes);
-         return platform::PutWrittenFileInPlace(written, path, error);
+         platform::SafeFile file(path);
+         if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+             QFile byName(file.HandlePath());
+             if (!byName.open(QIODevice::WriteOnly) || byName.write(bytes) != bytes.size())
+                 return false;
+             byName.close();
+             if (file.Commit())
+                 return true;
+         }
+         *error = file.Reason();
+         return false;
      }},
 };
 
@@ -407,7 +412,10 @@ TEST(SafeFile, TheTemporaryIsPrivateFromItsFirstByte) {
                 GTEST_SKIP() << watch.Unavailable().toStdString();
             QString error;
             ASSERT_TRUE(writer.write(path, "newer", &error)) << error.toStdString();
-            const auto opens = watch.Stop();
+            auto opens = watch.Stop();
+            // The older file itself is opened as writing it in place opens it.
+            const QString itself = QFileInfo(path).canonicalFilePath();
+            std::erase_if(opens, [&itself](const auto& open) { return open.path == itself; });
             EXPECT_FALSE(opens.empty());
             EXPECT_EQ(testing_support::OpenWatch::NotPrivate(opens), "");
             struct stat now {};
@@ -505,24 +513,22 @@ int WriteThroughALinkToAnotherDisk(const QString& disk) {
             return check + 6;
         check += 10;
     }
-    if (FilesIn(disk) != QStringList({QStringLiteral("PutWrittenFileInPlace"),
-                                      QStringLiteral("SafeFile")}) ||
-        FilesIn(folder) != QStringList({QStringLiteral("PutWrittenFileInPlace"),
-                                        QStringLiteral("SafeFile")}))
+    const QStringList both{QStringLiteral("by name"), QStringLiteral("SafeFile")};
+    if (FilesIn(disk) != both || FilesIn(folder) != both)
         return 40;
 
-    // A file written on the disk is put in place on the other file system, copied across.
+    // A file written on the disk and put in place of a name on the other file system is copied
+    // across.
     const QString across = folder + QStringLiteral("/across.txt");
     WriteAll(across, "older");
     if (!QFile::setPermissions(across, kPrivate))
         return 41;
-    const QString written = disk + QStringLiteral("/written");
-    WriteAll(written, "from the disk");
-    QString error;
-    if (!platform::PutWrittenFileInPlace(written, across, &error))
+    platform::SafeFile written(disk + QStringLiteral("/written"));
+    if (!written.open(QIODevice::WriteOnly) || written.write("from the disk") != 13 ||
+        !written.CommitAs(across))
         return 42;
     if (ReadAll(across) != "from the disk" || FileMode(across) != kPrivate ||
-        QFileInfo::exists(written))
+        FilesIn(disk).size() != 2)
         return 43;
     return 0;
 }
@@ -535,5 +541,153 @@ TEST(SafeFile, WritesThroughALinkToAFileOnAnotherDisk) {
     if (result == testing_support::kNoSmallDisk)
         GTEST_SKIP() << "no memory disk can be mounted here";
     EXPECT_EQ(result, 0);
+}
+namespace {
+
+// A file of two names, 4,000 bytes, written over with 8,000 on a disk that has room for the new
+// file and the copy of the older one, but not for the older file to grow: the rewrite fails
+// half way and the older contents go back, under both names, with nothing left beside them.
+int RewriteOnADiskThatFillsUp(const QString& disk) {
+    int check = 10;
+    for (const Writer& writer : kWriters) {
+        const QString path = disk + QStringLiteral("/payers.ten");
+        const QString second = disk + QStringLiteral("/payers copy.ten");
+        const QByteArray older = Pattern(4000, 'A');
+        WriteAll(path, older);
+        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()) != 0)
+            return check + 1;
+        const QString reserve = disk + QStringLiteral("/reserve");
+        WriteAll(reserve, QByteArray(3 * 4096, 'r'));
+        if (!testing_support::FillDisk(disk) || !QFile::remove(reserve))
+            return check + 2;
+        QString error;
+        if (writer.write(path, Pattern(8000, 'a'), &error))
+            return check + 3;
+        if (error != QStringLiteral("the disk is full"))
+            return check + 4;
+        if (ReadAll(path) != older || ReadAll(second) != older)
+            return check + 5;
+        if (FilesIn(disk) !=
+            QStringList({QStringLiteral("filler"), QStringLiteral("payers copy.ten"),
+                         QStringLiteral("payers.ten")}))
+            return check + 6;
+        QFile::remove(path);
+        QFile::remove(second);
+        QFile::remove(disk + QStringLiteral("/filler"));
+        check += 10;
+    }
+    return 0;
+}
+
+// On a disk with no room at all, a file of two names keeps its older bytes under both.
+int WriteTwoNamesOnAFullDisk(const QString& disk) {
+    int check = 10;
+    for (const Writer& writer : kWriters) {
+        const QString path = disk + QStringLiteral("/payers.ten");
+        const QString second = disk + QStringLiteral("/payers copy.ten");
+        const QByteArray older = Pattern(4700, 'A');
+        WriteAll(path, older);
+        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()) != 0)
+            return check + 1;
+        if (!testing_support::FillDisk(disk))
+            return check + 2;
+        QString error;
+        if (writer.write(path, Pattern(4700, 'a'), &error) ||
+            error != QStringLiteral("the disk is full"))
+            return check + 3;
+        if (ReadAll(path) != older || ReadAll(second) != older || FilesIn(disk).size() != 3)
+            return check + 4;
+        QFile::remove(path);
+        QFile::remove(second);
+        QFile::remove(disk + QStringLiteral("/filler"));
+        check += 10;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A file of two names is rewritten where it is; whatever stops the rewrite, the older contents
+// stay under both names.
+TEST(SafeFile, AFileOfTwoNamesKeepsItsOlderBytesWhenTheDiskFills) {
+    for (const auto test : {RewriteOnADiskThatFillsUp, WriteTwoNamesOnAFullDisk}) {
+        const int result =
+            testing_support::RunOnASmallDisk(NewTempFolder(QStringLiteral("disk")), test);
+        if (result == testing_support::kNoSmallDisk)
+            GTEST_SKIP() << "no memory disk can be mounted here";
+        EXPECT_EQ(result, 0);
+    }
+}
+
+// The owner of the folder swaps the temporary for a link to a file only root may read, before
+// the bytes are written or after the last of them, over an older file and on a new name. The
+// file behind the link keeps its owner, mode and bytes, the name written never becomes that
+// link, and the write is refused with its cause or has put the new bytes there.
+TEST(SafeFile, ATemporarySwappedForALinkTakesNoOtherFileWithIt) {
+    using testing_support::kFiler;
+    if (!testing_support::CanActAsOtherUsers())
+        GTEST_SKIP() << "only root can act as the folder's owner";
+    const QString vault = NewTempFolder(QStringLiteral("vault"));
+    const QString secret = vault + QStringLiteral("/shadow");
+    for (const Writer& writer : kWriters) {
+        for (const bool olderExists : {true, false}) {
+            for (const bool beforeWriting : {true, false}) {
+                SCOPED_TRACE(
+                    testing::Message()
+                    << writer.name << (olderExists ? ", over a file" : ", a new name")
+                    << (beforeWriting ? ", swapped before writing" : ", swapped at the end"));
+                WriteAll(secret, "root's own");
+                ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+                const QString folder = NewTempFolder(QStringLiteral("swap"));
+                testing_support::OpenToEveryUser(folder, 0755);
+                ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kFiler, kFiler), 0);
+                const QString path = folder + QStringLiteral("/copies.pdf");
+                if (olderExists) {
+                    WriteAll(path, "older");
+                    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kFiler, kFiler), 0);
+                }
+                // Root writes; the folder's owner swaps whatever else is in the folder.
+                const auto swap = [&] {
+                    const testing_support::ScopedUser as(kFiler, kFiler);
+                    ASSERT_TRUE(as.Active());
+                    for (const QString& name : FilesIn(folder)) {
+                        if (name == QLatin1String("copies.pdf"))
+                            continue;
+                        const QString temporary = folder + QLatin1Char('/') + name;
+                        ASSERT_TRUE(QFile::rename(temporary, folder + QStringLiteral("/moved")));
+                        ASSERT_TRUE(QFile::link(secret, temporary));
+                    }
+                };
+                const QByteArray bytes = "the new copies";
+                platform::SafeFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+                if (beforeWriting)
+                    swap();
+                if (QLatin1String(writer.name) == QLatin1String("by name")) {
+                    QFile byName(file.HandlePath());
+                    ASSERT_TRUE(byName.open(QIODevice::WriteOnly));
+                    ASSERT_EQ(byName.write(bytes), bytes.size());
+                } else {
+                    ASSERT_EQ(file.write(bytes), bytes.size());
+                }
+                if (!beforeWriting)
+                    swap();
+                const bool committed = file.Commit();
+
+                EXPECT_EQ(testing_support::OwnerOf(secret).toStdString(), "0:0 600");
+                EXPECT_EQ(ReadAll(secret), QByteArray("root's own"));
+                EXPECT_FALSE(QFileInfo(path).isSymLink());
+                if (committed) {
+                    EXPECT_EQ(ReadAll(path), bytes);
+                } else {
+                    EXPECT_EQ(file.Reason().toStdString(),
+                              "the temporary was replaced while it was written");
+                    EXPECT_EQ(QFileInfo::exists(path), olderExists);
+                    if (olderExists)
+                        EXPECT_EQ(ReadAll(path), QByteArray("older"));
+                }
+            }
+        }
+    }
 }
 #endif

@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <fcntl.h>
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace testing_support {
@@ -69,26 +73,190 @@ QString OwnerOf(const QString& path) {
         .arg(QString::number(st.st_mode & 07777, 8));
 }
 
+bool SetAcl(const QString& path, const QStringList& arguments) {
+    QProcess setfacl;
+    setfacl.start(QStringLiteral("setfacl"), QStringList(arguments) << path);
+    return setfacl.waitForFinished(60000) && setfacl.exitStatus() == QProcess::NormalExit &&
+           setfacl.exitCode() == 0;
+}
+
+QByteArray AclOf(const QString& path) {
+    const QByteArray local = QFile::encodeName(path);
+    QByteArray value(4096, '\0');
+    const ssize_t size =
+        ::lgetxattr(local.constData(), "system.posix_acl_access", value.data(), value.size());
+    return size < 0 ? QByteArray() : value.left(size);
+}
+
 const std::vector<OwnerCase>& OwnerCases() {
     static const std::vector<OwnerCase> kCases = {
-        {"root over a filer's 640 file of another group", kFiler, kOffice, 0640, 0, 0, {},
+        {"root over a filer's 640 file of another group",
+         kFiler,
+         kOffice,
+         0640,
+         0,
+         0,
+         {},
          "41001:41100 640"},
-        {"a member of the group over its own 640 file", kFiler, kOffice, 0640, kFiler, kFiler,
-         {kOffice}, "41001:41100 640"},
-        // The group cannot be kept: it gets no more than every other user had.
-        {"an owner outside the file's group over its 640 file", kFiler, kOffice, 0640, kFiler,
-         kFiler, {}, "41001:41001 600"},
-        {"an owner outside the file's group over its 664 file", kFiler, kOffice, 0664, kFiler,
-         kFiler, {}, "41001:41001 644"},
-        // A program keeps its setuid bit only with its owner, its setgid bit with its group.
-        {"root over a filer's setuid program", kFiler, kFiler, 04755, 0, 0, {},
-         "41001:41001 4755"},
-        {"an owner outside the group over its setgid program", kFiler, kOffice, 02775, kFiler,
-         kFiler, {}, "41001:41001 755"},
+        {"a member of the group over its own 640 file",
+         kFiler,
+         kOffice,
+         0640,
+         kFiler,
+         kFiler,
+         {kOffice},
+         "41001:41100 640"},
+        // The group cannot be given to a new file: the file itself is rewritten and keeps it.
+        {"an owner outside the file's group over its 640 file",
+         kFiler,
+         kOffice,
+         0640,
+         kFiler,
+         kFiler,
+         {},
+         "41001:41100 640"},
+        {"an owner outside the file's group over its 664 file",
+         kFiler,
+         kOffice,
+         0664,
+         kFiler,
+         kFiler,
+         {},
+         "41001:41100 664"},
+        {"a member of the group over another member's 664 file",
+         kFiler,
+         kOffice,
+         0664,
+         kColleague,
+         kColleague,
+         {kOffice},
+         "41001:41100 664"},
+        // Rewritten in place, a program keeps what the system leaves it: root keeps its bits,
+        // anyone else loses a setgid bit of a group they are not in.
+        {"root over a filer's setuid program", kFiler, kFiler, 04755, 0, 0, {}, "41001:41001 4755"},
+        {"an owner outside the group over its setgid program",
+         kFiler,
+         kOffice,
+         02775,
+         kFiler,
+         kFiler,
+         {},
+         "41001:41100 775"},
         {"root over its own 6755 program", 0, 0, 06755, 0, 0, {}, "0:0 6755"},
+        // Writing these in place is refused, so the write is.
+        {"a member of the group over another user's 600 file",
+         kFiler,
+         kOffice,
+         0600,
+         kColleague,
+         kColleague,
+         {kOffice},
+         kRefused},
+        {"an owner over its own 444 file", kFiler, kFiler, 0444, kFiler, kFiler, {}, kRefused},
+        {"root over a file whose ACL keeps a user out",
+         kFiler,
+         kFiler,
+         0644,
+         0,
+         0,
+         {},
+         "41001:41001 644",
+         "u:41003:---"},
+        {"its owner over a file whose ACL keeps a user out",
+         kFiler,
+         kFiler,
+         0644,
+         kFiler,
+         kFiler,
+         {},
+         "41001:41001 644",
+         "u:41003:---"},
+        {"its owner over a private file whose ACL lets a colleague read",
+         kFiler,
+         kFiler,
+         0600,
+         kFiler,
+         kFiler,
+         {},
+         "41001:41001 640",
+         "u:41002:r--"},
+        {"root over a file with two names",
+         kFiler,
+         kFiler,
+         0644,
+         0,
+         0,
+         {},
+         "41001:41001 644",
+         nullptr,
+         true},
+        {"its owner over a file with two names",
+         kFiler,
+         kOffice,
+         0640,
+         kFiler,
+         kFiler,
+         {kOffice},
+         "41001:41100 640",
+         nullptr,
+         true},
+        {"a filer's new file in a folder whose default ACL gives others nothing",
+         0,
+         0,
+         0,
+         kFiler,
+         kFiler,
+         {},
+         nullptr,
+         nullptr,
+         false,
+         "u::rwx,g::rwx,o::---,u:41002:rw-"},
     };
     return kCases;
 }
+
+namespace {
+
+// The user an ACL entry "u:<user>:---" keeps out; 0 for none.
+uid_t KeptOut(const char* acl) {
+    if (!acl)
+        return 0;
+    for (const QString& entry : QString::fromLatin1(acl).split(QLatin1Char(','))) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        if (parts.size() == 3 && parts[0] == QLatin1String("u") && !parts[1].isEmpty() &&
+            parts[2] == QLatin1String("---"))
+            return parts[1].toUInt();
+    }
+    return 0;
+}
+
+bool CanRead(uid_t user, const QString& path) {
+    const ScopedUser as(user, user);
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle >= 0)
+        ::close(handle);
+    return handle >= 0;
+}
+
+// Owner, mode and ACL of what opening a new name in `folder` with mode 0666 makes, as `c`'s
+// writer; the file is removed again.
+QString NewFileThere(const OwnerCase& c, const QString& folder, QByteArray* acl) {
+    const QString path = folder + QStringLiteral("/made by open");
+    {
+        const ScopedUser as(c.writer, c.writerGroup, c.writerGroups);
+        const int handle = ::open(QFile::encodeName(path).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle < 0)
+            return QStringLiteral("none");
+        ::close(handle);
+    }
+    const QString made = OwnerOf(path);
+    *acl = AclOf(path);
+    QFile::remove(path);
+    return made;
+}
+
+} // namespace
 
 QString KeepsOwnerThroughEveryCase(
     const QString& area, const QByteArray& bytes,
@@ -99,41 +267,85 @@ QString KeepsOwnerThroughEveryCase(
     QString failures;
     for (const OwnerCase& c : OwnerCases()) {
         const QString name = QString::fromLatin1(c.name);
+        const auto fail = [&failures, &name](const QString& what) {
+            failures += name + QStringLiteral(": ") + what + QLatin1Char('\n');
+        };
         const QString folder = NewTempFolder(area);
         OpenToEveryUser(folder, 0777);
         const QString path = folder + QStringLiteral("/file") + suffix;
-        WriteAll(path, "older");
-        const QByteArray local = QFile::encodeName(path);
-        if (::chown(local.constData(), c.owner, c.group) != 0 ||
-            ::chmod(local.constData(), c.mode) != 0) {
-            failures += name + QStringLiteral(": the older file could not be laid out\n");
-            continue;
+        const QString second = folder + QStringLiteral("/second") + suffix;
+        QStringList names{QStringLiteral("file") + suffix};
+        QString expected = QString::fromLatin1(c.expected ? c.expected : "");
+        QByteArray acl;
+        if (c.folderDefaultAcl) {
+            if (!SetAcl(folder, {QStringLiteral("-d"), QStringLiteral("-m"),
+                                 QString::fromLatin1(c.folderDefaultAcl)})) {
+                fail(QStringLiteral("setfacl could not give the folder its default ACL"));
+                continue;
+            }
+            expected = NewFileThere(c, folder, &acl);
+        } else {
+            WriteAll(path, "older");
+            const QByteArray local = QFile::encodeName(path);
+            if (::chown(local.constData(), c.owner, c.group) != 0 ||
+                ::chmod(local.constData(), c.mode) != 0 ||
+                (c.acl && !SetAcl(path, {QStringLiteral("-m"), QString::fromLatin1(c.acl)})) ||
+                (c.twoNames &&
+                 ::link(local.constData(), QFile::encodeName(second).constData()) != 0)) {
+                fail(QStringLiteral("the older file could not be laid out"));
+                continue;
+            }
+            acl = AclOf(path);
+            if (c.twoNames)
+                names << QStringLiteral("second") + suffix;
         }
+        const QString before = OwnerOf(path);
+        struct stat older {};
+        (void)::stat(QFile::encodeName(path).constData(), &older);
         bool wrote = false;
         QString error;
         {
             const ScopedUser as(c.writer, c.writerGroup, c.writerGroups);
             if (c.writer != 0 && !as.Active()) {
-                failures += name + QStringLiteral(": could not act as the writer\n");
+                fail(QStringLiteral("could not act as the writer"));
                 continue;
             }
             wrote = write(path, &error);
         }
         const QString owner = OwnerOf(path);
-        const QByteArray got = wroteFile ? wroteFile(path) : ReadAll(path);
         const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                         QDir::System | QDir::NoDotAndDotDot);
-        if (!wrote)
-            failures += name + QStringLiteral(": the write failed: ") + error + QLatin1Char('\n');
-        else if (got != bytes)
-            failures += name + QStringLiteral(": the file holds ") +
-                        QString::fromLatin1(got.left(40)) + QLatin1Char('\n');
-        else if (owner != QLatin1String(c.expected))
-            failures += name + QStringLiteral(": ") + owner + QStringLiteral(", not ") +
-                        QLatin1String(c.expected) + QLatin1Char('\n');
-        else if (left != QStringList{QStringLiteral("file") + suffix})
-            failures += name + QStringLiteral(": left ") + left.join(QStringLiteral(", ")) +
-                        QLatin1Char('\n');
+        if (left != names)
+            fail(QStringLiteral("left ") + left.join(QStringLiteral(", ")));
+        if (expected == QLatin1String(kRefused)) {
+            if (wrote)
+                fail(QStringLiteral("the write was not refused"));
+            else if (!error.contains(QLatin1String("permission denied")))
+                fail(QStringLiteral("refused with \"%1\"").arg(error));
+            if (ReadAll(path) != "older" || owner != before)
+                fail(QStringLiteral("the file changed: ") + owner);
+            continue;
+        }
+        if (!wrote) {
+            fail(QStringLiteral("the write failed: ") + error);
+            continue;
+        }
+        for (const QString& each : names) {
+            const QString file = folder + QLatin1Char('/') + each;
+            const QByteArray got = wroteFile ? wroteFile(file) : ReadAll(file);
+            if (got != bytes)
+                fail(each + QStringLiteral(" holds ") + QString::fromLatin1(got.left(40)));
+        }
+        struct stat now {};
+        (void)::stat(QFile::encodeName(path).constData(), &now);
+        if (c.twoNames && now.st_ino != older.st_ino)
+            fail(QStringLiteral("the file was replaced, not written where it is"));
+        if (owner != expected)
+            fail(owner + QStringLiteral(", not ") + expected);
+        if (AclOf(path) != acl)
+            fail(QStringLiteral("its ACL changed"));
+        if (const uid_t out = KeptOut(c.acl); out != 0 && CanRead(out, path))
+            fail(QStringLiteral("the user its ACL keeps out can read it"));
     }
     return failures;
 }

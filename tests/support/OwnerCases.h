@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -40,9 +41,11 @@ void OpenToEveryUser(const QString& folder, mode_t mode);
 // An owner, group and mode of a file, "41001:41100 640".
 QString OwnerOf(const QString& path);
 
-// Someone writes over a file of someone's: the new file keeps the older one's owner and group
-// where the writer may keep them, as a write in place would; where the group cannot be kept the
-// new file gives its group nothing the older file did not give it.
+// Someone writes over a file of someone's: the file ends as writing it in place would leave it.
+// Where a rename can carry everything the older file had, the new file takes its place with its
+// owner, group, mode and ACL; otherwise (an owner or group the writer may not give, a second name,
+// a setuid or setgid program) the file itself is rewritten. A file the writer may not write is
+// refused with "permission denied" and stays as it was.
 struct OwnerCase {
     const char* name;
     uid_t owner;
@@ -52,16 +55,27 @@ struct OwnerCase {
     uid_t writer;
     gid_t writerGroup;
     std::vector<gid_t> writerGroups;
-    const char* expected; // as OwnerOf gives it
+    const char* expected; // as OwnerOf gives it, or kRefused
+    // Entries of the older file's ACL beside its mode, as "setfacl -m" takes them; null: none.
+    // The user an entry "u:<user>:---" keeps out still cannot read the file afterwards.
+    const char* acl = nullptr;
+    // The older file has a second name in its folder, "second<suffix>".
+    bool twoNames = false;
+    // No older file: the folder has this default ACL ("setfacl -d -m"), and the new file must
+    // have what opening a new name there with mode 0666 gives (`owner` to `mode` are unused).
+    const char* folderDefaultAcl = nullptr;
 };
+
+inline constexpr const char* kRefused = "refused";
 
 const std::vector<OwnerCase>& OwnerCases();
 
 // Runs `write(name, &error)` as each case's writer over each case's file (named with `suffix`)
 // in fresh folders named after `area`; "" when every case holds, else each failure on its own
-// line. The file must then hold `bytes` (as `wroteFile` reads it, or its bytes) with the case's
-// owner, group and mode, and nothing else may be left in its folder. Fails with a line of its
-// own where this process cannot act as another user (not root).
+// line. The file must then hold `bytes` (as `wroteFile` reads it, or its bytes) under each of
+// its names, with the case's owner, group, mode and ACL, and nothing else may be left in its
+// folder; a refused write leaves the file's bytes, owner and mode as they were. Fails with a
+// line of its own where this process cannot act as another user (not root).
 QString KeepsOwnerThroughEveryCase(
     const QString& area, const QByteArray& bytes,
     const std::function<bool(const QString& name, QString* error)>& write,
@@ -70,5 +84,10 @@ QString KeepsOwnerThroughEveryCase(
 
 // Whether this process may act as other users (ScopedUser), for a test to skip where not.
 bool CanActAsOtherUsers();
+
+// Runs "setfacl <arguments> <path>"; false when it failed or is not installed.
+bool SetAcl(const QString& path, const QStringList& arguments);
+// A file's access ACL as the system keeps it (empty: none beyond its mode).
+QByteArray AclOf(const QString& path);
 
 } // namespace testing_support
