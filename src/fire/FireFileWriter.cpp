@@ -40,7 +40,7 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
 }
 
 // A name over its two 40-character lines; a name longer than its room is cut, and a warning
-// shows it whole.
+// shows the two lines filed beside the name as typed.
 void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what) {
     const int last = first + 2 * kNameLineWidth - 1;
     std::string name;
@@ -57,10 +57,12 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
     name.erase(name.find_last_not_of(' ') + 1);
     auto [line1, line2] = SplitNameLines(name, kNameLineWidth);
     if (static_cast<int>(line2.size()) > kNameLineWidth) {
+        line2.resize(static_cast<size_t>(kNameLineWidth));
+        line2.erase(line2.find_last_not_of(' ') + 1);
         r.Warn(first, last, name,
                std::string(what) + " is longer than its two lines of " +
-                   std::to_string(kNameLineWidth) + " characters and was cut");
-        line2.resize(static_cast<size_t>(kNameLineWidth));
+                   std::to_string(kNameLineWidth) + " characters and was cut to \"" + line1 +
+                   "\" and \"" + line2 + "\"");
     }
     r.Text(first, first + kNameLineWidth - 1, line1, what);
     r.Text(first + kNameLineWidth, last, line2, what);
