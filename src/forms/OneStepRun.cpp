@@ -367,10 +367,7 @@ bool WriteForeignAddressNotes(const FormDefinition& def, const FormRecords& reco
     for (int i = 0; i < records.RowCount(); ++i) {
         if (layout::IsMarkedVoid(roles, records, i))
             continue;
-        const std::string state = GetStateTableEntry(
-            StateEntryFromIndexText(records.Cell(i, roles.recipientState)),
-            kStateFieldAbbreviation);
-        if (state != "FOREIGN")
+        if (!IsForeignStateEntry(StateEntryFromIndexText(records.Cell(i, roles.recipientState))))
             continue;
         char number[16];
         std::snprintf(number, sizeof number, "%3i", i);

@@ -125,7 +125,7 @@ FireFileReview ReviewFireFile(FormId form, const QString& folder, const QString&
                               const std::vector<FireIssue>& writerIssues, int voidRecords);
 
 // The foreign-payees note: one "%3i - name, street, city ZIP" line per record not marked void
-// whose recipient state is FOREIGN, by the form's roles.
+// whose recipient has a foreign address (FOREIGN or a Canadian province), by the form's roles.
 bool WriteForeignAddressNotes(const FormDefinition& def, const FormRecords& records,
                               const QString& folder);
 // "<payer folder>/PRIMARY/[<title>] Results.txt" or the form's own place.
