@@ -10,6 +10,7 @@
 #include "fire/FireFormFields.h"
 #include "fire/FireFormat.h"
 #include "fire/FireReview.h"
+#include "fire/FireReviewRecord.h"
 #include "fire/FireStates.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/SafeFile.h"
@@ -497,10 +498,10 @@ FireWriteResult WriteFireFileAt(const FireFormDescriptor& form, const FireOption
     return result;
 }
 
-int ReviewErrors(FormId form, const QString& path, const std::vector<FireIssue>& issues) {
+FireReviewOutcome Review(FormId form, const QString& path, const std::vector<FireIssue>& issues) {
     FireReview review(form, path, issues);
     review.Run();
-    return review.GetErrorCount();
+    return review.Outcome();
 }
 
 QString BesidePath(const QString& path) {
@@ -520,11 +521,18 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
     const QString path = options.outputPath.trimmed().isEmpty()
                              ? DefaultFireFilePath(FireFolderName(form))
                              : options.outputPath.trimmed();
-    if (!QFileInfo::exists(path) || ReviewErrors(form.formId, path, {}) != 0)
-        return WriteFireFileAt(form, options, records, path, path);
+    if (!FireFilePassedItsReview(path)) {
+        FireWriteResult result = WriteFireFileAt(form, options, records, path, path);
+        if (result.ok) {
+            result.review = Review(form.formId, path, result.issues);
+            RecordFireFileReview(path, result.review.errors == 0);
+        }
+        return result;
+    }
 
-    // The earlier file passed the review: the new one is reviewed in a temporary first and
-    // replaces it only when it passes too; otherwise it goes beside, named for its errors.
+    // The earlier file passed the review of its run: the new one is reviewed in a temporary
+    // first and replaces it only when it passes too; otherwise it goes beside, named for its
+    // errors.
     QString error;
     const QString temporary = platform::CreateTemporaryBeside(path, &error);
     if (temporary.isEmpty()) {
@@ -539,7 +547,8 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
         QFile::remove(temporary);
         return result;
     }
-    if (ReviewErrors(form.formId, temporary, result.issues) != 0) {
+    result.review = Review(form.formId, temporary, result.issues);
+    if (result.review.errors != 0) {
         const QString beside = BesidePath(path);
         if (!platform::PutWrittenFileInPlace(temporary, beside, &error)) {
             result.ok = false;
@@ -547,6 +556,7 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
                 QStringLiteral("The file %1 could not be written: %2.").arg(beside, error);
             return result;
         }
+        RecordFireFileReview(beside, false);
         result.path = beside;
         result.keptPath = path;
         result.notice = QStringLiteral("The new file has review errors, so it was written beside "
@@ -558,7 +568,9 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
     if (!platform::PutWrittenFileInPlace(temporary, path, &error)) {
         result.ok = false;
         result.error = QStringLiteral("The file %1 could not be written: %2.").arg(path, error);
+        return result;
     }
+    RecordFireFileReview(path, true);
     return result;
 }
 
