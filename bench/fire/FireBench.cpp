@@ -1,5 +1,6 @@
-// Writing the 1099-NEC electronic file of a full store: the time of one write, and how much the
-// process's peak memory grows while writing (it should not grow with the record count).
+// Writing the 1099-NEC electronic file of a full store: the time of one write with the review
+// of the file written (which Create & Review shows), and how much the process's peak memory
+// grows while writing (it should not grow with the record count).
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
@@ -71,7 +72,7 @@ void BM_WriteNecFile(benchmark::State& state) {
 
     const long long peakBefore = PeakMemoryKb();
     for (auto _ : state) {
-        // Each pass writes a new file: over an earlier one the writer would review it first.
+        // Each pass writes a new file: over an earlier one the writer would check it first.
         state.PauseTiming();
         QFile::remove(options.outputPath);
         state.ResumeTiming();

@@ -53,19 +53,24 @@ std::pair<std::string, std::string> SplitNameLines(const std::string& name, int 
     // The earlier the break, the longer the second line: when the last candidate of a kind
     // within the first line leaves too much for the second, no earlier one of that kind fits.
     const size_t blank = name.rfind(' ', w);
-    if (blank != std::string::npos && blank > 0) {
+    const bool byBlank = blank != std::string::npos && blank > 0;
+    if (byBlank) {
         auto lines = split(blank, blank + 1);
         if (lines.second.size() <= w)
             return lines;
     }
     const size_t hyphen = name.rfind('-', w - 1);
-    if (hyphen != std::string::npos && hyphen > 0) {
+    const bool byHyphen = hyphen != std::string::npos && hyphen > 0;
+    if (byHyphen) {
         auto lines = split(hyphen + 1, hyphen + 1);
         if (lines.second.size() <= w)
             return lines;
     }
     if (name.size() - w <= w)
         return split(w, w);
-    // Too long for both lines: the first still ends with a whole word where it can.
-    return blank != std::string::npos && blank > 0 ? split(blank, blank) : split(w, w);
+    // Too long for both lines: the first still takes as many whole words as it holds, a word
+    // ending at a blank or after its hyphen, so the second loses no more than it must.
+    if (byHyphen && (!byBlank || hyphen + 1 > blank))
+        return split(hyphen + 1, hyphen + 1);
+    return byBlank ? split(blank, blank + 1) : split(w, w);
 }

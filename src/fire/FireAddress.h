@@ -20,6 +20,8 @@ FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateI
 
 // A name (trimmed) over two lines of the given width. A name that fits in both is split
 // whole: after the last blank that lets both lines fit, else after the last hyphen that does,
-// else at the width. A longer name breaks at the last blank within the width (or at the width)
-// and its second line comes back longer than the width, uncut, for the caller to cut.
+// else at the width. A longer name fills the first line with as many whole words as it holds
+// (a word ends at a blank or after its hyphen; a first word longer than the width breaks at
+// the width), and its second line comes back longer than the width, uncut, for the caller to
+// cut.
 std::pair<std::string, std::string> SplitNameLines(const std::string& name, int width);

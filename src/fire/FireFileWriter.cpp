@@ -10,6 +10,7 @@
 #include "fire/FireFormFields.h"
 #include "fire/FireFormat.h"
 #include "fire/FireReview.h"
+#include "fire/FireReviewRecord.h"
 #include "fire/FireStates.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/SafeFile.h"
@@ -40,7 +41,7 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
 }
 
 // A name over its two 40-character lines; a name longer than its room is cut, and a warning
-// shows it whole.
+// shows the two lines filed beside the name as typed.
 void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what) {
     const int last = first + 2 * kNameLineWidth - 1;
     std::string name;
@@ -57,10 +58,12 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
     name.erase(name.find_last_not_of(' ') + 1);
     auto [line1, line2] = SplitNameLines(name, kNameLineWidth);
     if (static_cast<int>(line2.size()) > kNameLineWidth) {
+        line2.resize(static_cast<size_t>(kNameLineWidth));
+        line2.erase(line2.find_last_not_of(' ') + 1);
         r.Warn(first, last, name,
                std::string(what) + " is longer than its two lines of " +
-                   std::to_string(kNameLineWidth) + " characters and was cut");
-        line2.resize(static_cast<size_t>(kNameLineWidth));
+                   std::to_string(kNameLineWidth) + " characters and was cut to \"" + line1 +
+                   "\" and \"" + line2 + "\"");
     }
     r.Text(first, first + kNameLineWidth - 1, line1, what);
     r.Text(first + kNameLineWidth, last, line2, what);
@@ -489,10 +492,10 @@ FireWriteResult WriteFireRecords(const FireFormDescriptor& form, const FireOptio
     return result;
 }
 
-int ReviewErrors(FormId form, const QString& path, const std::vector<FireIssue>& issues) {
+FireReviewOutcome Review(FormId form, const QString& path, const std::vector<FireIssue>& issues) {
     FireReview review(form, path, issues);
     review.Run();
-    return review.GetErrorCount();
+    return review.Outcome();
 }
 
 QString BesidePath(const QString& path) {
@@ -512,31 +515,38 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
     const QString path = options.outputPath.trimmed().isEmpty()
                              ? DefaultFireFilePath(FireFolderName(form))
                              : options.outputPath.trimmed();
-    // An earlier file that passed the review is replaced only by one that passes too; otherwise
-    // the new one goes beside it, named for its errors.
-    const bool keepEarlier = QFileInfo::exists(path) && ReviewErrors(form.formId, path, {}) == 0;
+    // An earlier file that passed the review of its own run is replaced only by one that passes
+    // too; otherwise the new one goes beside it, named for its errors.
+    const bool keepEarlier = FireFilePassedItsReview(path);
     platform::SafeFile file(path);
     FireWriteResult result = WriteFireRecords(form, options, records, path, file);
     if (!result.ok)
         return result;
+    // Reviewed, the writer's findings included, through the temporary's own handle before it
+    // takes any name.
     QString putAt = path;
-    // Reviewed through the temporary's own handle, before it takes any name.
-    if (keepEarlier && file.Flush() &&
-        ReviewErrors(form.formId, file.HandlePath(), result.issues) != 0) {
-        putAt = BesidePath(path);
-        result.path = putAt;
-        result.keptPath = path;
-        result.notice = QStringLiteral("The new file has review errors, so it was written beside "
-                                       "the earlier file, which passed the review and was kept.\n\n"
-                                       "New file: %1\nEarlier file: %2")
-                            .arg(QDir::toNativeSeparators(putAt), QDir::toNativeSeparators(path));
+    if (file.Flush()) {
+        result.review = Review(form.formId, file.HandlePath(), result.issues);
+        if (keepEarlier && result.review.errors != 0) {
+            putAt = BesidePath(path);
+            result.path = putAt;
+            result.keptPath = path;
+            result.notice =
+                QStringLiteral("The new file has review errors, so it was written beside the "
+                               "earlier file, which passed the review and was kept.\n\n"
+                               "New file: %1\nEarlier file: %2")
+                    .arg(QDir::toNativeSeparators(putAt), QDir::toNativeSeparators(path));
+        }
     }
     if (!(putAt == path ? file.Commit() : file.CommitAs(putAt))) {
         result.ok = false;
         result.notice.clear();
+        result.keptPath.clear();
         result.error =
             QStringLiteral("The file %1 could not be written: %2.").arg(putAt, file.Reason());
+        return result;
     }
+    RecordFireFileReview(putAt, result.review.errors == 0);
     return result;
 }
 

@@ -51,6 +51,13 @@ struct FireOptions {
     int wisconsin = 0;
 };
 
+// What the review of a written file found (FireReview): its report and counts.
+struct FireReviewOutcome {
+    std::string report;
+    int errors = 0;
+    int warnings = 0;
+};
+
 struct FireWriteResult {
     bool ok = false;
     QString path;
@@ -61,8 +68,12 @@ struct FireWriteResult {
     int voidRecords = 0; // records marked void, left out of the file
     std::string paymentYear;
     std::vector<FireIssue> issues;
-    // When a rewrite failed the review and the earlier file at the path had passed it, the new
-    // file is written beside it (path) and the earlier one kept (keptPath); notice says so.
+    // The review of the file written, the writer's findings included; what the run is kept as
+    // having passed or not, and what Create & Review and the one-step run show.
+    FireReviewOutcome review;
+    // When a rewrite failed the review and the earlier file at the path had passed the review of
+    // its own run, the new file is written beside it (path) and the earlier one kept (keptPath);
+    // notice says so.
     QString keptPath;
     QString notice;
 };
@@ -80,8 +91,10 @@ bool FireAmountInYear(const FireAmountSpec& amount, int year);
 std::string FireAmountCodes(const FireFormDescriptor& form, int year = 0);
 
 // Writes the whole file (replacing the old one only once it is complete). On failure the
-// result says why, and any older file at the path is left as it was. An older file that
-// passes the review is replaced only by a new file that passes it too.
+// result says why, and any older file at the path is left as it was. An older file that passed
+// the review of the run that wrote it, and is unchanged since, is replaced only by a new file
+// that passes it too. Every file written is reviewed with the writer's findings, and the outcome
+// kept for the next run (FireReviewRecord).
 FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions& options);
 // The same over records the caller passes (the open document's store, a test's table).
 FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions& options,

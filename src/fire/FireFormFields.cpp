@@ -73,6 +73,13 @@ std::string RoundShares(const std::string& text) {
     return nonZero == std::string::npos ? "0" : whole.substr(nonZero);
 }
 
+// Whether a number of shares holds a part of a share: a digit other than 0 after its point.
+bool HasFractionOfShare(const std::string& text) {
+    const size_t point = text.find('.');
+    return point != std::string::npos &&
+           text.find_first_of("123456789", point + 1) != std::string::npos;
+}
+
 bool IsDigitsOnly(const std::string& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -146,6 +153,10 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
         const std::string shares = RoundShares(value);
         if (shares.empty() && !value.empty())
             problem = " is not a number";
+        else if (HasFractionOfShare(value))
+            r.Warn(def.first, def.last, value,
+                   std::string(def.what) + " has a fraction of a share and was filed as " +
+                       shares + ", rounded to whole shares");
         r.Number(def.first, def.last, shares.empty() ? "0" : shares, def.what);
         if (!problem.empty())
             r.Report(def.first, def.last, value, std::string(def.what) + problem);

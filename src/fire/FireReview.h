@@ -29,6 +29,7 @@ public:
     int GetErrorCount() const { return m_errors; }
     int GetWarningCount() const { return m_warnings; }
     FormId GetFormId() const { return m_form; }
+    FireReviewOutcome Outcome() const { return {m_report, m_errors, m_warnings}; }
 
 private:
     std::string CheckTRecord(const std::string& line);

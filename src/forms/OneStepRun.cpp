@@ -4,7 +4,6 @@
 #include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
-#include "fire/FireReview.h"
 #include "fire/wizard/FireWizardCore.h"
 #include "fire/wizard/FolderNotes.h"
 #include "formdefs/FormDefinition.h"
@@ -200,8 +199,7 @@ void Run::WriteFireFile() {
          WriteTaxYearMismatchNote(m_folder, efileYear, TaxYearFromIndex(0)));
 
     Step(QStringLiteral("Review"));
-    const FireFileReview review =
-        ReviewFireFile(m_def.info.id, m_folder, fire.path, fire.issues, fire.voidRecords);
+    const FireFileReview review = ReviewFireFile(m_folder, fire.review, fire.voidRecords);
     m_reviewText = review.text;
     Output(QStringLiteral("Review"), review.reportPath, true);
     StepMarker(QStringLiteral("Step 2 - Fire file created"));
@@ -343,16 +341,14 @@ OneStepOutcome RunOneStepFile(const OneStepInput& input, OneStepUi& ui) {
     return Run(input, ui).Go();
 }
 
-FireFileReview ReviewFireFile(FormId form, const QString& folder, const QString& firePath,
-                              const std::vector<FireIssue>& writerIssues, int voidRecords) {
-    FireReview review(form, firePath, writerIssues);
-    review.Run();
+FireFileReview ReviewFireFile(const QString& folder, const FireReviewOutcome& review,
+                              int voidRecords) {
     FireFileReview result;
     if (voidRecords > 0)
         result.text =
             QString::fromStdString(layout::VoidLeftOutText(voidRecords)) + QLatin1Char('\n');
-    result.text += platform::FromWin1252(review.GetReportText());
-    result.errors = review.GetErrorCount();
+    result.text += platform::FromWin1252(review.report);
+    result.errors = review.errors;
     const QString errors = QString::number(result.errors);
     pdfout::WriteReviewReport(folder, errors, result.text);
     result.reportPath =
@@ -367,10 +363,7 @@ bool WriteForeignAddressNotes(const FormDefinition& def, const FormRecords& reco
     for (int i = 0; i < records.RowCount(); ++i) {
         if (layout::IsMarkedVoid(roles, records, i))
             continue;
-        const std::string state = GetStateTableEntry(
-            StateEntryFromIndexText(records.Cell(i, roles.recipientState)),
-            kStateFieldAbbreviation);
-        if (state != "FOREIGN")
+        if (!IsForeignStateEntry(StateEntryFromIndexText(records.Cell(i, roles.recipientState))))
             continue;
         char number[16];
         std::snprintf(number, sizeof number, "%3i", i);

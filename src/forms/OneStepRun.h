@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fire/FireFileWriter.h"
 #include "fire/FireRecord.h"
 #include "formdefs/FormId.h"
 #include "formdefs/FormRecords.h"
@@ -113,19 +114,19 @@ OneStepOutcome RunOneStepFile(const OneStepInput& input, OneStepUi& ui);
 // " - no PDF was made: <reason>".
 QString CompletedLine(const QString& workbookPath, const OneStepOutcome& outcome);
 
-// The review of a written FIRE file together with what the writer reported while writing it
-// (values it cut, refused or could not file, and the records marked void it left out): the
-// report goes to "<folder>/<errors>  Potential Errors (Review).txt".
+// The review of a written FIRE file as the writer's run found it, together with what the writer
+// reported while writing it (values it cut, refused or could not file, and the records marked
+// void it left out): the report goes to "<folder>/<errors>  Potential Errors (Review).txt".
 struct FireFileReview {
     QString text;
     int errors = 0;
     QString reportPath;
 };
-FireFileReview ReviewFireFile(FormId form, const QString& folder, const QString& firePath,
-                              const std::vector<FireIssue>& writerIssues, int voidRecords);
+FireFileReview ReviewFireFile(const QString& folder, const FireReviewOutcome& review,
+                              int voidRecords);
 
 // The foreign-payees note: one "%3i - name, street, city ZIP" line per record not marked void
-// whose recipient state is FOREIGN, by the form's roles.
+// whose recipient has a foreign address (FOREIGN or a Canadian province), by the form's roles.
 bool WriteForeignAddressNotes(const FormDefinition& def, const FormRecords& records,
                               const QString& folder);
 // "<payer folder>/PRIMARY/[<title>] Results.txt" or the form's own place.

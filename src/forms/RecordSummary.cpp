@@ -274,10 +274,11 @@ void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
             ++part.tinCount;
         }
 
-        // An empty or unreadable state cell is no state (the blank entry), never Alabama.
-        const std::string code = GetStateTableEntry(
-            StateEntryFromIndexText(CellAt(row, roles.recipientState)), kStateFieldAbbreviation);
-        if (code == "FOREIGN") {
+        // An empty or unreadable state cell is no state (the blank entry), never Alabama. A
+        // Canadian province is a foreign address, as the electronic file and the copies have it.
+        const int entry = StateEntryFromIndexText(CellAt(row, roles.recipientState));
+        const std::string code = GetStateTableEntry(entry, kStateFieldAbbreviation);
+        if (IsForeignStateEntry(entry)) {
             Append(part.foreignSection, "Record = ", number(), ", ", foreignParty, " Name = ",
                    name, ", Foreign Address = ", code, "\n");
             ++part.foreignCount;

@@ -601,7 +601,8 @@ ImportResultsSummary ComputeImportResults(FormId formId, const RecordTable& tabl
         }
         const int entry = StateEntryFromIndexText(Field(row, fields->recipientState));
         const std::string code = GetStateTableEntry(entry, kStateFieldAbbreviation);
-        if (code == "FOREIGN") {
+        // A Canadian province is a foreign address, as the electronic file and the copies have it.
+        if (IsForeignStateEntry(entry)) {
             foreign += Format(words.foreignLine, record, {name, code}) + "\n";
             ++foreignCount;
         } else if (!IsValidStateCode(code)) {

@@ -197,7 +197,8 @@ std::vector<BadInput> BadInputs() {
          3,
          {"  Record 3 (B), positions 288-367, payee The Very Long Named Charitable Remainder "
           "(TIN 412345678): payee name is longer than its two lines of 40 characters and was "
-          "cut: \"" + kLong + "\". ** Warning **"},
+          "cut to \"The Very Long Named Charitable Remainder\" and \"Unitrust of Alexander "
+          "Maximilian Worthin\": \"" + kLong + "\". ** Warning **"},
          0, 1},
         {"mixed-corrections",
          [](FormId form, FireOptions&) {

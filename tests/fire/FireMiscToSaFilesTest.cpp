@@ -454,8 +454,9 @@ TEST(FireMiscToSaFiles, SpecialCasesOfTheForms) {
         {"W-2G year of five digits never shifts", &FireW2GForm,
          {{w::kBox3, "0"}, {w::kBox2Month, "1"}, {w::kBox2Day, "2"}, {w::kBox2Year, "20255"}},
          {{547, 555, "1" + Blanks(8)}, {556, 570, Left("TEXT 1", 15)}}, 1},
-        {"3921 shares 2.4", &Fire3921Form, {{n1::kBox5, "2.4"}}, {{563, 570, "00000002"}}},
-        {"3921 shares 99.5", &Fire3921Form, {{n1::kBox5, "99.5"}}, {{563, 570, "00000100"}}},
+        // A part of a share is rounded to whole shares, a half to the even one, and warned of.
+        {"3921 shares 2.4", &Fire3921Form, {{n1::kBox5, "2.4"}}, {{563, 570, "00000002"}}, 1},
+        {"3921 shares 99.5", &Fire3921Form, {{n1::kBox5, "99.5"}}, {{563, 570, "00000100"}}, 1},
         {"3921 shares empty", &Fire3921Form, {}, {{563, 570, "00000000"}}},
         {"3921 box 6 of 60 keeps 40 and warns", &Fire3921Form, {{n1::kBox6, std::string(60, 'C')}},
          {{575, 614, std::string(40, 'C')}, {615, 615, " "}}, 1},

@@ -1,6 +1,7 @@
 // Names over their two 40-character lines: the payee's (B 288-367), the payer's (A 53-132) and
 // the transmitter's and company's typed without a second line (T 30-109, 110-189). A name that
-// fits is written whole; only one that cannot fit is cut, and the review says so.
+// fits is written whole; only one that cannot fit is cut, its first line ending at a whole word,
+// and the review shows what was filed.
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
@@ -52,17 +53,26 @@ std::vector<NameCase> NameCases() {
          "Worthington III",
          "The Very Long Named Charitable Remainder", "Unitrust of Alexander Maximilian Worthin",
          true},
+        // Whole words up to the hyphen fill the first line; the second takes all it holds.
+        {"85 characters whose second word does not fit whole",
+         "Margarethe Konstantinopoulos-Vanderhoeven Revocable Living Trust dated March 14, 2019",
+         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust date", true},
         {"82 characters of hyphenated words are cut",
          "Fitzgerald-Worthington-Abernathy-Fairweather-Montgomery-Vanderhoeven-Papadimitriou",
-         "Fitzgerald-Worthington-Abernathy-Fairwea", "ther-Montgomery-Vanderhoeven-Papadimitri",
+         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery-Vanderhoeven-Papa", true},
+        {"a first word longer than a line still breaks at 40",
+         "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch Holiday Cottages Limited "
+         "Partnership",
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogoch Holiday Cottages Limi",
          true},
     };
 }
 
-std::string CutWarning(const std::string& place, const char* what, const std::string& typed) {
+std::string CutWarning(const std::string& place, const char* what, const std::string& typed,
+                       const std::string& line1, const std::string& line2) {
     return "  " + place + ": " + what +
-           " is longer than its two lines of 40 characters and was cut: \"" + typed +
-           "\". ** Warning **";
+           " is longer than its two lines of 40 characters and was cut to \"" + line1 +
+           "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
 }
 
 TEST(FireNameLines, NamesThatFitAreWrittenWholeAndOnlyLongerOnesAreCut) {
@@ -98,18 +108,78 @@ TEST(FireNameLines, NamesThatFitAreWrittenWholeAndOnlyLongerOnesAreCut) {
         std::vector<std::string> expected;
         if (c.cut)
             expected = {
-                CutWarning("Record 1 (T), positions 30-109", "transmitter name", c.typed),
-                CutWarning("Record 1 (T), positions 110-189", "company name", c.typed),
-                CutWarning("Record 2 (A), positions 53-132", "payer name", c.typed),
+                CutWarning("Record 1 (T), positions 30-109", "transmitter name", c.typed,
+                           c.line1, c.line2),
+                CutWarning("Record 1 (T), positions 110-189", "company name", c.typed, c.line1,
+                           c.line2),
+                CutWarning("Record 2 (A), positions 53-132", "payer name", c.typed, c.line1,
+                           c.line2),
                 CutWarning("Record 3 (B), positions 288-367, payee " + c.line1 +
                                " (TIN 412345678)",
-                           "payee name", c.typed),
+                           "payee name", c.typed, c.line1, c.line2),
             };
         EXPECT_EQ(ReviewFindings(review.GetReportText()), expected) << review.GetReportText();
         EXPECT_EQ(review.GetErrorCount(), 0);
         EXPECT_EQ(review.GetWarningCount(), static_cast<int>(expected.size()));
         EXPECT_EQ(CheckPublication1220(testing_support::ReadAll(result.path)),
                   std::vector<std::string>());
+    }
+}
+
+// Every length from 81 to 120: a name that cannot fit keeps whole words on its first line, as
+// many as it holds, and as much of the rest as the second line holds; the review shows both.
+TEST(FireNameLines, LongNamesLoseOnlyWhatCannotFit) {
+    const std::vector<std::string> words = {
+        "Margarethe", "Konstantinopoulos-Vanderhoeven", "Revocable", "Living", "Trust", "dated",
+        "March",      "14,",   "2019", "and", "St.", "Worthington-Abernathy-Fairweather",
+        "Holdings",   "of",    "New",  "England", "LLC", "Papadimitriou"};
+    const FireFormDescriptor& form = *FindFireForm(FormId::F1099NEC);
+    const layout::RecordRoles& roles = layout::GetFormLayout(FormId::F1099NEC)->roles;
+    for (size_t length = 81; length <= 120; ++length) {
+        std::string name;
+        for (size_t w = length % words.size(); name.size() < length; ++w)
+            name += (name.empty() ? "" : " ") + words[w % words.size()];
+        name.resize(length);
+        if (name.back() == ' ')
+            name.back() = 'X';
+        SCOPED_TRACE(name);
+        RecordRow row = CleanRow(FormId::F1099NEC);
+        row[static_cast<size_t>(roles.recipientName)] = name;
+        FireDocument doc;
+        doc.SetRecords(FormId::F1099NEC, {row});
+        const FireWriteResult result = WriteFireFile(
+            form, StandardOptions(QStringLiteral("long-name-%1.txt").arg(length)));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        const std::string b = ReadRecords(result.path)[2];
+        const auto trimmed = [](std::string text) {
+            text.erase(text.find_last_not_of(' ') + 1);
+            return text;
+        };
+        const std::string line1 = trimmed(Field(b, 288, 327));
+        const std::string line2 = trimmed(Field(b, 328, 367));
+        FireReview review(FormId::F1099NEC, result.path, result.issues);
+        review.Run();
+        const std::vector<std::string> findings = ReviewFindings(review.GetReportText());
+
+        ASSERT_EQ(name.compare(0, line1.size(), line1), 0) << line1;
+        if (length == 81 && name[40] == ' ') { // fits: the blank between the lines goes
+            EXPECT_EQ(line1 + " " + line2, name);
+            EXPECT_TRUE(findings.empty()) << review.GetReportText();
+            continue;
+        }
+        // The first line ends at a whole word, and no further word would have fitted on it.
+        EXPECT_TRUE(name[line1.size()] == ' ' || line1.back() == '-') << line1;
+        for (size_t end = line1.size() + 1; end <= 40; ++end)
+            EXPECT_FALSE(name[end] == ' ' || name[end - 1] == '-')
+                << "a word ending at " << end << " was left off the first line: " << line1;
+        // The second line holds all of the rest that fits.
+        const std::string rest = name.substr(name.find_first_not_of(' ', line1.size()));
+        EXPECT_EQ(line2, trimmed(rest.substr(0, 40)));
+        EXPECT_EQ(findings,
+                  std::vector<std::string>{CutWarning(
+                      "Record 3 (B), positions 288-367, payee " + line1 + " (TIN 412345678)",
+                      "payee name", name, line1, line2)})
+            << review.GetReportText();
     }
 }
 

@@ -10,6 +10,10 @@
 #include "fire/FireReview.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -160,6 +164,68 @@ TEST(FireReviewPlant, FailingRewriteKeepsThePassingFile) {
     EXPECT_EQ(third.path, first.path);
     EXPECT_TRUE(third.keptPath.isEmpty());
     EXPECT_EQ(ReadRecords(first.path)[2].substr(287, 2), "Cy");
+}
+
+// An earlier file counts as passed only as its own run's review left it: the writer's findings
+// included, unchanged since, and recorded. Otherwise a failing rewrite takes its place and no
+// notice says it passed.
+TEST(FireReviewPlant, AFileNotKnownToHavePassedIsReplaced) {
+    struct Case {
+        const char* name;
+        // Leaves the earlier file at the path.
+        std::function<void(const FireOptions&)> earlier;
+    };
+    FireDocument doc;
+    const auto write = [&doc](const FireOptions& options, const RecordRow& row) {
+        doc.SetRecords(FormId::F1099NEC, {row});
+        const FireWriteResult result = WriteFireFileNec(options);
+        EXPECT_TRUE(result.ok) << result.error.toStdString();
+        return result;
+    };
+    const Case cases[] = {
+        {"its own run refused an amount",
+         [&](const FireOptions& options) {
+             RecordRow refused = Clean("Ann");
+             refused[f::kBox1] = "N/A";
+             EXPECT_EQ(ReadRecords(write(options, refused).path)[2].substr(54, 12), Zeros(12));
+         }},
+        // The same size and time: only its bytes tell.
+        {"it was changed since it was written",
+         [&](const FireOptions& options) {
+             const QString path = write(options, Clean("Ann")).path;
+             const QDateTime written = QFileInfo(path).lastModified();
+             QByteArray bytes = testing_support::ReadAll(path);
+             Put(bytes, 3, 288, "Bob");
+             testing_support::WriteAll(path, bytes);
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::ReadWrite) &&
+                         file.setFileTime(written, QFileDevice::FileModificationTime));
+         }},
+        {"another run wrote it elsewhere",
+         [&](const FireOptions& options) {
+             FireOptions other = options;
+             other.outputPath += QStringLiteral(".elsewhere.txt");
+             QFile::copy(write(other, Clean("Ann")).path, options.outputPath);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FireOptions options = StandardOptions(QStringLiteral("unknown-%1.txt").arg(++n));
+        QFile::remove(options.outputPath);
+        c.earlier(options);
+        ASSERT_TRUE(QFile::exists(options.outputPath));
+
+        RecordRow bad = Clean("Cy");
+        bad[f::kRecipientStreet] = "";
+        const FireWriteResult second = write(options, bad);
+        EXPECT_EQ(second.path, options.outputPath);
+        EXPECT_TRUE(second.keptPath.isEmpty());
+        EXPECT_TRUE(second.notice.isEmpty()) << second.notice.toStdString();
+        EXPECT_EQ(ReadRecords(options.outputPath)[2].substr(287, 2), "Cy");
+        EXPECT_FALSE(QFile::exists(QString(options.outputPath).replace(
+            QStringLiteral(".txt"), QStringLiteral(" (review errors).txt"))));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Amounts typed with more than cents (the per-share prices of 3921 and 3922 take four decimals)
-// are filed rounded to cents, and the review lists each one it rounded among the values the
-// writer had to change: record, payee, box, the value filed and the value typed.
+// are filed rounded to cents, and share counts with a part of a share are filed rounded to whole
+// shares, as the electronic file holds them. The review lists each one it rounded among the
+// values the writer had to change: record, payee, box, the value filed and the value typed.
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
@@ -34,27 +35,37 @@ std::string Rounded(int first, const std::string& box, const std::string& what,
            ", rounded to cents: \"" + typed + "\". ** Warning **";
 }
 
+std::string RoundedShares(const std::string& box, const std::string& filed,
+                          const std::string& typed) {
+    return "  Record 3 (B), positions 563-570, payee Ann Lee (TIN 412345678), box " + box +
+           ": number of shares transferred has a fraction of a share and was filed as " + filed +
+           ", rounded to whole shares: \"" + typed + "\". ** Warning **";
+}
+
 std::vector<RoundingCase> Cases() {
     namespace f21 = layout::f3921;
     namespace f22 = layout::f3922;
     namespace nec = layout::f1099nec;
     return {
-        {"3921 per-share prices of four decimals", FormId::F3921,
-         {{f21::kBox3, "4.1257"}, {f21::kBox4, "87.6543"}},
-         {{79, 90, Right("413", 12)}, {91, 102, Right("8765", 12)}},
+        {"3921 per-share prices of four decimals and a half share", FormId::F3921,
+         {{f21::kBox3, "4.1257"}, {f21::kBox4, "87.6543"}, {f21::kBox5, "1,250.5"}},
+         {{79, 90, Right("413", 12)}, {91, 102, Right("8765", 12)}, {563, 570, "00001250"}},
          {Rounded(79, "3 Exercise price per share", "payment amount 3", "4.13", "4.1257"),
           Rounded(91, "4 Fair market value per share on exercise date", "payment amount 4",
-                  "87.65", "87.6543")}},
+                  "87.65", "87.6543"),
+          RoundedShares("5 No. of shares transferred", "1250", "1,250.5")}},
         // Zeros past the cents change nothing and are not reported.
         {"3922 per-share prices", FormId::F3922,
          {{f22::kBox3, "12.3456"},
           {f22::kBox4, "4.1200"},
           {f22::kBox5, "$1,234.5678"},
+          {f22::kBox6, "52.375"},
           {f22::kBox8, "0.0049"}},
          {{79, 90, Right("1235", 12)},
           {91, 102, Right("412", 12)},
           {103, 114, Right("123457", 12)},
-          {139, 150, Zeros(12)}},
+          {139, 150, Zeros(12)},
+          {563, 570, "00000052"}},
          {Rounded(79, "3 Fair market value per share on grant date", "payment amount 3",
                   "12.35", "12.3456"),
           Rounded(103, "5 Exercise price paid per share", "payment amount 5", "1234.57",
@@ -62,7 +73,13 @@ std::vector<RoundingCase> Cases() {
           Rounded(139,
                   "8 Exercise price per share determined as if the option was exercised on the "
                   "date shown in box 1",
-                  "payment amount 8", "0.00", "0.0049")}},
+                  "payment amount 8", "0.00", "0.0049"),
+          RoundedShares("6 No. of shares transferred", "52", "52.375")}},
+        // A whole count, however typed, is filed as it stands and not listed.
+        {"3921 whole share count", FormId::F3921, {{f21::kBox5, "1,250.000"}},
+         {{563, 570, "00001250"}}, {}},
+        {"3922 whole share count", FormId::F3922, {{f22::kBox6, "52"}}, {{563, 570, "00000052"}},
+         {}},
         // An amount field of the form's own positions takes the same rule.
         {"1099-NEC state tax withheld", FormId::F1099NEC,
          {{nec::kBox1, "1500.5"}, {nec::kBox5Line1, "12.3456"}},
@@ -92,8 +109,9 @@ TEST(FireRoundedAmounts, EachAmountRoundedToCentsIsListedByTheReview) {
         FireReview review(c.form, result.path, result.issues);
         review.Run();
         const std::string& report = review.GetReportText();
-        EXPECT_NE(report.find("\nValues the writer had to change when the file was written...\n"),
-                  std::string::npos)
+        EXPECT_EQ(report.find("\nValues the writer had to change when the file was written...\n") !=
+                      std::string::npos,
+                  !c.findings.empty())
             << report;
         EXPECT_EQ(ReviewFindings(report), c.findings) << report;
         EXPECT_EQ(review.GetErrorCount(), 0);

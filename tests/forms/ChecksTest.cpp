@@ -934,6 +934,8 @@ TEST(PotentialErrorsTest, ThePanelShowsTheReportAsItsFileReadsBack) {
     QDir(PotentialErrorsPath(traits)).removeRecursively();
 }
 
+// States: none (-1), FOREIGN (75), the list's separator (74), Ontario (66) and an empty cell. A
+// Canadian province is a foreign address, as the electronic file has it, not an invalid state.
 TEST(RecordSummaryTest, PayerRunsRecipientTinsAndStatesInTheFormsWords) {
     RecordTable table;
     const std::vector<std::string> payerTins = {"", "A", "A", "B", "A"};
@@ -963,11 +965,11 @@ TEST(RecordSummaryTest, PayerRunsRecipientTinsAndStatesInTheFormsWords) {
               "   There are 3 borrower TINs that are invalid.\r\n\r\n"
               "Record = 1, Borrower Name = B1, State Code =    (Invalid State Code)\n"
               "Record = 3, Borrower Name = B3, State Code = -- (Invalid State Code)\n"
-              "Record = 4, Borrower Name = B4, State Code = ON (Invalid State Code)\n"
               "Record = 5, Borrower Name = B5, State Code =    (Invalid State Code)\n"
-              "   There are 4 borrower state codes that are invalid.\r\n\r\n"
+              "   There are 3 borrower state codes that are invalid.\r\n\r\n"
               "Record = 2, Borrower Name = B2, Foreign Address = FOREIGN\n"
-              "   There is 1 borrower state code which is foreign.");
+              "Record = 4, Borrower Name = B4, Foreign Address = ON\n"
+              "   There are 2 borrower state codes which are foreign.");
 }
 
 TEST(RecordSummaryTest, EmptyTableAndTheCountsTheViewShows) {

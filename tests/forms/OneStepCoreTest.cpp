@@ -131,8 +131,9 @@ TEST(OneStepCore, ForeignPayeesAreListedByTheFormsRoles) {
         RecordTable rows;
         for (int i = 0; i < 9; ++i) {
             RecordRow row = Record(id, "ACME", "27-1234567", "PAYEE " + std::to_string(i));
-            if (i == 3 || i == 7) {
-                row[static_cast<size_t>(r.recipientState)] = "75";
+            // FOREIGN, and Ontario: a Canadian province is a foreign address too.
+            if (i == 3 || i == 5 || i == 7) {
+                row[static_cast<size_t>(r.recipientState)] = i == 5 ? "66" : "75";
                 row[static_cast<size_t>(r.recipientZip)] = "K1A 0B" + std::to_string(i);
             }
             rows.push_back(row);
@@ -141,8 +142,9 @@ TEST(OneStepCore, ForeignPayeesAreListedByTheFormsRoles) {
         ASSERT_TRUE(WriteForeignAddressNotes(GetFormDefinition(id),
                                              TableRecords(rows, g_formFieldCount[id]),
                                              folder));
-        EXPECT_EQ(ReadAll(JoinPath(folder, QStringLiteral("2  Payees (Foreign).txt"))),
+        EXPECT_EQ(ReadAll(JoinPath(folder, QStringLiteral("3  Payees (Foreign).txt"))),
                   QByteArray("  3 - PAYEE 3, 5 ELM ST, ALBANY K1A 0B3\r\n"
+                             "  5 - PAYEE 5, 5 ELM ST, ALBANY K1A 0B5\r\n"
                              "  7 - PAYEE 7, 5 ELM ST, ALBANY K1A 0B7\r\n"))
             << ToFormIndex(id);
     }

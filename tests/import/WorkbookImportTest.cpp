@@ -447,12 +447,14 @@ TEST(WorkbookImport, ImportResultsCountPayerRunsAndRecipientProblems) {
         row[24] = state;
         return row;
     };
+    // Alabama, no state, FOREIGN and Ontario: a Canadian province is a foreign address.
     const RecordTable table = {record("11-1111111", "Ann", "123-45-6789", "0"),
                                record("22-2222222", "Bob", "12345678", "-1"),
-                               record("11-1111111", "Cy", "", "75")};
+                               record("11-1111111", "Cy", "", "75"),
+                               record("11-1111111", "Di", "123456789", "66")};
     const ImportResultsSummary summary = ComputeImportResults(FormId::F1099NEC, table);
     EXPECT_EQ(summary.payerCount, 3);
-    EXPECT_EQ(summary.recordCount, 3);
+    EXPECT_EQ(summary.recordCount, 4);
     EXPECT_EQ(summary.payerList, "Record = 1, Payer Name = Payer, Payer EIN = 11-1111111\n"
                                  "Record = 2, Payer Name = Payer, Payer EIN = 22-2222222\n"
                                  "Record = 3, Payer Name = Payer, Payer EIN = 11-1111111\n");
@@ -464,7 +466,8 @@ TEST(WorkbookImport, ImportResultsCountPayerRunsAndRecipientProblems) {
         "Record = 2, Recipient Name = Bob, State Code =    (Invalid State Code)\n"
         "   There is 1 recipient state code that is invalid.\r\n\r\n"
         "Record = 3, Recipient Name = Cy, Foreign Address = FOREIGN\n"
-        "   There is 1 recipient state code which is foreign.");
+        "Record = 4, Recipient Name = Di, Foreign Address = ON\n"
+        "   There are 2 recipient state codes which are foreign.");
     const ImportResultsSummary none = ComputeImportResults(FormId::F1099NEC, RecordTable());
     EXPECT_EQ(none.payerCount, 0);
     EXPECT_EQ(

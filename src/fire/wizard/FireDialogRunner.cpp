@@ -29,7 +29,7 @@ QLabel* CountBox(QDialog& dialog, int id, const std::string& caption, int count)
     return box;
 }
 
-void ShowReviewReport(QWidget* parent, const FireReview& review) {
+void ShowReviewReport(QWidget* parent, const FireReviewOutcome& review) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("FIRE Review"));
     auto* layout = new QVBoxLayout(&dialog);
@@ -37,11 +37,10 @@ void ShowReviewReport(QWidget* parent, const FireReview& review) {
     counts->addWidget(new QLabel(
         QStringLiteral("This review checks the file structure of the fire.txt file. "), &dialog));
     counts->addStretch();
-    counts->addWidget(CountBox(dialog, 5882, FormatErrorCountCaption(review.GetErrorCount()),
-                               review.GetErrorCount()));
-    counts->addWidget(CountBox(dialog, 5883,
-                               FormatWarningCountCaption(review.GetWarningCount()),
-                               review.GetWarningCount()));
+    counts->addWidget(
+        CountBox(dialog, 5882, FormatErrorCountCaption(review.errors), review.errors));
+    counts->addWidget(
+        CountBox(dialog, 5883, FormatWarningCountCaption(review.warnings), review.warnings));
     layout->addLayout(counts);
     layout->addWidget(new QLabel(
         QStringLiteral("An error means you can not transmit the file electronically."), &dialog));
@@ -51,7 +50,7 @@ void ShowReviewReport(QWidget* parent, const FireReview& review) {
     auto* report = new QPlainTextEdit(&dialog);
     report->setObjectName(QStringLiteral("report"));
     report->setReadOnly(true);
-    report->setPlainText(platform::FromWin1252(review.GetReportText()));
+    report->setPlainText(platform::FromWin1252(review.report));
     layout->addWidget(report);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -75,14 +74,12 @@ void SetFireReviewRunner(FireReviewRunner runner) {
 }
 
 int RunFireReview(QWidget* parent, FormId form, const QString& path,
-                  const std::vector<FireIssue>& writerIssues) {
-    FireReview review(form, path, writerIssues);
-    review.Run();
+                  const std::vector<FireIssue>& writerIssues, const FireReviewOutcome& review) {
     if (g_reviewRunner)
         g_reviewRunner(parent, form, path, writerIssues);
     else
         ShowReviewReport(parent, review);
-    return review.GetErrorCount();
+    return review.errors;
 }
 
 void SetStatesReportingRunner(StatesReportingRunner runner) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogkit/DialogRunner.h"
+#include "fire/FireFileWriter.h"
 #include "fire/FireRecord.h"
 #include "formdefs/FormId.h"
 
@@ -19,14 +20,14 @@ using FireDialogRunner = DialogRunner;
 void SetFireDialogRunner(FireDialogRunner runner);
 int RunFireDialog(QDialog& dialog);
 
-// The review of a written file that "Create && Review" opens: the report with its error and
-// warning counts in coloured boxes, unless another runner is installed. Returns the number of
-// errors the review found.
+// The review of a written file that "Create && Review" opens, as the writer's run found it: the
+// report with its error and warning counts in coloured boxes, unless another runner is
+// installed. Returns the number of errors the review found.
 using FireReviewRunner = std::function<void(QWidget* parent, FormId form, const QString& path,
                                             const std::vector<FireIssue>& writerIssues)>;
 void SetFireReviewRunner(FireReviewRunner runner);
 int RunFireReview(QWidget* parent, FormId form, const QString& path,
-                  const std::vector<FireIssue>& writerIssues);
+                  const std::vector<FireIssue>& writerIssues, const FireReviewOutcome& review);
 
 // The "States Reporting" dialog of combined filing (CStatesReporting unless another runner is
 // installed); true when it closed with OK.

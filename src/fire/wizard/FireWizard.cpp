@@ -577,7 +577,8 @@ void CFireWizard::OnCreateAndReview() {
         platform::Ui().ShowMessage(
             QString::fromStdString(layout::VoidLeftOutText(written.voidRecords)),
             QStringLiteral("FIRE File"), platform::MessageButtons::Ok, platform::MessageIcon::None);
-    const int errors = RunFireReview(nullptr, GetFormId(), written.path, m_core.LastIssues());
+    const int errors = RunFireReview(nullptr, GetFormId(), written.path, m_core.LastIssues(),
+                                     m_core.LastReview());
     // A file the review finds errors in is not one to hand to the upload program.
     m_reviewedPath = errors == 0 ? written.path : QString();
     m_proceed->setEnabled(errors == 0);

@@ -197,6 +197,7 @@ FireWizardWriteResult CFireWizardCore::WriteFireFile() {
     m_choices.outputPath = written.path;
     m_paymentYear = QString::fromStdString(written.paymentYear);
     m_lastIssues = written.issues;
+    m_lastReview = written.review;
     return result;
 }
 
@@ -230,6 +231,7 @@ FireOneStepResult WriteFireFileUnattended(FormId formId, const QString& path) {
     result.paymentYear = wizard.GetPaymentYear();
     result.message = written.message;
     result.issues = wizard.LastIssues();
+    result.review = wizard.LastReview();
     result.voidRecords = written.voidRecords;
     return result;
 }

@@ -100,6 +100,8 @@ public:
     QString GetPaymentYear() const { return m_paymentYear; }
     // What the writer had to cut or refuse in the last file written.
     const std::vector<FireIssue>& LastIssues() const { return m_lastIssues; }
+    // The writer's review of the last file written, its findings included.
+    const FireReviewOutcome& LastReview() const { return m_lastReview; }
 
 private:
     bool IsFiled(int row) const;
@@ -112,6 +114,7 @@ private:
     std::vector<std::string> m_reportingStates;
     QString m_paymentYear;
     std::vector<FireIssue> m_lastIssues;
+    FireReviewOutcome m_lastReview;
 };
 
 // What the one-step run gets back from its electronic file.
@@ -123,6 +126,8 @@ struct FireOneStepResult {
     QString message; // why no file was written
     // What the writer had to cut, refuse or leave out of the written file.
     std::vector<FireIssue> issues;
+    // The review of the written file, the writer's findings included.
+    FireReviewOutcome review;
     int voidRecords = 0;
 };
 

@@ -364,6 +364,57 @@ TEST_F(FireWizardTest, OriginalsAndCorrectionsInOneFileAreAReviewError) {
     EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
 }
 
+// Five records, one with "N/A" in box 1 (as a workbook brings it): the file is written with zeros
+// there and the review finds the error. Created again unchanged, the new file takes the earlier
+// one's place, as that one never passed; no message says it did. Only a file whose own run
+// passed is kept beside a failing new one.
+TEST_F(FireWizardTest, OnlyAFileWhoseOwnReviewPassedIsKeptBesideAFailingOne) {
+    WriteBasics(kCompleteBasics);
+    RecordTable records;
+    for (const char* name : {"ANNA LEE", "BO RAY", "CY DAY", "DI FOX", "ED GUY"})
+        records.push_back(NecRecord("ACME", "841111111", name));
+    RecordTable refused = records;
+    refused[2][layout::f1099nec::kBox1] = "N/A";
+    StoreNec(refused);
+    CFireNec wizard(nullptr, QStringLiteral("5"));
+    const QString out = FirePath(QStringLiteral("na/fire.txt"));
+    const QString beside = FirePath(QStringLiteral("na/fire (review errors).txt"));
+    wizard.OutputPathEdit()->setText(out);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        wizard.OnCreateAndReview();
+        EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+        EXPECT_EQ(reviews.size(), run);
+        EXPECT_EQ(reviews.value(run - 1), QStringLiteral("11 ") + out);
+        EXPECT_EQ(wizard.OutputPathEdit()->text(), out);
+        EXPECT_FALSE(QFile::exists(beside));
+        EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
+    }
+    const QByteArray zeros = ReadAll(out);
+    ASSERT_EQ(zeros.size(), 9 * 752);
+    EXPECT_EQ(zeros.mid(4 * 752 + 54, 12), QByteArray("000000000000"));
+
+    // A clean file passes and replaces it; a failing one then goes beside it, which is kept.
+    StoreNec(records);
+    wizard.OnCreateAndReview();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
+    const QByteArray passed = ReadAll(out);
+    EXPECT_EQ(passed.mid(4 * 752 + 54, 12), QByteArray("000000100050"));
+    StoreNec(refused);
+    wizard.OnCreateAndReview();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("The new file has review errors, so it was written beside the "
+                             "earlier file, which passed the review and was kept.\n\nNew file: "
+                             "%1\nEarlier file: %2")
+                  .arg(QDir::toNativeSeparators(beside), QDir::toNativeSeparators(out)));
+    EXPECT_EQ(ReadAll(out), passed);
+    EXPECT_EQ(ReadAll(beside), zeros);
+    EXPECT_EQ(wizard.OutputPathEdit()->text(), beside);
+    EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
+}
+
 // A 1099-R without its distribution code (B 545-546, required) is no file to transmit; with
 // the code it is.
 TEST_F(FireWizardTest, MissingRequiredFieldKeepsProceedDisabled) {
