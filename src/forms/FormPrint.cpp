@@ -12,13 +12,11 @@
 namespace forms {
 
 void PrintFormPages(QWidget* view, const std::string& printForm, bool preview,
-                    const std::function<void(const PrintChoices&)>& makePdfInstead) {
+                    const std::function<PdfInstead(const PrintChoices&)>& pdfInstead) {
     PrintChoices choices;
     if (!ChoosePrintOptions(printForm, false, std::string(), view, &choices, forms::RunModal))
         return;
-    std::function<void()> instead;
-    if (makePdfInstead)
-        instead = [makePdfInstead, choices] { makePdfInstead(choices); };
+    const PdfInstead instead = pdfInstead ? pdfInstead(choices) : PdfInstead{};
     if (preview)
         CPrintService::Instance().Preview(choices, view, instead);
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/PrintChoices.h"
+#include "printoptions/PrintService.h"
 
 #include <QString>
 
@@ -14,10 +15,10 @@ namespace forms {
 
 // Runs the print options of a print form name ("1096", "NEC", "1098-T") and then prints or
 // previews the pages from the document's stores; the caller stores its view first.
-// `makePdfInstead`, where given, is offered when the computer has no printer, and is handed the
-// print's choices (the records chosen for it).
+// `pdfInstead`, where given, is handed the print's choices (the copy and the records chosen for
+// it) and gives the PDF offered when the computer has no printer.
 void PrintFormPages(QWidget* view, const std::string& printForm, bool preview,
-                    const std::function<void(const PrintChoices&)>& makePdfInstead = {});
+                    const std::function<PdfInstead(const PrintChoices&)>& pdfInstead = {});
 
 // Why this version cannot print the form's copies or make its Copy B PDF: the form has no
 // print options, or no PDF layout. Empty when it can; a layout or options added later make the

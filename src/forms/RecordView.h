@@ -7,6 +7,7 @@
 #include "forms/RecordSummary.h"
 #include "forms/OneStepRun.h"
 #include "import/WorkbookImport.h"
+#include "print/PrintChoices.h"
 
 #include <QStringList>
 
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+struct PdfInstead;
 struct RecordViewTraits;
 
 // The record view of a form: its records in an owner-data list, with Add, View/Edit, Delete,
@@ -172,11 +174,20 @@ protected:
 private:
     void CreateControls();
     QPushButton* MakeButton(int id, const QString& caption);
-    // Print or Print Preview of the records, offering the Copy B PDF of the records chosen for
-    // the print without a printer.
+    // Print or Print Preview of the records; without a printer the PDF of the copy chosen is
+    // offered (PdfInsteadOf).
     void PrintPages(bool preview);
+    // What a print without a printer offers: the Form 1096 PDF of a Form 1096 print, the Copy
+    // B PDF of the records chosen for a Copy B print where the form has one; nothing else.
+    PdfInstead PdfInsteadOf(const PrintChoices& print);
     // The Copy B PDF of the records, or of those by row in `rows` where given.
     void MakeCopyBPdf(const std::optional<std::vector<int>>& rows);
+    // The Form 1096 PDF of a Form 1096 print, with its year, offsets and records.
+    void MakeForm1096Pdf(const PrintChoices& print);
+    // Where the view's PDFs go: a stand-in workbook path they are named after.
+    QString SamplePdfBase() const;
+    // The payer name of record `row` as the PDFs' folder takes it.
+    QString PayerNameOf(int row) const;
     void OnKeyDownRecordList(int key);
     void OnDblClkRecordList();
     void RefreshList(int count);

@@ -34,9 +34,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString kHelpHost = QStringLiteral("https://www.osrand.example");
+
+// The PDF of the run under its names, once the user agrees to replace a file of that name; its
+// path, or empty when none was made. `formName` is the PDF's form as its progress window takes
+// it.
+QString WritePdf(const pdfout::FormPdfNames& names, const PrintChoices& choices,
+                 const QString& formName) {
+    if (!names.error.isEmpty()) {
+        platform::Ui().ShowMessage(names.error, QString(), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Error);
+        return QString();
+    }
+    const QFileInfo existing(names.outputPath);
+    if (existing.exists() &&
+        platform::Ui().ShowMessage(
+            QStringLiteral("The file \"%1\" already exists in the folder \"%2\".\n\nReplace it?")
+                .arg(existing.fileName(), QDir::toNativeSeparators(existing.absolutePath())),
+            QStringLiteral("PDF Document"), platform::MessageButtons::YesNo,
+            platform::MessageIcon::Warning) != platform::MessageReply::Yes)
+        return QString();
+    if (RunProgressPdf(pdfout::BuildPdfJob(choices, names.outputPath), formName, forms::RunModal,
+                       PdfDoneReport::OfferToOpen) != QDialog::Accepted)
+        return QString();
+    return names.outputPath;
+}
 
 void ShowRefusal(const QString& text) {
     platform::Ui().ShowMessage(text, QString(), platform::MessageButtons::Ok,
@@ -205,25 +231,9 @@ QString CRecordView::MakeFormPdf(const QString& workbookPath, const QString& pay
                             &choices, forms::RunModal, {}, rows))
         return QString();
     const QString formName = QString::fromLatin1(m_traits.formName);
-    const pdfout::FormPdfNames names =
-        pdfout::NameFormPdf(formName, workbookPath, payerName, duplexMode, choices, true);
-    if (!names.error.isEmpty()) {
-        platform::Ui().ShowMessage(names.error, QString(), platform::MessageButtons::Ok,
-                                   platform::MessageIcon::Error);
-        return QString();
-    }
-    const QFileInfo existing(names.outputPath);
-    if (existing.exists() &&
-        platform::Ui().ShowMessage(
-            QStringLiteral("The file \"%1\" already exists in the folder \"%2\".\n\nReplace it?")
-                .arg(existing.fileName(), QDir::toNativeSeparators(existing.absolutePath())),
-            QStringLiteral("PDF Document"), platform::MessageButtons::YesNo,
-            platform::MessageIcon::Warning) != platform::MessageReply::Yes)
-        return QString();
-    if (RunProgressPdf(pdfout::BuildPdfJob(choices, names.outputPath), formName, forms::RunModal,
-                       PdfDoneReport::OfferToOpen) != QDialog::Accepted)
-        return QString();
-    return names.outputPath;
+    return WritePdf(
+        pdfout::NameFormPdf(formName, workbookPath, payerName, duplexMode, choices, true), choices,
+        formName);
 }
 
 void CRecordView::OnCopyBPdf() {
@@ -243,17 +253,10 @@ void CRecordView::MakeCopyBPdf(const std::optional<std::vector<int>>& rows) {
         return;
     }
     StoreInDocument();
-    const QString formName = QString::fromLatin1(m_traits.formName);
-    // "sample" stands in for a workbook: the PDF is named after it.
-    const QString sample = platform::JoinPath(
-        platform::JoinPath(platform::FireRootPath(), formName), QStringLiteral("sample"));
     // The PDF is named after the payer of its first record.
     const int first = rows && !rows->empty() && rows->front() < static_cast<int>(m_records.size())
                           ? rows->front()
                           : 0;
-    const std::string payer = m_records.Cell(first, GetRoles(m_traits).payerName);
-    const QString payerName = platform::FromWin1252(TrimText(payer.substr(0, 20)));
-
     QString sides = m_traits.copyBSides ? QString::fromLatin1(m_traits.copyBSides) : QString();
     if (sides.isEmpty()) {
         CSimplexOrDuplexDlg question(this);
@@ -261,10 +264,51 @@ void CRecordView::MakeCopyBPdf(const std::optional<std::vector<int>>& rows) {
             return;
         sides = question.GetChoice();
     }
+    const QString sample = SamplePdfBase();
     QFile::remove(sample);
     // The run's message names the file and opens it when the user asks; the viewer runs on its
     // own, the window does not wait for it.
-    MakeFormPdf(sample, payerName, sides, rows);
+    MakeFormPdf(sample, PayerNameOf(first), sides, rows);
+}
+
+QString CRecordView::SamplePdfBase() const {
+    // "sample" stands in for a workbook: the PDF is named after it.
+    return platform::JoinPath(
+        platform::JoinPath(platform::FireRootPath(), QString::fromLatin1(m_traits.formName)),
+        QStringLiteral("sample"));
+}
+
+QString CRecordView::PayerNameOf(int row) const {
+    const std::string payer = m_records.Cell(row, GetRoles(m_traits).payerName);
+    return platform::FromWin1252(TrimText(payer.substr(0, 20)));
+}
+
+void CRecordView::MakeForm1096Pdf(const PrintChoices& print) {
+    // The Form 1096 of the records the print counts, beside the Copy B PDF: named after the
+    // payer of the first of them.
+    int first = 0;
+    while (first + 1 < static_cast<int>(m_records.size()) &&
+           std::find(print.leftOut.begin(), print.leftOut.end(), first) != print.leftOut.end())
+        ++first;
+    const QString sample = SamplePdfBase();
+    const QString formName = QString::fromLatin1(m_traits.formName);
+    QString error;
+    const QString payerFolder = pdfout::MakeFormOutputFolder(
+        formName, pdfout::ExcelFileTitle(sample), PayerNameOf(first), &error);
+    pdfout::FormPdfNames names = pdfout::Name1096Pdf(payerFolder, sample, print);
+    if (names.error.isEmpty())
+        names.error = error;
+    // Not "1096", whose PDF the one-step run tells of itself: this one is told of and offered
+    // to open as every PDF of the view is.
+    WritePdf(names, print, QStringLiteral("Form 1096"));
+}
+
+PdfInstead CRecordView::PdfInsteadOf(const PrintChoices& print) {
+    if (print.copy == PrintCopy::Form1096)
+        return {QStringLiteral("Form 1096 PDF"), [this, print] { MakeForm1096Pdf(print); }};
+    if (print.copy == PrintCopy::B && forms::CopyBRefusal(m_traits).isEmpty())
+        return {QStringLiteral("Copy B PDF"), [this, print] { MakeCopyBPdf(RowsOfRun(print)); }};
+    return {};
 }
 
 void CRecordView::PrintPages(bool preview) {
@@ -273,12 +317,10 @@ void CRecordView::PrintPages(bool preview) {
         return;
     }
     StoreInDocument();
-    // The preview's print button prints as File > Print does, with the same offer: the Copy B
-    // PDF of the records chosen for the print.
-    std::function<void(const PrintChoices&)> copyB;
-    if (forms::CopyBRefusal(m_traits).isEmpty())
-        copyB = [this](const PrintChoices& print) { MakeCopyBPdf(RowsOfRun(print)); };
-    forms::PrintFormPages(this, m_traits.formCode, preview, copyB);
+    // The preview's print button prints as File > Print does, with the same offer: the PDF of
+    // the copy and the records chosen for the print, where the program makes one.
+    forms::PrintFormPages(this, m_traits.formCode, preview,
+                          [this](const PrintChoices& print) { return PdfInsteadOf(print); });
 }
 
 void CRecordView::OnFilePrint() {

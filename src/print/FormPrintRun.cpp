@@ -147,6 +147,9 @@ bool FormRunPages::Paint(QPainter& painter, const PrintArea& area, int pageNumbe
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices) {
     printer.setPageSize(QPageSize(choices.legalPaper ? QPageSize::Legal : QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Portrait);
+    // The forms are laid out in inches from the sheet's edge. The printable area's corner moves
+    // with the printer, and with the margins a print to a file or an earlier print left.
+    printer.setFullPage(true);
 }
 
 PrintArea PrintAreaOf(const QPrinter& printer) {

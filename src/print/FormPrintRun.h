@@ -58,7 +58,8 @@ private:
     std::unique_ptr<Run> m_run;
 };
 
-// Paper size (letter or legal) and portrait orientation of the run.
+// Paper size (letter or legal) and portrait orientation of the run, its pages drawn from the
+// sheet's top-left corner.
 void PreparePrinter(QPrinter& printer, const PrintChoices& choices);
 
 // Told after each page that is done, with the pages done and the pages of the run; false stops

@@ -48,6 +48,10 @@ QString PrintJobName(const PrintChoices& c, int pages) {
     return what + QStringLiteral(", ") + Count(records, "record", "records");
 }
 
+QString PrintRunContents(const PrintChoices& c) {
+    return JobContents(c).first;
+}
+
 QString PageRangeJobName(const PrintChoices& c, int first, int last) {
     first = std::max(first, 1);
     last = std::min(last, c.pageCount);

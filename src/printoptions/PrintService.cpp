@@ -312,7 +312,7 @@ bool CPrintService::PrintSetup(CEnumPrinters& printers, PrinterChoice& choice, Q
 }
 
 bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool showDialog,
-                          const std::function<void()>& makePdfInstead) {
+                          const PdfInstead& instead) {
     if (!ConfirmPaperPrintable(choices))
         return false;
     const QStringList printers = m_system.printerNames();
@@ -320,17 +320,22 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
         // Printing to a file is only ever the user's own choice in the print dialog.
         const QString nothing =
             QStringLiteral("No printer is installed on this computer, so nothing was printed.");
-        if (makePdfInstead) {
+        if (instead.make) {
             if (platform::Ui().ShowMessage(
-                    nothing + QStringLiteral("\n\nMake the Copy B PDF of these records instead?"),
+                    nothing + QStringLiteral("\n\nMake the %1 of these records instead?")
+                                  .arg(instead.name),
                     kCaption, platform::MessageButtons::YesNo,
                     platform::MessageIcon::Question) == platform::MessageReply::Yes)
-                makePdfInstead();
+                instead.make();
         } else {
-            platform::Ui().ShowMessage(nothing +
-                                           QStringLiteral(" Install a printer, then print again."),
-                                       kCaption, platform::MessageButtons::Ok,
-                                       platform::MessageIcon::Warning);
+            const QString what = PrintRunContents(choices);
+            platform::Ui().ShowMessage(
+                nothing + (what.isEmpty()
+                               ? QStringLiteral(" Install a printer, then print again.")
+                               : QStringLiteral(" %1 needs a printer: install one, then print "
+                                                "again.")
+                                     .arg(what)),
+                kCaption, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         }
         return false;
     }
@@ -467,8 +472,9 @@ void CPrintService::TellWherePagesWent(int pages, int voidLeftOut) {
                                               : platform::MessageIcon::Information);
 }
 
-std::unique_ptr<CPrintPreview> CPrintService::CreatePreview(
-    const PrintChoices& choices, QWidget* parent, const std::function<void()>& makePdfInstead) {
+std::unique_ptr<CPrintPreview> CPrintService::CreatePreview(const PrintChoices& choices,
+                                                            QWidget* parent,
+                                                            const PdfInstead& instead) {
     if (!ConfirmPaperPrintable(choices))
         return nullptr;
     PreparePrinter(*m_printer, choices);
@@ -478,15 +484,15 @@ std::unique_ptr<CPrintPreview> CPrintService::CreatePreview(
     // choose, always a word on where the pages went.
     return std::make_unique<CPrintPreview>(
         choices, PrintAreaOf(*m_printer),
-        [this, choices, makePdfInstead](QWidget* preview) {
-            return Print(choices, preview, true, makePdfInstead);
+        [this, choices, instead](QWidget* preview) {
+            return Print(choices, preview, true, instead);
         },
         parent);
 }
 
 void CPrintService::Preview(const PrintChoices& choices, QWidget* parent,
-                            const std::function<void()>& makePdfInstead) {
-    if (auto preview = CreatePreview(choices, parent, makePdfInstead))
+                            const PdfInstead& instead) {
+    if (auto preview = CreatePreview(choices, parent, instead))
         preview->exec();
 }
 

@@ -48,6 +48,14 @@ QString NotTakenMessage(const QString& printer, const platform::PrinterStatus& s
 // found there (the print system stopped answering): the pages may or may not print.
 QString UnconfirmedMessage(int pages, const QString& printer);
 
+// What a print offers to make where the computer has no printer: the PDF of what was chosen,
+// named as the question names it ("Copy B PDF"), and what makes it. Empty where the program
+// makes no PDF of that copy.
+struct PdfInstead {
+    QString name;
+    std::function<void()> make;
+};
+
 // The one owner of the printer and its dialog state: every paper print, preview and
 // PDF-printer run of the program goes through it.
 class CPrintService final {
@@ -66,8 +74,9 @@ public:
 
     // Paper: the print dialog first unless `showDialog` is false. Every print starts on all
     // pages of the run, on the run's paper whatever the printer's default, and is named after
-    // what it holds (the run, or the records of the pages chosen). Without a printer nothing is printed: the user is told, and offered
-    // `makePdfInstead` where the caller gives one. A printer that refuses jobs or cannot take
+    // what it holds (the run, or the records of the pages chosen). Without a printer nothing is
+    // printed: the user is told, and offered `instead` where the caller gives one; otherwise
+    // told that the run's copy needs a printer. A printer that refuses jobs or cannot take
     // the paper prints nothing and the user is told why. Once the print system has taken the
     // job the user is told where the pages went, and when the printer's queue is stopped, why;
     // a job it did not take is said not to be sent, and where the print system lists its jobs
@@ -76,16 +85,14 @@ public:
     // the older one only once read back whole with every page; otherwise the older file stays
     // and the user is told why. False unless the pages are known to be sent.
     bool Print(const PrintChoices& choices, QWidget* parent, bool showDialog = true,
-               const std::function<void()>& makePdfInstead = {});
+               const PdfInstead& instead = {});
     // A run whose form or copy has no paper layout is refused with the reason, before any page.
     // A preview of the run's pages on the run's paper, each drawn as it comes into view; the
     // caller shows it (exec() or show()); null when refused. Its print button prints as Print
     // does, and closes it once printed.
-    std::unique_ptr<CPrintPreview> CreatePreview(
-        const PrintChoices& choices, QWidget* parent,
-        const std::function<void()>& makePdfInstead = {});
-    void Preview(const PrintChoices& choices, QWidget* parent,
-                 const std::function<void()>& makePdfInstead = {});
+    std::unique_ptr<CPrintPreview> CreatePreview(const PrintChoices& choices, QWidget* parent,
+                                                 const PdfInstead& instead = {});
+    void Preview(const PrintChoices& choices, QWidget* parent, const PdfInstead& instead = {});
     // The PDF-printer route: the run's pages into a PDF file, without touching the printer
     // choice; false with the reason when the file could not be written, any older file kept.
     bool PrintToPdf(const PrintChoices& choices, const QString& path, QString* error);

@@ -4,19 +4,25 @@
 #include "FormsTestSupport.h"
 #include "ViewPrintSupport.h"
 
+#include "../formdefs/face/FaceBoxes.h"
 #include "../pdf/PdfTestSupport.h"
+#include "entry/RecordLayout.h"
 #include "formdefs/1097btc/RecordFields1097Btc.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099a/RecordFields1099A.h"
 #include "formdefs/1099g/RecordFields1099G.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
+#include "formdefs/FormDefinition.h"
 #include "forms/FormTraits.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
 #include "forms/SimplexOrDuplexDlg.h"
 #include "formview/CommandIds.h"
+#include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "printoptions/PrintPreview.h"
+#include "printoptions/Form1096Dialogs.h"
+#include "printoptions/PrintOptionsModel.h"
 #include "printoptions/PrintService.h"
 #include "printoptions/PrintTableDlg.h"
 #include "support/TestSupport.h"
@@ -24,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -152,6 +159,120 @@ TEST_P(ViewPrintTest, WithoutAPrinterPrintOffersTheCopyBPdf) {
         EXPECT_TRUE(pdf_test::FindWord(pages, 0, "ZEBULON"));
     }
 }
+
+// The PDF files under the FIRE root.
+QStringList PdfsUnderTheFireRoot() {
+    QStringList files;
+    for (QDirIterator it(platform::FireRootPath(), {QStringLiteral("*.pdf")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
+    return files;
+}
+
+// Every form whose view prints, from the one list of forms.
+std::vector<const FormDefinition*> PrintingViewForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (def->view && def->printOptions && def->shell.listed && !def->view->keepsRecordsInList)
+            forms.push_back(def);
+    return forms;
+}
+
+class ViewPrintWithoutAPrinterTest : public ::testing::TestWithParam<const FormDefinition*> {};
+
+// Without a printer, each copy of the form's print options ends as its own: "IRS Form 1096" with
+// the Form 1096 PDF, Copy B with the Copy B PDF where the form makes one, every other copy with
+// the word that it needs a printer and no file at all. The print options of the Form 1096 row
+// run as their real dialog; the other rows are answered through the view's dialog seam.
+TEST_P(ViewPrintWithoutAPrinterTest, EachCopyOffersItsOwnPdfOrSaysItNeedsAPrinter) {
+    forms_test::DocumentFixture fixture;
+    const FormDefinition& def = *GetParam();
+    const RecordViewTraits& t = *def.view;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(t.viewNumber));
+    RecordRow row = MakeDefaultRecord(t);
+    row[static_cast<size_t>(GetRoles(t).payerName)] = "QUILLFEATHER BANK";
+    row[static_cast<size_t>(GetRoles(t).recipientName)] = "ZEBULON";
+    view->AppendRecords({row});
+    ScopedPrintSystem none(
+        {[] { return QStringList(); }, [](const QString&) { return platform::PrinterStatus{}; }});
+    const QString nothing =
+        QStringLiteral("No printer is installed on this computer, so nothing was printed.");
+    const QString form = QString::fromLatin1(def.info.longName);
+    const PrintOptionsFormDef& options = *def.printOptions;
+    for (int index = 0; index < static_cast<int>(options.rows.size()); ++index) {
+        if (!RowNamesACopy(options, index))
+            continue;
+        const CopyRowDef& copyRow = options.rows[static_cast<size_t>(index)];
+        SCOPED_TRACE(copyRow.text);
+        const PrintCopy copy = CopyFromCode(copyRow.code);
+        const bool realDialog = copy == PrintCopy::Form1096;
+        int optionsShown = 0;
+        forms::ScopedDialogRunner runner([&](QDialog& dialog) {
+            if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
+                question->SimplexButton()->click();
+                return question->result();
+            }
+            if (dynamic_cast<CPrint1096ContactInformationDlg*>(&dialog))
+                return static_cast<int>(QDialog::Accepted);
+            auto* printOptions = dynamic_cast<CPrintTableDlg*>(&dialog);
+            // The print's options on the row; a PDF's own options as they open.
+            if (printOptions && optionsShown++ == 0) {
+                const auto choose = [printOptions, index] {
+                    printOptions->CopyList()->setCurrentRow(index);
+                };
+                if (!realDialog) {
+                    choose();
+                    return static_cast<int>(QDialog::Accepted);
+                }
+                QTimer::singleShot(0, printOptions, [choose, printOptions] {
+                    choose();
+                    printOptions->accept();
+                });
+            } else if (printOptions) {
+                return static_cast<int>(QDialog::Accepted);
+            }
+            return dialog.exec();
+        });
+        fixture.Ui().messages.clear();
+        fixture.Ui().opened.clear();
+        fixture.Ui().QueueReply(platform::MessageReply::Yes);
+        view->OnCommand(cmd::kFilePrint);
+        const QStringList texts = fixture.MessageTexts();
+        ASSERT_FALSE(texts.isEmpty());
+        const QStringList made = PdfsUnderTheFireRoot();
+        const bool copyB = copy == PrintCopy::B && def.pdf;
+        if (copy == PrintCopy::Form1096 || copyB) {
+            const QString name =
+                copyB ? QStringLiteral("Copy B PDF") : QStringLiteral("Form 1096 PDF");
+            const QString offer =
+                nothing + QStringLiteral("\n\nMake the %1 of these records instead?").arg(name);
+            EXPECT_EQ(texts[0].toStdString(), offer.toStdString());
+            ASSERT_EQ(fixture.Ui().opened.size(), 1) << texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(made, fixture.Ui().opened);
+            const pdf_test::PdfPages pages = pdf_test::ReadPdf(fixture.Ui().opened[0]);
+            ASSERT_TRUE(pages.opened);
+            std::string text;
+            for (int page = 0; page < pages.pageCount; ++page)
+                text += pdf_test::PageText(pages, page) + "\n";
+            const std::string start = text.substr(0, 200);
+            EXPECT_EQ(text.find("Transmittal") != std::string::npos, !copyB) << start;
+            EXPECT_EQ(text.find("Copy B") != std::string::npos, copyB) << start;
+            EXPECT_EQ(text.find("ZEBULON") != std::string::npos, copyB) << start;
+        } else {
+            EXPECT_EQ(texts, QStringList{nothing + QStringLiteral(" %1 Copy %2 needs a printer: "
+                                                                  "install one, then print again.")
+                                                       .arg(form, QLatin1String(copyRow.code))});
+            EXPECT_TRUE(fixture.Ui().opened.isEmpty());
+            EXPECT_EQ(made, QStringList());
+        }
+        for (const QString& file : made)
+            QFile::remove(file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ViewPrintWithoutAPrinterTest,
+                         ::testing::ValuesIn(PrintingViewForms()), face_test::FormParamName);
 
 // One 1099-NEC record of 100.00 for each recipient, all of one payer.
 template <size_t N>

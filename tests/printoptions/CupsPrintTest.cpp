@@ -4,18 +4,22 @@
 // as many copies as asked; the user is told where they went, why a stopped queue holds them,
 // why a refusing queue printed nothing, and that a job the scheduler stopped answering about
 // could not be confirmed; Cancel withdraws the job; the preview's print button prints the same
-// way; Print Setup's choice outlives a start.
+// way; Print Setup's choice outlives a start. On a queue whose Letter paper has margins
+// ("MarginPDF") every print and the preview put a form at one place on the sheet.
 #include "printoptions/PrintService.h"
 
 #include "NecPrintRun.h"
+#include "../print/PdfText.h"
 
 #include "dialogkit/DialogRunner.h"
 #include "document/PanelwrightDoc.h"
+#include "formdefs/FormDefinition.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"
 #include "printoptions/PrintSetupDlg.h"
 #include "printoptions/ProgressPrint.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +28,8 @@
 #include <QDir>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -36,10 +42,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <cups/cups.h>
+#include <poppler-global.h>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +197,132 @@ private:
     QTimer m_timer;
 };
 
+// Accepts the print dialog as it comes with `printer` chosen in it, or "Print to File (PDF)"
+// writing `file` where a file is given.
+class PrintDialogChooser {
+public:
+    PrintDialogChooser(const QString& printer, const QString& file) {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, printer, file] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++shown;
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            // The file is the last entry of the printers.
+            const int entry = !printers        ? -1
+                              : file.isEmpty() ? printers->findText(printer)
+                                               : printers->count() - 1;
+            if (entry < 0 || !name) {
+                ADD_FAILURE() << "the print dialog offers no " << printer.toStdString();
+                dialog->reject();
+                return;
+            }
+            printers->setCurrentIndex(entry);
+            if (!file.isEmpty())
+                name->setText(file);
+            dialog->accept();
+        });
+        m_timer.start();
+    }
+    int shown = 0;
+
+private:
+    QTimer m_timer;
+};
+
+// Where the words of a page stand: each text with its boxes, top to bottom, in inches.
+using WordPlaces = QMap<QString, std::vector<print_test::PdfWord>>;
+
+WordPlaces PlacesOf(const std::vector<print_test::PdfWord>& words, const QStringList& texts) {
+    WordPlaces places;
+    for (const QString& text : texts)
+        places[text];
+    for (const print_test::PdfWord& word : words) {
+        const QString text = QString::fromStdString(word.text);
+        if (places.contains(text))
+            places[text].push_back(word);
+    }
+    for (auto& boxes : places)
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const auto& a, const auto& b) { return a.y < b.y; });
+    return places;
+}
+
+// Each word's box against the same word's in `expected`, as many of each, 0.02 in apart at most.
+::testing::AssertionResult SamePlaces(const WordPlaces& expected, const WordPlaces& actual) {
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        const auto& want = it.value();
+        const auto& got = actual.value(it.key());
+        if (want.size() != got.size())
+            return ::testing::AssertionFailure() << '"' << it.key().toStdString() << "\" "
+                                                 << got.size() << " times, not " << want.size();
+        for (size_t i = 0; i < want.size(); ++i)
+            if (std::abs(want[i].x - got[i].x) > 0.02 || std::abs(want[i].y - got[i].y) > 0.02)
+                return ::testing::AssertionFailure()
+                       << '"' << it.key().toStdString() << "\" " << i + 1 << " at (" << got[i].x
+                       << ", " << got[i].y << ") in, not at (" << want[i].x << ", " << want[i].y
+                       << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The words of a page that reach past the sheet's edge, as "word (left, top, right, bottom)".
+std::vector<std::string> WordsPastTheEdge(const std::vector<print_test::PdfWord>& words) {
+    std::vector<std::string> past;
+    for (const print_test::PdfWord& word : words)
+        if (word.x < 0 || word.y < 0 || word.right > 8.5 || word.bottom > 11.0)
+            past.push_back(word.text + " (" + std::to_string(word.x) + ", " +
+                           std::to_string(word.y) + ", " + std::to_string(word.right) + ", " +
+                           std::to_string(word.bottom) + ")");
+    return past;
+}
+
+// The inked part of a sheet: the rectangle of its dark pixels.
+QRect InkOf(const QImage& sheet) {
+    const QImage grey = sheet.convertToFormat(QImage::Format_Grayscale8);
+    QRect ink;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            if (line[x] < 128)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
+
+// Two inked rectangles of sheets at 100 dots an inch, 0.02 in apart at most at every side.
+::testing::AssertionResult SameInk(const QRect& expected, const QRect& actual) {
+    const int apart = std::max({std::abs(expected.left() - actual.left()),
+                                std::abs(expected.top() - actual.top()),
+                                std::abs(expected.right() - actual.right()),
+                                std::abs(expected.bottom() - actual.bottom())});
+    if (apart <= 2)
+        return ::testing::AssertionSuccess();
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("(%1, %2) to (%3, %4)")
+            .arg(r.left())
+            .arg(r.top())
+            .arg(r.right())
+            .arg(r.bottom())
+            .toStdString();
+    };
+    return ::testing::AssertionFailure() << "inked from " << text(actual) << ", not "
+                                         << text(expected) << " (dots at 100 an inch)";
+}
+
+// Page `page` (from 0) of a PDF as an image at 100 dots an inch; null when it cannot be made.
+QImage RenderedPage(const QString& pdf, int page) {
+    // The queue's drawings of glyphs have boxes a reader warns about, page after page.
+    poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("page.png"));
+    if (!folder.isValid() || !print_test::SavePagePng(pdf, page, png))
+        return QImage();
+    return QImage(png);
+}
+
 class CupsPrint : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -197,8 +331,9 @@ protected:
         if (m_queue.isEmpty())
             GTEST_SKIP() << "run through cups_print_test.sh, which starts the queues";
         // A test that stopped the scheduler and failed before starting it again.
-        if (!SchedulerRuns())
+        if (!SchedulerRuns()) {
             ASSERT_TRUE(StartScheduler());
+        }
         m_doc.OnNewDocument();
         SetCurrentDocument(&m_doc);
         m_choices = print_test::StoreNecDuplexRun(m_doc);
@@ -525,6 +660,92 @@ TEST_F(CupsPrint, ThePreviewsPrintButtonPrintsThroughTheService) {
     EXPECT_EQ(PdfPageCount(pdf), 6);
     EXPECT_EQ(PdfPageSizes(pdf).join(QStringLiteral(", ")).toStdString(),
               QStringList(6, QStringLiteral("612 x 792")).join(QStringLiteral(", ")).toStdString());
+}
+
+// 1099-S Copy C, three forms a sheet, on a queue whose Letter paper has margins: printed to a
+// file twice in a run, on the queue, and in Print Preview, each form stands at one place,
+// measured from the sheet's edge, and the third form's values and footer are whole on the sheet.
+TEST_F(CupsPrint, EveryPrintAndThePreviewPutAFormAtOnePlaceOnTheSheet) {
+    const QString queue = Env("PW_CUPS_MARGIN_QUEUE");
+    ASSERT_FALSE(queue.isEmpty());
+    ASSERT_TRUE(WaitForIdleQueue(queue));
+    PrinterChoice choice;
+    ASSERT_TRUE(m_printers.SetNewPrinter(choice, queue, QStringLiteral("winspool"), queue));
+    Service().UsePrinterChoice(choice);
+    const PrintChoices run = print_test::StoreSThreeToASheetRun(m_doc);
+    ASSERT_EQ(run.pageCount, 1);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // To a file, on the queue, and to a file again: what was printed before moves nothing.
+    QStringList files;
+    QString queued;
+    for (const QString& name :
+         {QStringLiteral("first"), QStringLiteral("queue"), QStringLiteral("second")}) {
+        const bool toQueue = name == QStringLiteral("queue");
+        const QString file = toQueue ? QString() : folder.filePath(name + QStringLiteral(".pdf"));
+        platform::ScopedRecordingUi ui;
+        PrintDialogChooser chooser(queue, file);
+        ASSERT_TRUE(Service().Print(run, nullptr, true));
+        EXPECT_EQ(chooser.shown, 1);
+        ASSERT_EQ(ui->messages.size(), 1);
+        if (toQueue) {
+            EXPECT_EQ(ui->messages[0].text, QStringLiteral("1 page sent to %1.").arg(queue));
+            queued = WaitForOutput();
+            ASSERT_FALSE(queued.isEmpty())
+                << "the queue wrote no PDF into " << m_output.toStdString();
+        } else {
+            files << file;
+        }
+        testing_support::SaveArtifact(QStringLiteral("print"),
+                                      QStringLiteral("1099-S-margins-%1.pdf").arg(name),
+                                      toQueue ? queued : file);
+    }
+
+    // The face's "CORRECTED" and footer on each form, each record's account number and box 6
+    // once.
+    const QStringList landmarks = {QStringLiteral("CORRECTED"), QStringLiteral("ACCT-0001"),
+                                   QStringLiteral("ACCT-0002"), QStringLiteral("ACCT-0003"),
+                                   QStringLiteral("4441.11"),   QStringLiteral("4442.22"),
+                                   QStringLiteral("4443.33"),   QStringLiteral("Treasury")};
+    const WordPlaces expected = PlacesOf(print_test::ReadPdfWords(files[0], 0), landmarks);
+    for (const QString& text : landmarks) {
+        const bool onEveryForm =
+            text == QStringLiteral("CORRECTED") || text == QStringLiteral("Treasury");
+        EXPECT_EQ(expected.value(text).size(), onEveryForm ? 3u : 1u) << text.toStdString();
+    }
+    // The first form's face starts where its copy puts it on the sheet.
+    const double faceTop = GetFormDefinition(FormId::F1099S).paper->slotFaceTops[0];
+    const auto& corrected = expected.value(QStringLiteral("CORRECTED"));
+    ASSERT_FALSE(corrected.empty());
+    EXPECT_GE(corrected[0].y, faceTop);
+    EXPECT_LE(corrected[0].y, faceTop + 0.1);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(PdfPageSizes(file), QStringList{QStringLiteral("612 x 792")});
+        const auto words = print_test::ReadPdfWords(file, 0);
+        EXPECT_TRUE(SamePlaces(expected, PlacesOf(words, landmarks)));
+        EXPECT_EQ(WordsPastTheEdge(words), std::vector<std::string>());
+    }
+
+    // The queue's PDF (its text turned into drawings of the glyphs) and the preview's sheet are
+    // inked where the file is.
+    const QImage page = RenderedPage(files[0], 0);
+    ASSERT_FALSE(page.isNull());
+    const QRect inked = InkOf(page);
+    auto preview = Service().CreatePreview(run, nullptr);
+    ASSERT_TRUE(preview);
+    const QImage sheet = preview->Pages().Sheet(1, 100);
+    if (const QString shown = folder.filePath(QStringLiteral("preview.png")); sheet.save(shown))
+        testing_support::SaveArtifact(QStringLiteral("print"),
+                                      QStringLiteral("1099-S-margins-preview.png"), shown);
+    const QImage queuePage = RenderedPage(queued, 0);
+    EXPECT_EQ(PdfPageSizes(queued), QStringList{QStringLiteral("612 x 792")});
+    for (const auto& [what, image] :
+         {std::pair{"the queue's page", queuePage}, std::pair{"the preview's sheet", sheet}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(image.size(), page.size());
+        EXPECT_TRUE(SameInk(inked, InkOf(image)));
+    }
 }
 
 // The printer and orientation chosen in Print Setup are those of the next start, though

@@ -92,7 +92,8 @@ protected:
         CPrintService::Instance().Printer().setOutputFileName(QString());
     }
 
-    bool PrintAnswering(DialogAnswer& answer, const std::function<void()>& pdf = {}) {
+    bool PrintAnswering(DialogAnswer& answer, const PdfInstead& instead = {},
+                        const PrintChoices* choices = nullptr) {
         QTimer watcher;
         watcher.setInterval(20);
         QObject::connect(&watcher, &QTimer::timeout, [&answer] {
@@ -112,7 +113,8 @@ protected:
             dialog->done(QDialog::Accepted);
         });
         watcher.start();
-        return CPrintService::Instance().Print(m_choices, nullptr, true, pdf);
+        return CPrintService::Instance().Print(choices ? *choices : m_choices, nullptr, true,
+                                               instead);
     }
 
     // Print to File at `path`, over the older file `before`, under a file-size limit of `bytes`:
@@ -388,39 +390,53 @@ TEST_F(PrintServiceTest, PrintToFileOverAPrivatePdfIsPrivateFromItsFirstByte) {
 #endif
 
 // Without a printer no dialog opens and no file is written: the user is told, and offered the
-// Copy B PDF where the view has one.
-TEST_F(PrintServiceTest, WithoutAPrinterNothingIsPrintedAndTheCopyBPdfIsOffered) {
+// PDF the caller names, which a Yes makes; without an offer, told that the run's copy needs a
+// printer.
+TEST_F(PrintServiceTest, WithoutAPrinterNothingIsPrintedAndThePdfOfferedIsNamed) {
     ScopedPrintSystem system(Printers({}));
-    const QString offer = QStringLiteral(
-        "No printer is installed on this computer, so nothing was printed.\n\n"
-        "Make the Copy B PDF of these records instead?");
+    const QString nothing =
+        QStringLiteral("No printer is installed on this computer, so nothing was printed.");
+    PrintChoices form1096 = m_choices;
+    form1096.copy = PrintCopy::Form1096;
+    form1096.duplex = false;
     struct Case {
+        const PrintChoices& choices;
+        const char* offered; // null: no offer
         MessageReply reply;
-        bool withPdf;
         int pdfRuns;
         QString text;
     };
     const Case cases[] = {
-        {MessageReply::Yes, true, 1, offer},
-        {MessageReply::No, true, 0, offer},
-        {MessageReply::Ok, false, 0,
-         QStringLiteral("No printer is installed on this computer, so nothing was printed. "
-                        "Install a printer, then print again.")},
+        {m_choices, "Copy B PDF", MessageReply::Yes, 1,
+         nothing + QStringLiteral("\n\nMake the Copy B PDF of these records instead?")},
+        {m_choices, "Copy B PDF", MessageReply::No, 0,
+         nothing + QStringLiteral("\n\nMake the Copy B PDF of these records instead?")},
+        {form1096, "Form 1096 PDF", MessageReply::Yes, 1,
+         nothing + QStringLiteral("\n\nMake the Form 1096 PDF of these records instead?")},
+        {m_choices, nullptr, MessageReply::Ok, 0,
+         nothing + QStringLiteral(" 1099-NEC Copy B needs a printer: install one, then print "
+                                  "again.")},
+        {form1096, nullptr, MessageReply::Ok, 0,
+         nothing + QStringLiteral(" 1099-NEC Form 1096 needs a printer: install one, then "
+                                  "print again.")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
         platform::ScopedRecordingUi ui;
         ui->QueueReply(c.reply);
         int pdfRuns = 0;
         DialogAnswer answer{m_folder + QStringLiteral("/none.pdf")};
-        std::function<void()> pdf;
-        if (c.withPdf)
-            pdf = [&pdfRuns] { ++pdfRuns; };
-        EXPECT_FALSE(PrintAnswering(answer, pdf));
+        PdfInstead instead;
+        if (c.offered)
+            instead = {QString::fromLatin1(c.offered), [&pdfRuns] { ++pdfRuns; }};
+        EXPECT_FALSE(PrintAnswering(answer, instead, &c.choices));
         EXPECT_FALSE(answer.shown);
         EXPECT_FALSE(QFile::exists(answer.file));
         EXPECT_EQ(pdfRuns, c.pdfRuns);
         ASSERT_EQ(ui->messages.size(), 1);
-        EXPECT_EQ(ui->messages[0].text, c.text);
+        EXPECT_EQ(ui->messages[0].text.toStdString(), c.text.toStdString());
+        EXPECT_EQ(ui->messages[0].icon,
+                  c.offered ? platform::MessageIcon::Question : platform::MessageIcon::Warning);
     }
 }
 
@@ -554,8 +570,8 @@ TEST_F(PrintServiceTest, ThePreviewsPrintButtonGoesThroughPrint) {
     platform::ScopedRecordingUi ui;
     ui->QueueReply(MessageReply::No);
     int pdfOffers = 0;
-    auto preview = CPrintService::Instance().CreatePreview(m_choices, nullptr,
-                                                           [&pdfOffers] { ++pdfOffers; });
+    auto preview = CPrintService::Instance().CreatePreview(
+        m_choices, nullptr, {QStringLiteral("Copy B PDF"), [&pdfOffers] { ++pdfOffers; }});
     ASSERT_TRUE(preview);
     EXPECT_TRUE(CPrintService::Instance().Printer().pageLayout().pageSize().isEquivalentTo(
         QPageSize(QPageSize::Letter)));

@@ -139,9 +139,17 @@ lpadmin -p OfficePDF -E -v "cups-pdf:/$instance" -P "$ppd" -o PageSize=A4 2>/dev
   skip "the cups-pdf queue could not be made"
 lpadmin -p BackOfficePDF -E -v "cups-pdf:/$instance" -P "$ppd" 2>/dev/null ||
   skip "the second cups-pdf queue could not be made"
+# MarginPDF leaves margins on Letter, as most printers do: 0.25 in at the sides, 0.5 in at the
+# top and bottom.
+sed -e 's|^\*DefaultPageSize:.*|*DefaultPageSize: Letter|' \
+  -e 's|^\*ImageableArea Letter/\(.*\): ".*"|*ImageableArea Letter/\1: "18 36 594 756"|' \
+  "$ppd" >"$dir/margins.ppd" && grep -q '^\*ImageableArea Letter/.*"18 36 594 756"' "$dir/margins.ppd" ||
+  skip "the driver file with margins could not be made from $ppd"
+lpadmin -p MarginPDF -E -v "cups-pdf:/$instance" -P "$dir/margins.ppd" 2>/dev/null ||
+  skip "the cups-pdf queue with margins could not be made"
 lpadmin -d OfficePDF
 
-export PW_CUPS_QUEUE=OfficePDF PW_CUPS_OTHER_QUEUE=BackOfficePDF
+export PW_CUPS_QUEUE=OfficePDF PW_CUPS_OTHER_QUEUE=BackOfficePDF PW_CUPS_MARGIN_QUEUE=MarginPDF
 export PW_CUPS_OUTPUT=$dir/out
 export PW_CUPS_START_SCHEDULER=$dir/start-scheduler PW_CUPS_STOP_SCHEDULER=$dir/stop-scheduler
 # The printer choice the tests save goes to settings of their own.
