@@ -1,5 +1,6 @@
 #include "document/FunctionsDate.h"
 
+#include "document/EditBoxText.h"
 #include "document/FunctionsCommon.h"
 
 #include <QRegularExpression>
@@ -53,8 +54,14 @@ int NewestTaxYear() {
     return today.month() < 7 ? today.year() - 1 : today.year();
 }
 
+int SavedTaxYear() {
+    SettingsLineReader basics = SettingsLineReader::OpenProgramFile(kTransmitterFileName);
+    const int choice = basics.ReadInt();
+    return NewestTaxYear() - (choice >= 0 && choice < kPaymentYearChoices ? choice : 0);
+}
+
 int DefaultTaxYear() {
-    return RunTaxYearSlot() > 0 ? RunTaxYearSlot() : NewestTaxYear();
+    return RunTaxYearSlot() > 0 ? RunTaxYearSlot() : SavedTaxYear();
 }
 
 void SetRunTaxYear(int year) {

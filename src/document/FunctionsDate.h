@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 
 #include <functional>
 #include <string>
@@ -37,8 +38,15 @@ private:
 // The tax year every year list starts from: the clock's year from July on, the year before
 // until then (the filing season of the year before).
 int NewestTaxYear();
+// The transmitter data beside the program. Its first line keeps the payment year the filer
+// chose, as its place among the kPaymentYearChoices newest tax years (0 the newest).
+inline const QString kTransmitterFileName = QStringLiteral("fire basics.txt");
+inline constexpr int kPaymentYearChoices = 6;
+// The payment year kept with the transmitter data; the newest tax year while none is kept.
+int SavedTaxYear();
 // The tax year every output and dialog starts with: the year the user last picked in this run
-// (a FIRE file's payment year, a print or PDF run's year), else the newest tax year.
+// (a FIRE file's payment year, a print or PDF run's year, a payment year chosen with the
+// transmitter data), else the saved payment year.
 int DefaultTaxYear();
 // Remembers a year the user picked for the other outputs of this run; 0 forgets it.
 void SetRunTaxYear(int year);

@@ -4,6 +4,7 @@
 #include "controls/PictureControl.h"
 #include "controls/PicturePanel.h"
 #include "dialogkit/EditBoxControls.h"
+#include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/face/FaceList.h"
 #include "formdefs/FormPicture.h"
@@ -26,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRectF>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,6 +40,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 using Kind = layout::ControlKind;
 using layout::FieldControl;
@@ -470,6 +475,7 @@ void CRecordPopup::BuildControls() {
             field.widget->installEventFilter(this);
     }
     LinkExclusiveChecks();
+    WatchDateParts();
 
     m_ok = new QPushButton(QStringLiteral("Ok"), this);
     SetControlId(m_ok, kOkId);
@@ -494,6 +500,45 @@ void CRecordPopup::LinkExclusiveChecks() {
                         other->setChecked(false);
             });
         }
+    }
+}
+
+void CRecordPopup::WatchDateParts() {
+    // Each box of a date in parts takes its own digits; the month box also takes a date typed
+    // whole, as every other date box does, and fills the three from it once left.
+    const auto digits = [this](int field, const char* pattern) {
+        if (auto* line = qobject_cast<QLineEdit*>(FieldWidget(field)))
+            line->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QString::fromLatin1(pattern)), line));
+    };
+    for (const layout::DatePartFields& date : layout::DatePartGroups(m_form)) {
+        digits(date.month, "[0-9/ -]{0,12}");
+        digits(date.day, "[0-9]{0,2}");
+        digits(date.year, "[0-9]{0,4}");
+        if (auto* month = qobject_cast<QLineEdit*>(FieldWidget(date.month)))
+            connect(month, &QLineEdit::editingFinished, this,
+                    [this, field = date.month] { SplitWholeDate(field); });
+    }
+}
+
+void CRecordPopup::SplitWholeDate(int month) {
+    for (const layout::DatePartFields& date : layout::DatePartGroups(m_form)) {
+        if (date.month != month)
+            continue;
+        auto* edit = qobject_cast<QLineEdit*>(FieldWidget(date.month));
+        if (!edit)
+            return;
+        const std::optional<layout::DatePartTexts> parts =
+            layout::WholeDateParts(platform::ToWin1252(edit->text()));
+        if (!parts)
+            return;
+        const std::pair<int, const std::string*> boxes[] = {
+            {date.month, &parts->month}, {date.day, &parts->day}, {date.year, &parts->year}};
+        for (const auto& [field, text] : boxes)
+            if (auto* line = qobject_cast<QLineEdit*>(FieldWidget(field))) {
+                line->setText(QString::fromStdString(*text));
+                line->setCursorPosition(0);
+            }
     }
 }
 
@@ -738,6 +783,9 @@ void CRecordPopup::RowToControls() {
             field.loadedText = text->toPlainText();
         }
     }
+    // A date kept whole in a month box shows in its three boxes, and is kept so on OK.
+    for (const layout::DatePartFields& date : layout::DatePartGroups(m_form))
+        SplitWholeDate(date.month);
     m_loading = false;
 }
 
@@ -766,6 +814,26 @@ void CRecordPopup::ControlsToRow() {
 }
 
 void CRecordPopup::OnClickedOk() {
+    // A month box the filer types in takes its month, or a whole date that fills the date's
+    // three boxes; one left as it was gives its cell back.
+    for (const layout::DatePartFields& date : layout::DatePartGroups(m_form)) {
+        SplitWholeDate(date.month);
+        auto* month = qobject_cast<QLineEdit*>(FieldWidget(date.month));
+        const Field& field = m_fields[static_cast<size_t>(date.month)];
+        if (!month || field.hidden || month->text() == field.loadedText)
+            continue;
+        static const QRegularExpression kMonth(QStringLiteral("^[0-9]{0,2}$"));
+        if (kMonth.match(month->text().trimmed()).hasMatch())
+            continue;
+        platform::Ui().ShowMessage(
+            QStringLiteral("\"%1\" in box \"%2\" is not a month. Type the month with one or "
+                           "two digits, or the whole date, such as 10/18/2025.")
+                .arg(month->text(), QString::fromUtf8(FieldOf(month)->caption)),
+            QStringLiteral("Edit Entry"), platform::MessageButtons::Ok,
+            platform::MessageIcon::Error);
+        month->setFocus();
+        return;
+    }
     for (const Field& field : m_fields) {
         const auto* line = qobject_cast<QLineEdit*>(field.widget);
         if (!line || !field.amount)

@@ -67,6 +67,9 @@ private:
     void FitToScreen(QWidget* content, bool scrolls);
     void ControlsToRow();
     void LinkExclusiveChecks();
+    void WatchDateParts();
+    // Fills the three boxes of a date from a whole date in its month box.
+    void SplitWholeDate(int month);
 
     FormId m_form;
     const layout::FormLayout* m_layout;

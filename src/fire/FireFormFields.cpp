@@ -2,6 +2,7 @@
 
 #include "document/FunctionsCommon.h"
 #include "document/TinRule.h"
+#include "entry/DateParts.h"
 #include "fire/FireAddress.h"
 #include "fire/FireAscii.h"
 #include "fire/FireFormat.h"
@@ -134,18 +135,22 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
         break;
     }
     case FireFieldKind::DateParts: {
-        const std::string day = TrimText(rows.Cell(row, def.field2));
-        const std::string year = TrimText(rows.Cell(row, def.field3));
-        const int m = platform::CAtoi(value);
+        // A whole date typed into the month box stands for the three, as on the copies.
+        const layout::DatePartTexts parts = layout::SplitDateParts(
+            value, TrimText(rows.Cell(row, def.field2)), TrimText(rows.Cell(row, def.field3)));
+        const std::string& month = parts.month;
+        const std::string& day = parts.day;
+        const std::string& year = parts.year;
+        const int m = platform::CAtoi(month);
         const int d = platform::CAtoi(day);
-        if (value.empty() && day.empty() && year.empty()) {
+        if (month.empty() && day.empty() && year.empty()) {
             if (def.required)
                 problem = " is required but blank";
-        } else if (IsDigitsOnly(value) && IsDigitsOnly(day) && IsDigitsOnly(year) &&
+        } else if (IsDigitsOnly(month) && IsDigitsOnly(day) && IsDigitsOnly(year) &&
                    year.size() == 4 && m >= 1 && m <= 12 && d >= 1 && d <= 31) {
             text = year + FormatIntPadLeftZeros(m, 2) + FormatIntPadLeftZeros(d, 2);
         } else {
-            problem = " is not a date (" + value + "/" + day + "/" + year + ")";
+            problem = " is not a date (" + month + "/" + day + "/" + year + ")";
         }
         break;
     }

@@ -120,8 +120,9 @@ bool IsNineDigits(std::string_view text) {
 
 std::string GetPaymentYearText(int selection) {
     // The same years, in the same order, as the print and PDF year lists.
-    return std::to_string(selection >= 0 && selection <= 5 ? NewestTaxYear() - selection
-                                                           : DefaultTaxYear());
+    return std::to_string(selection >= 0 && selection < kPaymentYearChoices
+                              ? NewestTaxYear() - selection
+                              : DefaultTaxYear());
 }
 
 std::string SelectByComboIndex(int selection, const std::string& first, const std::string& second) {

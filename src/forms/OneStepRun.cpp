@@ -9,7 +9,7 @@
 #include "formdefs/FormDefinition.h"
 #include "forms/OneStepPdf.h"
 #include "pdf/OneStepOutput.h"
-#include "print/SharedFormParts.h"
+#include "printoptions/PrintOptionsModel.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
@@ -194,9 +194,13 @@ void Run::WriteFireFile() {
     const std::string efileYear = fire.paymentYear.toStdString();
     Note(QStringLiteral("Shifted records"), WriteShiftedRecordNotes(m_folder, fire.path));
     Note(QStringLiteral("TAX YEAR EFILE"), WriteTaxYearEfileNote(m_folder, efileYear));
-    Note(QStringLiteral("TAX YEAR PRINT"), WriteTaxYearPrintNote(m_folder));
+    // The copies of the run take the year its print options open on.
+    const std::string printYear = m_def.printOptions
+                                      ? DefaultPrintYear(*m_def.printOptions)
+                                      : std::to_string(DefaultTaxYear());
+    Note(QStringLiteral("TAX YEAR PRINT"), WriteTaxYearPrintNote(m_folder, printYear));
     Note(QStringLiteral("Tax year mismatch"),
-         WriteTaxYearMismatchNote(m_folder, efileYear, TaxYearFromIndex(0)));
+         WriteTaxYearMismatchNote(m_folder, efileYear, printYear));
 
     Step(QStringLiteral("Review"));
     const FireFileReview review = ReviewFireFile(m_folder, fire.review, fire.voidRecords);

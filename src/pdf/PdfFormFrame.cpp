@@ -5,6 +5,7 @@
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/MailingPage.h"
 #include "pdf/PdfFaceCanvas.h"
+#include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "print/SharedFormParts.h"
@@ -118,7 +119,8 @@ void PdfFillFormRecord(const FormFace& face, PdfCanvas& page, const FormRecords&
         options.fitHeights = true;
         options.faceTopFromFill = static_cast<float>(*faceTop - topOffset);
     }
-    DrawFill(canvas, face, records, row, copy, options);
+    // A date typed whole into the first of its boxes prints a part in each.
+    DrawFill(canvas, face, layout::DatePartRecords(face, records, row), row, copy, options);
 }
 
 void PdfDrawFormInstructions(const FormFace& face, PdfCanvas& page, float top,

@@ -47,7 +47,8 @@ QImage DrawFacePicture(const FormFace& face, const FormPicture& picture, qreal d
         CPage page(0, 0, pageWidth, pageHeight, &dc, kMapModeText, "Arial", pageWidth,
                    pageHeight);
         PaperFaceCanvas canvas(&page, 0, -shift);
-        DrawFace(canvas, face, picture.copy, platform::FormatInt(NewestTaxYear()));
+        // The year the filer works in, as the copies print it.
+        DrawFace(canvas, face, picture.copy, platform::FormatInt(DefaultTaxYear()));
     }
     image.setDevicePixelRatio(ratio);
     return image;

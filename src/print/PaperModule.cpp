@@ -3,6 +3,7 @@
 #include "document/EditBoxText.h"
 #include "document/FormTables.h"
 #include "document/FunctionsDate.h"
+#include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
@@ -318,7 +319,8 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
         options.fitHeights = true;
         options.faceTopFromFill = static_cast<float>(*faceTop - dataTop);
     }
-    DrawFill(canvas, face, records, row, copy, options);
+    // A date typed whole into the first of its boxes prints a part in each.
+    DrawFill(canvas, face, layout::DatePartRecords(face, records, row), row, copy, options);
 }
 
 void PrintFormInstructions(const FormFace& face, CPage* page, double top,

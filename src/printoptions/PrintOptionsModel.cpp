@@ -3,6 +3,7 @@
 #include "document/EditBoxText.h"
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "document/StoreRecords.h"
 #include "document/ViewData.h"
 #include "entry/RecordLayout.h"
@@ -93,6 +94,14 @@ std::string YearFromIndex(const PrintOptionsFormDef& form, int index) {
     return index >= 0 && index < static_cast<int>(entries.size())
                ? entries[static_cast<size_t>(index)]
                : entries.front();
+}
+
+int DefaultYearIndex(const PrintOptionsFormDef& form) {
+    return DefaultTaxYearIndex(YearListEntries(form), form.initialYear);
+}
+
+std::string DefaultPrintYear(const PrintOptionsFormDef& form) {
+    return YearFromIndex(form, DefaultYearIndex(form));
 }
 
 RecordTable FillPrintListFromRecords(FormId form, int column) {

@@ -37,6 +37,10 @@ std::vector<std::string> YearListEntries(YearList years, int count = 0);
 std::vector<std::string> YearListEntries(const PrintOptionsFormDef& form);
 // The text of the selected entry; the first entry without a selection.
 std::string YearFromIndex(const PrintOptionsFormDef& form, int index);
+// The entry the options open on: the year the filer last chose (DefaultTaxYear) where the list
+// holds it, else the form's initial entry; and the text of that entry.
+int DefaultYearIndex(const PrintOptionsFormDef& form);
+std::string DefaultPrintYear(const PrintOptionsFormDef& form);
 
 // The entries list: one row per stored record, {print check, record text}.
 RecordTable FillPrintListFromRecords(FormId form, int column);

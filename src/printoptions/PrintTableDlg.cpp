@@ -2,7 +2,6 @@
 
 #include "dialogkit/EditBoxControls.h"
 #include "formdefs/FormDefinition.h"
-#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
@@ -249,7 +248,7 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
     });
 
     // Initialisation.
-    m_year->setCurrentIndex(DefaultTaxYearIndex(YearListEntries(form.years), form.initialYear));
+    m_year->setCurrentIndex(DefaultYearIndex(form));
     const std::vector<std::string> texts = LoadOffsetTexts(form);
     for (size_t i = 0; i < m_offsets.size() && i < texts.size(); ++i)
         m_offsets[i]->setText(platform::FromWin1252(texts[i]));

@@ -1,6 +1,5 @@
 #include "printoptions/UnattendedOptions.h"
 
-#include "document/FunctionsDate.h"
 #include "platform/Ui.h"
 #include "print/PrintTableTexts.h"
 #include "printoptions/PrintOptionsModel.h"
@@ -25,7 +24,7 @@ bool ComputeUnattendedOptions(const PrintOptionsFormDef& form, const std::string
     const std::vector<int> leftOut = RowsLeftOut(form.form, asked);
     PrintOptionsInput input;
     input.row = SelectCopyListIndex(form, copyRequest);
-    input.yearIndex = DefaultTaxYearIndex(YearListEntries(form.years), form.initialYear);
+    input.yearIndex = DefaultYearIndex(form);
     // One text per offset the form has, as its edits hold them.
     input.offsetTexts = LoadOffsetTexts(form);
     input.offsetTexts.resize(form.offsets.size());

@@ -1,32 +1,46 @@
 // The commands of the 1099-R, 1099-S, 1099-SA, W-2G, 3921 and 3922 views that are not one
-// table: the empty-rows notice, drops, the W-2G Add question, TIN matching, the date notice
-// and the 1099-S export.
+// table: the empty-rows notice, drops, the W-2G Add question, TIN matching, the date notice,
+// the 1099-S export and the W-2G date won typed whole.
 #include "FormsTestSupport.h"
 #include "FormViewsIISupport.h"
+
+#include "../pdf/PdfTestSupport.h"
 
 #include "document/FormTables.h"
 #include "document/FunctionsCommon.h"
 #include "document/ViewData.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
+#include "fire/wizard/FireWizardCore.h"
+#include "formdefs/face/FaceList.h"
 #include "formdefs/w2g/RecordFieldsW2G.h"
 #include "forms/FormTraits.h"
 #include "forms/OneStepRun.h"
 #include "forms/RecordSummary.h"
 #include "forms/RecordView.h"
+#include "forms/SimplexOrDuplexDlg.h"
 #include "forms/TinMatching.h"
 #include "formview/CommandIds.h"
+#include "formview/FunctionsListCtrl.h"
 #include "import/ImportDlg.h"
 #include "import/WorkbookImport.h"
 #include "import/XlBook.h"
+#include "pdf/PdfFormFrame.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
 
 using forms_ii_test::ImportAnswers;
 using forms_ii_test::SheetRow;
@@ -330,3 +344,143 @@ TEST(Export1099STest, TwoRecordsReadBackWithCodesAndBlankMarks) {
 }
 
 } // namespace
+
+namespace {
+
+// Box 2 of the W-2G copy, in the copy's inches: the month, day and year parts between the
+// face's separators.
+struct DatePart {
+    const char* text;
+    float left;
+    float right;
+};
+
+// Each part of the date won inside its own part of box 2 on Copy B's page `page`.
+void ExpectDateWonInItsParts(const pdf_test::PdfPages& pages, int page,
+                             const std::array<const char*, 3>& parts) {
+    const PdfFormLayout& layout = *FindPdfFormLayout(std::optional<FormId>(FormId::W2G));
+    const double top = layout.faceTop;
+    const double left = FindFormFace(FormId::W2G)->pdf.faceLeft;
+    const DatePart boxes[] = {{parts[0], 5.20f, 5.65f}, {parts[1], 5.65f, 6.01f},
+                              {parts[2], 6.01f, 6.70f}};
+    for (const DatePart& part : boxes)
+        EXPECT_TRUE(pdf_test::SitsInBox(pages, page, part.text, top + 0.22, left + part.left,
+                                        top + 0.54, left + part.right))
+            << "page " << page;
+}
+
+} // namespace
+
+// "10/18/2025" typed into the month part of box 2, as the other date boxes take a date, fills
+// the month, day and year parts once the box is left; a part takes only its own digits, and a
+// month box left with no month is refused. A document's record that holds a whole date in its
+// month part shows in the three parts too. Both copies print each part in its own place and
+// the electronic file holds the dates.
+TEST(FormViewsIIDateWonTest, ADateTypedWholeIntoTheMonthBoxFillsTheThreeParts) {
+    namespace w = layout::w2g;
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(34));
+    const auto text = [](CRecordPopup& popup, int field) {
+        const auto* line = qobject_cast<const QLineEdit*>(popup.FieldWidget(field));
+        return line ? line->text() : QStringLiteral("no box");
+    };
+    const auto type = [](CRecordPopup& popup, int field, const QString& typed) {
+        QWidget* box = popup.FieldWidget(field);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents(); // entering the box selects its text
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    int popups = 0;
+    {
+        forms::ScopedDialogRunner runner([&](QDialog& dialog) {
+            auto& popup = dynamic_cast<CRecordPopup&>(dialog);
+            ++popups;
+            popup.show();
+            popup.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&popup));
+            type(popup, w::kRecipientName, QStringLiteral("ZEBULON"));
+            type(popup, w::kBox1, QStringLiteral("1500.00"));
+            type(popup, w::kBox2Day, QStringLiteral("1a8"));
+            type(popup, w::kBox2Year, QStringLiteral("20255"));
+            EXPECT_EQ(text(popup, w::kBox2Day), QStringLiteral("18"));
+            EXPECT_EQ(text(popup, w::kBox2Year), QStringLiteral("2025"));
+            type(popup, w::kBox2Month, QStringLiteral("10/18"));
+            QTest::mouseClick(popup.OkButton(), Qt::LeftButton);
+            EXPECT_EQ(fixture.MessageTexts(),
+                      QStringList{QStringLiteral(
+                          "\"10/18\" in box \"2 Date won: month\" is not a month. Type the month "
+                          "with one or two digits, or the whole date, such as 10/18/2025.")});
+            EXPECT_TRUE(popup.isVisible());
+            type(popup, w::kBox2Month, QStringLiteral("10/18/2025"));
+            EXPECT_EQ(text(popup, w::kBox2Month), QStringLiteral("10"));
+            EXPECT_EQ(text(popup, w::kBox2Day), QStringLiteral("18"));
+            EXPECT_EQ(text(popup, w::kBox2Year), QStringLiteral("2025"));
+            QTest::mouseClick(popup.OkButton(), Qt::LeftButton);
+            return popup.result();
+        });
+        view->OnAddRecord();
+    }
+    EXPECT_EQ(popups, 1);
+    ASSERT_EQ(view->GetRecords().size(), 1u);
+    EXPECT_EQ(view->GetRecords()[0][w::kBox2Month], "10");
+    EXPECT_EQ(view->GetRecords()[0][w::kBox2Day], "18");
+    EXPECT_EQ(view->GetRecords()[0][w::kBox2Year], "2025");
+
+    // A record an earlier version kept with the whole date in the month part.
+    RecordRow kept = view->GetRecords()[0];
+    kept[w::kRecipientName] = "YOLANDA";
+    kept[w::kBox2Month] = "3/7/2025";
+    kept[w::kBox2Day] = "";
+    kept[w::kBox2Year] = "";
+    view->AppendRecords({kept});
+    {
+        forms::ScopedDialogRunner runner([&](QDialog& dialog) {
+            auto& popup = dynamic_cast<CRecordPopup&>(dialog);
+            EXPECT_EQ(text(popup, w::kBox2Month), QStringLiteral("03"));
+            EXPECT_EQ(text(popup, w::kBox2Day), QStringLiteral("07"));
+            EXPECT_EQ(text(popup, w::kBox2Year), QStringLiteral("2025"));
+            return int(QDialog::Rejected);
+        });
+        SetSelectionMark(view->GetRecordList(), 1);
+        view->OnEditRecord();
+    }
+    ASSERT_EQ(view->GetRecords()[1][w::kBox2Month], "3/7/2025"); // Escape keeps the record
+
+    fixture.Ui().messages.clear();
+    fixture.Ui().QueueReply(platform::MessageReply::Yes);
+    {
+        forms::ScopedDialogRunner runner([](QDialog& dialog) {
+            if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
+                question->SimplexButton()->click();
+                return question->result();
+            }
+            return dialog.exec();
+        });
+        view->OnCopyBPdf();
+    }
+    ASSERT_EQ(fixture.Ui().opened.size(), 1) << fixture.MessageTexts().join(u'|').toStdString();
+    const pdf_test::PdfPages pages = pdf_test::ReadPdf(fixture.Ui().opened[0]);
+    ASSERT_EQ(pages.pageCount, 2);
+    ExpectDateWonInItsParts(pages, 0, {"10", "18", "2025"});
+    ExpectDateWonInItsParts(pages, 1, {"03", "07", "2025"});
+    testing_support::SaveArtifact(QStringLiteral("pdf"), QStringLiteral("W-2G-date-won.pdf"),
+                                  fixture.Ui().opened[0]);
+
+    // The electronic file: B records of 752 bytes after the T and A records, the date won at
+    // 548-555.
+    testing_support::WriteAll(
+        GetProgramFilePath(QStringLiteral("fire basics.txt")),
+        "0\r\n\r\n123456789\r\nAB123\r\n1\r\n0\r\nACME FILING\r\n\r\nACME INC\r\n\r\n1 MAIN "
+        "ST\r\nSPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n5555550100\r\nJO@ACME.EXAMPLE\r\n");
+    const QString path = testing_support::NewTempFolder(QStringLiteral("datewon")) +
+                         QStringLiteral("/fire.txt");
+    const FireOneStepResult fire = WriteFireFileUnattended(FormId::W2G, path);
+    QFile::remove(GetProgramFilePath(QStringLiteral("fire basics.txt")));
+    ASSERT_TRUE(fire.written) << fire.message.toStdString();
+    const QByteArray file = testing_support::ReadAll(fire.path);
+    EXPECT_EQ(file.mid(2 * 752 + 547, 8), QByteArray("20251018"));
+    EXPECT_EQ(file.mid(3 * 752 + 547, 8), QByteArray("20250307"));
+    testing_support::SaveArtifact(QStringLiteral("fire"), QStringLiteral("W-2G-date-won.txt"),
+                                  fire.path);
+}

@@ -7,6 +7,7 @@
 #include "../print/PdfText.h"
 
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "import/XlColumns.h"
 #include "forms/RecordView.h"
@@ -186,6 +187,37 @@ TEST(OneStepRun, ARecordMarkedVoidIsLeftOutOfTheFileItsNameAndTheCopies) {
         const std::string text = print_test::PdfPageText(form1096->path, page);
         EXPECT_EQ(text.find("200.00"), std::string::npos) << text;
         EXPECT_EQ(text.find("GAMMA"), std::string::npos) << text;
+    }
+}
+
+// In December 2026, with payment year 2025 saved: the file, its notes, the copies and Form 1096
+// all take 2025, and no note warns of two years.
+TEST(OneStepRun, TheSavedPaymentYearIsTheYearOfTheFileTheNotesAndTheCopies) {
+    OneStepFixture fixture(Nec());
+    const ScopedDateClock december(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    const QString basics = JoinPath(testing_support::ProgramFolder(), QStringLiteral("fire basics.txt"));
+    QByteArray saved = ReadAll(basics);
+    saved[0] = '1';
+    testing_support::WriteAll(basics, saved);
+    fixture.Ui().dropAnswers = {{true, QStringLiteral("haru"), QStringLiteral("simplex")}};
+    fixture.View().OnDropFiles({WriteFormWorkbook(Nec(), QStringLiteral("year.xlsx"), TwoPayers())});
+    const QString folder = fixture.PayerFolder(QStringLiteral("year"), kPayer);
+
+    EXPECT_TRUE(QFileInfo::exists(
+        JoinPath(Primary(folder), QStringLiteral("[year] 1099-NEC (2 records) [TY25].txt"))));
+    const QStringList notes = FileNames(folder);
+    EXPECT_TRUE(notes.contains(QStringLiteral("TAX YEAR EFILE 2025.txt")));
+    EXPECT_TRUE(notes.contains(QStringLiteral("TAX YEAR PRINT 2025.txt")))
+        << notes.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(notes.contains(QStringLiteral("x0----- DO NOT FILE -----0x.txt")));
+    for (const char* output : {"Copy B PDF", "Form 1096 PDF"}) {
+        const OneStepOutput* pdf =
+            fixture.View().GetOneStepOutcomes().front().Find(QString::fromLatin1(output));
+        ASSERT_TRUE(pdf && pdf->made) << output;
+        EXPECT_TRUE(pdf->path.contains(QStringLiteral("[TY25, T, "))) << pdf->path.toStdString();
+        const std::string text = print_test::PdfPageText(pdf->path, 0);
+        EXPECT_NE(text.find("2025"), std::string::npos) << text;
+        EXPECT_EQ(text.find("2026"), std::string::npos) << text;
     }
 }
 

@@ -194,10 +194,15 @@ TEST(WorkbookImport, DatesAsSerialsAndTexts) {
     }
     FixtureSheet w2g{"W-2G",
                      {Text(0, "A", "Corrected"), Text(1, "I", "Winner"), Date(1, "O", 45296),
-                      Number(1, "P", 3), Text(2, "I", "Other"), Text(2, "O", "2024-01-05")}};
+                      Number(1, "P", 3), Text(2, "I", "Other"), Text(2, "O", "2024-01-05"),
+                      Text(3, "I", "Typed"), Text(3, "O", "10/18/2025")}};
     for (const WorkbookImportResult& result :
          ImportBoth(QStringLiteral("W-2G-date-won"), FormId::W2G, w2g)) {
-        ASSERT_EQ(result.rows.size(), 2u);
+        ASSERT_EQ(result.rows.size(), 3u);
+        // A date typed as text fills the three parts as a date cell does.
+        EXPECT_EQ(result.rows[2][14], "10");
+        EXPECT_EQ(result.rows[2][15], "18");
+        EXPECT_EQ(result.rows[2][16], "2025");
         EXPECT_EQ(result.rows[0][14], "01");
         EXPECT_EQ(result.rows[0][15], "05");
         EXPECT_EQ(result.rows[0][16], "2024");

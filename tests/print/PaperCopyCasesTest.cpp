@@ -182,6 +182,35 @@ TEST_F(PaperCopyCases, FacesComputeTheYearsAroundTheTaxYear) {
     }
 }
 
+// A W-2G record that holds the date won typed whole in its month part, as an earlier version
+// kept it, prints a part in each part of box 2.
+TEST_F(PaperCopyCases, W2gDateWonKeptWholePrintsAPartInEachBox) {
+    namespace w = layout::w2g;
+    const FormDefinition& definition = GetFormDefinition(FormId::W2G);
+    auto records = Store(definition, 1);
+    records[0][w::kBox2Month] = "10/18/2025";
+    records[0][w::kBox2Day] = "";
+    records[0][w::kBox2Year] = "";
+    print_test::StoreRecords(m_doc, definition.info.id, records);
+    const PrintChoices c = DefaultChoices(definition, RowOf(definition, 1, 0, "B"), 1);
+    const std::vector<print_test::PdfWord> words =
+        print_test::ReadPdfWords(Render(definition, c, "copy-b-date-won-whole"), 0);
+    const std::vector<SlotOnPage> faces = SlotsOf(definition, c, 0, 1);
+    ASSERT_FALSE(faces.empty());
+    const FormFace& face = definition.face();
+    const double dx = face.paper.faceLeft + kCentring;
+    const std::pair<int, const char*> parts[] = {
+        {w::kBox2Month, "10"}, {w::kBox2Day, "18"}, {w::kBox2Year, "2025"}};
+    for (const auto& [field, text] : parts)
+        for (const FillItem& item : face.fill)
+            if (item.fields[0] == field && item.media != FaceMedia::Pdf) {
+                const FaceCell cell = ValueCell(definition, item, faces[0].copy);
+                EXPECT_TRUE(print_test::SitsInBox(words, text, faces[0].faceTop + cell.top,
+                                                  dx + cell.left, faces[0].faceTop + cell.bottom,
+                                                  dx + cell.right));
+            }
+}
+
 TEST_F(PaperCopyCases, OffsetsMoveTheValuesAndNotTheFaces) {
     for (const TinCase& t : kTinCases) {
         const FormDefinition& definition = *FindFormDefinition(t.form);

@@ -375,7 +375,7 @@ QLineEdit* CFireWizard::StatePayeesEdit(int id) {
 void CFireWizard::LoadControls() {
     m_loading = true;
     const FireWizardChoices& c = m_core.Choices();
-    m_transmitter.Load(c.transmitter);
+    m_transmitter.Load(c.transmitter, m_core.SavedPaymentYear());
     m_transmitter.fileType->setCurrentIndex(c.fileType);
     m_lastFiling->setCurrentIndex(c.lastFiling);
     if (m_combinedFiling)
@@ -506,7 +506,7 @@ bool CFireWizard::SaveTransmitterQuietly() {
     if (!m_built)
         return true;
     StoreControls();
-    return SaveTransmitterData(m_core.Choices().transmitter);
+    return SaveTransmitterData(m_transmitter.ValuesToSave());
 }
 
 bool CFireWizard::OnSaveTransmitter() {
@@ -514,7 +514,7 @@ bool CFireWizard::OnSaveTransmitter() {
         return true;
     StoreControls();
     QString error;
-    if (SaveTransmitterData(m_core.Choices().transmitter, &error))
+    if (SaveTransmitterData(m_transmitter.ValuesToSave(), &error))
         return true;
     platform::ShowError(
         QStringLiteral("The transmitter information could not be saved: %1").arg(error),

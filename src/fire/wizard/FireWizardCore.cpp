@@ -43,6 +43,7 @@ CFireWizardCore::CFireWizardCore(const FireWizardForm& form, QString countText)
         }
     }
     m_choices.transmitter = LoadTransmitterData();
+    m_savedPaymentYear = m_choices.transmitter.paymentYear;
     m_choices.transmitter.paymentYear = ProposedPaymentYear(m_choices.transmitter);
     if (form.restoresCfsfChoice)
         m_choices.combinedFiling = ReadCfsfChoice();
@@ -202,10 +203,10 @@ FireWizardWriteResult CFireWizardCore::WriteFireFile() {
 }
 
 int ProposedPaymentYear(const TransmitterData& transmitter) {
-    // A year picked for another output of this run is the file's payment year too.
-    if (const int picked = NewestTaxYear() - RunTaxYear(); RunTaxYear() > 0 && picked >= 0 &&
-                                                           picked < kPaymentYearChoices)
-        return picked;
+    // The year the filer last chose, for any output of this run or with the transmitter data.
+    if (const int chosen = NewestTaxYear() - DefaultTaxYear();
+        chosen >= 0 && chosen < kPaymentYearChoices)
+        return chosen;
     return transmitter.paymentYear;
 }
 

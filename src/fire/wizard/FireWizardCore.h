@@ -80,6 +80,9 @@ public:
 
     FireWizardChoices& Choices() { return m_choices; }
     const FireWizardChoices& Choices() const { return m_choices; }
+    // The payment year the saved transmitter data holds; the choices offer the year the filer
+    // last chose, which may be another.
+    int SavedPaymentYear() const { return m_savedPaymentYear; }
     const std::vector<std::string>& ReportingStates() const { return m_reportingStates; }
     void FillReportingStates();
 
@@ -111,6 +114,7 @@ private:
     std::vector<FireRecordListRow> m_rows;
     std::vector<int> m_voidRows; // ascending
     FireWizardChoices m_choices;
+    int m_savedPaymentYear = 0;
     std::vector<std::string> m_reportingStates;
     QString m_paymentYear;
     std::vector<FireIssue> m_lastIssues;
@@ -135,7 +139,8 @@ struct FireOneStepResult {
 // "Yes" to combined filing where the form asks it, then the write. A form without a wizard
 // shows "Error creating Dialog" and comes back not created.
 FireOneStepResult WriteFireFileUnattended(FormId form, const QString& path);
-// The payment year (as a wizard index) a new wizard proposes with this transmitter data, and
-// as text the year an unattended file gets.
+// The payment year (as a wizard index) a new wizard offers with this transmitter data: the year
+// the filer last chose (DefaultTaxYear), else the saved one; and as text the year an unattended
+// file gets.
 int ProposedPaymentYear(const TransmitterData& transmitter);
 std::string UnattendedPaymentYearText();

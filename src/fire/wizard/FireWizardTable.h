@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FunctionsDate.h"
 #include "formdefs/FireDescriptor.h"
 
 #include <QString>
@@ -53,6 +54,5 @@ constexpr int kStatusButton = 5328;
 // electronically.
 const FireWizardForm* FindFireWizardForm(FormId form);
 
-// The payment-year choices, "2025" first.
+// The payment-year choices (kPaymentYearChoices of them), "2025" first.
 QString PaymentYearChoice(int selection);
-constexpr int kPaymentYearChoices = 6;

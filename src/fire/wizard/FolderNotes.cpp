@@ -2,7 +2,6 @@
 
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
-#include "fire/FireFormat.h"
 #include "formdefs/TableRecords.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -254,10 +253,8 @@ bool WriteShiftNote(const QString& folder, const ShiftBlock& block, size_t count
 
 } // namespace
 
-bool WriteTaxYearPrintNote(const QString& folder) {
-    // The forms print with the year a wizard shows before any choice.
-    const std::string year = GetPaymentYearText(-1);
-    return WriteNoteIn(folder, "TAX YEAR PRINT " + year, year + "\n");
+bool WriteTaxYearPrintNote(const QString& folder, const std::string& printYear) {
+    return WriteNoteIn(folder, "TAX YEAR PRINT " + printYear, printYear + "\n");
 }
 
 bool WriteTaxYearEfileNote(const QString& folder, const std::string& efileYear) {

@@ -14,7 +14,8 @@
 // Every writer returns false when its file could not be written.
 
 // The "Created On" note is pdfout::WriteCreatedOnNote (pdf/OneStepOutput.h).
-bool WriteTaxYearPrintNote(const QString& folder);
+// The year the run's copies print, and the payment year of its electronic file.
+bool WriteTaxYearPrintNote(const QString& folder, const std::string& printYear);
 bool WriteTaxYearEfileNote(const QString& folder, const std::string& efileYear);
 // Writes "x0" only when the two years differ.
 bool WriteTaxYearMismatchNote(const QString& folder, const std::string& efileYear,

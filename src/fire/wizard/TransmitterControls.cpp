@@ -1,6 +1,7 @@
 #include "fire/wizard/TransmitterControls.h"
 
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "controls/HotEdit.h"
 #include "dialogkit/BaseDialog.h"
 #include "dialogkit/EditBoxControls.h"
@@ -151,6 +152,8 @@ QGroupBox* TransmitterControls::Build(QWidget* parent, QAbstractButton* saveButt
     for (int i = 0; i < kPaymentYearChoices; ++i)
         years << PaymentYearChoice(i);
     paymentYear = MakeCombo(group, ids::kPaymentYear, years);
+    QObject::connect(paymentYear, &QComboBox::currentIndexChanged, group,
+                     [this](int index) { OnPaymentYearPicked(index); });
     priorYear = MakeCombo(group, ids::kPriorYear, NoYes());
     ein = MakeIdentifierEdit(group, ids::kEin);
     tcc = MakeEdit(group, ids::kTcc, 5, true);
@@ -206,8 +209,12 @@ QGroupBox* TransmitterControls::Build(QWidget* parent, QAbstractButton* saveButt
     return group;
 }
 
-void TransmitterControls::Load(const TransmitterData& d) {
+void TransmitterControls::Load(const TransmitterData& d, int savedPaymentYear) {
+    m_loading = true;
+    m_savedPaymentYear = savedPaymentYear;
+    m_paymentYearPicked = false;
     paymentYear->setCurrentIndex(d.paymentYear);
+    m_loading = false;
     priorYear->setCurrentIndex(0);
     SetEditText(ein, d.ein);
     SetEditText(tcc, d.tcc);
@@ -245,6 +252,21 @@ TransmitterData TransmitterControls::Values() const {
     d.contactPhone = EditText(contactPhone);
     d.contactEmail = EditText(contactEmail);
     return d;
+}
+
+TransmitterData TransmitterControls::ValuesToSave() const {
+    TransmitterData d = Values();
+    if (!m_paymentYearPicked)
+        d.paymentYear = m_savedPaymentYear;
+    return d;
+}
+
+void TransmitterControls::OnPaymentYearPicked(int index) {
+    if (m_loading || index < 0)
+        return;
+    m_paymentYearPicked = true;
+    // The filer's choice is the year every other output of the run offers.
+    SetRunTaxYear(PaymentYearChoice(index).toInt());
 }
 
 QList<QLineEdit*> TransmitterControls::WatchedEdits() const {

@@ -41,10 +41,21 @@ struct TransmitterControls {
     // Creates the controls in a "Transmitter Record" group; `saveButton` goes at its top left.
     QGroupBox* Build(QWidget* parent, QAbstractButton* saveButton);
     // Puts the values into the controls; texts longer than an edit's limit are kept whole.
-    void Load(const TransmitterData& data);
+    // `savedPaymentYear` is the year the saved data holds, where the controls show another.
+    void Load(const TransmitterData& data, int savedPaymentYear);
+    // What the controls show: the payment year of the file to write.
     TransmitterData Values() const;
+    // What is saved: the values with the saved payment year, until the filer picks a year here.
+    TransmitterData ValuesToSave() const;
     // The ten edits whose changes the dialogs watch.
     QList<QLineEdit*> WatchedEdits() const;
+
+private:
+    void OnPaymentYearPicked(int index);
+
+    int m_savedPaymentYear = 0;
+    bool m_paymentYearPicked = false;
+    bool m_loading = false;
 };
 
 // "complete" and "incomplete" paint the status on a button: the caption, the tooltip

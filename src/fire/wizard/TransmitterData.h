@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/FunctionsDate.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,7 +31,6 @@ struct TransmitterData {
     bool operator==(const TransmitterData&) const = default;
 };
 
-inline const QString kTransmitterFileName = QStringLiteral("fire basics.txt");
 inline const QString kStatusComplete = QStringLiteral("complete");
 inline const QString kStatusIncomplete = QStringLiteral("incomplete");
 

@@ -2,6 +2,7 @@
 
 #include "controls/HotEdit.h"
 #include "fire/wizard/FireDialogRunner.h"
+#include "fire/wizard/FireWizardCore.h"
 #include "fire/wizard/FireWizardTable.h"
 #include "platform/Ui.h"
 
@@ -71,7 +72,10 @@ CTransmitterDlg::CTransmitterDlg(QWidget* parent) : CBaseDialogEfile(parent) {
 }
 
 void CTransmitterDlg::LoadData() {
-    m_controls.Load(LoadTransmitterData());
+    const TransmitterData saved = LoadTransmitterData();
+    TransmitterData shown = saved;
+    shown.paymentYear = ProposedPaymentYear(saved);
+    m_controls.Load(shown, saved.paymentYear);
 }
 
 void CTransmitterDlg::ShowProblems() {
@@ -85,7 +89,7 @@ void CTransmitterDlg::ShowStatus() {
 
 bool CTransmitterDlg::OnSaveTransmitter() {
     QString error;
-    if (SaveTransmitterData(m_controls.Values(), &error))
+    if (SaveTransmitterData(m_controls.ValuesToSave(), &error))
         return true;
     platform::ShowError(
         QStringLiteral("The transmitter information could not be saved: %1").arg(error),

@@ -722,7 +722,7 @@ TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
     ASSERT_TRUE(WriteShiftedRecordNotes(folder, fire.path));
     const std::string year = fire.paymentYear.toStdString();
     ASSERT_TRUE(WriteTaxYearEfileNote(folder, year));
-    ASSERT_TRUE(WriteTaxYearPrintNote(folder));
+    ASSERT_TRUE(WriteTaxYearPrintNote(folder, "2025"));
     ASSERT_TRUE(WriteTaxYearMismatchNote(folder, year, "2025"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("1  Corrections.txt"), QStringLiteral("1  Originals.txt"),

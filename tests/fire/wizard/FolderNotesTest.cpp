@@ -42,7 +42,7 @@ std::string FireLine(char type, int sequence) {
 
 TEST(FolderNotesTest, TaxYearNotesAndTheMismatchWarning) {
     const QString folder = NewTempFolder(QStringLiteral("years"));
-    ASSERT_TRUE(WriteTaxYearPrintNote(folder));
+    ASSERT_TRUE(WriteTaxYearPrintNote(folder, "2025"));
     ASSERT_TRUE(WriteTaxYearEfileNote(folder, "2024"));
     ASSERT_TRUE(WriteTaxYearMismatchNote(folder, "2025", "2025"));
     EXPECT_EQ(NoteNames(folder), QStringList({QStringLiteral("TAX YEAR EFILE 2024.txt"),

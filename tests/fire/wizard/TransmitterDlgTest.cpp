@@ -28,8 +28,14 @@ const QByteArray kBasics =
 
 class TransmitterDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { QFile::remove(GetProgramFilePath(QStringLiteral("fire basics.txt"))); }
-    void TearDown() override { SetFireDialogRunner({}); }
+    void SetUp() override {
+        QFile::remove(GetProgramFilePath(QStringLiteral("fire basics.txt")));
+        SetRunTaxYear(0);
+    }
+    void TearDown() override {
+        SetFireDialogRunner({});
+        SetRunTaxYear(0);
+    }
     platform::ScopedRecordingUi ui;
     ScopedDateClock clock{QDateTime(QDate(2025, 9, 11), QTime(10, 0))};
 };
@@ -76,6 +82,31 @@ TEST_F(TransmitterDlgTest, ListsWhatIsMissingAndFollowsTheTyping) {
     EXPECT_EQ(ReadAll(GetProgramFilePath(QStringLiteral("fire basics.txt"))), kBasics);
     dialog.done(QDialog::Rejected);
     EXPECT_EQ(GetTransmitterDataStatus(), QStringLiteral("complete"));
+}
+
+// The dialog shows the year the filer last chose in the run and keeps the saved one, until the
+// filer picks a year there: that one is saved and is the run's year from then on.
+TEST_F(TransmitterDlgTest, ShowsTheYearLastChosenAndSavesOnlyAYearPickedHere) {
+    const QString path = GetProgramFilePath(QStringLiteral("fire basics.txt"));
+    WriteAll(path, kBasics);
+    SetRunTaxYear(2023); // chosen in a print's options
+    {
+        CTransmitterDlg dialog;
+        EXPECT_EQ(dialog.Controls().paymentYear->currentText(), QStringLiteral("2023"));
+        dialog.Controls().city->setText(QStringLiteral("PEORIA"));
+        dialog.done(QDialog::Accepted);
+    }
+    const QByteArray saved = ReadAll(path);
+    EXPECT_TRUE(saved.startsWith("1\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\nPEORIA\r\n"));
+    {
+        CTransmitterDlg dialog;
+        QComboBox* year = dialog.Controls().paymentYear;
+        year->setCurrentIndex(year->findText(QStringLiteral("2022")));
+        dialog.done(QDialog::Accepted);
+    }
+    EXPECT_TRUE(ReadAll(path).startsWith("3\r\n"));
+    EXPECT_EQ(DefaultTaxYear(), 2022);
 }
 
 TEST_F(TransmitterDlgTest, IncompleteDialogShowsTheProblems) {

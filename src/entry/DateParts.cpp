@@ -1,0 +1,56 @@
+#include "entry/DateParts.h"
+
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
+#include "formdefs/FormDefinition.h"
+
+namespace layout {
+
+std::vector<DatePartFields> DatePartGroups(FormId form) {
+    std::vector<DatePartFields> groups;
+    if (const FireFormDescriptor* fire = GetFormDefinition(form).fire)
+        for (const FireFieldSpec& spec : fire->formFields)
+            if (spec.kind == FireFieldKind::DateParts)
+                groups.push_back({spec.field, spec.field2, spec.field3});
+    return groups;
+}
+
+std::optional<DatePartTexts> WholeDateParts(std::string_view text) {
+    const QDate date = ParseMdyDate(text);
+    if (!date.isValid() || date.year() < 1000 || date.year() > 9999)
+        return std::nullopt;
+    return DatePartTexts{FormatTwoDigits(date.month()), FormatTwoDigits(date.day()),
+                         std::to_string(date.year())};
+}
+
+DatePartTexts SplitDateParts(std::string_view month, std::string_view day, std::string_view year) {
+    if (std::optional<DatePartTexts> whole = WholeDateParts(month))
+        return *whole;
+    return {std::string(month), std::string(day), std::string(year)};
+}
+
+DatePartRecords::DatePartRecords(const FormFace& face, const FormRecords& records, int row)
+    : m_records(records), m_row(row) {
+    std::vector<DatePartFields> dates;
+    for (const FormDefinition* definition : AllFormDefinitions())
+        if (definition->face && &definition->face() == &face)
+            dates = DatePartGroups(definition->info.id);
+    for (const DatePartFields& date : dates) {
+        const DatePartTexts parts =
+            SplitDateParts(records.CellView(row, date.month), records.CellView(row, date.day),
+                           records.CellView(row, date.year));
+        m_parts.emplace_back(date.month, parts.month);
+        m_parts.emplace_back(date.day, parts.day);
+        m_parts.emplace_back(date.year, parts.year);
+    }
+}
+
+const std::string& DatePartRecords::Cell(int row, int field) const {
+    if (row == m_row)
+        for (const auto& [partField, text] : m_parts)
+            if (partField == field)
+                return text;
+    return m_records.Cell(row, field);
+}
+
+} // namespace layout
