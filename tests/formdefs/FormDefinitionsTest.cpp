@@ -4,9 +4,8 @@
 #include "entry/RecordLayout.h"
 #include "fire/FireFormat.h"
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/FaceBoxes.h"
 #include "formdefs/FormList.h"
-#include "formdefs/1099div/RecordFields1099Div.h"
-#include "formdefs/1099r/RecordFields1099R.h"
 #include "formdefs/PrintCopy.h"
 #include "formdefs/face/FaceTypes.h"
 #include "import/XlColumns.h"
@@ -196,35 +195,30 @@ TEST(FormDefinitions, EveryPartNamesItsOwnForm) {
         }
         if (def->paper)
             for (const char* copies : {def->paper->copies, def->paper->instructionsCopies})
-                for (const char* c = copies; c && *c; ++c)
+                for (const char* c = copies; c && *c; ++c) {
                     EXPECT_NE(CopyFromCode(std::string(1, *c)), PrintCopy::None)
                         << NameOf(*def) << ": copy " << *c;
+                }
     }
 }
 
-// A zero typed in an amount box is printed on every copy, but in the boxes that a form's copy
-// leaves blank for zero: most of 1099-DIV's, and 1099-R's box 5 and box 11 (a year).
+// A zero typed in an amount box is printed on every copy, but in the boxes that an output's copy
+// leaves blank for zero (face_test::BlankForZero): most of 1099-DIV's on its PDF copy, and 1099-R's
+// box 5 and box 11 (a year) on both.
 TEST(FormDefinitions, BoxesBlankForZeroAreTheLayouts) {
-    namespace div = layout::f1099div;
-    namespace r = layout::f1099r;
-    const std::map<FormId, std::set<int>> blankForZero = {
-        {FormId::F1099DIV,
-         {div::kBox2a, div::kBox2b, div::kBox2c, div::kBox2d, div::kBox2e, div::kBox2f,
-          div::kBox3, div::kBox5, div::kBox6, div::kBox7, div::kBox9, div::kBox10, div::kBox12,
-          div::kBox13, div::kBox16Line1, div::kBox16Line2}},
-        {FormId::F1099R, {r::kBox5, r::kBox11}},
-    };
     for (const FormDefinition* def : AllFormDefinitions()) {
         if (!def->face)
             continue;
-        std::set<int> blank;
-        for (const FillItem& item : def->face().fill)
-            if ((item.style == FillItem::Amount && item.blankWhenZero) ||
-                item.style == FillItem::NonZero)
-                blank.insert(item.fields[0]);
-        const auto listed = blankForZero.find(def->info.id);
-        EXPECT_EQ(blank, listed == blankForZero.end() ? std::set<int>{} : listed->second)
-            << NameOf(*def);
+        for (const FaceMedia media : {FaceMedia::Pdf, FaceMedia::Paper}) {
+            std::set<int> blank;
+            for (const FillItem& item : def->face().fill)
+                if ((item.media == FaceMedia::Both || item.media == media) &&
+                    ((item.style == FillItem::Amount && item.blankWhenZero) ||
+                     item.style == FillItem::NonZero))
+                    blank.insert(item.fields[0]);
+            EXPECT_EQ(blank, face_test::BlankForZero(def->info.id, media))
+                << NameOf(*def) << (media == FaceMedia::Pdf ? " PDF" : " paper");
+        }
     }
 }
 
@@ -242,9 +236,10 @@ TEST(FormDefinitions, AmountFieldsAgree) {
                 for (const FireAmountSpec& amount : def->fire->amounts)
                     amounts.insert(amount.field);
             for (const FillItem& item : def->face().fill)
-                if (amounts.count(item.fields[0]))
+                if (amounts.count(item.fields[0])) {
                     EXPECT_EQ(item.style, FillItem::Amount)
                         << NameOf(*def) << " shows field " << item.fields[0];
+                }
         }
         const XlFormLayout* sheet = GetXlFormLayout(def->info.id);
         if (!sheet || *def->amountsNote)

@@ -128,8 +128,9 @@ TEST_F(CopyFaces, CaptionsSayTheIrsWordsInsideTheirBoxes) {
         {"G", "If checked, box 2 is", {1.86f, 5.03f, 2.18f, 6.41f}},
         {"1098-E", "If checked, box 1 does not include loan origination",
          {2.74f, 3.93f, 3.09f, 6.71f}},
-        {"1098-E", "fees and/or capitalized interest for loans made before",
+        {"1098-E", "fees and/or capitalized interest for loans made",
          {2.74f, 3.93f, 3.09f, 6.71f}},
+        {"1098-E", "before September 1, 2004", {2.74f, 3.93f, 3.09f, 6.71f}},
         {"1098", "Address or description of property securing mortgage",
          {3.22f, 3.86f, 3.73f, 6.59f}},
         // 1099-NEC's legend clear of box 4's heavy right rule (6.25 in, 2 points).

@@ -107,8 +107,7 @@ TEST_P(CopyInk, EveryGlyphClearOfRulesAndOtherGlyphsAndInsideThePrintableArea) {
     Report(faults);
 }
 
-// Every value at 6 points or more but the boxes too short for theirs (value_sizes::SmallValues),
-// each at the size listed.
+// Every value at 6 points or more.
 TEST_P(CopyInk, EveryValueAtSixPointsOrMore) {
     const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
     const std::string name = layout.jobFormName;

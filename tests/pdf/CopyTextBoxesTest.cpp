@@ -1,9 +1,10 @@
-// Long descriptions and percentages on the Copy B PDF. A description of about 90 characters
-// typed on one line breaks at its words within its box, steps down in size no further than
-// 6 points and never crosses a rule; a percentage ("33.33", "100.00") stands clear of the "%"
-// the face prints beside it. Checked by the ink of every form's copy: each glyph clear of the
-// rules and of every other glyph, inside its box, at 6 points or more, every word read back in
-// order.
+// Long texts, long names and percentages on the Copy B PDF. A text of about 100 characters
+// typed on one line in a free-text box breaks at its words within its box, steps down in size no
+// further than 6 points and, where the box cannot hold it then, ends at a whole word with "...";
+// a payer's or recipient's name of 55 or 85 characters does the same within its block; a
+// percentage ("33.33", "100.00") stands clear of the "%" the face prints beside it. Checked by
+// the ink of every form's copy: each glyph clear of the rules and of every other glyph, inside
+// its box, at 6 points or more, every word read back in order up to the cut.
 #include "pdf/PdfFaceCanvas.h"
 #include "pdf/PdfFormFrame.h"
 #include "pdf/PdfGenerator.h"
@@ -18,6 +19,7 @@
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
+#include "formdefs/1098f/RecordFields1098F.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "platform/Paths.h"
 
@@ -181,36 +183,26 @@ TEST(TextBoxFill, PercentageEndsClearOfThePercentSign) {
     }
 }
 
-// The forms with a text box or a percentage on their Copy B PDF.
-std::vector<const FormDefinition*> PdfFormsWithTextBoxes() {
-    std::vector<const FormDefinition*> forms;
-    for (const FormDefinition* definition : AllFormDefinitions())
-        if (const PdfFormLayout* layout = FindPdfFormLayout(definition->info.id))
-            if (!pdf_test::TextBoxes(layout->form, layout->face()).empty() ||
-                !pdf_test::PercentageFields(layout->form, layout->face()).empty())
-                forms.push_back(definition);
-    return forms;
-}
-
-// The boxes filers reported overprinted are among those checked.
+// The one-line boxes filers reported overprinted are among those checked.
 TEST(CopyTextBoxesCases, HoldTheReportedBoxes) {
-    std::set<std::string> forms;
-    for (const FormDefinition* definition : PdfFormsWithTextBoxes())
-        forms.insert(definition->info.shortCode);
-    for (const char* form : {"1098", "A", "C", "S", "R"})
-        EXPECT_TRUE(forms.count(form)) << form;
+    const PdfFormLayout& layout = *FindPdfFormLayout(FormId::F1098F);
+    std::set<int> fields;
+    for (const FillItem* item : pdf_test::TextBoxes(layout.form, layout.face()))
+        fields.insert(item->fields[0]);
+    EXPECT_TRUE(fields.count(layout::f1098f::kBox8));
 }
 
 class CopyTextBoxes : public ::testing::TestWithParam<const FormDefinition*> {};
 
-TEST_P(CopyTextBoxes, DescriptionsWrapAndPercentagesStandClearInTheirBoxes) {
+TEST_P(CopyTextBoxes, LongTextsNamesAndPercentagesStayInTheirBoxes) {
     const PdfFormLayout& layout = *FindPdfFormLayout(GetParam()->info.id);
     const FormFace& face = layout.face();
     const std::string name = layout.jobFormName;
     const std::vector<std::string> percentages = {"33.33", "100.00"};
+    const std::vector<pdf_test::LongNames>& names = pdf_test::LongNameCases();
     RecordTable table;
-    for (const std::string& p : percentages)
-        table.push_back(pdf_test::TextBoxRecord(layout.form, face, p));
+    for (size_t i = 0; i < percentages.size(); ++i)
+        table.push_back(pdf_test::TextBoxRecord(layout.form, face, percentages[i], names[i]));
     pdf_test::DocumentFixture doc;
     doc.Store(layout.form, table);
     const PdfJob job = pdf_test::CopyBJob(layout.form, QStringLiteral("text-boxes"), 2);
@@ -219,15 +211,17 @@ TEST_P(CopyTextBoxes, DescriptionsWrapAndPercentagesStandClearInTheirBoxes) {
     pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("text-boxes-") + QString::fromStdString(name));
 
     std::vector<std::string> faults;
-    for (int page = 0; page < job.pageCount; ++page)
+    for (int page = 0; page < job.pageCount; ++page) {
+        const size_t record = static_cast<size_t>(page);
         pdf_test::AddTextFaults(pdf_test::ReadPageInk(job.outputPath, page),
                                 pdf_test::TextsOnCopy(layout.form, face, FaceMedia::Pdf, "B",
-                                                      percentages[static_cast<size_t>(page)]),
+                                                      percentages[record], names[record]),
                                 name + " record " + std::to_string(page + 1), faults);
+    }
     EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CopyTextBoxes, ::testing::ValuesIn(PdfFormsWithTextBoxes()),
+INSTANTIATE_TEST_SUITE_P(Forms, CopyTextBoxes, ::testing::ValuesIn(pdf_test::FormsWithPdfCopies()),
                          face_test::FormParamName);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Record texts as every Copy B PDF shows them, read back with poppler: a "|" starts a new line in
-// names and cities on the copy and on its mailing page, an amount shows one way however it was
+// names and cities on the copy and on its mailing page (in a city box of one line the city's two
+// lines run on as one), an amount shows one way however it was
 // typed (a zero as "0.00" where the form prints one), an empty amount shows nothing, and a
 // mistyped recipient TIN is still masked.
 #include "pdf/PdfFormFrame.h"
@@ -10,11 +11,13 @@
 #include "PdfTestSupport.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/face/DrawFace.h"
+#include "formdefs/face/FaceBoxes.h"
 #include "formdefs/face/FaceTypes.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -52,7 +55,8 @@ protected:
             TypedAmount amount = kAmounts[next++ % std::size(kAmounts)];
             row[item.fields[0]] = amount.typed;
             // A box its form leaves blank for zero shows nothing for it (CopyZerosTest).
-            if (item.blankWhenZero && amount.shown && std::string(amount.shown) == "0.00")
+            if (face_test::BlankForZero(m_layout->form, FaceMedia::Pdf).count(item.fields[0]) &&
+                amount.shown && std::string(amount.shown) == "0.00")
                 amount.shown = nullptr;
             m_amounts[item.fields[0]] = amount;
         }
@@ -91,6 +95,20 @@ protected:
         EXPECT_NEAR(b->left, a->left, 0.02) << second;
     }
 
+    // `second` starts the line below `first`, at its left, or follows it on its line.
+    static void ExpectBelowOrAfter(const PdfPages& pdf, int page, const char* first,
+                                   const char* second) {
+        const pdf_test::Word* a = pdf_test::FindWord(pdf, page, first);
+        const pdf_test::Word* b = pdf_test::FindWord(pdf, page, second);
+        ASSERT_TRUE(a && b) << first << " / " << second << " on page " << page;
+        if (std::abs(b->top - a->top) < 0.02) {
+            EXPECT_GT(b->left, a->left) << second << " after " << first;
+            return;
+        }
+        EXPECT_GT(b->top, a->top + 0.05) << second << " on a line of its own";
+        EXPECT_NEAR(b->left, a->left, 0.02) << second;
+    }
+
     static void ExpectNoBar(const PdfPages& pdf, int page) {
         for (const pdf_test::Word& word : pdf.words[page])
             EXPECT_EQ(word.text.find('|'), std::string::npos) << word.text << " on page " << page;
@@ -100,7 +118,7 @@ protected:
         ExpectNoBar(pdf, page);
         ExpectBelow(pdf, page, "Jane", "Roe");
         ExpectBelow(pdf, page, "Company", "Payroll");
-        ExpectBelow(pdf, page, "Peoria", "Heights,");
+        ExpectBelowOrAfter(pdf, page, "Peoria", "Heights,");
         const float faceTop = m_layout->faceTop;
         for (const FillItem& item : m_layout->face().fill) {
             if (item.style != FillItem::Amount || !ShowsOnCopy(item.copies, "B") ||

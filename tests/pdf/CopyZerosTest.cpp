@@ -1,6 +1,6 @@
 // A zero the filer typed, on every Copy B PDF of the registry: each amount box shows "0.00" or
-// stays blank as its form's layout says (1099-R box 2a and 1099-B box 1e print the zero, most of
-// 1099-DIV and 1099-R box 5 leave it out), however the zero was typed, and an empty box stays
+// stays blank as the PDF copy's layout says (1099-R box 2a and 1099-B box 1e print the zero, most
+// of 1099-DIV and 1099-R box 5 leave it out), however the zero was typed, and an empty box stays
 // blank.
 #include "pdf/PdfFormFrame.h"
 #include "pdf/PdfGenerator.h"
@@ -42,9 +42,10 @@ TEST_P(CopyZeros, EachAmountBoxShowsAZeroAsItsLayoutSays) {
     const double fillLeft = job.leftOffset + layout.fillLeftAdjust;
     for (int page = 0; page < 3; ++page) {
         const std::string zero = typed[page];
-        face_test::ExpectZerosAsTheLayoutSays(pdf_test::WordBoxesOf(pdf, page), face, FaceMedia::Pdf, "B", job.taxYear,
-                                              layout.faceTop, face.pdf.faceLeft, fillTop, fillLeft,
-                                              !zero.empty(), name + " typed \"" + zero + "\"");
+        face_test::ExpectZerosAsTheLayoutSays(pdf_test::WordBoxesOf(pdf, page), layout.form, face,
+                                              FaceMedia::Pdf, "B", job.taxYear, layout.faceTop,
+                                              face.pdf.faceLeft, fillTop, fillLeft, !zero.empty(),
+                                              name + " typed \"" + zero + "\"");
     }
 }
 

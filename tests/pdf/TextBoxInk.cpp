@@ -65,27 +65,73 @@ void CheckShowing(const PageInk& ink, const Showing& showing, const std::string&
 
 } // namespace
 
-const std::vector<std::string>& LongDescriptions() {
+const std::vector<std::string>& LongTexts() {
     static const std::vector<std::string> texts = {
         "Tract 7Q Quillbrook Meadows, 4417 Sycamore Ridge Lane, Fairhaven Township, parcel "
-        "08-114-227",
+        "08-114-227, Ostrava",
         "Kestrelwood Annex 12B, 961 Marlowe Crescent, Brandywine Hollow, grain silo, pecan "
-        "orchard",
+        "orchard, Vantorra",
         "Unit 5C Harborview Lofts, 2210 Tamarack Esplanade, Westbrook Junction, slip 44, storage "
-        "cage",
+        "cage, Yelverton",
+        "People ex rel. Dunmore Abernathy v. Castellane Hydroponics Cooperative, Pelham-Strout "
+        "Logistics Ltd.",
+        "Eleventh Judicial Circuit Tribunal, Okeechobee-Marigold Parish, Chancery Division, "
+        "Courtroom 7F, Suite 12Q",
+        "Settlement docket ZR-2025-0097331-Q, consolidated 24-CV-88120, 23-AP-0419, remanded "
+        "twice, Lockhart",
+        "Belvoir Quarry Trust, Ingleside Pumphouse Partners, Rutherglen Timberworks, Saltmarsh "
+        "Aviary Guild",
+        "Ledger 7731-0042-9915-KX, custodial sleeve Z88, branch Penzance Wharf, desk Lindqvist, "
+        "vault Orrin",
+        "Vineyard plot Merlot-Ridge 31B, Bottlebrush Vale, Caddo Hills, acreage 12.75, easement "
+        "Hollowmere",
+        "Sealed Thornbury-Vasquez Arbitration, Ashgrove Mediation Panel, Ruling Y-553, Kilbride "
+        "Chambers",
+        "Dealer lot Carraway Motors 5517 Juniper Causeway, Bellhaven Flats, bay 19, inspection "
+        "tag QW-3381",
+        "Grantor Eudora Pennington-Hale, grantee Osric Valdemar Foundation, deed book 1187 folio "
+        "204, Marchbank",
+        "Fishery quota Pollock-Zone 6K, vessel Ardent Kittiwake, homeport Dutch Harbor, permit "
+        "AK-0091-77",
+        "Riverbend Cannery Co-op, 78A Tidewater Row, Port Quillan, warehouse 3C, cold room Delta, "
+        "Ferncastle",
+        "Holdings Ambrose Fitzwilliam Larkspur, sub-ledger Heliotrope, steward Sandoval-Nyberg, "
+        "ticket 4X-0066",
+        "Lease Orchard-Key 88, Wickersham Crossing, Meadowlark Basin, pasture 14, barn Rosalind, "
+        "gate 6B",
     };
     return texts;
+}
+
+const std::vector<LongNames>& LongNameCases() {
+    static const std::vector<LongNames> names = {
+        {"Brightwater Orchard Estates LLC, Quintessa Marchetti LP",
+         "Evangelina R. Castellanos-Whitfield, Dorian Okafor-Lund"},
+        {"Northgate Consolidated Agricultural Cooperative Distributors Incorporated, Sioux Bend",
+         "Margarethe Wilhelmina Oyelaran-Vanderhoeven, Trustee, Fenwick Castellano Legacy Trust",
+         true},
+    };
+    return names;
 }
 
 std::vector<const FillItem*> TextBoxes(FormId formId, const FormFace& face) {
     const layout::RecordRoles& r = layout::GetFormLayout(formId)->roles;
     const std::set<int> blocks = {r.payerName,     r.payerStreet,     r.payerCity,
                                   r.recipientName, r.recipientStreet, r.recipientCity};
+    auto freeText = [&](int field) {
+        const layout::FieldControl* control = layout::GetFieldControl(formId, field);
+        return control && control->kind == layout::ControlKind::Edit &&
+               !(control->style & (layout::kAmount | layout::kPercent)) &&
+               !layout::HoldsAmount(formId, field) && !layout::HoldsPercentage(formId, field) &&
+               !layout::HoldsTin(formId, field) && !layout::HoldsZip(formId, field) &&
+               !layout::HoldsDate(formId, field) && layout::CountDigits(formId, field) == 0 &&
+               !blocks.count(field);
+    };
     std::vector<const FillItem*> boxes;
     std::set<int> seen;
     for (const FillItem& item : face.fill)
-        if (item.style == FillItem::Lines && !blocks.count(item.fields[0]) &&
-            seen.insert(item.fields[0]).second)
+        if ((item.style == FillItem::Lines || item.style == FillItem::Value) &&
+            freeText(item.fields[0]) && seen.insert(item.fields[0]).second)
             boxes.push_back(&item);
     return boxes;
 }
@@ -99,14 +145,17 @@ std::vector<int> PercentageFields(FormId formId, const FormFace& face) {
     return fields;
 }
 
-RecordRow TextBoxRecord(FormId formId, const FormFace& face, const std::string& percentage) {
+RecordRow TextBoxRecord(FormId formId, const FormFace& face, const std::string& percentage,
+                        const LongNames& names) {
     RecordRow row = face_test::LongestRecord(formId, face, FixtureCodes(formId));
     const std::vector<const FillItem*> boxes = TextBoxes(formId, face);
     for (size_t i = 0; i < boxes.size(); ++i)
-        row.at(static_cast<size_t>(boxes[i]->fields[0])) =
-            LongDescriptions().at(i % LongDescriptions().size());
+        row.at(static_cast<size_t>(boxes[i]->fields[0])) = LongTexts().at(i % LongTexts().size());
     for (const int field : PercentageFields(formId, face))
         row.at(static_cast<size_t>(field)) = percentage;
+    const layout::RecordRoles& r = layout::GetFormLayout(formId)->roles;
+    row.at(static_cast<size_t>(r.payerName)) = names.payer;
+    row.at(static_cast<size_t>(r.recipientName)) = names.recipient;
     return row;
 }
 
@@ -115,16 +164,31 @@ ShownText FindShownText(const PageInk& ink, const std::string& text) {
     ShownText shown;
     if (words.empty())
         return shown;
+    static const std::string kMore = "...";
+    // A word a box cut the text at: the text's word `at` with "..." after it, or with the text's
+    // first word a start of it (a word too wide for its line on its own).
+    auto cutAt = [&](const std::string& word, size_t at) {
+        if (!word.ends_with(kMore) || word.size() == kMore.size())
+            return false;
+        const std::string stem = word.substr(0, word.size() - kMore.size());
+        return stem == words[at] || (at == 0 && words[0].starts_with(stem));
+    };
+    auto ofText = [&](const std::string& word) {
+        for (size_t at = 0; at < words.size(); ++at)
+            if (word == words[at] || cutAt(word, at))
+                return true;
+        return false;
+    };
     // The page's words of the text, in the order a reader reads them.
     std::vector<std::vector<const GlyphInk*>> found;
     for (const GlyphInk& g : ink.glyphs) {
-        if (std::find(words.begin(), words.end(), g.word) == words.end())
+        if (!ofText(g.word))
             continue;
         if (found.empty() || found.back().front()->wordIndex != g.wordIndex)
             found.emplace_back();
         found.back().push_back(&g);
     }
-    // Cut into showings: the words in order, from the first.
+    // Cut into showings: the words in order, from the first, up to the last or a cut.
     Showing showing;
     std::string read;
     auto fault = [&](const std::string& why) {
@@ -132,18 +196,19 @@ ShownText FindShownText(const PageInk& ink, const std::string& text) {
     };
     for (const auto& word : found) {
         const std::string& w = word.front()->word;
-        if (w != words[showing.words.size()]) {
-            fault("has \"" + w + "\" where \"" + words[showing.words.size()] +
-                  "\" belongs");
+        const size_t at = showing.words.size();
+        if (w != words[at] && !cutAt(w, at)) {
+            fault("has \"" + w + "\" where \"" + words[at] + "\" belongs");
             showing.words.clear();
             read.clear();
-            if (w != words.front())
+            if (w != words.front() && !cutAt(w, 0))
                 continue;
         }
         read += (read.empty() ? "" : " ") + w;
         showing.words.push_back(word);
-        if (showing.words.size() == words.size()) {
-            ++shown.whole;
+        const bool cut = w != words[showing.words.size() - 1];
+        if (cut || showing.words.size() == words.size()) {
+            ++(cut ? shown.cut : shown.whole);
             CheckShowing(ink, showing, text, shown.faults);
             showing.words.clear();
             read.clear();
@@ -154,8 +219,9 @@ ShownText FindShownText(const PageInk& ink, const std::string& text) {
     return shown;
 }
 
-std::map<std::string, int> TextsOnCopy(FormId formId, const FormFace& face, FaceMedia media,
-                                       const std::string& copy, const std::string& percentage) {
+std::map<std::string, TextShown> TextsOnCopy(FormId formId, const FormFace& face, FaceMedia media,
+                                             const std::string& copy, const std::string& percentage,
+                                             const LongNames& names) {
     auto showings = [&](int field) {
         return static_cast<int>(
             std::count_if(face.fill.begin(), face.fill.end(), [&](const FillItem& f) {
@@ -164,28 +230,45 @@ std::map<std::string, int> TextsOnCopy(FormId formId, const FormFace& face, Face
                        ShowsOnCopy(f.copies, copy);
             }));
     };
-    std::map<std::string, int> texts;
+    std::map<std::string, TextShown> texts;
     const std::vector<const FillItem*> boxes = TextBoxes(formId, face);
-    for (size_t i = 0; i < boxes.size(); ++i)
-        texts[LongDescriptions().at(i % LongDescriptions().size())] +=
-            showings(boxes[i]->fields[0]);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        TextShown& shown = texts[LongTexts().at(i % LongTexts().size())];
+        shown.times += showings(boxes[i]->fields[0]);
+        shown.mayBeCut = shown.mayBeCut || boxes[i]->style != FillItem::Lines;
+    }
+    const layout::RecordRoles& r = layout::GetFormLayout(formId)->roles;
+    for (const auto& [name, field] :
+         {std::pair{names.payer, r.payerName}, std::pair{names.recipient, r.recipientName}}) {
+        texts[name].times += showings(field);
+        texts[name].mayBeCut = names.mayBeCut;
+    }
     for (const int field : PercentageFields(formId, face))
-        texts[percentage] += showings(field);
+        texts[percentage].times += showings(field);
     return texts;
 }
 
-void AddTextFaults(const PageInk& ink, const std::map<std::string, int>& texts,
+void AddCountFaults(const std::string& text, const TextShown& expected, const ShownText& shown,
+                    const std::string& what, std::vector<std::string>& faults) {
+    const int times = shown.whole + (expected.mayBeCut ? shown.cut : 0);
+    if (times != expected.times)
+        faults.push_back(what + ": \"" + text + "\" shows " +
+                         (expected.mayBeCut ? "whole or cut " : "whole ") + std::to_string(times) +
+                         " times, not " + std::to_string(expected.times));
+    if (!expected.mayBeCut && shown.cut > 0)
+        faults.push_back(what + ": \"" + text + "\" is cut " + std::to_string(shown.cut) +
+                         " times");
+}
+
+void AddTextFaults(const PageInk& ink, const std::map<std::string, TextShown>& texts,
                    const std::string& what, std::vector<std::string>& faults) {
     for (const std::string& fault : InkFaults(ink))
         faults.push_back(what + ": " + fault);
-    for (const auto& [text, times] : texts) {
+    for (const auto& [text, expected] : texts) {
         const ShownText shown = FindShownText(ink, text);
         for (const std::string& fault : shown.faults)
             faults.push_back(what + ": " + fault);
-        if (shown.whole != times)
-            faults.push_back(what + ": \"" + text + "\" shows whole " +
-                             std::to_string(shown.whole) + " times, not " +
-                             std::to_string(times));
+        AddCountFaults(text, expected, shown, what, faults);
     }
 }
 

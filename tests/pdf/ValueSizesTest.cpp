@@ -1,6 +1,5 @@
 // Every value of every form's Copy B PDF, with the longest texts its fields take, read back
-// through poppler at the size a reader sees it: none below 6 points but in the boxes listed in
-// ValueSizes.h, whose room is too small for their text at 6 points; the state lines of 1099-INT
+// through poppler at the size a reader sees it: none below 6 points; the state lines of 1099-INT
 // box 17 and 1099-MISC box 18 at the size of every other value.
 #include "pdf/PdfFormFrame.h"
 #include "pdf/PdfGenerator.h"

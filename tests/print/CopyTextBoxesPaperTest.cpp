@@ -1,9 +1,11 @@
-// Long descriptions and percentages on the printed copies, every copy row of every form with a
-// text box or a percentage, at the offsets a new user has: a description of about 90 characters
-// typed on one line breaks at its words within its box, and a percentage ("33.33", "100.00")
-// stands clear of the face's "%". Checked by the ink of the pages a PDF printer writes: each
-// glyph clear of the rules and of every other glyph, inside its box, at 6 points or more, every
-// word read back in order.
+// Long texts, long names and percentages on the printed copies, every copy row of every form, at
+// the offsets a new user has: a text of about 100 characters typed on one line in a free-text
+// box breaks at its words within its box, steps down to no less than 6 points and, where the box
+// cannot hold it then, ends at a whole word with "..."; a payer's or recipient's name of 55 or 85
+// characters stays whole inside its block; a percentage ("33.33", "100.00") stands clear of the
+// face's "%". Checked by the ink of the pages a PDF printer writes: each glyph clear of the rules
+// and of every other glyph, inside its box, at 6 points or more, every word read back in order up
+// to the cut.
 #include "PaperCopiesSupport.h"
 #include "PrintTestSupport.h"
 
@@ -21,13 +23,11 @@ namespace {
 
 using namespace paper_test;
 
-std::vector<const FormDefinition*> PaperFormsWithTextBoxes() {
+// Every form with printed copies and print options.
+std::vector<const FormDefinition*> PaperForms() {
     std::vector<const FormDefinition*> forms;
-    for (const FormDefinition* definition : AllFormDefinitions())
-        if (definition->paper && definition->printOptions &&
-            FindPaperModule(definition->info.id) &&
-            (!pdf_test::TextBoxes(definition->info.id, definition->face()).empty() ||
-             !pdf_test::PercentageFields(definition->info.id, definition->face()).empty()))
+    for (const FormDefinition* definition : print_test::FormsWithPaperCopies())
+        if (definition->paper && definition->printOptions)
             forms.push_back(definition);
     return forms;
 }
@@ -35,14 +35,15 @@ std::vector<const FormDefinition*> PaperFormsWithTextBoxes() {
 class CopyTextBoxesPaper : public PaperCopies,
                            public ::testing::WithParamInterface<const FormDefinition*> {};
 
-TEST_P(CopyTextBoxesPaper, DescriptionsWrapAndPercentagesStandClearInTheirBoxes) {
+TEST_P(CopyTextBoxesPaper, LongTextsNamesAndPercentagesStayInTheirBoxes) {
     const FormDefinition& definition = *GetParam();
     const FormId form = definition.info.id;
     const FormFace& face = definition.face();
     const std::vector<std::string> percentages = {"33.33", "100.00"};
+    const std::vector<pdf_test::LongNames>& names = pdf_test::LongNameCases();
     std::vector<std::vector<std::string>> records;
-    for (const std::string& p : percentages)
-        records.push_back(pdf_test::TextBoxRecord(form, face, p));
+    for (size_t i = 0; i < percentages.size(); ++i)
+        records.push_back(pdf_test::TextBoxRecord(form, face, percentages[i], names[i]));
     print_test::StoreRecords(m_doc, form, records);
     const PaperModule& module = *FindPaperModule(form);
     std::vector<std::string> faults;
@@ -54,14 +55,18 @@ TEST_P(CopyTextBoxesPaper, DescriptionsWrapAndPercentagesStandClearInTheirBoxes)
         const QString pdf = print_test::RenderRun(
             c, QString::fromStdString(print_test::SafeName("text-boxes-" + name)));
         for (int page = 0; page < c.pageCount; ++page) {
-            std::map<std::string, int> texts;
+            std::map<std::string, pdf_test::TextShown> texts;
             for (const SlotOnPage& slot :
                  SlotsOf(definition, c, page, static_cast<int>(records.size())))
-                if (slot.record >= 0)
-                    for (const auto& [text, times] : pdf_test::TextsOnCopy(
-                             form, face, FaceMedia::Paper, slot.copy,
-                             percentages.at(static_cast<size_t>(slot.record))))
-                        texts[text] += times;
+                if (slot.record >= 0) {
+                    const size_t record = static_cast<size_t>(slot.record);
+                    for (const auto& [text, shown] :
+                         pdf_test::TextsOnCopy(form, face, FaceMedia::Paper, slot.copy,
+                                               percentages.at(record), names.at(record))) {
+                        texts[text].times += shown.times;
+                        texts[text].mayBeCut = texts[text].mayBeCut || shown.mayBeCut;
+                    }
+                }
             pdf_test::AddTextFaults(pdf_test::ReadPageInk(pdf, page), texts,
                                     name + " page " + std::to_string(page + 1), faults);
         }
@@ -69,7 +74,7 @@ TEST_P(CopyTextBoxesPaper, DescriptionsWrapAndPercentagesStandClearInTheirBoxes)
     EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CopyTextBoxesPaper, ::testing::ValuesIn(PaperFormsWithTextBoxes()),
+INSTANTIATE_TEST_SUITE_P(Forms, CopyTextBoxesPaper, ::testing::ValuesIn(PaperForms()),
                          face_test::FormParamName);
 
 } // namespace

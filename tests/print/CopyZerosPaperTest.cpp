@@ -1,6 +1,7 @@
 // A zero the filer typed, on the printed Copy B of every form of the registry: each amount box
-// shows "0.00" or stays blank as its form's layout says, however the zero was typed, and an
-// empty box stays blank.
+// shows "0.00" or stays blank as the printed copy's layout says (1099-DIV's printed copy shows
+// every zero, box 2a's too, where its PDF copy leaves most boxes blank; 1099-R box 5 and box 11
+// stay blank), however the zero was typed, and an empty box stays blank.
 #include "PaperCopiesSupport.h"
 #include "PrintTestSupport.h"
 

@@ -359,10 +359,10 @@ void ExpectZerosOnPages(const FormDefinition& definition, const PrintChoices& c,
                 continue;
             const std::string typed = kTypedZeros[slot.record];
             face_test::ExpectZerosAsTheLayoutSays(
-                words, face, FaceMedia::Paper, slot.copy, c.taxYear, slot.faceTop,
-                face.paper.faceLeft + kCentring, slot.dataTop, c.leftOffset + kCentring,
-                !typed.empty(), what + " page " + std::to_string(page + 1) + " typed \"" +
-                                    typed + "\"");
+                words, definition.info.id, face, FaceMedia::Paper, slot.copy, c.taxYear,
+                slot.faceTop, face.paper.faceLeft + kCentring, slot.dataTop,
+                c.leftOffset + kCentring, !typed.empty(),
+                what + " page " + std::to_string(page + 1) + " typed \"" + typed + "\"");
             ++faces;
         }
     }

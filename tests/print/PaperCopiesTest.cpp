@@ -11,6 +11,7 @@
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
+#include "formdefs/face/FaceBoxes.h"
 #include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
 #include "print/PrintFormModules.h"
@@ -172,7 +173,8 @@ TEST_F(PaperCopies, RecipientTinFollowsTheChoiceAndTheFilersPrintsInFull) {
 }
 
 // Every printed form's duplex Copy B with masking chosen: a "|" starts a new line in the names
-// and the city on the copy and on its mailing page, every amount box shows its amount with two
+// and the city on the copy and on its mailing page (in a box of one line they run on as one),
+// every amount box shows its amount with two
 // decimals however it was typed (a zero as "0.00" where the form prints one) and nothing when
 // empty, and a mistyped recipient TIN
 // shows none of its digits (1098-C: the donor's TIN in full, as the IRS asks).
@@ -211,7 +213,9 @@ TEST_F(PaperCopies, LineMarksAmountsAndMaskedTinsOnEveryForm) {
             TypedAmount amount = amounts[typed.size() % std::size(amounts)];
             row[item.fields[0]] = amount.typed;
             // A box its form leaves blank for zero shows nothing for it (CopyZerosPaperTest).
-            if (item.blankWhenZero && amount.shown && std::string(amount.shown) == "0.00")
+            if (face_test::BlankForZero(definition->info.id, FaceMedia::Paper)
+                    .count(item.fields[0]) &&
+                amount.shown && std::string(amount.shown) == "0.00")
                 amount.shown = nullptr;
             typed.emplace(item.fields[0], amount);
         }
@@ -228,10 +232,16 @@ TEST_F(PaperCopies, LineMarksAmountsAndMaskedTinsOnEveryForm) {
                         return &word;
                 return nullptr;
             };
+            // `second` starts the line below `first`, at its left; in a box of one line the
+            // two lines run on as one, `second` after `first`.
             auto below = [&](const char* first, const char* second) {
                 const print_test::PdfWord* a = find(first);
                 const print_test::PdfWord* b = find(second);
                 ASSERT_TRUE(a && b) << first << " / " << second << " on page " << page;
+                if (std::abs(b->y - a->y) < 0.02) {
+                    EXPECT_GT(b->x, a->x) << second << " after " << first << ", page " << page;
+                    return;
+                }
                 EXPECT_GT(b->y, a->y + 0.05) << second << " on a line of its own, page " << page;
                 EXPECT_NEAR(b->x, a->x, 0.02) << second << ", page " << page;
             };
@@ -243,9 +253,10 @@ TEST_F(PaperCopies, LineMarksAmountsAndMaskedTinsOnEveryForm) {
         }
         const std::string text = " " + PdfPageText(pdf, 1) + " ";
         for (const auto& [field, amount] : typed) {
-            if (amount.shown)
+            if (amount.shown) {
                 EXPECT_NE(text.find(std::string(" ") + amount.shown + " "), std::string::npos)
                     << "field " << field << " typed \"" << amount.typed << "\"";
+            }
         }
         for (const char* raw : {"1200", "750.5", "3,000.00", "1600", "0", "$1,234,567.8"})
             EXPECT_EQ(text.find(std::string(" ") + raw + " "), std::string::npos)
@@ -324,13 +335,15 @@ TEST_F(PaperCopies, LtcYearBoxFourAndTins) {
                        "Harbor,", "(optional):"},
          {" X ", "20 24", "|", "and ZIP code"}},
     };
-    // The second part of a city broken by "|" starts a line of its own, under the first.
+    // The second part of a city broken by "|" starts a line of its own, under the first, or
+    // where the city's box holds one line runs on after it.
     auto brokenInTwo = [](const std::vector<print_test::PdfWord>& words, const std::string& first,
                           const std::string& second) {
         for (const print_test::PdfWord& a : words)
             for (const print_test::PdfWord& b : words)
-                if (a.text == first && b.text == second && std::fabs(a.x - b.x) < 0.02 &&
-                    b.y > a.y + 0.05)
+                if (a.text == first && b.text == second &&
+                    ((std::fabs(a.x - b.x) < 0.02 && b.y > a.y + 0.05) ||
+                     (std::fabs(a.y - b.y) < 0.02 && b.x > a.x)))
                     return true;
         return false;
     };

@@ -1,7 +1,7 @@
 // Every value of every printed form, with the longest texts its fields take, printed through a
-// PDF printer and read back with poppler at the size a reader sees it: none below 6 points but
-// in the boxes whose room is too small (ValueSizes.h); the state lines of 1099-INT box 17 and
-// 1099-MISC box 18 at the size of every other value, on every copy.
+// PDF printer and read back with poppler at the size a reader sees it: none below 6 points; the
+// state lines of 1099-INT box 17 and 1099-MISC box 18 at the size of every other value, on every
+// copy.
 #include "../pdf/ValueSizes.h"
 #include "../pdf/FormCopiesSupport.h"
 #include "PaperCopiesSupport.h"

@@ -383,27 +383,26 @@ TEST_F(PrintPreviewTest, ZoomStepsFromWhatIsShown) {
     testing_support::SaveArtifact(QStringLiteral("ui"), QStringLiteral("1099-NEC-preview.png"), png);
 }
 
-// A description of about 90 characters typed on one line in each text box, and "33.33" and
-// "100.00" in each percentage box, as the preview shows the Copy B run the print options give:
-// each glyph clear of the rules and of every other glyph (the face's "%" too), inside its box and
-// at 6 points or more, every word read back in order, on every form with such a box.
-TEST_F(PrintPreviewTest, LongDescriptionsAndPercentagesStayInTheirBoxes) {
+// A text of about 100 characters typed on one line in each free-text box, payer's and
+// recipient's names of 55 and 85 characters, and "33.33" and "100.00" in each percentage box, as
+// the preview shows the Copy B run the print options give, on every form: each glyph clear of the
+// rules and of every other glyph (the face's "%" too), inside its box and at 6 points or more,
+// every word read back in order up to where a one-line box cuts its text with "...".
+TEST_F(PrintPreviewTest, LongTextsNamesAndPercentagesStayInTheirBoxes) {
     const std::vector<std::string> percentages = {"33.33", "100.00"};
+    const std::vector<pdf_test::LongNames>& names = pdf_test::LongNameCases();
     std::vector<std::string> faults;
     int forms = 0;
     for (const FormDefinition* definition : AllFormDefinitions()) {
         const FormId form = definition->info.id;
         if (!definition->paper || !definition->printOptions || !FindPaperModule(form))
             continue;
-        const FormFace& face = definition->face();
-        if (pdf_test::TextBoxes(form, face).empty() &&
-            pdf_test::PercentageFields(form, face).empty())
-            continue;
         ++forms;
+        const FormFace& face = definition->face();
         const std::string name = definition->info.shortCode;
         RecordTable table;
-        for (const std::string& p : percentages)
-            table.push_back(pdf_test::TextBoxRecord(form, face, p));
+        for (size_t i = 0; i < percentages.size(); ++i)
+            table.push_back(pdf_test::TextBoxRecord(form, face, percentages[i], names[i]));
         int index = 0;
         StoreRecordTable(*m_doc.GetViewData(form), index, table, g_formFieldCount[form]);
         // Copy B as the options offer it: one a page or, where that is the only way, duplex.
@@ -424,39 +423,32 @@ TEST_F(PrintPreviewTest, LongDescriptionsAndPercentagesStayInTheirBoxes) {
         testing_support::SaveArtifact(
             QStringLiteral("print"),
             QStringLiteral("%1-preview-text-boxes.pdf").arg(QString::fromStdString(name)), shown);
-        // Each text whole as often as the records' copies show it, over the run's pages.
-        const std::string copy = choices.duplex == 1 ? "B" : CopyCode(choices.copy);
-        std::map<std::string, int> expected;
-        for (const std::string& p : percentages)
-            for (const auto& [text, times] :
-                 pdf_test::TextsOnCopy(form, face, FaceMedia::Paper, copy, p))
-                expected[text] += times;
-        std::map<std::string, int> found;
+        // Each page's texts as often as the copies of its records show them.
         for (int page = 0; page < preview->PageCount(); ++page) {
-            const std::string what = name + " preview page " + std::to_string(page + 1);
-            const pdf_test::PageInk ink = pdf_test::ReadPageInk(shown, page);
-            for (const std::string& fault : pdf_test::InkFaults(ink))
-                faults.push_back(what + ": " + fault);
-            for (const auto& [text, times] : expected) {
-                const pdf_test::ShownText seen = pdf_test::FindShownText(ink, text);
-                found[text] += seen.whole;
-                for (const std::string& fault : seen.faults)
-                    faults.push_back(what + ": " + fault);
-            }
+            std::map<std::string, pdf_test::TextShown> texts;
+            for (const paper_test::SlotOnPage& slot :
+                 paper_test::SlotsOf(*definition, choices, page, static_cast<int>(table.size())))
+                if (slot.record >= 0) {
+                    const size_t record = static_cast<size_t>(slot.record);
+                    for (const auto& [text, shown] :
+                         pdf_test::TextsOnCopy(form, face, FaceMedia::Paper, slot.copy,
+                                               percentages.at(record), names.at(record))) {
+                        texts[text].times += shown.times;
+                        texts[text].mayBeCut = texts[text].mayBeCut || shown.mayBeCut;
+                    }
+                }
+            pdf_test::AddTextFaults(pdf_test::ReadPageInk(shown, page), texts,
+                                    name + " preview page " + std::to_string(page + 1), faults);
         }
-        for (const auto& [text, times] : expected)
-            if (found[text] != times)
-                faults.push_back(name + ": \"" + text + "\" shows whole " +
-                                 std::to_string(found[text]) + " times, not " +
-                                 std::to_string(times));
     }
-    EXPECT_GE(forms, 4); // 1098, 1099-A, 1099-S and 1099-R at least
+    EXPECT_GT(forms, 0);
     EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }
 
-// A zero the filer typed shows in Print Preview as the form's layout says, on every form of the
-// registry: "0.00" in each amount box that prints it, nothing in a box its form leaves blank for
-// zero, and nothing in an empty box.
+// A zero the filer typed shows in Print Preview as the printed copy's layout says, on every form
+// of the registry: "0.00" in each amount box that prints it (every box of 1099-DIV), nothing in a
+// box the printed copy leaves blank for zero (face_test::BlankForZero), and nothing in an empty
+// box.
 TEST_F(PrintPreviewTest, ZerosShowAsEachFormsLayoutSays) {
     int forms = 0;
     for (const FormDefinition* definition : AllFormDefinitions()) {

@@ -65,8 +65,8 @@ constexpr FaceItem kFace[] = {
     FaceBold(2.755f, 3.97f, "2"),
     // Copy B says what a checked box means; the lender's copy asks for the check.
     OnCopies(FaceText(2.755f, 4.12f, "If checked, box 1 does not include loan origination"), "B"),
-    OnCopies(FaceText(2.855f, 4.12f, "fees and/or capitalized interest for loans made before"), "B"),
-    OnCopies(FaceText(2.955f, 4.12f, "September 1, 2004   .    .    .    .   ."), "B"),
+    OnCopies(FaceText(2.855f, 4.12f, "fees and/or capitalized interest for loans made"), "B"),
+    OnCopies(FaceText(2.955f, 4.12f, "before September 1, 2004   .    .    .    .   ."), "B"),
     OnCopies(FaceText(2.755f, 4.12f, "Check if box 1 does not include loan origination fees"), "C"),
     OnCopies(FaceText(2.855f, 4.12f, "and/or capitalized interest, and the loan was made"), "C"),
     OnCopies(FaceText(2.955f, 4.12f, "before September 1, 2004   .    .    .    .   ."), "C"),

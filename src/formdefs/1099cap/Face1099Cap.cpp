@@ -102,8 +102,8 @@ constexpr FillItem kFill[] = {
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}},
           {0.22f, 0.22f, 1.20f, 3.62f}),
-    {FillItem::PayerTin, 1.36f, 0.00f, {f::kPayerTin}},
-    {FillItem::RecipientTin, 1.36f, 1.70f, {f::kRecipientTin}},
+    InBox({FillItem::PayerTin, 1.36f, 0.00f, {f::kPayerTin}}, {1.20f, 0.22f, 1.69f, 1.92f}),
+    InBox({FillItem::RecipientTin, 1.36f, 1.70f, {f::kRecipientTin}}, {1.20f, 1.92f, 1.69f, 3.62f}),
     // Each line of the shareholder's block ends at the caption below it.
     InBox({FillItem::Value, 1.84f, 0.00f, {f::kRecipientName}}, {1.69f, 0.22f, 2.06f, 3.62f}),
     InBox({FillItem::Value, 2.11f, 0.00f, {f::kRecipientStreet}}, {2.06f, 0.22f, 2.39f, 3.62f}),
@@ -111,11 +111,11 @@ constexpr FillItem kFill[] = {
     CountryOnCityLine(InBox({FillItem::CityStateZip, 2.44f, 0.00f,
                              {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
                             {2.39f, 0.22f, 2.67f, 3.62f})),
-    {FillItem::Value, 2.77f, 0.00f, {f::kAccountNumber}},
-    {FillItem::Value, 0.31f, 3.70f, {f::kBox1}},
+    InBox({FillItem::Value, 2.77f, 0.00f, {f::kAccountNumber}}, {2.67f, 0.22f, 3.00f, 3.62f}),
+    InBox({FillItem::Value, 0.31f, 3.70f, {f::kBox1}}, {0.22f, 3.62f, 0.55f, 5.02f}),
     {FillItem::Amount, 0.64f, 3.70f, {f::kBox2}},
-    {FillItem::Value, 0.97f, 3.70f, {f::kBox3}},
-    {FillItem::Value, 0.97f, 4.90f, {f::kBox4}},
+    InBox({FillItem::Value, 0.97f, 3.70f, {f::kBox3}}, {0.88f, 3.62f, 1.20f, 5.02f}),
+    InBox({FillItem::Value, 0.97f, 4.90f, {f::kBox4}}, {0.88f, 5.02f, 1.20f, 6.42f}),
     InBox({FillItem::Lines, 2.16f, 3.50f, {f::kBox5}}, {2.19f, 3.62f, 2.67f, 6.42f}),
 };
 

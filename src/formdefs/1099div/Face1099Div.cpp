@@ -48,10 +48,10 @@ constexpr FaceRect kBox16{4.30f, 5.27f, 4.81f, 6.72f};
 
 // The two state lines of boxes 14 to 16.
 constexpr FaceRect FirstLine(FaceRect r) {
-    return {r.top, r.left, 4.57f, r.right};
+    return {r.top, r.left, 4.61f, r.right};
 }
 constexpr FaceRect SecondLine(FaceRect r) {
-    return {4.57f, r.left, r.bottom, r.right};
+    return {4.64f, r.left, r.bottom, r.right};
 }
 
 constexpr FaceItem Legend(float top, const char* text) {
@@ -189,10 +189,14 @@ constexpr auto kFace = Joined(kFaceItems,
                               VoidHeader(0.05f, 2.41f, "C12"));
 #undef PW_BOX
 
-// The boxes this form leaves blank when they hold zero; boxes 1a, 1b and 4 show it.
-constexpr FillItem AmountOrBlank(float top, float left, int field, FaceRect box) {
-    return BlankWhenZero(InBox({FillItem::Amount, top, left, {field}}, box));
+constexpr FillItem Amount(float top, float left, int field, FaceRect box) {
+    return InBox({FillItem::Amount, top, left, {field}}, box);
 }
+
+// A box the PDF copy leaves blank when it holds zero (boxes 1a, 1b and 4 show it), and its twin
+// on the printed copy, which shows every zero the filer typed.
+#define PW_AMOUNT_OR_BLANK(item)                                                                  \
+    OnlyOn(FaceMedia::Pdf, BlankWhenZero(item)), OnlyOn(FaceMedia::Paper, item)
 
 // A state line's value, a size smaller so that it keeps clear of the dashed divider.
 constexpr FillItem StateLine(FillItem item) {
@@ -219,30 +223,31 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::Check, 4.65f, 3.18f, {f::kSecondTinNotice}, "C"}, kSecondTinSquare),
     InBox({FillItem::Amount, 0.58f, 3.80f, {f::kBox1a}}, kBox1a),
     InBox({FillItem::Amount, 1.08f, 3.80f, {f::kBox1b}}, kBox1b),
-    AmountOrBlank(1.58f, 3.80f, f::kBox2a, kBox2a),
-    AmountOrBlank(1.58f, 5.20f, f::kBox2b, kBox2b),
-    AmountOrBlank(1.90f, 3.80f, f::kBox2c, kBox2c),
-    AmountOrBlank(1.90f, 5.20f, f::kBox2d, kBox2d),
-    AmountOrBlank(2.23f, 3.80f, f::kBox2e, kBox2e),
-    AmountOrBlank(2.23f, 5.20f, f::kBox2f, kBox2f),
-    AmountOrBlank(2.56f, 3.80f, f::kBox3, kBox3),
+    PW_AMOUNT_OR_BLANK(Amount(1.58f, 3.80f, f::kBox2a, kBox2a)),
+    PW_AMOUNT_OR_BLANK(Amount(1.58f, 5.20f, f::kBox2b, kBox2b)),
+    PW_AMOUNT_OR_BLANK(Amount(1.90f, 3.80f, f::kBox2c, kBox2c)),
+    PW_AMOUNT_OR_BLANK(Amount(1.90f, 5.20f, f::kBox2d, kBox2d)),
+    PW_AMOUNT_OR_BLANK(Amount(2.23f, 3.80f, f::kBox2e, kBox2e)),
+    PW_AMOUNT_OR_BLANK(Amount(2.23f, 5.20f, f::kBox2f, kBox2f)),
+    PW_AMOUNT_OR_BLANK(Amount(2.56f, 3.80f, f::kBox3, kBox3)),
     InBox({FillItem::Amount, 2.56f, 5.20f, {f::kBox4}}, kBox4),
-    AmountOrBlank(2.90f, 3.80f, f::kBox5, kBox5),
-    AmountOrBlank(2.90f, 5.20f, f::kBox6, kBox6),
-    AmountOrBlank(3.34f, 3.80f, f::kBox7, kBox7),
+    PW_AMOUNT_OR_BLANK(Amount(2.90f, 3.80f, f::kBox5, kBox5)),
+    PW_AMOUNT_OR_BLANK(Amount(2.90f, 5.20f, f::kBox6, kBox6)),
+    PW_AMOUNT_OR_BLANK(Amount(3.34f, 3.80f, f::kBox7, kBox7)),
     InBox({FillItem::Value, 3.34f, 5.20f, {f::kBox8}}, kBox8),
-    AmountOrBlank(3.73f, 3.80f, f::kBox9, kBox9),
-    AmountOrBlank(3.73f, 5.20f, f::kBox10, kBox10),
+    PW_AMOUNT_OR_BLANK(Amount(3.73f, 3.80f, f::kBox9, kBox9)),
+    PW_AMOUNT_OR_BLANK(Amount(3.73f, 5.20f, f::kBox10, kBox10)),
     InBox({FillItem::Check, 4.19f, 3.07f, {f::kBox11}}, {4.12f, 3.35f, 4.24f, 3.47f}),
-    AmountOrBlank(4.20f, 3.80f, f::kBox12, kBox12),
-    AmountOrBlank(4.20f, 5.20f, f::kBox13, kBox13),
+    PW_AMOUNT_OR_BLANK(Amount(4.20f, 3.80f, f::kBox12, kBox12)),
+    PW_AMOUNT_OR_BLANK(Amount(4.20f, 5.20f, f::kBox13, kBox13)),
     StateLine(InBox({FillItem::Value, 4.53f, 3.60f, {f::kBox14Line1}}, FirstLine(kBox14))),
     StateLine(InBox({FillItem::Value, 4.53f, 4.10f, {f::kBox15Line1}}, FirstLine(kBox15))),
-    StateLine(AmountOrBlank(4.53f, 5.20f, f::kBox16Line1, FirstLine(kBox16))),
+    PW_AMOUNT_OR_BLANK(StateLine(Amount(4.53f, 5.20f, f::kBox16Line1, FirstLine(kBox16)))),
     StateLine(InBox({FillItem::Value, 4.75f, 3.60f, {f::kBox14Line2}}, SecondLine(kBox14))),
     StateLine(InBox({FillItem::Value, 4.75f, 4.10f, {f::kBox15Line2}}, SecondLine(kBox15))),
-    StateLine(AmountOrBlank(4.75f, 5.20f, f::kBox16Line2, SecondLine(kBox16))),
+    PW_AMOUNT_OR_BLANK(StateLine(Amount(4.75f, 5.20f, f::kBox16Line2, SecondLine(kBox16)))),
 };
+#undef PW_AMOUNT_OR_BLANK
 
 constexpr InstructionLine kInstructions[] = {
     {0.25f, 0.50f, true, "Recipient's taxpayer identification number (TIN)."},

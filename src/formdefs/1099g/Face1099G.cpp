@@ -18,6 +18,8 @@ constexpr FaceRect kName{1.54f, 0.22f, 2.05f, 3.62f}; // closed by its neighbour
 constexpr FaceRect kStreet{2.05f, 0.22f, 2.37f, 3.62f};
 constexpr FaceRect kCity{2.37f, 0.22f, 2.69f, 3.62f};
 constexpr FaceRect kAccount{2.69f, 0.22f, 3.02f, 3.62f};
+// Copy C: the account box ends where the second TIN notice box begins.
+constexpr FaceRect kAccountCopyC{2.69f, 0.22f, 3.02f, 3.02f};
 constexpr FaceRect kSecondTinNotice{2.69f, 3.02f, 3.02f, 3.62f};
 constexpr FaceRect kBox1{0.22f, 3.62f, 0.72f, 5.02f};
 constexpr FaceRect kBox2{0.72f, 3.62f, 1.22f, 5.02f};
@@ -65,7 +67,7 @@ constexpr FaceItem kFaceItems[] = {
     InBlock(FaceText(2.42f, 0.27f, "City or town, state or province, country, and ZIP or foreign postal code")),
     OnCopies(FaceBox(kAccount), "B12"),
     // Copy C: a narrower account box beside the second TIN notice.
-    OnCopies(FaceBox(2.69f, 0.22f, 3.02f, 3.02f), "C"),
+    OnCopies(FaceBox(kAccountCopyC), "C"),
     OnCopies(FaceBox(kSecondTinNotice), "C"),
     OnCopies(FaceText(2.74f, 3.07f, "2nd TIN not."), "C"),
     OnCopies(FaceCheckBox(2.86f, 3.24f, 0.12f), "C"),
@@ -177,7 +179,8 @@ constexpr FillItem kFill[] = {
     CountryOnCityLine(InBox({FillItem::CityStateZip, 2.50f, 0.00f,
                              {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
                             kCity)),
-    InBox({FillItem::Value, 2.85f, 0.00f, {f::kAccountNumber}}, kAccount),
+    InBox({FillItem::Value, 2.85f, 0.00f, {f::kAccountNumber}, "B12"}, kAccount),
+    InBox({FillItem::Value, 2.85f, 0.00f, {f::kAccountNumber}, "C"}, kAccountCopyC),
     FillSized(InBox({FillItem::Check, 2.815f, 2.96f, {f::kSecondTinNotice}, "C"},
                     {2.86f, 3.24f, 2.98f, 3.36f}), 9),
     InBox({FillItem::Amount, 0.48f, 3.70f, {f::kBox1}}, kBox1),

@@ -99,7 +99,8 @@ bool Print1099IntFromWorkbookRow(CPage* page, const std::string& path, int row,
     const TableRecords records(*table, f::kFieldCount);
     const FormFace& face = Face1099Int();
     PrintFormFace(face, page, kFaceTop, "B", taxYear);
-    PrintFormRecord(face, page, records, "B", 1, rowOrigin, columnOrigin, kPointSize, 0, true);
+    PrintFormRecord(face, page, records, "B", 1, rowOrigin, columnOrigin, kPointSize, 0, true,
+                    kFaceTop);
     PrintFormInstructions(face, page, kInstructionsTop, taxYear);
     return true;
 }

@@ -177,6 +177,12 @@ constexpr auto kFace = Joined(kFaceItems,
                               RecipientStateCopyLegend(1.38f, 7.94f),
                               VoidHeader(0.05f, 2.43f, "C12"));
 
+// The state lines of boxes 6 and 7, above and below the dashed divider.
+constexpr FaceRect kBox6First{4.06f, 3.84f, 4.34f, 5.24f};
+constexpr FaceRect kBox6Second{4.36f, 3.84f, 4.54f, 5.24f};
+constexpr FaceRect kBox7First{4.06f, 5.24f, 4.34f, 6.64f};
+constexpr FaceRect kBox7Second{4.36f, 5.24f, 4.54f, 6.64f};
+
 // An amount left-aligned at its column on the PDF copy; on the printed copy right-aligned to
 // end 1.00 in right of it, as the paper form's boxed amounts stand.
 constexpr FillItem PdfAmount(float top, float left, int field) {
@@ -210,15 +216,16 @@ constexpr FillItem kPdfFill[] = {
     CountryOnCityLine(InBox({FillItem::CityStateZip, 3.38f, 0.20f,
                              {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
                             {3.25f, 0.44f, 3.58f, 3.84f})),
-    {FillItem::Value, 3.72f, 0.20f, {f::kPseLine1}},
-    {FillItem::Value, 3.87f, 0.20f, {f::kPseLine2}},
-    {FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}},
-    {FillItem::PayerTin, 0.35f, 3.80f, {f::kPayerTin}}, // clear of the rule below it
-    {FillItem::RecipientTin, 0.69f, 3.80f, {f::kRecipientTin}},
+    InBox({FillItem::Value, 3.72f, 0.20f, {f::kPseLine1}}, {3.58f, 0.44f, 4.06f, 3.84f}),
+    InBox({FillItem::Value, 3.87f, 0.20f, {f::kPseLine2}}, {3.58f, 0.44f, 4.06f, 3.84f}),
+    InBox({FillItem::Value, 4.35f, 0.20f, {f::kAccountNumber}}, {4.06f, 0.44f, 4.54f, 3.84f}),
+    // Clear of the rule below it.
+    InBox({FillItem::PayerTin, 0.35f, 3.80f, {f::kPayerTin}}, {0.22f, 3.84f, 0.53f, 5.24f}),
+    InBox({FillItem::RecipientTin, 0.69f, 3.80f, {f::kRecipientTin}}, {0.53f, 3.84f, 0.86f, 5.24f}),
     PdfAmount(1.16f, 3.80f, f::kBox1a), PaperAmount(1.16f, 3.80f, f::kBox1a),
     PdfAmount(1.53f, 3.80f, f::kBox1b), PaperAmount(1.53f, 3.80f, f::kBox1b),
-    {FillItem::Value, 1.50f, 5.20f, {f::kBox2}},
-    {FillItem::Value, 1.94f, 3.80f, {f::kBox3}},
+    InBox({FillItem::Value, 1.50f, 5.20f, {f::kBox2}}, {1.33f, 5.24f, 1.73f, 6.64f}),
+    InBox({FillItem::Value, 1.94f, 3.80f, {f::kBox3}}, {1.73f, 3.84f, 2.13f, 5.24f}),
     PdfAmount(1.94f, 5.20f, f::kBox4), PaperAmount(1.94f, 5.20f, f::kBox4),
     PdfAmount(2.26f, 3.80f, f::kBox5a), PaperAmount(2.26f, 3.80f, f::kBox5a),
     PdfAmount(2.26f, 5.20f, f::kBox5b), PaperAmount(2.26f, 5.20f, f::kBox5b),
@@ -233,10 +240,10 @@ constexpr FillItem kPdfFill[] = {
     PdfAmount(3.87f, 3.80f, f::kBox5k), PaperAmount(3.87f, 3.80f, f::kBox5k),
     PdfAmount(3.87f, 5.20f, f::kBox5l), PaperAmount(3.87f, 5.20f, f::kBox5l),
     // The state lines, a size smaller, between the caption, the dashed divider and the rule.
-    FillSized({FillItem::Value, 4.15f, 3.80f, {f::kBox6Line1}}, 7),
-    FillSized({FillItem::Value, 4.37f, 3.80f, {f::kBox6Line2}}, 7),
-    FillSized({FillItem::Value, 4.15f, 5.10f, {f::kBox7Line1}}, 7),
-    FillSized({FillItem::Value, 4.37f, 5.10f, {f::kBox7Line2}}, 7),
+    FillSized(InBox({FillItem::Value, 4.15f, 3.80f, {f::kBox6Line1}}, kBox6First), 7),
+    FillSized(InBox({FillItem::Value, 4.37f, 3.80f, {f::kBox6Line2}}, kBox6Second), 7),
+    FillSized(InBox({FillItem::Value, 4.15f, 5.10f, {f::kBox7Line1}}, kBox7First), 7),
+    FillSized(InBox({FillItem::Value, 4.37f, 5.10f, {f::kBox7Line2}}, kBox7Second), 7),
     FillSized(InBox(FillRightAligned({FillItem::Amount, 4.15f, 7.44f, {f::kBox8Line1}}),
                     {4.06f, 6.64f, 4.54f, 7.94f}), 7),
     FillSized(InBox(FillRightAligned({FillItem::Amount, 4.37f, 7.44f, {f::kBox8Line2}}),

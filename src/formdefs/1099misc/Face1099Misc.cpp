@@ -203,8 +203,8 @@ constexpr FillItem kFill[] = {
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}},
           {0.22f, 0.42f, 1.55f, 3.82f}),
-    {FillItem::PayerTin, 2.01f, 0.20f, {f::kPayerTin}},
-    {FillItem::RecipientTin, 2.01f, 1.90f, {f::kRecipientTin}},
+    InBox({FillItem::PayerTin, 2.01f, 0.20f, {f::kPayerTin}}, {1.55f, 0.42f, 2.21f, 2.12f}),
+    InBox({FillItem::RecipientTin, 2.01f, 1.90f, {f::kRecipientTin}}, {1.55f, 2.12f, 2.21f, 3.82f}),
     InBox({FillItem::Value, 2.40f, 0.20f, {f::kRecipientName}}, kRecipientName),
     InBox({FillItem::Value, 3.05f, 0.20f, {f::kRecipientStreet}}, kRecipientStreet),
     InBox({FillItem::CityStateZip, 3.47f, 0.20f,
@@ -230,8 +230,8 @@ constexpr FillItem kFill[] = {
     // closed by the sheet's edge, not a rule, and each of its amounts has its half of the box.
     {FillItem::Amount, 4.38f, 3.70f, {f::kBox16Line1}},
     {FillItem::Amount, 4.61f, 3.70f, {f::kBox16Line2}},
-    {FillItem::Value, 4.38f, 5.00f, {f::kBox17Line1}},
-    {FillItem::Value, 4.61f, 5.00f, {f::kBox17Line2}},
+    InBox({FillItem::Value, 4.38f, 5.00f, {f::kBox17Line1}}, {4.22f, 5.22f, 4.56f, 6.62f}),
+    InBox({FillItem::Value, 4.61f, 5.00f, {f::kBox17Line2}}, {4.56f, 5.22f, 4.72f, 6.62f}),
     InBox({FillItem::Amount, 4.38f, 6.50f, {f::kBox18Line1}}, {4.22f, 6.62f, 4.53f, 7.72f}),
     InBox({FillItem::Amount, 4.61f, 6.50f, {f::kBox18Line2}}, {4.53f, 6.62f, 4.72f, 7.72f}),
 };

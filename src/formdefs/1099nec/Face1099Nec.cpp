@@ -152,15 +152,15 @@ constexpr FillItem kFill[] = {
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}},
           {0.22f, 0.25f, 1.22f, 3.65f}),
-    {FillItem::PayerTin, 1.25f, 0.05f, {f::kPayerTin}},
-    {FillItem::RecipientTin, 1.25f, 1.80f, {f::kRecipientTin}},
+    InBox({FillItem::PayerTin, 1.25f, 0.05f, {f::kPayerTin}}, {1.22f, 0.25f, 1.55f, 1.95f}),
+    InBox({FillItem::RecipientTin, 1.25f, 1.80f, {f::kRecipientTin}}, {1.22f, 1.95f, 1.55f, 3.65f}),
     InBox({FillItem::Value, 1.61f, 0.00f, {f::kRecipientName}}, kRecipientName),
     InBox({FillItem::Value, 2.03f, 0.00f, {f::kRecipientStreet}}, kRecipientStreet),
     // The city box holds one line: a Canadian address's country follows its postal code.
     CountryOnCityLine(InBox({FillItem::CityStateZip, 2.39f, 0.00f,
                              {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
                             kRecipientCity)),
-    {FillItem::Value, 2.75f, 0.00f, {f::kAccountNumber}},
+    InBox({FillItem::Value, 2.75f, 0.00f, {f::kAccountNumber}}, {2.71f, 0.25f, 3.06f, 3.65f}),
     {FillItem::Amount, 1.25f, 3.70f, {f::kBox1}},
     {FillItem::Check, 1.52f, 5.81f, {f::kBox2}},
     {FillItem::Amount, 1.93f, 3.70f, {f::kBox3}},
@@ -168,8 +168,8 @@ constexpr FillItem kFill[] = {
     // The state lines stand between the caption, the dashed divider and the bottom rule.
     {FillItem::Amount, 2.56f, 3.60f, {f::kBox5Line1}},
     {FillItem::Amount, 2.78f, 3.60f, {f::kBox5Line2}},
-    {FillItem::Value, 2.56f, 4.80f, {f::kBox6Line1}},
-    {FillItem::Value, 2.78f, 4.80f, {f::kBox6Line2}},
+    InBox({FillItem::Value, 2.56f, 4.80f, {f::kBox6Line1}}, {2.55f, 4.95f, 2.89f, 6.25f}),
+    InBox({FillItem::Value, 2.78f, 4.80f, {f::kBox6Line2}}, {2.89f, 4.95f, 3.06f, 6.25f}),
     // Box 7 is closed by the sheet's edge, not a rule; the dashes of its 6-point divider sit
     // 0.07 in below their line.
     InBox({FillItem::Amount, 2.56f, 6.20f, {f::kBox7Line1}}, {2.55f, 6.25f, 2.89f, 7.55f}),

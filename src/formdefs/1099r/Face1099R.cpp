@@ -21,6 +21,11 @@ constexpr FaceItem Number(float top, float left, const char* text, float size = 
 constexpr FaceRect kRecipientName{2.24f, 0.42f, 2.79f, 3.82f};
 constexpr FaceRect kRecipientStreet{2.79f, 0.42f, 3.27f, 3.82f};
 constexpr FaceRect kRecipientCity{3.27f, 0.42f, 3.75f, 3.82f};
+// The state lines of boxes 15 and 18, above and below the dashed divider.
+constexpr FaceRect kBox15First{3.75f, 5.32f, 4.06f, 6.82f};
+constexpr FaceRect kBox15Second{4.09f, 5.32f, 4.26f, 6.82f};
+constexpr FaceRect kBox18First{4.26f, 5.32f, 4.57f, 6.82f};
+constexpr FaceRect kBox18Second{4.60f, 5.32f, 4.76f, 6.82f};
 constexpr FaceItem Caption(float top, float left, const char* text, float size = 8) {
     return FaceText(top, left, text, size);
 }
@@ -232,15 +237,15 @@ constexpr FillItem kPdfFill[] = {
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}},
           {0.22f, 0.42f, 1.57f, 3.82f}),
-    {FillItem::PayerTin, 1.97f, 0.20f, {f::kPayerTin}},
-    {FillItem::RecipientTin, 1.97f, 1.90f, {f::kRecipientTin}},
+    InBox({FillItem::PayerTin, 1.97f, 0.20f, {f::kPayerTin}}, {1.57f, 0.42f, 2.24f, 2.12f}),
+    InBox({FillItem::RecipientTin, 1.97f, 1.90f, {f::kRecipientTin}}, {1.57f, 2.12f, 2.24f, 3.82f}),
     InBox({FillItem::Value, 2.46f, 0.20f, {f::kRecipientName}}, kRecipientName),
     InBox({FillItem::Value, 3.00f, 0.20f, {f::kRecipientStreet}}, kRecipientStreet),
     InBox({FillItem::CityStateZip, 3.48f, 0.20f,
            {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
           kRecipientCity),
-    {FillItem::Value, 4.56f, 0.20f, {f::kAccountNumber}},
-    {FillItem::Date, 4.56f, 2.89f, {f::kBox13}},
+    InBox({FillItem::Value, 4.56f, 0.20f, {f::kAccountNumber}}, {4.26f, 0.42f, 4.76f, 3.02f}),
+    InBox({FillItem::Date, 4.56f, 2.89f, {f::kBox13}}, {4.26f, 3.02f, 4.76f, 3.82f}),
     {FillItem::Amount, 0.51f, 3.80f, {f::kBox1}},
     {FillItem::Amount, 1.01f, 3.80f, {f::kBox2a}},
     {FillItem::Check, 1.36f, 4.68f, {f::kBox2bNotDetermined}},
@@ -250,7 +255,7 @@ constexpr FillItem kPdfFill[] = {
     // Box 5 and box 11 are left blank for zero.
     BlankWhenZero({FillItem::Amount, 2.70f, 3.70f, {f::kBox5}}),
     {FillItem::Amount, 2.70f, 5.20f, {f::kBox6}},
-    {FillItem::Value, 3.20f, 3.70f, {f::kBox7}},
+    InBox({FillItem::Value, 3.20f, 3.70f, {f::kBox7}}, {2.92f, 3.82f, 3.42f, 4.87f}),
     FillSized({FillItem::Check, 3.24f, 4.71f, {f::kBox7IraSepSimple}}, 7),
     {FillItem::Amount, 3.20f, 5.20f, {f::kBox8}},
     // The percentages end clear of the "%" the face prints beside them.
@@ -260,18 +265,18 @@ constexpr FillItem kPdfFill[] = {
           {3.42f, 3.82f, 3.75f, 5.32f}),
     {FillItem::Amount, 3.55f, 5.20f, {f::kBox9b}},
     {FillItem::Amount, 4.05f, 0.30f, {f::kBox10}},
-    {FillItem::NonZero, 4.05f, 1.90f, {f::kBox11}},
+    InBox({FillItem::NonZero, 4.05f, 1.90f, {f::kBox11}}, {3.75f, 1.98f, 4.26f, 3.02f}),
     {FillItem::Check, 4.05f, 3.08f, {f::kBox12}},
     FillSized({FillItem::Amount, 3.85f, 3.70f, {f::kBox14Line1}}, 7),
     FillSized({FillItem::Amount, 4.08f, 3.70f, {f::kBox14Line2}}, 7),
-    FillSized({FillItem::Value, 3.85f, 5.10f, {f::kBox15Line1}}, 7),
-    FillSized({FillItem::Value, 4.08f, 5.10f, {f::kBox15Line2}}, 7),
+    FillSized(InBox({FillItem::Value, 3.85f, 5.10f, {f::kBox15Line1}}, kBox15First), 7),
+    FillSized(InBox({FillItem::Value, 4.08f, 5.10f, {f::kBox15Line2}}, kBox15Second), 7),
     FillSized({FillItem::Amount, 3.85f, 6.70f, {f::kBox16Line1}}, 7),
     FillSized({FillItem::Amount, 4.08f, 6.70f, {f::kBox16Line2}}, 7),
     FillSized({FillItem::Amount, 4.38f, 3.70f, {f::kBox17Line1}}, 7),
     FillSized({FillItem::Amount, 4.58f, 3.70f, {f::kBox17Line2}}, 7),
-    FillSized({FillItem::Value, 4.38f, 5.10f, {f::kBox18Line1}}, 7),
-    FillSized({FillItem::Value, 4.58f, 5.10f, {f::kBox18Line2}}, 7),
+    FillSized(InBox({FillItem::Value, 4.38f, 5.10f, {f::kBox18Line1}}, kBox18First), 7),
+    FillSized(InBox({FillItem::Value, 4.58f, 5.10f, {f::kBox18Line2}}, kBox18Second), 7),
     FillSized({FillItem::Amount, 4.38f, 6.70f, {f::kBox19Line1}}, 7),
     FillSized({FillItem::Amount, 4.58f, 6.70f, {f::kBox19Line2}}, 7),
 };

@@ -109,8 +109,8 @@ constexpr FillItem kFill[] = {
     InBox({FillItem::AddressBlock, 0.50f, 0.00f,
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip}},
           {0.22f, 0.25f, 1.22f, 3.65f}),
-    {FillItem::PayerTin, 1.38f, 0.00f, {f::kPayerTin}},
-    {FillItem::RecipientTin, 1.38f, 1.85f, {f::kRecipientTin}},
+    InBox({FillItem::PayerTin, 1.38f, 0.00f, {f::kPayerTin}}, {1.22f, 0.25f, 1.55f, 2.05f}),
+    InBox({FillItem::RecipientTin, 1.38f, 1.85f, {f::kRecipientTin}}, {1.22f, 2.05f, 1.55f, 3.65f}),
     InBox({FillItem::Lines, 1.72f, 0.00f, {f::kRecipientName}}, kEmployeeName),
     InBox({FillItem::Lines, 2.22f, 0.00f, {f::kRecipientStreet}}, kEmployeeStreet),
     // In 7 points a "y" or "p" of the city keeps off the rule below it on the copies of three
@@ -120,12 +120,12 @@ constexpr FillItem kFill[] = {
                                        {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
                                       kEmployeeCity),
                                 7.0f)),
-    {FillItem::Value, 2.87f, 0.00f, {f::kAccountNumber}},
-    {FillItem::Date, 0.46f, 3.65f, {f::kBox1}},
-    {FillItem::Date, 0.97f, 3.65f, {f::kBox2}},
+    InBox({FillItem::Value, 2.87f, 0.00f, {f::kAccountNumber}}, {2.72f, 0.25f, 3.05f, 3.65f}),
+    InBox({FillItem::Date, 0.46f, 3.65f, {f::kBox1}}, {0.22f, 3.65f, 0.72f, 5.05f}),
+    InBox({FillItem::Date, 0.97f, 3.65f, {f::kBox2}}, {0.72f, 3.65f, 1.22f, 5.05f}),
     PerShare({FillItem::Amount, 1.53f, 3.65f, {f::kBox3}}),
     PerShare({FillItem::Amount, 1.53f, 5.05f, {f::kBox4}}),
-    {FillItem::Value, 1.88f, 3.65f, {f::kBox5}},
+    InBox({FillItem::Value, 1.88f, 3.65f, {f::kBox5}}, {1.72f, 3.65f, 2.05f, 5.05f}),
     InBox({FillItem::Lines, 2.31f, 3.55f, {f::kBox6}}, {2.05f, 3.65f, 3.05f, 6.45f}),
 };
 

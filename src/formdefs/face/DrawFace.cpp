@@ -74,8 +74,6 @@ float ShiftedCanvas::ValueHeight(float size, const std::string& text) const {
 namespace {
 
 constexpr float kSmallestFitSize = 6;
-// A name, street or city of two lines in a box made for one takes smaller type still.
-constexpr float kSmallestBlockSize = 4;
 // Inches a text's capitals stand below its top, per point of its size (Helvetica's ascent less
 // its cap height: 0.925 - 0.718 of the size).
 constexpr float kAscentOverCap = 0.207f / 72;
@@ -181,10 +179,11 @@ size_t FittingStart(const FaceCanvas& canvas, float size, const std::string& tex
     return fits;
 }
 
-// A text's lines broken at blanks into lines no wider than `width` at `size`; a word wider than
-// a line is broken inside itself. The text's own line breaks stay.
+// A text's lines broken at blanks into lines no wider than `width` at `size`. A word wider than
+// a line stands on a line of its own, or with `breakWords` is broken inside itself. The text's
+// own line breaks stay.
 std::vector<std::string> WrapLines(const FaceCanvas& canvas, float size, const std::string& text,
-                                   float width) {
+                                   float width, bool breakWords) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start <= text.size()) {
@@ -207,7 +206,7 @@ std::vector<std::string> WrapLines(const FaceCanvas& canvas, float size, const s
             if (!line.empty())
                 lines.push_back(line);
             line = word;
-            while (line.size() > 1 && canvas.ValueWidth(size, line) > width) {
+            while (breakWords && line.size() > 1 && canvas.ValueWidth(size, line) > width) {
                 const size_t fits = FittingStart(canvas, size, line, width);
                 lines.push_back(line.substr(0, fits));
                 line.erase(0, fits);
@@ -261,88 +260,60 @@ std::string ChoiceName(const std::string& text, std::span<const char* const> cho
 }
 
 // How high a value at `top` (the fill's coordinates) may rise in `box`: to just below the
-// lowest caption above it in the box.
-float CeilingIn(const FaceRect& box, float top, float faceTopFromFill,
+// box's top rule, and below the lowest caption above it that reaches over the box (one that
+// starts in a neighbour and runs on over it too).
+float CeilingIn(const FaceCanvas& canvas, const FaceRect& box, float top, float faceTopFromFill,
                 const std::vector<const FaceItem*>& captions) {
-    float ceiling = box.top + faceTopFromFill;
+    float ceiling = box.top + faceTopFromFill + kRuleMargin;
     for (const FaceItem* c : captions) {
-        const float bottom = c->top + c->size * kCaptionHeight + faceTopFromFill + kBelowCaption;
-        if (c->top >= box.top && c->left >= box.left && c->left < box.right &&
-            c->top + faceTopFromFill < top)
-            ceiling = std::max(ceiling, bottom);
+        if (c->top < box.top || c->top + faceTopFromFill >= top)
+            continue;
+        // Bold captions run about a tenth wider than the values' regular face.
+        const float width = canvas.ValueWidth(c->size, Win1252Text(c->text)) *
+                            (c->font == FaceFont::Bold ? 1.1f : 1.0f);
+        const float left = c->align == FaceAlign::Left    ? c->left
+                           : c->align == FaceAlign::Right ? c->left - width
+                                                          : c->left - width / 2;
+        if (left < box.right && left + width > box.left)
+            ceiling = std::max(ceiling,
+                               c->top + c->size * kCaptionHeight + faceTopFromFill + kBelowCaption);
     }
     return ceiling;
 }
 
-struct FittedText {
-    float top;
-    float size;
-    std::string text;
-};
-
-// A free text in a box made for it: broken at words to the box's width, stepping down in size
-// until its lines end above the box's foot. Only where 6 points are not enough there does it
-// rise toward the caption above it, at the largest size that fits then. A text the box cannot
-// hold at 6 points shows the lines it holds, the last ending in "...", rather than run over
-// the rules and the boxes around it.
-FittedText FitTextBox(const FaceCanvas& canvas, const FillItem& item, float top, float left,
-                      float size, const std::string& text, const FillOptions& options,
-                      const std::vector<const FaceItem*>& captions) {
-    const FaceRect& box = item.box;
-    const float width = box.right + options.faceLeftFromFill - left - kRuleMargin;
-    if (width <= 0 || canvas.ValueWidth(size, "X") <= 0)
-        return {top, size, text};
-    const size_t all = std::string::npos;
-    if (!options.fitHeights || canvas.ValueHeight(size, "X") <= 0)
-        return {top, size, JoinLines(WrapLines(canvas, size, text, width), all)};
-    const float room = box.bottom + options.faceTopFromFill - kRuleMargin;
-    // Smaller type starts its letters where the full size would.
-    auto topAt = [&](float s) { return top + (size - s) * kAscentOverCap; };
-    const float least = std::min(size, kSmallestFitSize);
-    // The capitals rise no higher than the descenders of the caption above them.
-    const float highest = std::max(
-        0.0f, top + size * kAscentOverCap - CeilingIn(box, top, options.faceTopFromFill, captions));
-    // First where it stands, then risen as far as it must.
-    for (const float lift : {0.0f, highest}) {
-        for (float s = size;; s = std::max(least, s - 0.5f)) {
-            std::string lines = JoinLines(WrapLines(canvas, s, text, width), all);
-            const float below = topAt(s) + canvas.ValueHeight(s, lines) - room;
-            if (below <= lift)
-                return {topAt(s) - std::max(0.0f, below), s, std::move(lines)};
-            if (s <= least)
-                break;
-        }
-        if (highest <= 0)
-            break;
-    }
-    std::vector<std::string> lines = WrapLines(canvas, least, text, width);
-    const float raised = topAt(least) - highest;
-    size_t count = 1;
-    while (count < lines.size() &&
-           raised + canvas.ValueHeight(least, JoinLines(lines, count + 1)) <= room)
-        ++count;
-    if (count < lines.size())
-        lines[count - 1] = CutShort(canvas, least, lines[count - 1], width);
-    return {raised, least, JoinLines(lines, count)};
+// Whether a value is fitted to its box with the other values of the box (FitBlocks): every
+// left-aligned text in a box; a mark and an amount keep their line.
+bool FitsInBlock(const FillItem& item) {
+    return item.box.bottom > item.box.top && item.box.right > item.box.left &&
+           item.align == FaceAlign::Left && item.style != FillItem::Check &&
+           item.style != FillItem::Amount;
 }
 
-// The left-aligned values that share one box on the face (a name, its street and its city
-// line) form one block: each starts below the lines before it, and a block of more lines than
-// its box holds below its first place (a name or street broken in two) steps down in size, then
-// rises toward the captions above it in the box, then steps down below the smallest size of a
-// single line where it must (a box too short for its text at that size), rather than run onto
-// the box's bottom rule and the caption below.
+// Whether the lines of a value may run on as one where its box cannot hold them: all but an
+// address block's, whose lines are its name, street and city.
+bool RunsOn(const FillItem& item) {
+    return item.style != FillItem::AddressBlock && item.style != FillItem::AddressWithPhone &&
+           item.style != FillItem::AddressLinesAsShown;
+}
+
+// The left-aligned values that share one box on the face (a name, its street and its city line;
+// a description) form one block: each starts below the lines before it, its lines broken at
+// words to the box's width. A block its box does not hold steps down in size, to 6 points at
+// least; only where 6 points are not enough does it rise toward the captions above it in the
+// box, at the largest size that fits then; a word wider than its line is broken inside itself
+// only at 6 points. A block its box cannot hold even so shows the lines the box holds, its last
+// ending at a whole word with "...", rather than run over the rules and the boxes around it.
 // `captions` are the face's texts on this copy, in the face's coordinates.
 template <typename Placed>
-void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float faceTopFromFill,
+void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, const FillOptions& options,
                const std::vector<const FaceItem*>& captions) {
-    auto inBlock = [](const Placed& p) {
-        return p.item->box.bottom > 0 && p.item->align == FaceAlign::Left &&
-               p.item->style != FillItem::Check && !p.wrapped;
-    };
+    auto inBlock = [](const Placed& p) { return FitsInBlock(*p.item); };
     auto sameBox = [](const FaceRect& a, const FaceRect& b) {
         return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
     };
+    if (canvas.ValueWidth(kSmallestFitSize, "X") <= 0 ||
+        canvas.ValueHeight(kSmallestFitSize, "X") <= 0)
+        return;
     std::vector<bool> done(placed.size(), false);
     for (size_t first = 0; first < placed.size(); ++first) {
         if (done[first] || !inBlock(placed[first]))
@@ -354,55 +325,193 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, float face
                 done[k] = true;
                 block.push_back(&placed[k]);
             }
-        size_t lines = 0;
+        std::vector<float> widths;
         for (const Placed* p : block)
-            lines += 1 + static_cast<size_t>(std::count(p->text.begin(), p->text.end(), '\n'));
-        if (lines < 2 || canvas.ValueHeight(block.front()->size, "X") <= 0)
+            widths.push_back(box.right + options.faceLeftFromFill - p->left - kRuleMargin);
+        if (*std::min_element(widths.begin(), widths.end()) <= 0)
             continue;
-        // How far a line may rise: to just below the lowest caption above it in its box. A
-        // caption between two lines of the block (a street's, a city's) holds the lines below it.
-        auto ceilingOf = [&](const Placed& line) {
-            return CeilingIn(box, line.top, faceTopFromFill, captions);
+        // A value of one line that its box is wide enough for stays where the offsets put it.
+        bool asPlaced = true;
+        for (size_t i = 0; i < block.size() && asPlaced; ++i) {
+            const std::string& text = block[i]->text;
+            asPlaced = block.size() == 1 && text.find("\r\n") == std::string::npos &&
+                       canvas.ValueWidth(block[i]->size, text) <= widths[i];
+        }
+        if (asPlaced)
+            continue;
+        const float room = box.bottom + options.faceTopFromFill - kRuleMargin;
+        std::vector<std::string> texts;
+        for (const Placed* p : block)
+            texts.push_back(p->text);
+        float largest = 0;
+        for (const Placed* p : block)
+            largest = std::max(largest, p->size);
+        const float least = std::min(largest, kSmallestFitSize);
+        // How far the block may rise: until a line's capitals, not the top of its font, meet
+        // the descenders of the caption above that line in its box. A caption between two
+        // values of the block (a street's, a city's) holds the values below it.
+        float highest = 1e9f;
+        for (const Placed* p : block)
+            highest = std::min(
+                highest, p->top + p->size * kAscentOverCap -
+                             CeilingIn(canvas, box, p->top, options.faceTopFromFill, captions));
+        highest = std::max(0.0f, highest);
+
+        // Where a value of the block starts at size `size` risen by `lift`, the values above it
+        // aside: smaller type starts its letters where the full size would (a line's letters
+        // stand below its top by the font's ascent less its cap height).
+        auto ownTop = [&](size_t i, float size, float lift) {
+            return block[i]->top - lift + (block[i]->size - size) * kAscentOverCap;
         };
-        float lift = 0;
-        std::vector<float> tops(block.size());
-        // The block at size `cap` (no value larger than it has): its values' tops and its bottom.
-        auto layOut = [&](float cap) {
-            float below = -1e9f;
+        // The block at size `cap` (no value larger than it has), risen by `lift`: each value
+        // below the lines of the values before it.
+        struct Layout {
+            std::vector<float> tops;
+            std::vector<float> sizes;
+            std::vector<std::vector<std::string>> lines;
             float bottom = 0;
+            bool tooWide = false; // a word wider than its line
+        };
+        auto stack = [&](Layout& out, const std::vector<size_t>& counts) {
+            float below = -1e9f;
+            out.bottom = 0;
             for (size_t i = 0; i < block.size(); ++i) {
-                const float size = std::min(block[i]->size, cap);
-                // Smaller type starts its letters where the full size would: a line's letters
-                // stand below its top by the font's ascent less its cap height.
-                tops[i] = std::max(
-                    block[i]->top - lift + (block[i]->size - size) * kAscentOverCap, below);
-                const float height = canvas.ValueHeight(size, block[i]->text);
-                bottom = std::max(bottom, tops[i] + height);
-                below = tops[i] + canvas.ValueHeight(size, block[i]->text + "\r\nX") -
+                if (counts[i] == 0)
+                    continue;
+                const float size = out.sizes[i];
+                const std::string text = JoinLines(out.lines[i], counts[i]);
+                out.tops[i] = std::max(out.tops[i], below);
+                out.bottom = std::max(out.bottom, out.tops[i] + canvas.ValueHeight(size, text));
+                below = out.tops[i] + canvas.ValueHeight(size, text + "\r\nX") -
                         canvas.ValueHeight(size, "X");
             }
-            return bottom;
         };
-        const float room = box.bottom + faceTopFromFill - kRuleMargin;
-        float cap = 0;
-        for (const Placed* p : block)
-            cap = std::max(cap, p->size);
-        while (cap > kSmallestFitSize && layOut(cap) > room)
-            cap = std::max(kSmallestFitSize, cap - 0.5f);
-        // The block rises until a line's capitals, not the top of its font, meet the descenders
-        // of the caption above that line.
-        float highest = 1e9f;
-        for (const Placed* line : block)
-            highest = std::min(highest, line->top - ceilingOf(*line) + line->size * kAscentOverCap);
-        if (layOut(cap) > room)
-            lift = std::clamp(layOut(cap) - room, 0.0f, std::max(0.0f, highest));
-        while (cap > kSmallestBlockSize && layOut(cap) > room)
-            cap = std::max(kSmallestBlockSize, cap - 0.5f);
-        layOut(cap);
-        for (size_t i = 0; i < block.size(); ++i) {
-            block[i]->top = tops[i];
-            block[i]->size = std::min(block[i]->size, cap);
+        auto layOut = [&](float cap, float lift, bool breakWords) {
+            Layout out;
+            std::vector<size_t> counts;
+            for (size_t i = 0; i < block.size(); ++i) {
+                const float size = std::min(block[i]->size, cap);
+                std::vector<std::string> lines =
+                    WrapLines(canvas, size, texts[i], widths[i], breakWords);
+                for (const std::string& line : lines)
+                    out.tooWide = out.tooWide || canvas.ValueWidth(size, line) > widths[i];
+                out.tops.push_back(ownTop(i, size, lift));
+                out.sizes.push_back(size);
+                counts.push_back(lines.size());
+                out.lines.push_back(std::move(lines));
+            }
+            stack(out, counts);
+            return out;
+        };
+        // Risen no more than it must, and no more than `most`.
+        auto risen = [&](float cap, float most, bool breakWords) {
+            const float lift =
+                most > 0 ? std::clamp(layOut(cap, 0, breakWords).bottom - room, 0.0f, most) : 0;
+            return layOut(cap, lift, breakWords);
+        };
+        auto place = [&](const Layout& fit) {
+            for (size_t i = 0; i < block.size(); ++i) {
+                block[i]->top = fit.tops[i];
+                block[i]->size = fit.sizes[i];
+                block[i]->text = JoinLines(fit.lines[i], fit.lines[i].size());
+            }
+        };
+        bool fitted = false;
+        for (const bool joined : {false, true}) {
+            // Lines the filer broke that the box cannot hold run on, a blank between them:
+            // a name's, a city's; never the lines of an address block.
+            bool broken = false;
+            for (size_t i = 0; joined && i < block.size(); ++i)
+                if (RunsOn(*block[i]->item) && texts[i].find("\r\n") != std::string::npos) {
+                    ReplaceAll(texts[i], "\r\n", " ");
+                    broken = true;
+                }
+            if (joined && !broken)
+                break;
+            // First where it stands, then risen as far as it must.
+            for (const float most : {0.0f, highest}) {
+                for (float cap = largest; !fitted; cap = std::max(least, cap - 0.5f)) {
+                    const Layout fit = risen(cap, most, false);
+                    if (!fit.tooWide && fit.bottom <= room) {
+                        place(fit);
+                        fitted = true;
+                    }
+                    if (cap <= least)
+                        break;
+                }
+                if (fitted || highest <= 0)
+                    break;
+            }
+            if (fitted)
+                break;
         }
+        if (fitted)
+            continue;
+        const Layout broken = risen(least, highest, true);
+        if (broken.bottom <= room) {
+            place(broken);
+            continue;
+        }
+        // Cut: the lines the box holds at the least size, risen as far as it may; each value
+        // its first line where the box holds them all, then the lines of each in turn. A word
+        // too wide for its line ends its value there.
+        Layout fit = layOut(least, highest, false);
+        std::vector<size_t> most(block.size());
+        for (size_t i = 0; i < block.size(); ++i) {
+            const std::vector<std::string>& lines = fit.lines[i];
+            most[i] = lines.size();
+            for (size_t k = 0; k < lines.size(); ++k)
+                if (canvas.ValueWidth(fit.sizes[i], lines[k]) > widths[i]) {
+                    most[i] = k + 1;
+                    break;
+                }
+        }
+        auto bottomWith = [&](const std::vector<size_t>& counts) {
+            Layout trial = fit;
+            for (size_t i = 0; i < block.size(); ++i)
+                trial.tops[i] = ownTop(i, trial.sizes[i], highest);
+            stack(trial, counts);
+            return trial.bottom;
+        };
+        std::vector<size_t> counts(block.size(), 0);
+        for (size_t i = 0; i < block.size(); ++i) {
+            counts[i] = 1;
+            if (i > 0 && bottomWith(counts) > room) {
+                counts[i] = 0;
+                break;
+            }
+        }
+        for (size_t i = 0; i < block.size(); ++i)
+            while (counts[i] > 0 && counts[i] < most[i]) {
+                ++counts[i];
+                if (bottomWith(counts) > room) {
+                    --counts[i];
+                    break;
+                }
+            }
+        for (size_t i = 0; i < block.size(); ++i)
+            fit.tops[i] = ownTop(i, fit.sizes[i], highest);
+        stack(fit, counts);
+        size_t shown = 0; // the last value with a line shown
+        for (size_t i = 0; i < block.size(); ++i) {
+            std::vector<std::string>& lines = fit.lines[i];
+            if (counts[i] == 0) {
+                // No line left for it: the value shown before it ends in "..." instead.
+                std::vector<std::string>& before = fit.lines[shown];
+                if (!before.empty() && !before.back().ends_with("..."))
+                    before.back() =
+                        CutShort(canvas, fit.sizes[shown], before.back(), widths[shown]);
+                lines.clear();
+                continue;
+            }
+            const bool cut = counts[i] < lines.size() ||
+                             canvas.ValueWidth(fit.sizes[i], lines[counts[i] - 1]) > widths[i];
+            lines.resize(counts[i]);
+            if (cut)
+                lines.back() = CutShort(canvas, fit.sizes[i], lines.back(), widths[i]);
+            shown = i;
+        }
+        place(fit);
     }
 }
 
@@ -539,7 +648,6 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
         float left;
         float size;
         std::string text;
-        bool wrapped = false; // a text box's text, already fitted to its box
     };
     std::vector<const FaceItem*> captions;
     if (options.fitHeights)
@@ -567,25 +675,27 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
             continue;
         float size = item.size > 0 ? item.size : options.size;
         const bool boxed = options.fitToBoxes && item.box.right > 0;
-        if (boxed && item.style == FillItem::Lines && item.align == FaceAlign::Left) {
-            FittedText fitted =
-                FitTextBox(canvas, item, top, left, size, text, options, captions);
-            placed.push_back({&item, fitted.top, left, fitted.size, std::move(fitted.text), true});
-            continue;
-        }
-        // A value wider than its box steps down in size rather than cross the box's rule; one
-        // that ends at its place keeps clear of the box's left rule.
-        if (boxed && item.align != FaceAlign::Center) {
-            const float room = item.align == FaceAlign::Left
-                                   ? item.box.right + options.faceLeftFromFill - left - kRuleMargin
-                                   : left - item.box.left - options.faceLeftFromFill - kRuleMargin;
+        // Fitted to its box's width and height with the other values of its box (FitBlocks).
+        const bool inBlock = boxed && options.fitHeights && FitsInBlock(item) &&
+                             canvas.ValueHeight(kSmallestFitSize, "X") > 0;
+        const float room = item.align == FaceAlign::Left
+                               ? item.box.right + options.faceLeftFromFill - left - kRuleMargin
+                               : left - item.box.left - options.faceLeftFromFill - kRuleMargin;
+        if (boxed && !inBlock && item.style == FillItem::Lines && item.align == FaceAlign::Left &&
+            room > 0 && canvas.ValueWidth(size, "X") > 0) {
+            // Where the height is not known, a free text still breaks at the box's width.
+            const std::vector<std::string> lines = WrapLines(canvas, size, text, room, true);
+            text = JoinLines(lines, lines.size());
+        } else if (boxed && !inBlock && item.align != FaceAlign::Center) {
+            // A value wider than its box steps down in size rather than cross the box's rule;
+            // one that ends at its place keeps clear of the box's left rule.
             while (size > kSmallestFitSize && WidestLine(canvas, size, text) > room)
                 size = std::max(kSmallestFitSize, size - 0.5f);
         }
         placed.push_back({&item, top, left, size, std::move(text)});
     }
     if (options.fitHeights)
-        FitBlocks(canvas, placed, options.faceTopFromFill, captions);
+        FitBlocks(canvas, placed, options, captions);
     for (const Placed& p : placed) {
         if (p.item->style == FillItem::Check && p.item->align == FaceAlign::Left) {
             FaceRect box = p.item->box;

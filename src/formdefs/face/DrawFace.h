@@ -28,8 +28,8 @@ struct FillOptions {
     // inches across (the boxes are in the face's coordinates).
     bool fitToBoxes = false;
     float faceLeftFromFill = 0;
-    // Several-line values are fitted to the height left in their face boxes when set: the
-    // face's origin minus the fill's, in inches down.
+    // Texts are fitted to the lines their face boxes hold when set (broken at words, stepped
+    // down, cut at a word): the face's origin minus the fill's, in inches down.
     bool fitHeights = false;
     float faceTopFromFill = 0;
 };

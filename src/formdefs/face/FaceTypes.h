@@ -131,9 +131,8 @@ struct FillItem {
         // fields: name, street, city, state as shown, ZIP: name, street and CityLineAsShown on
         // lines of their own
         AddressLinesAsShown,
-        Lines,            // fields[0] as free text in the box made for it (`box`): broken at
-                          // words to the box's width and fitted to its height, not below
-                          // 6 points; shown as Value
+        Lines,            // fields[0] as free text in a box made for several lines (`box`);
+                          // shown and fitted as Value
         CityStateZip,     // fields: city, state, ZIP: "city, ST  ZIP" (CityLinesOf)
         NonZero,          // fields[0] as stored; nothing when empty or reading as zero
         Choice,           // the entry of `choices` that fields[0] holds the index of; nothing
@@ -148,9 +147,10 @@ struct FillItem {
     float size = 0;               // points; 0: the fill's size
     FaceAlign align = FaceAlign::Left; // Right: the value ends at `left`
     std::span<const char* const> choices{};
-    // The box on the face the value belongs in (the copy's coordinates, as the face items);
-    // where the output fits values, one wider than its box steps down in size, to 6 points
-    // at least. Empty: the value is not fitted.
+    // The box on the face the value belongs in (the copy's coordinates, as the face items).
+    // Where the output fits values, a text wider than its box breaks at its words onto the
+    // lines the box holds, else steps down in size to 6 points at least, else ends at a whole
+    // word with "..." (an amount or a mark steps down only). Empty: the value is not fitted.
     FaceRect box{};
     // An Amount keeps the decimals it was stored with, up to this many (per-share prices).
     unsigned char maxDecimals = 2;

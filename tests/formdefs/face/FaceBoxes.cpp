@@ -2,6 +2,8 @@
 
 #include "document/FormTables.h"
 #include "document/FunctionsStates.h"
+#include "formdefs/1099div/RecordFields1099Div.h"
+#include "formdefs/1099r/RecordFields1099R.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
@@ -328,6 +330,24 @@ bool SpelledByCaptions(const std::string& word, const std::set<std::string>& cap
 
 } // namespace
 
+std::set<int> BlankForZero(FormId formId, FaceMedia media) {
+    namespace div = l::f1099div;
+    namespace r = l::f1099r;
+    switch (formId) {
+    case FormId::F1099DIV:
+        if (media == FaceMedia::Pdf)
+            return {div::kBox2a, div::kBox2b, div::kBox2c,      div::kBox2d,
+                    div::kBox2e, div::kBox2f, div::kBox3,       div::kBox5,
+                    div::kBox6,  div::kBox7,  div::kBox9,       div::kBox10,
+                    div::kBox12, div::kBox13, div::kBox16Line1, div::kBox16Line2};
+        return {};
+    case FormId::F1099R:
+        return {r::kBox5, r::kBox11};
+    default:
+        return {};
+    }
+}
+
 RecordRow ZeroRecord(FormId formId, const FormFace& face, const std::string& typed) {
     const l::FormLayout& form = *l::GetFormLayout(formId);
     RecordRow row(static_cast<size_t>(std::max(form.FieldCount(), g_formFieldCount[formId])));
@@ -337,7 +357,7 @@ RecordRow ZeroRecord(FormId formId, const FormFace& face, const std::string& typ
     return row;
 }
 
-void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& words,
+void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& words, FormId formId,
                                 const FormFace& face, FaceMedia media, const std::string& copy,
                                 const std::string& taxYear, double faceTop, double faceLeft,
                                 double fillTop, double fillLeft, bool zeroTyped,
@@ -349,6 +369,7 @@ void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& wor
             for (std::string word; text >> word;)
                 captions.insert(word);
         }
+    const std::set<int> blank = BlankForZero(formId, media);
     // The zeros each box shows: two lines of one box (a state's two rows) show two.
     using Key = std::tuple<float, float, float, float>;
     std::map<Key, int> zeros;
@@ -365,7 +386,7 @@ void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& wor
             continue;
         }
         const Key key{box->top, box->left, box->bottom, box->right};
-        const bool printsZero = item.style == FillItem::Amount && !item.blankWhenZero;
+        const bool printsZero = item.style == FillItem::Amount && !blank.count(item.fields[0]);
         zeros[key] += zeroTyped && printsZero ? 1 : 0;
         fields[key] += " " + std::to_string(item.fields[0]);
     }

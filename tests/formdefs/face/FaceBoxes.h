@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,16 +53,22 @@ void ExpectValuesInTheirBoxes(const std::vector<testing_support::WordBox>& words
                               const FormRecords& records, int row, double faceTop, double faceLeft,
                               double fillTop, double fillLeft, const std::string& what);
 
+// The amount boxes (first fields) that a form's copy on `media` leaves blank when they hold zero,
+// as its layout says, written here and not read from the face: most of 1099-DIV's boxes on its
+// PDF copy (none on its printed copy), and box 5 and box 11 of 1099-R on both. Every other
+// amount box shows the zero the filer typed.
+std::set<int> BlankForZero(FormId formId, FaceMedia media);
+
 // A record of the form with `typed` (a zero as a filer types it) in every amount box of the
 // face, the boxes left blank for zero among them, and every other field empty.
 RecordRow ZeroRecord(FormId formId, const FormFace& face, const std::string& typed);
 
-// Each amount box of the copy as its form's layout says a zero shows: with a zero typed in every
-// amount box (`zeroTyped`), "0.00" in a box that prints it and no value in a box the form leaves
-// blank; with every amount box empty, no value in any. A value is a word inside the box that no
-// caption of the face spells (the year in a caption as `taxYear`). Geometry as
-// ExpectValuesInTheirBoxes.
-void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& words,
+// Each amount box of the copy as its form's layout says a zero shows on `media`: with a zero
+// typed in every amount box (`zeroTyped`), "0.00" in a box that prints it and no value in a box
+// the output leaves blank (BlankForZero); with every amount box empty, no value in any. A value is
+// a word inside the box that no caption of the face spells (the year in a caption as `taxYear`).
+// Geometry as ExpectValuesInTheirBoxes.
+void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& words, FormId formId,
                                 const FormFace& face, FaceMedia media, const std::string& copy,
                                 const std::string& taxYear, double faceTop, double faceLeft,
                                 double fillTop, double fillLeft, bool zeroTyped,
