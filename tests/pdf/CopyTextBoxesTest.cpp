@@ -4,7 +4,8 @@
 // a payer's or recipient's name of 55 or 85 characters does the same within its block; a
 // percentage ("33.33", "100.00") stands clear of the "%" the face prints beside it. Checked by
 // the ink of every form's copy: each glyph clear of the rules and of every other glyph, inside
-// its box, at 6 points or more, every word read back in order up to the cut.
+// its box, at 6 points or more, every word read back in order up to the cut. Form 1096's page the
+// same.
 #include "pdf/PdfFaceCanvas.h"
 #include "pdf/PdfFormFrame.h"
 #include "pdf/PdfGenerator.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -140,6 +142,30 @@ TEST(TextBoxFill, BreaksAtWordsWithinTheBox) {
     }
 }
 
+// Values of one line sharing a box that each fit its width stay at their places and size, though
+// the last stands nearer the box's foot than a fitted block would.
+TEST(TextBoxFill, ValuesSharingABoxThatFitStayWhereTheyAre) {
+    constexpr FaceRect box{1.00f, 1.00f, 1.60f, 3.00f};
+    constexpr FaceItem items[] = {FaceBox(box)};
+    constexpr FillItem fill[] = {
+        InBox({FillItem::Value, 1.05f, 1.05f, {0}}, box),
+        InBox({FillItem::Value, 1.25f, 1.05f, {1}}, box),
+        InBox({FillItem::Value, 1.46f, 1.05f, {2}}, box),
+    };
+    const FormFace face{items, fill};
+    const RecordTable table = {{"Acme Tools LLC", "12 Main St", "Springfield, IL  62701"}};
+    RecordingCanvas page;
+    PdfFaceCanvas canvas(page, 0, 0);
+    DrawFill(canvas, face, TableRecords(table, 3), 0, "B", Fitted());
+    for (size_t i = 0; i < std::size(fill); ++i) {
+        const RecordingCanvas::Call* call = page.FindText(table[0][i]);
+        ASSERT_NE(call, nullptr) << table[0][i];
+        EXPECT_FLOAT_EQ(call->top, fill[i].top) << call->text;
+        EXPECT_FLOAT_EQ(call->left, fill[i].left) << call->text;
+        EXPECT_EQ(call->size, 8) << call->text;
+    }
+}
+
 // A text the box cannot hold at 6 points fills the box's lines at 6 points, its last line
 // ending in "...": the words shown are the text's first, and nothing crosses a rule.
 TEST(TextBoxFill, TextTooLongAtSixPointsEndsInAnEllipsis) {
@@ -218,6 +244,31 @@ TEST_P(CopyTextBoxes, LongTextsNamesAndPercentagesStayInTheirBoxes) {
                                                       percentages[record], names[record]),
                                 name + " record " + std::to_string(page + 1), faults);
     }
+    EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+}
+
+// Form 1096's PDF for payers of long names, streets and cities, with long contact data: each text
+// inside its box, the filer's block whole.
+TEST(Form1096TextBoxes, LongTextsAndNamesStayInTheirBoxes) {
+    pdf_test::DocumentFixture doc;
+    const RecordTable records = pdf_test::Form1096LongTextRecords();
+    doc.Store(FormId::F1099NEC, records);
+    PdfJob job;
+    job.outputPath =
+        platform::JoinPath(testing_support::NewTempFolder(QStringLiteral("text-boxes-1096")),
+                           QStringLiteral("1096.pdf"));
+    job.form = FormId::F1099NEC;
+    job.copy = PrintCopy::Form1096;
+    job.taxYear = "2025";
+    job.pageCount = static_cast<int>(records.size());
+    PdfGenerator generator(job);
+    ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+    pdf_test::SaveArtifacts(job.outputPath, QStringLiteral("text-boxes-1096"));
+    std::vector<std::string> faults;
+    for (int page = 0; page < job.pageCount; ++page)
+        pdf_test::AddTextFaults(pdf_test::ReadPageInk(job.outputPath, page),
+                                pdf_test::Form1096LongTexts(static_cast<size_t>(page)),
+                                "1096 page " + std::to_string(page + 1), faults);
     EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }
 

@@ -1,6 +1,11 @@
 #include "TextBoxInk.h"
 
 #include "FormCopiesSupport.h"
+#include "PdfTestSupport.h"
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
+#include "platform/Numbers.h"
+#include "support/TestSupport.h"
 #include "support/WordBoxes.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/face/DrawFace.h"
@@ -157,6 +162,47 @@ RecordRow TextBoxRecord(FormId formId, const FormFace& face, const std::string& 
     row.at(static_cast<size_t>(r.payerName)) = names.payer;
     row.at(static_cast<size_t>(r.recipientName)) = names.recipient;
     return row;
+}
+
+namespace {
+
+// The texts of LongTexts() Form 1096's page shows: the street, the city, then the contact files.
+constexpr size_t kStreet1096 = 0;
+constexpr size_t kCity1096 = 2;
+constexpr const char* kContactFiles1096[] = {"1096 contact.txt", "1096 phone.txt", "1096 email.txt",
+                                             "1096 fax.txt",     "1096 title.txt", "1096 date.txt"};
+constexpr size_t kFirstContact1096 = 3;
+
+} // namespace
+
+std::vector<std::string> Form1096ContactTexts() {
+    return {LongTexts().begin() + kFirstContact1096,
+            LongTexts().begin() + kFirstContact1096 + std::size(kContactFiles1096)};
+}
+
+RecordTable Form1096LongTextRecords() {
+    const std::vector<std::string> contacts = Form1096ContactTexts();
+    for (size_t i = 0; i < contacts.size(); ++i)
+        testing_support::WriteAll(GetProgramFilePath(QString::fromLatin1(kContactFiles1096[i])),
+                                  QByteArray::fromStdString(contacts[i] + "\r\n"));
+    const std::string il = platform::FormatInt(GetStateIndex("IL"));
+    RecordTable records;
+    for (size_t n = 0; n < LongNameCases().size(); ++n)
+        records.push_back(NecPayerRecord({LongNameCases()[n].payer, LongTexts().at(kStreet1096),
+                                          LongTexts().at(kCity1096), il, "62701", "217-555-0100",
+                                          std::string(9, static_cast<char>('1' + n))},
+                                         "1500.00", "100.00"));
+    return records;
+}
+
+std::map<std::string, TextShown> Form1096LongTexts(size_t page) {
+    std::map<std::string, TextShown> texts;
+    texts[LongNameCases().at(page).payer] = {1, false};
+    texts[LongTexts().at(kStreet1096)] = {1, false};
+    texts[LongTexts().at(kCity1096) + ", IL 62701"] = {1, false};
+    for (const std::string& contact : Form1096ContactTexts())
+        texts[contact] = {1, true};
+    return texts;
 }
 
 ShownText FindShownText(const PageInk& ink, const std::string& text) {

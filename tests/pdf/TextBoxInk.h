@@ -75,6 +75,17 @@ std::map<std::string, TextShown> TextsOnCopy(FormId formId, const FormFace& face
 void AddCountFaults(const std::string& text, const TextShown& expected, const ShownText& shown,
                     const std::string& what, std::vector<std::string>& faults);
 
+// Form 1096's pages of a run of 1099-NEC records with long texts: one payer for each of
+// LongNameCases(), the payer's name, a street and a city of LongTexts(), and a text of LongTexts()
+// in each of the 1096 contact files (name, telephone, email, fax, title and date), which this
+// writes in the program folder. Page `n` is the payer of record `n`.
+RecordTable Form1096LongTextRecords();
+// The texts of those contact files: name, telephone, email, fax, title and date.
+std::vector<std::string> Form1096ContactTexts();
+// What page `page` of those shows: the payer's name, street and city line whole, each contact
+// text whole or cut.
+std::map<std::string, TextShown> Form1096LongTexts(size_t page);
+
 // Adds to `faults`, each named by `what`: the page's ink faults (InkFaults), and for each text
 // its faults (FindShownText) and its count faults (AddCountFaults).
 void AddTextFaults(const PageInk& ink, const std::map<std::string, TextShown>& texts,

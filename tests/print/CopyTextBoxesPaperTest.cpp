@@ -5,12 +5,13 @@
 // characters stays whole inside its block; a percentage ("33.33", "100.00") stands clear of the
 // face's "%". Checked by the ink of the pages a PDF printer writes: each glyph clear of the rules
 // and of every other glyph, inside its box, at 6 points or more, every word read back in order up
-// to the cut.
+// to the cut. Form 1096's page the same.
 #include "PaperCopiesSupport.h"
 #include "PrintTestSupport.h"
 
 #include "../pdf/PageInk.h"
 #include "../pdf/TextBoxInk.h"
+#include "document/ViewData.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "formdefs/FormDefinition.h"
 #include "print/PaperModule.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -71,6 +73,50 @@ TEST_P(CopyTextBoxesPaper, LongTextsNamesAndPercentagesStayInTheirBoxes) {
                                     name + " page " + std::to_string(page + 1), faults);
         }
     }
+    EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+}
+
+// Form 1096's printed page for payers of long names, streets and cities, with long contact data,
+// as a form's print run prints it and as the Form 1096 view prints its own: each text inside its
+// box, the filer's block whole.
+TEST_F(PaperCopies, Form1096LongTextsAndNamesStayInTheirBoxes) {
+    const std::vector<std::vector<std::string>> records = pdf_test::Form1096LongTextRecords();
+    print_test::StoreRecords(m_doc, FormId::F1099NEC, records);
+    std::vector<std::string> faults;
+    PrintChoices run;
+    run.form = FormId::F1099NEC;
+    run.copy = PrintCopy::Form1096;
+    run.taxYear = "2025";
+    run.entries = std::string(records.size(), '1');
+    run.pageCount = static_cast<int>(records.size());
+    const QString pdf = print_test::RenderRun(run, QStringLiteral("text-boxes-1096"));
+    for (int page = 0; page < run.pageCount; ++page)
+        pdf_test::AddTextFaults(pdf_test::ReadPageInk(pdf, page),
+                                pdf_test::Form1096LongTexts(static_cast<size_t>(page)),
+                                "1096 page " + std::to_string(page + 1), faults);
+
+    // The view's items hold what the last payer's page showed: its filer's name, street, city,
+    // state and ZIP, and the contact's name, telephone, email and fax.
+    const std::vector<std::string>& payer = records.back();
+    const std::vector<std::string> contacts = pdf_test::Form1096ContactTexts();
+    const std::string viewItems[] = {payer[2],    payer[3],    payer[4],    "IL",       payer[6],
+                                     contacts[0], contacts[1], contacts[2], contacts[3]};
+    CViewData* view = m_doc.GetViewData(FormId::F1096);
+    for (size_t i = 0; i < std::size(viewItems); ++i)
+        view->GetAt(static_cast<int>(i))->SetText(viewItems[i]);
+    PrintChoices own;
+    own.form = FormId::F1096;
+    own.copy = PrintCopy::Form1096;
+    own.taxYear = "2025";
+    own.pageCount = 1;
+    own.leftOffset = 0.70;
+    own.topOffset1 = 1.45;
+    own.topOffset2 = 2.75;
+    own.topOffset3 = 5.95;
+    const QString viewPdf = print_test::RenderRun(own, QStringLiteral("text-boxes-1096-view"));
+    pdf_test::AddTextFaults(pdf_test::ReadPageInk(viewPdf, 0),
+                            pdf_test::Form1096LongTexts(records.size() - 1), "1096 view's page",
+                            faults);
     EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }
 

@@ -424,6 +424,11 @@ TEST_F(PrintedPages, Form1096ViewPageUsesTheViewItemsAndOffsets) {
     // The mark's ink inside the 12-point check box of "1099-DIV".
     EXPECT_TRUE(MarkInkInSquare(pdf, 0.35 + 3.43 + 0.40, kCentring + 5.97 + 0.15, 12 / 72.0));
     EXPECT_TRUE(HasTextAt(words, "Austin, TEXAS 73301", L + 0.20, 2.45));
+    // The filer's lines fit their box as typed: each keeps the page's 8 points.
+    for (const pdf_test::GlyphInk& g : pdf_test::ReadPageInk(pdf, 0).glyphs)
+        if (g.word == "Filer" || g.word == "Way" || g.word == "Austin,") {
+            EXPECT_NEAR(g.size, 8, 0.05) << g.word;
+        }
     EXPECT_TRUE(HasTextAt(words, "98-7654321", L, 2.75 + 0.68));
     EXPECT_TRUE(HasTextAt(words, "900.00", L + 5.40, 2.75 + 0.68));
     EXPECT_TRUE(HasTextAt(words, "X", L + 5.47, 2.75 + 1.43));

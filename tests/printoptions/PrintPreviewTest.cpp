@@ -445,6 +445,34 @@ TEST_F(PrintPreviewTest, LongTextsNamesAndPercentagesStayInTheirBoxes) {
     EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }
 
+// Form 1096 in Print Preview, as the print options give it, for payers of long names, streets and
+// cities, with long contact data: each text inside its box, the filer's block whole.
+TEST_F(PrintPreviewTest, Form1096LongTextsAndNamesStayInTheirBoxes) {
+    const FormDefinition& nec = GetFormDefinition(FormId::F1099NEC);
+    const RecordTable table = pdf_test::Form1096LongTextRecords();
+    int index = 0;
+    StoreRecordTable(*m_doc.GetViewData(FormId::F1099NEC), index, table,
+                     g_formFieldCount[FormId::F1099NEC]);
+    CPrintTableDlg options(*nec.printOptions, nullptr, QStringLiteral("1096"));
+    ASSERT_TRUE(options.RunUnattended());
+    PrintChoices choices = options.Results();
+    choices.form = FormId::F1099NEC;
+    ASSERT_EQ(choices.copy, PrintCopy::Form1096);
+    auto preview = CPrintService::Instance().CreatePreview(choices, nullptr);
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->PageCount(), static_cast<int>(table.size()));
+    const QString shown = QDir(m_folder).filePath(QStringLiteral("1096.pdf"));
+    WritePreviewPdf(preview->Pages(), shown);
+    testing_support::SaveArtifact(QStringLiteral("print"),
+                                  QStringLiteral("1096-preview-text-boxes.pdf"), shown);
+    std::vector<std::string> faults;
+    for (int page = 0; page < preview->PageCount(); ++page)
+        pdf_test::AddTextFaults(pdf_test::ReadPageInk(shown, page),
+                                pdf_test::Form1096LongTexts(static_cast<size_t>(page)),
+                                "1096 preview page " + std::to_string(page + 1), faults);
+    EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+}
+
 // A zero the filer typed shows in Print Preview as the printed copy's layout says, on every form
 // of the registry: "0.00" in each amount box that prints it (every box of 1099-DIV), nothing in a
 // box the printed copy leaves blank for zero (face_test::BlankForZero), and nothing in an empty

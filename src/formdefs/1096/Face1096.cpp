@@ -42,6 +42,35 @@ constexpr const char* kNotice1 = "For more information and the Privacy Act and P
 constexpr const char* kNotice2 = "see the current General Instructions for Certain Information Returns.";
 constexpr const char* kCatalog = "Cat. No. 14400O";
 
+// The boxes that hold values, each output's own, from the face top.
+constexpr FaceRect kPdfFiler{0.88f, 0.40f, 2.24f, 4.95f};
+constexpr FaceRect kPdfContact{2.24f, 0.40f, 2.57f, 3.30f};
+constexpr FaceRect kPdfPhone{2.24f, 3.30f, 2.57f, 5.47f};
+constexpr FaceRect kPdfEmail{2.57f, 0.40f, 2.89f, 3.30f};
+constexpr FaceRect kPdfFax{2.57f, 3.30f, 2.89f, 5.47f};
+constexpr FaceRect kPdfBox1{2.89f, 0.40f, 3.22f, 1.85f};
+constexpr FaceRect kPdfBox2{2.89f, 1.85f, 3.22f, 3.30f};
+constexpr FaceRect kPdfBox3{2.89f, 3.30f, 3.22f, 4.55f};
+constexpr FaceRect kPdfBox4{2.89f, 4.55f, 3.22f, 5.97f};
+constexpr FaceRect kPdfBox5{2.89f, 5.97f, 3.22f, 7.97f};
+constexpr FaceRect kPaperFiler{0.88f, 0.40f, 2.27f, 4.75f};
+constexpr FaceRect kPaperContact{2.27f, 0.40f, 2.60f, 3.20f};
+constexpr FaceRect kPaperPhone{2.27f, 3.20f, 2.60f, 5.27f};
+constexpr FaceRect kPaperEmail{2.60f, 0.40f, 2.92f, 3.20f};
+constexpr FaceRect kPaperFax{2.60f, 3.20f, 2.92f, 5.27f};
+constexpr FaceRect kPaperBox1{2.92f, 0.40f, 3.25f, 1.80f};
+constexpr FaceRect kPaperBox2{2.92f, 1.80f, 3.25f, 3.20f};
+constexpr FaceRect kPaperBox3{2.92f, 3.20f, 3.25f, 4.35f};
+constexpr FaceRect kPaperBox4{2.92f, 4.35f, 3.25f, 5.75f};
+constexpr FaceRect kPaperBox5{2.92f, 5.75f, 3.25f, 7.70f};
+// The title and the date share the signature row with no rule between them: each has the part
+// of the row right of its caption (so a long one may take the lines beside the caption), the
+// title's up to the date's caption, below the jurat and above the rule under the row.
+constexpr FaceRect kPdfTitle{6.10f, 4.50f, 6.52f, 6.20f};
+constexpr FaceRect kPdfDate{6.10f, 6.50f, 6.52f, 7.90f};
+constexpr FaceRect kPaperTitle{6.10f, 4.50f, 6.60f, 6.20f};
+constexpr FaceRect kPaperDate{6.10f, 6.50f, 6.60f, 7.70f};
+
 // clang-format off
 // From the face top (0.35 in below the page's top on both outputs).
 constexpr FaceItem kFace[] = {
@@ -72,61 +101,61 @@ constexpr FaceItem kFace[] = {
     Pdf(FaceLine(0.22f, 7.97f, 2.93f, 7.97f)),
     Paper(FaceLine(0.22f, 7.70f, 2.93f, 7.70f)),
     // Filer and contact boxes
-    Pdf(FaceBox(0.88f, 0.40f, 2.24f, 4.95f)),
-    Paper(FaceBox(0.88f, 0.40f, 2.27f, 4.75f)),
-    Pdf(FaceBox(2.24f, 0.40f, 2.57f, 3.30f)),
+    Pdf(FaceBox(kPdfFiler)),
+    Paper(FaceBox(kPaperFiler)),
+    Pdf(FaceBox(kPdfContact)),
     Pdf(FaceText(2.26f, 0.45f, kContact)),
-    Pdf(FaceBox(2.24f, 3.30f, 2.57f, 5.47f)),
+    Pdf(FaceBox(kPdfPhone)),
     Pdf(FaceText(2.26f, 3.35f, kPhone)),
-    Pdf(FaceBox(2.57f, 0.40f, 2.89f, 3.30f)),
+    Pdf(FaceBox(kPdfEmail)),
     Pdf(FaceText(2.59f, 0.45f, kEmail)),
-    Pdf(FaceBox(2.57f, 3.30f, 2.89f, 5.47f)),
+    Pdf(FaceBox(kPdfFax)),
     Pdf(FaceText(2.59f, 3.35f, kFax)),
-    Paper(FaceBox(2.27f, 0.40f, 2.60f, 3.20f)),
+    Paper(FaceBox(kPaperContact)),
     Paper(FaceText(2.29f, 0.45f, kContact)),
-    Paper(FaceBox(2.27f, 3.20f, 2.60f, 5.27f)),
+    Paper(FaceBox(kPaperPhone)),
     Paper(FaceText(2.29f, 3.25f, kPhone)),
-    Paper(FaceBox(2.60f, 0.40f, 2.92f, 3.20f)),
+    Paper(FaceBox(kPaperEmail)),
     Paper(FaceText(2.62f, 0.45f, kEmail)),
-    Paper(FaceBox(2.60f, 3.20f, 2.92f, 5.27f)),
+    Paper(FaceBox(kPaperFax)),
     Paper(FaceText(2.62f, 3.25f, kFax)),
     Pdf(FaceBold(2.14f, 5.77f, kOfficialUse, 12)),
     // Clear of the cells below it, whose sides reach a little above their top outline.
     Paper(FaceBold(2.10f, 5.57f, kOfficialUse, 12)),
     Pdf(FaceLine(2.72f, 5.74f, 2.72f, 5.94f, 2)),
     // Boxes 1 to 5
-    Pdf(FaceBox(2.89f, 0.40f, 3.22f, 1.85f)),
+    Pdf(FaceBox(kPdfBox1)),
     Pdf(FaceBold(2.91f, 0.43f, "1")),
     Pdf(FaceText(2.91f, 0.50f, kBox1)),
-    Pdf(FaceBox(2.89f, 1.85f, 3.22f, 3.30f)),
+    Pdf(FaceBox(kPdfBox2)),
     Pdf(FaceBold(2.91f, 1.90f, "2")),
     Pdf(FaceText(2.91f, 1.99f, kBox2)),
-    Pdf(FaceBox(2.89f, 3.30f, 3.22f, 4.55f)),
+    Pdf(FaceBox(kPdfBox3)),
     Pdf(FaceBold(2.91f, 3.35f, "3")),
     Pdf(FaceText(2.91f, 3.44f, kBox3)),
-    Pdf(FaceBox(2.89f, 4.55f, 3.22f, 5.97f)),
+    Pdf(FaceBox(kPdfBox4)),
     Pdf(FaceBold(2.91f, 4.60f, "4")),
     Pdf(FaceText(2.91f, 4.69f, kBox4)),
     Pdf(FaceText(3.06f, 4.58f, "$", 9)),
-    Pdf(FaceBox(2.89f, 5.97f, 3.22f, 7.97f)),
+    Pdf(FaceBox(kPdfBox5)),
     Pdf(FaceBold(2.91f, 6.00f, "5")),
     Pdf(FaceText(2.91f, 6.07f, kBox5)),
     Pdf(FaceText(3.06f, 6.00f, "$", 9)),
-    Paper(FaceBox(2.92f, 0.40f, 3.25f, 1.80f)),
+    Paper(FaceBox(kPaperBox1)),
     Paper(FaceBold(2.94f, 0.43f, "1")),
     // 6 points: at 7 the caption is wider than its box.
     Paper(FaceText(2.94f, 0.50f, kBox1, 6)),
-    Paper(FaceBox(2.92f, 1.80f, 3.25f, 3.20f)),
+    Paper(FaceBox(kPaperBox2)),
     Paper(FaceBold(2.94f, 1.85f, "2")),
     Paper(FaceText(2.94f, 1.94f, kBox2)),
-    Paper(FaceBox(2.92f, 3.20f, 3.25f, 4.35f)),
+    Paper(FaceBox(kPaperBox3)),
     Paper(FaceBold(2.94f, 3.25f, "3")),
     Paper(FaceText(2.94f, 3.34f, kBox3)),
-    Paper(FaceBox(2.92f, 4.35f, 3.25f, 5.75f)),
+    Paper(FaceBox(kPaperBox4)),
     Paper(FaceBold(2.94f, 4.40f, "4")),
     Paper(FaceText(2.94f, 4.49f, kBox4)),
     Paper(FaceText(3.09f, 4.38f, "$", 9)),
-    Paper(FaceBox(2.92f, 5.75f, 3.25f, 7.70f)),
+    Paper(FaceBox(kPaperBox5)),
     Paper(FaceBold(2.94f, 5.78f, "5")),
     Paper(FaceText(2.94f, 5.85f, kBox5)),
     Paper(FaceText(3.09f, 5.78f, "$", 9)),
@@ -295,55 +324,75 @@ constexpr InstructionLine kInstructions[] = {
 };
 constexpr float kBulletTops[] = {0.82f, 1.13f, 1.32f};
 
-// The values of a filer's page.
+// The values of a filer's page, each in its box on the face.
 constexpr FillItem kFilerPaper[] = {
-    OnlyOn(FaceMedia::Paper, {FillItem::Value, 0.10f, 0.20f, {f::kFilerName}}),
-    OnlyOn(FaceMedia::Paper, {FillItem::Value, 0.55f, 0.20f, {f::kFilerStreet}}),
-    OnlyOn(FaceMedia::Paper, {FillItem::CityLineAsShown, 1.00f, 0.20f,
-                              {f::kFilerCity, f::kFilerState, f::kFilerZip}}),
+    OnlyOn(FaceMedia::Paper,
+           InBox({FillItem::Value, 0.10f, 0.20f, {f::kFilerName}}, kPaperFiler)),
+    OnlyOn(FaceMedia::Paper,
+           InBox({FillItem::Value, 0.55f, 0.20f, {f::kFilerStreet}}, kPaperFiler)),
+    OnlyOn(FaceMedia::Paper, InBox({FillItem::CityLineAsShown, 1.00f, 0.20f,
+                                    {f::kFilerCity, f::kFilerState, f::kFilerZip}},
+                                   kPaperFiler)),
 };
 constexpr FillItem kFiler[] = {
-    OnlyOn(FaceMedia::Pdf, {FillItem::AddressLinesAsShown, 0.10f, 0.20f,
-                            {f::kFilerName, f::kFilerStreet, f::kFilerCity, f::kFilerState,
-                             f::kFilerZip}}),
+    OnlyOn(FaceMedia::Pdf, InBox({FillItem::AddressLinesAsShown, 0.10f, 0.20f,
+                                  {f::kFilerName, f::kFilerStreet, f::kFilerCity, f::kFilerState,
+                                   f::kFilerZip}},
+                                 kPdfFiler)),
     kFilerPaper[0], kFilerPaper[1], kFilerPaper[2],
-};
-constexpr FillItem kSignature[] = {
-    {FillItem::Value, 0.76f, 4.35f, {f::kTitle}},
-    {FillItem::Value, 0.76f, 6.05f, {f::kDate}},
-};
-constexpr FillItem kViewSignature[] = {
-    {FillItem::Value, 0.81f, 3.95f, {f::kTitle}},
-    {FillItem::Value, 0.81f, 6.00f, {f::kDate}},
 };
 // clang-format on
 
-constexpr FillItem Summary(int field, float top, float left, FaceMedia media = FaceMedia::Both) {
-    return OnlyOn(media, {FillItem::Value, top, left, {field}});
+constexpr FillItem Boxed(int field, float top, float left, FaceRect box,
+                         FaceMedia media = FaceMedia::Both) {
+    return OnlyOn(media, InBox({FillItem::Value, top, left, {field}}, box));
 }
 
+constexpr FaceMedia kPdf = FaceMedia::Pdf;
+constexpr FaceMedia kPaper = FaceMedia::Paper;
+
+constexpr FillItem kSignature[] = {
+    Boxed(f::kTitle, 0.76f, 4.35f, kPdfTitle, kPdf),
+    Boxed(f::kTitle, 0.76f, 4.35f, kPaperTitle, kPaper),
+    Boxed(f::kDate, 0.76f, 6.05f, kPdfDate, kPdf),
+    Boxed(f::kDate, 0.76f, 6.05f, kPaperDate, kPaper),
+};
+// The Form 1096 view's own page prints on paper only.
+constexpr FillItem kViewSignature[] = {
+    Boxed(f::kTitle, 0.81f, 3.95f, kPaperTitle),
+    Boxed(f::kDate, 0.81f, 6.00f, kPaperDate),
+};
+
 constexpr FillItem kFilerSummary[] = {
-    Summary(f::kContactName, 0, 0),
-    Summary(f::kPhone, 0, 2.85f),
-    Summary(f::kEmail, 0.33f, 0),
-    Summary(f::kFax, 0.33f, 2.85f),
-    Summary(f::kEin, 0.66f, 0.05f, FaceMedia::Pdf),
-    Summary(f::kSsn, 0.66f, 1.45f, FaceMedia::Pdf),
-    Summary(f::kFormCount, 0.66f, 3.10f, FaceMedia::Pdf),
-    Summary(f::kWithheld, 0.66f, 4.05f, FaceMedia::Pdf),
-    Summary(f::kTotalReported, 0.66f, 5.49f, FaceMedia::Pdf),
-    Summary(f::kEin, 0.67f, 0.05f, FaceMedia::Paper),
-    Summary(f::kSsn, 0.67f, 1.45f, FaceMedia::Paper),
-    Summary(f::kFormCount, 0.67f, 3.15f, FaceMedia::Paper),
-    Summary(f::kWithheld, 0.67f, 4.10f, FaceMedia::Paper),
-    Summary(f::kTotalReported, 0.67f, 5.50f, FaceMedia::Paper),
+    Boxed(f::kContactName, 0, 0, kPdfContact, kPdf),
+    Boxed(f::kContactName, 0, 0, kPaperContact, kPaper),
+    Boxed(f::kPhone, 0, 2.85f, kPdfPhone, kPdf),
+    Boxed(f::kPhone, 0, 2.85f, kPaperPhone, kPaper),
+    Boxed(f::kEmail, 0.33f, 0, kPdfEmail, kPdf),
+    Boxed(f::kEmail, 0.33f, 0, kPaperEmail, kPaper),
+    Boxed(f::kFax, 0.33f, 2.85f, kPdfFax, kPdf),
+    Boxed(f::kFax, 0.33f, 2.85f, kPaperFax, kPaper),
+    Boxed(f::kEin, 0.66f, 0.05f, kPdfBox1, kPdf),
+    Boxed(f::kSsn, 0.66f, 1.45f, kPdfBox2, kPdf),
+    Boxed(f::kFormCount, 0.66f, 3.10f, kPdfBox3, kPdf),
+    Boxed(f::kWithheld, 0.66f, 4.05f, kPdfBox4, kPdf),
+    Boxed(f::kTotalReported, 0.66f, 5.49f, kPdfBox5, kPdf),
+    Boxed(f::kEin, 0.67f, 0.05f, kPaperBox1, kPaper),
+    Boxed(f::kSsn, 0.67f, 1.45f, kPaperBox2, kPaper),
+    Boxed(f::kFormCount, 0.67f, 3.15f, kPaperBox3, kPaper),
+    Boxed(f::kWithheld, 0.67f, 4.10f, kPaperBox4, kPaper),
+    Boxed(f::kTotalReported, 0.67f, 5.50f, kPaperBox5, kPaper),
 };
 constexpr FillItem kViewSummary[] = {
-    Summary(f::kContactName, 0.01f, 0),    Summary(f::kPhone, 0.01f, 2.70f),
-    Summary(f::kEmail, 0.35f, 0),          Summary(f::kFax, 0.35f, 2.70f),
-    Summary(f::kEin, 0.68f, 0),            Summary(f::kSsn, 0.68f, 1.35f),
-    Summary(f::kFormCount, 0.68f, 2.90f),  Summary(f::kWithheld, 0.68f, 4.00f),
-    Summary(f::kTotalReported, 0.68f, 5.40f),
+    Boxed(f::kContactName, 0.01f, 0, kPaperContact),
+    Boxed(f::kPhone, 0.01f, 2.70f, kPaperPhone),
+    Boxed(f::kEmail, 0.35f, 0, kPaperEmail),
+    Boxed(f::kFax, 0.35f, 2.70f, kPaperFax),
+    Boxed(f::kEin, 0.68f, 0, kPaperBox1),
+    Boxed(f::kSsn, 0.68f, 1.35f, kPaperBox2),
+    Boxed(f::kFormCount, 0.68f, 2.90f, kPaperBox3),
+    Boxed(f::kWithheld, 0.68f, 4.00f, kPaperBox4),
+    Boxed(f::kTotalReported, 0.68f, 5.40f, kPaperBox5),
 };
 
 int RowOf(int box) {

@@ -91,11 +91,19 @@ void DrawForm1096Page(FaceCanvas& page, const Form1096Fill& fill, const FormReco
                       const Form1096Offsets& at, const std::string& taxYear) {
     DrawForm1096Face(page, kFaceTop, taxYear);
     const FacePlacement origin;
-    const FillOptions options{.size = 8, .maskTins = false, .dashPayerTin = false};
     const auto left = static_cast<float>(at.left);
     auto band = [&](std::span<const FillItem> items, double top) {
+        // Each value fitted to its box on the face, which stands at the page's left edge.
+        const FillOptions options{.size = 8,
+                                  .maskTins = false,
+                                  .dashPayerTin = false,
+                                  .fitToBoxes = true,
+                                  .faceLeftFromFill = -left,
+                                  .fitHeights = true,
+                                  .faceTopFromFill = kFaceTop - static_cast<float>(top)};
         ShiftedCanvas canvas(page, static_cast<float>(top), left);
-        DrawFillItems(canvas, items, origin, values, 0, std::string(), options);
+        DrawFillItems(canvas, items, origin, values, 0, std::string(), options,
+                      Face1096().face.items);
     };
     band(fill.filer, at.filerTop);
     band(fill.summary, at.summaryTop);

@@ -330,12 +330,16 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<Placed>& placed, const Fill
             widths.push_back(box.right + options.faceLeftFromFill - p->left - kRuleMargin);
         if (*std::min_element(widths.begin(), widths.end()) <= 0)
             continue;
-        // A value of one line that its box is wide enough for stays where the offsets put it.
+        // Values of one line that their box is wide enough for stay where the offsets put them,
+        // each starting below the one before it.
         bool asPlaced = true;
+        float below = -1e9f;
         for (size_t i = 0; i < block.size() && asPlaced; ++i) {
             const std::string& text = block[i]->text;
-            asPlaced = block.size() == 1 && text.find("\r\n") == std::string::npos &&
-                       canvas.ValueWidth(block[i]->size, text) <= widths[i];
+            asPlaced = text.find("\r\n") == std::string::npos &&
+                       canvas.ValueWidth(block[i]->size, text) <= widths[i] &&
+                       block[i]->top >= below;
+            below = block[i]->top + canvas.ValueHeight(block[i]->size, text);
         }
         if (asPlaced)
             continue;
