@@ -544,28 +544,31 @@ TEST(SafeFile, WritesThroughALinkToAFileOnAnotherDisk) {
 }
 namespace {
 
-// A file of two names, 4,000 bytes, written over with 8,000 on a disk that has room for the new
-// file and the copy of the older one, but not for the older file to grow: the rewrite fails
-// half way and the older contents go back, under both names, with nothing left beside them.
-int RewriteOnADiskThatFillsUp(const QString& disk) {
+// A file of two names, `older` bytes, written over with `newer` on a disk that has `room` bytes
+// left: the write fails ("the disk is full") and the older bytes stay under both names, with
+// nothing left beside them. With room for the new file and the copy of the older one but not for
+// the older file to grow, the rewrite fails half way and the older contents go back.
+int WriteTwoNamesOnADiskThatFills(const QString& disk, qsizetype older, qsizetype newer,
+                                  qsizetype room) {
     int check = 10;
     for (const Writer& writer : kWriters) {
         const QString path = disk + QStringLiteral("/payers.ten");
         const QString second = disk + QStringLiteral("/payers copy.ten");
-        const QByteArray older = Pattern(4000, 'A');
-        WriteAll(path, older);
+        const QByteArray before = Pattern(older, 'A');
+        WriteAll(path, before);
         if (::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()) != 0)
             return check + 1;
         const QString reserve = disk + QStringLiteral("/reserve");
-        WriteAll(reserve, QByteArray(3 * 4096, 'r'));
-        if (!testing_support::FillDisk(disk) || !QFile::remove(reserve))
+        if (room > 0)
+            WriteAll(reserve, QByteArray(room, 'r'));
+        if (!testing_support::FillDisk(disk) || (room > 0 && !QFile::remove(reserve)))
             return check + 2;
         QString error;
-        if (writer.write(path, Pattern(8000, 'a'), &error))
+        if (writer.write(path, Pattern(newer, 'a'), &error))
             return check + 3;
         if (error != QStringLiteral("the disk is full"))
             return check + 4;
-        if (ReadAll(path) != older || ReadAll(second) != older)
+        if (ReadAll(path) != before || ReadAll(second) != before)
             return check + 5;
         if (FilesIn(disk) !=
             QStringList({QStringLiteral("filler"), QStringLiteral("payers copy.ten"),
@@ -579,38 +582,19 @@ int RewriteOnADiskThatFillsUp(const QString& disk) {
     return 0;
 }
 
-// On a disk with no room at all, a file of two names keeps its older bytes under both.
-int WriteTwoNamesOnAFullDisk(const QString& disk) {
-    int check = 10;
-    for (const Writer& writer : kWriters) {
-        const QString path = disk + QStringLiteral("/payers.ten");
-        const QString second = disk + QStringLiteral("/payers copy.ten");
-        const QByteArray older = Pattern(4700, 'A');
-        WriteAll(path, older);
-        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()) != 0)
-            return check + 1;
-        if (!testing_support::FillDisk(disk))
-            return check + 2;
-        QString error;
-        if (writer.write(path, Pattern(4700, 'a'), &error) ||
-            error != QStringLiteral("the disk is full"))
-            return check + 3;
-        if (ReadAll(path) != older || ReadAll(second) != older || FilesIn(disk).size() != 3)
-            return check + 4;
-        QFile::remove(path);
-        QFile::remove(second);
-        QFile::remove(disk + QStringLiteral("/filler"));
-        check += 10;
-    }
-    return 0;
-}
-
 } // namespace
 
 // A file of two names is rewritten where it is; whatever stops the rewrite, the older contents
 // stay under both names.
 TEST(SafeFile, AFileOfTwoNamesKeepsItsOlderBytesWhenTheDiskFills) {
-    for (const auto test : {RewriteOnADiskThatFillsUp, WriteTwoNamesOnAFullDisk}) {
+    const auto fillsHalfWay = [](const QString& disk) {
+        return WriteTwoNamesOnADiskThatFills(disk, 4000, 8000, 3 * 4096);
+    };
+    const auto full = [](const QString& disk) {
+        return WriteTwoNamesOnADiskThatFills(disk, 4700, 4700, 0);
+    };
+    for (const std::function<int(const QString&)>& test :
+         std::vector<std::function<int(const QString&)>>{fillsHalfWay, full}) {
         const int result =
             testing_support::RunOnASmallDisk(NewTempFolder(QStringLiteral("disk")), test);
         if (result == testing_support::kNoSmallDisk)
@@ -683,8 +667,9 @@ TEST(SafeFile, ATemporarySwappedForALinkTakesNoOtherFileWithIt) {
                     EXPECT_EQ(file.Reason().toStdString(),
                               "the temporary was replaced while it was written");
                     EXPECT_EQ(QFileInfo::exists(path), olderExists);
-                    if (olderExists)
+                    if (olderExists) {
                         EXPECT_EQ(ReadAll(path), QByteArray("older"));
+                    }
                 }
             }
         }

@@ -56,22 +56,12 @@ TEST_P(CopyTextBoxesPaper, LongTextsNamesAndPercentagesStayInTheirBoxes) {
         const std::string name = definition.info.shortCode + std::string(" ") + row.text;
         const QString pdf = print_test::RenderRun(
             c, QString::fromStdString(print_test::SafeName("text-boxes-" + name)));
-        for (int page = 0; page < c.pageCount; ++page) {
-            std::map<std::string, pdf_test::TextShown> texts;
-            for (const SlotOnPage& slot :
-                 SlotsOf(definition, c, page, static_cast<int>(records.size())))
-                if (slot.record >= 0) {
-                    const size_t record = static_cast<size_t>(slot.record);
-                    for (const auto& [text, shown] :
-                         pdf_test::TextsOnCopy(form, face, FaceMedia::Paper, slot.copy,
-                                               percentages.at(record), names.at(record))) {
-                        texts[text].times += shown.times;
-                        texts[text].mayBeCut = texts[text].mayBeCut || shown.mayBeCut;
-                    }
-                }
-            pdf_test::AddTextFaults(pdf_test::ReadPageInk(pdf, page), texts,
+        for (int page = 0; page < c.pageCount; ++page)
+            pdf_test::AddTextFaults(pdf_test::ReadPageInk(pdf, page),
+                                    TextsOnPage(definition, c, page,
+                                                static_cast<int>(records.size()), percentages,
+                                                names),
                                     name + " page " + std::to_string(page + 1), faults);
-        }
     }
     EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
 }

@@ -19,6 +19,25 @@
 
 namespace paper_test {
 
+std::map<std::string, pdf_test::TextShown>
+TextsOnPage(const FormDefinition& definition, const PrintChoices& c, int page, int records,
+            const std::vector<std::string>& percentages,
+            const std::vector<pdf_test::LongNames>& names) {
+    std::map<std::string, pdf_test::TextShown> texts;
+    for (const SlotOnPage& slot : SlotsOf(definition, c, page, records)) {
+        if (slot.record < 0)
+            continue;
+        const size_t record = static_cast<size_t>(slot.record);
+        for (const auto& [text, shown] :
+             pdf_test::TextsOnCopy(definition.info.id, definition.face(), FaceMedia::Paper,
+                                   slot.copy, percentages.at(record), names.at(record))) {
+            texts[text].times += shown.times;
+            texts[text].mayBeCut = texts[text].mayBeCut || shown.mayBeCut;
+        }
+    }
+    return texts;
+}
+
 void PaperCopies::SetUp() {
     m_doc.OnNewDocument();
     SetCurrentDocument(&m_doc);

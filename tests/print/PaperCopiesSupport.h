@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PdfText.h"
+#include "../pdf/TextBoxInk.h"
 
 #include "document/PanelwrightDoc.h"
 #include "formdefs/FormDefinition.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +59,14 @@ struct SlotOnPage {
 };
 std::vector<SlotOnPage> SlotsOf(const FormDefinition& definition, const PrintChoices& c,
                                 int page, int records);
+
+// What the faces of a printed page of TextBoxRecords show (pdf_test::TextsOnCopy): each text as
+// often as the copies of its records on the page show it; record i carries `percentages[i]` and
+// `names[i]`.
+std::map<std::string, pdf_test::TextShown>
+TextsOnPage(const FormDefinition& definition, const PrintChoices& c, int page, int records,
+            const std::vector<std::string>& percentages,
+            const std::vector<pdf_test::LongNames>& names);
 
 // The face's first caption at its place, and every value of the slot's record inside the cell
 // of the face's rules that holds it at the default offsets.

@@ -424,22 +424,12 @@ TEST_F(PrintPreviewTest, LongTextsNamesAndPercentagesStayInTheirBoxes) {
             QStringLiteral("print"),
             QStringLiteral("%1-preview-text-boxes.pdf").arg(QString::fromStdString(name)), shown);
         // Each page's texts as often as the copies of its records show them.
-        for (int page = 0; page < preview->PageCount(); ++page) {
-            std::map<std::string, pdf_test::TextShown> texts;
-            for (const paper_test::SlotOnPage& slot :
-                 paper_test::SlotsOf(*definition, choices, page, static_cast<int>(table.size())))
-                if (slot.record >= 0) {
-                    const size_t record = static_cast<size_t>(slot.record);
-                    for (const auto& [text, shown] :
-                         pdf_test::TextsOnCopy(form, face, FaceMedia::Paper, slot.copy,
-                                               percentages.at(record), names.at(record))) {
-                        texts[text].times += shown.times;
-                        texts[text].mayBeCut = texts[text].mayBeCut || shown.mayBeCut;
-                    }
-                }
-            pdf_test::AddTextFaults(pdf_test::ReadPageInk(shown, page), texts,
+        for (int page = 0; page < preview->PageCount(); ++page)
+            pdf_test::AddTextFaults(pdf_test::ReadPageInk(shown, page),
+                                    paper_test::TextsOnPage(*definition, choices, page,
+                                                            static_cast<int>(table.size()),
+                                                            percentages, names),
                                     name + " preview page " + std::to_string(page + 1), faults);
-        }
     }
     EXPECT_GT(forms, 0);
     EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
