@@ -26,12 +26,19 @@ dir=
 instance_conf=
 stopping=
 cleaning=
+interrupted=
 # The scheduler's files go before anything that can wait, and again once it has stopped (it
-# may write while it stops). A signal while it stops waits no longer: the scheduler is killed
-# and the files go.
+# may write while it stops). A signal to the process group may end an rm before its work, so
+# the files go again until they are gone; the loops count in the shell itself for the same
+# reason.
 remove_files() {
-  [ -n "$instance_conf" ] && rm -f "$instance_conf"
-  [ -n "$dir" ] && rm -rf "$dir"
+  local attempt
+  for ((attempt = 0; attempt < 20; attempt++)); do
+    [ -n "$instance_conf" ] && rm -f "$instance_conf"
+    [ -n "$dir" ] && rm -rf "$dir"
+    { [ -z "$instance_conf" ] || [ ! -e "$instance_conf" ]; } &&
+      { [ -z "$dir" ] || [ ! -e "$dir" ]; } && return
+  done
 }
 # The pid is read by the shell itself: a signal to the process group would end a subshell
 # that reads it, and the scheduler would be left running with its pid file gone.
@@ -40,28 +47,48 @@ read_pid() {
     read -r stopping <"$dir/cupsd.pid" 2>/dev/null
   return 0
 }
+# Whether the scheduler still runs: an ended one may stay a zombie for a while where pid 1
+# reaps slowly, and its pid may then go to another process, which is not it.
+scheduler_runs() {
+  local comm stat
+  read -r comm 2>/dev/null <"/proc/$stopping/comm" && [ "$comm" = cupsd ] || return 1
+  read -r stat 2>/dev/null <"/proc/$stopping/stat" || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
 cleanup() {
-  if [ -n "$cleaning" ]; then
-    read_pid
-    [ -n "$stopping" ] && kill -9 "$stopping" 2>/dev/null
-    remove_files
-    return
-  fi
   cleaning=1
   read_pid
-  [ -n "$stopping" ] && kill "$stopping" 2>/dev/null
+  [ -n "$stopping" ] && scheduler_runs && kill "$stopping" 2>/dev/null
   remove_files
   if [ -n "$stopping" ]; then
-    for _ in $(seq 100); do kill -0 "$stopping" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$stopping" 2>/dev/null && kill -9 "$stopping"
+    local tick
+    for ((tick = 0; tick < 100; tick++)); do
+      [ -z "$interrupted" ] && scheduler_runs || break
+      sleep 0.1
+    done
+    scheduler_runs && kill -9 "$stopping"
     stopping=
   fi
   remove_files
+  # A run that a signal stopped never passes.
+  [ -z "$interrupted" ] || exit "$interrupted"
+}
+# A signal before the clean-up stops the run there; one during it waits no longer for the
+# scheduler, which is killed, and the clean-up goes on to its end.
+interrupt() {
+  interrupted=$1
+  if [ -n "$cleaning" ]; then
+    read_pid
+    [ -n "$stopping" ] && scheduler_runs && kill -9 "$stopping" 2>/dev/null
+    return
+  fi
+  cleanup
 }
 trap cleanup EXIT
-trap 'cleanup; exit 129' HUP
-trap 'cleanup; exit 130' INT
-trap 'cleanup; exit 143' TERM
+trap 'interrupt 129' HUP
+trap 'interrupt 130' INT
+trap 'interrupt 143' TERM
 
 dir=$(mktemp -d /tmp/pwcups.XXXXXX) || skip "no temporary folder could be made"
 mkdir -p "$dir"/{spool,pdfspool,cache,state,log,tmp,config,out}

@@ -57,10 +57,12 @@ expect_nothing_left() {
   [ -n "$dir" ] && [ ! -e "$dir" ] || fail "$label: the temporary folder $dir is left"
 }
 
-# Whether the process runs: one that has ended is no longer there, or is a zombie until its
-# parent (here often pid 1, which reaps only every few seconds) takes its end.
+# Whether the process runs (or is stopped): one that has ended is no longer there, or is a
+# zombie until its parent (here often pid 1, which reaps only every few seconds) takes its end.
+# With a name, only a process of that name counts, so a pid that a new process took is not it.
 runs() {
   local state
+  [ -z "${2:-}" ] || [ "$(cat "/proc/$1/comm" 2>/dev/null)" = "$2" ] || return 1
   state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
   [ -n "$state" ] && [ "$state" != Z ]
 }
@@ -69,11 +71,37 @@ runs() {
 # killed here.
 expect_scheduler_gone() {
   local label=$1 scheduler=$2
-  for _ in $(seq 300); do runs "$scheduler" || break; sleep 0.1; done
-  if runs "$scheduler"; then
+  for _ in $(seq 300); do runs "$scheduler" cupsd || break; sleep 0.1; done
+  if runs "$scheduler" cupsd; then
     fail "$label: the scheduler $scheduler is left running"
     kill -9 "$scheduler"
   fi
+}
+
+# Starts the script on the stand-in program in a session of its own, so that it has a process
+# group of its own, as a terminal gives a command it runs, and no terminal that could stop it.
+# A command run in the background starts with SIGINT ignored, which a script cannot trap, so it
+# starts with SIGINT's default, as at a terminal. Sets `run` to its pid, also its group's.
+start_script() {
+  local work=$1
+  PW_CUPS_CONFIG_DIR=$work/cups setsid env --default-signal=INT bash "$script" "$work/program" \
+    >"$work/log" 2>&1 &
+  run=$!
+}
+
+# Waits for the script to end, and sets `rc` to its exit code. One that has not ended within
+# 120 s, however busy the machine, fails with what its group still runs, and is killed.
+wait_for_script() {
+  local label=$1 work=$2
+  for _ in $(seq 1200); do runs "$run" || break; sleep 0.1; done
+  if runs "$run"; then
+    fail "$label: the script did not end within 120 s; its processes:" \
+      "$(ps -eo pid=,pgid=,stat=,wchan:24=,args= | awk -v g="$run" '$2 == g' | tr '\n' ';')" \
+      "it said: $(cat "$work/log")"
+    kill -9 -- "-$run" 2>/dev/null
+  fi
+  rc=0
+  { wait "$run"; } 2>/dev/null || rc=$?
 }
 
 # Interrupts the script with `signal` while its clean-up waits for a scheduler that cannot stop.
@@ -110,12 +138,8 @@ echo "the stand-in test program: the scheduler \$pid did not stop within 60 s of
 exit 1
 PROGRAM
   chmod 755 "$work/program"
-  # A process group of its own, as a terminal gives a command it runs (with job control, a
-  # command run in the background does not ignore SIGINT).
-  set -m
-  PW_CUPS_CONFIG_DIR=$work/cups bash "$script" "$work/program" >"$work/log" 2>&1 &
-  local run=$!
-  set +m
+  local run rc
+  start_script "$work"
   local scheduler="" asked=""
   # Longer than the stand-in waits for the scheduler to stop, so that its word is in the log.
   for _ in $(seq 1200); do
@@ -139,8 +163,7 @@ PROGRAM
   else
     kill -TERM -- "-$run" 2>/dev/null
   fi
-  local rc=0
-  { wait "$run"; } 2>/dev/null || rc=$?
+  wait_for_script "SIG$signal" "$work"
   skip_if_the_script_skipped "$work"
 
   local dir
@@ -184,11 +207,9 @@ program=\$\$
 exit 0
 PROGRAM
   chmod 755 "$work/program"
-  set -m
-  PW_CUPS_CONFIG_DIR=$work/cups bash "$script" "$work/program" >"$work/log" 2>&1 &
-  local run=$!
-  set +m
-  { wait "$run"; } 2>/dev/null
+  local run rc
+  start_script "$work"
+  wait_for_script "${delay}s" "$work"
   skip_if_the_script_skipped "$work"
   local dir scheduler
   dir=$(cat "$work/dir" 2>/dev/null)
