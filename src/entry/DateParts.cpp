@@ -9,9 +9,9 @@ namespace layout {
 std::vector<DatePartFields> DatePartGroups(FormId form) {
     std::vector<DatePartFields> groups;
     if (const FireFormDescriptor* fire = GetFormDefinition(form).fire)
-        for (const FireFieldSpec& spec : fire->formFields)
-            if (spec.kind == FireFieldKind::DateParts)
-                groups.push_back({spec.field, spec.field2, spec.field3});
+        for (const FireFieldSpec& placed : fire->formFields)
+            if (placed.kind == FireFieldKind::DateParts)
+                groups.push_back({placed.field, placed.field2, placed.field3});
     return groups;
 }
 

@@ -71,7 +71,8 @@ runs() {
 # killed here.
 expect_scheduler_gone() {
   local label=$1 scheduler=$2
-  for _ in $(seq 300); do runs "$scheduler" cupsd || break; sleep 0.1; done
+  local end=$((SECONDS + 30))
+  while runs "$scheduler" cupsd && ((SECONDS < end)); do sleep 0.1; done
   if runs "$scheduler" cupsd; then
     fail "$label: the scheduler $scheduler is left running"
     kill -9 "$scheduler"
@@ -90,15 +91,22 @@ start_script() {
 }
 
 # Waits for the script to end, and sets `rc` to its exit code. One that has not ended within
-# 120 s, however busy the machine, fails with what its group still runs, and is killed.
+# 90 s by the clock, however busy the machine, fails the case with what its group still runs;
+# it is killed and its files go, and the case goes no further.
 wait_for_script() {
   local label=$1 work=$2
-  for _ in $(seq 1200); do runs "$run" || break; sleep 0.1; done
+  local end=$((SECONDS + 90))
+  while runs "$run" && ((SECONDS < end)); do sleep 0.1; done
   if runs "$run"; then
-    fail "$label: the script did not end within 120 s; its processes:" \
+    fail "$label: the script did not end within 90 s; its processes:" \
       "$(ps -eo pid=,pgid=,stat=,wchan:24=,args= | awk -v g="$run" '$2 == g' | tr '\n' ';')" \
       "it said: $(cat "$work/log")"
     kill -9 -- "-$run" 2>/dev/null
+    local dir
+    dir=$(cat "$work/dir" 2>/dev/null)
+    [ -n "$dir" ] && rm -rf "$dir"
+    rm -rf "$work"
+    exit 1
   fi
   rc=0
   { wait "$run"; } 2>/dev/null || rc=$?
