@@ -279,13 +279,7 @@ TEST(CommandsTest, CopyBPdfOfThe1099NecRecordsIsMadeAndOpened) {
     view->AppendRecords({record});
     const QString sample = testing_support::FireRoot() + QStringLiteral("/1099-NEC/sample");
     testing_support::WriteAll(sample, "old");
-    forms::ScopedDialogRunner runner([](QDialog& dialog) {
-        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-            question->SimplexButton()->click();
-            return question->result();
-        }
-        return dialog.exec();
-    });
+    forms::ScopedDialogRunner runner(forms_test::SimplexThenRun);
     view->OnCopyBPdf();
     EXPECT_FALSE(QFile::exists(sample));
     ASSERT_EQ(fixture.Ui().opened.size(), 1)

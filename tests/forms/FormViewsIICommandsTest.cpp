@@ -18,7 +18,6 @@
 #include "forms/OneStepRun.h"
 #include "forms/RecordSummary.h"
 #include "forms/RecordView.h"
-#include "forms/SimplexOrDuplexDlg.h"
 #include "forms/TinMatching.h"
 #include "formview/CommandIds.h"
 #include "formview/FunctionsListCtrl.h"
@@ -450,13 +449,7 @@ TEST(FormViewsIIDateWonTest, ADateTypedWholeIntoTheMonthBoxFillsTheThreeParts) {
     fixture.Ui().messages.clear();
     fixture.Ui().QueueReply(platform::MessageReply::Yes);
     {
-        forms::ScopedDialogRunner runner([](QDialog& dialog) {
-            if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-                question->SimplexButton()->click();
-                return question->result();
-            }
-            return dialog.exec();
-        });
+        forms::ScopedDialogRunner runner(forms_test::SimplexThenRun);
         view->OnCopyBPdf();
     }
     ASSERT_EQ(fixture.Ui().opened.size(), 1) << fixture.MessageTexts().join(u'|').toStdString();

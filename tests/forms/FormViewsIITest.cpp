@@ -17,7 +17,6 @@
 #include "forms/FormViews.h"
 #include "forms/RecordSummary.h"
 #include "forms/RecordView.h"
-#include "forms/SimplexOrDuplexDlg.h"
 #include "forms/TinMatching.h"
 #include "formview/CommandIds.h"
 #include "print/PaperModule.h"
@@ -403,10 +402,9 @@ TEST_P(FormViewsIITest, PrintPreviewAndCopyB) {
     dialogs.clear();
     bool asked = false;
     forms::ScopedDialogRunner copyRunner([&](QDialog& dialog) {
-        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
+        if (const std::optional<int> answer = forms_test::AnswerSimplex(dialog)) {
             asked = true;
-            question->SimplexButton()->click();
-            return question->result();
+            return *answer;
         }
         return dialog.exec();
     });

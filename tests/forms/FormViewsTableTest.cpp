@@ -14,7 +14,6 @@
 #include "forms/ListRecordView.h"
 #include "forms/RecordSummary.h"
 #include "forms/RecordView.h"
-#include "forms/SimplexOrDuplexDlg.h"
 #include "formview/CommandIds.h"
 #include "entry/RecordLayout.h"
 #include "import/ImportDlg.h"
@@ -444,10 +443,8 @@ TEST_P(FormViewsTableTest, PrintPreviewAndCopyBWorkOrSayWhyNot) {
     QStringList dialogs;
     forms::ScopedDialogRunner runner([&](QDialog& dialog) {
         dialogs << QString::fromLatin1(dialog.metaObject()->className());
-        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-            question->SimplexButton()->click();
-            return question->result();
-        }
+        if (const std::optional<int> answer = forms_test::AnswerSimplex(dialog))
+            return *answer;
         return static_cast<int>(QDialog::Rejected);
     });
     const QStringList before = QDir(testing_support::FireRoot()).entryList(QDir::NoDotAndDotDot);
@@ -470,10 +467,8 @@ TEST_P(FormViewsTableTest, PrintPreviewAndCopyBWorkOrSayWhyNot) {
     // dialog (OK here), the others are taken unattended.
     forms::ScopedDialogRunner copyRunner([&](QDialog& dialog) {
         dialogs << QString::fromLatin1(dialog.metaObject()->className());
-        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-            question->SimplexButton()->click();
-            return question->result();
-        }
+        if (const std::optional<int> answer = forms_test::AnswerSimplex(dialog))
+            return *answer;
         if (dynamic_cast<CPrintTableDlg*>(&dialog))
             return static_cast<int>(QDialog::Accepted);
         return dialog.exec();

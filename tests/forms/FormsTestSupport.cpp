@@ -1,6 +1,7 @@
 #include "FormsTestSupport.h"
 
 #include "forms/FormViews.h"
+#include "forms/SimplexOrDuplexDlg.h"
 #include "import/ImportDlg.h"
 #include "import/XlBook.h"
 
@@ -112,6 +113,20 @@ std::vector<std::string> CrLfLines(const std::string& text) {
         start = end + 2;
     }
     return lines;
+}
+
+std::optional<int> AnswerSimplex(QDialog& dialog) {
+    auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog);
+    if (!question)
+        return std::nullopt;
+    question->SimplexButton()->click();
+    return question->result();
+}
+
+int SimplexThenRun(QDialog& dialog) {
+    if (const std::optional<int> answer = AnswerSimplex(dialog))
+        return *answer;
+    return dialog.exec();
 }
 
 } // namespace forms_test

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ private:
     platform::ScopedRecordingUi m_ui;
     std::vector<std::unique_ptr<CFormOptions>> m_views;
 };
+
+// Presses "Simplex" when the dialog is the question of printing on one side or both, and gives
+// its result; any other dialog is left to the caller.
+std::optional<int> AnswerSimplex(QDialog& dialog);
+// Presses "Simplex" at that question and runs any other dialog as it runs for a user.
+int SimplexThenRun(QDialog& dialog);
 
 // A workbook of one sheet "Sheet1" written by the test: row 0 a header, then the given rows
 // of texts from column A; an empty text leaves its cell empty.

@@ -16,7 +16,6 @@
 #include "forms/FormTraits.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
-#include "forms/SimplexOrDuplexDlg.h"
 #include "formview/CommandIds.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -113,10 +112,8 @@ TEST_P(ViewPrintTest, WithoutAPrinterPrintOffersTheCopyBPdf) {
     ScopedPrintSystem none({[] { return QStringList(); },
                             [](const QString&) { return platform::PrinterStatus{}; }});
     forms::ScopedDialogRunner runner([](QDialog& dialog) {
-        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-            question->SimplexButton()->click();
-            return question->result();
-        }
+        if (const std::optional<int> answer = forms_test::AnswerSimplex(dialog))
+            return *answer;
         // The print options as they open; the PDF's progress runs as it would for a user.
         if (dialog.metaObject()->className() == QByteArray("CPrintTableDlg"))
             return static_cast<int>(QDialog::Accepted);
@@ -209,10 +206,8 @@ TEST_P(ViewPrintWithoutAPrinterTest, EachCopyOffersItsOwnPdfOrSaysItNeedsAPrinte
         const bool realDialog = copy == PrintCopy::Form1096;
         int optionsShown = 0;
         forms::ScopedDialogRunner runner([&](QDialog& dialog) {
-            if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-                question->SimplexButton()->click();
-                return question->result();
-            }
+            if (const std::optional<int> answer = forms_test::AnswerSimplex(dialog))
+                return *answer;
             if (dynamic_cast<CPrint1096ContactInformationDlg*>(&dialog))
                 return static_cast<int>(QDialog::Accepted);
             auto* printOptions = dynamic_cast<CPrintTableDlg*>(&dialog);
@@ -311,10 +306,8 @@ TEST(ViewPrintChosenTest, WithoutAPrinterTheCopyBPdfHoldsTheRecordsChosenForTheP
         SCOPED_TRACE(preview ? "Print Preview's print button" : "Print");
         int optionsShown = 0;
         forms::ScopedDialogRunner runner([&](QDialog& dialog) {
-            if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-                question->SimplexButton()->click();
-                return question->result();
-            }
+            if (const std::optional<int> answer = forms_test::AnswerSimplex(dialog))
+                return *answer;
             if (auto* options = dynamic_cast<CPrintTableDlg*>(&dialog)) {
                 ++optionsShown;
                 if (!preview) {
@@ -416,10 +409,8 @@ TEST(ViewVoidTest, PrintPreviewAndCopyBLeaveTheVoidRecordOut) {
     fixture.Ui().messages.clear();
 
     forms::ScopedDialogRunner runner([](QDialog& dialog) {
-        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-            question->SimplexButton()->click();
-            return question->result();
-        }
+        if (const std::optional<int> answer = forms_test::AnswerSimplex(dialog))
+            return *answer;
         if (dynamic_cast<CPrintTableDlg*>(&dialog))
             return static_cast<int>(QDialog::Accepted);
         return dialog.exec();
@@ -468,10 +459,8 @@ TEST(ViewCopyBTest, CopyBOf1099GAnd1099AAsksThePrintOptionsThenMakesThePdf) {
         QString openedOn;
         forms::ScopedDialogRunner runner([&](QDialog& dialog) {
             dialogs << QString::fromLatin1(dialog.metaObject()->className());
-            if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-                question->SimplexButton()->click();
-                return question->result();
-            }
+            if (const std::optional<int> answer = forms_test::AnswerSimplex(dialog))
+                return *answer;
             if (auto* options = dynamic_cast<CPrintTableDlg*>(&dialog)) {
                 if (options->CopyList()->currentItem())
                     openedOn = options->CopyList()->currentItem()->text();

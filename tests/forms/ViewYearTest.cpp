@@ -13,7 +13,6 @@
 #include "forms/FormTraits.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
-#include "forms/SimplexOrDuplexDlg.h"
 #include "printoptions/PrintTableDlg.h"
 #include "support/TestSupport.h"
 
@@ -86,10 +85,8 @@ protected:
         m_fixture.Ui().opened.clear();
         m_fixture.Ui().QueueReply(platform::MessageReply::Yes);
         forms::ScopedDialogRunner runner([&](QDialog& dialog) {
-            if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-                question->SimplexButton()->click();
-                return question->result();
-            }
+            if (const std::optional<int> answer = forms_test::AnswerSimplex(dialog))
+                return *answer;
             if (auto* print = dynamic_cast<CPrintTableDlg*>(&dialog)) {
                 options(*print);
                 QTimer::singleShot(0, print, [print] { print->accept(); });

@@ -94,15 +94,7 @@ TEST_F(PaperCopies, Form1096LongTextsAndNamesStayInTheirBoxes) {
     CViewData* view = m_doc.GetViewData(FormId::F1096);
     for (size_t i = 0; i < std::size(viewItems); ++i)
         view->GetAt(static_cast<int>(i))->SetText(viewItems[i]);
-    PrintChoices own;
-    own.form = FormId::F1096;
-    own.copy = PrintCopy::Form1096;
-    own.taxYear = "2025";
-    own.pageCount = 1;
-    own.leftOffset = 0.70;
-    own.topOffset1 = 1.45;
-    own.topOffset2 = 2.75;
-    own.topOffset3 = 5.95;
+    const PrintChoices own = print_test::Form1096Choices();
     const QString viewPdf = print_test::RenderRun(own, QStringLiteral("text-boxes-1096-view"));
     pdf_test::AddTextFaults(pdf_test::ReadPageInk(viewPdf, 0),
                             pdf_test::Form1096LongTexts(records.size() - 1), "1096 view's page",

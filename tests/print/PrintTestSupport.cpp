@@ -130,6 +130,19 @@ PrintChoices RowChoices(std::optional<FormId> formId, const CopyRowDef& row,
     return c;
 }
 
+PrintChoices Form1096Choices() {
+    PrintChoices c;
+    c.form = FormId::F1096;
+    c.copy = PrintCopy::Form1096;
+    c.taxYear = "2025";
+    c.pageCount = 1;
+    c.leftOffset = 0.70;
+    c.topOffset1 = 1.45;
+    c.topOffset2 = 2.75;
+    c.topOffset3 = 5.95;
+    return c;
+}
+
 std::string SafeName(std::string name) {
     std::replace_if(
         name.begin(), name.end(),

@@ -44,6 +44,10 @@ bool PrintsCopies(const PaperModule& module, const CopyRowDef& row);
 PrintChoices RowChoices(std::optional<FormId> formId, const CopyRowDef& row,
                         const std::vector<double>& offsets);
 
+// The choices of a Form 1096 page as its print dialog makes them for tax year 2025, at its
+// usual offsets.
+PrintChoices Form1096Choices();
+
 // `name` with every character but letters, digits and "-" made "_", for an artifact's name.
 std::string SafeName(std::string name);
 

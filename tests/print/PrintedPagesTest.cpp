@@ -409,15 +409,7 @@ TEST_F(PrintedPages, Form1096ViewPageUsesTheViewItemsAndOffsets) {
     for (int i = 0; i < 14; ++i)
         store->GetAt(i)->SetText(texts[i]);
     store->GetAt(15 + 13)->SetCheck(1); // 1099-DIV
-    PrintChoices c;
-    c.form = FormId::F1096;
-    c.copy = PrintCopy::Form1096;
-    c.taxYear = "2025";
-    c.pageCount = 1;
-    c.leftOffset = 0.70;
-    c.topOffset1 = 1.45;
-    c.topOffset2 = 2.75;
-    c.topOffset3 = 5.95;
+    const PrintChoices c = print_test::Form1096Choices();
     const QString pdf = RenderRun(c, QStringLiteral("1096-view"));
     const auto words = ReadPdfWords(pdf, 0);
     const double L = 0.70 + kCentring;
@@ -453,14 +445,7 @@ TEST_F(PrintedPages, Form1096ViewMarksEveryCheckedBoxOnce) {
     CViewData* store = m_doc.GetViewData(0);
     for (int item = 15; item <= 49; ++item)
         store->GetAt(item)->SetCheck(1);
-    PrintChoices c;
-    c.form = FormId::F1096;
-    c.taxYear = "2025";
-    c.pageCount = 1;
-    c.leftOffset = 0.70;
-    c.topOffset1 = 1.45;
-    c.topOffset2 = 2.75;
-    c.topOffset3 = 5.95;
+    const PrintChoices c = print_test::Form1096Choices();
     const QString pdf = RenderRun(c, QStringLiteral("1096-all-boxes"));
     const auto words = ReadPdfWords(pdf, 0);
     int marks = 0;

@@ -24,7 +24,6 @@
 #include "formdefs/FormDefinition.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
-#include "forms/SimplexOrDuplexDlg.h"
 #include "import/XlColumns.h"
 
 #include <QAction>
@@ -282,13 +281,7 @@ TEST(TestForm, CopyBPdfShowsTheFormsFaceAndValues) {
     CRecordView* view = AddTestFormView(fixture);
     ASSERT_NE(view, nullptr);
     view->AppendRecords({TypedRecord("Maria Gomez", "1250.00")});
-    forms::ScopedDialogRunner runner([](QDialog& dialog) {
-        if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
-            question->SimplexButton()->click();
-            return question->result();
-        }
-        return dialog.exec();
-    });
+    forms::ScopedDialogRunner runner(forms_test::SimplexThenRun);
     view->OnCopyBPdf();
     ASSERT_EQ(fixture.Ui().opened.size(), 1)
         << fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
