@@ -71,6 +71,19 @@ bool FilerAmount::IsZero() const {
     return whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
 }
 
+bool AmountFitsField(const FilerAmount& amount, int width, int decimals) {
+    // Counted on the digits, not the rounded units, so no amount is too long to judge.
+    const size_t room = static_cast<size_t>(std::max(width - (amount.negative ? 1 : 0), 0));
+    if (amount.whole.size() + static_cast<size_t>(decimals) < room)
+        return true;
+    const long long units = amount.Rounded(decimals);
+    if (units == LLONG_MAX || units == -LLONG_MAX)
+        return false;
+    const unsigned long long magnitude =
+        units < 0 ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+    return std::to_string(magnitude).size() <= room;
+}
+
 AmountReading ReadFilerAmount(std::string_view text, FilerAmount* amount) {
     std::string_view rest = TrimView(text);
     if (rest.empty())

@@ -34,6 +34,14 @@ enum class AmountReading { Blank, Amount, NotAnAmount };
 // `amount` is filled only for AmountReading::Amount.
 AmountReading ReadFilerAmount(std::string_view text, FilerAmount* amount = nullptr);
 
+// The room of an amount field of the electronic file: 12 positions of cents, a negative
+// amount's "-" taking the left-most one.
+inline constexpr int kFireAmountWidth = 12;
+
+// Whether the amount, rounded to `decimals` places, fits a field of `width` positions. One
+// that does not is never filed as other digits: it is named where it comes in and refused.
+bool AmountFitsField(const FilerAmount& amount, int width = kFireAmountWidth, int decimals = 2);
+
 // The amount as a plain number text with exactly `decimals` places, rounded half away from
 // zero ("1,234.5" gives "1234.50"); empty when the text is no amount or blank.
 std::string FilerAmountText(std::string_view text, int decimals);

@@ -86,6 +86,26 @@ TEST(FilerValues, AmountsRoundHalfAwayFromZeroToAnyPlace) {
     EXPECT_DOUBLE_EQ(loss.Value(), -1234.5);
 }
 
+// An amount field holds 12 positions of cents; a loss gives one of them to its "-".
+TEST(FilerValues, AmountsThatFitTheFilesFieldAndThatDoNot) {
+    const struct {
+        const char* text;
+        bool fits;
+    } cases[] = {{"9,999,999,999.99", true},  {"9999999999.994", true},
+                 {"9999999999.995", false},   {"10000000000", false},
+                 {"-999999999.99", true},     {"-1000000000.00", false},
+                 {"1e20", false},             {"100000000000000000000", false},
+                 {"999999999999999999999999999999", false}, {"0", true}};
+    for (const auto& c : cases) {
+        FilerAmount amount;
+        if (ReadFilerAmount(c.text, &amount) != AmountReading::Amount) {
+            EXPECT_FALSE(c.fits) << c.text << " is no amount at all";
+            continue;
+        }
+        EXPECT_EQ(AmountFitsField(amount), c.fits) << c.text;
+    }
+}
+
 TEST(FilerValues, DatesTakenAndRefused) {
     // text, the file's YYYYMMDD ("" when no date), what a copy shows
     const struct {
