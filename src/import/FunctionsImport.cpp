@@ -166,24 +166,81 @@ std::string FormatNumberAsShown(double value) {
     return (value < 0 ? "-" : "") + shown;
 }
 
-std::string XlReadCellText(xl::Book*, xl::Sheet* sheet, int row, int col) {
-    if (!sheet)
-        return std::string();
-    switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER:
-        return FormatWholeNumber(sheet->readNum(row, col));
-    case xl::CELLTYPE_STRING:
-        return XlReadCellOwnText(sheet, row, col);
-    default:
-        return std::string();
-    }
-}
-
-std::string XlReadCellInteger(xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    return XlReadCellText(book, sheet, row, col);
-}
-
 namespace {
+
+// A cell's text as the import results quote it: on one line.
+std::string Quoted(const std::string& text) {
+    return '"' + OnOneLine(text) + '"';
+}
+
+void Find(std::string* finding, const std::string& text) {
+    if (finding)
+        *finding = text;
+}
+
+// The date of a date serial of the book; an invalid date for a serial that is none (the 1900
+// system's day 0 and its 29 February 1900 are no days of the calendar).
+QDate DateOfSerial(xl::Book* book, double value) {
+    int year = 0, month = 0, day = 0;
+    if (!book || !book->dateUnpack(value, &year, &month, &day))
+        return QDate();
+    return QDate(year, month, day);
+}
+
+// A number text with its point moved two places right: "0.125" is "12.5", "-1.5" "-150".
+std::string TimesHundred(const std::string& shown) {
+    const bool negative = !shown.empty() && shown[0] == '-';
+    std::string digits = shown.substr(negative ? 1 : 0);
+    const std::size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+    fraction.append(fraction.size() < 2 ? 2 - fraction.size() : 0, '0');
+    whole += fraction.substr(0, 2);
+    fraction.erase(0, 2);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    std::string text = whole + (fraction.empty() ? std::string() : '.' + fraction);
+    return negative && text != "0" ? '-' + text : text;
+}
+
+// A number as shown in a General cell, a whole number whole at any size.
+std::string PlainNumberAsShown(double value) {
+    return value == std::trunc(value) ? FormatWholeNumber(value) : FormatNumberAsShown(value);
+}
+
+// The number of a number cell as a column of whole numbers takes it: its digits as the
+// spreadsheet shows them, a fraction rounded half away from zero and said.
+std::string WholeOfShown(const std::string& shown, const std::string& named, const char* what,
+                         std::string* finding) {
+    if (shown.find('.') == std::string::npos)
+        return shown;
+    const std::string whole = FilerAmountText(shown, 0);
+    Find(finding, "holds " + named + ", which is not a whole " + what + "; rounded to " + whole +
+                      ".");
+    return whole;
+}
+
+// A number cell that a column of plain numbers takes; a date cell there is said, and the
+// column left empty.
+bool TakesNumberCell(xl::Book* book, xl::Sheet* sheet, int row, int col, std::string* finding) {
+    if (!sheet->isDate(row, col))
+        return true;
+    Find(finding, "holds " + XlCellInFinding(book, sheet, row, col) +
+                      ", which this column does not take; left empty.");
+    return false;
+}
+
+// An amount read that the electronic file cannot hold is kept as it stands and said.
+std::string KeptWhenTooLarge(const std::string& read, const std::string& kept,
+                             const std::string& named, std::string* finding) {
+    FilerAmount amount;
+    if (ReadFilerAmount(read, &amount) != AmountReading::Amount || AmountFitsField(amount))
+        return read;
+    Find(finding, "holds " + named + ", which does not fit the electronic file's " +
+                      std::to_string(kFireAmountWidth) + " positions; stored as typed.");
+    return kept;
+}
 
 // A number rounded half away from zero to the decimals from the digits the spreadsheet shows.
 std::string NumberWithDecimals(double value, int decimals) {
@@ -199,23 +256,14 @@ std::string NumberWithDecimals(double value, int decimals) {
     return shown;
 }
 
-// A cell's text as the import results quote it: on one line.
-std::string Quoted(const std::string& text) {
-    return '"' + OnOneLine(text) + '"';
-}
-
-void Find(std::string* finding, const std::string& text) {
-    if (finding)
-        *finding = text;
-}
-
-// An amount text read to `decimals` places; a text that is no amount as typed, and said.
+// An amount text read to `decimals` places; a text that is no amount, or too large for the
+// file, as typed, and said.
 std::string AmountTextWithDecimals(const std::string& text, int decimals, std::string* finding) {
     switch (ReadFilerAmount(text)) {
     case AmountReading::Blank:
         return FilerAmountText("0", decimals);
     case AmountReading::Amount:
-        return FilerAmountText(text, decimals);
+        return KeptWhenTooLarge(FilerAmountText(text, decimals), text, Quoted(text), finding);
     case AmountReading::NotAnAmount:
         break;
     }
@@ -223,21 +271,22 @@ std::string AmountTextWithDecimals(const std::string& text, int decimals, std::s
     return text;
 }
 
-enum class TextCell { AsTyped, AsAmount };
-
-// A number cell to `decimals` places; a text cell as typed, or read as an amount to as many.
-std::string ReadNumberAs(xl::Sheet* sheet, int row, int col, int decimals,
-                         TextCell text = TextCell::AsTyped, std::string* finding = nullptr) {
+// A number cell read as an amount to `decimals` places; a text cell as the amount reader
+// reads it.
+std::string ReadAmount(xl::Book* book, xl::Sheet* sheet, int row, int col, int decimals,
+                       std::string* finding) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER:
-        return NumberWithDecimals(sheet->readNum(row, col), decimals);
-    case xl::CELLTYPE_STRING: {
-        const std::string typed = XlReadCellOwnText(sheet, row, col);
-        return text == TextCell::AsAmount ? AmountTextWithDecimals(typed, decimals, finding)
-                                          : typed;
+    case xl::CELLTYPE_NUMBER: {
+        if (!TakesNumberCell(book, sheet, row, col, finding))
+            return std::string();
+        const double value = sheet->readNum(row, col);
+        const std::string read = NumberWithDecimals(value, decimals);
+        return KeptWhenTooLarge(read, read, FormatNumberAsShown(value), finding);
     }
+    case xl::CELLTYPE_STRING:
+        return AmountTextWithDecimals(XlReadCellOwnText(sheet, row, col), decimals, finding);
     default:
         return std::string();
     }
@@ -251,28 +300,138 @@ QDate DateOfNumber(xl::Book* book, double value) {
         if (typed.isValid())
             return typed;
     }
-    int year = 0, month = 0, day = 0;
-    if (!book || !book->dateUnpack(value, &year, &month, &day))
-        return QDate();
-    // the 1900 system's day 0 and its 29 February 1900 are no days of the calendar
-    return QDate(year, month, day);
+    return DateOfSerial(book, value);
+}
+
+// Identifiers kept as numbers (a ZIP code, a TIN): the whole digits of a number cell; a
+// fraction or a date is no such identifier, said and left empty.
+bool IdentifierDigits(xl::Book* book, xl::Sheet* sheet, int row, int col, const char* what,
+                      std::string* digits, std::string* finding) {
+    if (!TakesNumberCell(book, sheet, row, col, finding))
+        return false;
+    const double value = sheet->readNum(row, col);
+    if (value != std::trunc(value) || value < 0) {
+        Find(finding, "holds " + FormatNumberAsShown(value) + ", which is not " + what +
+                          "; left empty.");
+        return false;
+    }
+    *digits = FormatWholeNumber(value);
+    return true;
 }
 
 } // namespace
 
-std::string XlReadCellWhole(xl::Book*, xl::Sheet* sheet, int row, int col) {
-    return ReadNumberAs(sheet, row, col, 0);
+std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    if (!sheet || sheet->cellType(row, col) != xl::CELLTYPE_NUMBER)
+        return std::string();
+    const double value = sheet->readNum(row, col);
+    if (sheet->isDate(row, col)) {
+        const QDate date = DateOfSerial(book, value);
+        if (date.isValid())
+            return date.toString(QStringLiteral("MM/dd/yyyy")).toStdString();
+    } else if (sheet->isPercent(row, col)) {
+        return TimesHundred(FormatNumberAsShown(value)) + '%';
+    }
+    return PlainNumberAsShown(value);
+}
+
+std::string XlCellInFinding(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER:
+        if (sheet->isDate(row, col) && DateOfSerial(book, sheet->readNum(row, col)).isValid())
+            return "the date " + XlNumberAsShown(book, sheet, row, col);
+        return XlNumberAsShown(book, sheet, row, col);
+    case xl::CELLTYPE_STRING:
+        return Quoted(XlReadCellOwnText(sheet, row, col));
+    case xl::CELLTYPE_BOOLEAN:
+        return sheet->readBool(row, col) ? "TRUE" : "FALSE";
+    default:
+        return std::string();
+    }
+}
+
+std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER:
+        return XlNumberAsShown(book, sheet, row, col);
+    case xl::CELLTYPE_STRING:
+        return XlReadCellOwnText(sheet, row, col);
+    default:
+        return std::string();
+    }
+}
+
+std::string XlReadCellInteger(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                              std::string* finding) {
+    return XlReadCellWhole(book, sheet, row, col, finding);
+}
+
+std::string XlReadCellWhole(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                            std::string* finding) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER: {
+        if (!TakesNumberCell(book, sheet, row, col, finding))
+            return std::string();
+        const double value = sheet->readNum(row, col);
+        if (value == std::trunc(value))
+            return FormatWholeNumber(value);
+        const std::string shown = FormatNumberAsShown(value);
+        return WholeOfShown(shown, shown, "number", finding);
+    }
+    case xl::CELLTYPE_STRING:
+        return XlReadCellOwnText(sheet, row, col);
+    default:
+        return std::string();
+    }
+}
+
+std::string XlReadCellPercent(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                              std::string* finding) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER: {
+        if (!TakesNumberCell(book, sheet, row, col, finding))
+            return std::string();
+        const std::string shown = FormatNumberAsShown(sheet->readNum(row, col));
+        if (!sheet->isPercent(row, col))
+            return WholeOfShown(shown, shown, "percentage", finding);
+        const std::string percent = TimesHundred(shown);
+        return WholeOfShown(percent, percent + '%', "percentage", finding);
+    }
+    case xl::CELLTYPE_STRING:
+        return XlReadCellOwnText(sheet, row, col);
+    default:
+        return std::string();
+    }
 }
 
 // A text is read as the amount reader reads it ("$1,234.5" gives "1234.5000"), so the
 // four-decimal choice never lets a formatted price through unchanged.
-std::string XlReadCellDecimal4(xl::Book*, xl::Sheet* sheet, int row, int col,
+std::string XlReadCellDecimal4(xl::Book* book, xl::Sheet* sheet, int row, int col,
                                std::string* finding) {
-    return ReadNumberAs(sheet, row, col, 4, TextCell::AsAmount, finding);
+    return ReadAmount(book, sheet, row, col, 4, finding);
 }
 
 std::string XlReadCellDecimal6(xl::Book*, xl::Sheet* sheet, int row, int col) {
-    return ReadNumberAs(sheet, row, col, 6);
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER:
+        if (sheet->isDate(row, col))
+            return std::string();
+        return NumberWithDecimals(sheet->readNum(row, col), 6);
+    case xl::CELLTYPE_STRING:
+        return XlReadCellOwnText(sheet, row, col);
+    default:
+        return std::string();
+    }
 }
 
 std::string AmountFromText(const std::string& text) {
@@ -284,19 +443,20 @@ double AmountValue(const std::string& text) {
     return ReadFilerAmount(text, &amount) == AmountReading::Amount ? amount.Value() : 0.0;
 }
 
-std::string XlReadCellAmount(xl::Book*, xl::Sheet* sheet, int row, int col,
+std::string XlReadCellAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
                              std::string* finding) {
-    return ReadNumberAs(sheet, row, col, 2, TextCell::AsAmount, finding);
+    return ReadAmount(book, sheet, row, col, 2, finding);
 }
 
-std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                                   std::string* finding) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
     case xl::CELLTYPE_NUMBER:
         if (sheet->isDate(row, col))
             return SerialAsMdy(book, sheet->readNum(row, col));
-        return NumberWithDecimals(sheet->readNum(row, col), 2);
+        return ReadAmount(book, sheet, row, col, 2, finding);
     case xl::CELLTYPE_STRING:
         return XlReadCellOwnText(sheet, row, col);
     default:
@@ -332,19 +492,19 @@ std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
     }
 }
 
-std::string XlReadCellCode(xl::Book*, xl::Sheet* sheet, int row, int col) {
+std::string XlReadCellCode(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    return XlReadCellText(book, sheet, row, col);
+}
+
+std::string XlReadCellShares(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                             std::string* finding) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER: {
-        const double value = sheet->readNum(row, col);
-        if (value == std::trunc(value))
-            return FormatWholeNumber(value);
-        std::string text = platform::FormatFixed(value, 6);
-        while (!text.empty() && text.back() == '0')
-            text.pop_back();
-        return text;
-    }
+    case xl::CELLTYPE_NUMBER:
+        if (!TakesNumberCell(book, sheet, row, col, finding))
+            return std::string();
+        return FormatNumberAsShown(sheet->readNum(row, col));
     case xl::CELLTYPE_STRING:
         return XlReadCellOwnText(sheet, row, col);
     default:
@@ -352,13 +512,7 @@ std::string XlReadCellCode(xl::Book*, xl::Sheet* sheet, int row, int col) {
     }
 }
 
-std::string XlReadCellShares(xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    if (sheet && sheet->cellType(row, col) == xl::CELLTYPE_NUMBER)
-        return FormatNumberAsShown(sheet->readNum(row, col));
-    return XlReadCellText(book, sheet, row, col);
-}
-
-std::string XlReadCellCheckBox(xl::Book*, xl::Sheet* sheet, int row, int col,
+std::string XlReadCellCheckBox(xl::Book* book, xl::Sheet* sheet, int row, int col,
                                std::string* finding) {
     if (!sheet)
         return std::string();
@@ -367,6 +521,8 @@ std::string XlReadCellCheckBox(xl::Book*, xl::Sheet* sheet, int row, int col,
     case xl::CELLTYPE_BOOLEAN:
         return sheet->readBool(row, col) ? "1" : "0";
     case xl::CELLTYPE_NUMBER:
+        if (!TakesNumberCell(book, sheet, row, col, finding))
+            return std::string();
         text = FormatNumberAsShown(sheet->readNum(row, col));
         break;
     case xl::CELLTYPE_STRING:
@@ -415,12 +571,41 @@ std::string XlReadCellState(xl::Sheet* sheet, int row, int col) {
     return text.size() > 2 ? StateNameToCode(text) : text;
 }
 
-std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    return PadZipCode(XlReadCellText(book, sheet, row, col));
+std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                          std::string* finding) {
+    if (!sheet)
+        return std::string();
+    switch (sheet->cellType(row, col)) {
+    case xl::CELLTYPE_NUMBER: {
+        // a number lost the leading zeros of the ZIP it was typed as: they are put back
+        std::string digits;
+        if (!IdentifierDigits(book, sheet, row, col, "a ZIP code", &digits, finding))
+            return std::string();
+        return PadZipCode(digits);
+    }
+    case xl::CELLTYPE_STRING: {
+        // a text keeps what was typed: a zero put back is said
+        const std::string typed = XlReadCellOwnText(sheet, row, col);
+        const std::string zip = PadZipCode(typed);
+        if (zip != TrimText(typed))
+            Find(finding, "holds " + Quoted(typed) +
+                              ", a ZIP code without its leading zeros; read as \"" + zip + "\".");
+        return zip;
+    }
+    default:
+        return std::string();
+    }
 }
 
-std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    std::string text = TrimText(XlReadCellText(book, sheet, row, col));
+std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                          std::string* finding) {
+    std::string text;
+    if (sheet && sheet->cellType(row, col) == xl::CELLTYPE_NUMBER) {
+        if (!IdentifierDigits(book, sheet, row, col, "a TIN", &text, finding))
+            return std::string();
+    } else {
+        text = TrimText(XlReadCellOwnText(sheet, row, col));
+    }
     for (char& c : text) {
         if (c == ' ')
             c = '-';

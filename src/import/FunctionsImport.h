@@ -27,30 +27,45 @@ std::vector<std::string> ListWorkbookSheets(const QString& path);
 // Cell readers. Every reader yields the empty text for a cell it does not take. A number cell
 // is read as the spreadsheet shows it, at 15 significant digits, before it is rounded (1.005
 // is 1.01). Amounts, dates, ZIP codes and check marks are read by the one reader of their
-// kind (document/FilerValues.h). Given `finding`, a reader that could not take the cell as the
-// filer meant it says why, for the import results ("holds \"maybe\", which is not a check
-// mark; the box is left unchecked."); it is left empty otherwise.
+// kind (document/FilerValues.h). A date cell is a date where a date is read, the date it shows
+// where a text is read, and no value anywhere else. Given `finding`, a reader that could not
+// take the cell as the filer meant it says why, for the import results ("holds \"maybe\",
+// which is not a check mark; the box is left unchecked."); it is left empty otherwise.
+
+// Texts: a number cell as the spreadsheet shows it (XlNumberAsShown), a text as typed.
 std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col);
-std::string XlReadCellInteger(xl::Book* book, xl::Sheet* sheet, int row, int col);
-std::string XlReadCellWhole(xl::Book* book, xl::Sheet* sheet, int row, int col);
-// An amount with four decimals; a text that is no amount comes back as typed.
+// Whole numbers: a number with a fraction is rounded half away from zero, and said; a text
+// as typed.
+std::string XlReadCellInteger(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                              std::string* finding = nullptr);
+std::string XlReadCellWhole(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                            std::string* finding = nullptr);
+// A whole percentage: a percent cell is the percentage it shows (50% is "50"), any other
+// number the percentage it is; a fraction as in a column of whole numbers.
+std::string XlReadCellPercent(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                              std::string* finding = nullptr);
+// An amount with four decimals; a text that is no amount comes back as typed. An amount the
+// electronic file's field cannot hold is kept as it stands, and said.
 std::string XlReadCellDecimal4(xl::Book* book, xl::Sheet* sheet, int row, int col,
                                std::string* finding = nullptr);
 std::string XlReadCellDecimal6(xl::Book* book, xl::Sheet* sheet, int row, int col);
-// An amount with two decimals; a text that is no amount ("1.234,50") comes back as typed.
+// An amount with two decimals; a text that is no amount ("1.234,50") comes back as typed. An
+// amount the electronic file's field cannot hold is kept as it stands, and said.
 std::string XlReadCellAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
                              std::string* finding = nullptr);
-std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, int col);
+// A date cell as month/day/year ("1/5/2024"), any other number as an amount, a text as typed.
+std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                                   std::string* finding = nullptr);
 // A date as YYYYMMDD: a date serial, a number of eight digits that is a date (20250105), or a
 // text as the entry takes it; a text that is no date comes back as typed, a number that is
 // none as the empty text.
 std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
                            std::string* finding = nullptr);
-// Identifiers and codes: a number as its whole digits (or its shortest decimals), a text
-// as typed.
+// Identifiers, codes and descriptions, read as texts.
 std::string XlReadCellCode(xl::Book* book, xl::Sheet* sheet, int row, int col);
 // A number of shares as typed: a number with its fraction ("100.5"), a text as it stands.
-std::string XlReadCellShares(xl::Book* book, xl::Sheet* sheet, int row, int col);
+std::string XlReadCellShares(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                             std::string* finding = nullptr);
 // "1" for a checked box (TRUE, a number other than 0, X, YES, Y or TRUE as text), "0" for
 // an unchecked one (FALSE, 0, N, NO or FALSE) and for any other value, the empty text for an
 // empty cell.
@@ -62,10 +77,23 @@ std::string XlReadCellMultiLine(xl::Book* book, xl::Sheet* sheet, int row, int c
 std::string XlReadCellNameLines(xl::Sheet* sheet, int row, int col);
 std::string XlReadCellAddressLines(xl::Sheet* sheet, int row, int col);
 std::string XlReadCellState(xl::Sheet* sheet, int row, int col);
-std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col);
-std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col);
+// A ZIP code: a number's whole digits with the leading zeros it lost put back (silently: a
+// number cannot keep them), a text trimmed, a zero put back said.
+std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                          std::string* finding = nullptr);
+// A TIN: a number's whole digits, a text with blanks as dashes; 7 or 8 characters get the
+// leading zeros of nine.
+std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                          std::string* finding = nullptr);
 // The cell's own text (readStr); the empty text for every other cell.
 std::string XlReadCellOwnText(xl::Sheet* sheet, int row, int col);
+// A number cell as the spreadsheet shows it: a date as MM/DD/YYYY, a percentage with its
+// "%" (0.5 as "50%"), any other number at 15 significant digits, a whole number exactly at
+// any size; the empty text for every other cell.
+std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col);
+// A cell as the import results name it: a number as shown ("the date 01/05/2025" for a
+// date), a text in quotes, TRUE or FALSE.
+std::string XlCellInFinding(xl::Book* book, xl::Sheet* sheet, int row, int col);
 
 // Number and text conversions the readers share.
 // A number cut toward zero and written whole, exactly, at any size.

@@ -461,8 +461,8 @@ void CImportPanel::ShowColumn(const XlColumnSpec& def, const std::string& text) 
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (def.step == XlFieldStep::WagerEntry) {
-            const int entry = platform::CAtoi(text) - 1;
-            combo->setCurrentIndex(entry >= 0 && entry < combo->count() ? entry : -1);
+            const int entry = XlWagerEntry(text);
+            combo->setCurrentIndex(entry < combo->count() ? entry : -1);
         } else {
             const int index = GetStateIndex(text);
             combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);

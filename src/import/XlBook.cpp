@@ -143,6 +143,35 @@ bool IsDateFormatCode(const std::string& code) {
     return false;
 }
 
+NumberLook NumberLookOfFormatId(int id) {
+    if (IsDateFormatId(id))
+        return NumberLook::Date;
+    return id == 9 || id == 10 ? NumberLook::Percent : NumberLook::Plain;
+}
+
+NumberLook NumberLookOfFormatCode(const std::string& code) {
+    if (IsDateFormatCode(code))
+        return NumberLook::Date;
+    bool quoted = false;
+    bool bracket = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (quoted)
+            quoted = c != '"';
+        else if (bracket)
+            bracket = c != ']';
+        else if (c == '"')
+            quoted = true;
+        else if (c == '[')
+            bracket = true;
+        else if (c == '\\' || c == '_' || c == '*')
+            ++i;
+        else if (c == '%')
+            return NumberLook::Percent;
+    }
+    return NumberLook::Plain;
+}
+
 namespace {
 
 // Days from 1 January 1970 to a civil date (proleptic Gregorian).
@@ -402,6 +431,10 @@ public:
         const CellData* cell = Data().Cell(row, col);
         return cell && cell->type == CELLTYPE_NUMBER && cell->date;
     }
+    bool isPercent(int row, int col) override {
+        const CellData* cell = Data().Cell(row, col);
+        return cell && cell->type == CELLTYPE_NUMBER && cell->percent;
+    }
     int scanRows(const std::function<bool(int row)>& onRow,
                  const std::function<void(std::uint64_t, std::uint64_t)>& onBytes) override;
     bool countRowsFromNext(const std::vector<bool>& columns) override;
@@ -602,6 +635,7 @@ bool SheetImpl::writeStr(int row, int col, const char* value, Format* format) {
     CellData& cell = data.Put(row, col);
     cell.type = CELLTYPE_STRING;
     cell.date = false;
+    cell.percent = false;
     cell.folded = false;
     cell.format =
         format ? static_cast<std::uint16_t>(static_cast<FormatImpl*>(format)->index() + 1) : 0;
@@ -617,7 +651,9 @@ bool SheetImpl::writeNum(int row, int col, double value, Format* format) {
     cell.type = CELLTYPE_NUMBER;
     const auto* impl = static_cast<FormatImpl*>(format);
     cell.format = impl ? static_cast<std::uint16_t>(impl->index() + 1) : 0;
-    cell.date = impl && IsDateFormatId(impl->Data().numFormat);
+    const NumberLook look = impl ? NumberLookOfFormatId(impl->Data().numFormat) : NumberLook::Plain;
+    cell.date = look == NumberLook::Date;
+    cell.percent = look == NumberLook::Percent;
     cell.number = value;
     return true;
 }

@@ -28,7 +28,7 @@ enum FillPattern { FILLPATTERN_NONE = 0, FILLPATTERN_SOLID = 1 };
 // Colours are indexes of the default palette; 41 is light turquoise.
 enum Color { COLOR_LIGHTTURQUOISE = 41 };
 // Built-in number formats a format may use.
-enum NumFormat { NUMFORMAT_GENERAL = 0, NUMFORMAT_DATE = 14 };
+enum NumFormat { NUMFORMAT_GENERAL = 0, NUMFORMAT_PERCENT = 9, NUMFORMAT_DATE = 14 };
 
 // Why a load failed.
 enum class LoadError { None, NotFound, Password, Unreadable, TooLarge };
@@ -66,6 +66,12 @@ public:
     // to or the book is released.
     virtual const char* readStr(int row, int col) = 0;
     virtual bool isDate(int row, int col) = 0;
+    // A number cell whose format shows it as a percentage (0.5 as "50%").
+    virtual bool isPercent(int row, int col) {
+        (void)row;
+        (void)col;
+        return false;
+    }
     // A text cell that held letters the single-byte text cannot: they were read as their
     // nearest letters without marks ("Lukasz" for "Łukasz"), or as "?".
     virtual bool isFolded(int row, int col) {

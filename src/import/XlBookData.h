@@ -15,6 +15,7 @@ namespace xl::detail {
 struct CellData {
     std::uint8_t type = CELLTYPE_EMPTY;
     bool date : 1 = false;
+    bool percent : 1 = false; // a number its format shows as a percentage (Sheet::isPercent)
     bool folded : 1 = false; // a text with letters read as their nearest (Sheet::isFolded)
     std::uint16_t format = 0; // 0 = none, else index + 1 into BookData::formats
     std::uint32_t text = 0;   // index into SheetData::strings for text cells
@@ -108,6 +109,11 @@ struct BookFormats {
 // Whether a built-in number format or a format code shows dates or times.
 bool IsDateFormatId(int id);
 bool IsDateFormatCode(const std::string& code);
+
+// What a number format shows a number as, where the readers tell the kinds apart.
+enum class NumberLook : std::uint8_t { Plain, Date, Percent };
+NumberLook NumberLookOfFormatId(int id);
+NumberLook NumberLookOfFormatCode(const std::string& code);
 
 // Serial of a civil date in the 1900 date system (with its phantom 29 February 1900).
 double SerialFromDate(int year, int month, int day);

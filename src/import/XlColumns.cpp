@@ -186,20 +186,20 @@ bool TakesTextOnly(XlReader reader) {
 }
 
 // A cell of a kind the reader never takes: a Boolean anywhere but in a check box, a number
-// where only a text is read.
-std::string KindNotTaken(XlReader reader, xl::Sheet* sheet, int row, int col) {
+// (a date too) where only a text is read.
+std::string KindNotTaken(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
     case xl::CELLTYPE_BOOLEAN:
         if (reader == XlReader::CheckBox)
             break;
-        return std::string("holds ") + (sheet->readBool(row, col) ? "TRUE" : "FALSE") +
+        return "holds " + XlCellInFinding(book, sheet, row, col) +
                ", which this column does not take; left empty.";
     case xl::CELLTYPE_NUMBER:
         if (!TakesTextOnly(reader))
             break;
-        return "holds " + FormatNumberAsShown(sheet->readNum(row, col)) +
+        return "holds " + XlCellInFinding(book, sheet, row, col) +
                ", which this column does not take; left empty.";
     default:
         break;
@@ -212,7 +212,7 @@ std::string KindNotTaken(XlReader reader, xl::Sheet* sheet, int row, int col) {
 std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col,
                        std::string* finding) {
     if (finding)
-        *finding = KindNotTaken(reader, sheet, row, col);
+        *finding = KindNotTaken(reader, book, sheet, row, col);
     switch (reader) {
     case XlReader::CheckBox:
         return XlReadCellCheckBox(book, sheet, row, col, finding);
@@ -225,25 +225,25 @@ std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int ro
     case XlReader::State:
         return XlReadCellState(sheet, row, col);
     case XlReader::Zip:
-        return XlReadCellZip(book, sheet, row, col);
+        return XlReadCellZip(book, sheet, row, col, finding);
     case XlReader::Text:
         return XlReadCellText(book, sheet, row, col);
     case XlReader::Integer:
-        return XlReadCellInteger(book, sheet, row, col);
+        return XlReadCellInteger(book, sheet, row, col, finding);
     case XlReader::Whole:
-        return XlReadCellWhole(book, sheet, row, col);
+        return XlReadCellWhole(book, sheet, row, col, finding);
     case XlReader::Decimal4:
         return XlReadCellDecimal4(book, sheet, row, col, finding);
     case XlReader::Amount:
         return XlReadCellAmount(book, sheet, row, col, finding);
     case XlReader::DateOrAmount:
-        return XlReadCellDateOrAmount(book, sheet, row, col);
+        return XlReadCellDateOrAmount(book, sheet, row, col, finding);
     case XlReader::Date:
         return XlReadCellDate(book, sheet, row, col, finding);
     case XlReader::MultiLine:
         return XlReadCellMultiLine(book, sheet, row, col);
     case XlReader::Tin:
-        return XlReadCellTin(book, sheet, row, col);
+        return XlReadCellTin(book, sheet, row, col, finding);
     case XlReader::Code:
         return XlReadCellCode(book, sheet, row, col);
     case XlReader::MerchantCode: {
@@ -253,9 +253,21 @@ std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int ro
     case XlReader::DescriptionLines:
         return BarsToLineBreaks(XlReadCellCode(book, sheet, row, col));
     case XlReader::Shares:
-        return XlReadCellShares(book, sheet, row, col);
+        return XlReadCellShares(book, sheet, row, col, finding);
+    case XlReader::Percent:
+        return XlReadCellPercent(book, sheet, row, col, finding);
     }
     return std::string();
+}
+
+int XlWagerEntry(const std::string& text) {
+    // Only the sheet codes 1 to 9 name a type: "1.5" or a date is none of them.
+    const std::string code = TrimText(text);
+    if (code.empty() || code.size() > 2 ||
+        !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    const int number = platform::CAtoi(code);
+    return number >= 1 && number <= 9 ? number - 1 : -1;
 }
 
 std::string XlPreviewText(const XlColumnSpec& def, xl::Book* book, xl::Sheet* sheet, int row,
@@ -353,9 +365,11 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
             value = platform::FormatInt(platform::CAtoi(value));
             break;
         case XlFieldStep::WagerEntry: {
-            // Only the sheet codes 1 to 9 name a type; anything else is no type chosen.
-            const int code = platform::CAtoi(value);
-            value = platform::FormatInt(code >= 1 && code <= 9 ? code - 1LL : -1LL);
+            const int entry = XlWagerEntry(value);
+            if (entry < 0 && finding.empty() && !TrimText(value).empty())
+                finding = "holds " + XlCellInFinding(book, sheet, row, def.column) +
+                          ", which is not a type of wager from 1 to 9; left empty.";
+            value = platform::FormatInt(entry);
             break;
         }
         case XlFieldStep::DateWonParts: {

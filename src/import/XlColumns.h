@@ -32,6 +32,7 @@ enum class XlReader : unsigned char {
     MerchantCode,     // text, "0000" when empty
     DescriptionLines, // as Code, then "|" to CR LF
     Shares,           // a number of shares as typed, its fraction kept
+    Percent,          // a whole percentage: a percent cell as the percentage it shows
 };
 
 // What the import does with a column's text on its way into the record, besides the reader.
@@ -43,7 +44,7 @@ enum class XlFieldStep : unsigned char {
     Box3Decimals,         // 3921: 4 decimals when the Box 3 option is 4
     Box4Decimals,         // 3921: the same with the Box 4 option
     DateWonParts,         // W-2G: the date cut into month, day and year (fields f, f+1, f+2)
-    WagerEntry,           // W-2G: the type of wager as an entry number (the text's value minus 1)
+    WagerEntry,           // W-2G: the type of wager as an entry number (XlWagerEntry)
 };
 
 struct XlColumnSpec {
@@ -93,6 +94,10 @@ int XlColumnIndex(const std::string& name);
 // the readers of FunctionsImport.h say theirs.
 std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col,
                        std::string* finding = nullptr);
+
+// W-2G's type of wager: the sheet codes 1 to 9 as the entry's choice from 0; -1 for any other
+// text (no type chosen).
+int XlWagerEntry(const std::string& text);
 
 // Options an import dialog hands on with the workbook (3921's per-share decimals).
 struct XlImportOptions {

@@ -15,7 +15,7 @@ inline constexpr XlReader CB = XlReader::CheckBox, TX = XlReader::Text, AM = XlR
                           ML = XlReader::MultiLine, CD = XlReader::Code, IN = XlReader::Integer,
                           NL = XlReader::NameLines, AL = XlReader::AddressLines,
                           OT = XlReader::OwnText, ST = XlReader::State, ZP = XlReader::Zip,
-                          TN = XlReader::Tin, SH = XlReader::Shares;
+                          TN = XlReader::Tin, SH = XlReader::Shares, PC = XlReader::Percent;
 } // namespace cells
 
 struct Row {

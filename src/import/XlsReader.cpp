@@ -245,7 +245,7 @@ public:
             message = "the file is damaged or is no .xls workbook of Excel 97 or later";
             return false;
         }
-        std::map<int, bool> customDates;
+        std::map<int, NumberLook> customLooks;
         std::vector<int> xfFormats;
         while (cursor.Next(record) && record.type != kEof) {
             const char* d = record.data;
@@ -272,7 +272,7 @@ public:
                     std::uint16_t id = 0, length = 0;
                     std::string code;
                     if (text.U16(id) && text.U16(length) && text.String(length, code))
-                        customDates[id] = IsDateFormatCode(code);
+                        customLooks[id] = NumberLookOfFormatCode(code);
                 }
                 break;
             case kXf:
@@ -287,9 +287,9 @@ public:
             }
         }
         for (const int format : xfFormats) {
-            const auto custom = customDates.find(format);
-            m_dateXf.push_back(custom != customDates.end() ? custom->second
-                                                           : IsDateFormatId(format));
+            const auto custom = customLooks.find(format);
+            m_xfLooks.push_back(custom != customLooks.end() ? custom->second
+                                                            : NumberLookOfFormatId(format));
         }
         return true;
     }
@@ -521,7 +521,11 @@ private:
         cell->type = CELLTYPE_NUMBER;
         cell->folded = false;
         cell->number = value;
-        cell->date = xf >= 0 && xf < static_cast<int>(m_dateXf.size()) && m_dateXf[xf];
+        const NumberLook look = xf >= 0 && xf < static_cast<int>(m_xfLooks.size())
+                                    ? m_xfLooks[xf]
+                                    : NumberLook::Plain;
+        cell->date = look == NumberLook::Date;
+        cell->percent = look == NumberLook::Percent;
     }
 
     static void PutText(SheetData& sheet, CellData* cell, const std::string& value,
@@ -538,7 +542,7 @@ private:
     std::vector<SheetEntry> m_sheets;
     std::vector<std::string> m_sst;
     std::vector<bool> m_sstFolded;
-    std::vector<bool> m_dateXf;
+    std::vector<NumberLook> m_xfLooks; // per XF record
     bool m_date1904 = false;
 };
 

@@ -632,9 +632,12 @@ private:
             while (!text.empty() && (text.front() == ' ' || text.front() == '+'))
                 text.remove_prefix(1);
             std::from_chars(text.data(), text.data() + text.size(), cell.number);
-            cell.date = scanned.style >= 0 &&
-                        scanned.style < static_cast<int>(m_dateStyles.size()) &&
-                        m_dateStyles[scanned.style];
+            const NumberLook look =
+                scanned.style >= 0 && scanned.style < static_cast<int>(m_numberLooks.size())
+                    ? m_numberLooks[scanned.style]
+                    : NumberLook::Plain;
+            cell.date = look == NumberLook::Date;
+            cell.percent = look == NumberLook::Percent;
         } else if (scanned.hasStyle) {
             cell.type = CELLTYPE_BLANK;
         } else {
@@ -656,18 +659,19 @@ private:
             return !m_partTooLarge ||
                    load.Fail(LoadError::TooLarge, "the styles are too large");
         const pugi::xml_node root = Child(styles, "styleSheet");
-        std::map<int, bool> custom;
+        std::map<int, NumberLook> custom;
         for (pugi::xml_node fmt : Child(root, "numFmts").children()) {
             if (IsNamed(fmt, "numFmt"))
                 custom[Attribute(fmt, "numFmtId").as_int()] =
-                    IsDateFormatCode(Attribute(fmt, "formatCode").value());
+                    NumberLookOfFormatCode(Attribute(fmt, "formatCode").value());
         }
         for (pugi::xml_node xf : Child(root, "cellXfs").children()) {
             if (!IsNamed(xf, "xf"))
                 continue;
             const int id = Attribute(xf, "numFmtId").as_int(0);
             const auto found = custom.find(id);
-            m_dateStyles.push_back(found != custom.end() ? found->second : IsDateFormatId(id));
+            m_numberLooks.push_back(found != custom.end() ? found->second
+                                                          : NumberLookOfFormatId(id));
         }
         return true;
     }
@@ -724,7 +728,7 @@ private:
     bool m_sharedLoaded = false;
     bool m_partTooLarge = false;
     TextPool m_shared;
-    std::vector<bool> m_dateStyles;
+    std::vector<NumberLook> m_numberLooks; // per cell style
 };
 
 // An encrypted package is a compound file holding "EncryptedPackage" instead of a zip.

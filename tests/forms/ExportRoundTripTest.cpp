@@ -77,6 +77,7 @@ RecordRow FilledRecord(FormId form, int variant) {
             break;
         case XlReader::Integer:
         case XlReader::Whole:
+        case XlReader::Percent:
             cell = std::to_string(40 + def.field);
             break;
         case XlReader::Shares:

@@ -1,16 +1,19 @@
 // The records of the workbook LibreOffice Calc saved (tests/fixtures/import) as they reach the
 // electronic file and Copy B: the boxes TRUE and a mark checked, the ZIP+4 that a number cell
-// held, the date typed as eight digits and the letters the document cannot hold, each in its
-// place.
+// held, the date typed as eight digits and the letters the document cannot hold, a date cell
+// in an amount or a ZIP column left out, a fraction and a date in a text column as shown, a
+// percent cell as its percentage, each in its place.
 #include "../fire/FireTestSupport.h"
 #include "../pdf/PdfTestSupport.h"
 
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
 #include "fire/FireForms.h"
+#include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/1099div/RecordFields1099Div.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
+#include "formdefs/1099r/RecordFields1099R.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceBoxes.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -90,23 +94,40 @@ struct Shown {
 };
 
 // A sheet of the workbook through the file and Copy B: its records, the fields of their B
-// records, and what their copies show.
+// records, and what their copies show. Records and pages count the records filed: every record
+// imported but those left out, an amount too large for the file (the import names it; what the
+// file and the copies make of it is theirs to say).
 struct OutputCase {
     FormId form;
     int sheet;
     size_t records;
     std::vector<std::pair<size_t, std::vector<Expected>>> filed;
     std::vector<Shown> shown;
+    std::set<size_t> leftOut{};
 };
 
+// The records imported from a sheet but those left out; fails the test where the count differs.
+RecordTable Filed(const OutputCase& c) {
+    const RecordTable imported = Imported(c.form, c.sheet);
+    RecordTable rows;
+    for (size_t r = 0; r < imported.size(); ++r)
+        if (!c.leftOut.count(r))
+            rows.push_back(imported[r]);
+    EXPECT_EQ(rows.size(), c.records) << GetFormName(c.form);
+    return rows;
+}
+
 // Fails the test fatally where the records or the pages are not the case's.
-void ExpectFileAndCopyB(const OutputCase& c, pdf_test::PdfPages* pdf) {
-    const RecordTable rows = Imported(c.form, c.sheet);
+void ExpectFileAndCopyB(const OutputCase& c, pdf_test::PdfPages* pdf,
+                        std::vector<std::string>* filed = nullptr) {
+    const RecordTable rows = Filed(c);
     ASSERT_EQ(rows.size(), c.records);
     const std::vector<std::string> b = BRecords(c.form, rows);
     ASSERT_EQ(b.size(), c.records);
     for (const auto& [record, fields] : c.filed)
         EXPECT_TRUE(FieldsAre(b[record], fields));
+    if (filed)
+        *filed = b;
 
     pdf_test::CopyBPages copy;
     ASSERT_NO_FATAL_FAILURE(pdf_test::PrintCopyB(
@@ -127,27 +148,95 @@ void ExpectFileAndCopyB(const OutputCase& c, pdf_test::PdfPages* pdf) {
 TEST(CellKindsOutput, Form1099NecFileAndCopyB) {
     namespace f = layout::f1099nec;
     pdf_test::PdfPages pdf;
+    std::vector<std::string> b;
     // Sheet row 2: box 2 checked by TRUE; row 3 "maybe" left it clear; row 4 the ZIP+4; row 7
-    // the name's letters; row 14 a name on two lines.
+    // the name's letters; row 14 a name on two lines. Records 15 on are rows 18 on: a date in
+    // box 1 and in the ZIP, a date and 12.75 as the account, the ZIP+4 typed as text, 1.005
+    // less 2^-52 as shown; row 22 (1e20 in box 1) is left out.
     ASSERT_NO_FATAL_FAILURE(
         ExpectFileAndCopyB({FormId::F1099NEC,
                             0,
-                            15,
+                            25,
                             {{0, {{547, 547, "1"}}},
                              {1, {{547, 547, " "}}},
                              {2, {{490, 498, "021081001"}}},
                              {5, {{288, 327, fire_test::Left("Lukasz Zolc", 40)}}},
                              {6, {{288, 327, fire_test::Left("Nguyen Van An", 40)}}},
-                             {9, {{55, 66, "000000000101"}}}},
+                             {9, {{55, 66, "000000000101"}}},
+                             {15, {{55, 66, fire_test::Zeros(12)}}},
+                             {16, {{490, 498, fire_test::Blanks(9)}}},
+                             {17, {{21, 40, fire_test::Left("01/05/2025", 20)}}},
+                             {18, {{21, 40, fire_test::Left("12.75", 20)}}},
+                             {19, {{490, 498, "021081001"}}},
+                             {24, {{55, 66, "000000000101"}}}},
                             {{0, f::kBox2, FillItem::Check, "X"},
                              {1, f::kBox2, FillItem::Check, "X", false},
                              {2, f::kRecipientCity, FillItem::CityStateZip, "021081001"},
                              {5, f::kRecipientName, FillItem::Value, "Lukasz Z\u00f3lc"},
-                             {6, f::kRecipientName, FillItem::Value, "Nguyen Van An"}}},
-                           &pdf));
+                             {6, f::kRecipientName, FillItem::Value, "Nguyen Van An"}},
+                            {19}},
+                           &pdf, &b));
     // the merged payer name heads the copies of both its rows
     EXPECT_NE(pdf_test::PageText(pdf, 7).find("Merged Payer LLC"), std::string::npos);
     EXPECT_NE(pdf_test::PageText(pdf, 8).find("Merged Payer LLC"), std::string::npos);
+}
+
+// Rows 24 to 27 rest on the values' amount and blank readers: "0,500" and "0,537" are no
+// amounts, never filed as 500.00 and 537.00; a check mark between non-breaking spaces checks
+// box 2, and a TIN after one is filed whole.
+TEST(CellKindsOutput, Form1099NecCommasAndNonBreakingSpaces) {
+    const RecordTable rows = Filed({FormId::F1099NEC, 0, 25, {}, {}, {19}});
+    ASSERT_EQ(rows.size(), 25u);
+    const std::vector<std::string> b = BRecords(FormId::F1099NEC, rows);
+    ASSERT_EQ(b.size(), 25u);
+    EXPECT_NE(b[20].substr(54, 12), "000000050000");
+    EXPECT_NE(b[21].substr(54, 12), "000000053700");
+    EXPECT_TRUE(FieldsAre(b[22], {{547, 547, "1"}}));
+    EXPECT_TRUE(FieldsAre(b[23], {{12, 20, "123456789"}}));
+}
+
+// A percent cell is the percentage it shows: 50% files 50 as box 9a's percentage and prints 50
+// in boxes 8 and 9a; 12.5% and 12.9 are rounded to 13.
+TEST(CellKindsOutput, Form1099RPercentagesFileAndCopyB) {
+    namespace f = layout::f1099r;
+    pdf_test::PdfPages pdf;
+    ExpectFileAndCopyB({FormId::F1099R,
+                        4,
+                        6,
+                        {{0, {{550, 551, "50"}}},
+                         {1, {{139, 150, "000000020000"}, {550, 551, fire_test::Blanks(2)}}},
+                         {2, {{550, 551, "13"}}},
+                         {4, {{21, 40, fire_test::Left("12.75", 20)}}},
+                         {5, {{55, 66, fire_test::Zeros(12)}}}},
+                        {{0, f::kBox9a, FillItem::Value, "50"},
+                         {1, f::kBox8Percent, FillItem::Value, "50"},
+                         {2, f::kBox9a, FillItem::Value, "13"},
+                         {3, f::kBox8Percent, FillItem::Value, "13"}},
+                        {6}},
+                       &pdf);
+}
+
+// Box 8's property that a date cell held is the date as it shows; 1001.6 is the account as
+// typed; a date is no mortgage interest.
+TEST(CellKindsOutput, Form1098File) {
+    const RecordTable rows = Filed({FormId::F1098, 5, 4, {}, {}});
+    ASSERT_EQ(rows.size(), 4u);
+    const std::vector<std::string> b = BRecords(FormId::F1098, rows);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_TRUE(FieldsAre(b[0], {{553, 591, fire_test::Left("01/05/2024", 39)}}));
+    EXPECT_TRUE(FieldsAre(b[1], {{21, 40, fire_test::Left("1001.6", 20)}}));
+    EXPECT_TRUE(FieldsAre(b[3], {{55, 66, fire_test::Zeros(12)}}));
+}
+
+// 1.5 and a date are no type of wager: none is filed; a date is no amount of winnings.
+TEST(CellKindsOutput, FormW2GFile) {
+    const RecordTable rows = Filed({FormId::W2G, 6, 3, {}, {}, {3}});
+    ASSERT_EQ(rows.size(), 3u);
+    const std::vector<std::string> b = BRecords(FormId::W2G, rows);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_TRUE(FieldsAre(b[0], {{547, 547, " "}}));
+    EXPECT_TRUE(FieldsAre(b[1], {{547, 547, " "}}));
+    EXPECT_TRUE(FieldsAre(b[2], {{55, 66, fire_test::Zeros(12)}, {547, 547, "1"}}));
 }
 
 TEST(CellKindsOutput, Form1099DivFileAndCopyB) {

@@ -10,7 +10,7 @@
 namespace {
 
 struct Cell {
-    enum Kind { Empty, Text, Number, Date };
+    enum Kind { Empty, Text, Number, Date, Percent };
     Kind kind;
     std::string text;
     double number = 0;
@@ -25,6 +25,10 @@ Cell N(double value) {
 Cell D(double serial) {
     return {Cell::Date, std::string(), serial};
 }
+// A number in a cell formatted as a percentage: 0.5 shows as 50%.
+Cell P(double value) {
+    return {Cell::Percent, std::string(), value};
+}
 const Cell kEmpty{Cell::Empty, std::string(), 0};
 
 struct Case {
@@ -33,12 +37,15 @@ struct Case {
     std::string expected;
 };
 
-// Each case gets its own cell of an in-memory book, read through the layer.
-std::string ReadThrough(XlReader reader, const Cell& cell) {
+// Each case gets its own cell of an in-memory book, read through the layer; `finding` as
+// XlReadCell gives it.
+std::string ReadThrough(XlReader reader, const Cell& cell, std::string* finding = nullptr) {
     xl::BookPtr book(xl::xlCreateXMLBookA());
     xl::Sheet* sheet = book->addSheet("Sheet1");
     xl::Format* date = book->addFormat();
     date->setNumFormat(xl::NUMFORMAT_DATE);
+    xl::Format* percent = book->addFormat();
+    percent->setNumFormat(xl::NUMFORMAT_PERCENT);
     switch (cell.kind) {
     case Cell::Empty:
         break;
@@ -51,8 +58,11 @@ std::string ReadThrough(XlReader reader, const Cell& cell) {
     case Cell::Date:
         sheet->writeNum(1, 2, cell.number, date);
         break;
+    case Cell::Percent:
+        sheet->writeNum(1, 2, cell.number, percent);
+        break;
     }
-    return XlReadCell(reader, book.get(), sheet, 1, 2);
+    return XlReadCell(reader, book.get(), sheet, 1, 2, finding);
 }
 
 } // namespace
@@ -62,11 +72,18 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
     const Case cases[] = {
         // whole numbers of any size stay exact
         {R::Text, N(9876543210.0), "9876543210"},
-        {R::Text, N(12.9), "12"},
-        {R::Text, N(-12.9), "-12"},
+        // a text column takes a number as the spreadsheet shows it
+        {R::Text, N(12.9), "12.9"},
+        {R::Text, N(-12.9), "-12.9"},
+        {R::Text, N(12.75), "12.75"},
+        {R::Text, N(0.1 + 0.2), "0.3"},
+        {R::Text, D(45296), "01/05/2024"},
+        {R::Text, P(0.5), "50%"},
+        {R::Text, P(0.125), "12.5%"},
         {R::Text, T(" abc "), " abc "},
         {R::Text, kEmpty, ""},
         {R::Integer, N(2024.0), "2024"},
+        {R::Integer, D(45296), ""},
         // numbers are rounded half away from zero from the 15 digits a spreadsheet shows
         {R::Whole, N(12.5), "13"},
         {R::Whole, N(13.5), "14"},
@@ -93,6 +110,11 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
         {R::Amount, T("12,50"), "12,50"},
         {R::Amount, T("1,234.50"), "1234.50"},
         {R::Amount, kEmpty, ""},
+        {R::Decimal4, D(45662), ""},
+        {R::Amount, P(0.5), "0.50"},
+        // the largest negative amount the file's 12 positions hold; past them kept as typed
+        {R::Amount, N(-999999999.99), "-999999999.99"},
+        {R::Amount, T("123456789012345678901"), "123456789012345678901"},
         // dates: a date column stores YYYYMMDD, a date-or-amount column month/day/year
         {R::DateOrAmount, D(45296), "1/5/2024"},
         {R::DateOrAmount, N(7.5), "7.50"},
@@ -108,6 +130,12 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
         {R::Date, N(-3), ""},
         {R::Date, T("Jan 5 2023"), "Jan 5 2023"},
         {R::Date, kEmpty, ""},
+        // percentages: a percent cell is the percentage it shows
+        {R::Percent, P(1), "100"},
+        {R::Percent, P(0.005), "1"},
+        {R::Percent, N(50), "50"},
+        {R::Percent, T("50%"), "50%"},
+        {R::Percent, D(45296), ""},
         // check boxes
         {R::CheckBox, T("yes"), "1"},
         {R::CheckBox, T("x"), "1"},
@@ -153,15 +181,19 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
         {R::Zip, N(210810), "210810"},
         {R::Zip, T(" 2134 "), "02134"},
         {R::Zip, T("12345-6789"), "12345-6789"},
+        {R::Zip, T("021081001"), "021081001"},
         {R::Tin, N(12345678), "012345678"},
         {R::Tin, N(1234567), "001234567"},
         {R::Tin, T("12 3456789"), "12-3456789"},
         {R::Tin, T(" 123-45-6789 "), "123-45-6789"},
         {R::Tin, T("1234567890"), "1234567890"},
+        {R::Tin, D(45296), ""},
         // identifiers and codes
         {R::Code, N(42), "42"},
         {R::Code, N(9876543210.0), "9876543210"},
         {R::Code, N(2.5), "2.5"},
+        {R::Code, N(0.1234567), "0.1234567"},
+        {R::DescriptionLines, D(45296), "01/05/2024"},
         {R::Code, T("CV-2024-1"), "CV-2024-1"},
         {R::MerchantCode, kEmpty, "0000"},
         {R::MerchantCode, T(""), "0000"},
@@ -171,6 +203,8 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
         {R::Shares, N(100.5), "100.5"},
         {R::Shares, N(1250), "1250"},
         {R::Shares, T("52.375"), "52.375"},
+        {R::Shares, N(0.1 + 0.2), "0.3"},
+        {R::Shares, D(45296), ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadThrough(c.reader, c.cell), c.expected)
@@ -206,18 +240,51 @@ TEST(CellReaders, CellsNotTakenAsTheyStandAreSaid) {
         {R::NameLines, N(42), "", "holds 42, which this column does not take; left empty."},
         {R::State, N(7), "", "holds 7, which this column does not take; left empty."},
         {R::Text, N(7), "7", ""},
+        // a date cell is a date where a date or a text is read, and named anywhere else
+        {R::Text, D(45662), "01/05/2025", ""},
+        {R::DateOrAmount, D(45662), "1/5/2025", ""},
+        {R::Amount, D(45662), "",
+         "holds the date 01/05/2025, which this column does not take; left empty."},
+        {R::Zip, D(45662), "",
+         "holds the date 01/05/2025, which this column does not take; left empty."},
+        {R::CheckBox, D(45662), "",
+         "holds the date 01/05/2025, which this column does not take; left empty."},
+        {R::NameLines, D(45662), "",
+         "holds the date 01/05/2025, which this column does not take; left empty."},
+        // a fraction where a whole number goes is rounded, where an identifier goes left out
+        {R::Integer, N(12.5), "13", "holds 12.5, which is not a whole number; rounded to 13."},
+        {R::Integer, N(-2.5), "-3", "holds -2.5, which is not a whole number; rounded to -3."},
+        {R::Percent, P(0.125), "13",
+         "holds 12.5%, which is not a whole percentage; rounded to 13."},
+        {R::Percent, N(12.9), "13", "holds 12.9, which is not a whole percentage; rounded to 13."},
+        {R::Percent, P(0.5), "50", ""},
+        {R::Zip, N(2134.5), "", "holds 2134.5, which is not a ZIP code; left empty."},
+        {R::Tin, N(12345678.5), "", "holds 12345678.5, which is not a TIN; left empty."},
+        // an amount past the file's 12 positions is kept as it stands
+        {R::Amount, N(1e20), "100000000000000000000.00",
+         "holds 100000000000000000000, which does not fit the electronic file's 12 positions; "
+         "stored as typed."},
+        {R::Amount, N(10000000000), "10000000000.00",
+         "holds 10000000000, which does not fit the electronic file's 12 positions; stored as "
+         "typed."},
+        {R::Decimal4, T("-1,000,000,000,000"), "-1,000,000,000,000",
+         "holds \"-1,000,000,000,000\", which does not fit the electronic file's 12 positions; "
+         "stored as typed."},
+        {R::DateOrAmount, N(1e15), "1000000000000000.00",
+         "holds 1000000000000000, which does not fit the electronic file's 12 positions; stored "
+         "as typed."},
+        {R::Amount, N(9999999999.99), "9999999999.99", ""},
+        // a ZIP typed as text keeps what was typed: a zero put back is said, as a number's is not
+        {R::Zip, T("21081001"), "021081001",
+         "holds \"21081001\", a ZIP code without its leading zeros; read as \"021081001\"."},
+        {R::Zip, T("2134"), "02134",
+         "holds \"2134\", a ZIP code without its leading zeros; read as \"02134\"."},
+        {R::Zip, N(21081001), "021081001", ""},
+        {R::Zip, T(" 02110 "), "02110", ""},
     };
     for (const Finding& c : cases) {
-        xl::BookPtr book(xl::xlCreateXMLBookA());
-        xl::Sheet* sheet = book->addSheet("Sheet1");
-        xl::Format* date = book->addFormat();
-        date->setNumFormat(xl::NUMFORMAT_DATE);
-        if (c.cell.kind == Cell::Text)
-            sheet->writeStr(1, 2, c.cell.text.c_str());
-        else
-            sheet->writeNum(1, 2, c.cell.number, c.cell.kind == Cell::Date ? date : nullptr);
         std::string finding = "stale";
-        EXPECT_EQ(XlReadCell(c.reader, book.get(), sheet, 1, 2, &finding), c.value)
+        EXPECT_EQ(ReadThrough(c.reader, c.cell, &finding), c.value)
             << c.cell.text << c.cell.number;
         EXPECT_EQ(finding, c.finding) << c.cell.text << c.cell.number;
     }

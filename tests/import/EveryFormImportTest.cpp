@@ -86,6 +86,8 @@ ColumnCase CaseFor(const XlColumnSpec& def) {
         return {Text(1, col, "D" + tag + "|y"), "D" + tag + "\r\ny"};
     case XlReader::Shares:
         return {Number(1, col, 1000.25 + c), std::to_string(1000 + c) + ".25"};
+    case XlReader::Percent:
+        return {Number(1, col, c), tag};
     }
     return {Text(1, col, ""), ""};
 }

@@ -245,7 +245,7 @@ std::vector<FormCase> Cases() {
         Add(c, D("Q", kJan5th2024), 14, "20240105");
         Add(c, T("R", "$1,234.5"), 15, "1234.50");
         Add(c, N("S", 100), 16, "100");
-        Add(c, N("T", 12.9), 17, "12");
+        Add(c, N("T", 12.9), 17, "13"); // a whole number, rounded
         Add(c, T("U", "a|b"), 18, "a\r\nb");
     }
     {
@@ -265,7 +265,7 @@ std::vector<FormCase> Cases() {
         AddBlock(c, Standard(26, 27, 28, 29), 0);
         c.expected[33] = "0";
         Add(c, N("Q", 1500), 14, "1500.00");
-        Add(c, N("S", 2023.9), 16, "2023");
+        Add(c, N("S", 2023.9), 16, "2023.9"); // a text column: as shown, never cut
         Add(c, T("X", "yes"), 21, "1");
         Add(c, T("AA", "MA"), 30, "MA");
         Add(c, T("AE", "$5"), 32, "5.00");
@@ -372,7 +372,7 @@ std::vector<FormCase> Cases() {
         Add(c, T("Q", "$1,234.5"), 13, "1234.50");
         Add(c, T("S", "x"), 15, "1");
         Add(c, N("Y", 7), 21, "7");
-        Add(c, N("AB", 12.5), 24, "12");
+        Add(c, N("AB", 12.5), 24, "13"); // a whole percentage, rounded
         Add(c, N("AF", 2024), 28, "2024");
         Add(c, T("AG", "yes"), 45, "1");
         Add(c, D("AH", kJan5th2024), 47, "20240105");

@@ -188,6 +188,29 @@ TEST(XlBook, DateSerialsUnpackWithoutLocale) {
     EXPECT_FALSE(book->dateUnpack(3e6, &y, &m, &d));
 }
 
+// What a number format shows its number as: a "%" the format prints itself makes a percentage;
+// one in quotes, escaped or only making room does not.
+TEST(XlBook, NumberFormatsThatShowPercentages) {
+    using xl::detail::NumberLook;
+    const std::pair<const char*, NumberLook> codes[] = {
+        {"0%", NumberLook::Percent},
+        {"0.0%", NumberLook::Percent},
+        {"#,##0.00%;[Red]-#,##0.00%", NumberLook::Percent},
+        {"[$-409]0%", NumberLook::Percent},
+        {"0\"%\"", NumberLook::Plain},
+        {"0\\%", NumberLook::Plain},
+        {"0.00_%", NumberLook::Plain},
+        {"General", NumberLook::Plain},
+        {"mm/dd/yyyy", NumberLook::Date},
+    };
+    for (const auto& [code, look] : codes)
+        EXPECT_EQ(xl::detail::NumberLookOfFormatCode(code), look) << code;
+    EXPECT_EQ(xl::detail::NumberLookOfFormatId(9), NumberLook::Percent);
+    EXPECT_EQ(xl::detail::NumberLookOfFormatId(10), NumberLook::Percent);
+    EXPECT_EQ(xl::detail::NumberLookOfFormatId(14), NumberLook::Date);
+    EXPECT_EQ(xl::detail::NumberLookOfFormatId(4), NumberLook::Plain);
+}
+
 TEST(XlBook, FailedLoadsSayWhy) {
     const QString garbageXls = FixturePath(QStringLiteral("garbage.xls"));
     const QString garbageXlsx = FixturePath(QStringLiteral("garbage.xlsx"));

@@ -16,7 +16,7 @@ XlFormLayout Layout1098() {
                              {3641, 3642, 3643, 3644, 3645, 3646, 3647, 3648, 3649, 3651, 3653, 3654, 3655, 3656, 3657},
                              3650, 3652};
     return MakeLayout(FormId::F1098, "CXlColumns1098", f1098::kFieldCount, &common, {
-        {"P", f1098::kAccountNumber, WH, 3658, "Account number"},
+        {"P", f1098::kAccountNumber, TX, 3658, "Account number"},
         {"Q", f1098::kBox1, AM, 3659, "Box 1 mortgage interest"},
         {"R", f1098::kBox2, AM, 3660, "Box 2 outstanding principal"},
         {"S", f1098::kBox3, DT, 3661, "Box 3 origination date"},

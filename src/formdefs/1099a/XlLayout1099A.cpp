@@ -16,7 +16,7 @@ XlFormLayout Layout1099A() {
                              {3864, 3865, 3866, 3867, 3868, 3869, 3870, 3871, 3872, 3874, 3876, 3877, 3878, 3879, 3880},
                              3873, 3875};
     return MakeLayout(FormId::F1099A, "CXlColumns1099A", f1099a::kFieldCount, &common, {
-        {"P", f1099a::kAccountNumber, WH, 3881, "Account number"},
+        {"P", f1099a::kAccountNumber, TX, 3881, "Account number"},
         {"Q", f1099a::kBox1, DA, 3882, "Box 1 date of acquisition"},
         {"R", f1099a::kBox2, AM, 3883, "Box 2 balance of principal"},
         {"S", f1099a::kBox4, AM, 3884, "Box 4 fair market value"},

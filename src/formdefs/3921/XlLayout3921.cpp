@@ -27,7 +27,7 @@ XlFormLayout Layout3921() {
         {"L", f3921::kRecipientCity, OT, 4735, "Employee's city"},
         {"M", f3921::kRecipientState, ST, 4736, "Employee's state"},
         {"N", f3921::kRecipientZip, ZP, 4737, "Employee's ZIP code"},
-        {"O", f3921::kAccountNumber, WH, 4738, "Account number"},
+        {"O", f3921::kAccountNumber, TX, 4738, "Account number"},
         {"P", f3921::kBox1, DT, 4739, "Box 1 date option granted"},
         {"Q", f3921::kBox2, DT, 4740, "Box 2 date option exercised"},
         {"R", f3921::kBox3, AM, 4741, "Box 3 exercise price per share", -1, 0, XlFieldStep::Box3Decimals},

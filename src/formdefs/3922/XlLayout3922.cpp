@@ -27,7 +27,7 @@ XlFormLayout Layout3922() {
         {"L", f3922::kRecipientCity, OT, 4758, "Employee's city"},
         {"M", f3922::kRecipientState, ST, 4759, "Employee's state"},
         {"N", f3922::kRecipientZip, ZP, 4760, "Employee's ZIP code"},
-        {"O", f3922::kAccountNumber, WH, 4761, "Account number"},
+        {"O", f3922::kAccountNumber, TX, 4761, "Account number"},
         {"P", f3922::kBox1, DT, 4762, "Box 1 date option granted"},
         {"Q", f3922::kBox2, DT, 4763, "Box 2 date option exercised"},
         {"R", f3922::kBox3, AM, 4764, "Box 3 FMV per share on grant date"},
