@@ -227,12 +227,30 @@ std::string ZipWithLostZeros(std::string digits) {
 }
 
 FilerPhone ReadFilerPhone(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     FilerPhone phone;
-    for (const char c : text) {
-        if (IsDigit(c))
-            phone.digits += c;
-        else if (c != 'x' && c != 'X' && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-            phone.hadLetters = true;
+    for (size_t i = 0; i < text.size();) {
+        if (IsDigit(text[i]))
+            phone.digits += text[i];
+        if (!isLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        std::string word;
+        for (; end < text.size() && isLetter(text[end]); ++end)
+            word += static_cast<char>(text[end] | 0x20);
+        // "x", "ext" or "ext." between the number and its extension marks the extension; any
+        // other word is letters the file cannot take.
+        size_t next = end;
+        if (word == "ext" && next < text.size() && text[next] == '.')
+            ++next;
+        while (next < text.size() && text[next] == ' ')
+            ++next;
+        const bool extension = (word == "x" || word == "ext") && !phone.digits.empty() &&
+                               next < text.size() && IsDigit(text[next]);
+        phone.hadLetters = phone.hadLetters || !extension;
+        i = end;
     }
     return phone;
 }

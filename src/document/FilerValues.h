@@ -82,7 +82,8 @@ std::string ZipWithLostZeros(std::string digits);
 // ---- Telephone numbers
 
 // A telephone number as the file wants it: digits only. "+", "-", "(", ")", ".", blanks and
-// the extension mark "x" are dropped; any other letter is dropped and flagged.
+// the mark of an extension ("x", "ext" or "ext." in any case, between the number and the
+// extension's digits) are dropped; any other letter is dropped and flagged.
 struct FilerPhone {
     std::string digits;
     bool hadLetters = false;

@@ -38,3 +38,6 @@ std::pair<std::string, std::string> SplitNameLines(const std::string& name, int 
 // and are split as SplitNameLines splits it, so the file keeps all that its two lines hold.
 std::pair<std::string, std::string> SplitTypedNameLines(const std::vector<std::string>& lines,
                                                         int width);
+// Whether SplitTypedNameLines keeps the filer's lines: the first on the first name line and the
+// others on the second, both within the width.
+bool TypedNameLinesFit(const std::vector<std::string>& lines, int width);

@@ -34,7 +34,8 @@ public:
     };
 
     // form: the descriptor whose signs are checked; null checks no signs.
-    // currentYear: the tax year of the program ("2025").
+    // currentYear: the tax year of current-year data ("2025"); a file of an earlier year sets
+    // the prior year data indicator.
     FireFieldCheck(const FireFormDescriptor* form, std::string currentYear);
 
     // Every line in file order; lines of another length than 750 are checked for their

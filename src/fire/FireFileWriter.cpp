@@ -43,11 +43,13 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
 
 // A name over its two 40-character lines; a name longer than its room is cut, and a warning
 // shows the two lines filed beside the name as typed. A name broken into lines (a line break,
-// or the bar a workbook breaks it with) keeps its lines where they fit, as the copies show it.
+// or the bar a workbook breaks it with) keeps its lines where they fit, as the copies show it;
+// where a line does not, a warning shows the lines filed in their place.
 void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what) {
     const int last = first + 2 * kNameLineWidth - 1;
     std::string name;
     std::pair<std::string, std::string> lines;
+    bool runOn = false;
     if (IsPrintableAscii(value) && value.find('|') == std::string_view::npos) {
         name.assign(value);
         name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
@@ -76,6 +78,7 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
             r.Warn(first, last, value,
                    std::string(what) + " has characters with no ASCII form, written as blanks");
         lines = SplitTypedNameLines(typed, kNameLineWidth);
+        runOn = typed.size() > 1 && !TypedNameLinesFit(typed, kNameLineWidth);
     }
     auto& [line1, line2] = lines;
     if (static_cast<int>(line2.size()) > kNameLineWidth) {
@@ -84,6 +87,11 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
         r.Warn(first, last, name,
                std::string(what) + " is longer than its two lines of " +
                    std::to_string(kNameLineWidth) + " characters and was cut to \"" + line1 +
+                   "\" and \"" + line2 + "\"");
+    } else if (runOn) {
+        r.Warn(first, last, name,
+               std::string(what) + " has a line longer than " + std::to_string(kNameLineWidth) +
+                   " characters, so its lines were run on and split at words to \"" + line1 +
                    "\" and \"" + line2 + "\"");
     }
     r.Text(first, first + kNameLineWidth - 1, line1, what);

@@ -29,6 +29,10 @@ std::string RemoveBlanks(std::string_view text);
 std::string StripPhoneNumber(std::string_view text);
 bool IsNineDigits(std::string_view text);
 
+// The newest tax year FIRE takes: the IRS plans to retire it on 31 December 2026 and to take
+// returns for tax year 2026 and later only through IRIS.
+inline constexpr int kNewestFireTaxYear = 2025;
+
 // The payment-year choice: 0 the newest tax year, each higher one the year before (up to 5);
 // any other selection the default tax year of this run.
 std::string GetPaymentYearText(int selection);

@@ -1,5 +1,6 @@
 #include "fire/FireReview.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 
 #include "fire/FireFieldCheck.h"
 #include "fire/FireFileWriter.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr qint64 kMaxKeptLine = 4096;
-// Returns of this tax year on are filed only through IRIS, by the IRS's plan.
-constexpr int kFirstIrisOnlyYear = 2026;
 // Line-end problems past this many are counted, not listed one by one.
 constexpr std::size_t kMaxListedLineEnds = 1000;
 
@@ -99,7 +98,7 @@ std::string FireReview::CheckTRecord(const std::string& line) {
     // The IRS's target, not a rule of the file: the file is still written and may be sent.
     const std::string year = Slice(line, 2, 5);
     if (!HasNonDigits(year) && year.find(' ') == std::string::npos &&
-        std::atoi(year.c_str()) >= kFirstIrisOnlyYear) {
+        std::atoi(year.c_str()) > kNewestFireTaxYear) {
         text += "    Record 1 (T), positions 2-5: the IRS plans to retire FIRE on 31 December "
                 "2026; returns for tax year 2026 and later, filed from 2027, are taken only "
                 "through IRIS, an XML intake this program does not write, so FIRE may not accept "
@@ -232,7 +231,10 @@ void FireReview::Run() {
     const bool open = file.open(QIODevice::ReadOnly);
 
     FireStructureCheck structure;
-    FireFieldCheck fields(FindFireForm(m_form), GetPaymentYearText(0));
+    // A file of the newest year FIRE takes is current-year data, also once the program offers
+    // a later year.
+    FireFieldCheck fields(FindFireForm(m_form),
+                          std::to_string(std::min(NewestTaxYear(), kNewestFireTaxYear)));
     std::vector<std::string> lineEndProblems;
     long long unlistedLineEnds = 0;
     int lineNumber = 0;

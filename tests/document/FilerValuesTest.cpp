@@ -168,9 +168,32 @@ TEST(FilerValues, ZipCodes) {
 }
 
 TEST(FilerValues, PhonesAndCheckMarks) {
-    EXPECT_EQ(ReadFilerPhone("(617) 555-0100 x12").digits, "617555010012");
-    EXPECT_FALSE(ReadFilerPhone("+1 617.555.0100").hadLetters);
-    EXPECT_TRUE(ReadFilerPhone("617-555-CALL").hadLetters);
+    // The mark of an extension is read, not counted as letters; any other word is.
+    const struct {
+        const char* typed;
+        const char* digits;
+        bool hadLetters;
+    } phones[] = {
+        {"(617) 555-0100 x12", "617555010012", false},
+        {"+1 617.555.0100", "16175550100", false},
+        {"503-555-0142 ext 210", "5035550142210", false},
+        {"503-555-0142 ext. 210", "5035550142210", false},
+        {"503-555-0142 EXT.210", "5035550142210", false},
+        {"503-555-0142 Ext 210", "5035550142210", false},
+        {"503-555-0142 X210", "5035550142210", false},
+        {"503-555-0142x 210", "5035550142210", false},
+        {"617-555-CALL", "617555", true},
+        {"617-555-XXXX", "617555", true},
+        {"503-555-0142 extension 210", "5035550142210", true},
+        {"503-555-0142 ext", "5035550142", true},
+        {"x210 503-555-0142", "2105035550142", true},
+        {"503-555-0142 ext 210 Bob", "5035550142210", true},
+    };
+    for (const auto& p : phones) {
+        const FilerPhone phone = ReadFilerPhone(p.typed);
+        EXPECT_EQ(phone.digits, p.digits) << p.typed;
+        EXPECT_EQ(phone.hadLetters, p.hadLetters) << p.typed;
+    }
 
     for (const char* checked : {"X", "x ", "YES", "yes", "Y", "TRUE", " true ", "1", "2", "-1"})
         EXPECT_EQ(ReadCheckMark(checked), MarkReading::Checked) << checked;

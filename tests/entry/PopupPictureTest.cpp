@@ -638,9 +638,9 @@ TEST_P(PopupPicture, EveryFieldDrawsItsTextAtNinePixelsAtLeast) {
 }
 
 // The values each field of a kind takes that must show whole, read from the form's definition
-// apart from the popup: a TIN as typed with its hyphens, a ZIP+4, a percentage whole and with
-// two decimals, a date as typed (and each part of a date the form takes in parts), and a count
-// as many digits as the electronic file gives it.
+// apart from the popup: a TIN as typed with its hyphens, a state ID with its state's letters, a
+// ZIP+4, a percentage whole and with two decimals, a date as typed (and each part of a date the
+// form takes in parts), and a count as many digits as the electronic file gives it.
 using WholeValues = std::map<int, QStringList>;
 WholeValues LongestTins(FormId formId) {
     WholeValues fields;
@@ -699,10 +699,24 @@ WholeValues LongestCounts(FormId formId) {
                     QString(formField.last - formField.first + 1, QLatin1Char('9'))};
     return fields;
 }
+// A state's identification number as filers key it, the state's letters first: a box its
+// caption calls the state's (or the payer's state) identification number.
+WholeValues LongestStateIds(FormId formId) {
+    WholeValues fields;
+    for (const auto& f : layout::GetFormLayout(formId)->fields) {
+        const QString caption = QString::fromUtf8(f.caption);
+        if (f.kind == Kind::Edit &&
+            (caption.contains(QStringLiteral("state no."), Qt::CaseInsensitive) ||
+             caption.contains(QStringLiteral("state identification no."), Qt::CaseInsensitive)))
+            fields[f.field] = {QStringLiteral("WI 036-000123")};
+    }
+    return fields;
+}
 const struct {
     const char* kind;
     WholeValues (*fields)(FormId);
 } kWholeValues[] = {{"TIN", LongestTins},
+                    {"state ID", LongestStateIds},
                     {"ZIP code", LongestZipCodes},
                     {"percentage", LongestPercentages},
                     {"date", TypedDates},
@@ -717,8 +731,9 @@ int TextWidth(const QPlainTextEdit& edit, const QString& text) {
     return QFontMetrics(edit.font()).horizontalAdvance(text) + 1;
 }
 
-// A TIN, a ZIP+4, a percentage, a date or a count cut at either end reads as another value
-// ("10" for "100", "33.3" for "33.33", "03/14/202" for "03/14/2025"). Each value a field takes,
+// A TIN, a state ID, a ZIP+4, a percentage, a date or a count cut at either end reads as another
+// value ("10" for "100", "33.3" for "33.33", "03/14/202" for "03/14/2025", "WI 036-00012" for
+// "WI 036-000123"). Each value a field takes,
 // typed into the popup as the view opens it on a new and on a full record and left with Tab,
 // shows whole from its first character, the field inside the box of the face it lies on; a TIN
 // type list in the TIN's box shares it: both inside the box, neither over the other, the list's

@@ -127,6 +127,20 @@ std::vector<BadInput> BadInputs() {
          {"  Record 2 (A), positions 225-239: payer telephone number holds letters, which were "
           "left out; only digits are filed: \"617-555-CALL\". ** Error **"},
          1, 0},
+        // The mark of an extension is no letter the file loses.
+        {"contact-phone-extension",
+         [](FormId form, FireOptions& options) {
+             options.transmitter.contactPhone = "503-555-0142 ext 210";
+             return RecordTable{CleanRow(form)};
+         },
+         {{344, 358, Left("5035550142210", 15)}},
+         1, {}, 0, 0},
+        {"phone-extension",
+         [](FormId form, FireOptions&) {
+             return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.payerPhone, "617-555-0100 Ext. 12"); });
+         },
+         {{225, 239, Left("617555010012", 15)}},
+         2, {}, 0, 0},
         {"tin-letter",
          [](FormId form, FireOptions&) {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.recipientTin, "41234567A"); });

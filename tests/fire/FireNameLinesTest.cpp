@@ -2,7 +2,7 @@
 // the transmitter's and company's typed without a second line (T 30-109, 110-189). A name that
 // fits is written whole; only one that cannot fit is cut, its first line ending at a whole word,
 // and the review shows what was filed. A name broken into lines keeps its lines where they fit,
-// as the copies show them.
+// as the copies show them; where one does not, the review shows the lines filed in their place.
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
@@ -16,86 +16,98 @@ using namespace fire_test;
 
 namespace {
 
+// How a name is filed: whole on its lines; run on over both lines where a typed line does not
+// fit its line; cut where it is too long for both lines.
+enum Filed { kWhole, kRunOn, kCut };
+
 struct NameCase {
     const char* name;
     std::string typed;
     std::string line1;
     std::string line2;
-    bool cut; // too long for both lines
-    std::string shown = {}; // the name as a cut's warning shows it, when not as typed
+    Filed filed;
+    std::string shown = {}; // the name as a warning shows it, when not as typed
 };
 
 std::vector<NameCase> NameCases() {
     return {
         {"40 characters stay on the first line", "Northwind Traders Incorporated of Boston",
-         "Northwind Traders Incorporated of Boston", "", false},
+         "Northwind Traders Incorporated of Boston", "", kWhole},
         {"42 characters break at the last blank", "Harbor Payroll Services of New England LLC",
-         "Harbor Payroll Services of New England", "LLC", false},
+         "Harbor Payroll Services of New England", "LLC", kWhole},
         {"a long second word breaks at its hyphen",
          "Margarethe Konstantinopoulos-Vanderhoeven Revocable Living Trust",
-         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust", false},
+         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust", kWhole},
         {"hyphens and no blank break at the last hyphen that fits",
          "Fitzgerald-Worthington-Abernathy-Fairweather-Montgomery",
-         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery", false},
+         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery", kWhole},
         {"one long word first breaks at 40",
          "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch Trust",
-         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogoch Trust", false},
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogoch Trust", kWhole},
         {"41 characters without a blank", "Llanfairpwllgwyngyllgogerychwyrndrobwllll",
-         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "l", false},
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "l", kWhole},
         {"80 characters without a blank",
          "LlanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogochHolidayCottagesLimited",
          "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogochHolidayCottagesLimited",
-         false},
+         kWhole},
         {"81 characters with the blank between the lines",
          "Worthington Fairweather Abernathy Estate Charitable Remainder Unitrust Number Two",
          "Worthington Fairweather Abernathy Estate", "Charitable Remainder Unitrust Number Two",
-         false},
+         kWhole},
         {"89 characters in words are cut",
          "The Very Long Named Charitable Remainder Unitrust of Alexander Maximilian "
          "Worthington III",
          "The Very Long Named Charitable Remainder", "Unitrust of Alexander Maximilian Worthin",
-         true},
+         kCut},
         // Whole words up to the hyphen fill the first line; the second takes all it holds.
         {"85 characters whose second word does not fit whole",
          "Margarethe Konstantinopoulos-Vanderhoeven Revocable Living Trust dated March 14, 2019",
-         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust date", true},
+         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust date", kCut},
         {"82 characters of hyphenated words are cut",
          "Fitzgerald-Worthington-Abernathy-Fairweather-Montgomery-Vanderhoeven-Papadimitriou",
-         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery-Vanderhoeven-Papa", true},
+         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery-Vanderhoeven-Papa", kCut},
         {"a first word longer than a line still breaks at 40",
          "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch Holiday Cottages Limited "
          "Partnership",
          "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogoch Holiday Cottages Limi",
-         true},
+         kCut},
         // Broken by the filer: each line on its own, as the copies print it.
         {"a line break keeps both lines", "John Q Smith\r\nDBA Smith Lawn Care", "John Q Smith",
-         "DBA Smith Lawn Care", false},
+         "DBA Smith Lawn Care", kWhole},
         {"a bar, as a workbook breaks a name", "John Q Smith|DBA Smith Lawn Care",
-         "John Q Smith", "DBA Smith Lawn Care", false},
+         "John Q Smith", "DBA Smith Lawn Care", kWhole},
         {"a lone CR", "John Q Smith\rDBA Smith Lawn Care", "John Q Smith", "DBA Smith Lawn Care",
-         false},
+         kWhole},
         {"a lone LF", "John Q Smith\nDBA Smith Lawn Care", "John Q Smith", "DBA Smith Lawn Care",
-         false},
+         kWhole},
         {"blanks around the lines and empty lines go",
          "  John Q Smith \r\n\r\n DBA Smith Lawn Care  ", "John Q Smith", "DBA Smith Lawn Care",
-         false},
+         kWhole},
         {"lines of 40 fill both", "Worthington Fairweather Abernathy Estate\r\nCharitable "
          "Remainder Unitrust Number Two",
          "Worthington Fairweather Abernathy Estate", "Charitable Remainder Unitrust Number Two",
-         false},
+         kWhole},
         {"three lines: the rest on the second", "Ann Lee\r\nBo Lee\r\nCy Lee", "Ann Lee",
-         "Bo Lee Cy Lee", false},
-        // A line that does not fit: the lines run on and break at words, nothing lost.
+         "Bo Lee Cy Lee", kWhole},
+        {"one long line and an empty one", "Harbor Payroll Services of New England LLC\r\n",
+         "Harbor Payroll Services of New England", "LLC", kWhole},
+        // A line that does not fit: the lines run on and break at words, nothing lost, and the
+        // review shows the lines filed in place of the filer's.
         {"a second line over 40 runs on",
          "John Q Smith\r\nDBA Smith Lawn Care and Landscaping of Greater Boston",
-         "John Q Smith DBA Smith Lawn Care and", "Landscaping of Greater Boston", false},
+         "John Q Smith DBA Smith Lawn Care and", "Landscaping of Greater Boston", kRunOn,
+         "John Q Smith DBA Smith Lawn Care and Landscaping of Greater Boston"},
         {"a first line over 40 runs on", "Harbor Payroll Services of New England LLC\r\nDBA Harbor",
-         "Harbor Payroll Services of New England", "LLC DBA Harbor", false},
+         "Harbor Payroll Services of New England", "LLC DBA Harbor", kRunOn,
+         "Harbor Payroll Services of New England LLC DBA Harbor"},
+        {"a first line over 40 broken by a bar", "Harbor Payroll Services of New England LLC|DBA Harbor",
+         "Harbor Payroll Services of New England", "LLC DBA Harbor", kRunOn,
+         "Harbor Payroll Services of New England LLC DBA Harbor"},
         {"broken and too long for both lines",
          "The Very Long Named Charitable Remainder\r\nUnitrust of Alexander Maximilian "
          "Worthington III",
          "The Very Long Named Charitable Remainder", "Unitrust of Alexander Maximilian Worthin",
-         true,
+         kCut,
          "The Very Long Named Charitable Remainder Unitrust of Alexander Maximilian Worthington "
          "III"},
     };
@@ -106,6 +118,14 @@ std::string CutWarning(const std::string& place, const char* what, const std::st
     return "  " + place + ": " + what +
            " is longer than its two lines of 40 characters and was cut to \"" + line1 +
            "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
+}
+
+std::string RunOnWarning(const std::string& place, const char* what, const std::string& typed,
+                         const std::string& line1, const std::string& line2) {
+    return "  " + place + ": " + what +
+           " has a line longer than 40 characters, so its lines were run on and split at words "
+           "to \"" +
+           line1 + "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
 }
 
 TEST(FireNameLines, NamesThatFitAreWrittenWholeAndOnlyLongerOnesAreCut) {
@@ -140,18 +160,19 @@ TEST(FireNameLines, NamesThatFitAreWrittenWholeAndOnlyLongerOnesAreCut) {
         review.Run();
         std::vector<std::string> expected;
         const std::string shown = c.shown.empty() ? c.typed : c.shown;
-        if (c.cut)
+        if (c.filed != kWhole) {
+            const auto warning = c.filed == kCut ? CutWarning : RunOnWarning;
             expected = {
-                CutWarning("Record 1 (T), positions 30-109", "transmitter name", shown,
-                           c.line1, c.line2),
-                CutWarning("Record 1 (T), positions 110-189", "company name", shown, c.line1,
-                           c.line2),
-                CutWarning("Record 2 (A), positions 53-132", "payer name", shown, c.line1,
-                           c.line2),
-                CutWarning("Record 3 (B), positions 288-367, payee " + c.line1 +
-                               " (TIN 412345678)",
-                           "payee name", shown, c.line1, c.line2),
+                warning("Record 1 (T), positions 30-109", "transmitter name", shown, c.line1,
+                        c.line2),
+                warning("Record 1 (T), positions 110-189", "company name", shown, c.line1,
+                        c.line2),
+                warning("Record 2 (A), positions 53-132", "payer name", shown, c.line1,
+                        c.line2),
+                warning("Record 3 (B), positions 288-367, payee " + c.line1 + " (TIN 412345678)",
+                        "payee name", shown, c.line1, c.line2),
             };
+        }
         EXPECT_EQ(ReviewFindings(review.GetReportText()), expected) << review.GetReportText();
         EXPECT_EQ(review.GetErrorCount(), 0);
         EXPECT_EQ(review.GetWarningCount(), static_cast<int>(expected.size()));

@@ -3,6 +3,7 @@
 
 #include "../support/TestSupport.h"
 #include "document/FormTables.h"
+#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
@@ -300,6 +301,55 @@ TEST_F(FireReviewTest, PaymentYear2026OrLaterWarnsThatOnlyIrisTakesIt) {
                 << report;
             EXPECT_EQ(m_warnings, 1);
         }
+        EXPECT_EQ(m_errors, 0) << report;
+    }
+}
+
+// Publication 1220 says not to enter "P" for the tax year its revision covers. A file is judged
+// against the newest tax year FIRE takes (2025), also once the program offers 2026; in the
+// filing season the year being filed is current-year data.
+TEST_F(FireReviewTest, ThePriorYearIndicatorIsJudgedByTheNewestYearFireTakes) {
+    const auto notSet = [](const std::string& year, const std::string& current) {
+        return "  Record 1 (T), position 6: the payment year " + year + " is before " + current +
+               " but the prior year data indicator is not set: \" \". ** Warning **";
+    };
+    const auto set = [](const std::string& year) {
+        return "  Record 1 (T), position 6: the prior year data indicator is set but the payment "
+               "year is " +
+               year + ": \"P\". ** Warning **";
+    };
+    const struct {
+        QDate today;
+        int year;
+        bool prior;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {QDate(2026, 12, 15), 2025, false, {}},
+        {QDate(2026, 12, 15), 2025, true, {set("2025")}},
+        {QDate(2026, 12, 15), 2024, false, {notSet("2024", "2025")}},
+        {QDate(2026, 12, 15), 2024, true, {}},
+        {QDate(2026, 3, 2), 2025, false, {}},
+        {QDate(2026, 3, 2), 2024, false, {notSet("2024", "2025")}},
+        // Filed in the season after its year: 2024 is current-year data in February 2025.
+        {QDate(2025, 2, 10), 2024, false, {}},
+        {QDate(2025, 2, 10), 2023, false, {notSet("2023", "2024")}},
+        {QDate(2025, 2, 10), 2024, true, {set("2024")}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.year) +
+                     (c.prior ? " P" : ""));
+        ScopedDateClock clock(QDateTime(c.today, QTime(10, 0)));
+        m_doc.SetRecords(FormId::F1099NEC, {Nec("841234567", "Ann", "111223333")});
+        FireOptions options = StandardOptions(QStringLiteral("prior-%1.txt").arg(++n));
+        options.paymentYear = NewestTaxYear() - c.year;
+        options.priorYear = c.prior ? 1 : 0;
+        const FireWriteResult result = WriteFireFileNec(options);
+        ASSERT_TRUE(result.ok);
+        ASSERT_EQ(ReadRecords(result.path)[0].substr(1, 5),
+                  std::to_string(c.year) + (c.prior ? "P" : " "));
+        const std::string report = Review(result.path);
+        EXPECT_EQ(ReviewFindings(report), c.findings) << report;
         EXPECT_EQ(m_errors, 0) << report;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "document/EditBoxText.h"
 #include "document/FunctionsCommon.h"
+#include "document/TinRule.h"
 #include "fire/FireFormat.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -16,11 +17,16 @@ std::string WithoutHyphens(const std::string& text) {
     return out;
 }
 
-// The EIN counts as complete when it holds nine digits and nothing else but hyphens, so a
-// number typed as "12-3456789" passes and the status agrees with the problem list.
-bool IsCompleteEin(const std::string& ein) {
+// The EIN has its nine digits when it holds nothing else but hyphens, so a number typed as
+// "12-3456789" passes and the status agrees with the problem list.
+bool HasNineDigits(const std::string& ein) {
     const std::string digits = WithoutHyphens(ein);
     return digits.size() == 9 && CountDigits(digits) == 9;
+}
+
+// Complete as the review judges the file's transmitter TIN: by the one TIN rule too.
+bool IsCompleteEin(const std::string& ein) {
+    return HasNineDigits(ein) && ClassifyTin(ein) == kTinGood;
 }
 
 } // namespace
@@ -131,10 +137,13 @@ QString ListTransmitterProblems(const TransmitterData& d) {
         add(QStringLiteral("Transmitter TCC has a length of %1. TCC needs to be 5 characters in "
                            "length.")
                 .arg(d.tcc.size()));
-    if (!IsCompleteEin(d.ein))
+    if (!HasNineDigits(d.ein))
         add(QStringLiteral("Transmitter EIN has a length of %1. EIN needs to be 9 digits in "
                            "length.")
                 .arg(CountDigits(d.ein)));
+    else if (!IsCompleteEin(d.ein))
+        add(QStringLiteral("Transmitter EIN %1 is not possible: the IRS issues no such number.")
+                .arg(QString::fromStdString(d.ein)));
     if (d.name.empty())
         add(QStringLiteral("Transmitter name is empty."));
     if (d.companyName.empty())

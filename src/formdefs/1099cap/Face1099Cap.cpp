@@ -112,7 +112,7 @@ constexpr FillItem kFill[] = {
                              {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
                             {2.39f, 0.22f, 2.67f, 3.62f})),
     InBox({FillItem::Value, 2.77f, 0.00f, {f::kAccountNumber}}, {2.67f, 0.22f, 3.00f, 3.62f}),
-    InBox({FillItem::Value, 0.31f, 3.70f, {f::kBox1}}, {0.22f, 3.62f, 0.55f, 5.02f}),
+    InBox({FillItem::Date, 0.31f, 3.70f, {f::kBox1}}, {0.22f, 3.62f, 0.55f, 5.02f}),
     {FillItem::Amount, 0.64f, 3.70f, {f::kBox2}},
     InBox({FillItem::Value, 0.97f, 3.70f, {f::kBox3}}, {0.88f, 3.62f, 1.20f, 5.02f}),
     InBox({FillItem::Value, 0.97f, 4.90f, {f::kBox4}}, {0.88f, 5.02f, 1.20f, 6.42f}),

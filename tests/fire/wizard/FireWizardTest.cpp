@@ -371,9 +371,9 @@ TEST_F(FireWizardTest, ReviewErrorsKeepProceedDisabled) {
     EXPECT_TRUE(ui->started.isEmpty());
 }
 
-// The transmitter box takes any nine digits, so an EIN no one has counts as complete and is
-// filed; the review of the written file names it as it names a payer's or a payee's.
-TEST_F(FireWizardTest, AnImpossibleTransmitterEinTypedIsAReviewError) {
+// An EIN no one has is judged by the one TIN rule, as the review judges the file's: the data is
+// incomplete, the incomplete dialog says why and no file is written.
+TEST_F(FireWizardTest, AnImpossibleTransmitterEinTypedLeavesTheDataIncomplete) {
     SetFireReviewRunner({});
     WriteBasics(kCompleteBasics);
     StoreNec({NecRecord("ACME", "841111111", "ANNA LEE")});
@@ -390,16 +390,20 @@ TEST_F(FireWizardTest, AnImpossibleTransmitterEinTypedIsAReviewError) {
         ein->clear();
         QTest::keyClicks(ein, QString::fromLatin1(typed));
         EXPECT_EQ(ein->text(), QString::fromLatin1(filed));
-        EXPECT_EQ(wizard.CreateButton()->toolTip(), QStringLiteral("Complete"));
-        wizard.OutputPathEdit()->setText(FirePath(QStringLiteral("ein/fire.txt")));
+        EXPECT_EQ(wizard.CreateButton()->text(),
+                  QStringLiteral("Incomplete Transmitter Information"));
+        EXPECT_EQ(wizard.CreateButton()->toolTip(), QStringLiteral("Incomplete"));
+        const QString out = FirePath(QStringLiteral("ein/fire.txt"));
+        wizard.OutputPathEdit()->setText(out);
         wizard.OnCreateAndReview();
-        ASSERT_EQ(shownDialogs, QStringList(QStringLiteral("FIRE Review")));
+        ASSERT_EQ(shownDialogs,
+                  QStringList(QStringLiteral("Transmitter Record Information Incomplete")));
         ASSERT_EQ(shownTexts.size(), 1);
-        EXPECT_EQ(ErrorLines(shownTexts[0]),
-                  QStringList(QStringLiteral("  Record 1 (T), positions 7-15: the transmitter TIN "
-                                             "is not possible: \"%1\". ** Error **")
-                                  .arg(QString::fromLatin1(filed))))
-            << shownTexts[0].toStdString();
+        EXPECT_EQ(shownTexts[0],
+                  QStringLiteral("Transmitter EIN %1 is not possible: the IRS issues no such "
+                                 "number.\n")
+                      .arg(QString::fromLatin1(filed)));
+        EXPECT_FALSE(QFile::exists(out));
         EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
         wizard.done(QDialog::Rejected);
     }

@@ -161,6 +161,8 @@ TEST_F(TransmitterDataTest, StatusAndProblemListAgreeForEachMissingValue) {
          "Transmitter EIN has a length of 8. EIN needs to be 9 digits in length.\r\n"},
         {"EIN with a letter", [](TransmitterData& d) { d.ein = "12345678A"; },
          "Transmitter EIN has a length of 8. EIN needs to be 9 digits in length.\r\n"},
+        {"EIN that cannot exist", [](TransmitterData& d) { d.ein = "12-3456789"; },
+         "Transmitter EIN 12-3456789 is not possible: the IRS issues no such number.\r\n"},
         {"TCC of six", [](TransmitterData& d) { d.tcc = "AB1234"; },
          "Transmitter TCC has a length of 6. TCC needs to be 5 characters in length.\r\n"},
         {"TCC of four and no e-mail",

@@ -278,3 +278,33 @@ TEST_F(TransmitterDlgTest, EinTakesTheDigitsOfWhatIsTypedOrPasted) {
     dialog.done(QDialog::Rejected);
     EXPECT_EQ(LoadTransmitterData().ein, "364567890");
 }
+
+// The EIN is judged by the one TIN rule, as the review judges the file's transmitter TIN: an
+// EIN no one can have leaves the data incomplete and says why; one that can exist completes it.
+TEST_F(TransmitterDlgTest, AnEinThatCannotExistLeavesTheDataIncomplete) {
+    QByteArray bytes = kBasics;
+    bytes.replace("12-345678", "46-2817350");
+    bytes.replace("AB1234", "AB123");
+    bytes.replace("\r\n\r\n\r\n1 MAIN ST", "\r\nACME INC\r\n\r\n1 MAIN ST");
+    bytes.replace("JO SMITH\r\n\r\n", "JO SMITH\r\n5555550100\r\n");
+    WriteAll(GetProgramFilePath(QStringLiteral("fire basics.txt")), bytes);
+    CTransmitterDlg dialog;
+    ASSERT_EQ(dialog.ProblemsEdit()->toPlainText(), QString());
+    ASSERT_EQ(dialog.StatusButton()->toolTip(), QStringLiteral("Complete"));
+    for (const char* ein : {"123456789", "987654321", "111111111", "000000000"}) {
+        SCOPED_TRACE(ein);
+        dialog.Controls().ein->setText(QString::fromLatin1(ein));
+        EXPECT_EQ(dialog.ProblemsEdit()->toPlainText(),
+                  QStringLiteral("Transmitter EIN %1 is not possible: the IRS issues no such "
+                                 "number.\n")
+                      .arg(QLatin1String(ein)));
+        EXPECT_EQ(dialog.StatusButton()->toolTip(), QStringLiteral("Incomplete"));
+    }
+    dialog.Controls().ein->setText(QStringLiteral("462817351"));
+    EXPECT_EQ(dialog.ProblemsEdit()->toPlainText(), QString());
+    EXPECT_EQ(dialog.StatusButton()->toolTip(), QStringLiteral("Complete"));
+    // The wizard's Create && Review follows the saved data, judged the same way.
+    dialog.Controls().ein->setText(QStringLiteral("12-3456789"));
+    dialog.done(QDialog::Accepted);
+    EXPECT_EQ(GetTransmitterDataStatus(), QStringLiteral("incomplete"));
+}

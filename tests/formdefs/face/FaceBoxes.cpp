@@ -10,6 +10,7 @@
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
+#include "import/XlColumns.h"
 #include "platform/Numbers.h"
 #include "platform/Win1252.h"
 #include "support/FaceRules.h"
@@ -425,11 +426,29 @@ void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& wor
     }
 }
 
+namespace {
+
+// The fields the face prints that hold a date: those it fills as one, and those the sheet reads
+// as one, however the face fills them.
+std::set<int> DateFields(FormId formId, const FormFace& face) {
+    std::set<int> sheetDates;
+    if (const XlFormLayout* sheet = GetXlFormLayout(formId))
+        for (const XlColumnSpec& column : sheet->columns)
+            if (column.reader == XlReader::Date)
+                sheetDates.insert(column.field);
+    std::set<int> fields;
+    for (const FillItem& item : face.fill)
+        if (item.style == FillItem::Date || sheetDates.count(item.fields[0]))
+            fields.insert(item.fields[0]);
+    return fields;
+}
+
+} // namespace
+
 std::map<int, std::string> DatesShown(FormId formId, const FormFace& face) {
     std::map<int, std::string> shown;
-    for (const FillItem& item : face.fill)
-        if (item.style == FillItem::Date)
-            shown[item.fields[0]] = "01/05/2023";
+    for (const int field : DateFields(formId, face))
+        shown[field] = "01/05/2023";
     for (const l::DatePartFields& date : l::DatePartGroups(formId)) {
         shown[date.month] = "01";
         shown[date.day] = "05";
@@ -449,9 +468,8 @@ std::vector<const FormDefinition*> WithDateBoxes(const std::vector<const FormDef
 RecordRow DateRecord(FormId formId, const FormFace& face, const std::string& typed) {
     const l::FormLayout& form = *l::GetFormLayout(formId);
     RecordRow row(static_cast<size_t>(std::max(form.FieldCount(), g_formFieldCount[formId])));
-    for (const FillItem& item : face.fill)
-        if (item.style == FillItem::Date)
-            row[static_cast<size_t>(item.fields[0])] = typed;
+    for (const int field : DateFields(formId, face))
+        row[static_cast<size_t>(field)] = typed;
     for (const l::DatePartFields& date : l::DatePartGroups(formId))
         row[static_cast<size_t>(date.month)] = typed;
     return row;

@@ -76,7 +76,8 @@ void ExpectZerosAsTheLayoutSays(const std::vector<testing_support::WordBox>& wor
                                 double fillTop, double fillLeft, bool zeroTyped,
                                 const std::string& what);
 
-// What each date box of the form shows for January 5, 2023, by field: "01/05/2023" in a date box,
+// What each date box of the form shows for January 5, 2023, by field: "01/05/2023" in a date box
+// (a box the face fills as a date, or whose field the sheet reads as one),
 // "01", "05" and "2023" in the month, day and year boxes of a date kept in parts (W-2G's date
 // won). Empty for a form without dates.
 std::map<int, std::string> DatesShown(FormId formId, const FormFace& face);
