@@ -13,8 +13,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 PrintContext::PrintContext(QPainter* painter, int dpiX, int dpiY, bool printing)
     : m_painter(painter), m_dpiX(dpiX > 0 ? dpiX : 72), m_dpiY(dpiY > 0 ? dpiY : 72),
@@ -128,6 +131,15 @@ struct PrintFont {
     // Every Windows-1252 character the face has, each alone, and the common ligatures; made
     // when first needed.
     QString repertoire;
+    // Texts measured in this font on a device of the resolution and kind below (MeasureText).
+    struct Measured {
+        QRectF rect;
+        int fitCount = 0;
+    };
+    std::unordered_map<std::string, Measured> measured;
+    int measuredDpiX = 0;
+    int measuredDpiY = 0;
+    int measuredDevice = 0;
 };
 
 // A sheet draws hundreds of texts in a handful of fonts: each is made once per run.
@@ -405,6 +417,43 @@ int FitCount(const QString& text, const QFontMetricsF& fm, double width) {
     return count;
 }
 
+// The state's text laid out in `rect` (device dots) with the font set on the painter. Fitting a
+// value to its box measures it again and again, and a face's captions are measured on every
+// copy: each text is laid out once for its font, device, flags and rectangle.
+const PrintFont::Measured& MeasuredText(PrintFont& print, QPainter* painter,
+                                        const PrintState& state, const QRectF& rect, int qtFlags) {
+    QPaintDevice* device = painter->device();
+    const QFontMetricsF& fm = MetricsOn(print, device);
+    const int dpiX = device->logicalDpiX();
+    const int dpiY = device->logicalDpiY();
+    // Texts of the records differ on every sheet; a bounded cache keeps memory flat.
+    if (print.measuredDpiX != dpiX || print.measuredDpiY != dpiY ||
+        print.measuredDevice != device->devType() || print.measured.size() >= 4096) {
+        print.measured.clear();
+        print.measuredDpiX = dpiX;
+        print.measuredDpiY = dpiY;
+        print.measuredDevice = device->devType();
+    }
+    // The flags and the rectangle go into the key as their bits: exact, and no number formatting.
+    const double place[4] = {rect.x(), rect.y(), rect.width(), rect.height()};
+    std::string key(sizeof qtFlags + sizeof place, '\0');
+    std::memcpy(key.data(), &qtFlags, sizeof qtFlags);
+    std::memcpy(key.data() + sizeof qtFlags, place, sizeof place);
+    key += state.text;
+    const auto found = print.measured.find(key);
+    if (found != print.measured.end())
+        return found->second;
+    const QString text = DrawableText(state.text, state.flags & text_flags::kSingleLine);
+    QString laidOut = text;
+    int wrapFlags = qtFlags;
+    WrapAtBlanks(laidOut, wrapFlags, print, device, rect.width());
+    PrintFont::Measured made;
+    made.rect = text.isEmpty() ? QRectF(rect.topLeft(), QSizeF(0, fm.height()))
+                               : painter->boundingRect(rect, wrapFlags, laidOut);
+    made.fitCount = FitCount(text, fm, rect.width());
+    return print.measured.emplace(std::move(key), made).first->second;
+}
+
 } // namespace
 
 CPrinter::~CPrinter() = default;
@@ -419,25 +468,18 @@ int CPrinter::MeasureText(PrintState& state, double spacing) {
     QPainter* painter = state.dc ? state.dc->Painter() : nullptr;
     if (!painter)
         return static_cast<int>(state.pointSize * spacing);
-    const bool singleLine = state.flags & text_flags::kSingleLine;
-    const QString text = DrawableText(state.text, singleLine);
     QRectF rect = DeviceTextRect(state, false);
     PrintFont& print = PrintFontOf(state);
-    const QFontMetricsF& fm = MetricsOn(print, painter->device());
     if (state.right == 0 && state.bottom == 0)
         rect.setSize(QSizeF(1e6, 1e6));
     // Measuring with an open bottom (a title band, a markup line).
     if (rect.height() <= 0)
         rect.setHeight(1e6);
-    QString laidOut = text;
-    int qtFlags = QtTextFlags(state.flags);
-    WrapAtBlanks(laidOut, qtFlags, print, painter->device(), rect.width());
+    const int qtFlags = QtTextFlags(state.flags);
     UsePrintFont(painter, print);
-    QRectF measured = painter->boundingRect(rect, qtFlags, laidOut);
-    if (text.isEmpty())
-        measured = QRectF(rect.topLeft(), QSizeF(0, fm.height()));
-    state.fitCount = FitCount(text, fm, rect.width());
-    StoreMeasured(state, measured, print);
+    const PrintFont::Measured& measured = MeasuredText(print, painter, state, rect, qtFlags);
+    state.fitCount = measured.fitCount;
+    StoreMeasured(state, measured.rect, print);
     return static_cast<int>(state.pointSize * spacing);
 }
 

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <utility>
+
 namespace {
 
 // A page over an image the size of a printable area, at 100 dots per inch.
@@ -114,6 +118,42 @@ TEST(Page, WrappedLinesBreakAtBlanksOnly) {
     page.page.SetRightEdgeInches(1.3);
     EXPECT_NEAR(page.page.PrintInches(2.0, 1.0, 0, 6, "1099-PATR") - 2.0, line, 0.02);
     EXPECT_NEAR(page.page.PrintInches(3.0, 1.0, 0, 6, "Form 1099-PATR") - 3.0, 2 * line, 0.03);
+}
+
+TEST(Page, EachMeasureAnswersForItsOwnRectangleFlagsAndPlace) {
+    // Texts are measured again and again (fitting a value to its box, a face's captions on every
+    // copy); the same text in another rectangle, with other flags or elsewhere is its own.
+    PageFixture page(8.0, 11.0);
+    const std::string text = "Several words that wrap onto more lines";
+    auto measure = [&](int left, int right, int flags) {
+        PrintState state = page.page.State();
+        state.text = text;
+        state.pointSize = 10;
+        state.flags = flags;
+        state.left = left;
+        state.top = 100;
+        state.right = right;
+        state.bottom = right ? 1000 : 0;
+        page.page.Printer().MeasureText(state, 1.0);
+        return std::pair(state.lastRect, state.fitCount);
+    };
+    const auto [wrapped, wrappedFit] = measure(100, 300, 0);
+    const auto [open, openFit] = measure(100, 0, 0);
+    const auto [single, singleFit] = measure(100, 300, text_flags::kSingleLine);
+    const auto [again, againFit] = measure(100, 300, 0);
+    const auto [moved, movedFit] = measure(200, 400, 0);
+    const int line = open.bottom - open.top;
+    EXPECT_GT(wrapped.bottom - wrapped.top, 2 * line - 2);
+    EXPECT_LT(wrapped.right - wrapped.left, open.right - open.left);
+    EXPECT_EQ(single.bottom - single.top, line);
+    EXPECT_LT(wrappedFit, static_cast<int>(text.size()));
+    EXPECT_EQ(openFit, static_cast<int>(text.size()));
+    EXPECT_EQ(singleFit, wrappedFit);
+    EXPECT_EQ(std::tie(again.left, again.top, again.right, again.bottom, againFit),
+              std::tie(wrapped.left, wrapped.top, wrapped.right, wrapped.bottom, wrappedFit));
+    EXPECT_EQ(moved.left - wrapped.left, 100);
+    EXPECT_EQ(moved.right - wrapped.right, 100);
+    EXPECT_EQ(moved.bottom - moved.top, wrapped.bottom - wrapped.top);
 }
 
 TEST(Page, MarkupChangesStyleAndBreaksLines) {

@@ -366,6 +366,7 @@ private:
     void Stack(Layout& layout, const std::vector<size_t>& counts) const;
     void Place(const Layout& layout);
     bool Holds(const Layout& layout) const { return layout.bottom <= m_room; }
+    float Highest() const;
 
     // Where value `i` starts at `size` risen by `lift`, the values above it aside: smaller type
     // starts its letters where the full size would (a line's letters stand below its top by the
@@ -381,12 +382,16 @@ private:
     float m_room = 0;                 // the lowest the block may reach
     float m_largest = 0;
     float m_least = 0;
-    float m_highest = 0; // how far the block may rise
+    const FaceRect& m_box;
+    const FillOptions& m_options;
+    const std::vector<const FaceItem*>& m_captions;
+    mutable std::optional<float> m_highest; // how far the block may rise; see Highest()
 };
 
 BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, const FaceRect& box,
                    const FillOptions& options, const std::vector<const FaceItem*>& captions)
-    : m_canvas(canvas), m_values(std::move(values)) {
+    : m_canvas(canvas), m_values(std::move(values)), m_box(box), m_options(options),
+      m_captions(captions) {
     m_room = box.bottom + options.faceTopFromFill - kRuleMargin;
     for (const PlacedValue* v : m_values) {
         m_texts.push_back(v->text);
@@ -394,15 +399,21 @@ BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, c
         m_largest = std::max(m_largest, v->size);
     }
     m_least = std::min(m_largest, kSmallestFitSize);
-    // Until a line's capitals, not the top of its font, meet the descenders of the caption above
-    // that line in its box. A caption between two values of the block (a street's, a city's)
-    // holds the values below it.
-    m_highest = 1e9f;
-    for (const PlacedValue* v : m_values)
-        m_highest = std::min(m_highest,
-                             v->top + v->size * kAscentOverCap -
-                                 CeilingIn(canvas, box, v->top, options.faceTopFromFill, captions));
-    m_highest = std::max(0.0f, m_highest);
+}
+
+// Until a line's capitals, not the top of its font, meet the descenders of the caption above
+// that line in its box. A caption between two values of the block (a street's, a city's) holds
+// the values below it. Measured only for a block that must rise: most never do.
+float BoxBlock::Highest() const {
+    if (!m_highest) {
+        float highest = 1e9f;
+        for (const PlacedValue* v : m_values)
+            highest = std::min(highest, v->top + v->size * kAscentOverCap -
+                                            CeilingIn(m_canvas, m_box, v->top,
+                                                      m_options.faceTopFromFill, m_captions));
+        m_highest = std::max(0.0f, highest);
+    }
+    return *m_highest;
 }
 
 // Values of one line that their box is wide enough for, each below the one before it, stay where
@@ -422,7 +433,10 @@ bool BoxBlock::FitsAsPlaced() const {
 // Wrapped at words onto the lines its box holds, at the largest size that fits, stepping down
 // to the least: first where it stands, then risen as far as it must. None where no size fits.
 std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
-    for (const float most : {0.0f, m_highest}) {
+    for (const bool rising : {false, true}) {
+        const float most = rising ? Highest() : 0.0f;
+        if (rising && most <= 0)
+            break;
         for (float cap = m_largest;; cap = StepDown(cap, m_least)) {
             Layout fit = Risen(cap, most, false);
             if (!fit.tooWide && Holds(fit))
@@ -430,8 +444,6 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
             if (cap <= m_least)
                 break;
         }
-        if (m_highest <= 0)
-            break;
     }
     return std::nullopt;
 }
@@ -450,7 +462,7 @@ bool BoxBlock::RunOnBreaks() {
 // At the least size, risen as far as it must, with a word wider than its line broken inside
 // itself. None where the box cannot hold it even so.
 std::optional<BoxBlock::Layout> BoxBlock::WordsBroken() const {
-    Layout broken = Risen(m_least, m_highest, true);
+    Layout broken = Risen(m_least, Highest(), true);
     if (!Holds(broken))
         return std::nullopt;
     return broken;
@@ -460,7 +472,7 @@ std::optional<BoxBlock::Layout> BoxBlock::WordsBroken() const {
 // where the box holds them all, then the lines of each in turn. A word too wide for its line
 // ends its value there; the last line shown of a value cut short ends at a word with "...".
 BoxBlock::Layout BoxBlock::Cut() const {
-    Layout fit = LaidOut(m_least, m_highest, false);
+    Layout fit = LaidOut(m_least, Highest(), false);
     const size_t n = m_values.size();
     std::vector<size_t> most(n);
     for (size_t i = 0; i < n; ++i) {
