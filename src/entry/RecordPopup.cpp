@@ -46,6 +46,7 @@
 #include <utility>
 
 using Kind = layout::ControlKind;
+using layout::FieldControl;
 
 namespace {
 
@@ -53,7 +54,6 @@ constexpr const char* kNotADate =
     "is not a date. Type a date the calendar has as month/day/year, such as 10/18/2025.";
 
 } // namespace
-using layout::FieldControl;
 
 struct CRecordPopup::Field {
     const FieldControl* def = nullptr;
@@ -864,8 +864,9 @@ void CRecordPopup::OnClickedOk() {
                                   platform::ToWin1252(year))
                 .isValid())
             continue;
-        RefuseValue(first, month.trimmed() + QLatin1Char('/') + day.trimmed() + QLatin1Char('/') +
-                               year.trimmed(),
+        RefuseValue(first,
+                    month.trimmed() + QLatin1Char('/') + day.trimmed() + QLatin1Char('/') +
+                        year.trimmed(),
                     DatePartsCaption(date), kNotADate);
         return;
     }
@@ -906,10 +907,9 @@ void CRecordPopup::OnClickedOk() {
 
 void CRecordPopup::RefuseValue(QWidget* box, const QString& typed, const QString& caption,
                                const char* why) {
-    platform::Ui().ShowMessage(QStringLiteral("\"%1\" in box \"%2\" %3")
-                                   .arg(typed, caption, QString::fromLatin1(why)),
-                               QStringLiteral("Edit Entry"), platform::MessageButtons::Ok,
-                               platform::MessageIcon::Error);
+    platform::Ui().ShowMessage(
+        QStringLiteral("\"%1\" in box \"%2\" %3").arg(typed, caption, QString::fromLatin1(why)),
+        QStringLiteral("Edit Entry"), platform::MessageButtons::Ok, platform::MessageIcon::Error);
     box->setFocus();
 }
 

@@ -330,7 +330,8 @@ TEST(RecordPopup, ADateNoCalendarHasIsRefusedAtOk) {
             const RecordRow original = table[0];
             CPop1099B popup(nullptr, 0, &table);
             popup.show();
-            Control<QLineEdit>(popup, layout::f1099b::kBox1c)->setText(QString::fromLatin1(d.whole));
+            Control<QLineEdit>(popup, layout::f1099b::kBox1c)
+                ->setText(QString::fromLatin1(d.whole));
             const size_t shown = ui->messages.size();
             popup.OkButton()->click();
             EXPECT_NE(popup.result(), QDialog::Accepted);
@@ -357,8 +358,8 @@ TEST(RecordPopup, ADateNoCalendarHasIsRefusedAtOk) {
         EXPECT_NE(popup.result(), QDialog::Accepted);
         EXPECT_EQ(table[0], original);
         ASSERT_EQ(ui->messages.size(), shown + 1);
-        EXPECT_EQ(ui->messages.back().text,
-                  QStringLiteral("\"%1\" in box \"2 Date won\" %2").arg(QString::fromLatin1(d.whole), why));
+        EXPECT_EQ(ui->messages.back().text, QStringLiteral("\"%1\" in box \"2 Date won\" %2")
+                                                .arg(QString::fromLatin1(d.whole), why));
     }
     // The same boxes take a date the calendar has, and blank ones.
     RecordTable table = {DistinctRow(FormId::F1099B)};

@@ -79,8 +79,8 @@ TEST(FireTypedAmounts, ADecimalCommaIsNoAmountAndIsFiledAsNothing) {
             const std::string why =
                 a.amount ? "is too large: the file has room for 12 positions, cents included"
                          : "is not an amount";
-            EXPECT_TRUE(line.ends_with(": payment amount 1 " + why + ": \"" +
-                                       std::string(a.typed) + "\". ** Error **"))
+            EXPECT_TRUE(line.ends_with(": payment amount 1 " + why + ": \"" + std::string(a.typed) +
+                                       "\". ** Error **"))
                 << line;
             ++next;
         }

@@ -70,10 +70,10 @@ TEST(FireTypedValues, ADateNoCalendarHasIsFiledBlankAndNamedAsAnError) {
             rows.push_back(row);
         }
         WrittenRows written;
-        ASSERT_NO_FATAL_FAILURE(WriteRows(
-            form, rows,
-            QString::fromLatin1(definition->info.shortCode) + QStringLiteral("-impossible-dates"),
-            &written));
+        ASSERT_NO_FATAL_FAILURE(WriteRows(form, rows,
+                                          QString::fromLatin1(definition->info.shortCode) +
+                                              QStringLiteral("-impossible-dates"),
+                                          &written));
         const std::vector<std::string>& r = written.records;
         ASSERT_EQ(r.size(), typed.size() + 4);
         FireReview review(form, written.result.path, written.result.issues);
@@ -119,10 +119,10 @@ TEST(FireTypedValues, ANegativeShareCountIsFiledAsNoSharesAndNamedAsAnError) {
                 rows.back()[static_cast<size_t>(def.field)] = typed;
             }
             WrittenRows written;
-            ASSERT_NO_FATAL_FAILURE(WriteRows(
-                form, rows,
-                QString::fromLatin1(definition->info.shortCode) + QStringLiteral("-negative-shares"),
-                &written));
+            ASSERT_NO_FATAL_FAILURE(WriteRows(form, rows,
+                                              QString::fromLatin1(definition->info.shortCode) +
+                                                  QStringLiteral("-negative-shares"),
+                                              &written));
             const int width = def.last - def.first + 1;
             EXPECT_EQ(Field(written.records[2], def.first, def.last), Zeros(width));
             EXPECT_EQ(Field(written.records[3], def.first, def.last), Right("3", width));
@@ -142,15 +142,18 @@ TEST(FireTypedValues, ANegativeShareCountIsFiledAsNoSharesAndNamedAsAnError) {
 TEST(FireTypedValues, ANoBreakSpaceIsABlank) {
     const FormId form = FormId::F1099NEC;
     const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
-    RecordRow row = CleanRow(form, "\xA0" "84-1234567\xA0");
-    row[static_cast<size_t>(roles.recipientTin)] = "\xA0" "412-34-5678";
-    row[static_cast<size_t>(roles.recipientZip)] = "01970\xA0";
-    row[static_cast<size_t>(FindFireForm(form)->amounts[0].field)] = "\xA0$\xA0" "1,234.50\xA0";
+    const std::string nb = "\xA0";
+    RecordRow row = CleanRow(form, nb + "84-1234567" + nb);
+    row[static_cast<size_t>(roles.recipientTin)] = nb + "412-34-5678";
+    row[static_cast<size_t>(roles.recipientZip)] = "01970" + nb;
+    row[static_cast<size_t>(FindFireForm(form)->amounts[0].field)] =
+        nb + "$" + nb + "1,234.50" + nb;
     WrittenRows written;
-    ASSERT_NO_FATAL_FAILURE(WriteRows(form, {row}, QStringLiteral("NEC-no-break-spaces"), &written));
+    ASSERT_NO_FATAL_FAILURE(
+        WriteRows(form, {row}, QStringLiteral("NEC-no-break-spaces"), &written));
     const std::vector<std::string>& r = written.records;
-    EXPECT_EQ(Field(r[1], 12, 20), "841234567");  // A: payer TIN
-    EXPECT_EQ(Field(r[2], 12, 20), "412345678");  // B: payee TIN
+    EXPECT_EQ(Field(r[1], 12, 20), "841234567"); // A: payer TIN
+    EXPECT_EQ(Field(r[2], 12, 20), "412345678"); // B: payee TIN
     EXPECT_EQ(Field(r[2], 55, 66), "000000123450");
     EXPECT_EQ(Field(r[2], 490, 498), "01970    ");
     FireReview review(form, written.result.path, written.result.issues);

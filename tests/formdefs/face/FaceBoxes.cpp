@@ -482,11 +482,11 @@ std::vector<TypedValues> TypedValueCases() {
     TypedValues box1c{FormId::F1099B, l::f1099b::kBox1c, {}};
     for (const testing_support::ImpossibleDate& d : testing_support::kImpossibleDates) {
         box1c.typedAndShown.emplace_back(d.whole, d.whole);
-        cases.push_back({FormId::W2G,
-                         l::w2g::kBox2Day,
-                         {{d.day, d.day}},
-                         {{l::w2g::kBox2Month, {d.month, d.month}},
-                          {l::w2g::kBox2Year, {d.year, d.year}}}});
+        cases.push_back(
+            {FormId::W2G,
+             l::w2g::kBox2Day,
+             {{d.day, d.day}},
+             {{l::w2g::kBox2Month, {d.month, d.month}}, {l::w2g::kBox2Year, {d.year, d.year}}}});
     }
     cases.push_back(box1c);
     return cases;
