@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr char kNoBreakSpace = '\xA0';
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -19,7 +21,8 @@ void SkipBlanks(std::string_view& text) {
 }
 
 // The whole part: digits, with commas only between groups of three ("1,234", never "1,23"
-// or "1234,567"). Consumes what it reads; false when a comma stands anywhere else.
+// or "1234,567"), the first group not led by a zero ("0,500" is half a dollar written the
+// European way, never 500). Consumes what it reads; false when a comma stands anywhere else.
 bool ReadWholeDigits(std::string_view& text, std::string* digits) {
     size_t group = 0;
     bool grouped = false;
@@ -29,7 +32,7 @@ bool ReadWholeDigits(std::string_view& text, std::string* digits) {
             *digits += c;
             ++group;
         } else if (c == ',') {
-            if (group == 0 || (grouped ? group != 3 : group > 3))
+            if (group == 0 || (grouped ? group != 3 : group > 3 || digits->front() == '0'))
                 return false;
             grouped = true;
             group = 0;
@@ -136,7 +139,27 @@ std::string FilerAmountText(std::string_view text, int decimals) {
     FilerAmount amount;
     if (ReadFilerAmount(text, &amount) != AmountReading::Amount)
         return std::string();
-    return UnitsText(amount.Rounded(decimals), decimals);
+    // Rounded on the digits themselves: an amount of any length keeps the digits typed.
+    const size_t places = static_cast<size_t>(std::max(decimals, 0));
+    std::string fraction = amount.fraction;
+    if (fraction.size() < places + 1)
+        fraction.resize(places + 1, '0');
+    std::string digits = amount.whole + fraction.substr(0, places);
+    if (fraction[places] >= '5') {
+        size_t at = digits.size();
+        while (at > 0 && digits[at - 1] == '9')
+            digits[--at] = '0';
+        if (at == 0)
+            digits.insert(0, 1, '1');
+        else
+            ++digits[at - 1];
+    }
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    if (digits.size() <= places)
+        digits.insert(0, places + 1 - digits.size(), '0');
+    if (places > 0)
+        digits.insert(digits.size() - places, 1, '.');
+    return (amount.negative && !zero ? "-" : "") + digits;
 }
 
 std::string UnitsText(long long units, int decimals) {
@@ -176,6 +199,20 @@ QDate ReadFilerDate(std::string_view text) {
     return date;
 }
 
+QDate ReadFilerDate(std::string_view month, std::string_view day, std::string_view year) {
+    const auto digits = [](std::string_view part, size_t least, size_t most) {
+        part = TrimView(part);
+        return part.size() >= least && part.size() <= most &&
+                       std::all_of(part.begin(), part.end(), IsDigit)
+                   ? std::string(part)
+                   : std::string();
+    };
+    const std::string m = digits(month, 1, 2), d = digits(day, 1, 2), y = digits(year, 4, 4);
+    if (m.empty() || d.empty() || y.empty())
+        return QDate();
+    return ReadFilerDate(m + '/' + d + '/' + y);
+}
+
 std::string FilerDateYyyymmdd(std::string_view text) {
     const QDate date = ReadFilerDate(text);
     return date.isValid() ? DateYyyymmdd(date) : std::string();
@@ -199,7 +236,7 @@ std::string FilerDateForCopy(std::string_view text) {
 std::string ZipDigits(std::string_view text) {
     std::string digits;
     for (const char c : TrimView(text))
-        if (c != '-' && c != ' ')
+        if (c != '-' && c != ' ' && c != kNoBreakSpace)
             digits += c;
     return digits;
 }
@@ -212,7 +249,8 @@ bool IsUsZip(std::string_view text) {
     if (trimmed.size() == 5 || trimmed.size() == 9)
         return allDigits(trimmed);
     // ZIP+4 written with its hyphen or a blank.
-    return trimmed.size() == 10 && (trimmed[5] == '-' || trimmed[5] == ' ') &&
+    return trimmed.size() == 10 &&
+           (trimmed[5] == '-' || trimmed[5] == ' ' || trimmed[5] == kNoBreakSpace) &&
            allDigits(trimmed.substr(0, 5)) && allDigits(trimmed.substr(6));
 }
 

@@ -58,6 +58,11 @@ std::string UnitsText(long long units, int decimals);
 // "13/01/2023", "2/30/2023").
 QDate ReadFilerDate(std::string_view text);
 
+// A date kept in three boxes, read as that one date: each box its digits alone (month and day
+// one or two, the year four), taken as the month/day/year typed whole is; an invalid QDate when
+// a box is empty or holds anything else, or the calendar has no such day.
+QDate ReadFilerDate(std::string_view month, std::string_view day, std::string_view year);
+
 // The date as the electronic file holds it (YYYYMMDD); empty when the text is no date.
 std::string FilerDateYyyymmdd(std::string_view text);
 // The same of a date already read.

@@ -30,8 +30,9 @@ int CountDigits(std::string_view text);
 std::string FormatTwoDigits(int value);
 int CountTextLines(std::string_view text);
 // The text without the given blanks at either end; by default white space (blank, tab, CR, LF,
-// VT, FF). The fixed-width fields of the electronic file trim blanks only (kTrimBlank).
-inline constexpr std::string_view kTrimWhiteSpace = " \t\r\n\v\f";
+// VT, FF, and the no-break space 0xA0 of Windows-1252 that word processors and web pages put
+// between words). The fixed-width fields of the electronic file trim blanks only (kTrimBlank).
+inline constexpr std::string_view kTrimWhiteSpace = " \t\r\n\v\f\xA0";
 inline constexpr std::string_view kTrimBlank = " ";
 std::string TrimText(std::string_view text, std::string_view blanks = kTrimWhiteSpace);
 // The same, as a view into `text`.

@@ -24,6 +24,10 @@ bool IsImpossibleTin(const std::string& digits) {
     return false;
 }
 
+bool IsBlank(char c) {
+    return kTrimWhiteSpace.find(c) != std::string_view::npos;
+}
+
 } // namespace
 
 int CountTinDigits(std::string_view text) {
@@ -32,7 +36,7 @@ int CountTinDigits(std::string_view text) {
 
 bool HasLetterOrSpace(std::string_view text) {
     for (const char c : text)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ')
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsBlank(c))
             return true;
     return false;
 }
@@ -40,7 +44,7 @@ bool HasLetterOrSpace(std::string_view text) {
 std::string NormalizeTin(std::string_view text) {
     std::string tin;
     for (const char c : text)
-        if (c != '-' && c != ' ')
+        if (c != '-' && !IsBlank(c))
             tin.push_back(c);
     return tin.empty() ? std::string(9, ' ') : tin;
 }

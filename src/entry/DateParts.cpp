@@ -29,6 +29,11 @@ DatePartTexts SplitDateParts(std::string_view month, std::string_view day, std::
     return {std::string(month), std::string(day), std::string(year)};
 }
 
+QDate ReadDateParts(std::string_view month, std::string_view day, std::string_view year) {
+    const DatePartTexts parts = SplitDateParts(month, day, year);
+    return ReadFilerDate(parts.month, parts.day, parts.year);
+}
+
 DatePartRecords::DatePartRecords(const FormFace& face, const FormRecords& records, int row)
     : m_records(records), m_row(row) {
     std::vector<DatePartFields> dates;

@@ -3,6 +3,8 @@
 #include "formdefs/FormId.h"
 #include "formdefs/FormRecords.h"
 
+#include <QDate>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,8 @@ std::optional<DatePartTexts> WholeDateParts(std::string_view text);
 // What three boxes stand for: the parts of a whole date in the month box, whatever the day and
 // year boxes hold; otherwise the three as they are.
 DatePartTexts SplitDateParts(std::string_view month, std::string_view day, std::string_view year);
+// The date three boxes stand for, read by the one date reader; invalid for none.
+QDate ReadDateParts(std::string_view month, std::string_view day, std::string_view year);
 
 // One record as the copies of the form whose face this is show it: each date kept in parts
 // reads as SplitDateParts gives it; every other cell, and every other record, as stored.

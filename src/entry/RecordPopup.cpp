@@ -5,6 +5,7 @@
 #include "controls/PicturePanel.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FilerValues.h"
+#include "document/FunctionsCommon.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/face/FaceList.h"
@@ -47,6 +48,13 @@
 using Kind = layout::ControlKind;
 using layout::FieldControl;
 
+namespace {
+
+constexpr const char* kNotADate =
+    "is not a date. Type a date the calendar has as month/day/year, such as 10/18/2025.";
+
+} // namespace
+
 struct CRecordPopup::Field {
     const FieldControl* def = nullptr;
     QWidget* widget = nullptr;
@@ -56,6 +64,7 @@ struct CRecordPopup::Field {
     QString loadedText;
     bool hidden = false;
     bool amount = false; // OK refuses a text that does not read as an amount
+    bool date = false;   // or as a date
     // The longest value the box takes (an amount, a TIN, a ZIP+4, a percentage, a date, a
     // count): it shows whole once left.
     QString longest;
@@ -473,6 +482,7 @@ void CRecordPopup::BuildControls() {
         }
         // A box the user cannot see is not his to mend.
         field.amount = !field.hidden && layout::HoldsAmount(m_form, field.def->field);
+        field.date = !field.hidden && layout::HoldsDate(m_form, field.def->field);
         if (!field.hidden)
             field.longest = LongestValue(m_form, field.def->field);
         // Every edit is watched: entering one selects its text, and some take Enter as OK.
@@ -841,22 +851,84 @@ void CRecordPopup::OnClickedOk() {
         month->setFocus();
         return;
     }
-    for (const Field& field : m_fields) {
-        const auto* line = qobject_cast<QLineEdit*>(field.widget);
-        if (!line || !field.amount)
+    for (const layout::DatePartFields& date : layout::DatePartGroups(m_form)) {
+        const auto text = [this](int field) {
+            const auto* line = qobject_cast<QLineEdit*>(FieldWidget(field));
+            return line ? line->text() : QString();
+        };
+        const QString month = text(date.month), day = text(date.day), year = text(date.year);
+        auto* first = FieldWidget(date.month);
+        if (!first || m_fields[static_cast<size_t>(date.month)].hidden ||
+            (month.trimmed().isEmpty() && day.trimmed().isEmpty() && year.trimmed().isEmpty()) ||
+            layout::ReadDateParts(platform::ToWin1252(month), platform::ToWin1252(day),
+                                  platform::ToWin1252(year))
+                .isValid())
             continue;
-        if (ReadFilerAmount(platform::ToWin1252(line->text())) != AmountReading::NotAnAmount)
-            continue;
-        platform::Ui().ShowMessage(
-            QStringLiteral("\"%1\" in box \"%2\" is not an amount. Type the amount with digits "
-                           "and at most one point, such as 12500.00.")
-                .arg(line->text(), QString::fromUtf8(field.def->caption)),
-            QStringLiteral("Edit Entry"), platform::MessageButtons::Ok,
-            platform::MessageIcon::Error);
-        field.widget->setFocus();
+        RefuseValue(first,
+                    month.trimmed() + QLatin1Char('/') + day.trimmed() + QLatin1Char('/') +
+                        year.trimmed(),
+                    DatePartsCaption(date), kNotADate);
         return;
     }
+    for (const Field& field : m_fields) {
+        const auto* line = qobject_cast<QLineEdit*>(field.widget);
+        if (!line || !(field.amount || field.date))
+            continue;
+        const std::string typed = platform::ToWin1252(line->text());
+        const QString caption = QString::fromUtf8(field.def->caption);
+        if (field.date) {
+            if (!TrimView(typed).empty() && !ReadFilerDate(typed).isValid()) {
+                RefuseValue(field.widget, line->text(), caption, kNotADate);
+                return;
+            }
+            continue;
+        }
+        FilerAmount amount;
+        switch (ReadFilerAmount(typed, &amount)) {
+        case AmountReading::NotAnAmount:
+            RefuseValue(field.widget, line->text(), caption,
+                        "is not an amount. Type the amount with digits and at most one point, "
+                        "such as 12500.00.");
+            return;
+        case AmountReading::Amount:
+            if (!AmountFitsField(amount)) {
+                RefuseValue(field.widget, line->text(), caption,
+                            "is too large: the electronic file has room for 12 positions, cents "
+                            "included, so an amount is at most 9999999999.99.");
+                return;
+            }
+            break;
+        case AmountReading::Blank:
+            break;
+        }
+    }
     accept();
+}
+
+void CRecordPopup::RefuseValue(QWidget* box, const QString& typed, const QString& caption,
+                               const char* why) {
+    platform::Ui().ShowMessage(
+        QStringLiteral("\"%1\" in box \"%2\" %3").arg(typed, caption, QString::fromLatin1(why)),
+        QStringLiteral("Edit Entry"), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    box->setFocus();
+}
+
+QString CRecordPopup::DatePartsCaption(const layout::DatePartFields& date) const {
+    // What the three boxes' captions share ("2 Date won" of "2 Date won: month", "…: day").
+    const auto captionOf = [this](int field) {
+        return QString::fromUtf8(layout::GetFieldControl(m_form, field)->caption);
+    };
+    QString common = captionOf(date.month);
+    for (const int field : {date.day, date.year}) {
+        const QString caption = captionOf(field);
+        qsizetype same = 0;
+        while (same < common.size() && same < caption.size() && common[same] == caption[same])
+            ++same;
+        common.truncate(same);
+    }
+    while (!common.isEmpty() && (common.back() == QLatin1Char(':') || common.back().isSpace()))
+        common.chop(1);
+    return common;
 }
 
 bool CRecordPopup::UpdateData(bool save) {

@@ -13,6 +13,7 @@ class QPushButton;
 class QScrollArea;
 
 namespace layout {
+struct DatePartFields;
 struct FieldControl;
 struct FormLayout;
 } // namespace layout
@@ -70,6 +71,11 @@ private:
     void WatchDateParts();
     // Fills the three boxes of a date from a whole date in its month box.
     void SplitWholeDate(int month);
+    // Says why Ok takes no typed value ("\"12,50\" in box \"1 …\" is not an amount. …") and
+    // gives its box the focus.
+    void RefuseValue(QWidget* box, const QString& typed, const QString& caption, const char* why);
+    // The name of a date's three boxes, as their captions share it ("2 Date won").
+    QString DatePartsCaption(const layout::DatePartFields& date) const;
 
     FormId m_form;
     const layout::FormLayout* m_layout;

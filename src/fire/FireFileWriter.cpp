@@ -301,8 +301,8 @@ void FrameWriter::WriteB(int row) {
         const long long cents = filed ? ParseAmountCents(cell) : 0;
         const int first = 55 + 12 * slot;
         const std::string& what = m_amountWhat[a];
-        if (!IsAmountOrEmpty(cell))
-            r.Report(first, first + 11, cell, what + " is not an amount");
+        if (const std::string problem = FireAmountProblem(cell); !problem.empty())
+            r.Report(first, first + 11, cell, what + problem);
         else if (filed)
             WarnIfRoundedToCents(r, first, first + 11, cell, cents, what);
         r.Amount(first, first + 11, cents, what.c_str());
@@ -343,7 +343,7 @@ void FrameWriter::WriteB(int row) {
 // is told where it belongs.
 void FrameWriter::ReportAmountOutsideYears(FireRecordBuilder& r, const FireAmountSpec& amount,
                                            int slot, std::string_view cell) {
-    if (IsAmountOrEmpty(cell) && ParseAmountCents(cell) == 0)
+    if (FireAmountProblem(cell).empty() && ParseAmountCents(cell) == 0)
         return;
     const int first = 55 + 12 * slot;
     r.Report(first, first + 11, cell,

@@ -102,14 +102,11 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
         const std::string& month = parts.month;
         const std::string& day = parts.day;
         const std::string& year = parts.year;
-        const int m = platform::CAtoi(month);
-        const int d = platform::CAtoi(day);
         if (month.empty() && day.empty() && year.empty()) {
             if (def.required)
                 problem = " is required but blank";
-        } else if (IsDigitsOnly(month) && IsDigitsOnly(day) && IsDigitsOnly(year) &&
-                   year.size() == 4 && m >= 1 && m <= 12 && d >= 1 && d <= 31) {
-            text = year + FormatIntPadLeftZeros(m, 2) + FormatIntPadLeftZeros(d, 2);
+        } else if (const QDate date = ReadFilerDate(month, day, year); date.isValid()) {
+            text = DateYyyymmdd(date);
         } else {
             problem = " is not a date (" + month + "/" + day + "/" + year + ")";
         }
@@ -333,8 +330,8 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
     }
     case FireFieldKind::Amount: {
         const long long cents = ParseAmountCents(value);
-        if (!IsAmountOrEmpty(value))
-            r.Report(def.first, def.last, value, std::string(def.what) + " is not an amount");
+        if (const std::string problem = FireAmountProblem(value); !problem.empty())
+            r.Report(def.first, def.last, value, def.what + problem);
         else
             WarnIfRoundedToCents(r, def.first, def.last, value, cents, def.what);
         r.Amount(def.first, def.last, cents, def.what);

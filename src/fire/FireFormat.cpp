@@ -209,7 +209,25 @@ std::string FireTypeOfReturnToFormName(std::string_view typeOfReturn) {
 
 long long ParseAmountCents(std::string_view text) {
     FilerAmount amount;
-    return ReadFilerAmount(text, &amount) == AmountReading::Amount ? amount.Cents() : 0;
+    return ReadFilerAmount(text, &amount) == AmountReading::Amount && AmountFitsField(amount)
+               ? amount.Cents()
+               : 0;
+}
+
+std::string FireAmountProblem(std::string_view text) {
+    FilerAmount amount;
+    switch (ReadFilerAmount(text, &amount)) {
+    case AmountReading::NotAnAmount:
+        return " is not an amount";
+    case AmountReading::Amount:
+        if (!AmountFitsField(amount))
+            return " is too large: the file has room for " + std::to_string(kFireAmountWidth) +
+                   " positions, cents included";
+        break;
+    case AmountReading::Blank:
+        break;
+    }
+    return std::string();
 }
 
 bool IsAmountOrEmpty(std::string_view text) {
@@ -233,7 +251,9 @@ std::string FormatCents(long long cents, int width) {
 }
 
 std::string FormatFireAmount(double dollars, int width) {
-    return FormatCents(ParseAmountCents(platform::FormatFixed2(dollars)), width);
+    FilerAmount amount;
+    ReadFilerAmount(platform::FormatFixed2(dollars), &amount);
+    return FormatCents(amount.Cents(), width);
 }
 
 std::string FormatFireDate(const std::string& text) {

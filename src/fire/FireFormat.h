@@ -69,8 +69,13 @@ std::string GetFireTypeOfReturn(std::string_view key);
 std::string FireTypeOfReturnToFormName(std::string_view typeOfReturn);
 
 // An amount text ("$1,234.50") in cents as the one amount reader takes it (ReadFilerAmount),
-// rounded half away from zero from the digits typed; a text that is no amount ("12,50") is 0.
+// rounded half away from zero from the digits typed; a text that is no amount ("12,50"), and
+// an amount the file's 12 positions have no room for, is 0: never filed as other digits.
 long long ParseAmountCents(std::string_view text);
+// Why the file takes an amount text as 0 (ParseAmountCents), to follow the field's name: " is
+// not an amount", or that it does not fit the file's 12 positions; empty for a blank or an
+// amount the file holds.
+std::string FireAmountProblem(std::string_view text);
 // Whether a cell is blank or reads as an amount; anything else is reported, never guessed.
 bool IsAmountOrEmpty(std::string_view text);
 // Whether an amount text holds a fraction of a cent: a digit other than 0 past the second

@@ -100,6 +100,10 @@ int WriteAmountProblems(std::string& report, int recordIndex, const std::string&
             line("Money amount has more then 2 decimal places. Error.");
             return 1;
         }
+        if (!AmountFitsField(read)) {
+            line("Money amount is too large for the 12 positions of the electronic file. Error.");
+            return 1;
+        }
         break;
     case AmountReading::Blank:
         break;
@@ -152,10 +156,13 @@ int WriteAddressProblems(std::string& report, int recordIndex, const std::string
 
 namespace {
 
-// What the electronic file carries for an amount: the text it does not take as one is 0.
+// What the electronic file carries for an amount: the text it does not take as one, and an
+// amount its field has no room for, is 0.
 double AmountOf(const std::string& text) {
     FilerAmount amount;
-    return ReadFilerAmount(text, &amount) == AmountReading::Amount ? amount.Value() : 0.0;
+    return ReadFilerAmount(text, &amount) == AmountReading::Amount && AmountFitsField(amount)
+               ? amount.Value()
+               : 0.0;
 }
 
 // Box 1 against the sum of twelve months; `sumLabel` names the sum in the first line.

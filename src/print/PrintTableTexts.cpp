@@ -71,7 +71,8 @@ std::vector<std::string> BuildPrintTableTexts(const std::string& formName,
         long long sum = 0;
         for (const int field : fields) {
             FilerAmount amount;
-            if (ReadFilerAmount(records.CellView(row, field), &amount) == AmountReading::Amount)
+            if (ReadFilerAmount(records.CellView(row, field), &amount) == AmountReading::Amount &&
+                AmountFitsField(amount))
                 sum += amount.Cents();
         }
         return sum;

@@ -1,4 +1,5 @@
 #include "document/FilerValues.h"
+#include "document/TinRule.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,20 @@ TEST(FilerValues, AmountsTakenAndRefused) {
         {".5", "50", "0.5000"},
         {"12.", "1200", "12.0000"},
         {"007", "700", "7.0000"},
-        {"1.005", "101", "1.0050"},  // half a cent rounds up, from the digits as typed
+        {"1.005", "101", "1.0050"}, // half a cent rounds up, from the digits as typed
         {"1.004", "100", "1.0040"},
         {"-1.005", "-101", "-1.0050"},
         {"52.375", "5238", "52.3750"},
-        {"12,50", "", ""},     // a decimal comma is never guessed at
-        {"1.234,50", "", ""},  // nor a dot before a comma
+        {"12,50", "", ""},    // a decimal comma is never guessed at
+        {"1.234,50", "", ""}, // nor a dot before a comma
         {"1,23", "", ""},
+        {"0,500", "", ""}, // half a dollar written the European way, never 500
+        {"0,537", "", ""},
+        {"$0,500", "", ""},
+        {"-0,500", "", ""},
+        {"00,500", "", ""},
+        {"01,234", "", ""},
+        {"0.500", "50", "0.5000"},
         {"1234,567", "", ""},
         {"1,2345", "", ""},
         {",123", "", ""},
@@ -82,6 +90,24 @@ TEST(FilerValues, AmountsRoundHalfAwayFromZeroToAnyPlace) {
     FilerAmount huge;
     ASSERT_EQ(ReadFilerAmount("99999999999999999999999", &huge), AmountReading::Amount);
     EXPECT_GT(huge.Cents(), 0);
+    // The amount's text keeps every digit typed, however long.
+    const struct {
+        const char* text;
+        int decimals;
+        const char* expected;
+    } texts[] = {{"123456789012345678901", 2, "123456789012345678901.00"},
+                 {"-99999999999999999999.995", 2, "-100000000000000000000.00"},
+                 {"9.995", 2, "10.00"},
+                 {"0.005", 2, "0.01"},
+                 {"-0.004", 2, "0.00"},
+                 {"-0.005", 2, "-0.01"},
+                 {"2.5", 0, "3"},
+                 {"0.4", 0, "0"},
+                 {"1,250.000", 0, "1250"},
+                 {"-.5", 4, "-0.5000"},
+                 {"007", 2, "7.00"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(FilerAmountText(t.text, t.decimals), t.expected) << t.text;
     const FilerAmount loss{true, "1234", "5"};
     EXPECT_DOUBLE_EQ(loss.Value(), -1234.5);
 }
@@ -201,6 +227,63 @@ TEST(FilerValues, PhonesAndCheckMarks) {
         EXPECT_EQ(ReadCheckMark(unchecked), MarkReading::Unchecked) << unchecked;
     for (const char* neither : {"maybe", "OK", "$1", "12,50", "-"})
         EXPECT_EQ(ReadCheckMark(neither), MarkReading::NotAMark) << neither;
+}
+
+// A date kept in three boxes is read as that one date, by the rule of a date typed whole.
+TEST(FilerValues, DatesInThreeBoxes) {
+    const struct {
+        const char* month;
+        const char* day;
+        const char* year;
+        const char* file; // "" when the three are no date
+    } cases[] = {
+        {"1", "5", "2023", "20230105"},
+        {"01", "05", "2023", "20230105"},
+        {" 3 ", "7", "2025", "20250307"},
+        {"2", "29", "2024", "20240229"},
+        {"3", "7", "25", ""},
+        {"2", "31", "2025", ""},
+        {"4", "31", "2025", ""},
+        {"2", "29", "2025", ""},
+        {"13", "1", "2025", ""},
+        {"0", "5", "2025", ""},
+        {"1", "5", "", ""},
+        {"", "5", "2025", ""},
+        {"1", "5", "202", ""},
+        {"1", "5", "20255", ""},
+        {"1/5", "5", "2025", ""},
+        {"1", "5a", "2025", ""},
+        {"-1", "5", "2025", ""},
+    };
+    for (const auto& c : cases) {
+        const QDate date = ReadFilerDate(c.month, c.day, c.year);
+        EXPECT_EQ(date.isValid() ? DateYyyymmdd(date) : std::string(), c.file)
+            << c.month << "/" << c.day << "/" << c.year;
+    }
+}
+
+// A no-break space (0xA0, as word processors and web pages put it) is a blank to every reader.
+TEST(FilerValues, ANoBreakSpaceIsABlank) {
+    const std::string nb = "\xA0";
+    FilerAmount amount;
+    ASSERT_EQ(ReadFilerAmount(nb + "$" + nb + "1,234.50" + nb, &amount), AmountReading::Amount);
+    EXPECT_EQ(amount.Cents(), 123450);
+    EXPECT_EQ(ReadFilerAmount(nb), AmountReading::Blank);
+    EXPECT_EQ(ReadFilerAmount("1" + nb + "234"), AmountReading::NotAnAmount);
+    EXPECT_EQ(FilerDateYyyymmdd(nb + "1/5/2023" + nb), "20230105");
+    EXPECT_TRUE(ReadFilerDate(nb + "1", "5" + nb, "2023").isValid());
+    EXPECT_TRUE(IsUsZip(nb + "43215" + nb));
+    EXPECT_TRUE(IsUsZip("43215" + nb + "1234"));
+    EXPECT_EQ(ZipDigits(nb + "43215" + nb + "1234"), "432151234");
+    const FilerPhone phone = ReadFilerPhone(nb + "617" + nb + "555" + nb + "0100");
+    EXPECT_EQ(phone.digits, "6175550100");
+    EXPECT_FALSE(phone.hadLetters);
+    EXPECT_EQ(ReadCheckMark(nb + "X" + nb), MarkReading::Checked);
+    EXPECT_EQ(ReadCheckMark(nb), MarkReading::Unchecked);
+    EXPECT_EQ(ClassifyTin(nb + "412-34-5678" + nb), kTinGood);
+    EXPECT_EQ(ClassifyTin("412" + nb + "34" + nb + "5678"), kTinLetterOrSpace);
+    EXPECT_EQ(NormalizeTin(nb + "412345678"), "412345678");
+    EXPECT_EQ(NormalizeTin(nb), "         ");
 }
 
 } // namespace

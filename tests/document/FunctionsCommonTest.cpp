@@ -76,8 +76,9 @@ TEST(FunctionsCommon, SmallTextHelpers) {
     // A fixed-width field of the electronic file loses its blanks only.
     EXPECT_EQ(TrimText("  12\t  ", kTrimBlank), "12\t");
     EXPECT_EQ(TrimText("   ", kTrimBlank), "");
-    const std::string codePage = std::string("\xA0") + "Caf\xE9\xA0"; // no-break spaces stay
-    EXPECT_EQ(TrimText(codePage), codePage);
+    // A no-break space is a blank too; the letters of the code page stay.
+    EXPECT_EQ(TrimText(std::string("\xA0") + "Caf\xE9\xA0 "), "Caf\xE9");
+    EXPECT_EQ(TrimText("\xA0", kTrimBlank), "\xA0");
 }
 
 TEST(FunctionsCommon, MaskTinShowsOnlyTheLastFourDigits) {

@@ -3,6 +3,7 @@
 #include "FaceGlyphs.h"
 #include "document/FormTables.h"
 #include "controls/PictureControl.h"
+#include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"
 #include "formdefs/FormDefinition.h"
@@ -85,11 +86,18 @@ RecordRow FullRow(FormId formId) {
             cell = (f.style & layout::kMultiLine)
                        ? "BARTHOLOMEW ALEXANDER WORTHINGTON-SMYTHE III\r\nAND MARGARET WORTHINGTON"
                    : layout::HoldsAmount(formId, f.field) ? kLongestAmount.toStdString()
+                   : layout::HoldsDate(formId, f.field)   ? std::string("12/31/2025")
                                                           : kLongText.toStdString();
             break;
         case Kind::None:
             break;
         }
+    }
+    // A date kept in three boxes holds one too.
+    for (const layout::DatePartFields& date : layout::DatePartGroups(formId)) {
+        row[static_cast<size_t>(date.month)] = "12";
+        row[static_cast<size_t>(date.day)] = "31";
+        row[static_cast<size_t>(date.year)] = "2025";
     }
     return row;
 }

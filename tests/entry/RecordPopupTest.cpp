@@ -2,6 +2,7 @@
 
 #include "document/FormTables.h"
 #include "document/FunctionsStates.h"
+#include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1098c/RecordFields1098C.h"
@@ -53,6 +54,10 @@ RecordRow DistinctRow(FormId formId) {
                 row.push_back(std::to_string(k) + ".25");
                 break;
             }
+            if (layout::HoldsDate(formId, k)) {
+                row.push_back("1/" + std::to_string(k % 28 + 1) + "/2024");
+                break;
+            }
             row.push_back((f.style & layout::kMultiLine) ? "F" + std::to_string(k) + "\r\nline 2"
                                                          : "F" + std::to_string(k) + " \xe9t\xe9");
             break;
@@ -60,6 +65,12 @@ RecordRow DistinctRow(FormId formId) {
             row.push_back("no control " + std::to_string(k));
             break;
         }
+    }
+    // A date kept in three boxes: a month, a day and a year.
+    for (const layout::DatePartFields& date : layout::DatePartGroups(formId)) {
+        row[static_cast<size_t>(date.month)] = "3";
+        row[static_cast<size_t>(date.day)] = "7";
+        row[static_cast<size_t>(date.year)] = "2025";
     }
     return row;
 }
@@ -271,7 +282,8 @@ TEST(RecordPopup, AWholeDateInTheMonthBoxFillsItsThreeBoxes) {
 }
 
 // A comma stands only between groups of three digits of the whole part: the popup takes what the
-// electronic file and the copies read as an amount, and refuses a decimal comma when it is typed.
+// electronic file and the copies read as an amount, and refuses a decimal comma when it is typed,
+// as it refuses an amount the file's 12 positions cannot hold.
 TEST(RecordPopup, ADecimalCommaIsRefusedWhenItIsTyped) {
     using namespace layout::f1099nec;
     platform::ScopedRecordingUi ui;
@@ -283,7 +295,7 @@ TEST(RecordPopup, ADecimalCommaIsRefusedWhenItIsTyped) {
         Control<QLineEdit>(popup, kBox1)->setText(QString::fromLatin1(a.typed));
         const size_t shown = ui->messages.size();
         popup.OkButton()->click();
-        if (a.amount) {
+        if (a.amount && a.fits) {
             EXPECT_EQ(popup.result(), QDialog::Accepted) << a.typed;
             EXPECT_EQ(table[0][kBox1], a.typed);
             EXPECT_EQ(ui->messages.size(), shown) << a.typed;
@@ -293,11 +305,73 @@ TEST(RecordPopup, ADecimalCommaIsRefusedWhenItIsTyped) {
         EXPECT_EQ(table[0], original) << a.typed;
         ASSERT_EQ(ui->messages.size(), shown + 1) << a.typed;
         EXPECT_EQ(ui->messages.back().text,
-                  QStringLiteral("\"%1\" in box \"1 Nonemployee compensation\" is not an amount. "
-                                 "Type the amount with digits and at most one point, such as "
-                                 "12500.00.")
-                      .arg(QString::fromLatin1(a.typed)));
+                  QStringLiteral("\"%1\" in box \"1 Nonemployee compensation\" %2")
+                      .arg(QString::fromLatin1(a.typed),
+                           a.amount ? QStringLiteral("is too large: the electronic file has room "
+                                                     "for 12 positions, cents included, so an "
+                                                     "amount is at most 9999999999.99.")
+                                    : QStringLiteral("is not an amount. Type the amount with "
+                                                     "digits and at most one point, such as "
+                                                     "12500.00.")));
     }
+}
+
+// A date no calendar has is refused at Ok, typed whole into a date box (1099-B box 1c) or into
+// the three boxes of W-2G's date won, with a message that names the box; the record keeps what it
+// held.
+TEST(RecordPopup, ADateNoCalendarHasIsRefusedAtOk) {
+    platform::ScopedRecordingUi ui;
+    const QString why = QStringLiteral(
+        "is not a date. Type a date the calendar has as month/day/year, such as 10/18/2025.");
+    for (const testing_support::ImpossibleDate& d : testing_support::kImpossibleDates) {
+        SCOPED_TRACE(d.whole);
+        {
+            RecordTable table = {DistinctRow(FormId::F1099B)};
+            const RecordRow original = table[0];
+            CPop1099B popup(nullptr, 0, &table);
+            popup.show();
+            Control<QLineEdit>(popup, layout::f1099b::kBox1c)
+                ->setText(QString::fromLatin1(d.whole));
+            const size_t shown = ui->messages.size();
+            popup.OkButton()->click();
+            EXPECT_NE(popup.result(), QDialog::Accepted);
+            EXPECT_EQ(table[0], original);
+            ASSERT_EQ(ui->messages.size(), shown + 1);
+            EXPECT_EQ(ui->messages.back().text,
+                      QStringLiteral("\"%1\" in box \"%2\" %3")
+                          .arg(QString::fromLatin1(d.whole),
+                               QString::fromUtf8(
+                                   layout::GetFieldControl(FormId::F1099B, layout::f1099b::kBox1c)
+                                       ->caption),
+                               why));
+        }
+        namespace w = layout::w2g;
+        RecordTable table = {DistinctRow(FormId::W2G)};
+        const RecordRow original = table[0];
+        CPop1099W2G popup(nullptr, 0, &table);
+        popup.show();
+        Control<QLineEdit>(popup, w::kBox2Month)->setText(QString::fromLatin1(d.month));
+        Control<QLineEdit>(popup, w::kBox2Day)->setText(QString::fromLatin1(d.day));
+        Control<QLineEdit>(popup, w::kBox2Year)->setText(QString::fromLatin1(d.year));
+        const size_t shown = ui->messages.size();
+        popup.OkButton()->click();
+        EXPECT_NE(popup.result(), QDialog::Accepted);
+        EXPECT_EQ(table[0], original);
+        ASSERT_EQ(ui->messages.size(), shown + 1);
+        EXPECT_EQ(ui->messages.back().text, QStringLiteral("\"%1\" in box \"2 Date won\" %2")
+                                                .arg(QString::fromLatin1(d.whole), why));
+    }
+    // The same boxes take a date the calendar has, and blank ones.
+    RecordTable table = {DistinctRow(FormId::F1099B)};
+    CPop1099B popup(nullptr, 0, &table);
+    popup.show();
+    Control<QLineEdit>(popup, layout::f1099b::kBox1c)->setText(QStringLiteral("2/28/2025"));
+    Control<QLineEdit>(popup, layout::f1099b::kBox1b)->setText(QString());
+    const size_t shown = ui->messages.size();
+    popup.OkButton()->click();
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
+    EXPECT_EQ(table[0][layout::f1099b::kBox1c], "2/28/2025");
+    EXPECT_EQ(ui->messages.size(), shown);
 }
 
 TEST(RecordPopup, EnteringABoxSelectsItsTextSoTypingReplacesIt) {

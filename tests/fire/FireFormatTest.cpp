@@ -146,8 +146,15 @@ TEST(FireFormat, Amounts) {
         {"1.2.3", 0},
         {"5-", 0},
         {"0001.10", 110},
-        {"9999999999999.99", 999999999999999},
-        {"12345678901234.5", 1234567890123450},
+        {"0,500", 0},
+        // The file's 12 positions hold an amount, cents and a loss's "-" included; a longer
+        // one is filed as no amount, never as other digits.
+        {"9999999999.99", 999999999999},
+        {"-999999999.99", -99999999999},
+        {"9999999999999.99", 0},
+        {"12345678901234.5", 0},
+        {"-1000000000", 0},
+        {"123456789012345678901", 0},
         {"1.999", 200},
         {"\t7\t", 700},
     };
@@ -159,6 +166,11 @@ TEST(FireFormat, Amounts) {
     EXPECT_FALSE(IsAmountOrEmpty("1 0"));
     EXPECT_FALSE(IsAmountOrEmpty("12a"));
     EXPECT_FALSE(IsAmountOrEmpty("12,50"));
+    EXPECT_EQ(FireAmountProblem(""), "");
+    EXPECT_EQ(FireAmountProblem("9,999,999,999.99"), "");
+    EXPECT_EQ(FireAmountProblem("0,500"), " is not an amount");
+    EXPECT_EQ(FireAmountProblem("10000000000"),
+              " is too large: the file has room for 12 positions, cents included");
     // Only a digit other than 0 past the cents is a fraction the file cannot hold.
     const std::pair<const char*, bool> fractions[] = {
         {"4.1257", true}, {"(5.001)", true}, {"1,234.567", true}, {"4.1200", false},

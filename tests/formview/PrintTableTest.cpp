@@ -67,13 +67,16 @@ TEST_F(PrintTableTest, PayerRunsGiveOneRowEach) {
 
 TEST_F(PrintTableTest, ConsecutiveRecordsOfOnePayerAddUp) {
     // Amounts as the electronic file reads them: thousands separators and dollar signs are
-    // read; a quoted or per-cent text is no amount and adds nothing, as it adds nothing there.
-    Store(FormId::F1099NEC, {Record(FormId::F1099NEC, "Acme", "11", {{16, "1,000.00"}, {17, "$100"}}),
-                         Record(FormId::F1099NEC, "Acme", "11", {{16, "\"5\""}, {17, "1%"}}),
-                         Record(FormId::F1099NEC, "Bolt", "22", {{16, "abc"}})});
+    // read; a quoted or per-cent text is no amount and adds nothing, as it adds nothing there,
+    // and so does an amount too large for the file's 12 positions.
+    Store(FormId::F1099NEC,
+          {Record(FormId::F1099NEC, "Acme", "11", {{16, "1,000.00"}, {17, "$100"}}),
+           Record(FormId::F1099NEC, "Acme", "11", {{16, "\"5\""}, {17, "1%"}}),
+           Record(FormId::F1099NEC, "Acme", "11", {{16, "123456789012345678901"}, {17, "0,500"}}),
+           Record(FormId::F1099NEC, "Bolt", "22", {{16, "abc"}})});
     EXPECT_EQ(GetPrintTableRowCount("1099-NEC"), 2);
     EXPECT_EQ(GetPrintTableRow("1099-NEC", 0),
-              (Texts{"Acme", "Acme street", "Acme city", "13", "60601", "555-0100", "11", "2",
+              (Texts{"Acme", "Acme street", "Acme city", "13", "60601", "555-0100", "11", "3",
                      "100.00", "1000.00"}));
     EXPECT_EQ(GetPrintTableRow("1099-NEC", 1),
               (Texts{"Bolt", "Bolt street", "Bolt city", "13", "60601", "555-0100", "22", "1",

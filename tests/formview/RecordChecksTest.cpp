@@ -65,6 +65,8 @@ TEST(RecordChecks, AmountProblemLinesWordForWord) {
     const std::string nonNumeric =
         "  Record contains non-numeric characters in the payment amount fields.\r\n";
     const std::string decimals = "  Money amount has more then 2 decimal places. Error.\r\n";
+    const std::string tooLarge =
+        "  Money amount is too large for the 12 positions of the electronic file. Error.\r\n";
     const std::string head = "Record = 4, Payee name = Ann, Box 1 = ";
     const struct {
         const char* amount;
@@ -93,6 +95,11 @@ TEST(RecordChecks, AmountProblemLinesWordForWord) {
         {"-1.005", 1, head + "-1.005" + decimals},
         {"-", 1, head + "-" + nonNumeric},
         {"5-", 1, head + "5-" + nonNumeric},
+        {"0,500", 1, head + "0,500" + nonNumeric},
+        // The electronic file has 12 positions for an amount, cents included.
+        {"9999999999.99", 0, ""},
+        {"10000000000", 1, head + "10000000000" + tooLarge},
+        {"-1000000000.00", 1, head + "-1000000000.00" + tooLarge},
     };
     for (const auto& c : cases) {
         std::string report;
@@ -102,7 +109,8 @@ TEST(RecordChecks, AmountProblemLinesWordForWord) {
     // The amounts every output reads alike: the report names the same ones the file refuses.
     for (const testing_support::TypedAmount& a : testing_support::kTypedAmounts) {
         std::string report;
-        EXPECT_EQ(WriteAmountProblems(report, 3, "Ann", "Box 1", a.typed), a.amount ? 0 : 1)
+        EXPECT_EQ(WriteAmountProblems(report, 3, "Ann", "Box 1", a.typed),
+                  a.amount && a.fits ? 0 : 1)
             << a.typed;
         EXPECT_EQ(IsNumericText(a.typed), a.amount) << a.typed;
     }

@@ -324,7 +324,8 @@ TEST(CellReaders, TextHelpers) {
     EXPECT_EQ(TinTypeEntryByDashes("12-3456789"), 0);
     EXPECT_EQ(TinTypeEntryByDashes("123-45-6789"), 1);
     EXPECT_EQ(CleanImportedText("  \xA0  "), "");
-    EXPECT_EQ(CleanImportedText("\xA0 a"), " a");
+    EXPECT_EQ(CleanImportedText("\xA0 a"), "a"); // a no-break space is a blank at the ends too
+    EXPECT_EQ(CleanImportedText("a\xA0" "b"), "ab");
     EXPECT_EQ(StateCodeToIndexText("AL"), "0");
     EXPECT_EQ(StateCodeToIndexText("Calif."), "-2");
     EXPECT_EQ(ImportBarsToBlanks("a|b"), "a b");

@@ -1,7 +1,8 @@
-// Amounts as filers type them, a decimal comma among them, in box 1 of 1099-NEC, INT, MISC and R
-// on the printed Copy B: an amount shows as the electronic file reads it ("1,234.50" as 1234.50,
-// "(12.00)" as -12.00), and a text that is no amount ("12,50", "1.234,50", "1,23") as typed,
-// never as another number. Share counts with a fraction show as typed on 3921 and 3922.
+// Values as filers type them on the printed Copy B: an amount shows as the electronic file reads
+// it ("1,234.50" as 1234.50, "(12.00)" as -12.00), and a text that is no amount ("12,50",
+// "1.234,50", "1,23", "0,500") or an amount too large for the file's 12 positions as typed,
+// never as another number. Share counts with a fraction show as typed on 3921 and 3922, and a
+// date no calendar has as typed, in 1099-B's box 1c and in W-2G's three boxes of the date won.
 #include "PaperCopiesSupport.h"
 #include "PrintTestSupport.h"
 
@@ -24,6 +25,10 @@ TEST_F(CopyTypedValuesPaper, EachBoxShowsTheValueAsTheFileReadsIt) {
             records.push_back(face_test::ZeroRecord(c.form, definition.face(), ""));
             records.back()[static_cast<size_t>(c.field)] = typed;
             shown.push_back({{c.field, text}});
+            for (const auto& [field, typedAndShown] : c.alongside) {
+                records.back()[static_cast<size_t>(field)] = typedAndShown.first;
+                shown.back()[field] = typedAndShown.second;
+            }
         }
         const std::optional<PrintChoices> run =
             paper_test::CopyBRun(definition, static_cast<int>(records.size()));

@@ -47,13 +47,14 @@ inline constexpr const char* kTypedDates[] = {"1/5/2023", "01/05/23", "1/5/23", 
                                               "20230105"};
 
 // Amounts as filers type them, a decimal comma among them, and what every output makes of each:
-// the copies' text (as typed when it is no amount) and the twelve positions of the electronic
-// file (zeros when it is no amount, which the writer reports).
+// the copies' text (as typed when it is no amount or one too large for the file) and the twelve
+// positions of the electronic file (zeros for either, which the writer reports).
 struct TypedAmount {
     const char* typed;
     bool amount;
     const char* shown;
     const char* filed;
+    bool fits = true; // an amount the file's 12 positions hold
 };
 inline constexpr TypedAmount kTypedAmounts[] = {
     {"12,50", false, "12,50", "000000000000"},
@@ -62,6 +63,26 @@ inline constexpr TypedAmount kTypedAmounts[] = {
     {"12,345,678", true, "12345678.00", "001234567800"},
     {"1,23", false, "1,23", "000000000000"},
     {"(12.00)", true, "-12.00", "-00000001200"},
+    {"0,500", false, "0,500", "000000000000"}, // half a dollar written the European way
+    {"0,537", false, "0,537", "000000000000"},
+    {"9,999,999,999.99", true, "9999999999.99", "999999999999"},
+    {"10000000000.00", true, "10000000000.00", "000000000000", false},
+    {"123456789012345678901", true, "123456789012345678901", "000000000000", false},
+};
+
+// Dates no calendar has, typed whole into a date box, or month, day and year into the three
+// boxes of a date kept in parts: no output takes one as a date.
+struct ImpossibleDate {
+    const char* whole;
+    const char* month;
+    const char* day;
+    const char* year;
+};
+inline constexpr ImpossibleDate kImpossibleDates[] = {
+    {"2/31/2025", "2", "31", "2025"},
+    {"4/31/2025", "4", "31", "2025"},
+    {"13/40/2023", "13", "40", "2023"},
+    {"2/30/2024", "2", "30", "2024"},
 };
 
 } // namespace testing_support

@@ -38,7 +38,7 @@ std::string CityLinesOf(const std::string& city, const std::string& stateIndexTe
 std::string DashedPayerTin(const std::string& tin) {
     std::string digits;
     for (char c : tin)
-        if (c != '-' && c != ' ')
+        if (c != '-' && kTrimWhiteSpace.find(c) == std::string_view::npos)
             digits += c;
     if (digits.size() == 9)
         digits.insert(2, "-");
@@ -47,7 +47,8 @@ std::string DashedPayerTin(const std::string& tin) {
 
 std::string CopyAmountText(const std::string& stored, int maxDecimals, bool blankWhenZero) {
     FilerAmount amount;
-    if (ReadFilerAmount(stored, &amount) != AmountReading::Amount) {
+    // One the electronic file has no room for is shown as typed too, never as other digits.
+    if (ReadFilerAmount(stored, &amount) != AmountReading::Amount || !AmountFitsField(amount)) {
         std::string typed = TextLines(stored);
         for (size_t at = typed.find("\r\n"); at != std::string::npos; at = typed.find("\r\n"))
             typed.replace(at, 2, " ");

@@ -26,7 +26,8 @@ std::string DashedPayerTin(const std::string& tin);
 // decimals, a point and no thousands separators ("1,200" -> "1200.00", "750.5" -> "750.50",
 // "(12)" -> "-12.00", "0" -> "0.00", "1.005" -> "1.01"); empty for an empty amount, and with
 // `blankWhenZero` for one that reads as zero. A text that does not read as an amount ("12,50")
-// is shown as typed, on one line, so a mistyped box is seen rather than hidden.
+// is shown as typed, on one line, so a mistyped box is seen rather than hidden; so is an amount
+// too large for the electronic file's field (AmountFitsField), which files none.
 // With `maxDecimals` above 2 an amount keeps the decimals it was stored with, up to that many
 // ("12.3456" stays "12.3456", "12.3" shows "12.30").
 std::string CopyAmountText(const std::string& stored, int maxDecimals = 2,

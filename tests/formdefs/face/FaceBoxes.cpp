@@ -2,10 +2,12 @@
 
 #include "document/FormTables.h"
 #include "document/FunctionsStates.h"
+#include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/1099div/RecordFields1099Div.h"
 #include "formdefs/1099r/RecordFields1099R.h"
 #include "formdefs/3921/RecordFields3921.h"
 #include "formdefs/3922/RecordFields3922.h"
+#include "formdefs/w2g/RecordFieldsW2G.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
@@ -21,6 +23,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 
 namespace face_test {
@@ -483,14 +486,27 @@ std::vector<TypedValues> TypedValueCases() {
         for (const FireAmountSpec& amount : GetFormDefinition(form).fire->amounts)
             if (amount.code == '1')
                 box1.field = amount.field;
+        // An amount keeps its line rather than fit a box; the 21 digits of an amount far too
+        // large for the file are shown whole in 1099-NEC's box 1, which has room for them.
         for (const testing_support::TypedAmount& a : testing_support::kTypedAmounts)
-            box1.typedAndShown.emplace_back(a.typed, a.shown);
+            if (std::string_view(a.shown).size() <= 14 || form == FormId::F1099NEC)
+                box1.typedAndShown.emplace_back(a.typed, a.shown);
         cases.push_back(box1);
     }
     const std::vector<std::pair<std::string, std::string>> shares = {
         {"4.5", "4.5"}, {"2.5", "2.5"}, {"0.4", "0.4"}};
     cases.push_back({FormId::F3921, l::f3921::kBox5, shares});
     cases.push_back({FormId::F3922, l::f3922::kBox6, shares});
+    TypedValues box1c{FormId::F1099B, l::f1099b::kBox1c, {}};
+    for (const testing_support::ImpossibleDate& d : testing_support::kImpossibleDates) {
+        box1c.typedAndShown.emplace_back(d.whole, d.whole);
+        cases.push_back(
+            {FormId::W2G,
+             l::w2g::kBox2Day,
+             {{d.day, d.day}},
+             {{l::w2g::kBox2Month, {d.month, d.month}}, {l::w2g::kBox2Year, {d.year, d.year}}}});
+    }
+    cases.push_back(box1c);
     return cases;
 }
 

@@ -89,14 +89,18 @@ std::vector<const FormDefinition*> WithDateBoxes(const std::vector<const FormDef
 // month box, as the popup takes it) and every other field empty.
 RecordRow DateRecord(FormId formId, const FormFace& face, const std::string& typed);
 
-// Values typed into one box of a form, each with the text every copy shows for it.
+// Values typed into one box of a form, each with the text every copy shows for it, and what
+// other boxes of the same record hold and show with it (a date's other parts).
 struct TypedValues {
     FormId form;
     int field;
     std::vector<std::pair<std::string, std::string>> typedAndShown;
+    std::map<int, std::pair<std::string, std::string>> alongside = {};
 };
 // testing_support::kTypedAmounts in box 1 of 1099-NEC, INT, MISC and R; share counts with a
-// fraction in box 5 of 3921 and box 6 of 3922, which the copies show as typed.
+// fraction in box 5 of 3921 and box 6 of 3922, which the copies show as typed; and
+// testing_support::kImpossibleDates, shown as typed, in 1099-B's box 1c and in the three boxes of
+// W-2G's date won.
 std::vector<TypedValues> TypedValueCases();
 
 // Each box of the copy whose field `shown` names shows that text, inside its box one point clear
