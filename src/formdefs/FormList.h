@@ -36,7 +36,7 @@
     X(Form1098E,    F1098E,    18, CRecordView,     1098E,    1098E,    Columns, 1098E,   1098E,   none,     1098E,   Fire1098EForm,   Routines, 1098E,    1098E,    Routines) \
     X(Form1098F,    F1098F,    16, CRecordView,     1098F,    1098F,    Columns, 1098F,   1098F,   none,     1098F,   Fire1098FForm,   Routines, 1098F,    1098F,    Routines) \
     X(Form1098T,    F1098T,    19, CRecordView,     1098T,    1098T,    Columns, 1098T,   1098T,   none,     1098T,   Fire1098TForm,   Routines, 1098T,    1098T,    Routines) \
-    X(Form1099A,    F1099A,    1,  CRecordView,     1099A,    1099A,    Columns, none,    A,       none,     A,       Fire1099AForm,   none,     none,     1099A,    Routines) \
+    X(Form1099A,    F1099A,    1,  CRecordView,     1099A,    1099A,    Columns, none,    A,       none,     A,       Fire1099AForm,   Routines, 1099A,    1099A,    Routines) \
     X(Form1099B,    F1099B,    2,  CRecordView,     1099B,    1099B,    Columns, B,       B,       none,     B,       Fire1099BForm,   Routines, 1099B,    1099B,    Routines) \
     X(Form1099C,    F1099C,    3,  CRecordView,     1099C,    1099C,    Columns, C,       C,       none,     C,       Fire1099CForm,   Routines, 1099C,    1099C,    Routines) \
     X(Form1099Cap,  F1099CAP,  4,  CListRecordView, 1099CAP,  1099CAP,  Columns, CAP,     Cap,     none,     none,    none,            Module,   1099Cap,  1099Cap,  none)     \
@@ -45,7 +45,7 @@
     X(Form1099H,    F1099H,    28, CRecordView,     1099H,    1099H,    Columns, H,       H,       none,     H,       Fire1099HForm,   Module,   1099H,    1099H,    none)     \
     X(Form1099Int,  F1099INT,  8,  CRecordView,     1099INT,  1099INT,  Columns, INT,     Int,     Advanced, Int,     Fire1099IntForm, Module,   1099Int,  1099Int,  Own)      \
     X(Form1099K,    F1099K,    26, CRecordView,     1099K,    1099K,    Columns, K,       K,       none,     K,       none,            Module,   1099K,    1099K,    Own)      \
-    X(Form1099Ltc,  F1099LTC,  9,  CRecordView,     1099LTC,  1099LTC,  Columns, LTC,     Ltc,     none,     LTC,     FireLtcForm,     none,     none,     1099Ltc,  none)     \
+    X(Form1099Ltc,  F1099LTC,  9,  CRecordView,     1099LTC,  1099LTC,  Columns, LTC,     Ltc,     none,     LTC,     FireLtcForm,     Routines, 1099Ltc,  1099Ltc,  none)     \
     X(Form1099Misc, F1099MISC, 10, CRecordView,     1099MISC, 1099MISC, Columns, MISC,    Misc,    none,     Misc,    FireMiscForm,    Module,   1099Misc, 1099Misc, Own)      \
     X(Form1099Nec,  F1099NEC,  11, CRecordView,     1099NEC,  1099NEC,  Columns, NEC,     Nec,     none,     Nec,     FireNecForm,     none,     none,     1099Nec,  Own)      \
     X(Form1099Patr, F1099PATR, 12, CRecordView,     1099PATR, 1099PATR, Columns, PATR,    Patr,    none,     Patr,    FirePatrForm,    Module,   1099Patr, 1099Patr, Own)      \
