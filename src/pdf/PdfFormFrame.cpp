@@ -90,15 +90,25 @@ void PdfDrawRecordCopyPage(const PdfFormLayout& layout, PdfCanvas& page,
         page.EndRepeatedPart();
     }
     if (row != -1) {
-        const double top =
-            layout.fill == PdfFormLayout::Fill::CopyAware ? topOffset + 0.02 : topOffset;
-        PdfFillFormRecord(face, page, records, top, leftOffset + layout.fillLeftAdjust,
-                          kFillFontSize, row, "B", layout.faceTop);
+        const PdfFillOffsets fill = PdfFillOffsetsOf(layout, leftOffset, topOffset);
+        PdfFillLayoutRecord(layout, page, records, fill.top, fill.left, kFillFontSize, row);
     }
     if (page.BeginRepeatedPart("instructions " + part)) {
         PdfDrawFormInstructions(face, page, layout.instructionsTop, taxYear);
         page.EndRepeatedPart();
     }
+}
+
+PdfFillOffsets PdfFillOffsetsOf(const PdfFormLayout& layout, double leftOffset, double topOffset) {
+    return {layout.fill == PdfFormLayout::Fill::CopyAware ? topOffset + 0.02 : topOffset,
+            leftOffset + layout.fillLeftAdjust};
+}
+
+void PdfFillLayoutRecord(const PdfFormLayout& layout, PdfCanvas& page, const FormRecords& records,
+                         double topOffset, double leftOffset, double fontSize, int row,
+                         const std::string& copy) {
+    PdfFillFormRecord(layout.face(), page, records, topOffset, leftOffset, fontSize, row, copy,
+                      layout.faceTop);
 }
 
 void PdfDrawFormFace(const FormFace& face, PdfCanvas& page, float faceTop, const std::string& copy,

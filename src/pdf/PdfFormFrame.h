@@ -46,6 +46,19 @@ void PdfDrawRecordCopyPage(const PdfFormLayout& layout, PdfCanvas& page,
                            const FormRecords& records, const std::string& taxYear, int row,
                            double leftOffset, double topOffset);
 
+// Where a copy page hands its fill the job's data offsets: the top (0.02 in lower for a
+// copy-aware fill) and the left with the layout's adjustment.
+struct PdfFillOffsets {
+    double top;
+    double left;
+};
+PdfFillOffsets PdfFillOffsetsOf(const PdfFormLayout& layout, double leftOffset, double topOffset);
+// The values of record `row` from the fill's offsets, fitted to the boxes of the face the copy
+// page draws at the layout's face top: what the copy page and every named FillRecord draw.
+void PdfFillLayoutRecord(const PdfFormLayout& layout, PdfCanvas& page, const FormRecords& records,
+                         double topOffset, double leftOffset, double fontSize, int row,
+                         const std::string& copy = "B");
+
 // A form's face on a PDF page (its top `faceTop` below the page's top), the values of record
 // `row` from the data offsets, and the instructions from their top.
 void PdfDrawFormFace(const FormFace& face, PdfCanvas& page, float faceTop, const std::string& copy,

@@ -33,6 +33,16 @@ inline bool DrawMailingPage(FormId form, CPage* page, const std::string& selecti
     return module && module->drawMailingPage(page, selectionMask, pageIndex);
 }
 
+inline void FillRecord(FormId form, CPage* page, const std::string& copyName,
+                       int withInstructions, int maskTins, double rowOrigin, double columnOrigin,
+                       int pointSize, int row, int duplex, int slot) {
+    const PaperModule* module = FindPaperModule(form);
+    if (module)
+        PrintPlacedRecord(*module->definition, page, StoreRecords::OfForm(form), copyName,
+                          withInstructions, duplex, slot, maskTins, rowOrigin, columnOrigin,
+                          pointSize, row);
+}
+
 inline const FormFace* FaceOf(FormId form) {
     const PaperModule* module = FindPaperModule(form);
     return module ? &module->definition->face() : nullptr;
@@ -40,7 +50,9 @@ inline const FormFace* FaceOf(FormId form) {
 
 } // namespace paper_routines
 
-// Print<Word>DrawCopy, …DrawMailingPage, …DrawFace and …DrawInstructions of a form.
+// Print<Word>DrawCopy, …DrawMailingPage, …DrawFace, …FillRecord and …DrawInstructions of a form.
+// FillRecord draws the values of one face of the copy run's page: the copy with instructions
+// (withInstructions), the duplex copy (duplex), else the slot's, from that face's top offset.
 #define PW_PAPER_ROUTINES_Routines(Word, form)                                                        \
     inline bool Print##Word##DrawCopy(CPage* page, const std::string& taxYear,                    \
                                       const std::string& copyName, int withInstructions,          \
@@ -59,6 +71,13 @@ inline const FormFace* FaceOf(FormId form) {
     inline void Print##Word##DrawFace(CPage* page, double faceTop, const std::string& copyName,  \
                                       const std::string& taxYear) {                               \
         PrintFormFace(*paper_routines::FaceOf(form), page, faceTop, copyName, taxYear);      \
+    }                                                                                             \
+    inline void Print##Word##FillRecord(CPage* page, const std::string& copyName,                \
+                                        int withInstructions, int maskTins, double rowOrigin,     \
+                                        double columnOrigin, int pointSize, int row,              \
+                                        int duplex = 0, int slot = 0) {                           \
+        paper_routines::FillRecord(form, page, copyName, withInstructions, maskTins, rowOrigin,   \
+                                   columnOrigin, pointSize, row, duplex, slot);                   \
     }                                                                                             \
     inline void Print##Word##DrawInstructions(CPage* page, double instructionsTop,               \
                                               const std::string& taxYear) {                       \

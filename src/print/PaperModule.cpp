@@ -203,6 +203,77 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyReq
     return DrawPrintedCopy(page, records, r.run, sequence.Page(r.pageIndex), definition);
 }
 
+namespace {
+
+// Where a printed page draws one of its faces and that face's values: the page's rows shifted
+// by `faceRows` for the face and by `dataRows` for the values (a later face of a sheet is the
+// first one drawn again whole rows lower), and the face's top as the values see it from where
+// they are drawn, which their boxes are fitted to.
+struct PrintedFacePlace {
+    double faceTop = 0;
+    int faceRows = 0;
+    double dataTop = 0;
+    int dataRows = 0;
+    double fillFaceTop = 0;
+};
+
+// Where a face and its values stand on the page before the page's grid is reckoned with.
+struct FaceAndData {
+    double face;
+    double data;
+};
+
+// The one copy of a page with instructions or of a duplex sheet, from top offset 1: the face
+// moves inside the printable part of the sheet, and its values with it.
+FaceAndData OneCopyTops(const FormDefinition& definition, const std::string& copy, bool duplex,
+                        double topOffset1) {
+    const PaperCopyLayout& t = *definition.paper;
+    const double stockTop = duplex ? t.duplexFaceTop : t.instructionsFaceTop;
+    const double faceTop = FaceTopInsidePrintable(definition.face(), copy, stockTop);
+    return {faceTop, topOffset1 + (faceTop - stockTop)};
+}
+
+// The face of a slot, from the slots' face tops and the slot's top offset.
+FaceAndData SlotTops(const FormDefinition& definition, const std::array<double, 3>& faceTops,
+                     const std::string& copy, int slot, double topOffset) {
+    const PaperCopyLayout& t = *definition.paper;
+    const size_t s = static_cast<size_t>(slot);
+    // The face moves inside its slot, and its values with it.
+    // A top the face file gives is the user's own, for a printer that needs it.
+    const double faceTop = faceTops[s] == t.slotFaceTops[s]
+                               ? FaceTopInsidePrintable(definition.face(), copy, faceTops[s])
+                               : faceTops[s];
+    return {faceTop, topOffset + t.slotFillShift[s] + (faceTop - faceTops[s])};
+}
+
+std::array<double, 3> SlotFaceTopsOf(const FormDefinition& definition) {
+    const PaperCopyLayout& t = *definition.paper;
+    return t.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : t.slotFaceTops;
+}
+
+// The page sets each rule and text on a whole row of its grid, cut down to its row: a face
+// placed a part of a row off the first face's rows would set some of its rules and values a row
+// lower against the others than the first face does. So a later face, and its values, are the
+// first face's drawn again whole rows lower: the rows nearest their own move, the same for both
+// where the values stand against the face as the first face's do.
+PrintedFacePlace OnFirstFaceRows(const FaceAndData& at, const FaceAndData& first, int slot,
+                                 double gridRow) {
+    if (slot == 0 || gridRow <= 0)
+        return {at.face, 0, at.data, 0, at.face};
+    const int faceRows = static_cast<int>(std::lround((at.face - first.face) / gridRow));
+    // To a millionth of an inch: offsets are typed in hundredths.
+    const bool placedAsFirst =
+        std::round((at.data - at.face - (first.data - first.face)) * 1e6) == 0;
+    const int dataRows = placedAsFirst
+                             ? faceRows
+                             : static_cast<int>(std::lround((at.data - first.data) / gridRow));
+    // The face as the values see it, from where they are drawn.
+    return {first.face, faceRows, first.data, dataRows,
+            first.face + (faceRows - dataRows) * gridRow};
+}
+
+} // namespace
+
 bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSettings& run,
                      const RunPage& sequenced, const FormDefinition& definition) {
     const FormFace& face = definition.face();
@@ -215,69 +286,68 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
             instructionsTop += t.duplexInstructionsShift;
         const std::string copy = CopyCode(duplex ? PrintCopy::B : run.copy);
         const int row = sequenced.Row();
-        const double stockTop = duplex ? t.duplexFaceTop : t.instructionsFaceTop;
-        const double faceTop = FaceTopInsidePrintable(face, copy, stockTop);
-        PrintFormFace(face, page, faceTop, copy, run.taxYear);
+        const FaceAndData at = OneCopyTops(definition, copy, duplex, run.topOffset1);
+        PrintFormFace(face, page, at.face, copy, run.taxYear);
         if (row != -1) {
             const int mask = duplex && t.duplexForcesMask ? 1 : run.maskTin;
-            PrintFormRecord(face, page, records, copy, mask,
-                            run.topOffset1 + (faceTop - stockTop), run.leftOffset, 8, row,
-                            t.dashPayerTin, faceTop);
+            PrintFormRecord(face, page, records, copy, mask, at.data, run.leftOffset, 8, row,
+                            t.dashPayerTin, at.face);
         }
         PrintFormInstructions(face, page, instructionsTop, run.taxYear);
         return true;
     }
     const std::string copy = CopyCode(run.copy);
     const double tops[3] = {run.topOffset1, run.topOffset2, run.topOffset3};
-    const std::array<double, 3> faceTops =
-        t.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : t.slotFaceTops;
-    // The page sets each rule and text on a whole row of its grid, cut down to its row: a face
-    // placed a part of a row off the first face's rows would set some of its rules and values a
-    // row lower against the others than the first face does. So a later face, and its values,
-    // are the first face's drawn again whole rows lower: the rows nearest their own move, the
-    // same for both where the values stand against the face as the first face's do.
+    const std::array<double, 3> faceTops = SlotFaceTopsOf(definition);
     const double gridRow = page->ToInches(1, kVertRes);
-    double firstFaceTop = 0;
-    double firstDataTop = 0;
+    const FaceAndData first = SlotTops(definition, faceTops, copy, 0, tops[0]);
     for (int slot = 0; slot < sequenced.faces; ++slot) {
         const size_t s = static_cast<size_t>(slot);
-        // The face moves inside its slot, and its values with it.
-        // A top the face file gives is the user's own, for a printer that needs it.
-        const double faceTop = faceTops[s] == t.slotFaceTops[s]
-                                   ? FaceTopInsidePrintable(face, copy, faceTops[s])
-                                   : faceTops[s];
-        const double dataTop = tops[s] + t.slotFillShift[s] + (faceTop - faceTops[s]);
-        if (slot == 0) {
-            firstFaceTop = faceTop;
-            firstDataTop = dataTop;
-        }
-        int faceRows = 0;
-        int dataRows = 0;
-        double faceAt = faceTop;
-        double dataAt = dataTop;
-        if (slot > 0 && gridRow > 0) {
-            faceRows = static_cast<int>(std::lround((faceTop - firstFaceTop) / gridRow));
-            // To a millionth of an inch: offsets are typed in hundredths.
-            const bool placedAsFirst =
-                std::round((dataTop - faceTop - (firstDataTop - firstFaceTop)) * 1e6) == 0;
-            dataRows = placedAsFirst
-                           ? faceRows
-                           : static_cast<int>(std::lround((dataTop - firstDataTop) / gridRow));
-            faceAt = firstFaceTop;
-            dataAt = firstDataTop;
-        }
-        page->ShiftRows(faceRows);
-        PrintFormFace(face, page, faceAt, copy, run.taxYear);
+        const PrintedFacePlace place =
+            OnFirstFaceRows(SlotTops(definition, faceTops, copy, slot, tops[s]), first, slot,
+                            gridRow);
+        page->ShiftRows(place.faceRows);
+        PrintFormFace(face, page, place.faceTop, copy, run.taxYear);
         const int row = sequenced.rows[s];
         if (row == -1)
             continue;
-        page->ShiftRows(dataRows);
-        // The face as the values see it, from where they are drawn.
-        PrintFormRecord(face, page, records, copy, run.maskTin, dataAt, run.leftOffset, 8, row,
-                        t.dashPayerTin, faceAt + (faceRows - dataRows) * gridRow);
+        page->ShiftRows(place.dataRows);
+        PrintFormRecord(face, page, records, copy, run.maskTin, place.dataTop, run.leftOffset, 8,
+                        row, t.dashPayerTin, place.fillFaceTop);
     }
     page->ShiftRows(0);
     return true;
+}
+
+void PrintPlacedRecord(const FormDefinition& definition, CPage* page, const FormRecords& records,
+                       const std::string& copy, int withInstructions, int duplex, int slot,
+                       int maskTins, double dataTop, double dataLeft, int pointSize, int row) {
+    const PaperCopyLayout& t = *definition.paper;
+    PrintedFacePlace place;
+    if (withInstructions || duplex) {
+        const FaceAndData at = OneCopyTops(definition, copy, !withInstructions, dataTop);
+        place = {at.face, 0, at.data, 0, at.face};
+    } else {
+        if (slot < 0 || slot >= t.slotCount)
+            return;
+        const std::array<double, 3> faceTops = SlotFaceTopsOf(definition);
+        const FaceAndData at = SlotTops(definition, faceTops, copy, slot, dataTop);
+        // The first face's top offset is not known here: it is the one that puts the first
+        // face's values against it as these stand against theirs, as typed (in hundredths, so
+        // to a millionth it is the number the run reads).
+        const size_t s = static_cast<size_t>(slot);
+        const double firstOffset =
+            std::round((dataTop + t.slotFillShift[s] - faceTops[s] - t.slotFillShift[0] +
+                        faceTops[0]) *
+                       1e6) /
+            1e6;
+        const FaceAndData first = SlotTops(definition, faceTops, copy, 0, firstOffset);
+        place = OnFirstFaceRows(at, first, slot, page->ToInches(1, kVertRes));
+    }
+    page->ShiftRows(place.dataRows);
+    PrintFormRecord(definition.face(), page, records, copy, maskTins, place.dataTop, dataLeft,
+                    pointSize, row, t.dashPayerTin, place.fillFaceTop);
+    page->ShiftRows(0);
 }
 
 namespace {

@@ -90,6 +90,16 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PaperCopyReq
 bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSettings& run,
                      const RunPage& sequenced, const FormDefinition& definition);
 
+// The values of record `row` in one face of a printed page, placed and fitted as the copy run
+// places them from the face's top offset `dataTop` and the left offset `dataLeft`: the copy with
+// instructions (withInstructions), the duplex copy (duplex), else slot `slot` of the two- and
+// three-up layouts (whose run's first top offset is taken to set the first slot's values against
+// their face as this slot's stand against theirs, as offsets moved together do). `copy` and
+// `maskTins` as the copy run hands them the fill. What every named FillRecord runs.
+void PrintPlacedRecord(const FormDefinition& definition, CPage* page, const FormRecords& records,
+                       const std::string& copy, int withInstructions, int duplex, int slot,
+                       int maskTins, double dataTop, double dataLeft, int pointSize, int row);
+
 // A form's face on a printed page (its top `faceTop` below the page's top), the values of
 // record `row` from the data offsets, and the instructions from their top.
 // The top a face printed at `faceTop` takes: moved inside its slot as little as it must for its

@@ -78,6 +78,13 @@ bool DrawNamedFormCopy(const char* code, CPage* page, const FormRecords& records
                                const std::string& taxYear) {                                    \
         PrintFormFace(FaceOf(form), page, faceTop, copyName, taxYear);                          \
     }                                                                                            \
+    void Print##Word##FillRecord(CPage* page, const FormRecords& records,                       \
+                                 const std::string& copyName, int withInstructions,             \
+                                 int maskTins, double dataTop, double dataLeft, int pointSize,  \
+                                 int row, int duplex, int slot) {                               \
+        PrintPlacedRecord(*Module(form).definition, page, records, copyName, withInstructions,  \
+                          duplex, slot, maskTins, dataTop, dataLeft, pointSize, row);           \
+    }                                                                                            \
     void Print##Word##DrawInstructions(CPage* page, double top, const std::string& taxYear) {   \
         PrintFormInstructions(FaceOf(form), page, top, taxYear);                                 \
     }

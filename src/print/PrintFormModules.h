@@ -25,6 +25,7 @@ bool DrawNamedFormCopy(const char* code, CPage* page, const FormRecords& records
 
 // The named entry points of the printed copies of the forms below: thin wrappers over the one
 // dispatcher (PaperModule) and the form's face, taking the arguments of the print routine.
+// FillRecord draws the values of one face of the copy run's page (PrintPlacedRecord).
 #define PW_PRINT_MODULE_DECLARATIONS(Name)                                                        \
     bool Print##Name##DrawCopy(CPage* page, const FormRecords& records,                         \
                                const std::string& taxYear, const std::string& copyName,         \
@@ -36,6 +37,10 @@ bool DrawNamedFormCopy(const char* code, CPage* page, const FormRecords& records
                                       int pageIndex);                                            \
     void Print##Name##DrawFace(CPage* page, double faceTop, const std::string& copyName,        \
                                const std::string& taxYear);                                     \
+    void Print##Name##FillRecord(CPage* page, const FormRecords& records,                       \
+                                 const std::string& copyName, int withInstructions,             \
+                                 int maskTins, double dataTop, double dataLeft, int pointSize,  \
+                                 int row, int duplex = 0, int slot = 0);                        \
     void Print##Name##DrawInstructions(CPage* page, double top, const std::string& taxYear);
 
 // The forms whose row of the list names Module routines.

@@ -39,16 +39,16 @@ struct ListRow {
     const FormDefinition* def;
     FormId id;
     int slot;
-    bool view, layout, sheet, import, print, changeForm, fire, fireForm, paper, face;
+    bool view, layout, sheet, import, print, changeForm, fire, fireForm, paper, face, pdf;
 };
 
 #define PW_NAMED(x) (PW_NAMED_IS_NONE(x) == 0)
 #define PW_LIST_ROW(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print, ChangeForm, Fire,    \
-                    FireForm, Paper, PaperWord, Face)                                              \
+                    FireForm, Paper, PaperWord, Face, Pdf)                                         \
     {#Name,           &Name##Definition(), FormId::Id,         Slot,                               \
      PW_NAMED(View),  PW_NAMED(Layout),    PW_NAMED(Sheet),    PW_NAMED(Import),                   \
      PW_NAMED(Print), PW_NAMED(ChangeForm), PW_NAMED(Fire),    PW_NAMED(FireForm),                 \
-     PW_NAMED(Paper), PW_NAMED(Face)},
+     PW_NAMED(Paper), PW_NAMED(Face),      PW_NAMED(Pdf)},
 const ListRow kListRows[] = {PW_FORM_LIST(PW_LIST_ROW)};
 #undef PW_LIST_ROW
 #undef PW_NAMED
@@ -109,6 +109,11 @@ TEST(FormDefinitions, ListRowsAgreeWithTheirDefinitions) {
         }
         if (row.face) {
             EXPECT_NE(def.face, nullptr);
+        }
+        // Every PDF copy has its named routines, generated or written out.
+        EXPECT_EQ(row.pdf, def.pdf != nullptr);
+        if (row.pdf) {
+            EXPECT_TRUE(row.face) << "PDF routines are named after the face";
         }
     }
 }

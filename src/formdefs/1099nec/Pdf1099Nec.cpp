@@ -20,6 +20,12 @@ void Pdf1099NecDrawFace(PdfCanvas& page, float faceTop, const std::string& copyL
     PdfDrawFormFace(Face1099Nec(), page, faceTop, copyLetter, taxYear);
 }
 
+void Pdf1099NecFillRecord(PdfCanvas& page, const FormRecords& records, double topOffset,
+                          double leftOffset, double fontSize, int row) {
+    PdfFillLayoutRecord(*FindPdfFormLayout("NEC"), page, records, topOffset, leftOffset, fontSize,
+                        row);
+}
+
 void Pdf1099NecDrawInstructions(PdfCanvas& page, float top, const std::string& taxYear) {
     PdfDrawFormInstructions(Face1099Nec(), page, top, taxYear);
 }

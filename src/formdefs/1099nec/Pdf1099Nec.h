@@ -14,4 +14,6 @@ bool Pdf1099NecDrawMailingPage(PdfCanvas& page, const std::string& mask, int slo
 
 void Pdf1099NecDrawFace(PdfCanvas& page, float faceTop, const std::string& copyLetter,
                         const std::string& taxYear);
+void Pdf1099NecFillRecord(PdfCanvas& page, const FormRecords& records, double topOffset,
+                          double leftOffset, double fontSize, int row);
 void Pdf1099NecDrawInstructions(PdfCanvas& page, float top, const std::string& taxYear);

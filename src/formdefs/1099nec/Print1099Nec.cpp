@@ -32,6 +32,13 @@ void Print1099NecDrawFace(CPage* page, double faceTop, const std::string& copyCo
     PrintFormFace(Face1099Nec(), page, faceTop, copyCode, taxYear);
 }
 
+void Print1099NecFillRecord(CPage* page, const FormRecords& records, const std::string& copyName,
+                            int withInstructions, int maskTins, double dataTop, double dataLeft,
+                            int pointSize, int row, int duplex, int slot) {
+    PrintPlacedRecord(*Module().definition, page, records, copyName, withInstructions, duplex,
+                      slot, maskTins, dataTop, dataLeft, pointSize, row);
+}
+
 void Print1099NecDrawInstructions(CPage* page, double top, const std::string& taxYear) {
     PrintFormInstructions(Face1099Nec(), page, top, taxYear);
 }

@@ -14,4 +14,9 @@ bool Print1099NecDrawCopy(CPage* page, const FormRecords& records, const std::st
 bool Print1099NecDrawMailingPage(CPage* page, const std::string& selectionMask, int pageIndex);
 void Print1099NecDrawFace(CPage* page, double faceTop, const std::string& copyCode,
                           const std::string& taxYear);
+// The values of one face of the copy run's page: the copy with instructions
+// (withInstructions), the duplex copy (duplex), else the slot's, from that face's top offset.
+void Print1099NecFillRecord(CPage* page, const FormRecords& records, const std::string& copyName,
+                            int withInstructions, int maskTins, double dataTop, double dataLeft,
+                            int pointSize, int row, int duplex = 0, int slot = 0);
 void Print1099NecDrawInstructions(CPage* page, double top, const std::string& taxYear);
