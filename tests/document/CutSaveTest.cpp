@@ -92,7 +92,7 @@ struct Sizes {
 // short and the file is as it was before it, and nothing of the program's is left beside it.
 TEST(CutSave, ASaveKilledAtAnyStepLosesNothing) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the owners and writers of the cases";
+        GTEST_SKIP() << "needs root to act as the owners and writers of the cases";
     const Layout layouts[] = {
         {"its owner over a file of two names", kFiler, {}, kFiler, kFiler, 0644, true},
         {"a member over another member's shared file", kColleague, {kOffice}, kFiler, kOffice,
@@ -216,7 +216,7 @@ struct FoundJournal {
 // third user planted in a shared folder, or that a save under way still holds, is left alone.
 TEST(CutSave, AJournalFoundBesideADocumentIsPutBackOrNamed) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the owners of the cases";
+        GTEST_SKIP() << "needs root to act as the owners of the cases";
     const FoundJournal cases[] = {
         {"the owner's own", 0775, kFiler, kOffice, 0600, false,
          "The last save of \"taxes.ten\" did not finish; it is as it was before that save.", true},

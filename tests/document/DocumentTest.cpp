@@ -129,7 +129,7 @@ TEST(DocumentFile, SaveWritesWhereTheNameOpensThroughLinks) {
 // where the one saving may keep them, as saving in place would.
 TEST(DocumentFile, SaveKeepsTheOwnerAndGroupOfTheDocument) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the users of the cases";
+        GTEST_SKIP() << "needs root to act as the users of the cases";
     CPanelwrightDoc doc;
     doc.OnNewDocument();
     const QString plain = NewTempFolder(QStringLiteral("doc-plain")) + QStringLiteral("/new.ten");

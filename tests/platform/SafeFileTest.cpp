@@ -274,7 +274,7 @@ TEST(SafeFile, WritesWhereTheNameOpensThroughLinks) {
 // file's gets nothing more than every other user had.
 TEST(SafeFile, AReplacedFileKeepsItsOwnerAndGroup) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the users of the cases";
+        GTEST_SKIP() << "needs root to act as the users of the cases";
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
         EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
@@ -304,7 +304,7 @@ TEST(SafeFile, AnotherUsersLinkInASharedFolderIsRefused) {
     using testing_support::kFiler;
     using testing_support::kThirdUser;
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can plant another user's link";
+        GTEST_SKIP() << "needs root to plant another user's link";
     struct Case {
         const char* name;
         uid_t linkOwner;
@@ -470,7 +470,9 @@ private:
 } // namespace
 
 // The safe file's own temporary stays private while it is written, piece by piece, and after
-// its last byte is flushed; a setuid bit never appears on it before it is in place.
+// its last byte is flushed; a setuid bit never appears on it before it is in place. The file
+// then has the mode a write in place leaves: root keeps a program's setuid and setgid bits, and
+// the program's own owner loses them, as the system takes them from a program its owner writes.
 TEST(SafeFile, ItsOwnTemporaryStaysPrivateUntilItsLastByte) {
     for (const mode_t older : {0644u, 06755u}) {
         SCOPED_TRACE(testing::Message() << "over " << std::oct << older);
@@ -487,7 +489,8 @@ TEST(SafeFile, ItsOwnTemporaryStaysPrivateUntilItsLastByte) {
         EXPECT_EQ(ReadAll(path), bytes);
         struct stat now {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &now), 0);
-        EXPECT_EQ(Octal(now.st_mode & 07777), Octal(older));
+        const mode_t left = ::geteuid() == 0 ? older : older & ~(S_ISUID | S_ISGID);
+        EXPECT_EQ(Octal(now.st_mode & 07777), Octal(left));
     }
 }
 
@@ -615,7 +618,7 @@ TEST(SafeFile, AFileOfTwoNamesKeepsItsOlderBytesWhenTheDiskFills) {
 TEST(SafeFile, ATemporarySwappedForALinkTakesNoOtherFileWithIt) {
     using testing_support::kFiler;
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the folder's owner";
+        GTEST_SKIP() << "needs root to act as the folder's owner";
     const QString vault = NewTempFolder(QStringLiteral("vault"));
     const QString secret = vault + QStringLiteral("/shadow");
     for (const Writer& writer : kWriters) {
@@ -1053,7 +1056,7 @@ QString RunWritePathCase(const WritePathCase& c, const TableWriter& writer, cons
 // skipped, and said.
 TEST(SafeFile, EveryKindOfFileWrittenOverEndsAsItsCaseSays) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can lay the cases out";
+        GTEST_SKIP() << "needs root to lay the cases out";
     for (const WritePathCase& c : WritePathCases()) {
         for (const TableWriter& writer : kTableWriters) {
             SCOPED_TRACE(testing::Message() << writer.name << ": " << c.name);
@@ -1094,7 +1097,7 @@ TEST(SafeFile, WhatCutSavesLeftGoesAtTheNextSave) {
     for (const QString& name : left + kept)
         WriteAll(folder + QLatin1Char('/') + name, "left");
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can lay out another user's left-over";
+        GTEST_SKIP() << "needs root to lay out another user's left-over";
     ASSERT_EQ(::chown(QFile::encodeName(path).constData(), testing_support::kFiler,
                       testing_support::kFiler),
               0);
