@@ -51,6 +51,28 @@ private:
     int m_steps = 0;
 };
 
+// A save that finds a file planted under its journal's name (another save's journal, another
+// user's file) at the moment it gives its journal that name.
+class PlantingFile final : public platform::SafeFile {
+public:
+    PlantingFile(const QString& path, const QString& journal)
+        : SafeFile(path), m_journal(journal) {}
+
+protected:
+    void BeforeStep(platform::SaveStep step) override {
+        if (step != platform::SaveStep::Rename || m_planted)
+            return;
+        m_planted = true;
+        QFile planted(m_journal);
+        if (planted.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            planted.write("planted");
+    }
+
+private:
+    QString m_journal;
+    bool m_planted = false;
+};
+
 // A 1099-NEC document of `rows` records, each of its 30 fields its own text.
 QByteArray DocumentOf(int rows, const char* prefix, const QString& scratch) {
     CPanelwrightDoc doc;
@@ -338,4 +360,46 @@ TEST(CutSave, AJournalFoundBesideADocumentIsPutBackOrNamed) {
                           .toStdString());
         }
     }
+}
+
+// A save that rewrites a file in place gives its journal the journal's name only where nothing
+// stands: a file planted there at that moment is left as it is, and the save is refused with
+// where it stands, the document under both its names as it was and nothing else left beside it.
+TEST(CutSave, AJournalsNameTakenMeanwhileRefusesTheSave) {
+    const QString scratch = NewTempFolder(QStringLiteral("planteddocs"));
+    const QByteArray older = DocumentOf(3, "older ", scratch + QStringLiteral("/older.ten"));
+    (void)DocumentOf(5, "newer ", scratch + QStringLiteral("/newer.ten"));
+    CPanelwrightDoc newer;
+    newer.OnNewDocument();
+    QString error;
+    ASSERT_TRUE(newer.OpenDocument(scratch + QStringLiteral("/newer.ten"), &error));
+    const QString folder = QFileInfo(NewTempFolder(QStringLiteral("planted"))).canonicalFilePath();
+    const QString path = folder + QStringLiteral("/taxes.ten");
+    const QString second = folder + QStringLiteral("/taxes copy.ten");
+    const QString journal = folder + QStringLiteral("/.taxes.ten.journal");
+    WriteAll(path, older);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()),
+              0);
+
+    CPanelwrightDoc::SetSaveFileFactory([&journal](const QString& target) {
+        return std::make_unique<PlantingFile>(target, journal);
+    });
+    QString refused;
+    const bool saved = newer.SaveDocument(path, &refused);
+    CPanelwrightDoc::SetSaveFileFactory({});
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(refused.toStdString(),
+              QStringLiteral("Unable to save the document \"taxes.ten\": its older contents could "
+                             "not be kept beside it: \"%1\" is there already.")
+                  .arg(journal)
+                  .toStdString());
+    EXPECT_EQ(ReadAll(journal), QByteArray("planted"));
+    EXPECT_TRUE(ReadAll(path) == older);
+    EXPECT_TRUE(ReadAll(second) == older);
+    EXPECT_EQ(QDir(folder)
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  .join(QLatin1Char('|'))
+                  .toStdString(),
+              ".taxes.ten.journal|taxes copy.ten|taxes.ten");
 }
