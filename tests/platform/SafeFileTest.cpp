@@ -555,7 +555,8 @@ namespace {
 // A file of two names, `older` bytes, written over with `newer` on a disk that has `room` bytes
 // left: the write fails ("the disk is full") and the older bytes stay under both names, with
 // nothing left beside them. With room for the new file and the copy of the older one but not for
-// the older file to grow, the rewrite fails half way and the older contents go back.
+// the older file to grow, the room it needs cannot be reserved, and the save is refused before
+// the file changes at all: its time of last change stays as it was.
 int WriteTwoNamesOnADiskThatFills(const QString& disk, qsizetype older, qsizetype newer,
                                   qsizetype room) {
     int check = 10;
@@ -571,6 +572,9 @@ int WriteTwoNamesOnADiskThatFills(const QString& disk, qsizetype older, qsizetyp
             WriteAll(reserve, QByteArray(room, 'r'));
         if (!testing_support::FillDisk(disk) || (room > 0 && !QFile::remove(reserve)))
             return check + 2;
+        struct stat untouched {};
+        if (::stat(QFile::encodeName(path).constData(), &untouched) != 0)
+            return check + 2;
         QString error;
         if (writer.write(path, Pattern(newer, 'a'), &error))
             return check + 3;
@@ -582,6 +586,11 @@ int WriteTwoNamesOnADiskThatFills(const QString& disk, qsizetype older, qsizetyp
             QStringList({QStringLiteral("filler"), QStringLiteral("payers copy.ten"),
                          QStringLiteral("payers.ten")}))
             return check + 6;
+        struct stat now {};
+        if (::stat(QFile::encodeName(path).constData(), &now) != 0 ||
+            now.st_mtim.tv_sec != untouched.st_mtim.tv_sec ||
+            now.st_mtim.tv_nsec != untouched.st_mtim.tv_nsec)
+            return check + 7;
         QFile::remove(path);
         QFile::remove(second);
         QFile::remove(disk + QStringLiteral("/filler"));
