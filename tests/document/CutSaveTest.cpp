@@ -125,9 +125,10 @@ struct Sizes {
 // A save that rewrites a file in place is killed at each of its system calls in turn (every
 // write, cut, sync, rename and removal), larger over smaller and smaller over larger, on a file
 // with two names and on another member's shared file (and, replaced by a rename, on the owner's
-// own file). The document is then opened as File Open opens it, by the file's owner: every name
-// holds the whole older document or the whole newer one, the user is told where a save was cut
-// short and the file is as it was before it, and nothing of the program's is left beside it.
+// own file); a journal it left gives no one more than the file gave. The document is then opened
+// as File Open opens it, by the file's owner: every name holds the whole older document or the
+// whole newer one, the user is told where a save was cut short and the file is as it was before
+// it, and nothing of the program's is left beside it.
 // The owner's own files are saved by whoever runs the tests; another member's needs root.
 TEST(CutSave, ASaveKilledAtAnyStepLosesNothing) {
     const bool root = testing_support::CanActAsOtherUsers();
@@ -202,7 +203,20 @@ TEST(CutSave, ASaveKilledAtAnyStepLosesNothing) {
                 finished = WIFEXITED(status);
                 ASSERT_TRUE(finished ? WEXITSTATUS(status) == 0
                                      : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-                const bool journal = QFileInfo::exists(folder + QStringLiteral("/.taxes.ten.journal"));
+                const QString journalPath = folder + QStringLiteral("/.taxes.ten.journal");
+                const bool journal = QFileInfo::exists(journalPath);
+                // The journal gives no one more than the file gave: all the file has where the
+                // writer owns it, else the file's group and what it gives its group and others.
+                if (journal) {
+                    EXPECT_EQ(testing_support::OwnerOf(journalPath).toStdString(),
+                              (layout.writer == layout.owner
+                                   ? before
+                                   : QStringLiteral("%1:%2 %3")
+                                         .arg(layout.writer)
+                                         .arg(layout.group)
+                                         .arg((layout.mode & 0077) | 0600, 0, 8))
+                                  .toStdString());
+                }
 
                 CPanelwrightDoc opened;
                 opened.OnNewDocument();
