@@ -1,3 +1,4 @@
+#include "platform/InterruptedSave.h"
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 
@@ -1387,6 +1388,56 @@ TEST(SafeFile, InASandboxAGroupItMayNotGiveStaysAndCapabilitiesGo) {
     if (older.st_ino != 0) {
         EXPECT_EQ(testing_support::OwnerOf(shared).toStdString(),
                   QStringLiteral("%1:%2 640").arg(filer.user).arg(filer.secondGroup).toStdString());
+    }
+}
+
+namespace {
+
+// A save during which the file is opened again (another window, say) before each system call
+// by which the save changes what is on disk: what each open finds beside the file is noted.
+class OpenedAtEachStep final : public platform::SafeFile {
+public:
+    using SafeFile::SafeFile;
+    QStringList found;
+
+protected:
+    void BeforeStep(platform::SaveStep) override {
+        const platform::InterruptedSave cut = platform::RecoverInterruptedSave(Path());
+        if (cut.outcome != platform::InterruptedSave::Outcome::None)
+            found << platform::InterruptedSaveNotice(cut, QFileInfo(Path()).fileName());
+    }
+};
+
+} // namespace
+
+// A file opened while a save of it runs finds no save cut short: the temporary and the journal
+// the save holds are left to it, and it finishes, whether it replaces the file by a rename or
+// rewrites it where it is.
+TEST(SafeFile, AnOpenWhileASaveRunsLeavesItsTemporaryAndJournalAlone) {
+    const QByteArray bytes = Pattern(200000, 'a');
+    for (const bool twoNames : {false, true}) {
+        SCOPED_TRACE(twoNames ? "rewritten where it is" : "replaced by a rename");
+        const QString folder = NewTempFolder(QStringLiteral("meanwhile"));
+        const QString path = folder + QStringLiteral("/doc.ten");
+        const QString second = folder + QStringLiteral("/second.ten");
+        WriteAll(path, "older");
+        QStringList names{QStringLiteral("doc.ten")};
+        if (twoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                             QFile::encodeName(second).constData()),
+                      0);
+            names << QStringLiteral("second.ten");
+        }
+        OpenedAtEachStep file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        EXPECT_TRUE(file.Commit()) << file.Reason().toStdString();
+        EXPECT_EQ(file.found.join(QLatin1Char('|')).toStdString(), "");
+        EXPECT_TRUE(ReadAll(path) == bytes);
+        if (twoNames) {
+            EXPECT_TRUE(ReadAll(second) == bytes);
+        }
+        EXPECT_EQ(FilesIn(folder), names);
     }
 }
 
