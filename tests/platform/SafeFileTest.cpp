@@ -621,6 +621,59 @@ TEST(SafeFile, AFileOfTwoNamesKeepsItsOlderBytesWhenTheDiskFills) {
     }
 }
 
+namespace {
+
+// A save that may write files of at most `limit` bytes once it has reserved the room its rewrite
+// in place needs, as under "ulimit -f" set just then: the rewrite stops half way.
+class LimitedOnceReserved final : public platform::SafeFile {
+public:
+    LimitedOnceReserved(const QString& path, std::uint64_t limit) : SafeFile(path), m_limit(limit) {}
+    bool Limited() const { return m_limited && m_limited->Active(); }
+
+protected:
+    void BeforeStep(platform::SaveStep step) override {
+        if (step == platform::SaveStep::Reserve && !m_limited)
+            m_limited.emplace(m_limit);
+    }
+
+private:
+    std::uint64_t m_limit;
+    std::optional<testing_support::ScopedFileSizeLimit> m_limited;
+};
+
+} // namespace
+
+// A file of two names whose rewrite stops half way, its room reserved: the older contents are
+// put back under both names, the journal goes, and the cause is named.
+TEST(SafeFile, ARewriteStoppedHalfWayPutsTheOlderContentsBack) {
+    const QString folder = NewTempFolder(QStringLiteral("halfway"));
+    const QString path = folder + QStringLiteral("/payers.ten");
+    const QString second = folder + QStringLiteral("/payers copy.ten");
+    const QByteArray older = Pattern(100000, 'A');
+    WriteAll(path, older);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()),
+              0);
+    const QByteArray newer = Pattern(300000, 'a');
+    bool committed = true;
+    bool limited = false;
+    QString reason;
+    {
+        LimitedOnceReserved file(path, 150000);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(newer), newer.size());
+        committed = file.Commit();
+        limited = file.Limited();
+        reason = file.Reason();
+    }
+    ASSERT_TRUE(limited);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(reason.toStdString(), kTooLarge);
+    EXPECT_TRUE(ReadAll(path) == older);
+    EXPECT_TRUE(ReadAll(second) == older);
+    EXPECT_EQ(FilesIn(folder),
+              QStringList({QStringLiteral("payers copy.ten"), QStringLiteral("payers.ten")}));
+}
+
 // The owner of the folder swaps the temporary for a link to a file only root may read, before
 // the bytes are written or after the last of them, over an older file and on a new name. The
 // file behind the link keeps its owner, mode and bytes, the name written never becomes that
