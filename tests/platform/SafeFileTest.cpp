@@ -627,7 +627,8 @@ namespace {
 // in place needs, as under "ulimit -f" set just then: the rewrite stops half way.
 class LimitedOnceReserved final : public platform::SafeFile {
 public:
-    LimitedOnceReserved(const QString& path, std::uint64_t limit) : SafeFile(path), m_limit(limit) {}
+    LimitedOnceReserved(const QString& path, std::uint64_t limit)
+        : SafeFile(path), m_limit(limit) {}
     bool Limited() const { return m_limited && m_limited->Active(); }
 
 protected:
@@ -956,7 +957,9 @@ const std::vector<WritePathCase>& WritePathCases() {
         // Rewritten in place, its setuid bit goes as the system takes it from a program its
         // owner writes.
         {.name = "its owner over its own setuid program",
-         .lay = [](const QString& folder) { return OwnFileAt(folder, QStringLiteral("tool"), 04755); },
+         .lay = [](const QString& folder) {
+             return OwnFileAt(folder, QStringLiteral("tool"), 04755);
+         },
          .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
              return Expect(path, Filers("file 5 %1 755")) +
                     ExpectEntries(folder, QStringLiteral("tool"));
@@ -993,7 +996,9 @@ const std::vector<WritePathCase>& WritePathCases() {
          },
          .byTheFiler = true},
         {.name = "the filer over its own read-only file",
-         .lay = [](const QString& folder) { return OwnFileAt(folder, QStringLiteral("taxes.ten"), 0444); },
+         .lay = [](const QString& folder) {
+             return OwnFileAt(folder, QStringLiteral("taxes.ten"), 0444);
+         },
          .refused = "permission denied",
          .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
              return Expect(path, Filers("file 5 %1 444")) +
@@ -1018,18 +1023,23 @@ const std::vector<WritePathCase>& WritePathCases() {
              const testing_support::Filer& filer = testing_support::TheFiler();
              struct stat now {};
              (void)::stat(QFile::encodeName(path).constData(), &now);
-             return Expect(path, QStringLiteral("file 5 %1:%2 640").arg(filer.user).arg(filer.secondGroup)) +
+             return Expect(path, QStringLiteral("file 5 %1:%2 640")
+                                     .arg(filer.user)
+                                     .arg(filer.secondGroup)) +
                     ExpectEntries(folder, QStringLiteral("team.ten")) +
-                    (now.st_ino != g_older ? QString() : QStringLiteral("rewritten in place, not replaced\n"));
+                    (now.st_ino != g_older ? QString()
+                                           : QStringLiteral("rewritten in place, not replaced\n"));
          },
          .byTheFiler = true,
          .secondGroup = true},
-        {.name = "the filer over its own private file whose ACL lets a colleague read, with an attribute",
+        {.name = "the filer over its own private file whose ACL lets a colleague read, with an "
+                 "attribute",
          .lay = [](const QString& folder) {
              const QString path = OwnFileAt(folder, QStringLiteral("team.ten"), 0600);
              const QByteArray local = QFile::encodeName(path);
              struct stat older {};
-             if (!testing_support::SetAcl(path, {QStringLiteral("-m"), QStringLiteral("u:41002:r--")}) ||
+             if (!testing_support::SetAcl(path,
+                                          {QStringLiteral("-m"), QStringLiteral("u:41002:r--")}) ||
                  ::setxattr(local.constData(), "user.note", "kept", 4, 0) != 0 ||
                  ::stat(local.constData(), &older) != 0)
                  return QString();
@@ -1043,7 +1053,8 @@ const std::vector<WritePathCase>& WritePathCases() {
              if (testing_support::AclOf(path) != g_acl)
                  failures += QStringLiteral("its ACL changed\n");
              if (AttributeOf(path, "user.note") != "kept")
-                 failures += QStringLiteral("user.note is ") + QString::fromLatin1(AttributeOf(path, "user.note")) + QLatin1Char('\n');
+                 failures += QStringLiteral("user.note is %1\n")
+                                 .arg(QString::fromLatin1(AttributeOf(path, "user.note")));
              struct stat now {};
              (void)::stat(QFile::encodeName(path).constData(), &now);
              if (now.st_ino == g_older)
@@ -1060,20 +1071,25 @@ const std::vector<WritePathCase>& WritePathCases() {
          },
          .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
              return Expect(path, g_newFile) + ExpectEntries(folder, QStringLiteral("new.ten")) +
-                    (testing_support::AclOf(path) == g_acl ? QString() : QStringLiteral("its ACL is not a new file's\n"));
+                    (testing_support::AclOf(path) == g_acl
+                         ? QString()
+                         : QStringLiteral("its ACL is not a new file's\n"));
          },
          .byTheFiler = true},
         {.name = "the filer's new file in its own folder whose default ACL gives others nothing",
          .lay = [](const QString& folder) -> QString {
-             if (!testing_support::SetAcl(folder, {QStringLiteral("-d"), QStringLiteral("-m"),
-                                                   QStringLiteral("u::rwx,g::rwx,o::---,u:41002:rw-")}))
+             if (!testing_support::SetAcl(
+                     folder, {QStringLiteral("-d"), QStringLiteral("-m"),
+                              QStringLiteral("u::rwx,g::rwx,o::---,u:41002:rw-")}))
                  return QString();
              g_newFile = NewFileThere(folder, &g_acl);
              return folder + QStringLiteral("/new.ten");
          },
          .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
              return Expect(path, g_newFile) + ExpectEntries(folder, QStringLiteral("new.ten")) +
-                    (testing_support::AclOf(path) == g_acl ? QString() : QStringLiteral("its ACL is not a new file's\n"));
+                    (testing_support::AclOf(path) == g_acl
+                         ? QString()
+                         : QStringLiteral("its ACL is not a new file's\n"));
          },
          .byTheFiler = true},
         // The filer swaps its own temporary for a link to another of its files: that file keeps
@@ -1091,7 +1107,8 @@ const std::vector<WritePathCase>& WritePathCases() {
              if (QFileInfo(path).isSymLink())
                  failures += QStringLiteral("the name became a link\n");
              if (ReadAll(path) != "older")
-                 failures += QStringLiteral("the file holds ") + QString::fromLatin1(ReadAll(path)) + QLatin1Char('\n');
+                 failures += QStringLiteral("the file holds ") +
+                             QString::fromLatin1(ReadAll(path)) + QLatin1Char('\n');
              return failures;
          },
          .between = [](const QString& folder) {
@@ -1125,7 +1142,8 @@ const std::vector<WritePathCase>& WritePathCases() {
          },
          .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
              return (QFileInfo(path).isSymLink() ? QString() : QStringLiteral("the link went\n")) +
-                    Expect(QStringLiteral("/dev/null"), QStringLiteral("character device 1,3 0:0 666")) +
+                    Expect(QStringLiteral("/dev/null"),
+                           QStringLiteral("character device 1,3 0:0 666")) +
                     ExpectEntries(folder, QStringLiteral("null"));
          },
          .byTheFiler = true},
@@ -1174,7 +1192,10 @@ const std::vector<WritePathCase>& WritePathCases() {
          .byTheFiler = true},
         // The system takes names of up to 255 bytes; so do the program's own names beside them.
         {.name = "a new file of a 255-byte name",
-         .lay = [](const QString& folder) -> QString { return folder + QLatin1Char('/') + QString(251, QLatin1Char('n')) + QStringLiteral(".ten"); },
+         .lay = [](const QString& folder) -> QString {
+             return folder + QLatin1Char('/') + QString(251, QLatin1Char('n')) +
+                    QStringLiteral(".ten");
+         },
          .check = nothingElse(QString(251, QLatin1Char('n')) + QStringLiteral(".ten")),
          .byTheFiler = true},
         {.name = "over a file of a 254-byte name of accented letters",
@@ -1185,7 +1206,8 @@ const std::vector<WritePathCase>& WritePathCases() {
          .byTheFiler = true},
         {.name = "over a file of a 255-byte name and two names, rewritten in place",
          .lay = [](const QString& folder) {
-             const QString path = OwnFileAt(folder, QString(251, QLatin1Char('t')) + QStringLiteral(".ten"), 0644);
+             const QString path =
+                 OwnFileAt(folder, QString(251, QLatin1Char('t')) + QStringLiteral(".ten"), 0644);
              struct stat older {};
              if (::link(QFile::encodeName(path).constData(),
                         QFile::encodeName(folder + QStringLiteral("/second")).constData()) != 0 ||
@@ -1203,7 +1225,9 @@ const std::vector<WritePathCase>& WritePathCases() {
                     (ReadAll(folder + QStringLiteral("/second")) == "newer"
                          ? QString()
                          : QStringLiteral("the second name holds the older bytes\n")) +
-                    (now.st_ino == g_older ? QString() : QStringLiteral("replaced, not rewritten in place\n"));
+                    (now.st_ino == g_older
+                         ? QString()
+                         : QStringLiteral("replaced, not rewritten in place\n"));
          },
          .byTheFiler = true},
         // New contents never keep the capabilities given for older ones; every other attribute
