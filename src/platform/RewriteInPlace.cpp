@@ -180,18 +180,20 @@ void SaveJournal::Remove() {
     SyncFolder(m_folder);
 }
 
-bool Rewrite(int source, const OlderFile& older, const SaveStepHook& step) {
+bool ReserveRoom(int source, const OlderFile& older, const SaveStepHook& step) {
     struct stat from {};
     if (::fstat(source, &from) != 0)
         return false;
-    if (from.st_size > older.info.st_size) {
-        Call(step, SaveStep::Reserve);
-        // The file's length stays as it is until the new bytes are written; a file system that
-        // cannot reserve room is written without.
-        if (::fallocate(older.handle, FALLOC_FL_KEEP_SIZE, 0, from.st_size) != 0 &&
-            errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL)
-            return false;
-    }
+    if (from.st_size <= older.info.st_size)
+        return true;
+    Call(step, SaveStep::Reserve);
+    // The file's length stays as it is until the new bytes are written; a file system that
+    // cannot reserve room is written without.
+    return ::fallocate(older.handle, FALLOC_FL_KEEP_SIZE, 0, from.st_size) == 0 ||
+           errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL;
+}
+
+bool Rewrite(int source, const OlderFile& older, const SaveStepHook& step) {
     if (!CopyBytes(source, older.handle, step))
         return false;
     Call(step, SaveStep::Sync);

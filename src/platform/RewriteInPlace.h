@@ -66,9 +66,12 @@ private:
     bool m_kept = false;
 };
 
-// Writes the whole of `source` into `older`: its new length reserved first where the file
-// system can (so a full disk fails before anything changes), then written, cut to length and
-// synced. False, errno set, when the system refused any of it.
+// Reserves in `older` the room the whole of `source` needs, where the file system can, its
+// length kept: a full disk fails here, before anything of the file changes. False, errno set,
+// when the system refused it.
+bool ReserveRoom(int source, const OlderFile& older, const SaveStepHook& step);
+// Writes the whole of `source` into `older`, cuts it to that length and syncs it. False, errno
+// set, when the system refused any of it.
 bool Rewrite(int source, const OlderFile& older, const SaveStepHook& step);
 
 } // namespace platform::safe_write

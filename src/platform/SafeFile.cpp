@@ -513,6 +513,11 @@ bool SafeFile::PutAt(int folder, const QByteArray& folderPath, const QByteArray&
                                         "is there already")
                              .arg(journal.Path()));
             Fail();
+        } else if (!ReserveRoom(kept, older, step)) {
+            // A full disk refused the room before the file changed: it keeps its bytes and its
+            // time, and the journal goes.
+            Fail();
+            journal.Remove();
         } else if (!Rewrite(kept, older, step)) {
             Fail();
             if (!journal.PutBack(older)) {

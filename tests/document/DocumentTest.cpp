@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 using testing_support::NewTempFolder;
 using testing_support::ReadAll;
 using testing_support::SaveArtifact;
@@ -129,7 +133,7 @@ TEST(DocumentFile, SaveWritesWhereTheNameOpensThroughLinks) {
 // where the one saving may keep them, as saving in place would.
 TEST(DocumentFile, SaveKeepsTheOwnerAndGroupOfTheDocument) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the users of the cases";
+        GTEST_SKIP() << "needs root to act as the users of the cases";
     CPanelwrightDoc doc;
     doc.OnNewDocument();
     const QString plain = NewTempFolder(QStringLiteral("doc-plain")) + QStringLiteral("/new.ten");
@@ -650,6 +654,66 @@ TEST(DocumentFile, SaveOnAFullDiskKeepsTheOlderFile) {
         GTEST_SKIP() << "no memory disk can be mounted here";
     EXPECT_EQ(result, 0);
 }
+
+#ifndef _WIN32
+// A document of two names is saved where it is. On a disk with room for its new contents and a
+// copy of its older ones but not for it to grow, the save is refused before the file changes;
+// once there is room again, the next save writes it, the refused one having left nothing that
+// looks like another program's change.
+TEST(DocumentFile, ASaveInPlaceRefusedOnAFullDiskLeavesTheFileAsItWas) {
+    const QString scratch = NewTempFolder(QStringLiteral("disk-sizes"));
+    const int result = testing_support::RunOnASmallDisk(
+        NewTempFolder(QStringLiteral("disk")), [&scratch](const QString& disk) {
+            const auto pages = [](const QString& file) {
+                return (QFileInfo(file).size() + 4095) / 4096 * 4096;
+            };
+            CPanelwrightDoc doc;
+            doc.OnNewDocument();
+            int index = 0;
+            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(3, 30, "n"),
+                             30);
+            const QString path = disk + QStringLiteral("/payroll.ten");
+            const QString second = disk + QStringLiteral("/payroll copy.ten");
+            QString error;
+            if (!doc.SaveDocument(path, &error) ||
+                ::link(QFile::encodeName(path).constData(),
+                       QFile::encodeName(second).constData()) != 0)
+                return 10;
+            const QByteArray before = ReadAll(path);
+            index = 0;
+            StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, SampleTable(20, 30, "m"),
+                             30);
+            CPanelwrightDoc sized;
+            sized.OnNewDocument();
+            index = 0;
+            StoreRecordTable(*sized.GetViewData(FormId::F1099NEC), index, SampleTable(20, 30, "m"),
+                             30);
+            const QString newer = scratch + QStringLiteral("/newer.ten");
+            if (!sized.SaveDocument(newer, &error) || pages(newer) <= pages(path))
+                return 11;
+            const QString reserve = disk + QStringLiteral("/reserve");
+            WriteAll(reserve, QByteArray(pages(newer) + pages(path), 'r'));
+            if (!testing_support::FillDisk(disk) || !QFile::remove(reserve))
+                return 12;
+            doc.SetModifiedFlag();
+            if (doc.SaveDocument(path, &error))
+                return 13;
+            if (error !=
+                QStringLiteral("Unable to save the document \"payroll.ten\": the disk is full."))
+                return 14;
+            if (ReadAll(path) != before || ReadAll(second) != before)
+                return 15;
+            if (QDir(disk).entryList(QDir::Files | QDir::Hidden).size() != 3)
+                return 16;
+            if (!QFile::remove(disk + QStringLiteral("/filler")) || !doc.SaveDocument(path, &error))
+                return 17;
+            return ReadAll(second) == ReadAll(newer) ? 0 : 18;
+        });
+    if (result == testing_support::kNoSmallDisk)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    EXPECT_EQ(result, 0);
+}
+#endif
 
 namespace {
 

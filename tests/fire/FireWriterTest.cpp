@@ -455,7 +455,7 @@ TEST(FireWriter, RewritingReplacesTheWholeFile) {
 // name, ends as writing it in place would leave it; one the writer may not write is refused.
 TEST(FireWriter, AFileWrittenOverAnotherEndsAsWritingInPlaceWould) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the users of the cases";
+        GTEST_SKIP() << "needs root to act as the users of the cases";
     const RecordTable rows = {Nec("123456789", "a", "3", "1")};
     const TableRecords records(rows, g_formFieldCount[FormId::F1099NEC]);
     const FireOptions options = StandardOptions(QStringLiteral("owner-plain.txt"));

@@ -388,7 +388,7 @@ TEST(XlBook, SavesWhereTheNameOpensThroughLinks) {
 // where the one saving may keep them, in both formats.
 TEST(XlBook, ASaveKeepsTheOwnerAndGroupOfTheBook) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the users of the cases";
+        GTEST_SKIP() << "needs root to act as the users of the cases";
     SaveOneCellBookOverEach([](const auto& save, const auto& firstCell, const QString& suffix) {
         return testing_support::KeepsOwnerThroughEveryCase(QStringLiteral("book-owner"), "Payer",
                                                            save, firstCell, suffix);

@@ -67,7 +67,7 @@ TEST(HaruPage, TextAlignmentAndLines) {
 // as writing it in place would leave it; one the writer may not write is refused.
 TEST(HaruDocument, ASaveOverAnotherEndsAsWritingInPlaceWould) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the users of the cases";
+        GTEST_SKIP() << "needs root to act as the users of the cases";
     EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
                   QStringLiteral("haru-owner"), "Copy B",
                   [](const QString& name, QString* error) {

@@ -1,3 +1,4 @@
+#include "platform/InterruptedSave.h"
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 
@@ -274,7 +275,7 @@ TEST(SafeFile, WritesWhereTheNameOpensThroughLinks) {
 // file's gets nothing more than every other user had.
 TEST(SafeFile, AReplacedFileKeepsItsOwnerAndGroup) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the users of the cases";
+        GTEST_SKIP() << "needs root to act as the users of the cases";
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
         EXPECT_EQ(testing_support::KeepsOwnerThroughEveryCase(
@@ -304,7 +305,7 @@ TEST(SafeFile, AnotherUsersLinkInASharedFolderIsRefused) {
     using testing_support::kFiler;
     using testing_support::kThirdUser;
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can plant another user's link";
+        GTEST_SKIP() << "needs root to plant another user's link";
     struct Case {
         const char* name;
         uid_t linkOwner;
@@ -470,7 +471,9 @@ private:
 } // namespace
 
 // The safe file's own temporary stays private while it is written, piece by piece, and after
-// its last byte is flushed; a setuid bit never appears on it before it is in place.
+// its last byte is flushed; a setuid bit never appears on it before it is in place. The file
+// then has the mode a write in place leaves: root keeps a program's setuid and setgid bits, and
+// the program's own owner loses them, as the system takes them from a program its owner writes.
 TEST(SafeFile, ItsOwnTemporaryStaysPrivateUntilItsLastByte) {
     for (const mode_t older : {0644u, 06755u}) {
         SCOPED_TRACE(testing::Message() << "over " << std::oct << older);
@@ -487,7 +490,8 @@ TEST(SafeFile, ItsOwnTemporaryStaysPrivateUntilItsLastByte) {
         EXPECT_EQ(ReadAll(path), bytes);
         struct stat now {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &now), 0);
-        EXPECT_EQ(Octal(now.st_mode & 07777), Octal(older));
+        const mode_t left = ::geteuid() == 0 ? older : older & ~(S_ISUID | S_ISGID);
+        EXPECT_EQ(Octal(now.st_mode & 07777), Octal(left));
     }
 }
 
@@ -552,7 +556,8 @@ namespace {
 // A file of two names, `older` bytes, written over with `newer` on a disk that has `room` bytes
 // left: the write fails ("the disk is full") and the older bytes stay under both names, with
 // nothing left beside them. With room for the new file and the copy of the older one but not for
-// the older file to grow, the rewrite fails half way and the older contents go back.
+// the older file to grow, the room it needs cannot be reserved, and the save is refused before
+// the file changes at all: its time of last change stays as it was.
 int WriteTwoNamesOnADiskThatFills(const QString& disk, qsizetype older, qsizetype newer,
                                   qsizetype room) {
     int check = 10;
@@ -568,6 +573,9 @@ int WriteTwoNamesOnADiskThatFills(const QString& disk, qsizetype older, qsizetyp
             WriteAll(reserve, QByteArray(room, 'r'));
         if (!testing_support::FillDisk(disk) || (room > 0 && !QFile::remove(reserve)))
             return check + 2;
+        struct stat untouched {};
+        if (::stat(QFile::encodeName(path).constData(), &untouched) != 0)
+            return check + 2;
         QString error;
         if (writer.write(path, Pattern(newer, 'a'), &error))
             return check + 3;
@@ -579,6 +587,11 @@ int WriteTwoNamesOnADiskThatFills(const QString& disk, qsizetype older, qsizetyp
             QStringList({QStringLiteral("filler"), QStringLiteral("payers copy.ten"),
                          QStringLiteral("payers.ten")}))
             return check + 6;
+        struct stat now {};
+        if (::stat(QFile::encodeName(path).constData(), &now) != 0 ||
+            now.st_mtim.tv_sec != untouched.st_mtim.tv_sec ||
+            now.st_mtim.tv_nsec != untouched.st_mtim.tv_nsec)
+            return check + 7;
         QFile::remove(path);
         QFile::remove(second);
         QFile::remove(disk + QStringLiteral("/filler"));
@@ -608,6 +621,60 @@ TEST(SafeFile, AFileOfTwoNamesKeepsItsOlderBytesWhenTheDiskFills) {
     }
 }
 
+namespace {
+
+// A save that may write files of at most `limit` bytes once it has reserved the room its rewrite
+// in place needs, as under "ulimit -f" set just then: the rewrite stops half way.
+class LimitedOnceReserved final : public platform::SafeFile {
+public:
+    LimitedOnceReserved(const QString& path, std::uint64_t limit)
+        : SafeFile(path), m_limit(limit) {}
+    bool Limited() const { return m_limited && m_limited->Active(); }
+
+protected:
+    void BeforeStep(platform::SaveStep step) override {
+        if (step == platform::SaveStep::Reserve && !m_limited)
+            m_limited.emplace(m_limit);
+    }
+
+private:
+    std::uint64_t m_limit;
+    std::optional<testing_support::ScopedFileSizeLimit> m_limited;
+};
+
+} // namespace
+
+// A file of two names whose rewrite stops half way, its room reserved: the older contents are
+// put back under both names, the journal goes, and the cause is named.
+TEST(SafeFile, ARewriteStoppedHalfWayPutsTheOlderContentsBack) {
+    const QString folder = NewTempFolder(QStringLiteral("halfway"));
+    const QString path = folder + QStringLiteral("/payers.ten");
+    const QString second = folder + QStringLiteral("/payers copy.ten");
+    const QByteArray older = Pattern(100000, 'A');
+    WriteAll(path, older);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()),
+              0);
+    const QByteArray newer = Pattern(300000, 'a');
+    bool committed = true;
+    bool limited = false;
+    QString reason;
+    {
+        LimitedOnceReserved file(path, 150000);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(newer), newer.size());
+        committed = file.Commit();
+        limited = file.Limited();
+        reason = file.Reason();
+    }
+    ASSERT_TRUE(limited);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(reason.toStdString(), kTooLarge);
+    EXPECT_TRUE(ReadAll(path) == older);
+    EXPECT_TRUE(ReadAll(second) == older);
+    EXPECT_EQ(FilesIn(folder),
+              QStringList({QStringLiteral("payers copy.ten"), QStringLiteral("payers.ten")}));
+}
+
 // The owner of the folder swaps the temporary for a link to a file only root may read, before
 // the bytes are written or after the last of them, over an older file and on a new name. The
 // file behind the link keeps its owner, mode and bytes, the name written never becomes that
@@ -615,7 +682,7 @@ TEST(SafeFile, AFileOfTwoNamesKeepsItsOlderBytesWhenTheDiskFills) {
 TEST(SafeFile, ATemporarySwappedForALinkTakesNoOtherFileWithIt) {
     using testing_support::kFiler;
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the folder's owner";
+        GTEST_SKIP() << "needs root to act as the folder's owner";
     const QString vault = NewTempFolder(QStringLiteral("vault"));
     const QString secret = vault + QStringLiteral("/shadow");
     for (const Writer& writer : kWriters) {
@@ -742,7 +809,7 @@ QString Describe(const QString& path) {
                                               : "other";
     const QString size = S_ISCHR(st.st_mode)
                              ? QStringLiteral("%1,%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev))
-                         : S_ISREG(st.st_mode) ? QString::number(ReadAll(path).size())
+                         : S_ISREG(st.st_mode) ? QString::number(st.st_size)
                                                : QStringLiteral("0");
     return QString::fromLatin1(type) + QLatin1Char(' ') + size + QLatin1Char(' ') +
            QString::number(st.st_uid) + QLatin1Char(':') + QString::number(st.st_gid) +
@@ -758,6 +825,37 @@ QString OlderFileAt(const QString& folder, const QString& name, uid_t owner, gid
     if (::chown(local.constData(), owner, group) != 0 || ::chmod(local.constData(), mode) != 0)
         return QString();
     return path;
+}
+
+// A file "older" of the one laying the case out, at `name` in `folder`, with `mode`.
+QString OwnFileAt(const QString& folder, const QString& name, mode_t mode) {
+    const QString path = folder + QLatin1Char('/') + name;
+    WriteAll(path, "older");
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0 ? path : QString();
+}
+
+// What opening a new name in `folder` with mode 0666 makes, as Describe gives a file of five
+// bytes, and its ACL in `acl`; the file is removed again.
+QString NewFileThere(const QString& folder, QByteArray* acl) {
+    const QString path = folder + QStringLiteral("/made by open");
+    const QByteArray local = QFile::encodeName(path);
+    const int handle = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    struct stat made {};
+    if (handle < 0 || ::fstat(handle, &made) != 0)
+        return QStringLiteral("none");
+    ::close(handle);
+    *acl = testing_support::AclOf(path);
+    ::unlink(local.constData());
+    return QStringLiteral("file 5 %1:%2 %3")
+        .arg(made.st_uid)
+        .arg(made.st_gid)
+        .arg(made.st_mode & 07777, 0, 8);
+}
+
+// What a case of the filer's expects of a file, "%1" standing for the filer's user and group:
+// "file 5 %1 644".
+QString Filers(const char* description) {
+    return QString::fromLatin1(description).arg(testing_support::TheFiler().Ids());
 }
 
 // File capabilities "cap_net_raw=ep", as setcap writes them.
@@ -780,6 +878,11 @@ QByteArray AttributeOf(const QString& path, const char* name) {
 // Read end of the FIFO a case writes into, and the root-only file a case's swap links to.
 int g_reader = -1;
 QString g_secret;
+// What a case laid out and checks afterwards: the older file's number, its ACL, and what a new
+// file gets in the folder.
+ino_t g_older = 0;
+QByteArray g_acl;
+QString g_newFile;
 
 struct WritePathCase {
     const char* name;
@@ -787,7 +890,7 @@ struct WritePathCase {
     std::function<QString(const QString& folder)> lay;
     uid_t writer = 0;
     gid_t writerGroup = 0;
-    std::vector<gid_t> writerGroups;
+    std::vector<gid_t> writerGroups = {};
     // The cause the write is refused with; null where it is written.
     const char* refused = nullptr;
     // What must hold afterwards, "" when it does; `wrote` tells whether the write succeeded.
@@ -798,6 +901,11 @@ struct WritePathCase {
     std::function<void(const QString& folder)> between = {};
     // Where it runs; none: here.
     std::optional<testing_support::Surroundings> surroundings = {};
+    // The filer over their own files in their own folder, laid out and written as the filer:
+    // runs for whoever runs the tests. Every other case needs root.
+    bool byTheFiler = false;
+    // The filer's file is of a second group the filer belongs to.
+    bool secondGroup = false;
 };
 
 // "" where `path` is `expected`, as Describe gives it.
@@ -848,16 +956,171 @@ const std::vector<WritePathCase>& WritePathCases() {
          }},
         // Rewritten in place, its setuid bit goes as the system takes it from a program its
         // owner writes.
-        {"its owner over its own setuid program",
-         [](const QString& folder) {
-             testing_support::OpenToEveryUser(folder, 0777);
-             return OlderFileAt(folder, QStringLiteral("tool"), kFiler, kFiler, 04755);
+        {.name = "its owner over its own setuid program",
+         .lay = [](const QString& folder) {
+             return OwnFileAt(folder, QStringLiteral("tool"), 04755);
          },
-         kFiler, kFiler, {}, nullptr,
-         [](const QString& folder, const QString& path, bool, const QString&) -> QString {
-             return Expect(path, QStringLiteral("file 5 41001:41001 755")) +
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             return Expect(path, Filers("file 5 %1 755")) +
                     ExpectEntries(folder, QStringLiteral("tool"));
-         }},
+         },
+         .byTheFiler = true},
+        // The filer's own files, each where a decision of the write path shows.
+        {.name = "the filer over its own file of two names that it may write but not read",
+         .lay = [](const QString& folder) {
+             const QString path = OwnFileAt(folder, QStringLiteral("team.ten"), 0200);
+             return ::link(QFile::encodeName(path).constData(),
+                           QFile::encodeName(folder + QStringLiteral("/second")).constData()) == 0
+                        ? path
+                        : QString();
+         },
+         .refused = "it may be written but not read, and a file is never rewritten without its "
+                    "older contents kept beside it",
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             return Expect(path, Filers("file 5 %1 200")) +
+                    ExpectEntries(folder, QStringLiteral("second|team.ten"));
+         },
+         .byTheFiler = true},
+        {.name = "the filer over its own file in its own folder that it may not write",
+         .lay = [](const QString& folder) {
+             const QString path = OwnFileAt(folder, QStringLiteral("team.ten"), 0644);
+             return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0 ? path : QString();
+         },
+         .refused = "its folder may not be written, and a file is never rewritten without its "
+                    "older contents kept beside it",
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             const QString failures = Expect(path, Filers("file 5 %1 644")) +
+                                      ExpectEntries(folder, QStringLiteral("team.ten"));
+             (void)::chmod(QFile::encodeName(folder).constData(), 0755);
+             return failures;
+         },
+         .byTheFiler = true},
+        {.name = "the filer over its own read-only file",
+         .lay = [](const QString& folder) {
+             return OwnFileAt(folder, QStringLiteral("taxes.ten"), 0444);
+         },
+         .refused = "permission denied",
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             return Expect(path, Filers("file 5 %1 444")) +
+                    ExpectEntries(folder, QStringLiteral("taxes.ten")) +
+                    (ReadAll(path) == "older" ? QString() : QStringLiteral("the file changed\n"));
+         },
+         .byTheFiler = true},
+        // Replaced by a rename: a new file, with the older one's group, mode, ACL and attributes.
+        {.name = "the filer over its own 640 file of a second group it belongs to",
+         .lay = [](const QString& folder) {
+             const QString path = OwnFileAt(folder, QStringLiteral("team.ten"), 0640);
+             const QByteArray local = QFile::encodeName(path);
+             struct stat older {};
+             if (::chown(local.constData(), static_cast<uid_t>(-1),
+                         testing_support::TheFiler().secondGroup) != 0 ||
+                 ::chmod(local.constData(), 0640) != 0 || ::stat(local.constData(), &older) != 0)
+                 return QString();
+             g_older = older.st_ino;
+             return path;
+         },
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             const testing_support::Filer& filer = testing_support::TheFiler();
+             struct stat now {};
+             (void)::stat(QFile::encodeName(path).constData(), &now);
+             return Expect(path, QStringLiteral("file 5 %1:%2 640")
+                                     .arg(filer.user)
+                                     .arg(filer.secondGroup)) +
+                    ExpectEntries(folder, QStringLiteral("team.ten")) +
+                    (now.st_ino != g_older ? QString()
+                                           : QStringLiteral("rewritten in place, not replaced\n"));
+         },
+         .byTheFiler = true,
+         .secondGroup = true},
+        {.name = "the filer over its own private file whose ACL lets a colleague read, with an "
+                 "attribute",
+         .lay = [](const QString& folder) {
+             const QString path = OwnFileAt(folder, QStringLiteral("team.ten"), 0600);
+             const QByteArray local = QFile::encodeName(path);
+             struct stat older {};
+             if (!testing_support::SetAcl(path,
+                                          {QStringLiteral("-m"), QStringLiteral("u:41002:r--")}) ||
+                 ::setxattr(local.constData(), "user.note", "kept", 4, 0) != 0 ||
+                 ::stat(local.constData(), &older) != 0)
+                 return QString();
+             g_older = older.st_ino;
+             g_acl = testing_support::AclOf(path);
+             return path;
+         },
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             QString failures = Expect(path, Filers("file 5 %1 640")) +
+                                ExpectEntries(folder, QStringLiteral("team.ten"));
+             if (testing_support::AclOf(path) != g_acl)
+                 failures += QStringLiteral("its ACL changed\n");
+             if (AttributeOf(path, "user.note") != "kept")
+                 failures += QStringLiteral("user.note is %1\n")
+                                 .arg(QString::fromLatin1(AttributeOf(path, "user.note")));
+             struct stat now {};
+             (void)::stat(QFile::encodeName(path).constData(), &now);
+             if (now.st_ino == g_older)
+                 failures += QStringLiteral("rewritten in place, not replaced\n");
+             return failures;
+         },
+         .byTheFiler = true},
+        // A new file gets what opening a new name there gives: the umask's mode, or the folder's
+        // default ACL and the mode it makes.
+        {.name = "the filer's new file in its own folder",
+         .lay = [](const QString& folder) -> QString {
+             g_newFile = NewFileThere(folder, &g_acl);
+             return folder + QStringLiteral("/new.ten");
+         },
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             return Expect(path, g_newFile) + ExpectEntries(folder, QStringLiteral("new.ten")) +
+                    (testing_support::AclOf(path) == g_acl
+                         ? QString()
+                         : QStringLiteral("its ACL is not a new file's\n"));
+         },
+         .byTheFiler = true},
+        {.name = "the filer's new file in its own folder whose default ACL gives others nothing",
+         .lay = [](const QString& folder) -> QString {
+             if (!testing_support::SetAcl(
+                     folder, {QStringLiteral("-d"), QStringLiteral("-m"),
+                              QStringLiteral("u::rwx,g::rwx,o::---,u:41002:rw-")}))
+                 return QString();
+             g_newFile = NewFileThere(folder, &g_acl);
+             return folder + QStringLiteral("/new.ten");
+         },
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             return Expect(path, g_newFile) + ExpectEntries(folder, QStringLiteral("new.ten")) +
+                    (testing_support::AclOf(path) == g_acl
+                         ? QString()
+                         : QStringLiteral("its ACL is not a new file's\n"));
+         },
+         .byTheFiler = true},
+        // The filer swaps its own temporary for a link to another of its files: that file keeps
+        // its bytes, and the name written never becomes the link.
+        {.name = "the filer swaps its own temporary for a link to another of its files",
+         .lay = [](const QString& folder) {
+             WriteAll(folder + QStringLiteral("/other.ten"), "other's own");
+             return OwnFileAt(folder, QStringLiteral("taxes.ten"), 0644);
+         },
+         .refused = "the temporary was replaced while it was written",
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             QString failures;
+             if (ReadAll(folder + QStringLiteral("/other.ten")) != "other's own")
+                 failures += QStringLiteral("the other file changed\n");
+             if (QFileInfo(path).isSymLink())
+                 failures += QStringLiteral("the name became a link\n");
+             if (ReadAll(path) != "older")
+                 failures += QStringLiteral("the file holds ") +
+                             QString::fromLatin1(ReadAll(path)) + QLatin1Char('\n');
+             return failures;
+         },
+         .between = [](const QString& folder) {
+             for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+                 if (!name.startsWith(QLatin1String(".taxes.ten.new~")))
+                     continue;
+                 const QString temporary = folder + QLatin1Char('/') + name;
+                 QFile::rename(temporary, folder + QStringLiteral("/moved"));
+                 QFile::link(folder + QStringLiteral("/other.ten"), temporary);
+             }
+         },
+         .byTheFiler = true},
         {"a character device (1,3, as /dev/null)",
          [](const QString& folder) {
              const QString path = folder + QStringLiteral("/null");
@@ -871,71 +1134,102 @@ const std::vector<WritePathCase>& WritePathCases() {
              return Expect(path, QStringLiteral("character device 1,3 0:0 666")) +
                     ExpectEntries(folder, QStringLiteral("null"));
          }},
-        {"a FIFO a program reads from",
-         [](const QString& folder) {
+        // The filer's link to the system's own /dev/null is written through, into the device.
+        {.name = "the filer through its own link to /dev/null",
+         .lay = [](const QString& folder) {
+             const QString path = folder + QStringLiteral("/null");
+             return QFile::link(QStringLiteral("/dev/null"), path) ? path : QString();
+         },
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             return (QFileInfo(path).isSymLink() ? QString() : QStringLiteral("the link went\n")) +
+                    Expect(QStringLiteral("/dev/null"),
+                           QStringLiteral("character device 1,3 0:0 666")) +
+                    ExpectEntries(folder, QStringLiteral("null"));
+         },
+         .byTheFiler = true},
+        {.name = "a FIFO a program reads from",
+         .lay = [](const QString& folder) {
              const QString path = folder + QStringLiteral("/fifo");
              const QByteArray local = QFile::encodeName(path);
              (void)::mkfifo(local.constData(), 0644);
              g_reader = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
              return path;
          },
-         0, 0, {}, nullptr,
-         [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
              char got[64] = {};
              const ssize_t size = ::read(g_reader, got, sizeof got);
              ::close(g_reader);
              const QString read = QString::fromLatin1(got, std::max<ssize_t>(size, 0));
              return (read == QLatin1String("newer") ? QString()
                                                     : QStringLiteral("the reader got \"%1\"\n").arg(read)) +
-                    Expect(path, QStringLiteral("FIFO 0 0:0 644")) +
+                    Expect(path, Filers("FIFO 0 %1 644")) +
                     ExpectEntries(folder, QStringLiteral("fifo"));
-         }},
-        {"a FIFO no program reads from, refused at once",
-         [](const QString& folder) {
+         },
+         .byTheFiler = true},
+        {.name = "a FIFO no program reads from, refused at once",
+         .lay = [](const QString& folder) {
              const QString path = folder + QStringLiteral("/fifo");
              (void)::mkfifo(QFile::encodeName(path).constData(), 0644);
              return path;
          },
-         0, 0, {}, "no program is reading from the FIFO",
-         [](const QString& folder, const QString& path, bool, const QString&) -> QString {
-             return Expect(path, QStringLiteral("FIFO 0 0:0 644")) +
+         .refused = "no program is reading from the FIFO",
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             return Expect(path, Filers("FIFO 0 %1 644")) +
                     ExpectEntries(folder, QStringLiteral("fifo"));
-         }},
-        {"a socket",
-         [](const QString& folder) {
+         },
+         .byTheFiler = true},
+        {.name = "a socket",
+         .lay = [](const QString& folder) {
              const QString path = folder + QStringLiteral("/socket");
              (void)::mknod(QFile::encodeName(path).constData(), S_IFSOCK | 0644, 0);
              return path;
          },
-         0, 0, {}, "it is not a regular file, a character device or a FIFO",
-         [](const QString& folder, const QString& path, bool, const QString&) -> QString {
-             return Expect(path, QStringLiteral("socket 0 0:0 644")) +
+         .refused = "it is not a regular file, a character device or a FIFO",
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             return Expect(path, Filers("socket 0 %1 644")) +
                     ExpectEntries(folder, QStringLiteral("socket"));
-         }},
-        // The system takes names of up to 255 bytes; so do the program's own names beside them.
-        {"a new file of a 255-byte name",
-         [](const QString& folder) -> QString { return folder + QLatin1Char('/') + QString(251, QLatin1Char('n')) + QStringLiteral(".ten"); },
-         0, 0, {}, nullptr, nothingElse(QString(251, QLatin1Char('n')) + QStringLiteral(".ten"))},
-        {"over a file of a 254-byte name of accented letters",
-         [](const QString& folder) {
-             return OlderFileAt(folder, QString(125, QChar(0xe9)) + QStringLiteral(".ten"), 0, 0, 0644);
          },
-         0, 0, {}, nullptr, nothingElse(QString(125, QChar(0xe9)) + QStringLiteral(".ten"))},
-        {"over a file of a 255-byte name and two names, rewritten in place",
-         [](const QString& folder) {
-             const QString path = OlderFileAt(folder, QString(251, QLatin1Char('t')) + QStringLiteral(".ten"), 0, 0, 0644);
-             (void)::link(QFile::encodeName(path).constData(),
-                          QFile::encodeName(folder + QStringLiteral("/second")).constData());
+         .byTheFiler = true},
+        // The system takes names of up to 255 bytes; so do the program's own names beside them.
+        {.name = "a new file of a 255-byte name",
+         .lay = [](const QString& folder) -> QString {
+             return folder + QLatin1Char('/') + QString(251, QLatin1Char('n')) +
+                    QStringLiteral(".ten");
+         },
+         .check = nothingElse(QString(251, QLatin1Char('n')) + QStringLiteral(".ten")),
+         .byTheFiler = true},
+        {.name = "over a file of a 254-byte name of accented letters",
+         .lay = [](const QString& folder) {
+             return OwnFileAt(folder, QString(125, QChar(0xe9)) + QStringLiteral(".ten"), 0644);
+         },
+         .check = nothingElse(QString(125, QChar(0xe9)) + QStringLiteral(".ten")),
+         .byTheFiler = true},
+        {.name = "over a file of a 255-byte name and two names, rewritten in place",
+         .lay = [](const QString& folder) {
+             const QString path =
+                 OwnFileAt(folder, QString(251, QLatin1Char('t')) + QStringLiteral(".ten"), 0644);
+             struct stat older {};
+             if (::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(folder + QStringLiteral("/second")).constData()) != 0 ||
+                 ::stat(QFile::encodeName(path).constData(), &older) != 0)
+                 return QString();
+             g_older = older.st_ino;
              return path;
          },
-         0, 0, {}, nullptr,
-         [](const QString& folder, const QString&, bool, const QString&) -> QString {
+         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
+             struct stat now {};
+             (void)::stat(QFile::encodeName(path).constData(), &now);
              return ExpectEntries(folder, QStringLiteral("second|") + QString(251, QLatin1Char('t')) +
                                               QStringLiteral(".ten")) +
+                    Expect(path, Filers("file 5 %1 644")) +
                     (ReadAll(folder + QStringLiteral("/second")) == "newer"
                          ? QString()
-                         : QStringLiteral("the second name holds the older bytes\n"));
-         }},
+                         : QStringLiteral("the second name holds the older bytes\n")) +
+                    (now.st_ino == g_older
+                         ? QString()
+                         : QStringLiteral("replaced, not rewritten in place\n"));
+         },
+         .byTheFiler = true},
         // New contents never keep the capabilities given for older ones; every other attribute
         // goes along.
         {"root over a file with capabilities and an attribute of its own",
@@ -1020,14 +1314,31 @@ const std::vector<WritePathCase>& WritePathCases() {
 
 // Runs one case with one writer in `folder`; its failures, "" when none.
 QString RunWritePathCase(const WritePathCase& c, const TableWriter& writer, const QString& folder) {
-    const QString path = c.lay(folder);
+    QString path;
+    if (c.byTheFiler) {
+        // The filer's own folder, where the filer lays the case out.
+        testing_support::OpenToEveryUser(folder, 0755);
+        if (!testing_support::GiveToTheFiler(folder))
+            return QStringLiteral("the folder could not be given to the filer\n");
+        const testing_support::ScopedFiler as;
+        if (!as.Active())
+            return QStringLiteral("could not act as the filer\n");
+        path = c.lay(folder);
+    } else {
+        path = c.lay(folder);
+    }
     if (path.isEmpty())
         return QStringLiteral("the case could not be laid out\n");
     QString error;
     bool wrote = false;
     {
-        const testing_support::ScopedUser as(c.writer, c.writerGroup, c.writerGroups);
-        if (c.writer != 0 && !as.Active())
+        std::optional<testing_support::ScopedFiler> filer;
+        std::optional<testing_support::ScopedUser> other;
+        if (c.byTheFiler)
+            filer.emplace();
+        else
+            other.emplace(c.writer, c.writerGroup, c.writerGroups);
+        if ((filer && !filer->Active()) || (other && c.writer != 0 && !other->Active()))
             return QStringLiteral("could not act as the writer\n");
         wrote = WriteWith(writer, path, "newer", c.between ? std::function<void()>([&] { c.between(folder); }) : std::function<void()>(), &error);
     }
@@ -1049,12 +1360,20 @@ QString RunWritePathCase(const WritePathCase& c, const TableWriter& writer, cons
 } // namespace
 
 // Every kind of file a write may meet, each with both ways of writing it: the write ends as the
-// case says, and what the case checks holds. A case whose surroundings cannot be set up here is
+// case says, and what the case checks holds. The filer's cases run for whoever runs the tests;
+// a case that needs root or another group, or whose surroundings cannot be set up here, is
 // skipped, and said.
 TEST(SafeFile, EveryKindOfFileWrittenOverEndsAsItsCaseSays) {
-    if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can lay the cases out";
+    const bool root = testing_support::CanActAsOtherUsers();
     for (const WritePathCase& c : WritePathCases()) {
+        const char* skipped = !c.byTheFiler && !root ? "needs root to lay the case out"
+                              : c.secondGroup && testing_support::TheFiler().secondGroup == 0
+                                  ? "the user running the tests belongs to no second group"
+                                  : nullptr;
+        if (skipped) {
+            std::cout << "[  SKIPPED ] " << c.name << ": " << skipped << std::endl;
+            continue;
+        }
         for (const TableWriter& writer : kTableWriters) {
             SCOPED_TRACE(testing::Message() << writer.name << ": " << c.name);
             const QString folder = NewTempFolder(QStringLiteral("kinds"));
@@ -1079,26 +1398,147 @@ TEST(SafeFile, EveryKindOfFileWrittenOverEndsAsItsCaseSays) {
 #endif
 
 #ifndef _WIN32
+// Seen from a sandbox (a user namespace that knows no group but the filer's own), a file of the
+// filer's second group has a group the writer may not give: it is rewritten where it is, and
+// keeps its group and mode. A program of the filer's own that the sandbox gave capabilities
+// takes the new contents by a rename without them, as writing it in place would clear them; its
+// other attributes go along.
+TEST(SafeFile, InASandboxAGroupItMayNotGiveStaysAndCapabilitiesGo) {
+    const testing_support::Filer& filer = testing_support::TheFiler();
+    const QString folder = NewTempFolder(QStringLiteral("sandbox"));
+    testing_support::OpenToEveryUser(folder, 0755);
+    ASSERT_TRUE(testing_support::GiveToTheFiler(folder));
+    const QString shared = folder + QStringLiteral("/team.ten");
+    const QString tool = folder + QStringLiteral("/tool");
+    struct stat older {};
+    if (filer.secondGroup != 0) {
+        const testing_support::ScopedFiler as;
+        ASSERT_TRUE(as.Active());
+        WriteAll(shared, "older");
+        const QByteArray local = QFile::encodeName(shared);
+        ASSERT_EQ(::chown(local.constData(), static_cast<uid_t>(-1), filer.secondGroup), 0);
+        ASSERT_EQ(::chmod(local.constData(), 0640), 0);
+        ASSERT_EQ(::stat(local.constData(), &older), 0);
+    } else {
+        std::cout << "[  SKIPPED ] a file of a second group: the user running the tests belongs "
+                     "to no second group"
+                  << std::endl;
+    }
+    const int result = testing_support::RunAsASandboxedFiler([&] {
+        if (older.st_ino != 0) {
+            QString error;
+            if (!platform::WriteFileAtomic(shared, "newer", &error))
+                return 10;
+            struct stat now {};
+            if (::stat(QFile::encodeName(shared).constData(), &now) != 0 ||
+                ReadAll(shared) != "newer")
+                return 11;
+            // Its group, unknown here, is looked at from outside.
+            if (now.st_ino != older.st_ino || (now.st_mode & 07777) != 0640)
+                return 12;
+        }
+        WriteAll(tool, "older");
+        const QByteArray local = QFile::encodeName(tool);
+        const QByteArray capability = NetRawCapability();
+        if (::chmod(local.constData(), 0755) != 0 ||
+            ::setxattr(local.constData(), "security.capability", capability.constData(),
+                       static_cast<size_t>(capability.size()), 0) != 0 ||
+            ::setxattr(local.constData(), "user.note", "kept", 4, 0) != 0)
+            return 20;
+        QString error;
+        if (!platform::WriteFileAtomic(tool, "newer", &error) || ReadAll(tool) != "newer")
+            return 21;
+        if (AttributeOf(tool, "security.capability") != "none")
+            return 22;
+        // The sandbox's own ids: the filer's.
+        if (AttributeOf(tool, "user.note") != "kept" ||
+            testing_support::OwnerOf(tool) != QStringLiteral("0:0 755"))
+            return 23;
+        return EntriesOf(folder) == QStringLiteral("team.ten|tool") ||
+                       (older.st_ino == 0 && EntriesOf(folder) == QStringLiteral("tool"))
+                   ? 0
+                   : 24;
+    });
+    if (result == testing_support::kNoSandbox)
+        GTEST_SKIP() << "no user namespace can be had here";
+    EXPECT_EQ(result, 0);
+    if (older.st_ino != 0) {
+        EXPECT_EQ(testing_support::OwnerOf(shared).toStdString(),
+                  QStringLiteral("%1:%2 640").arg(filer.user).arg(filer.secondGroup).toStdString());
+    }
+}
+
+namespace {
+
+// A save during which the file is opened again (another window, say) before each system call
+// by which the save changes what is on disk: what each open finds beside the file is noted.
+class OpenedAtEachStep final : public platform::SafeFile {
+public:
+    using SafeFile::SafeFile;
+    QStringList found;
+
+protected:
+    void BeforeStep(platform::SaveStep) override {
+        const platform::InterruptedSave cut = platform::RecoverInterruptedSave(Path());
+        if (cut.outcome != platform::InterruptedSave::Outcome::None)
+            found << platform::InterruptedSaveNotice(cut, QFileInfo(Path()).fileName());
+    }
+};
+
+} // namespace
+
+// A file opened while a save of it runs finds no save cut short: the temporary and the journal
+// the save holds are left to it, and it finishes, whether it replaces the file by a rename or
+// rewrites it where it is.
+TEST(SafeFile, AnOpenWhileASaveRunsLeavesItsTemporaryAndJournalAlone) {
+    const QByteArray bytes = Pattern(200000, 'a');
+    for (const bool twoNames : {false, true}) {
+        SCOPED_TRACE(twoNames ? "rewritten where it is" : "replaced by a rename");
+        const QString folder = NewTempFolder(QStringLiteral("meanwhile"));
+        const QString path = folder + QStringLiteral("/doc.ten");
+        const QString second = folder + QStringLiteral("/second.ten");
+        WriteAll(path, "older");
+        QStringList names{QStringLiteral("doc.ten")};
+        if (twoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                             QFile::encodeName(second).constData()),
+                      0);
+            names << QStringLiteral("second.ten");
+        }
+        OpenedAtEachStep file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        EXPECT_TRUE(file.Commit()) << file.Reason().toStdString();
+        EXPECT_EQ(file.found.join(QLatin1Char('|')).toStdString(), "");
+        EXPECT_TRUE(ReadAll(path) == bytes);
+        if (twoNames) {
+            EXPECT_TRUE(ReadAll(second) == bytes);
+        }
+        EXPECT_EQ(FilesIn(folder), names);
+    }
+}
+
 // What saves cut short left beside a file goes at its next save: its temporaries and unfinished
-// journals, another user's private one too. One that a save under way still holds stays, and so
-// does a file of the user's that only looks like one.
+// journals, another user's private one too (where root can lay that out). One that a save under
+// way still holds stays, and so does a file of the user's that only looks like one.
 TEST(SafeFile, WhatCutSavesLeftGoesAtTheNextSave) {
+    const bool root = testing_support::CanActAsOtherUsers();
     const QString folder = NewTempFolder(QStringLiteral("leftovers"));
     testing_support::OpenToEveryUser(folder, 0777);
     const QString path = folder + QStringLiteral("/doc.ten");
     WriteAll(path, "older");
-    const QStringList left{QStringLiteral(".doc.ten.new~abc123"), QStringLiteral(".doc.ten.journal~Xy9Zq0"),
-                           QStringLiteral(".doc.ten.new~other1")};
+    QStringList left{QStringLiteral(".doc.ten.new~abc123"),
+                     QStringLiteral(".doc.ten.journal~Xy9Zq0")};
+    if (root)
+        left << QStringLiteral(".doc.ten.new~other1");
+    else
+        std::cout << "[  SKIPPED ] another user's left-over: needs root to lay it out" << std::endl;
     const QStringList kept{QStringLiteral(".doc.ten.new~held01"), QStringLiteral(".doc.ten.new~longer12"),
                            QStringLiteral(".doc.ten.jour~abc123")};
     for (const QString& name : left + kept)
         WriteAll(folder + QLatin1Char('/') + name, "left");
-    if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can lay out another user's left-over";
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), testing_support::kFiler,
-                      testing_support::kFiler),
-              0);
-    {
+    ASSERT_TRUE(testing_support::GiveToTheFiler(path));
+    if (root) {
         const QByteArray other = QFile::encodeName(folder + QStringLiteral("/.doc.ten.new~other1"));
         ASSERT_EQ(::chown(other.constData(), testing_support::kColleague, testing_support::kColleague), 0);
         ASSERT_EQ(::chmod(other.constData(), 0600), 0);
@@ -1108,7 +1548,8 @@ TEST(SafeFile, WhatCutSavesLeftGoesAtTheNextSave) {
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     QString error;
     {
-        const testing_support::ScopedUser as(testing_support::kFiler, testing_support::kFiler);
+        const testing_support::ScopedFiler as;
+        ASSERT_TRUE(as.Active());
         ASSERT_TRUE(platform::WriteFileAtomic(path, "newer", &error)) << error.toStdString();
     }
     ::close(held);

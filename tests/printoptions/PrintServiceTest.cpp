@@ -370,7 +370,7 @@ TEST_F(PrintServiceTest, PrintToFileWritesWhereTheNameOpensThroughLinks) {
 // is the whole PDF.
 TEST_F(PrintServiceTest, PrintToFileWritesIntoADeviceOrAFifoAndWithoutProc) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can make a device";
+        GTEST_SKIP() << "needs root to make a device";
     const QString folder = testing_support::NewTempFolder(QStringLiteral("printdevice"));
     const QString device = folder + QStringLiteral("/null");
     const QByteArray local = QFile::encodeName(device);
@@ -438,7 +438,7 @@ TEST_F(PrintServiceTest, PrintToFileWritesIntoADeviceOrAFifoAndWithoutProc) {
 // group where the one printing may keep them.
 TEST_F(PrintServiceTest, PrintToFileKeepsTheOwnerAndGroupOfThePdf) {
     if (!testing_support::CanActAsOtherUsers())
-        GTEST_SKIP() << "only root can act as the users of the cases";
+        GTEST_SKIP() << "needs root to act as the users of the cases";
     const auto pages = [](const QString& path) {
         return QByteArray::number(print_test::PdfPageCount(path));
     };

@@ -103,7 +103,7 @@ bool RunQuietly(const QByteArray& command) {
 // Sets the child up as `surroundings` has it; false, with why, where it cannot.
 bool SetUp(Surroundings surroundings, const QByteArray& folder, std::string* why) {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        *why = "no mount namespace of its own can be had here (only root may)";
+        *why = "needs root: no mount namespace of its own can be had here";
         return false;
     }
     if (surroundings == Surroundings::WithoutProc) {

@@ -51,7 +51,11 @@ OpenWatch::OpenWatch(const QString& folder) : m_state(std::make_unique<State>())
     State& state = *m_state;
     state.events = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY);
     if (state.events < 0) {
-        m_unavailable = QStringLiteral("fanotify: ") + QString::fromLocal8Bit(std::strerror(errno));
+        const int code = errno;
+        // Permission events are the superuser's alone.
+        m_unavailable = QStringLiteral("%1fanotify: %2")
+                            .arg(code == EPERM ? QStringLiteral("needs root: ") : QString(),
+                                 QString::fromLocal8Bit(std::strerror(code)));
         return;
     }
     if (::fanotify_mark(state.events, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD,

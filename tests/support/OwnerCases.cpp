@@ -7,10 +7,15 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+
 #include <fcntl.h>
 
 #include <grp.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -48,6 +53,66 @@ ScopedUser::~ScopedUser() {
 bool CanActAsOtherUsers() {
     const ScopedUser probe(kThirdUser, kThirdUser);
     return probe.Active();
+}
+
+const Filer& TheFiler() {
+    static const Filer filer = [] {
+        if (::geteuid() == 0)
+            return Filer{kFiler, kFiler, {kOffice}, kOffice};
+        Filer self{::geteuid(), ::getegid(), {}, 0};
+        const int count = ::getgroups(0, nullptr);
+        std::vector<gid_t> groups(static_cast<size_t>(std::max(count, 0)));
+        if (count > 0 && ::getgroups(count, groups.data()) == count)
+            for (const gid_t group : groups)
+                if (group != self.group) {
+                    self.secondGroup = group;
+                    break;
+                }
+        return self;
+    }();
+    return filer;
+}
+
+QString Filer::Ids() const {
+    return QStringLiteral("%1:%2").arg(user).arg(group);
+}
+
+ScopedFiler::ScopedFiler()
+    : m_as(TheFiler().user, TheFiler().group, TheFiler().groups),
+      m_active(m_as.Active() || ::geteuid() == TheFiler().user) {}
+
+bool GiveToTheFiler(const QString& path) {
+    return ::lchown(QFile::encodeName(path).constData(), TheFiler().user, TheFiler().group) == 0;
+}
+
+int RunAsASandboxedFiler(const std::function<int()>& test) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const Filer& filer = TheFiler();
+        // Root becomes the filer wholly first: a user namespace maps only its maker's own ids.
+        // Changing them makes the process undumpable, which would hide its maps from it.
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 ||
+                                 ::setresgid(filer.group, filer.group, filer.group) != 0 ||
+                                 ::setresuid(filer.user, filer.user, filer.user) != 0 ||
+                                 ::prctl(PR_SET_DUMPABLE, 1) != 0))
+            ::_exit(kNoSandbox);
+        if (::unshare(CLONE_NEWUSER) != 0)
+            ::_exit(kNoSandbox);
+        const auto put = [](const char* file, const QByteArray& text) {
+            QFile map(QString::fromLatin1(file));
+            return map.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                   map.write(text) == text.size();
+        };
+        (void)put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", "0 " + QByteArray::number(filer.user) + " 1") ||
+            !put("/proc/self/gid_map", "0 " + QByteArray::number(filer.group) + " 1"))
+            ::_exit(kNoSandbox);
+        ::_exit(test());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 void OpenToEveryUser(const QString& folder, mode_t mode) {

@@ -34,6 +34,45 @@ inline constexpr uid_t kColleague = 41002;
 inline constexpr uid_t kThirdUser = 41003;
 inline constexpr gid_t kOffice = 41100;
 
+// Who saves their own files in a case that any user runs: root acts as kFiler, a member of
+// kOffice too; anyone else is themselves, with the groups they have.
+struct Filer {
+    uid_t user;
+    gid_t group;
+    // Given to a ScopedUser: the filer's groups beside its own (none where it is not root).
+    std::vector<gid_t> groups;
+    // A group the filer belongs to beside its own; 0 where there is none.
+    gid_t secondGroup;
+    // "<user>:<group>", as OwnerOf shows a file of the filer's own group.
+    QString Ids() const;
+};
+const Filer& TheFiler();
+
+// While it lives, the process acts as the filer (nothing changes where it already is one).
+// Active() is false where it should but cannot.
+class ScopedFiler {
+public:
+    ScopedFiler();
+    bool Active() const { return m_active; }
+
+private:
+    ScopedUser m_as;
+    bool m_active;
+};
+
+// Gives `path` (not followed through a link) to the filer and its own group; false where that
+// cannot be done.
+bool GiveToTheFiler(const QString& path);
+
+// Runs `test` in a child process that is the filer alone in a user namespace of its own, as a
+// sandbox runs a program: the filer's own user and group are all it knows, so a file of another
+// group has a group it may not give, and it may give its own files capabilities. The child's
+// result is `test`'s: 0 for passed, any other number names the check that failed; -1 when the
+// child did not end normally. kNoSandbox where the system lets no process here have a user
+// namespace (skip then).
+constexpr int kNoSandbox = 77;
+int RunAsASandboxedFiler(const std::function<int()>& test);
+
 // Lets every user reach `folder` (search permission on the test's own folders above it) and
 // gives it `mode` (0777, or 01777 for a shared folder).
 void OpenToEveryUser(const QString& folder, mode_t mode);
