@@ -1,6 +1,7 @@
 // New document, and save and load of a document holding the given number of records (119,999
 // at most) in each of 1099-NEC, 1099-B and 1099-K. Memory is reported as the process's peak
 // resident size.
+#include "document/DiskStamp.h"
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
@@ -84,8 +85,8 @@ void BM_LoadDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDocument)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// What a save over the document's own file adds: the look at the file on disk, which reads it
-// whole and takes its digest where its identity, size and time are as this run left them.
+// What a save over the document's own file adds: the look at the file on disk. The file this
+// run saved is known from its facts where the file system's clock has passed them.
 void BM_ChangedOnDiskCheck(benchmark::State& state) {
     QTemporaryDir dir;
     CPanelwrightDoc doc;
@@ -98,9 +99,36 @@ void BM_ChangedOnDiskCheck(benchmark::State& state) {
     for (auto _ : state)
         if (doc.IsChangedOnDisk(path))
             state.SkipWithError("the document's own file counted as changed");
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 BENCHMARK(BM_ChangedOnDiskCheck)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// The same look where that clock could not be read (FAT, a network share, Windows): the file is
+// read whole and its digest taken, its identity, size and time being as this run left them.
+void BM_ChangedOnDiskReadBack(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.ten"));
+    {
+        CPanelwrightDoc doc;
+        doc.OnNewDocument();
+        FillDocument(doc, static_cast<int>(state.range(0)));
+        QString error;
+        if (!doc.SaveDocument(path, &error))
+            state.SkipWithError("save failed");
+    }
+    DiskStamp stamp;
+    stamp.path = QFileInfo(path).absoluteFilePath();
+    stamp.facts = platform::FactsOfPath(path).value_or(platform::FileFacts{});
+    ContentDigest digest;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !DigestToEnd(file, digest))
+        state.SkipWithError("the saved file could not be read");
+    stamp.digest = digest.Result();
+    for (auto _ : state)
+        if (ChangedSince(stamp))
+            state.SkipWithError("the document's own file counted as changed");
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_ChangedOnDiskReadBack)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 // A damaged file whose 1099-NEC row count says 2,147,483,647 while it holds one record: the
 // open is refused from the counts alone, in the time and memory of the file's few items.

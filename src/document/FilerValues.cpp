@@ -5,8 +5,11 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -65,8 +68,21 @@ long long FilerAmount::Rounded(int decimals) const {
 }
 
 double FilerAmount::Value() const {
-    const double value =
-        platform::CAtof((whole.empty() ? std::string("0") : whole) + '.' + fraction + '0');
+    constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    double value = 0;
+    if (whole.size() + fraction.size() < std::size(kTens)) {
+        // Most amounts: their digits and the power of ten are exact doubles, and the one
+        // division rounds as reading the decimal text does.
+        long long units = 0;
+        for (const char c : whole)
+            units = units * 10 + (c - '0');
+        for (const char c : fraction)
+            units = units * 10 + (c - '0');
+        value = static_cast<double>(units) / kTens[fraction.size()];
+    } else {
+        value = platform::CAtof((whole.empty() ? std::string("0") : whole) + '.' + fraction + '0');
+    }
     return negative && value != 0 ? -value : value;
 }
 
@@ -114,22 +130,20 @@ AmountReading ReadFilerAmount(std::string_view text, FilerAmount* amount) {
         if (!signed_)
             sign();
     }
-    std::string whole;
-    if (!ReadWholeDigits(rest, &whole))
+    if (!ReadWholeDigits(rest, &read.whole))
         return AmountReading::NotAnAmount;
-    std::string fraction;
+    const bool hadWhole = !read.whole.empty();
     if (!rest.empty() && rest.front() == '.') {
         rest.remove_prefix(1);
-        while (!rest.empty() && IsDigit(rest.front())) {
-            fraction += rest.front();
-            rest.remove_prefix(1);
-        }
+        size_t digits = 0;
+        while (digits < rest.size() && IsDigit(rest[digits]))
+            ++digits;
+        read.fraction.assign(rest.data(), digits);
+        rest.remove_prefix(digits);
     }
-    if (!rest.empty() || (whole.empty() && fraction.empty()))
+    if (!rest.empty() || (!hadWhole && read.fraction.empty()))
         return AmountReading::NotAnAmount;
-    const size_t first = whole.find_first_not_of('0');
-    read.whole = first == std::string::npos ? std::string() : whole.substr(first);
-    read.fraction = std::move(fraction);
+    read.whole.erase(0, std::min(read.whole.find_first_not_of('0'), read.whole.size()));
     if (amount)
         *amount = std::move(read);
     return AmountReading::Amount;
@@ -165,13 +179,23 @@ std::string FilerAmountText(std::string_view text, int decimals) {
 std::string UnitsText(long long units, int decimals) {
     const unsigned long long magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units)
                                                    : static_cast<unsigned long long>(units);
-    std::string digits = std::to_string(magnitude);
-    if (decimals > 0) {
-        if (digits.size() <= static_cast<size_t>(decimals))
-            digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
-        digits.insert(digits.size() - static_cast<size_t>(decimals), 1, '.');
+    char digits[24];
+    const size_t count =
+        static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    const size_t places = decimals > 0 ? static_cast<size_t>(decimals) : 0;
+    const size_t whole = count > places ? count - places : 0;
+    const size_t sign = units < 0 ? 1 : 0;
+    // Laid out in place at its length, over zeros: every amount read passes here.
+    std::string text(sign + std::max<size_t>(whole, 1) + (places > 0 ? places + 1 : 0), '0');
+    if (sign)
+        text[0] = '-';
+    std::memcpy(text.data() + sign, digits, whole);
+    if (places > 0) {
+        char* const fraction = text.data() + text.size() - places;
+        fraction[-1] = '.';
+        std::memcpy(fraction + places - (count - whole), digits + whole, count - whole);
     }
-    return (units < 0 ? "-" : "") + digits;
+    return text;
 }
 
 QDate ReadFilerDate(std::string_view text) {

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <array>
+
 QString GetProgramFilePath(const QString& name) {
     const QString folder = platform::ProgramFolder();
     if (folder.isEmpty())
@@ -66,7 +68,32 @@ std::string TrimText(std::string_view text, std::string_view blanks) {
     return std::string(TrimView(text, blanks));
 }
 
+namespace {
+
+bool IsTrimWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0';
+}
+static_assert(kTrimWhiteSpace == " \t\r\n\v\f\xA0");
+
+constexpr std::array<bool, 256> kLineMark = [] {
+    std::array<bool, 256> marks{};
+    marks['|'] = marks['\r'] = marks['\n'] = true;
+    return marks;
+}();
+
+} // namespace
+
 std::string_view TrimView(std::string_view text, std::string_view blanks) {
+    if (blanks == kTrimWhiteSpace) {
+        // The usual blanks, told apart without a search of the set for every character.
+        size_t first = 0;
+        size_t end = text.size();
+        while (first < end && IsTrimWhiteSpace(text[first]))
+            ++first;
+        while (end > first && IsTrimWhiteSpace(text[end - 1]))
+            --end;
+        return first == end ? std::string_view() : text.substr(first, end - first);
+    }
     const size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
         return {};
@@ -90,16 +117,19 @@ int CountTextLines(std::string_view text) {
 std::string TextLines(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        if (c == '|' || c == '\r' || c == '\n')
-            out += "\r\n";
-        else
-            out += c;
+    // Copied a run at a time: most texts hold no line mark at all.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    for (;;) {
+        const char* const run = at;
+        while (at != end && !kLineMark[static_cast<unsigned char>(*at)])
+            ++at;
+        out.append(run, static_cast<size_t>(at - run));
+        if (at == end)
+            return out;
+        out.append("\r\n", 2);
+        at += *at == '\r' && at + 1 != end && at[1] == '\n' ? 2 : 1;
     }
-    return out;
 }
 
 std::string MaskTin(std::string_view tin) {

@@ -294,29 +294,6 @@ void CPanelwrightDoc::LoadViewData(ArchiveReader& archive, CViewData& store, int
                               dropped == 1 ? QStringLiteral("was") : QStringLiteral("were"));
 }
 
-namespace {
-
-std::optional<DiskStamp> Stamp(const QString& path, const std::optional<platform::FileFacts>& facts,
-                               const ContentDigest& digest) {
-    // Only a plain file is read back to compare: a pipe or a device would block or differ.
-    if (!facts || !facts->regular)
-        return std::nullopt;
-    return DiskStamp{QFileInfo(path).absoluteFilePath(), *facts, digest.Result()};
-}
-
-// The document is read; the rest of the file, which the document leaves unread, goes into the
-// digest too, so that it stands for the whole file.
-std::optional<DiskStamp> StampOpenFile(const QString& path, QFile& file, ContentDigest& digest) {
-    if (!DigestToEnd(file, digest))
-        return std::nullopt;
-    std::optional<platform::FileFacts> facts = platform::FactsOfOpenFile(file);
-    if (!facts) // a system that does not say it of an open file: its name, read a moment ago
-        facts = platform::FactsOfPath(path);
-    return Stamp(path, facts, digest);
-}
-
-} // namespace
-
 bool CPanelwrightDoc::OpenDocument(const QString& path, QString* error, QStringList* notices) {
     // A save cut short left the older contents beside the file: they are put back first, and the
     // user told, whatever the open then finds.
@@ -334,6 +311,7 @@ bool CPanelwrightDoc::OpenDocument(const QString& path, QString* error, QStringL
                          .arg(QFileInfo(path).fileName(), file.errorString());
         return false;
     }
+    const StampStart stampStart = StartStamp(path, file);
     // A damaged file may fail while it is read or while the views first load its tables;
     // either way the user gets the message and a new empty document.
     bool ok = true;
@@ -347,7 +325,9 @@ bool CPanelwrightDoc::OpenDocument(const QString& path, QString* error, QStringL
     }
     if (ok) {
         m_pathName = path;
-        m_diskStamp = StampOpenFile(path, file, digest);
+        // The rest of the file, which the document leaves unread, goes into the digest too, so
+        // that it stands for the whole file.
+        m_diskStamp = StampReadFile(path, file, digest, stampStart);
         try {
             InitialUpdateAllViews();
         } catch (const std::exception&) {
@@ -441,9 +421,7 @@ CPanelwrightDoc::SaveResult CPanelwrightDoc::Save(const QString& path, IfChanged
         return SaveResult::Failed;
     }
     m_pathName = path;
-    // Another run that wrote the name between the commit and this look leaves facts that do not
-    // go with the digest: its file then counts as changed at the next save, as it is.
-    m_diskStamp = Stamp(path, platform::FactsOfPath(path), digest);
+    m_diskStamp = StampSavedFile(path, file->WrittenFacts(), digest);
     SetModifiedFlag(false);
     return SaveResult::Saved;
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -117,9 +118,37 @@ std::string FormatWholeNumber(double value) {
     return platform::FormatFixed(whole, 0);
 }
 
+namespace {
+
+// A number that is the double nearest to units / 10^k, for units of at most 15 digits, shows as
+// those units with k decimals: no other text of 15 digits or fewer reads back as the same
+// double. Most numbers a sheet holds are such, and this is the cheap way to them. False for any
+// other number.
+bool ShownWithFewDecimals(double value, std::string* shown) {
+    constexpr double kWithin = 1e15;
+    constexpr double kTens[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    if (!(std::fabs(value) < kWithin))
+        return false;
+    for (int decimals = 0; decimals < static_cast<int>(std::size(kTens)); ++decimals) {
+        const double units = std::round(value * kTens[decimals]);
+        if (!(std::fabs(units) < kWithin))
+            return false;
+        // exact: both are whole doubles, and the division rounds as reading the decimal does
+        if (units / kTens[decimals] == value) {
+            *shown = UnitsText(static_cast<long long>(units), decimals);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::string FormatNumberAsShown(double value) {
     if (!std::isfinite(value))
         return std::string();
+    if (std::string shown; ShownWithFewDecimals(value, &shown))
+        return shown;
     char buffer[64];
     // Most numbers a sheet holds are their shortest decimal form within 15 digits.
     const auto shortest =

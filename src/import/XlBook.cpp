@@ -13,16 +13,6 @@
 
 namespace xl::detail {
 
-const CellData* SheetData::Cell(int row, int col) const {
-    row -= firstRow;
-    if (row < 0 || col < 0 || row >= static_cast<int>(rows.size()))
-        return nullptr;
-    const auto& cells = rows[row];
-    if (col >= static_cast<int>(cells.size()))
-        return nullptr;
-    return &cells[col];
-}
-
 CellData& SheetData::Put(int row, int col) {
     row -= firstRow;
     if (row >= static_cast<int>(rows.size()))
@@ -413,7 +403,10 @@ public:
         return cell && cell->type == CELLTYPE_BOOLEAN && cell->number != 0;
     }
     bool isFolded(int row, int col) override {
-        const CellData* cell = Data().Cell(row, col);
+        const SheetData& data = Data();
+        if (!data.anyFolded)
+            return false;
+        const CellData* cell = data.Cell(row, col);
         return cell && cell->type == CELLTYPE_STRING && cell->folded;
     }
     const char* readStr(int row, int col) override {

@@ -73,6 +73,9 @@ struct SheetData {
     const TextPool* shared = nullptr;
     std::vector<std::string> strings;
     std::vector<ColumnWidth> widths;
+    // Some text of the sheet had letters read as their nearest (CellData::folded); until one
+    // has, no cell needs looking at to tell.
+    bool anyFolded = false;
 
     std::size_t SharedCount() const { return shared ? shared->Size() : 0; }
     const char* Text(std::uint32_t index) const {
@@ -80,7 +83,15 @@ struct SheetData {
         return index < sharedCount ? shared->At(index) : strings[index - sharedCount].c_str();
     }
 
-    const CellData* Cell(int row, int col) const;
+    // Inline: every read of a cell passes here.
+    const CellData* Cell(int row, int col) const {
+        row -= firstRow;
+        if (row < 0 || col < 0 || row >= static_cast<int>(rows.size()))
+            return nullptr;
+        const auto& cells = rows[static_cast<std::size_t>(row)];
+        return col < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(col)]
+                                                    : nullptr;
+    }
     CellData& Put(int row, int col);
     int LastRow() const;
     int LastCol() const;

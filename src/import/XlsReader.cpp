@@ -534,6 +534,7 @@ private:
             return;
         cell->type = CELLTYPE_STRING;
         cell->folded = folded;
+        sheet.anyFolded = sheet.anyFolded || folded;
         cell->text = static_cast<std::uint32_t>(sheet.strings.size());
         sheet.strings.push_back(value);
     }

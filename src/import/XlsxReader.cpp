@@ -600,6 +600,7 @@ private:
             if (index < m_shared.Size()) {
                 cell.text = static_cast<std::uint32_t>(index);
                 cell.folded = m_shared.Folded(index);
+                sheet.anyFolded = sheet.anyFolded || cell.folded;
             } else {
                 cell.text = static_cast<std::uint32_t>(m_shared.Size() + sheet.strings.size());
                 sheet.strings.emplace_back();
@@ -610,6 +611,7 @@ private:
             std::string text = InlineText(scanned, &folded);
             cell.type = CELLTYPE_STRING;
             cell.folded = folded;
+            sheet.anyFolded = sheet.anyFolded || folded;
             cell.text = static_cast<std::uint32_t>(m_shared.Size() + sheet.strings.size());
             sheet.strings.push_back(std::move(text));
         } else if (type == "b") {

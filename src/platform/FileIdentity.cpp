@@ -10,14 +10,24 @@
 #else
 #include <sys/stat.h>
 #endif
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
 namespace {
 
+#ifdef __linux__
+// A file system in user space may take its times from another machine's clock.
+constexpr long kUserSpaceFileSystem = 0x65735546;
+#endif
+
 #ifdef _WIN32
 
-std::optional<FileFacts> FactsOfHandle(HANDLE handle) {
+std::optional<FileFacts> FactsOfWindowsHandle(HANDLE handle) {
     BY_HANDLE_FILE_INFORMATION info{};
     if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &info))
         return std::nullopt;
@@ -37,6 +47,14 @@ std::optional<FileFacts> FactsOfHandle(HANDLE handle) {
 
 #else
 
+qint64 ChangedNs(const struct stat& st) {
+#if defined(__APPLE__)
+    return static_cast<qint64>(st.st_ctimespec.tv_sec) * 1000000000LL + st.st_ctimespec.tv_nsec;
+#else
+    return static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+#endif
+}
+
 FileFacts FactsOfStat(const struct stat& st) {
     FileFacts facts;
     facts.device = static_cast<quint64>(st.st_dev);
@@ -49,6 +67,7 @@ FileFacts FactsOfStat(const struct stat& st) {
 #else
     facts.modifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 #endif
+    facts.changedNs = ChangedNs(st);
     return facts;
 }
 
@@ -66,7 +85,7 @@ std::optional<FileFacts> FactsOfPath(const QString& path) {
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
-    const std::optional<FileFacts> facts = FactsOfHandle(handle);
+    const std::optional<FileFacts> facts = FactsOfWindowsHandle(handle);
     CloseHandle(handle);
     return facts;
 #else
@@ -82,13 +101,50 @@ std::optional<FileFacts> FactsOfOpenFile(const QFileDevice& file) {
     if (handle < 0)
         return std::nullopt;
 #ifdef _WIN32
-    return FactsOfHandle(reinterpret_cast<HANDLE>(_get_osfhandle(handle)));
+    return FactsOfWindowsHandle(reinterpret_cast<HANDLE>(_get_osfhandle(handle)));
+#else
+    return FactsOfHandle(handle);
+#endif
+}
+
+std::optional<FileFacts> FactsOfHandle(qintptr handle) {
+#ifdef _WIN32
+    return FactsOfWindowsHandle(reinterpret_cast<HANDLE>(handle));
 #else
     struct stat st {};
-    if (::fstat(handle, &st) != 0)
+    if (handle < 0 || ::fstat(static_cast<int>(handle), &st) != 0)
         return std::nullopt;
     return FactsOfStat(st);
 #endif
+}
+
+std::optional<FileSystemTime> FileSystemNow(const QString& folder) {
+#ifndef __linux__
+    (void)folder;
+    return std::nullopt;
+#else
+    const int probe =
+        ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (probe < 0)
+        return std::nullopt;
+    struct statfs system {};
+    struct stat st {};
+    // Its time is read, then set: where the system gives finer times to a file whose time was
+    // read (Linux from 6.13), the second is later than every time it gave before.
+    const bool read = ::fstatfs(probe, &system) == 0 &&
+                      static_cast<long>(system.f_type) != kUserSpaceFileSystem &&
+                      ::fstat(probe, &st) == 0 && ::futimens(probe, nullptr) == 0 &&
+                      ::fstat(probe, &st) == 0;
+    ::close(probe);
+    if (!read)
+        return std::nullopt;
+    return FileSystemTime{static_cast<quint64>(st.st_dev), ChangedNs(st)};
+#endif
+}
+
+bool LaterChangesShow(const FileSystemTime& now, const FileFacts& facts) {
+    return now.device == facts.device && facts.changedNs != 0 && now.ns > facts.changedNs &&
+           now.ns > facts.modifiedNs;
 }
 
 } // namespace platform

@@ -141,6 +141,7 @@ bool SafeFile::open(OpenMode mode) {
     m_failed = false;
     m_failure = FileFailure::Other;
     m_systemText.clear();
+    m_written.reset();
     m_size = 0;
     m_buffer.clear();
     m_buffered = !(mode & Unbuffered);
@@ -496,6 +497,8 @@ bool SafeFile::PutAt(int folder, const QByteArray& folderPath, const QByteArray&
             m_temporary.clear();
             put = SameFileAt(folder, name, made);
             if (put) {
+                // Read at once: the change a later one is told from is the rename itself.
+                m_written = FactsOfHandle(kept);
                 BeforeStep(SaveStep::Sync);
                 SyncFolder(folder);
             } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileFailure.h"
+#include "platform/FileIdentity.h"
 #include "platform/SaveStep.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,9 @@ public:
     // The system's handle of the file written now (a file descriptor, or a HANDLE on Windows);
     // -1 when none is open.
     qintptr Handle() const { return m_handle; }
+    // After a Commit that put the new file in place by a rename: its facts, read from its
+    // handle right after the rename. Empty after any other Commit.
+    const std::optional<FileFacts>& WrittenFacts() const { return m_written; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -135,6 +140,7 @@ private:
     bool m_failed = false;
     FileFailure m_failure = FileFailure::Other;
     QString m_systemText;
+    std::optional<FileFacts> m_written;
 };
 
 // Writes `bytes` whole into a file another writer created and puts in place itself (a library's

@@ -16,6 +16,9 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using testing_support::AddRecord;
 using testing_support::kNecColumns;
 using testing_support::NecRecords;
@@ -24,6 +27,7 @@ using testing_support::ReadAll;
 using testing_support::Recipients;
 using testing_support::RecipientsInFile;
 using testing_support::SeasonDocument;
+using testing_support::WaitUntilTheClockPasses;
 using testing_support::WriteAll;
 
 namespace {
@@ -33,6 +37,19 @@ void SetModified(const QString& path, const QDateTime& time) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// A new document of 6,000 1099-NEC records: some 4 MB saved.
+void FillSeveralMegabytes(CPanelwrightDoc& doc) {
+    doc.OnNewDocument();
+    RecordTable records;
+    for (int r = 0; r < 6000; ++r) {
+        RecordRow row(kNecColumns, "R" + std::to_string(r));
+        row[10] = "RECIPIENT " + std::to_string(r);
+        records.push_back(row);
+    }
+    int index = 0;
+    StoreRecordTable(*doc.GetViewData(FormId::F1099NEC), index, records, kNecColumns);
 }
 
 const char kRefusal[] =
@@ -134,7 +151,8 @@ TEST(ChangedOnDisk, SavesOverOnlyThisRunsOwnChangesPassUnasked) {
 // What counts as a change on disk: another file under the name, another size or time, or other
 // bytes where a rewrite in place within one step of the file system's clock kept size and time
 // (here the time is put back, as a copy that keeps times leaves it). The document of several
-// megabytes has bytes after its end that the open does not need; they count too.
+// megabytes has bytes after its end that the open does not need; they count too. A new mode
+// alone is no change.
 TEST(ChangedOnDisk, AnotherFileSizeTimeOrContentsAreAChange) {
     const QDateTime stamped = QDateTime::fromSecsSinceEpoch(1767225600); // 2026-01-01
     const struct Case {
@@ -178,17 +196,14 @@ TEST(ChangedOnDisk, AnotherFileSizeTimeOrContentsAreAChange) {
          true},
         {"the file removed", [](const QString& path, const QByteArray&) { QFile::remove(path); },
          false},
+        {"only its mode changed",
+         [](const QString& path, const QByteArray&) {
+             ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+         },
+         false},
     };
     CPanelwrightDoc source;
-    source.OnNewDocument();
-    RecordTable records;
-    for (int r = 0; r < 6000; ++r) {
-        RecordRow row(kNecColumns, "R" + std::to_string(r));
-        row[10] = "RECIPIENT " + std::to_string(r);
-        records.push_back(row);
-    }
-    int index = 0;
-    StoreRecordTable(*source.GetViewData(FormId::F1099NEC), index, records, kNecColumns);
+    FillSeveralMegabytes(source);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path =
@@ -199,6 +214,9 @@ TEST(ChangedOnDisk, AnotherFileSizeTimeOrContentsAreAChange) {
         SetModified(path, stamped);
         const QByteArray bytes = ReadAll(path);
         ASSERT_GT(bytes.size(), 3 << 20);
+        // Opened once the file system's clock has passed the file: the open's stamp is one that
+        // every later change shows in, and an unchanged file is trusted unread.
+        ASSERT_TRUE(WaitUntilTheClockPasses(path));
 
         CPanelwrightDoc doc;
         ASSERT_TRUE(doc.OpenDocument(path, &error)) << error.toStdString();
@@ -214,5 +232,43 @@ TEST(ChangedOnDisk, AnotherFileSizeTimeOrContentsAreAChange) {
         } else {
             EXPECT_EQ(RecipientsInFile(path).back(), "MINE");
         }
+    }
+}
+
+// The file a save has just written is trusted as this run left it, its bytes' digest taken as
+// they were written: a new mode alone is no change, a byte rewritten in place with the time of
+// the bytes put back is one. The document spans several of the writer's buffers.
+TEST(ChangedOnDisk, AFileThisRunSavedIsAsItWroteItUntilAnotherProgramChangesIt) {
+    CPanelwrightDoc doc;
+    FillSeveralMegabytes(doc);
+    for (const bool rewrite : {false, true}) {
+        SCOPED_TRACE(rewrite ? "a byte rewritten, time put back" : "only its mode changed");
+        const QString path = NewTempFolder(QStringLiteral("saved")) + QStringLiteral("/taxes.ten");
+        QString error;
+        ASSERT_TRUE(doc.SaveDocument(path, &error)) << error.toStdString();
+        ASSERT_TRUE(doc.SaveDocument(path, &error)) << error.toStdString();
+        const QByteArray bytes = ReadAll(path);
+        ASSERT_GT(bytes.size(), 3 << 20);
+        struct stat saved {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &saved), 0);
+        if (rewrite) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const qint64 at = bytes.indexOf("R5000");
+            ASSERT_GT(at, 2 << 20);
+            file.seek(at);
+            file.write("S");
+            file.close();
+            const timespec times[2] = {{0, UTIME_OMIT}, saved.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        }
+        struct stat changed {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &changed), 0);
+        ASSERT_EQ(changed.st_size, saved.st_size);
+        ASSERT_EQ(changed.st_mtim.tv_nsec, saved.st_mtim.tv_nsec);
+        ASSERT_EQ(changed.st_mtim.tv_sec, saved.st_mtim.tv_sec);
+        EXPECT_EQ(doc.IsChangedOnDisk(path), rewrite);
     }
 }

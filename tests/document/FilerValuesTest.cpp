@@ -112,6 +112,30 @@ TEST(FilerValues, AmountsRoundHalfAwayFromZeroToAnyPlace) {
     EXPECT_DOUBLE_EQ(loss.Value(), -1234.5);
 }
 
+// An amount's value is the double nearest to its digits, however many it has.
+TEST(FilerValues, AnAmountsValueIsTheNearestDoubleToItsDigits) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"1,234.56", 1234.56},
+                 {"33.33", 33.33},
+                 {"0.1", 0.1},
+                 {"(1,000.10)", -1000.10},
+                 {"-$0.05", -0.05},
+                 {"123456789012345", 123456789012345.0},
+                 {"12345678901234.5", 12345678901234.5},
+                 {"0.000000000000001", 0.000000000000001},
+                 {"1234567890123456", 1234567890123456.0},
+                 {"0.30000000000000004", 0.30000000000000004},
+                 {"98765432109876543210.123", 98765432109876543210.123},
+                 {"-0.00", 0.0}};
+    for (const auto& c : cases) {
+        FilerAmount amount;
+        ASSERT_EQ(ReadFilerAmount(c.text, &amount), AmountReading::Amount) << c.text;
+        EXPECT_EQ(amount.Value(), c.value) << c.text;
+    }
+}
+
 // An amount field holds 12 positions of cents; a loss gives one of them to its "-".
 TEST(FilerValues, AmountsThatFitTheFilesFieldAndThatDoNot) {
     const struct {

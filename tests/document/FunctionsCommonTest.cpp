@@ -105,6 +105,9 @@ TEST(FunctionsCommon, TextLinesBreakAtEveryLineMark) {
         {"Jane|Roe Trust", "Jane\r\nRoe Trust"},
         {"A\r\nB\rC\nD", "A\r\nB\r\nC\r\nD"},
         {"A||B", "A\r\n\r\nB"},
+        {"|Jane|", "\r\nJane\r\n"},
+        {"A\n\rB", "A\r\n\r\nB"},
+        {"A\r", "A\r\n"},
         {"Plain", "Plain"},
         {"", ""}};
     for (const auto& [text, lines] : cases)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 struct Cell {
@@ -308,6 +311,47 @@ TEST(CellReaders, BooleansCheckBoxesAndAreNamedElsewhere) {
         EXPECT_EQ(finding, "holds TRUE, which this column does not take; left empty.")
             << static_cast<int>(reader);
     }
+}
+
+// A number shows as a General cell shows it: as typed, for every decimal of 15 significant digits
+// or fewer, whole or with a few or many decimals; else rounded to its first 15 digits.
+TEST(CellReaders, NumbersShowAsTypedToFifteenDigits) {
+    // Typed decimals of 1 to 15 digits with 0 to 12 decimals, signs and zeros mixed.
+    unsigned long long seed = 88172645463325252ULL;
+    for (int i = 0; i < 20000; ++i) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        const int digits = 1 + static_cast<int>(seed % 15);
+        const int decimals = static_cast<int>((seed >> 8) % 13);
+        std::string typed = std::to_string((seed >> 16) % 1000000000000000ULL);
+        typed = typed.substr(0, static_cast<std::size_t>(digits));
+        if (static_cast<int>(typed.size()) <= decimals)
+            typed.insert(0, static_cast<std::size_t>(decimals) + 1 - typed.size(), '0');
+        if (decimals > 0) {
+            typed.insert(typed.size() - static_cast<std::size_t>(decimals), 1, '.');
+            while (typed.back() == '0')
+                typed.pop_back();
+            if (typed.back() == '.')
+                typed.pop_back();
+        }
+        if ((seed >> 60) & 1 && typed != "0")
+            typed.insert(0, 1, '-');
+        EXPECT_EQ(FormatNumberAsShown(std::strtod(typed.c_str(), nullptr)), typed);
+    }
+    const std::pair<double, const char*> others[] = {
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3 * 1e10, "6666666666.66667"},
+        {0.1234567890123456, "0.123456789012346"},
+        {123456789012345678.0, "123456789012346000"},
+        {1e20, "100000000000000000000"},
+        {1e-20, "0.00000000000000000001"},
+        {1e15 + 0.5, "1000000000000000"},
+        {-0.0, "0"},
+    };
+    for (const auto& [value, shown] : others)
+        EXPECT_EQ(FormatNumberAsShown(value), shown) << value;
 }
 
 TEST(CellReaders, TextHelpers) {

@@ -1,11 +1,14 @@
 #include "TestSupport.h"
 
+#include "platform/FileIdentity.h"
 #include "platform/Profile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,19 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+bool WaitUntilTheClockPasses(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    const QDeadlineTimer deadline(60 * 1000);
+    while (!deadline.hasExpired()) {
+        const std::optional<platform::FileSystemTime> now = platform::FileSystemNow(folder);
+        const std::optional<platform::FileFacts> facts = platform::FactsOfPath(path);
+        if (!now || !facts || platform::LaterChangesShow(*now, *facts))
+            return true;
+        QThread::msleep(1);
+    }
+    return false;
 }
 
 void SaveArtifact(const QString& area, const QString& name, const QString& sourcePath) {

@@ -16,6 +16,10 @@ QString NewTempFolder(const QString& name);
 QByteArray ReadAll(const QString& path);
 // Writes bytes to a file, creating folders; fails the test on error.
 void WriteAll(const QString& path, const QByteArray& bytes);
+// Waits until the clock of the file's file system has passed its times, so that a stamp taken
+// now is one every later change shows in (platform::LaterChangesShow); at once where that clock
+// cannot be read. False when the clock did not pass them within a minute.
+bool WaitUntilTheClockPasses(const QString& path);
 // Copies an output file to $PANELWRIGHT_TEST_ARTIFACTS/<area>/<name> when that is set.
 void SaveArtifact(const QString& area, const QString& name, const QString& sourcePath);
 
