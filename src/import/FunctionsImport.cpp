@@ -124,22 +124,32 @@ namespace {
 // those units with k decimals: no other text of 15 digits or fewer reads back as the same
 // double. Most numbers a sheet holds are such, and this is the cheap way to them. False for any
 // other number.
-bool ShownWithFewDecimals(double value, std::string* shown) {
+bool FewDecimals(double value, long long* units, int* decimals) {
     constexpr double kWithin = 1e15;
     constexpr double kTens[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
     if (!(std::fabs(value) < kWithin))
         return false;
-    for (int decimals = 0; decimals < static_cast<int>(std::size(kTens)); ++decimals) {
-        const double units = std::round(value * kTens[decimals]);
-        if (!(std::fabs(units) < kWithin))
+    for (int places = 0; places < static_cast<int>(std::size(kTens)); ++places) {
+        const double whole = std::round(value * kTens[places]);
+        if (!(std::fabs(whole) < kWithin))
             return false;
         // exact: both are whole doubles, and the division rounds as reading the decimal does
-        if (units / kTens[decimals] == value) {
-            *shown = UnitsText(static_cast<long long>(units), decimals);
+        if (whole / kTens[places] == value) {
+            *units = static_cast<long long>(whole);
+            *decimals = places;
             return true;
         }
     }
     return false;
+}
+
+bool ShownWithFewDecimals(double value, std::string* shown) {
+    long long units = 0;
+    int decimals = 0;
+    if (!FewDecimals(value, &units, &decimals))
+        return false;
+    *shown = UnitsText(units, decimals);
+    return true;
 }
 
 } // namespace
@@ -160,8 +170,8 @@ std::string FormatNumberAsShown(double value) {
             return text == "-0" ? std::string("0") : std::string(text);
     }
     // The 15 digits, exactly rounded, and the power of ten of the first.
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     if (written.ec != std::errc())
         return std::string();
     const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
@@ -245,8 +255,8 @@ std::string WholeOfShown(const std::string& shown, const std::string& named, con
     if (shown.find('.') == std::string::npos)
         return shown;
     const std::string whole = FilerAmountText(shown, 0);
-    Find(finding, "holds " + named + ", which is not a whole " + what + "; rounded to " + whole +
-                      ".");
+    Find(finding,
+         "holds " + named + ", which is not a whole " + what + "; rounded to " + whole + ".");
     return whole;
 }
 
@@ -260,20 +270,31 @@ bool TakesNumberCell(xl::Book* book, xl::Sheet* sheet, int row, int col, std::st
     return false;
 }
 
+// Whether an amount read fits the electronic file's field, cents included.
+bool FitsTheFile(const std::string& read) {
+    // A text this short holds too few digits not to fit, a sign counted: most amounts are such.
+    if (read.size() + 2 < static_cast<std::size_t>(kFireAmountWidth))
+        return true;
+    FilerAmount amount;
+    return ReadFilerAmount(read, &amount) != AmountReading::Amount || AmountFitsField(amount);
+}
+
+void SayTooLarge(const std::string& named, std::string* finding) {
+    Find(finding, "holds " + named + ", which does not fit the electronic file's " +
+                      std::to_string(kFireAmountWidth) + " positions; stored as typed.");
+}
+
 // An amount read that the electronic file cannot hold is kept as it stands and said.
 std::string KeptWhenTooLarge(const std::string& read, const std::string& kept,
                              const std::string& named, std::string* finding) {
-    FilerAmount amount;
-    if (ReadFilerAmount(read, &amount) != AmountReading::Amount || AmountFitsField(amount))
+    if (FitsTheFile(read))
         return read;
-    Find(finding, "holds " + named + ", which does not fit the electronic file's " +
-                      std::to_string(kFireAmountWidth) + " positions; stored as typed.");
+    SayTooLarge(named, finding);
     return kept;
 }
 
-// A number rounded half away from zero to the decimals from the digits the spreadsheet shows.
-std::string NumberWithDecimals(double value, int decimals) {
-    std::string shown = FormatNumberAsShown(value);
+// A number, as the spreadsheet shows it, rounded half away from zero to the decimals.
+std::string ShownWithDecimals(std::string shown, int decimals) {
     // most have no more decimals than asked for: zeros fill them
     const std::size_t point = shown.find('.');
     const std::size_t has = point == std::string::npos ? 0 : shown.size() - point - 1;
@@ -283,6 +304,10 @@ std::string NumberWithDecimals(double value, int decimals) {
         shown += '.';
     shown.append(static_cast<std::size_t>(decimals) - has, '0');
     return shown;
+}
+
+std::string NumberWithDecimals(double value, int decimals) {
+    return ShownWithDecimals(FormatNumberAsShown(value), decimals);
 }
 
 // An amount text read to `decimals` places; a text that is no amount, or too large for the
@@ -311,8 +336,20 @@ std::string ReadAmount(xl::Book* book, xl::Sheet* sheet, int row, int col, int d
         if (!TakesNumberCell(book, sheet, row, col, finding))
             return std::string();
         const double value = sheet->readNum(row, col);
-        const std::string read = NumberWithDecimals(value, decimals);
-        return KeptWhenTooLarge(read, read, FormatNumberAsShown(value), finding);
+        long long units = 0;
+        int places = 0;
+        std::string read;
+        // Most numbers have no more decimals than asked for: their units give the text at once.
+        if (std::fabs(value) < 1e9 && FewDecimals(value, &units, &places) && places <= decimals) {
+            for (; places < decimals; ++places)
+                units *= 10;
+            read = UnitsText(units, decimals);
+        } else {
+            read = ShownWithDecimals(FormatNumberAsShown(value), decimals);
+        }
+        if (!FitsTheFile(read))
+            SayTooLarge(FormatNumberAsShown(value), finding);
+        return read;
     }
     case xl::CELLTYPE_STRING:
         return AmountTextWithDecimals(XlReadCellOwnText(sheet, row, col), decimals, finding);
@@ -340,8 +377,8 @@ bool IdentifierDigits(xl::Book* book, xl::Sheet* sheet, int row, int col, const 
         return false;
     const double value = sheet->readNum(row, col);
     if (value != std::trunc(value) || value < 0) {
-        Find(finding, "holds " + FormatNumberAsShown(value) + ", which is not " + what +
-                          "; left empty.");
+        Find(finding,
+             "holds " + FormatNumberAsShown(value) + ", which is not " + what + "; left empty.");
         return false;
     }
     *digits = FormatWholeNumber(value);
@@ -570,8 +607,8 @@ std::string XlReadCellCheckBox(xl::Book* book, xl::Sheet* sheet, int row, int co
     case MarkReading::NotAMark:
         break;
     }
-    Find(finding, "holds " + Quoted(text) +
-                      ", which is not a check mark; the box is left unchecked.");
+    Find(finding,
+         "holds " + Quoted(text) + ", which is not a check mark; the box is left unchecked.");
     return "0";
 }
 

@@ -187,10 +187,9 @@ bool TakesTextOnly(XlReader reader) {
 
 // A cell of a kind the reader never takes: a Boolean anywhere but in a check box, a number
 // (a date too) where only a text is read.
-std::string KindNotTaken(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    if (!sheet)
-        return std::string();
-    switch (sheet->cellType(row, col)) {
+std::string KindNotTaken(XlReader reader, xl::CellType type, xl::Book* book, xl::Sheet* sheet,
+                         int row, int col) {
+    switch (type) {
     case xl::CELLTYPE_BOOLEAN:
         if (reader == XlReader::CheckBox)
             break;
@@ -207,12 +206,11 @@ std::string KindNotTaken(XlReader reader, xl::Book* book, xl::Sheet* sheet, int 
     return std::string();
 }
 
-} // namespace
-
-std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col,
-                       std::string* finding) {
+// A cell whose kind is known read as the reader reads it.
+std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, xl::Sheet* sheet,
+                           int row, int col, std::string* finding) {
     if (finding)
-        *finding = KindNotTaken(reader, book, sheet, row, col);
+        *finding = KindNotTaken(reader, type, book, sheet, row, col);
     switch (reader) {
     case XlReader::CheckBox:
         return XlReadCellCheckBox(book, sheet, row, col, finding);
@@ -258,6 +256,14 @@ std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int ro
         return XlReadCellPercent(book, sheet, row, col, finding);
     }
     return std::string();
+}
+
+} // namespace
+
+std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col,
+                       std::string* finding) {
+    const xl::CellType type = sheet ? sheet->cellType(row, col) : xl::CELLTYPE_EMPTY;
+    return ReadCellOfType(reader, type, book, sheet, row, col, finding);
 }
 
 int XlWagerEntry(const std::string& text) {
@@ -334,24 +340,27 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
     std::vector<std::string> fields(layout.fieldCount);
     for (const XlFixedField& fixed : layout.fixed)
         fields[fixed.field] = fixed.text;
-    const layout::FormLayout* form = layout.formId ? layout::GetFormLayout(*layout.formId) : nullptr;
+    const layout::FormLayout* form =
+        layout.formId ? layout::GetFormLayout(*layout.formId) : nullptr;
     const int correctedField = form ? form->roles.corrected : layout::kNoField;
     for (const XlColumnSpec& def : layout.columns) {
         if (def.field < 0 || def.field >= layout.fieldCount)
             continue;
         const XlReader reader = ImportReader(def, options);
+        const xl::CellType type = sheet ? sheet->cellType(row, def.column) : xl::CELLTYPE_EMPTY;
         std::string finding;
         std::string value;
         if (!(reader == XlReader::CheckBox && def.field == correctedField &&
               ReadCorrectionCode(sheet, row, def.column, &value)))
-            value = XlReadCell(reader, book, sheet, row, def.column, &finding);
+            value = ReadCellOfType(reader, type, book, sheet, row, def.column, &finding);
         // A formula that failed in the workbook gives no value; the user learns which.
-        if (const char* error = sheet ? sheet->readError(row, def.column) : nullptr) {
+        if (const char* error =
+                type == xl::CELLTYPE_ERROR ? sheet->readError(row, def.column) : nullptr) {
             AddNote(notes, row, ColumnNamed(def) + "holds " + error + "; left empty. Error.");
             value.clear();
         }
         // The letters of a name the single-byte text lacks are read as their nearest.
-        if (sheet && sheet->isFolded(row, def.column))
+        if (type == xl::CELLTYPE_STRING && sheet->isFolded(row, def.column))
             AddNote(notes, row,
                     ColumnNamed(def) + "holds letters the document cannot hold; read as \"" +
                         OnOneLine(XlReadCellOwnText(sheet, row, def.column)) + "\".");

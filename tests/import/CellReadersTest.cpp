@@ -162,7 +162,8 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
         {R::AddressLines, T("12 Main St|Suite 4"), "12 Main St\r\nSuite 4"},
         {R::NameLines, N(5), ""},
         {R::NameLines, T("Test\tPerson"), "Test Person"},
-        {R::NameLines, T("John Q Smith\nDBA Smith Lawn Care\n"), "John Q Smith\r\nDBA Smith Lawn Care"},
+        {R::NameLines, T("John Q Smith\nDBA Smith Lawn Care\n"),
+         "John Q Smith\r\nDBA Smith Lawn Care"},
         {R::NameLines, T("A\r\nB\rC"), "A\r\nB\r\nC"},
         {R::OwnText, T(" Springfield "), " Springfield "},
         {R::OwnText, N(5), ""},
@@ -232,7 +233,8 @@ TEST(CellReaders, CellsNotTakenAsTheyStandAreSaid) {
         {R::CheckBox, N(0.5), "1", ""},
         {R::Amount, T("1.234,50"), "1.234,50",
          "holds \"1.234,50\", which is not an amount; stored as typed."},
-        {R::Decimal4, T("12,5"), "12,5", "holds \"12,5\", which is not an amount; stored as typed."},
+        {R::Decimal4, T("12,5"), "12,5",
+         "holds \"12,5\", which is not an amount; stored as typed."},
         {R::Amount, T("$1,234.50"), "1234.50", ""},
         {R::Date, N(12345678), "", "holds 12345678, which is not a date; left empty."},
         {R::Date, N(-1.5), "", "holds -1.5, which is not a date; left empty."},
@@ -277,6 +279,14 @@ TEST(CellReaders, CellsNotTakenAsTheyStandAreSaid) {
          "holds 1000000000000000, which does not fit the electronic file's 12 positions; stored "
          "as typed."},
         {R::Amount, N(9999999999.99), "9999999999.99", ""},
+        // numbers with as many decimals as the column or fewer, and with more
+        {R::Amount, N(1000.01), "1000.01", ""},
+        {R::Amount, N(0.5), "0.50", ""},
+        {R::Amount, N(-5), "-5.00", ""},
+        {R::Amount, N(-0.0), "0.00", ""},
+        {R::Amount, N(1.005), "1.01", ""},
+        {R::Amount, N(999999999.99), "999999999.99", ""},
+        {R::Decimal4, N(12.5), "12.5000", ""},
         // a ZIP typed as text keeps what was typed: a zero put back is said, as a number's is not
         {R::Zip, T("21081001"), "021081001",
          "holds \"21081001\", a ZIP code without its leading zeros; read as \"021081001\"."},
@@ -287,8 +297,7 @@ TEST(CellReaders, CellsNotTakenAsTheyStandAreSaid) {
     };
     for (const Finding& c : cases) {
         std::string finding = "stale";
-        EXPECT_EQ(ReadThrough(c.reader, c.cell, &finding), c.value)
-            << c.cell.text << c.cell.number;
+        EXPECT_EQ(ReadThrough(c.reader, c.cell, &finding), c.value) << c.cell.text << c.cell.number;
         EXPECT_EQ(finding, c.finding) << c.cell.text << c.cell.number;
     }
 }
@@ -369,7 +378,9 @@ TEST(CellReaders, TextHelpers) {
     EXPECT_EQ(TinTypeEntryByDashes("123-45-6789"), 1);
     EXPECT_EQ(CleanImportedText("  \xA0  "), "");
     EXPECT_EQ(CleanImportedText("\xA0 a"), "a"); // a no-break space is a blank at the ends too
-    EXPECT_EQ(CleanImportedText("a\xA0" "b"), "ab");
+    EXPECT_EQ(CleanImportedText("a\xA0"
+                                "b"),
+              "ab");
     EXPECT_EQ(StateCodeToIndexText("AL"), "0");
     EXPECT_EQ(StateCodeToIndexText("Calif."), "-2");
     EXPECT_EQ(ImportBarsToBlanks("a|b"), "a b");
