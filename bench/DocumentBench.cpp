@@ -64,16 +64,21 @@ void BM_SaveDocument(benchmark::State& state) {
 // The CPU time is the whole process's: the save writes from a thread of its own.
 BENCHMARK(BM_SaveDocument)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
 
+// A document of `records` records in each form saved in `dir`; its path.
+QString SavedDocument(const QTemporaryDir& dir, int records, benchmark::State& state) {
+    const QString path = dir.filePath(QStringLiteral("full.ten"));
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    FillDocument(doc, records);
+    QString error;
+    if (!doc.SaveDocument(path, &error))
+        state.SkipWithError("save failed");
+    return path;
+}
+
 void BM_LoadDocument(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("full.ten"));
-    {
-        CPanelwrightDoc doc;
-        doc.OnNewDocument();
-        FillDocument(doc, static_cast<int>(state.range(0)));
-        QString error;
-        doc.SaveDocument(path, &error);
-    }
+    const QString path = SavedDocument(dir, static_cast<int>(state.range(0)), state);
     for (auto _ : state) {
         CPanelwrightDoc doc;
         QString error;
@@ -106,15 +111,7 @@ BENCHMARK(BM_ChangedOnDiskCheck)->Arg(119999)->Unit(benchmark::kMillisecond)->It
 // read whole and its digest taken, its identity, size and time being as this run left them.
 void BM_ChangedOnDiskReadBack(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("full.ten"));
-    {
-        CPanelwrightDoc doc;
-        doc.OnNewDocument();
-        FillDocument(doc, static_cast<int>(state.range(0)));
-        QString error;
-        if (!doc.SaveDocument(path, &error))
-            state.SkipWithError("save failed");
-    }
+    const QString path = SavedDocument(dir, static_cast<int>(state.range(0)), state);
     DiskStamp stamp;
     stamp.path = QFileInfo(path).absoluteFilePath();
     stamp.facts = platform::FactsOfPath(path).value_or(platform::FileFacts{});

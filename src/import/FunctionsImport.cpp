@@ -418,17 +418,27 @@ std::string XlCellInFinding(xl::Book* book, xl::Sheet* sheet, int row, int col) 
     }
 }
 
-std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+namespace {
+
+// A number cell as `ofNumber` reads it, a text cell as its own text, any other empty.
+template <typename OfNumber>
+std::string NumberOrOwnText(xl::Sheet* sheet, int row, int col, OfNumber ofNumber) {
     if (!sheet)
         return std::string();
     switch (sheet->cellType(row, col)) {
     case xl::CELLTYPE_NUMBER:
-        return XlNumberAsShown(book, sheet, row, col);
+        return ofNumber();
     case xl::CELLTYPE_STRING:
         return XlReadCellOwnText(sheet, row, col);
     default:
         return std::string();
     }
+}
+
+} // namespace
+
+std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    return NumberOrOwnText(sheet, row, col, [&] { return XlNumberAsShown(book, sheet, row, col); });
 }
 
 std::string XlReadCellInteger(xl::Book* book, xl::Sheet* sheet, int row, int col,
@@ -438,10 +448,7 @@ std::string XlReadCellInteger(xl::Book* book, xl::Sheet* sheet, int row, int col
 
 std::string XlReadCellWhole(xl::Book* book, xl::Sheet* sheet, int row, int col,
                             std::string* finding) {
-    if (!sheet)
-        return std::string();
-    switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER: {
+    return NumberOrOwnText(sheet, row, col, [&] {
         if (!TakesNumberCell(book, sheet, row, col, finding))
             return std::string();
         const double value = sheet->readNum(row, col);
@@ -449,20 +456,12 @@ std::string XlReadCellWhole(xl::Book* book, xl::Sheet* sheet, int row, int col,
             return FormatWholeNumber(value);
         const std::string shown = FormatNumberAsShown(value);
         return WholeOfShown(shown, shown, "number", finding);
-    }
-    case xl::CELLTYPE_STRING:
-        return XlReadCellOwnText(sheet, row, col);
-    default:
-        return std::string();
-    }
+    });
 }
 
 std::string XlReadCellPercent(xl::Book* book, xl::Sheet* sheet, int row, int col,
                               std::string* finding) {
-    if (!sheet)
-        return std::string();
-    switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER: {
+    return NumberOrOwnText(sheet, row, col, [&] {
         if (!TakesNumberCell(book, sheet, row, col, finding))
             return std::string();
         const std::string shown = FormatNumberAsShown(sheet->readNum(row, col));
@@ -470,12 +469,7 @@ std::string XlReadCellPercent(xl::Book* book, xl::Sheet* sheet, int row, int col
             return WholeOfShown(shown, shown, "percentage", finding);
         const std::string percent = TimesHundred(shown);
         return WholeOfShown(percent, percent + '%', "percentage", finding);
-    }
-    case xl::CELLTYPE_STRING:
-        return XlReadCellOwnText(sheet, row, col);
-    default:
-        return std::string();
-    }
+    });
 }
 
 // A text is read as the amount reader reads it ("$1,234.5" gives "1234.5000"), so the
@@ -486,18 +480,11 @@ std::string XlReadCellDecimal4(xl::Book* book, xl::Sheet* sheet, int row, int co
 }
 
 std::string XlReadCellDecimal6(xl::Book*, xl::Sheet* sheet, int row, int col) {
-    if (!sheet)
-        return std::string();
-    switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER:
+    return NumberOrOwnText(sheet, row, col, [&] {
         if (sheet->isDate(row, col))
             return std::string();
         return NumberWithDecimals(sheet->readNum(row, col), 6);
-    case xl::CELLTYPE_STRING:
-        return XlReadCellOwnText(sheet, row, col);
-    default:
-        return std::string();
-    }
+    });
 }
 
 std::string AmountFromText(const std::string& text) {
@@ -516,18 +503,11 @@ std::string XlReadCellAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
 
 std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
                                    std::string* finding) {
-    if (!sheet)
-        return std::string();
-    switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER:
+    return NumberOrOwnText(sheet, row, col, [&] {
         if (sheet->isDate(row, col))
             return SerialAsMdy(book, sheet->readNum(row, col));
         return ReadAmount(book, sheet, row, col, 2, finding);
-    case xl::CELLTYPE_STRING:
-        return XlReadCellOwnText(sheet, row, col);
-    default:
-        return std::string();
-    }
+    });
 }
 
 std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
@@ -564,18 +544,11 @@ std::string XlReadCellCode(xl::Book* book, xl::Sheet* sheet, int row, int col) {
 
 std::string XlReadCellShares(xl::Book* book, xl::Sheet* sheet, int row, int col,
                              std::string* finding) {
-    if (!sheet)
-        return std::string();
-    switch (sheet->cellType(row, col)) {
-    case xl::CELLTYPE_NUMBER:
+    return NumberOrOwnText(sheet, row, col, [&] {
         if (!TakesNumberCell(book, sheet, row, col, finding))
             return std::string();
         return FormatNumberAsShown(sheet->readNum(row, col));
-    case xl::CELLTYPE_STRING:
-        return XlReadCellOwnText(sheet, row, col);
-    default:
-        return std::string();
-    }
+    });
 }
 
 std::string XlReadCellCheckBox(xl::Book* book, xl::Sheet* sheet, int row, int col,
