@@ -14,6 +14,7 @@
 
 using testing_support::NewTempFolder;
 using testing_support::ReadAll;
+using testing_support::ReplaceSettingsFile;
 using testing_support::WriteAll;
 
 namespace {
@@ -39,8 +40,8 @@ TEST_F(DamagedProfileStart, TheMainWindowShows) {
     for (const QFileInfo& file : files) {
         SCOPED_TRACE(file.fileName().toStdString());
         // The recent files first: an open quote in the damage takes the rest of the file.
-        WriteAll(path, "[Recent%20File%20List]\nFile1=/home/jo/Documents/a.ten\n" +
-                           ReadAll(file.filePath()));
+        ReplaceSettingsFile(path, "[Recent%20File%20List]\nFile1=/home/jo/Documents/a.ten\n" +
+                                      ReadAll(file.filePath()));
         CPanelwrightApp app;
         ASSERT_TRUE(app.InitInstance({QStringLiteral("panelwright")}));
         ASSERT_NE(app.GetMainFrame(), nullptr);

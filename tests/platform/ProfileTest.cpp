@@ -18,6 +18,7 @@
 
 using testing_support::NewTempFolder;
 using testing_support::ReadAll;
+using testing_support::ReplaceSettingsFile;
 using testing_support::WriteAll;
 
 namespace {
@@ -338,7 +339,7 @@ TEST_F(DamagedProfile, OpensWhateverTheFileHoldsAndKeepsTheOtherKeys) {
         const QByteArray file = "[General]\nBefore=kept\n[Settings]\nDocumentFolder=/home/jo\n"
                                 "[PrinterConfig]\n" +
                                 c.damage;
-        WriteAll(path, file);
+        ReplaceSettingsFile(path, file);
         const QSettings::SettingsMap values = ProfileValues();
         EXPECT_EQ(values.value(QStringLiteral("Before")).toString(), QStringLiteral("kept"));
         EXPECT_EQ(values.value(QStringLiteral("Settings/DocumentFolder")).toString(),
@@ -413,7 +414,7 @@ TEST_F(DamagedProfile, IsParsedOnceUntilItChanges) {
     EXPECT_LE(platform::ProfileFileParses() - start, 2);
 
     const int beforeChange = platform::ProfileFileParses();
-    WriteAll(path, "[Settings]\nDocumentFolder=/home/bo\n");
+    ReplaceSettingsFile(path, "[Settings]\nDocumentFolder=/home/bo\n");
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(platform::OpenProfile()->value(QStringLiteral("Settings/DocumentFolder")),
                   QStringLiteral("/home/bo"));

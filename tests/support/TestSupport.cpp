@@ -3,6 +3,7 @@
 #include "platform/FileIdentity.h"
 #include "platform/Profile.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,15 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void ReplaceSettingsFile(const QString& path, const QByteArray& bytes) {
+    WriteAll(path, bytes);
+    static const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-1);
+    static int replaced = 0;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(file.setFileTime(first.addSecs(++replaced), QFileDevice::FileModificationTime));
 }
 
 bool WaitUntilTheClockPasses(const QString& path) {

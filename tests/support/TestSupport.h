@@ -16,6 +16,10 @@ QString NewTempFolder(const QString& name);
 QByteArray ReadAll(const QString& path);
 // Writes bytes to a file, creating folders; fails the test on error.
 void WriteAll(const QString& path, const QByteArray& bytes);
+// Writes bytes over a settings file as another program would, the file given a modification time
+// it has not had before in this process: a rewrite of the same size within one tick of the file
+// system's clock would otherwise pass for the file already read, to Qt and to the profile alike.
+void ReplaceSettingsFile(const QString& path, const QByteArray& bytes);
 // Waits until the clock of the file's file system has passed its times, so that a stamp taken
 // now is one every later change shows in (platform::LaterChangesShow); at once where that clock
 // cannot be read. False when the clock did not pass them within a minute.
