@@ -27,17 +27,11 @@ using testing_support::ReadAll;
 using testing_support::Recipients;
 using testing_support::RecipientsInFile;
 using testing_support::SeasonDocument;
+using testing_support::SetModified;
 using testing_support::WaitUntilTheClockPasses;
 using testing_support::WriteAll;
 
 namespace {
-
-// Sets the file's time as it was, as a copy that keeps times does.
-void SetModified(const QString& path, const QDateTime& time) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
-}
 
 // A new document of 6,000 1099-NEC records: some 4 MB saved.
 void FillSeveralMegabytes(CPanelwrightDoc& doc) {

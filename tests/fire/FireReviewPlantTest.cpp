@@ -341,9 +341,7 @@ TEST(FireReviewPlant, AFileNotKnownToHavePassedIsReplaced) {
              QByteArray bytes = testing_support::ReadAll(path);
              Put(bytes, 3, 288, "Bob");
              testing_support::WriteAll(path, bytes);
-             QFile file(path);
-             EXPECT_TRUE(file.open(QIODevice::ReadWrite) &&
-                         file.setFileTime(written, QFileDevice::FileModificationTime));
+             testing_support::SetModified(path, written);
          }},
         {"another run wrote it elsewhere",
          [&](const FireOptions& options) {

@@ -18,18 +18,9 @@ using platform::FileSystemTime;
 using platform::LaterChangesShow;
 using testing_support::NewTempFolder;
 using testing_support::ReadAll;
+using testing_support::SetModified;
 using testing_support::WaitUntilTheClockPasses;
 using testing_support::WriteAll;
-
-namespace {
-
-void SetModified(const QString& path, const QDateTime& time) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
-}
-
-} // namespace
 
 // A change made after the clock was read is never dated before it, so a file's facts read then
 // say nothing of later changes; once the clock has passed them, every change moves the file's

@@ -921,6 +921,14 @@ QString ExpectEntries(const QString& folder, const QString& expected) {
                                  QLatin1Char('\n');
 }
 
+// A new file written in `folder` is what opening a new name there gives, and nothing else is left.
+QString EndsAsANewFile(const QString& folder, const QString& path, bool, const QString&) {
+    return Expect(path, g_newFile) + ExpectEntries(folder, QStringLiteral("new.ten")) +
+           (testing_support::AclOf(path) == g_acl
+                ? QString()
+                : QStringLiteral("its ACL is not a new file's\n"));
+}
+
 const std::vector<WritePathCase>& WritePathCases() {
     const auto nothingElse = [](const QString& expected) {
         return [expected](const QString& folder, const QString&, bool, const QString&) {
@@ -1069,12 +1077,7 @@ const std::vector<WritePathCase>& WritePathCases() {
              g_newFile = NewFileThere(folder, &g_acl);
              return folder + QStringLiteral("/new.ten");
          },
-         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
-             return Expect(path, g_newFile) + ExpectEntries(folder, QStringLiteral("new.ten")) +
-                    (testing_support::AclOf(path) == g_acl
-                         ? QString()
-                         : QStringLiteral("its ACL is not a new file's\n"));
-         },
+         .check = EndsAsANewFile,
          .byTheFiler = true},
         {.name = "the filer's new file in its own folder whose default ACL gives others nothing",
          .lay = [](const QString& folder) -> QString {
@@ -1085,12 +1088,7 @@ const std::vector<WritePathCase>& WritePathCases() {
              g_newFile = NewFileThere(folder, &g_acl);
              return folder + QStringLiteral("/new.ten");
          },
-         .check = [](const QString& folder, const QString& path, bool, const QString&) -> QString {
-             return Expect(path, g_newFile) + ExpectEntries(folder, QStringLiteral("new.ten")) +
-                    (testing_support::AclOf(path) == g_acl
-                         ? QString()
-                         : QStringLiteral("its ACL is not a new file's\n"));
-         },
+         .check = EndsAsANewFile,
          .byTheFiler = true},
         // The filer swaps its own temporary for a link to another of its files: that file keeps
         // its bytes, and the name written never becomes the link.

@@ -42,13 +42,17 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+void SetModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime)) << path.toStdString();
+}
+
 void ReplaceSettingsFile(const QString& path, const QByteArray& bytes) {
     WriteAll(path, bytes);
     static const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-1);
     static int replaced = 0;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
-    ASSERT_TRUE(file.setFileTime(first.addSecs(++replaced), QFileDevice::FileModificationTime));
+    SetModified(path, first.addSecs(++replaced));
 }
 
 bool WaitUntilTheClockPasses(const QString& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFileDevice>
 #include <QString>
 
@@ -16,6 +17,8 @@ QString NewTempFolder(const QString& name);
 QByteArray ReadAll(const QString& path);
 // Writes bytes to a file, creating folders; fails the test on error.
 void WriteAll(const QString& path, const QByteArray& bytes);
+// Sets a file's modification time, as a copy that keeps times does; fails the test on error.
+void SetModified(const QString& path, const QDateTime& time);
 // Writes bytes over a settings file as another program would, the file given a modification time
 // it has not had before in this process: a rewrite of the same size within one tick of the file
 // system's clock would otherwise pass for the file already read, to Qt and to the profile alike.
