@@ -527,10 +527,26 @@ FireReviewOutcome Review(FormId form, const QString& path, const std::vector<Fir
     return review.Outcome();
 }
 
+const QString kReviewErrors = QStringLiteral(" (review errors)");
+
+QString WithBaseName(const QFileInfo& info, const QString& base) {
+    return info.dir().filePath(info.suffix().isEmpty() ? base
+                                                       : base + QLatin1Char('.') + info.suffix());
+}
+
 QString BesidePath(const QString& path) {
     const QFileInfo info(path);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(" (review errors).") +
-                               info.suffix());
+    return WithBaseName(info, info.completeBaseName() + kReviewErrors);
+}
+
+// The file's own name: the one an earlier run gave a file for its review errors names this run's
+// file only if it has errors too and its own name holds a file that passed.
+QString OwnPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName();
+    if (!base.endsWith(kReviewErrors) || base.size() == kReviewErrors.size())
+        return path;
+    return WithBaseName(info, base.chopped(kReviewErrors.size()));
 }
 
 } // namespace
@@ -541,9 +557,10 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
 
 FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions& options,
                               const FormRecords& records) {
-    const QString path = options.outputPath.trimmed().isEmpty()
-                             ? DefaultFireFilePath(FireFolderName(form))
-                             : options.outputPath.trimmed();
+    const QString asked = options.outputPath.trimmed().isEmpty()
+                              ? DefaultFireFilePath(FireFolderName(form))
+                              : options.outputPath.trimmed();
+    const QString path = OwnPath(asked);
     // An earlier file that passed the review of its own run is replaced only by one that passes
     // too; otherwise the new one goes beside it, named for its errors.
     const bool keepEarlier = FireFilePassedItsReview(path);
@@ -575,6 +592,9 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
             QStringLiteral("The file %1 could not be written: %2.").arg(putAt, file.Reason());
         return result;
     }
+    // The failed file asked for is this one's earlier run: the new file takes its place.
+    if (asked != putAt && FireFileFailedItsReview(asked))
+        QFile::remove(asked);
     RecordFireFileReview(putAt, result.review.errors == 0);
     return result;
 }
