@@ -42,7 +42,8 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
 }
 
 // A name over its two 40-character lines; a name longer than its room is cut, and a warning
-// shows the two lines filed beside the name as typed. A name broken into lines (a line break,
+// shows the two lines filed beside the name as typed, as one does for a name on one line split
+// over both. A name broken into lines (a line break,
 // or the bar a workbook breaks it with) keeps its lines where they fit, as the copies show it;
 // where a line does not, a warning shows the lines filed in their place.
 void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what) {
@@ -50,6 +51,7 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
     std::string name;
     std::pair<std::string, std::string> lines;
     bool runOn = false;
+    bool oneLine = true;
     if (IsPrintableAscii(value) && value.find('|') == std::string_view::npos) {
         name.assign(value);
         name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
@@ -79,8 +81,14 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
                    std::string(what) + " has characters with no ASCII form, written as blanks");
         lines = SplitTypedNameLines(typed, kNameLineWidth);
         runOn = typed.size() > 1 && !TypedNameLinesFit(typed, kNameLineWidth);
+        oneLine = typed.size() <= 1;
     }
     auto& [line1, line2] = lines;
+    // A name on one line longer than the first name line goes on both, where the filer did not
+    // put it.
+    const bool split = oneLine && name.size() > static_cast<size_t>(kNameLineWidth);
+    const bool atWord = !line1.empty() && line1.size() < name.size() &&
+                        (name[line1.size()] == ' ' || line1.back() == '-');
     if (static_cast<int>(line2.size()) > kNameLineWidth) {
         line2.resize(static_cast<size_t>(kNameLineWidth));
         line2.erase(line2.find_last_not_of(' ') + 1);
@@ -93,6 +101,13 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
                std::string(what) + " has a line longer than " + std::to_string(kNameLineWidth) +
                    " characters, so its lines were run on and split at words to \"" + line1 +
                    "\" and \"" + line2 + "\"");
+    } else if (split) {
+        r.Warn(first, last, name,
+               std::string(what) + " is longer than " + std::to_string(kNameLineWidth) +
+                   " characters, so it was split " +
+                   (atWord ? "at words" : "after " + std::to_string(kNameLineWidth) +
+                                              " characters") +
+                   " to \"" + line1 + "\" and \"" + line2 + "\"");
     }
     r.Text(first, first + kNameLineWidth - 1, line1, what);
     r.Text(first + kNameLineWidth, last, line2, what);
