@@ -8,6 +8,8 @@
 #include "document/FunctionsCommon.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFormFields.h"
+#include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceList.h"
 #include "formdefs/FormPicture.h"
 #include "platform/Numbers.h"
@@ -53,6 +55,37 @@ namespace {
 constexpr const char* kNotADate =
     "is not a date. Type a date the calendar has as month/day/year, such as 10/18/2025.";
 
+// The form's electronic-file field of a box whose value the file takes whole or not at all.
+const FireFieldSpec* FiledWhole(FormId form, int field) {
+    if (const FireFormDescriptor* fire = GetFormDefinition(form).fire)
+        for (const FireFieldSpec& def : fire->formFields)
+            if (def.field == field &&
+                (def.kind == FireFieldKind::Count || def.kind == FireFieldKind::Shares ||
+                 def.kind == FireFieldKind::Choice))
+                return &def;
+    return nullptr;
+}
+
+// Why the file cannot take a value typed into such a box, as the refusal ends; empty where it
+// can.
+std::string RefusalText(const FireFieldSpec& def, const std::string& typed) {
+    switch (RefuseFireFormField(def, typed)) {
+    case FireFieldRefusal::None:
+        break;
+    case FireFieldRefusal::NotACount:
+        return "is not a count. Type a whole number of zero or more, such as 3.";
+    case FireFieldRefusal::NotShares:
+        return "is not a number of shares. Type a number of zero or more with digits and at "
+               "most one point, such as 100.";
+    case FireFieldRefusal::TooManyDigits:
+        return "is too large: the electronic file has room for " +
+               std::to_string(def.last - def.first + 1) + " digits.";
+    case FireFieldRefusal::NotAChoice:
+        return "is not a code of this box. Type one of " + FireCodesText(def) + ".";
+    }
+    return std::string();
+}
+
 } // namespace
 
 struct CRecordPopup::Field {
@@ -65,6 +98,9 @@ struct CRecordPopup::Field {
     bool hidden = false;
     bool amount = false; // OK refuses a text that does not read as an amount
     bool date = false;   // or as a date
+    // or, where the electronic file takes the box's value whole or not at all (a count, a number
+    // of shares, a choice of codes), one it would file as a zero or a blank
+    const FireFieldSpec* filed = nullptr;
     // The longest value the box takes (an amount, a TIN, a ZIP+4, a percentage, a date, a
     // count): it shows whole once left.
     QString longest;
@@ -484,6 +520,8 @@ void CRecordPopup::BuildControls() {
         field.amount = !field.hidden && layout::HoldsAmount(m_form, field.def->field);
         field.date = !field.hidden && layout::HoldsDate(m_form, field.def->field);
         if (!field.hidden)
+            field.filed = FiledWhole(m_form, field.def->field);
+        if (!field.hidden)
             field.longest = LongestValue(m_form, field.def->field);
         // Every edit is watched: entering one selects its text, and some take Enter as OK.
         // Check boxes are watched so that only a focus the user gave them lets a key tick one.
@@ -900,6 +938,24 @@ void CRecordPopup::OnClickedOk() {
             break;
         case AmountReading::Blank:
             break;
+        }
+    }
+    for (const Field& field : m_fields) {
+        if (!field.filed || !field.widget)
+            continue;
+        QString typed;
+        if (const auto* line = qobject_cast<QLineEdit*>(field.widget))
+            typed = line->text();
+        else if (const auto* text = qobject_cast<QPlainTextEdit*>(field.widget))
+            typed = text->toPlainText();
+        else
+            continue;
+        const std::string why = RefusalText(*field.filed, platform::ToWin1252(typed));
+        if (!why.empty()) {
+            typed.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            RefuseValue(field.widget, typed.trimmed(), QString::fromUtf8(field.def->caption),
+                        why.c_str());
+            return;
         }
     }
     accept();

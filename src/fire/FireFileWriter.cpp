@@ -42,7 +42,8 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
 }
 
 // A name over its two 40-character lines; a name longer than its room is cut, and a warning
-// shows the two lines filed beside the name as typed. A name broken into lines (a line break,
+// shows the two lines filed beside the name as typed, as one does for a name on one line split
+// over both. A name broken into lines (a line break,
 // or the bar a workbook breaks it with) keeps its lines where they fit, as the copies show it;
 // where a line does not, a warning shows the lines filed in their place.
 void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what) {
@@ -50,6 +51,7 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
     std::string name;
     std::pair<std::string, std::string> lines;
     bool runOn = false;
+    bool oneLine = true;
     if (IsPrintableAscii(value) && value.find('|') == std::string_view::npos) {
         name.assign(value);
         name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
@@ -79,8 +81,14 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
                    std::string(what) + " has characters with no ASCII form, written as blanks");
         lines = SplitTypedNameLines(typed, kNameLineWidth);
         runOn = typed.size() > 1 && !TypedNameLinesFit(typed, kNameLineWidth);
+        oneLine = typed.size() <= 1;
     }
     auto& [line1, line2] = lines;
+    // A name on one line longer than the first name line goes on both, where the filer did not
+    // put it.
+    const bool split = oneLine && name.size() > static_cast<size_t>(kNameLineWidth);
+    const bool atWord = !line1.empty() && line1.size() < name.size() &&
+                        (name[line1.size()] == ' ' || line1.back() == '-');
     if (static_cast<int>(line2.size()) > kNameLineWidth) {
         line2.resize(static_cast<size_t>(kNameLineWidth));
         line2.erase(line2.find_last_not_of(' ') + 1);
@@ -93,6 +101,13 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
                std::string(what) + " has a line longer than " + std::to_string(kNameLineWidth) +
                    " characters, so its lines were run on and split at words to \"" + line1 +
                    "\" and \"" + line2 + "\"");
+    } else if (split) {
+        r.Warn(first, last, name,
+               std::string(what) + " is longer than " + std::to_string(kNameLineWidth) +
+                   " characters, so it was split " +
+                   (atWord ? "at words" : "after " + std::to_string(kNameLineWidth) +
+                                              " characters") +
+                   " to \"" + line1 + "\" and \"" + line2 + "\"");
     }
     r.Text(first, first + kNameLineWidth - 1, line1, what);
     r.Text(first + kNameLineWidth, last, line2, what);
@@ -527,10 +542,26 @@ FireReviewOutcome Review(FormId form, const QString& path, const std::vector<Fir
     return review.Outcome();
 }
 
+const QString kReviewErrors = QStringLiteral(" (review errors)");
+
+QString WithBaseName(const QFileInfo& info, const QString& base) {
+    return info.dir().filePath(info.suffix().isEmpty() ? base
+                                                       : base + QLatin1Char('.') + info.suffix());
+}
+
 QString BesidePath(const QString& path) {
     const QFileInfo info(path);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(" (review errors).") +
-                               info.suffix());
+    return WithBaseName(info, info.completeBaseName() + kReviewErrors);
+}
+
+// The file's own name: the one an earlier run gave a file for its review errors names this run's
+// file only if it has errors too and its own name holds a file that passed.
+QString OwnPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName();
+    if (!base.endsWith(kReviewErrors) || base.size() == kReviewErrors.size())
+        return path;
+    return WithBaseName(info, base.chopped(kReviewErrors.size()));
 }
 
 } // namespace
@@ -541,9 +572,10 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
 
 FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions& options,
                               const FormRecords& records) {
-    const QString path = options.outputPath.trimmed().isEmpty()
-                             ? DefaultFireFilePath(FireFolderName(form))
-                             : options.outputPath.trimmed();
+    const QString asked = options.outputPath.trimmed().isEmpty()
+                              ? DefaultFireFilePath(FireFolderName(form))
+                              : options.outputPath.trimmed();
+    const QString path = OwnPath(asked);
     // An earlier file that passed the review of its own run is replaced only by one that passes
     // too; otherwise the new one goes beside it, named for its errors.
     const bool keepEarlier = FireFilePassedItsReview(path);
@@ -575,6 +607,9 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
             QStringLiteral("The file %1 could not be written: %2.").arg(putAt, file.Reason());
         return result;
     }
+    // The failed file asked for is this one's earlier run: the new file takes its place.
+    if (asked != putAt && FireFileFailedItsReview(asked))
+        QFile::remove(asked);
     RecordFireFileReview(putAt, result.review.errors == 0);
     return result;
 }

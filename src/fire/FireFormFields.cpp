@@ -15,10 +15,6 @@
 #include <cstring>
 #include <optional>
 
-namespace {
-
-// A count or a number of shares as read, or nothing for a text that is no such number (a sign,
-// a "$").
 std::optional<FilerAmount> ReadCountOrShares(std::string_view text) {
     FilerAmount shares;
     if (text.find('$') != std::string_view::npos ||
@@ -28,15 +24,57 @@ std::optional<FilerAmount> ReadCountOrShares(std::string_view text) {
     return shares;
 }
 
-// A whole number of a count field: "3", "3.00" and "1,250" are counts, "3.5", "-3" and "x" are
-// not.
-bool ReadCount(const std::string& text, std::string* digits) {
+bool ReadCount(std::string_view text, std::string* digits) {
     const std::optional<FilerAmount> count = ReadCountOrShares(text);
     if (!count || count->fraction.find_first_not_of('0') != std::string::npos)
         return false;
     *digits = count->whole.empty() ? "0" : count->whole;
     return true;
 }
+
+const FireChoice* FindFireChoice(const FireFieldSpec& def, std::string_view value) {
+    const std::string stored = TrimText(RemoveLineBreaks(value));
+    auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) ==
+                          std::toupper(static_cast<unsigned char>(y));
+               });
+    };
+    for (const FireChoice& choice : def.choices)
+        if (same(stored, choice.stored))
+            return &choice;
+    return nullptr;
+}
+
+FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view typed) {
+    const std::string trimmed = TrimText(typed);
+    if (trimmed.empty())
+        return FireFieldRefusal::None;
+    const size_t width = static_cast<size_t>(def.last - def.first + 1);
+    switch (def.kind) {
+    case FireFieldKind::Count: {
+        std::string digits;
+        if (!ReadCount(trimmed, &digits))
+            return FireFieldRefusal::NotACount;
+        return digits.size() > width ? FireFieldRefusal::TooManyDigits : FireFieldRefusal::None;
+    }
+    case FireFieldKind::Shares: {
+        const std::optional<FilerAmount> shares = ReadCountOrShares(trimmed);
+        if (!shares)
+            return FireFieldRefusal::NotShares;
+        return std::to_string(shares->Rounded(0)).size() > width ? FireFieldRefusal::TooManyDigits
+                                                                 : FireFieldRefusal::None;
+    }
+    case FireFieldKind::Choice:
+        return FindFireChoice(def, trimmed) ? FireFieldRefusal::None
+                                            : FireFieldRefusal::NotAChoice;
+    default:
+        return FireFieldRefusal::None;
+    }
+}
+
+namespace {
 
 bool IsYear(const std::string& text) {
     return text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos;
@@ -168,19 +206,11 @@ void PutCode(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view va
 }
 
 void PutChoice(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view value) {
+    if (const FireChoice* choice = FindFireChoice(def, value)) {
+        r.Text(def.first, def.last, choice->code, def.what);
+        return;
+    }
     const std::string stored = TrimText(RemoveLineBreaks(value));
-    auto same = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::toupper(static_cast<unsigned char>(x)) ==
-                          std::toupper(static_cast<unsigned char>(y));
-               });
-    };
-    for (const FireChoice& choice : def.choices)
-        if (same(stored, choice.stored)) {
-            r.Text(def.first, def.last, choice.code, def.what);
-            return;
-        }
     if (!stored.empty())
         r.Report(def.first, def.last, value, FireCodeProblem(def, stored));
     r.Text(def.first, def.last, "", def.what);
@@ -258,6 +288,13 @@ std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int
         return std::string(def.what) + " \"" + std::string(code) +
                "\" exists only from payment year " + std::to_string(def.fromYear) + ", not in " +
                std::to_string(year);
+    return std::string(def.what) + " \"" + std::string(code) + "\"" +
+           (def.eachCode ? " is not made of the codes " + FireCodesText(def, year) +
+                               ", each at most once"
+                         : " is not one of the codes " + FireCodesText(def, year));
+}
+
+std::string FireCodesText(const FireFieldSpec& def, int year) {
     std::vector<std::string> codes;
     for (const std::string& c : def.codes)
         if (!IsLaterCode(def, c, year))
@@ -276,9 +313,7 @@ std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int
         text += (i == 0 ? "" : i + 1 == shown.size() ? " or " : ", ") + shown[i];
     if (shown.size() < codes.size())
         text += " and their allowed pairs";
-    return std::string(def.what) + " \"" + std::string(code) + "\"" +
-           (def.eachCode ? " is not made of the codes " + text + ", each at most once"
-                         : " is not one of the codes " + text);
+    return text;
 }
 
 void WarnIfRoundedToCents(FireRecordBuilder& r, int first, int last, std::string_view typed,

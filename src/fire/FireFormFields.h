@@ -2,7 +2,11 @@
 
 #include "fire/FireFileWriter.h"
 #include "fire/FireRecord.h"
+#include "document/FilerValues.h"
 #include "formdefs/FormRecords.h"
+
+#include <optional>
+#include <string_view>
 
 // A form's own field of a B record (positions 544-746) as its descriptor lays it out: read
 // from the record's cells, fitted to its positions, and every value that could not be filed
@@ -30,3 +34,22 @@ bool IsFireCodeAllowed(const FireFieldSpec& def, std::string_view code, int year
 // What is wrong with a code the field does not allow: "code \"Z\" is not one of the codes
 // A, C or O"; a code that exists only from a later year says so.
 std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int year = 0);
+// The codes a Code or Choice field allows in a payment year, as a sentence lists them: "A, B, D,
+// E or X".
+std::string FireCodesText(const FireFieldSpec& def, int year = 0);
+
+// A count or a number of shares as the file reads it, or nothing for a text that is no such
+// number (a sign, a "$").
+std::optional<FilerAmount> ReadCountOrShares(std::string_view text);
+// A whole number of a count field: "3", "3.00" and "1,250" are counts, "3.5", "-3" and "x" are
+// not.
+bool ReadCount(std::string_view text, std::string* digits);
+// The choice a choice field's stored text stands for (line breaks, blanks around it and case
+// aside), or null.
+const FireChoice* FindFireChoice(const FireFieldSpec& def, std::string_view value);
+
+// What the file cannot take whole of a value typed into a form field, and so files as a zero or
+// a blank: a count or number of shares that is no such number or has more digits than its
+// positions, a text that stands for none of a choice field's choices.
+enum class FireFieldRefusal { None, NotACount, NotShares, TooManyDigits, NotAChoice };
+FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view typed);

@@ -89,14 +89,29 @@ bool RecordFireFileReview(const QString& path, bool passed) {
     return recorded;
 }
 
-bool FireFilePassedItsReview(const QString& path) {
+namespace {
+
+// The outcome the file's record keeps, empty where there is none or the file is no longer the
+// one its run wrote.
+std::string RecordedOutcome(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QByteArray bytes;
     if (!platform::ReadFileBytes(RecordPath(absolute), &bytes))
-        return false;
+        return std::string();
     const std::vector<std::string> lines = platform::TextModeLines(bytes);
     const QFileInfo info(absolute);
-    return lines.size() == kRecordLines && lines[0] == EncodedPath(absolute) &&
-           lines[1] == kPassed && info.isFile() && lines[2] == std::to_string(info.size()) &&
-           lines[3] == FileTime(info) && lines[4] == FileDigest(absolute);
+    const bool same = lines.size() == kRecordLines && lines[0] == EncodedPath(absolute) &&
+                      info.isFile() && lines[2] == std::to_string(info.size()) &&
+                      lines[3] == FileTime(info) && lines[4] == FileDigest(absolute);
+    return same ? lines[1] : std::string();
+}
+
+} // namespace
+
+bool FireFilePassedItsReview(const QString& path) {
+    return RecordedOutcome(path) == kPassed;
+}
+
+bool FireFileFailedItsReview(const QString& path) {
+    return RecordedOutcome(path) == kNotPassed;
 }

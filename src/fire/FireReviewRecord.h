@@ -15,3 +15,6 @@ bool RecordFireFileReview(const QString& path, bool passed);
 // True only when the file's record says its writing run passed the review and the file is still
 // the one that run wrote.
 bool FireFilePassedItsReview(const QString& path);
+// True only when the file's record says its writing run found errors and the file is still the
+// one that run wrote.
+bool FireFileFailedItsReview(const QString& path);

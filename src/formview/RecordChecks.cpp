@@ -131,10 +131,14 @@ int WriteAddressProblems(std::string& report, int recordIndex, const std::string
                          const std::string& zip) {
     const bool noStreet = TrimView(street).empty();
     const bool noCity = TrimView(city).empty();
-    const bool noZip = TrimView(zip).empty();
     // An empty or non-numeric state text holds no state, as much as -1 (none chosen), -2 (no
     // match) or any index outside the table.
-    const bool noState = StateEntryFromIndexText(std::string(TrimView(state))) == 0;
+    const int entry = StateEntryFromIndexText(std::string(TrimView(state)));
+    const bool noState = entry == 0;
+    // An address outside the United States and Canada keeps its postal code, if it has one, in
+    // its city line.
+    const bool zipDue = !IsForeignStateEntry(entry) || IsCanadianStateEntry(entry);
+    const bool noZip = zipDue && TrimView(zip).empty();
     if (!noStreet && !noCity && !noState && !noZip)
         return 0;
     const std::string number = RecordNumber(recordIndex);
@@ -172,12 +176,22 @@ int WriteMonthsAgainstBox1(std::string& report, int recordIndex, const std::stri
     double sum = 0.0;
     for (const std::string& month : months)
         sum += AmountOf(month);
-    const double difference = AmountOf(box1) - sum;
+    const double total = AmountOf(box1);
+    const double difference = total - sum;
     if (std::fabs(difference) <= 0.000001)
         return 0;
+    // The line shows the amounts compared; a box 1 the file cannot take counts as its 0.00.
+    const std::string typed(TrimView(box1));
+    FilerAmount read;
+    const AmountReading reading = ReadFilerAmount(typed, &read);
+    const std::string notFiled =
+        reading == AmountReading::NotAnAmount ? " (\"" + typed + "\" is not an amount)"
+        : reading == AmountReading::Amount && !AmountFitsField(read)
+            ? " (" + typed + " is too large for the electronic file)"
+            : std::string();
     AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName,
-            ", Box 1 = ", box1, ", ", sumLabel, " = ", platform::FormatFixed2(sum), ", diff = ",
-            platform::FormatFixed2(difference));
+            ", Box 1 = ", platform::FormatFixed2(total), notFiled, ", ", sumLabel, " = ",
+            platform::FormatFixed2(sum), ", diff = ", platform::FormatFixed2(difference));
     AddLine(report,
             "The total in Box 1 does not match the sum of the monthly transactions. Error.");
     return 1;

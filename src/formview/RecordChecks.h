@@ -25,7 +25,8 @@ int WriteAmountProblems(std::string& report, int recordIndex, const std::string&
 int WriteNegativeAmountProblem(std::string& report, int recordIndex, const std::string& payeeName,
                                const std::string& label, const std::string& amount,
                                bool negativeAllowed);
-// `state` is the stored state index: below 0 or empty means no state.
+// `state` is the stored state index: below 0 or empty means no state. A ZIP is due only of an
+// address in the United States or Canada (not of state FOREIGN).
 int WriteAddressProblems(std::string& report, int recordIndex, const std::string& party,
                          const std::string& name, const std::string& street,
                          const std::string& city, const std::string& state, const std::string& zip);

@@ -6,6 +6,8 @@
 #include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFormFields.h"
+#include "formdefs/FormDefinition.h"
 #include "import/FunctionsImport.h"
 #include "import/XlLayoutTables.h"
 #include "platform/Numbers.h"
@@ -332,6 +334,22 @@ int LayoutOwnColumnCount(const XlFormLayout& layout) {
     return count;
 }
 
+// A text the form's electronic file takes as none of a choice field's choices (a code of another
+// box), named as it is kept.
+std::string ChoiceFinding(const XlFormLayout& layout, int field, const std::string& value) {
+    if (!layout.formId)
+        return std::string();
+    const FireFormDescriptor* fire = GetFormDefinition(*layout.formId).fire;
+    if (!fire)
+        return std::string();
+    for (const FireFieldSpec& def : fire->formFields)
+        if (def.field == field && def.kind == FireFieldKind::Choice &&
+            RefuseFireFormField(def, value) == FireFieldRefusal::NotAChoice)
+            return "holds \"" + OnOneLine(value) + "\", which is not one of the codes " +
+                   FireCodesText(def) + "; stored as typed.";
+    return std::string();
+}
+
 } // namespace
 
 std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
@@ -400,6 +418,8 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         default:
             break;
         }
+        if (finding.empty())
+            finding = ChoiceFinding(layout, def.field, value);
         if (!finding.empty())
             AddNote(notes, row, ColumnNamed(def) + finding);
         // An empty state cell is no state chosen, as in a new record; a code the table does

@@ -66,6 +66,21 @@ const QString kLongText = QStringLiteral("1234 NORTHWESTERN BOULEVARD APARTMENT 
 
 // A full record: long names on two lines, long addresses, the longest amounts, every box
 // checked or filled.
+// The longest text of a box the electronic file takes whole or not at all: its widest count or
+// number of shares, its longest choice; empty for every other box.
+std::string LongestFiledWhole(FormId formId, int field) {
+    if (const int digits = layout::CountDigits(formId, field); digits > 0)
+        return std::string(static_cast<size_t>(digits), '9');
+    std::string longest;
+    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
+        for (const FireFieldSpec& def : fire->formFields)
+            if (def.field == field && def.kind == FireFieldKind::Choice)
+                for (const FireChoice& choice : def.choices)
+                    if (std::string_view(choice.stored).size() > longest.size())
+                        longest = choice.stored;
+    return longest;
+}
+
 RecordRow FullRow(FormId formId) {
     const layout::FormLayout& form = *layout::GetFormLayout(formId);
     RecordRow row(form.fields.size());
@@ -83,6 +98,9 @@ RecordRow FullRow(FormId formId) {
             cell = "1";
             break;
         case Kind::Edit:
+            cell = LongestFiledWhole(formId, f.field);
+            if (!cell.empty())
+                break;
             cell = (f.style & layout::kMultiLine)
                        ? "BARTHOLOMEW ALEXANDER WORTHINGTON-SMYTHE III\r\nAND MARGARET WORTHINGTON"
                    : layout::HoldsAmount(formId, f.field) ? kLongestAmount.toStdString()

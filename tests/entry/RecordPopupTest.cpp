@@ -9,6 +9,7 @@
 #include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "formdefs/1099s/RecordFields1099S.h"
+#include "formdefs/3921/RecordFields3921.h"
 #include "formdefs/3922/RecordFields3922.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/w2g/RecordFieldsW2G.h"
@@ -29,6 +30,20 @@
 using Kind = layout::ControlKind;
 
 namespace {
+
+// A value the electronic file takes whole of a box it takes whole or not at all: a count or a
+// number of shares, a choice of codes; empty for every other box.
+std::string FiledWholeValue(FormId formId, int field) {
+    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
+        for (const FireFieldSpec& def : fire->formFields)
+            if (def.field == field) {
+                if (def.kind == FireFieldKind::Count || def.kind == FireFieldKind::Shares)
+                    return std::to_string(field);
+                if (def.kind == FireFieldKind::Choice)
+                    return def.choices.front().stored;
+            }
+    return std::string();
+}
 
 // A row with a distinct value in every field, in the form each control gives back unchanged.
 RecordRow DistinctRow(FormId formId) {
@@ -56,6 +71,10 @@ RecordRow DistinctRow(FormId formId) {
             }
             if (layout::HoldsDate(formId, k)) {
                 row.push_back("1/" + std::to_string(k % 28 + 1) + "/2024");
+                break;
+            }
+            if (const std::string filed = FiledWholeValue(formId, k); !filed.empty()) {
+                row.push_back(filed);
                 break;
             }
             row.push_back((f.style & layout::kMultiLine) ? "F" + std::to_string(k) + "\r\nline 2"
@@ -260,6 +279,72 @@ TEST(RecordPopup, AmountBoxesRefuseWhatDoesNotReadAsAnAmount) {
     popup.OkButton()->click();
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_TRUE(ui->messages[1].text.contains(QStringLiteral("\"7 State income, second line\"")));
+}
+
+// A box the electronic file takes whole or not at all refuses at Ok what it would file as a zero
+// or a blank, naming the box, as an amount box refuses an amount it cannot hold: shares and
+// counts below zero or with more digits than the file's positions, and a code of no check box of
+// Form 8949. What the file takes is taken.
+TEST(RecordPopup, CountsSharesAndCodesTheFileCannotTakeAreRefusedAtOk) {
+    platform::ScopedRecordingUi ui;
+    struct Case {
+        FormId form;
+        int field;
+        const char* typed;
+        const char* message; // empty: taken
+    };
+    const Case cases[] = {
+        {FormId::F3921, layout::f3921::kBox5, "-3",
+         "\"-3\" in box \"5 No. of shares transferred\" is not a number of shares. Type a "
+         "number of zero or more with digits and at most one point, such as 100."},
+        {FormId::F3921, layout::f3921::kBox5, "123456789",
+         "\"123456789\" in box \"5 No. of shares transferred\" is too large: the electronic "
+         "file has room for 8 digits."},
+        {FormId::F3921, layout::f3921::kBox5, "1,250.5", ""},
+        {FormId::F3922, layout::f3922::kBox6, "-3",
+         "\"-3\" in box \"6 No. of shares transferred\" is not a number of shares. Type a "
+         "number of zero or more with digits and at most one point, such as 100."},
+        {FormId::F1098, layout::f1098::kBox9, "-3",
+         "\"-3\" in box \"Box 9, number of properties securing the mortgage\" is not a count. "
+         "Type a whole number of zero or more, such as 3."},
+        {FormId::F1098, layout::f1098::kBox9, "2.5",
+         "\"2.5\" in box \"Box 9, number of properties securing the mortgage\" is not a count. "
+         "Type a whole number of zero or more, such as 3."},
+        {FormId::F1098, layout::f1098::kBox9, "2", ""},
+        {FormId::F1099B, layout::f1099b::kForm8949Code, "F",
+         "\"F\" in box \"Applicable check box on Form 8949\" is not a code of this box. Type "
+         "one of A, B, D, E or X."},
+        {FormId::F1099B, layout::f1099b::kForm8949Code, "x", ""},
+        {FormId::F1099B, layout::f1099b::kForm8949Code,
+         "Long-term transaction for\nwhich the cost or other basis\nis being reported to the "
+         "IRS.",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(GetFormName(c.form)) + " \"" + c.typed + "\"");
+        const RecordRow original = DistinctRow(c.form);
+        RecordTable table = {original};
+        auto popup = CreateRecordPopup(c.form, nullptr, 0, &table);
+        popup->show();
+        QWidget* box = popup->FieldWidget(c.field);
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->setText(QString::fromLatin1(c.typed));
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+            text->setPlainText(QString::fromLatin1(c.typed));
+        else
+            FAIL() << "no edit";
+        ui->messages.clear();
+        popup->OkButton()->click();
+        if (*c.message == '\0') {
+            EXPECT_EQ(popup->result(), QDialog::Accepted);
+            EXPECT_TRUE(ui->messages.empty()) << ui->messages.value(0).text.toStdString();
+            continue;
+        }
+        EXPECT_NE(popup->result(), QDialog::Accepted);
+        EXPECT_EQ(table[0], original);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text, QString::fromLatin1(c.message));
+    }
 }
 
 // W-2G keeps its date won in three boxes: a whole date typed into the month box in any form the

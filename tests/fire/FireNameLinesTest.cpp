@@ -1,7 +1,7 @@
 // Names over their two 40-character lines: the payee's (B 288-367), the payer's (A 53-132) and
 // the transmitter's and company's typed without a second line (T 30-109, 110-189). A name that
-// fits is written whole; only one that cannot fit is cut, its first line ending at a whole word,
-// and the review shows what was filed. A name broken into lines keeps its lines where they fit,
+// fits is written whole, one line longer than 40 over both lines; only one that cannot fit is cut,
+// its first line ending at a whole word, and the review shows what was filed of each. A name broken into lines keeps its lines where they fit,
 // as the copies show them; where one does not, the review shows the lines filed in their place.
 #include "FireTestSupport.h"
 
@@ -16,9 +16,10 @@ using namespace fire_test;
 
 namespace {
 
-// How a name is filed: whole on its lines; run on over both lines where a typed line does not
-// fit its line; cut where it is too long for both lines.
-enum Filed { kWhole, kRunOn, kCut };
+// How a name is filed: whole on its lines; one line longer than the first name line split over
+// both, at words or after 40 characters; run on over both lines where a typed line does not fit
+// its line; cut where it is too long for both lines.
+enum Filed { kWhole, kSplitAtWords, kSplitInAWord, kRunOn, kCut };
 
 struct NameCase {
     const char* name;
@@ -34,26 +35,28 @@ std::vector<NameCase> NameCases() {
         {"40 characters stay on the first line", "Northwind Traders Incorporated of Boston",
          "Northwind Traders Incorporated of Boston", "", kWhole},
         {"42 characters break at the last blank", "Harbor Payroll Services of New England LLC",
-         "Harbor Payroll Services of New England", "LLC", kWhole},
+         "Harbor Payroll Services of New England", "LLC", kSplitAtWords},
+        {"47 characters with a hyphen", "Bartholomew Alexander Montgomery-Richardson III",
+         "Bartholomew Alexander", "Montgomery-Richardson III", kSplitAtWords},
         {"a long second word breaks at its hyphen",
          "Margarethe Konstantinopoulos-Vanderhoeven Revocable Living Trust",
-         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust", kWhole},
+         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust", kSplitAtWords},
         {"hyphens and no blank break at the last hyphen that fits",
          "Fitzgerald-Worthington-Abernathy-Fairweather-Montgomery",
-         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery", kWhole},
+         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery", kSplitAtWords},
         {"one long word first breaks at 40",
          "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch Trust",
-         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogoch Trust", kWhole},
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogoch Trust", kSplitInAWord},
         {"41 characters without a blank", "Llanfairpwllgwyngyllgogerychwyrndrobwllll",
-         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "l", kWhole},
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "l", kSplitInAWord},
         {"80 characters without a blank",
          "LlanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogochHolidayCottagesLimited",
          "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogochHolidayCottagesLimited",
-         kWhole},
+         kSplitInAWord},
         {"81 characters with the blank between the lines",
          "Worthington Fairweather Abernathy Estate Charitable Remainder Unitrust Number Two",
          "Worthington Fairweather Abernathy Estate", "Charitable Remainder Unitrust Number Two",
-         kWhole},
+         kSplitAtWords},
         {"89 characters in words are cut",
          "The Very Long Named Charitable Remainder Unitrust of Alexander Maximilian "
          "Worthington III",
@@ -90,7 +93,8 @@ std::vector<NameCase> NameCases() {
         {"three lines: the rest on the second", "Ann Lee\r\nBo Lee\r\nCy Lee", "Ann Lee",
          "Bo Lee Cy Lee", kWhole},
         {"one long line and an empty one", "Harbor Payroll Services of New England LLC\r\n",
-         "Harbor Payroll Services of New England", "LLC", kWhole},
+         "Harbor Payroll Services of New England", "LLC", kSplitAtWords,
+         "Harbor Payroll Services of New England LLC"},
         // A line that does not fit: the lines run on and break at words, nothing lost, and the
         // review shows the lines filed in place of the filer's.
         {"a second line over 40 runs on",
@@ -118,6 +122,24 @@ std::string CutWarning(const std::string& place, const char* what, const std::st
     return "  " + place + ": " + what +
            " is longer than its two lines of 40 characters and was cut to \"" + line1 +
            "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
+}
+
+std::string SplitWarning(const std::string& place, const char* what, const std::string& typed,
+                         const std::string& line1, const std::string& line2, const char* where) {
+    return "  " + place + ": " + what + " is longer than 40 characters, so it was split " + where +
+           " to \"" + line1 + "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
+}
+
+std::string SplitAtWordsWarning(const std::string& place, const char* what,
+                                const std::string& typed, const std::string& line1,
+                                const std::string& line2) {
+    return SplitWarning(place, what, typed, line1, line2, "at words");
+}
+
+std::string SplitInAWordWarning(const std::string& place, const char* what,
+                                const std::string& typed, const std::string& line1,
+                                const std::string& line2) {
+    return SplitWarning(place, what, typed, line1, line2, "after 40 characters");
 }
 
 std::string RunOnWarning(const std::string& place, const char* what, const std::string& typed,
@@ -161,7 +183,10 @@ TEST(FireNameLines, NamesThatFitAreWrittenWholeAndOnlyLongerOnesAreCut) {
         std::vector<std::string> expected;
         const std::string shown = c.shown.empty() ? c.typed : c.shown;
         if (c.filed != kWhole) {
-            const auto warning = c.filed == kCut ? CutWarning : RunOnWarning;
+            const auto warning = c.filed == kCut           ? CutWarning
+                                 : c.filed == kRunOn       ? RunOnWarning
+                                 : c.filed == kSplitAtWords ? SplitAtWordsWarning
+                                                            : SplitInAWordWarning;
             expected = {
                 warning("Record 1 (T), positions 30-109", "transmitter name", shown, c.line1,
                         c.line2),
@@ -219,7 +244,11 @@ TEST(FireNameLines, LongNamesLoseOnlyWhatCannotFit) {
         ASSERT_EQ(name.compare(0, line1.size(), line1), 0) << line1;
         if (length == 81 && name[40] == ' ') { // fits: the blank between the lines goes
             EXPECT_EQ(line1 + " " + line2, name);
-            EXPECT_TRUE(findings.empty()) << review.GetReportText();
+            EXPECT_EQ(findings, std::vector<std::string>{SplitAtWordsWarning(
+                                    "Record 3 (B), positions 288-367, payee " + line1 +
+                                        " (TIN 412345678)",
+                                    "payee name", name, line1, line2)})
+                << review.GetReportText();
             continue;
         }
         // The first line ends at a whole word, and no further word would have fitted on it.

@@ -152,9 +152,9 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
                                  {448, 487, Left("Phoenix West", 40)},
                                  {488, 489, "AZ"},
                                  {500, 507, "00000003"}}));
-    // A name cut by the layout is a warning; the others are errors with record, positions and
-    // value.
-    ASSERT_EQ(result.issues.size(), 4u);
+    // A name cut by the layout, or split over its two lines, is a warning; the others are errors
+    // with record, positions and value.
+    ASSERT_EQ(result.issues.size(), 5u);
     EXPECT_EQ(result.issues[0].sequence, 2);
     EXPECT_EQ(result.issues[0].first, 53);
     EXPECT_TRUE(result.issues[0].warning);
@@ -167,6 +167,9 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
     EXPECT_EQ(result.issues[3].recordType, 'B');
     EXPECT_EQ(result.issues[3].first, 12);
     EXPECT_EQ(result.issues[3].value, "1234567890");
+    EXPECT_EQ(result.issues[4].first, 288);
+    EXPECT_TRUE(result.issues[4].warning);
+    EXPECT_EQ(result.issues[4].value, std::string(45, 'P'));
 
     FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
@@ -176,9 +179,10 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
                   "\"1234567890\". ** Error **\n"),
               std::string::npos)
         << review.GetReportText();
-    // The three cuts, and the nine digits left of the payee TIN are no possible TIN.
+    // The three cuts, and the nine digits left of the payee TIN are no possible TIN; the payer's
+    // name cut and the payee's split over its lines.
     EXPECT_EQ(review.GetErrorCount(), 4);
-    EXPECT_EQ(review.GetWarningCount(), 1);
+    EXPECT_EQ(review.GetWarningCount(), 2);
 }
 
 TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {

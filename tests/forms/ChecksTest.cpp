@@ -82,8 +82,15 @@ TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
     faulty[20] = "IL 1234X"; // Box 6 is no amount
     faulty[12] = "";         // recipient city
     faulty[24] = "-1";       // recipient state
-    view->AppendRecords(
-        {MakeDefaultRecord(Traits(FormId::F1099NEC)), faulty, GoodRecord(FormId::F1099NEC)});
+    // A foreign address keeps its postal code in its city line: no ZIP is due.
+    RecordRow foreign = GoodRecord(FormId::F1099NEC);
+    const auto& roles = GetRoles(Traits(FormId::F1099NEC));
+    foreign[static_cast<size_t>(roles.recipientCity)] = "8001 Zurich Switzerland";
+    foreign[static_cast<size_t>(roles.recipientState)] =
+        std::to_string(GetStateIndex("FOREIGN"));
+    foreign[static_cast<size_t>(roles.recipientZip)] = "";
+    view->AppendRecords({MakeDefaultRecord(Traits(FormId::F1099NEC)), faulty,
+                         GoodRecord(FormId::F1099NEC), foreign});
     const QString text = view->WritePotentialErrorsReport(QString());
 
     const std::vector<std::string> expected = {
@@ -225,6 +232,49 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
         EXPECT_EQ(CrLfLines(errors.text), c.lines);
         EXPECT_EQ(errors.count, c.count);
     }
+}
+
+// Box 1 and the months are compared by the amounts the electronic file holds: a box 1 too large
+// for the file is filed as zeros, so it does not match two months that fit, and the line shows
+// the amounts as compared.
+TEST(PotentialErrorsTest, MonthlyChecksCompareTheAmountsTheFileHolds) {
+    int checked = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        const RecordViewTraits* traits = definition->view;
+        if (!traits)
+            continue;
+        int box1 = -1;
+        int january = -1;
+        std::string sum = "Sum of monthly transactions";
+        if (const BondTaxCreditFields* f = traits->bondTaxCreditChecks) {
+            box1 = f->box1;
+            january = f->box5a;
+        } else if (traits->formCheck.kind == FormCheck::MonthlyTotal ||
+                   traits->formCheck.kind == FormCheck::MonthlySum) {
+            box1 = traits->formCheck.field;
+            january = traits->formCheck.firstMonth;
+            if (traits->formCheck.kind == FormCheck::MonthlySum)
+                sum = "Sum of 5a through 5l";
+        } else {
+            continue;
+        }
+        SCOPED_TRACE(definition->info.longName);
+        RecordRow row = GoodRecord(definition->info.id);
+        row[static_cast<size_t>(box1)] = "10000000000.00";
+        row[static_cast<size_t>(january)] = "5000000000.00";
+        row[static_cast<size_t>(january + 1)] = "5000000000.00";
+        const std::vector<std::string> lines =
+            CrLfLines(CheckPotentialErrors(*traits, {row}).text);
+        const std::vector<std::string> expected = {
+            "Record = 1, Payee name = JO, Box 1 = 0.00 (10000000000.00 is too large for the "
+            "electronic file), " + sum + " = 10000000000.00, diff = -10000000000.00",
+            "The total in Box 1 does not match the sum of the monthly transactions. Error."};
+        EXPECT_NE(std::search(lines.begin(), lines.end(), expected.begin(), expected.end()),
+                  lines.end())
+            << CheckPotentialErrors(*traits, {row}).text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // Which amounts may be negative is one rule of the form: a negative amount the electronic

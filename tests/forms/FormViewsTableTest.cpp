@@ -18,6 +18,7 @@
 #include "entry/RecordLayout.h"
 #include "import/ImportDlg.h"
 #include "import/XlColumns.h"
+#include "pdf/PdfFormFrame.h"
 #include "printoptions/PrintTableDlg.h"
 #include "formdefs/FormDefinition.h"
 #include "support/TestSupport.h"
@@ -473,7 +474,15 @@ TEST_P(FormViewsTableTest, PrintPreviewAndCopyBWorkOrSayWhyNot) {
             return static_cast<int>(QDialog::Accepted);
         return dialog.exec();
     });
-    RecordView()->OnCopyBPdf();
+    // The button the user presses: a form without a PDF layout says so before it asks anything.
+    auto* copyB = qobject_cast<QPushButton*>(Control(CRecordView::kCopyBPdfId));
+    ASSERT_NE(copyB, nullptr);
+    copyB->click();
+    if (!FindPdfFormLayout(t.formId)) {
+        EXPECT_EQ(m_fixture.MessageTexts().join(QLatin1Char('|')).toStdString(),
+                  std::string("No PDF document was made: form ") + t.formName +
+                      " has no PDF layout.");
+    }
     if (!copyBRefusal.isEmpty()) {
         EXPECT_EQ(m_fixture.MessageTexts(), QStringList{copyBRefusal});
         EXPECT_TRUE(dialogs.isEmpty()) << "nothing is asked before the refusal";

@@ -1,4 +1,5 @@
 #include "formview/RecordChecks.h"
+#include "document/FunctionsStates.h"
 
 #include "support/TestSupport.h"
 
@@ -118,6 +119,8 @@ TEST(RecordChecks, AmountProblemLinesWordForWord) {
 
 TEST(RecordChecks, AddressProblemLinesWordForWord) {
     const std::string head = "Record = 2, Payee name = Bo  Record is missing ";
+    const std::string foreign = std::to_string(GetStateIndex("FOREIGN"));
+    const std::string ontario = std::to_string(GetStateIndex("ON"));
     const struct {
         const char* street;
         const char* city;
@@ -139,6 +142,10 @@ TEST(RecordChecks, AddressProblemLinesWordForWord) {
         {"1 Main St", "Springfield", " ", "62701", {"state."}},
         {"1 Main St", "Springfield", "AL", "62701", {"state."}},
         {"1 Main St", "Springfield", "76", "62701", {"state."}},
+        // FOREIGN keeps its postal code in the city line; Ontario's is due.
+        {"Bahnhofstrasse 1", "8001 Zurich Switzerland", foreign.c_str(), "", {}},
+        {"", "", foreign.c_str(), "", {"street address.", "city name."}},
+        {"1 King St", "Toronto", ontario.c_str(), "", {"zip code."}},
     };
     for (const auto& c : cases) {
         std::string expected;
@@ -171,6 +178,33 @@ TEST(RecordChecks, MonthlyTotalAgainstBox1) {
     report.clear();
     EXPECT_EQ(WriteMonthlyTotalProblem(report, 0, "Cy", "", std::array<std::string, 12>{}), 0);
     EXPECT_EQ(report, "");
+}
+
+// The line shows the amounts compared: a box 1 the file cannot take as the 0.00 it files.
+TEST(RecordChecks, MonthlyTotalShowsTheAmountsCompared) {
+    const struct {
+        const char* box1;
+        const char* shown;
+    } cases[] = {
+        {"10000000000.00", "0.00 (10000000000.00 is too large for the electronic file)"},
+        {"N/A", "0.00 (\"N/A\" is not an amount)"},
+        {"", "0.00"},
+        {"1,000", "1000.00"},
+    };
+    for (const auto& c : cases) {
+        std::array<std::string, 12> months{};
+        months[0] = "5000000000.00";
+        months[1] = "5000000000.00";
+        std::string report;
+        EXPECT_EQ(WriteMonthlyTotalProblem(report, 0, "Cy", c.box1, months), 1) << c.box1;
+        EXPECT_EQ(report, std::string("Record = 1, Payee name = Cy, Box 1 = ") + c.shown +
+                              ", Sum of monthly transactions = 10000000000.00, diff = " +
+                              (std::string(c.box1) == "1,000" ? "-9999999000.00"
+                                                              : "-10000000000.00") +
+                              "\r\nThe total in Box 1 does not match the sum of the monthly "
+                              "transactions. Error.\r\n")
+            << c.box1;
+    }
 }
 
 TEST(RecordChecks, MonthlyTotalOfTwoMonthsShowsSumAndDifference) {

@@ -182,15 +182,15 @@ TEST(CellKindsOutput, Form1099NecFileAndCopyB) {
 }
 
 // Rows 24 to 27 rest on the values' amount and blank readers: "0,500" and "0,537" are no
-// amounts, never filed as 500.00 and 537.00; a check mark between non-breaking spaces checks
-// box 2, and a TIN after one is filed whole.
+// amounts, filed as zeros (never as 500.00, 537.00 or 0.50); a check mark between non-breaking
+// spaces checks box 2, and a TIN after one is filed whole.
 TEST(CellKindsOutput, Form1099NecCommasAndNonBreakingSpaces) {
     const RecordTable rows = Filed({FormId::F1099NEC, 0, 25, {}, {}, {19}});
     ASSERT_EQ(rows.size(), 25u);
     const std::vector<std::string> b = BRecords(FormId::F1099NEC, rows);
     ASSERT_EQ(b.size(), 25u);
-    EXPECT_NE(b[20].substr(54, 12), "000000050000");
-    EXPECT_NE(b[21].substr(54, 12), "000000053700");
+    EXPECT_TRUE(FieldsAre(b[20], {{55, 66, fire_test::Zeros(12)}}));
+    EXPECT_TRUE(FieldsAre(b[21], {{55, 66, fire_test::Zeros(12)}}));
     EXPECT_TRUE(FieldsAre(b[22], {{547, 547, "1"}}));
     EXPECT_TRUE(FieldsAre(b[23], {{12, 20, "123456789"}}));
 }

@@ -261,13 +261,14 @@ std::vector<SheetCase> Cases() {
     };
 }
 
-// The "Row %i: …" lines of the import results about the sheet rows given.
-std::string LinesAbout(const std::string& lines, const std::set<int>& rows) {
+// The lines of the import results but those about the sheet rows given ("Row %i: …"): the
+// notes of every other row, the header and empty rows too, and those about no row.
+std::string LinesNotAbout(const std::string& lines, const std::set<int>& rows) {
     std::string kept;
     std::istringstream in(lines);
     for (std::string line; std::getline(in, line);) {
         int row = 0;
-        if (std::sscanf(line.c_str(), "Row %d:", &row) == 1 && rows.count(row))
+        if (!(std::sscanf(line.c_str(), "Row %d:", &row) == 1 && rows.count(row)))
             kept += line + "\n";
     }
     return kept;
@@ -282,11 +283,13 @@ void ExpectRows(bool byValueReaders) {
             const WorkbookImportResult result = ImportWorkbookRows(c.form, Fixture(extension), c.sheet);
             ASSERT_EQ(result.status, ImportStatus::Imported);
             ASSERT_EQ(result.rows.size(), c.rows.size());
-            std::set<int> rows;
+            // The rows the other test reads: each row's notes are compared by one of the two.
+            std::set<int> others;
             for (std::size_t r = 0; r < c.rows.size(); ++r) {
-                if (c.rows[r].byValueReaders != byValueReaders)
+                if (c.rows[r].byValueReaders != byValueReaders) {
+                    others.insert(c.rows[r].sheetRow);
                     continue;
-                rows.insert(c.rows[r].sheetRow);
+                }
                 Fields expected = c.base;
                 for (const auto& [field, text] : c.rows[r].fields)
                     expected[field] = text;
@@ -294,7 +297,7 @@ void ExpectRows(bool byValueReaders) {
                     EXPECT_EQ(result.rows[r][static_cast<std::size_t>(field)], text)
                         << "sheet row " << c.rows[r].sheetRow << " field " << field;
             }
-            EXPECT_EQ(LinesAbout(result.importNotes, rows), LinesAbout(c.notes, rows));
+            EXPECT_EQ(LinesNotAbout(result.importNotes, others), LinesNotAbout(c.notes, others));
             if (!byValueReaders) {
                 EXPECT_EQ(result.importErrors, c.errors);
             }

@@ -5,6 +5,7 @@
 #include "document/FunctionsStates.h"
 #include "formdefs/FormDefinition.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
@@ -386,6 +387,25 @@ TEST(WorkbookImport, ARunOfEmptyRowsIsToldOnce) {
 }
 
 // An error value in a cell leaves its field empty and says where and which.
+// A code of no check box of Form 8949 is kept as typed and named; the codes and the texts of
+// the box's code list are taken without a word.
+TEST(WorkbookImport, AForm8949CodeOfNoCheckBoxIsNamed) {
+    FixtureSheet b{"B",
+                   {Text(0, "A", "Void"), Text(1, "K", "Ann"), Text(1, "S", "F"),
+                    Text(2, "K", "Bo"), Text(2, "S", "x"), Text(3, "K", "Cy"),
+                    Text(3, "S",
+                         "Long-term transaction for|which the cost or other basis|is being "
+                         "reported to the IRS.")}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("1099-B-8949"), FormId::F1099B, b)) {
+        ASSERT_EQ(result.rows.size(), 3u);
+        EXPECT_EQ(result.rows[0][layout::f1099b::kForm8949Code], "F");
+        EXPECT_EQ(result.importNotes,
+                  "Row 2: column S (Form 8949 check box) holds \"F\", which is not one of the "
+                  "codes A, B, D, E or X; stored as typed.\r\n");
+    }
+}
+
 TEST(WorkbookImport, AnErrorCellIsNamedWithItsRowColumnAndValue) {
     const QString path = WriteRawRowsXlsx(
         QStringLiteral("error cells.xlsx"),

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <type_traits>
 
@@ -34,12 +35,27 @@ void CallFill(PdfCanvas& page, const FormRecords& records, double top, double le
         Fill(page, records, top, left, size, row);
 }
 
+using CopyFill = void (*)(PdfCanvas&, const std::string&, const FormRecords&, double, double,
+                          double, int);
+
+// The copy-aware fills with the copy letter the test gives; null for the others.
+template <auto Fill>
+constexpr CopyFill CopyFillOf() {
+    if constexpr (std::is_invocable_v<decltype(Fill), PdfCanvas&, const std::string&,
+                                      const FormRecords&, double, double, double, int>)
+        return Fill;
+    else
+        return nullptr;
+}
+
 struct NamedFillOf {
     FormId form;
     NamedFill fill; // null: the row names no PDF routines
+    CopyFill copyFill = nullptr;
 };
 
-#define PW_PDF_FILL_Routines(Word, Id) {FormId::Id, &CallFill<&Pdf##Word##FillRecord>},
+#define PW_PDF_FILL_Routines(Word, Id)                                                             \
+    {FormId::Id, &CallFill<&Pdf##Word##FillRecord>, CopyFillOf<&Pdf##Word##FillRecord>()},
 #define PW_PDF_FILL_Own PW_PDF_FILL_Routines
 #define PW_PDF_FILL_none(Word, Id) {FormId::Id, nullptr},
 #define PW_PDF_FILL(Name, Id, Slot, View, Stem, Layout, Sheet, Import, Print, ChangeForm, Fire,    \
@@ -149,6 +165,45 @@ TEST(NamedPdfFills, EachDrawsTheValuesItsCopyPageDraws) {
             named->fill(filled, records, fill.top, fill.left, 8, 0);
             EXPECT_TRUE(SameCalls(values, filled.Calls()));
         }
+        ++forms;
+    }
+    EXPECT_GT(forms, 0);
+}
+
+// The copy-aware fills draw the copy they are asked for: a void record's VOID box is checked on
+// copies A and C, which have one, and not on Copy B, as the copy run draws each.
+TEST(NamedPdfFills, CopyAwareFillsDrawTheCopyTheyAreAskedFor) {
+    int forms = 0;
+    for (const NamedFillOf& named : kNamedFills) {
+        const PdfFormLayout* layout = FindPdfFormLayout(named.form);
+        if (!named.copyFill || !layout)
+            continue;
+        const FormDefinition& definition = GetFormDefinition(named.form);
+        SCOPED_TRACE(definition.info.longName);
+        RecordTable table = {LongBlockRecord(definition)};
+        const int voidMark = layout::GetFormLayout(named.form)->roles.voidMark;
+        ASSERT_NE(voidMark, layout::kNoField);
+        table[0][static_cast<size_t>(voidMark)] = "1";
+        const TableRecords records(table, definition.info.fieldsPerRecord);
+        const std::vector<double> offsets = face_test::DefaultOffsets(named.form);
+        const PdfFillOffsets fill =
+            PdfFillOffsetsOf(*layout, offsets.at(0), offsets.size() > 1 ? offsets[1] : 0);
+        const auto marks = [](const std::vector<Call>& calls) {
+            return std::count_if(calls.begin(), calls.end(),
+                                 [](const Call& c) { return c.text == "X"; });
+        };
+        std::map<std::string, long> marksOn;
+        for (const std::string copy : {"A", "B", "C"}) {
+            SCOPED_TRACE("Copy " + copy);
+            RecordingCanvas run;
+            PdfFillLayoutRecord(*layout, run, records, fill.top, fill.left, 8, 0, copy);
+            RecordingCanvas filled;
+            named.copyFill(filled, copy, records, fill.top, fill.left, 8, 0);
+            EXPECT_TRUE(SameCalls(run.Calls(), filled.Calls()));
+            marksOn[copy] = marks(filled.Calls());
+        }
+        EXPECT_EQ(marksOn["A"], marksOn["B"] + 1) << "VOID checked on Copy A";
+        EXPECT_EQ(marksOn["C"], marksOn["B"] + 1) << "VOID checked on Copy C";
         ++forms;
     }
     EXPECT_GT(forms, 0);

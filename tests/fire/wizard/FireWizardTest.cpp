@@ -488,6 +488,60 @@ TEST_F(FireWizardTest, OnlyAFileWhoseOwnReviewPassedIsKeptBesideAFailingOne) {
     EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
 }
 
+// Pass, fail, pass: the failing file goes beside the passing one; the mended record's file,
+// which passes, takes the form's own name again. The path box shows that name, it is the file
+// handed over for transmission, and the failed file beside it is gone.
+TEST_F(FireWizardTest, AFileThatPassesAfterAFailedOneTakesItsOwnName) {
+    WriteBasics(kCompleteBasics);
+    WriteAll(GetProgramFilePath(QStringLiteral("Quorral.exe")), "stand-in");
+    RecordTable records = {NecRecord("ACME", "841111111", "ANNA LEE"),
+                           NecRecord("ACME", "841111111", "BO RAY")};
+    RecordTable refused = records;
+    refused[1][layout::f1099nec::kBox1] = "N/A";
+    StoreNec(records);
+    CFireNec wizard(nullptr, QStringLiteral("2"));
+    const QString out = FirePath(QStringLiteral("mend/fire.txt"));
+    const QString beside = FirePath(QStringLiteral("mend/fire (review errors).txt"));
+    const auto filesOnDisk = [this] {
+        return QDir(FirePath(QStringLiteral("mend"))).entryList({QStringLiteral("*.txt")},
+                                                                QDir::Files, QDir::Name);
+    };
+    const auto handedOver = [&wizard] {
+        QFile::remove(GetProgramFilePath(QStringLiteral("settings.ini")));
+        wizard.OnProceedToTransmit();
+        const QByteArray settings = ReadAll(GetProgramFilePath(QStringLiteral("settings.ini")));
+        const qsizetype at = settings.indexOf("\nfile=");
+        return at < 0 ? QString()
+                      : QString::fromUtf8(settings.mid(at + 6, settings.indexOf('\n', at + 1) -
+                                                                   at - 6));
+    };
+    wizard.OutputPathEdit()->setText(out);
+
+    wizard.OnCreateAndReview();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_EQ(wizard.OutputPathEdit()->text().toStdString(), out.toStdString());
+    EXPECT_EQ(handedOver().toStdString(), out.toStdString());
+
+    StoreNec(refused);
+    wizard.OnCreateAndReview();
+    EXPECT_EQ(wizard.OutputPathEdit()->text().toStdString(), beside.toStdString());
+    EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
+    EXPECT_EQ(filesOnDisk().join(QLatin1Char('|')).toStdString(),
+              "fire (review errors).txt|fire.txt");
+
+    records[1][layout::f1099nec::kBox1] = "75.00";
+    StoreNec(records);
+    ui->messages.clear();
+    wizard.OnCreateAndReview();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_EQ(reviews.value(2).toStdString(), "11 " + out.toStdString());
+    EXPECT_EQ(wizard.OutputPathEdit()->text().toStdString(), out.toStdString());
+    EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
+    EXPECT_EQ(handedOver().toStdString(), out.toStdString());
+    EXPECT_EQ(filesOnDisk().join(QLatin1Char('|')).toStdString(), "fire.txt");
+    EXPECT_EQ(ReadAll(out).mid(3 * 752 + 54, 12), QByteArray("000000007500"));
+}
+
 // A 1099-R without its distribution code (B 545-546, required) is no file to transmit; with
 // the code it is.
 TEST_F(FireWizardTest, MissingRequiredFieldKeepsProceedDisabled) {

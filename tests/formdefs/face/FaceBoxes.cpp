@@ -507,6 +507,11 @@ std::vector<TypedValues> TypedValueCases() {
              {{l::w2g::kBox2Month, {d.month, d.month}}, {l::w2g::kBox2Year, {d.year, d.year}}}});
     }
     cases.push_back(box1c);
+    // A no-break space a workbook left in the payer's TIN is no digit: the copy shows the TIN
+    // the file holds (041234567), with its hyphen.
+    cases.push_back({FormId::F1099MISC,
+                     l::GetFormLayout(FormId::F1099MISC)->roles.payerTin,
+                     {{"04\xA0" "1234567", "04-1234567"}}});
     return cases;
 }
 
