@@ -173,6 +173,7 @@ TEST_F(FireWizardTest, HelpLinksOpenThePagesThatComeWithTheProgram) {
     WriteBasics(kCompleteBasics);
     StoreNec({NecRecord("ACME WIDGETS CORP", "84-1111111", "ANNA LEE")});
     CFireNec wizard(nullptr, QStringLiteral("1"));
+    wizard.EnsureControls(); // built, loaded and saved before the program folder changes
     static const QRegularExpression href(QStringLiteral("^<a href=\"([^\"]+)\">(.*)</a>$"));
     QStringList captions;
     {
