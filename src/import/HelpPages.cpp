@@ -344,8 +344,11 @@ SampleCell DateCell(const XlColumnSpec& def, int row) {
     const std::string stored = date.toString(QStringLiteral("yyyyMMdd")).toStdString();
     switch (row) {
     case 0: return NumberCell(Serial(date), def.field, stored, Kind::Date);
-    case 1: return TextCell(date.toString(QStringLiteral("M/d/yyyy")).toStdString(), def.field, stored);
-    default: return TextCell(date.toString(QStringLiteral("yyyy-MM-dd")).toStdString(), def.field, stored);
+    case 1:
+        return TextCell(date.toString(QStringLiteral("M/d/yyyy")).toStdString(), def.field, stored);
+    default:
+        return TextCell(date.toString(QStringLiteral("yyyy-MM-dd")).toStdString(), def.field,
+                        stored);
     }
 }
 

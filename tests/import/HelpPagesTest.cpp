@@ -35,7 +35,8 @@ std::string KindPhrase(const XlColumnSpec& def) {
     switch (def.step) {
     case XlFieldStep::WagerEntry: return "type of wager by its number: 1 ";
     case XlFieldStep::DateWonParts: return "fills the month, day and year";
-    case XlFieldStep::ImportAsDateOrAmount: return "a date cell as that date; a number cell as an amount";
+    case XlFieldStep::ImportAsDateOrAmount:
+        return "a date cell as that date; a number cell as an amount";
     case XlFieldStep::Box3Decimals:
     case XlFieldStep::Box4Decimals: return "four decimals";
     case XlFieldStep::IntegerText:
