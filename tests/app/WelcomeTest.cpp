@@ -2,12 +2,15 @@
 #include "formdefs/FormDefinition.h"
 #include "app/MainFrm.h"
 #include "document/PanelwrightDoc.h"
+#include "platform/QtUi.h"
 #include "platform/Ui.h"
 #include "support/TestSupport.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <QLabel>
 #include <QListWidget>
@@ -166,3 +169,36 @@ TEST_F(WelcomeTest, HelpLinksOpenThePagesThatComeWithTheProgram) {
                   .arg(QDir::toNativeSeparators(testing_support::BuiltProgramFolder() +
                                                 QStringLiteral("/help/support/import/index.htm"))));
 }
+
+namespace {
+
+// Takes what the desktop's opener is given, in place of a browser.
+class UrlCatcher final : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace
+
+// The real opener is handed each page as a file URL: the pages that come with the program, and a
+// page that is missing, which a browser then names by its file rather than as a web address.
+TEST_F(WelcomeTest, TheDesktopOpenerIsGivenThePageAsAFile) {
+    const testing_support::ScopedBuiltProgramFolder built;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    platform::QtUi desktop;
+    const QString page = C1099Welcome::HelpPageAddress(QStringLiteral("/support/index.htm"));
+    const QString missing = C1099Welcome::HelpPageAddress(QStringLiteral("/support/none.htm"));
+    EXPECT_TRUE(desktop.ShellOpen(page));
+    EXPECT_TRUE(desktop.ShellOpen(missing));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl::fromLocalFile(page), QUrl::fromLocalFile(missing)}));
+    EXPECT_TRUE(QFileInfo(catcher.urls.value(0).toLocalFile()).isFile());
+}
+
+#include "WelcomeTest.moc"
