@@ -47,7 +47,9 @@ bool CreateDirectoryPath(const QString& path) {
 }
 
 QString SupportPageAddress(const QString& path) {
-    return QStringLiteral("https://www.osrand.example") + path;
+    // The pages come with the program: "/software/1099nec.htm" is help/software/1099nec.htm
+    // in the program's folder.
+    return GetProgramFilePath(QDir::toNativeSeparators(QStringLiteral("help") + path));
 }
 
 int CountDashes(std::string_view text) {

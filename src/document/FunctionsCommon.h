@@ -21,7 +21,8 @@ long long GetFileLength(const QString& path);
 void DeleteTextFilesIn(const QString& folder);
 // Creates the folder and every missing level above it; true when it exists afterwards.
 bool CreateDirectoryPath(const QString& path);
-// Address of a help page (a path from "/") on the support site.
+// The file of a help page that comes with the program, by the path the program links to
+// ("/software/1099nec.htm"): under "help" in the program's folder.
 QString SupportPageAddress(const QString& path);
 
 // Text helpers.

@@ -38,8 +38,6 @@
 
 namespace {
 
-const QString kHelpHost = QStringLiteral("https://www.osrand.example");
-
 // The PDF of the run under its names, once the user agrees to replace a file of that name; its
 // path, or empty when none was made. `formName` is the PDF's form as its progress window takes
 // it.
@@ -93,7 +91,7 @@ void CRecordView::OnTinMatching() {
 }
 
 void CRecordView::OnHelpLink() {
-    platform::OpenOrTell(kHelpHost + QString::fromLatin1(m_traits.helpPath));
+    platform::OpenOrTell(SupportPageAddress(QString::fromLatin1(m_traits.helpPath)));
 }
 
 // The notes show what the last summary counted; with no folder they go beside the program and

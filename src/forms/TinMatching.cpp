@@ -238,9 +238,8 @@ TinMatchResult GenerateTinMatchFiles(const QString& outputPath, TinMatchLists& l
     report += kEnd;
     report += "Total rows: " + Number(static_cast<long long>(lists.tins.size())) + kEnd;
     report += kEnd;
-    report += std::string(
-                  "For help with TIN matching visit https://www.osrand.example/support/index.htm") +
-              kEnd;
+    report += "For help with TIN matching see " +
+              platform::ToWin1252(SupportPageAddress(QStringLiteral("/support/index.htm"))) + kEnd;
 
     QString error;
     result.reportWritten =

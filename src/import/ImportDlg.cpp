@@ -358,6 +358,17 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
         }
     }
     face->Finish();
+    // Each box names the sheet column it is read from as well as itself.
+    for (const XlColumnSpec& def : m_layout->columns) {
+        const int parts = def.step == XlFieldStep::DateWonParts ? 3 : 1;
+        for (int part = 0; part < parts; ++part)
+            if (QWidget* control = Control(def.previewId + part))
+                control->setToolTip(
+                    QStringLiteral("Column %1: %2")
+                        .arg(QString::fromStdString(XlColumnName(def.column)),
+                             control->toolTip().isEmpty() ? QString::fromStdString(def.caption)
+                                                          : control->toolTip()));
+    }
     // Boxes of lines placed on boxes of the form one line high show that line whole.
     for (const auto& [id, control] : m_controls)
         if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -53,7 +54,9 @@ MessageReply QtUi::AskWithButtons(const QString& text, const QString& caption,
 
 bool QtUi::ShellOpen(const QString& target) {
     const QFileInfo info(target);
-    const QUrl url = info.exists() ? QUrl::fromLocalFile(info.absoluteFilePath()) : QUrl(target);
+    const QUrl url = info.exists() || QDir::isAbsolutePath(target)
+                         ? QUrl::fromLocalFile(info.absoluteFilePath())
+                         : QUrl(target);
     return QDesktopServices::openUrl(url);
 }
 

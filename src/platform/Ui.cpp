@@ -66,6 +66,9 @@ bool OpenOrTell(const QString& target, const QString& caption) {
         text = QStringLiteral("The file \"%1\" could not be opened: no program to open it was "
                               "found.")
                    .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    else if (QDir::isAbsolutePath(target))
+        text = QStringLiteral("The file \"%1\" could not be opened: it was not found.")
+                   .arg(QDir::toNativeSeparators(QDir::cleanPath(target)));
     else
         text = QStringLiteral("\"%1\" could not be opened: no program to open it was found.")
                    .arg(target);

@@ -1,6 +1,7 @@
 #include "printoptions/PrintTableDlg.h"
 
 #include "dialogkit/EditBoxControls.h"
+#include "document/FunctionsCommon.h"
 #include "formdefs/FormDefinition.h"
 #include "entry/RecordLayout.h"
 #include "platform/Ui.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-const QString kHelpHost = QStringLiteral("https://www.osrand.example");
-
 QPushButton* Button(const QString& text, int id, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     SetControlId(button, id);
@@ -37,11 +36,11 @@ QPushButton* Button(const QString& text, int id, QWidget* parent) {
 }
 
 QLabel* HelpLink(const QString& text, const QString& path, int id, QWidget* parent) {
-    auto* label =
-        new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(kHelpHost + path, text), parent);
+    // The link holds the page's path; the page is the program's own file of that path.
+    auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(path, text), parent);
     SetControlId(label, id);
     QObject::connect(label, &QLabel::linkActivated,
-                     [](const QString& link) { platform::OpenOrTell(link); });
+                     [](const QString& link) { platform::OpenOrTell(SupportPageAddress(link)); });
     return label;
 }
 

@@ -2,7 +2,15 @@
 #include "formdefs/FormDefinition.h"
 #include "app/MainFrm.h"
 #include "document/PanelwrightDoc.h"
+#include "platform/QtUi.h"
 #include "platform/Ui.h"
+#include "support/TestSupport.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <QLabel>
 #include <QListWidget>
@@ -121,18 +129,76 @@ TEST_F(WelcomeTest, TransmitterButtonWaitsForItsDialog) {
               QStringLiteral("Incomplete Transmitter Information"));
 }
 
-TEST_F(WelcomeTest, HelpLinksOpenTheSupportPages) {
-    const auto labels = welcome->findChildren<QLabel*>();
-    int links = 0;
-    for (QLabel* label : labels) {
-        if (!label->text().startsWith(QStringLiteral("<a href=")))
+// Each link opens its page, a file the build put in the program's help folder; with no program
+// to open it, the user is given the file's full path.
+TEST_F(WelcomeTest, HelpLinksOpenThePagesThatComeWithTheProgram) {
+    const testing_support::ScopedBuiltProgramFolder built;
+    static const QRegularExpression href(QStringLiteral("^<a href=\"([^\"]+)\">(.*)</a>$"));
+    QStringList captions;
+    QLabel* first = nullptr;
+    for (QLabel* label : welcome->findChildren<QLabel*>()) {
+        const QRegularExpressionMatch link = href.match(label->text());
+        if (!link.hasMatch())
             continue;
-        ++links;
-        if (label->text().contains(QStringLiteral("Electronic filing support.")))
-            emit label->linkActivated(QStringLiteral("/support/index.htm"));
+        captions << link.captured(2);
+        first = first ? first : label;
+        emit label->linkActivated(link.captured(1));
+        ASSERT_EQ(ui->opened.size(), captions.size());
+        EXPECT_EQ(QDir::fromNativeSeparators(ui->opened.last()),
+                  testing_support::BuiltProgramFolder() + QStringLiteral("/help") +
+                      link.captured(1));
+        EXPECT_TRUE(QFileInfo(ui->opened.last()).isFile()) << ui->opened.last().toStdString();
     }
-    EXPECT_EQ(links, 6);
-    ASSERT_EQ(ui->opened.size(), 1);
-    EXPECT_EQ(ui->opened[0], C1099Welcome::HelpPageAddress(QStringLiteral("/support/index.htm")));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Sample excel worksheets."),
+                                     QStringLiteral("How to import data."),
+                                     QStringLiteral("End of paper filing."),
+                                     QStringLiteral("Electronic filing support."),
+                                     QStringLiteral("We can efile on your behalf."),
+                                     QStringLiteral("Quick tutorial (Video).")}));
+    EXPECT_TRUE(ui->messages.isEmpty());
     EXPECT_TRUE(welcome->IsTimerRunning());
+
+    ui->openSucceeds = false;
+    ASSERT_NE(first, nullptr);
+    emit first->linkActivated(
+        QStringLiteral("/support/import/index.htm"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("The file \"%1\" could not be opened: no program to open it was "
+                             "found.")
+                  .arg(QDir::toNativeSeparators(testing_support::BuiltProgramFolder() +
+                                                QStringLiteral("/help/support/import/index.htm"))));
 }
+
+namespace {
+
+// Takes what the desktop's opener is given, in place of a browser.
+class UrlCatcher final : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace
+
+// The real opener is handed each page as a file URL: the pages that come with the program, and a
+// page that is missing, which a browser then names by its file rather than as a web address.
+TEST_F(WelcomeTest, TheDesktopOpenerIsGivenThePageAsAFile) {
+    const testing_support::ScopedBuiltProgramFolder built;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    platform::QtUi desktop;
+    const QString page = C1099Welcome::HelpPageAddress(QStringLiteral("/support/index.htm"));
+    const QString missing = C1099Welcome::HelpPageAddress(QStringLiteral("/support/none.htm"));
+    EXPECT_TRUE(desktop.ShellOpen(page));
+    EXPECT_TRUE(desktop.ShellOpen(missing));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl::fromLocalFile(page), QUrl::fromLocalFile(missing)}));
+    EXPECT_TRUE(QFileInfo(catcher.urls.value(0).toLocalFile()).isFile());
+}
+
+#include "WelcomeTest.moc"

@@ -12,6 +12,8 @@
 #include "forms/FormViews.h"
 #include "forms/SimplexOrDuplexDlg.h"
 #include "formview/FunctionsListCtrl.h"
+#include "formdefs/FormDefinition.h"
+#include "import/HelpPages.h"
 #include "import/ImportDlg.h"
 #include "import/XlBook.h"
 #include "platform/Paths.h"
@@ -64,27 +66,35 @@ TEST(CommandsTest, EditedRecordIsWrittenBackAndMarksTheDocument) {
     EXPECT_EQ(static_cast<QLineEdit*>(view->GetControl(5591))->text(), QStringLiteral("1"));
 }
 
-TEST(CommandsTest, HelpOpensTheFormsPage) {
+// Every form's "?" opens its page, a file the build put in the program's help folder; with no
+// program to open it, the user is given the file's full path.
+TEST(CommandsTest, HelpOpensTheFormsPageThatComesWithTheProgram) {
     DocumentFixture fixture;
+    const testing_support::ScopedBuiltProgramFolder built;
     QPushButton* help = nullptr;
-    for (int viewNumber : {12, 29}) {
-        auto* view = static_cast<CRecordView*>(fixture.AddView(viewNumber));
+    int views = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        const FormDefinition& def = GetFormDefinition(form);
+        auto* view = static_cast<CRecordView*>(fixture.AddView(def.info.viewNumber));
         help = static_cast<QPushButton*>(view->GetControl(CRecordView::kHelpId));
+        ASSERT_NE(help, nullptr) << def.info.longName;
         help->click();
+        ASSERT_EQ(fixture.Ui().opened.size(), ++views);
+        const QString opened = fixture.Ui().opened.last();
+        EXPECT_EQ(QDir::fromNativeSeparators(opened),
+                  testing_support::BuiltProgramFolder() + QStringLiteral("/help") +
+                      QString::fromLatin1(def.view->helpPath));
+        EXPECT_TRUE(QFileInfo(opened).isFile()) << opened.toStdString();
     }
-    ASSERT_EQ(fixture.Ui().opened.size(), 2);
-    EXPECT_TRUE(fixture.Ui().opened[0].endsWith(QStringLiteral("/software/1097btc.htm")));
-    EXPECT_TRUE(fixture.Ui().opened[1].endsWith(QStringLiteral("/software/1099nec.htm")));
     EXPECT_TRUE(fixture.Ui().messages.isEmpty());
 
-    // No browser: the page's address is given instead of nothing happening.
     fixture.Ui().openSucceeds = false;
     help->click();
     ASSERT_EQ(fixture.Ui().messages.size(), 1);
     EXPECT_EQ(fixture.Ui().messages[0].text,
-              QStringLiteral("\"%1\" could not be opened: no program to open it was found.")
-                  .arg(fixture.Ui().opened.last()));
-    EXPECT_TRUE(fixture.Ui().opened.last().startsWith(QStringLiteral("http")));
+              QStringLiteral("The file \"%1\" could not be opened: no program to open it was "
+                             "found.")
+                  .arg(QDir::toNativeSeparators(fixture.Ui().opened.last())));
 }
 
 TEST(CommandsTest, CountButtonsWriteTheNotesOfTheLastSummary) {

@@ -3,6 +3,7 @@
 #include "FormsTestSupport.h"
 
 #include "document/FormTables.h"
+#include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
@@ -122,7 +123,12 @@ TEST_F(TinMatchingViewTest, WritesTheFileAndTheReportUnderTheFireRoot) {
     const QByteArray report =
         testing_support::ReadAll(folder + QStringLiteral("/Potential Errors.txt"));
     EXPECT_TRUE(report.startsWith(QByteArray::fromStdString(expected))) << report.toStdString();
-    EXPECT_TRUE(report.endsWith("\r\n"));
+    // Its help is the support page that comes with the program, named by its file.
+    const QString page = SupportPageAddress(QStringLiteral("/support/index.htm"));
+    EXPECT_TRUE(QDir::fromNativeSeparators(page).endsWith(QStringLiteral("/help/support/index.htm")));
+    const QByteArray helpLine = "For help with TIN matching see " + page.toLatin1() + "\r\n";
+    EXPECT_TRUE(report.endsWith(helpLine))
+        << report.toStdString();
     EXPECT_EQ(report.count('\n'), report.count("\r\n"));
     // The dialog says so when it has written the files, and the view once more on OK.
     EXPECT_EQ(m_fixture.MessageTexts(),

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -86,11 +87,20 @@ TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
         EXPECT_EQ(payer->text(), QStringLiteral("12-3456789"));
     }
 
+    // Each box a column fills names the column as well as the box.
+    std::map<const QWidget*, std::string> columnOf;
+    for (const XlColumnSpec& def : layout.columns)
+        for (int part = 0; part < (def.step == XlFieldStep::DateWonParts ? 3 : 1); ++part)
+            if (const QWidget* control = panel->Control(def.previewId + part))
+                columnOf[control] = XlColumnName(def.column);
     std::vector<QWidget*> shown;
     for (QWidget* w : face->TabChain()) {
         shown.push_back(w);
         const FaceCaption caption = face->CaptionOf(w);
-        EXPECT_EQ(w->toolTip().toStdString(), caption.text);
+        const auto column = columnOf.find(w);
+        EXPECT_EQ(w->toolTip().toStdString(),
+                  column == columnOf.end() ? caption.text
+                                           : "Column " + column->second + ": " + caption.text);
         if (!caption.inBox)
             continue; // the header's marks, or a column whose field has no box (as in the popup)
         const QRectF at = face->FaceInches(w);

@@ -1,7 +1,11 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/Ui.h"
 #include "platform/Win1252.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -66,4 +70,32 @@ TEST(TextFile, DeepFoldersAreCreated) {
     EXPECT_TRUE(platform::MakeFolderPath(deep)); // already there
     EXPECT_TRUE(platform::WriteFileAtomic(deep + QStringLiteral("/f.txt"), "x"));
     EXPECT_FALSE(platform::MakeFolderPath(deep + QStringLiteral("/f.txt")));
+}
+
+// With nothing to open a target, the user is told which: a file or folder by its full path, a
+// file that is not there as not found, an address as it stands.
+TEST(Ui, OpenOrTellNamesWhatCouldNotBeOpened) {
+    platform::ScopedRecordingUi ui;
+    ui->openSucceeds = false;
+    const QString folder = qEnvironmentVariable("PANELWRIGHT_HOME");
+    const QString page = folder + QStringLiteral("/page.htm");
+    ASSERT_TRUE(platform::WriteFileAtomic(page, "<p>page</p>\n"));
+    const QString missing = folder + QStringLiteral("/help/../help/none.htm");
+    for (const QString& target : {page, folder, missing, QStringLiteral("mailto:a@b.example")})
+        EXPECT_FALSE(platform::OpenOrTell(target));
+    EXPECT_EQ(ui->opened, (QStringList{page, folder, missing,
+                                       QStringLiteral("mailto:a@b.example")}));
+    ASSERT_EQ(ui->messages.size(), 4);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("The file \"%1\" could not be opened: no program to open it was found.")
+                  .arg(QDir::toNativeSeparators(page)));
+    EXPECT_EQ(ui->messages[1].text,
+              QStringLiteral("The folder \"%1\" could not be opened.")
+                  .arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath())));
+    EXPECT_EQ(ui->messages[2].text,
+              QStringLiteral("The file \"%1\" could not be opened: it was not found.")
+                  .arg(QDir::toNativeSeparators(folder + QStringLiteral("/help/none.htm"))));
+    EXPECT_EQ(ui->messages[3].text,
+              QStringLiteral("\"mailto:a@b.example\" could not be opened: no program to open it "
+                             "was found."));
 }

@@ -19,6 +19,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -376,3 +379,27 @@ TEST(PrintOptionsWidgets, OffsetEditsRoundTripAndCopySelection) {
 }
 
 } // namespace
+
+// Print Options' two help links open pages the build put in the program's help folder.
+TEST_F(PrintOptionsDialogs, HelpLinksOpenThePagesThatComeWithTheProgram) {
+    const testing_support::ScopedBuiltProgramFolder built;
+    platform::ScopedRecordingUi ui;
+    CPrintTableNecDlg dialog(nullptr, QStringLiteral("B"));
+    static const QRegularExpression href(QStringLiteral("^<a href=\"([^\"]+)\">(.*)</a>$"));
+    QStringList captions;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        const QRegularExpressionMatch link = href.match(label->text());
+        if (!link.hasMatch())
+            continue;
+        captions << link.captured(2);
+        emit label->linkActivated(link.captured(1));
+        ASSERT_EQ(ui->opened.size(), captions.size());
+        EXPECT_EQ(QDir::fromNativeSeparators(ui->opened.last()),
+                  testing_support::BuiltProgramFolder() + QStringLiteral("/help") +
+                      link.captured(1));
+        EXPECT_TRUE(QFileInfo(ui->opened.last()).isFile()) << ui->opened.last().toStdString();
+    }
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("How can I align the print to be perfect?"),
+                                     QStringLiteral("Can you print and mail on our behalf?")}));
+    EXPECT_TRUE(ui->messages.isEmpty());
+}

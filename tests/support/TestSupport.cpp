@@ -97,4 +97,17 @@ ScopedProfileFolder::~ScopedProfileFolder() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_restore);
 }
 
+QString BuiltProgramFolder() {
+    return QStringLiteral(PW_PROGRAM_DIR);
+}
+
+ScopedBuiltProgramFolder::ScopedBuiltProgramFolder()
+    : m_restore(qgetenv("PANELWRIGHT_HOME")) {
+    qputenv("PANELWRIGHT_HOME", QFile::encodeName(BuiltProgramFolder()));
+}
+
+ScopedBuiltProgramFolder::~ScopedBuiltProgramFolder() {
+    qputenv("PANELWRIGHT_HOME", m_restore);
+}
+
 } // namespace testing_support

@@ -53,6 +53,21 @@ private:
     QString m_path;
 };
 
+// The folder of the built program, where the build writes the help pages and sample workbooks.
+QString BuiltProgramFolder();
+// While it lives, the program folder is the built program's (BuiltProgramFolder) in place of the
+// test's temporary one: for tests that open what comes with the program and write nothing.
+class ScopedBuiltProgramFolder {
+public:
+    ScopedBuiltProgramFolder();
+    ~ScopedBuiltProgramFolder();
+    ScopedBuiltProgramFolder(const ScopedBuiltProgramFolder&) = delete;
+    ScopedBuiltProgramFolder& operator=(const ScopedBuiltProgramFolder&) = delete;
+
+private:
+    QByteArray m_restore;
+};
+
 // January 5, 2023 in each form a filer types a date that the entry takes.
 inline constexpr const char* kTypedDates[] = {"1/5/2023", "01/05/23", "1/5/23", "2023-01-05",
                                               "20230105"};

@@ -352,8 +352,7 @@ QString FireHelpPage(const QString& path) {
 }
 
 void SetFireHelpLink(QLabel* link, const QString& text, const QString& path) {
-    link->setText(
-        QStringLiteral("<a href=\"%1\">%2</a>").arg(FireHelpPage(path), text.toHtmlEscaped()));
+    link->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(path, text.toHtmlEscaped()));
     link->setTextFormat(Qt::RichText);
     // One line that never wraps: a height that follows the width would let the layout give
     // the rows about it less than they need.
@@ -362,5 +361,5 @@ void SetFireHelpLink(QLabel* link, const QString& text, const QString& path) {
     link->setSizePolicy(policy);
     link->setOpenExternalLinks(false);
     QObject::connect(link, &QLabel::linkActivated,
-                     [](const QString& address) { platform::OpenOrTell(address); });
+                     [](const QString& page) { platform::OpenOrTell(FireHelpPage(page)); });
 }

@@ -65,6 +65,7 @@ private:
 // "Complete" or "Incomplete" and a matching icon; any other status leaves it as it is.
 void ShowTransmitterStatus(QAbstractButton* button, const QString& status, const QString& caption);
 
-// The help page addresses of the TCC question and of filing on the user's behalf.
+// The help pages of the TCC question and of filing on the user's behalf: the program's own
+// files (SupportPageAddress).
 QString FireHelpPage(const QString& path);
 void SetFireHelpLink(QLabel* link, const QString& text, const QString& path);

@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -164,6 +165,37 @@ TEST_F(FireWizardTest, OpensWithTheSavedDataTheRecordsAndTheCounts) {
     EXPECT_EQ(wizard.CreateButton()->text(), QStringLiteral("Create && Review"));
     EXPECT_EQ(wizard.CreateButton()->toolTip(), QStringLiteral("Complete"));
     EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+// The wizard's two help links open pages the build put in the program's help folder.
+TEST_F(FireWizardTest, HelpLinksOpenThePagesThatComeWithTheProgram) {
+    WriteBasics(kCompleteBasics);
+    StoreNec({NecRecord("ACME WIDGETS CORP", "84-1111111", "ANNA LEE")});
+    CFireNec wizard(nullptr, QStringLiteral("1"));
+    wizard.EnsureControls(); // built, loaded and saved before the program folder changes
+    static const QRegularExpression href(QStringLiteral("^<a href=\"([^\"]+)\">(.*)</a>$"));
+    QStringList captions;
+    {
+        // Nothing is written while the program folder is the build's.
+        const testing_support::ScopedBuiltProgramFolder built;
+        for (QLabel* label : wizard.findChildren<QLabel*>()) {
+            const QRegularExpressionMatch link = href.match(label->text());
+            if (!link.hasMatch())
+                continue;
+            captions << link.captured(2);
+            emit label->linkActivated(link.captured(1));
+            ASSERT_EQ(ui->opened.size(), captions.size());
+            EXPECT_EQ(QDir::fromNativeSeparators(ui->opened.last()),
+                      testing_support::BuiltProgramFolder() + QStringLiteral("/help") +
+                          link.captured(1));
+            EXPECT_TRUE(QFileInfo(ui->opened.last()).isFile())
+                << ui->opened.last().toStdString();
+        }
+    }
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Can you efile on our behalf?"),
+                                     QStringLiteral("What is a TCC number and how do I attain one?")}));
     EXPECT_TRUE(ui->messages.isEmpty());
 }
 

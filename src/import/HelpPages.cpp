@@ -1,0 +1,706 @@
+#include "import/HelpPages.h"
+
+#include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
+#include "import/XlBook.h"
+#include "import/FunctionsImport.h"
+#include "import/XlColumns.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+#include "platform/Win1252.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace helppages {
+
+namespace {
+
+using Kind = SampleCell::Kind;
+
+const XlFormLayout& LayoutOf(FormId form) {
+    static const XlFormLayout kNone;
+    const XlFormLayout* layout = GetXlFormLayout(form);
+    return layout ? *layout : kNone;
+}
+
+// "/software/1099nec.htm" gives "1099nec".
+std::string PageStem(FormId form) {
+    const RecordViewTraits* view = GetFormDefinition(form).view;
+    std::string path = view ? view->helpPath : "";
+    path = path.substr(path.find_last_of('/') + 1);
+    return path.substr(0, path.find('.'));
+}
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string Joined(const std::vector<std::string>& items, const char* between, bool quote) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i)
+            out += i + 1 == items.size() && std::string(between) == ", " ? " or " : between;
+        out += quote ? Quoted(items[i]) : items[i];
+    }
+    return out;
+}
+
+// The electronic file's field of a record field, where the form files it.
+const FireFieldSpec* FireFieldOf(FormId form, int field) {
+    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+    if (!fire || field < 0)
+        return nullptr;
+    for (const FireFieldSpec& spec : fire->formFields)
+        if (spec.field == field)
+            return &spec;
+    return nullptr;
+}
+
+// The codes a column takes: the electronic file's list of them, or the short choices of a
+// choice field (what the filer types there).
+std::vector<std::string> CodesOf(FormId form, int field) {
+    const FireFieldSpec* spec = FireFieldOf(form, field);
+    if (!spec)
+        return {};
+    if (!spec->codes.empty())
+        return spec->codes;
+    std::vector<std::string> codes;
+    for (const FireChoice& choice : spec->choices)
+        if (std::string(choice.stored) == choice.code &&
+            std::find(codes.begin(), codes.end(), choice.code) == codes.end())
+            codes.emplace_back(choice.code);
+    return codes;
+}
+
+// A year: the electronic file files it as one, or the box names it ("first year of …").
+bool IsYear(FormId form, int field) {
+    const FireFieldSpec* spec = FireFieldOf(form, field);
+    const layout::FieldControl* control = layout::GetFieldControl(form, field);
+    return (spec && spec->kind == FireFieldKind::Year) ||
+           (control && control->caption && std::string(control->caption).find(" year") !=
+                                                    std::string::npos);
+}
+
+// The type of wager entries of W-2G's list.
+std::vector<std::string> ListEntries(FormId form, int field) {
+    std::vector<std::string> entries;
+    if (const layout::FieldControl* control = layout::GetFieldControl(form, field))
+        for (const char* entry : control->entries)
+            entries.emplace_back(entry);
+    return entries;
+}
+
+std::string TinTypeName(const std::string& tin) {
+    const int code = std::stoi(TinTypeCodeByDashes(tin));
+    const auto names = layout::TinTypeNames();
+    return code >= 0 && code < static_cast<int>(names.size()) ? names[code] : "";
+}
+
+std::string CheckMarkText() {
+    return "a check mark: " + Joined(CheckedSpellings(), ", ", true) +
+           " (in any case) or a number other than 0 check the box; an empty cell, " +
+           Joined(UncheckedSpellings(), ", ", true) + " leave it unchecked";
+}
+
+std::string DateText() {
+    return "a date: a date cell, or text typed as " + Joined(DateSpellings(), ", ", true) +
+           " (month/day/year)";
+}
+
+std::string AmountText() {
+    return "an amount: a number cell, or text such as \"1234.50\", \"1,234.50\" or \"$1,234.50\"; "
+           "\"-12.00\" or \"(12.00)\" is negative";
+}
+
+// Text there is kept as typed: the outputs read an amount typed with "$" and commas alike.
+std::string DateOrAmountText() {
+    return "a date cell as that date; a number cell as an amount; text as typed (\"1,234.50\")";
+}
+
+std::string Takes(FormId form, const XlColumnSpec& def) {
+    const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+    switch (def.step) {
+    case XlFieldStep::WagerEntry: {
+        std::vector<std::string> numbered;
+        const std::vector<std::string> entries = ListEntries(form, def.field);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            numbered.push_back(std::to_string(i + 1) + " " + entries[i]);
+        return "the type of wager by its number: " + Joined(numbered, ", ", false);
+    }
+    case XlFieldStep::DateWonParts:
+        return DateText() + "; it fills the month, day and year of the box";
+    case XlFieldStep::ImportAsDateOrAmount:
+        return DateOrAmountText();
+    case XlFieldStep::Box3Decimals:
+    case XlFieldStep::Box4Decimals:
+        return AmountText() + "; four decimals are kept when the Import dialog's "
+                              "\"4-decimal points\" is chosen for the box";
+    case XlFieldStep::IntegerText:
+        if (def.reader == XlReader::CheckBox)
+            break;
+        return "a whole number";
+    case XlFieldStep::BarsToCr:
+        return "text; \"|\" starts a new line";
+    default:
+        break;
+    }
+    switch (def.reader) {
+    case XlReader::CheckBox:
+        if (def.field == roles.voidMark)
+            return CheckMarkText() + "; a record marked void is left out of every output";
+        if (def.field == roles.corrected)
+            return CheckMarkText() + "; the electronic file's correction codes \"G\" and \"C\" "
+                                     "(or 2) are kept as typed";
+        return CheckMarkText();
+    case XlReader::NameLines:
+        return "a name; \"|\" or a line break in the cell starts its second line "
+               "(\"JANE Q PUBLIC|PUBLIC CONSULTING\")";
+    case XlReader::AddressLines:
+        return "a street address; \"|\" or a line break in the cell starts a second line";
+    case XlReader::OwnText:
+        return "the city, as text; for an address outside the United States and Canada the "
+               "city followed by the country (\"LONDON, UNITED KINGDOM\"), with FOREIGN in the "
+               "state column";
+    case XlReader::State:
+        return "a state, territory or Canadian province by its two-letter code (\"MA\", \"ON\") "
+               "or a state's full name (\"MASSACHUSETTS\"), in any case; FOREIGN for an address "
+               "in any other country";
+    case XlReader::Zip:
+        return "a ZIP code of 5 or 9 digits (\"02110\", \"02110-1234\"); a number cell that "
+               "lost its leading zeros gets them back; a foreign address's postal code as typed";
+    case XlReader::Tin: {
+        std::string text = "a TIN, with or without dashes; 7 or 8 digits get the leading zeros of "
+                           "nine";
+        if (def.tinTypeField >= 0)
+            text += "; its type follows the dashes: \"12-3456789\" is " +
+                    TinTypeName("12-3456789") + ", \"123-45-6789\" " +
+                    TinTypeName("123-45-6789") + ", nine digits " + TinTypeName("123456789");
+        return text;
+    }
+    case XlReader::Text:
+        return "text; a number cell as the spreadsheet shows it";
+    case XlReader::Integer:
+    case XlReader::Whole:
+        return IsYear(form, def.field) ? "a year, as a whole number (\"2019\")"
+                                       : "a whole number; a fraction is rounded and noted in the "
+                                         "import results";
+    case XlReader::Decimal4:
+        return AmountText() + "; up to four decimals";
+    case XlReader::Amount:
+        return AmountText();
+    case XlReader::DateOrAmount:
+        return DateOrAmountText();
+    case XlReader::Date:
+        return DateText();
+    case XlReader::MultiLine:
+    case XlReader::DescriptionLines:
+        return "text; \"|\" or a line break in the cell starts a new line";
+    case XlReader::Code:
+        return "a code or identifier, read as text (a number stays whole)";
+    case XlReader::MerchantCode:
+        return "a four-digit merchant category code; \"0000\" when the cell is empty";
+    case XlReader::Shares:
+        return "a number of shares, its fraction kept (\"100.5\")";
+    case XlReader::Percent:
+        return "a whole percentage: 50, or a percent cell showing 50%";
+    }
+    return "text";
+}
+
+// ---- Sample rows
+
+constexpr int kSampleRows = 3;
+
+SampleCell TextCell(std::string text, int field, std::string stored) {
+    SampleCell cell{Kind::Text, std::move(text), 0, {}};
+    cell.stored.emplace_back(field, std::move(stored));
+    return cell;
+}
+
+SampleCell NumberCell(double number, int field, std::string stored, Kind kind = Kind::Number) {
+    SampleCell cell{kind, std::string(), number, {}};
+    cell.stored.emplace_back(field, std::move(stored));
+    return cell;
+}
+
+SampleCell EmptyCell(int field) {
+    SampleCell cell;
+    cell.stored.emplace_back(field, std::string());
+    return cell;
+}
+
+// The serial of a date in the 1900 date system of spreadsheets.
+double Serial(const QDate& date) {
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+}
+
+std::string WithCommas(long long whole) {
+    std::string digits = std::to_string(whole);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string StateIndexText(const char* code) {
+    return platform::FormatInt(GetStateIndex(code));
+}
+
+struct Party {
+    const char* name;
+    const char* nameStored;
+    const char* street;
+    const char* streetStored;
+    const char* city;
+    const char* state;
+    const char* zip;
+    const char* tin;
+};
+
+// The filer is one and the same on every row: the rows are one payer's returns.
+const Party kFiler = {"NORTHWIND TRADING LLC", "NORTHWIND TRADING LLC",
+                      "100 MAIN STREET|SUITE 200", "100 MAIN STREET\r\nSUITE 200",
+                      "SPRINGFIELD", "IL", "62701", "12-3456789"};
+// A two-line name with a ZIP of a leading zero, an address abroad, and one in Canada.
+const Party kRecipients[kSampleRows] = {
+    {"JANE Q PUBLIC|PUBLIC CONSULTING", "JANE Q PUBLIC\r\nPUBLIC CONSULTING", "12 ELM STREET",
+     "12 ELM STREET", "BOSTON", "MA", "02110", "123-45-6789"},
+    {"JOHN SMITH", "JOHN SMITH", "10 HIGH ROAD|FLAT 3", "10 HIGH ROAD\r\nFLAT 3",
+     "LONDON, UNITED KINGDOM", "FOREIGN", "SW1A 1AA", "987-65-4321"},
+    {"MARIE TREMBLAY", "MARIE TREMBLAY", "200 RUE PRINCIPALE", "200 RUE PRINCIPALE", "MONTREAL",
+     "QC", "H2X 1Y4", "98-7654321"},
+};
+// A third party of the form (1099-LTC's insured).
+const Party kOther = {"ALEX RIVERA", "ALEX RIVERA", "5 OAK AVENUE", "5 OAK AVENUE",
+                      "PORTLAND", "OR", "97201", "111-22-3333"};
+
+SampleCell TinCell(const XlColumnSpec& def, const char* tin) {
+    SampleCell cell = TextCell(tin, def.field, tin);
+    if (def.tinTypeField >= 0)
+        cell.stored.emplace_back(def.tinTypeField, TinTypeCodeByDashes(tin));
+    return cell;
+}
+
+SampleCell PartyCell(const XlColumnSpec& def, const Party& party) {
+    switch (def.reader) {
+    case XlReader::NameLines: return TextCell(party.name, def.field, party.nameStored);
+    case XlReader::AddressLines: return TextCell(party.street, def.field, party.streetStored);
+    case XlReader::OwnText: return TextCell(party.city, def.field, party.city);
+    case XlReader::State: return TextCell(party.state, def.field, StateIndexText(party.state));
+    case XlReader::Zip: return TextCell(party.zip, def.field, party.zip);
+    case XlReader::Tin: return TinCell(def, party.tin);
+    default: return TextCell(party.name, def.field, party.name);
+    }
+}
+
+const Party* PartyOf(const layout::RecordRoles& roles, int field, int row) {
+    for (const int payerField : {roles.payerName, roles.payerStreet, roles.payerCity,
+                                 roles.payerState, roles.payerZip, roles.payerTin})
+        if (field == payerField)
+            return &kFiler;
+    for (const int recipientField : {roles.recipientName, roles.recipientStreet,
+                                     roles.recipientCity, roles.recipientState,
+                                     roles.recipientZip, roles.recipientTin})
+        if (field == recipientField)
+            return &kRecipients[row];
+    return nullptr;
+}
+
+SampleCell AmountCell(const XlColumnSpec& def, int row) {
+    const long long cents = (def.column + 1) * 10000LL + row * 100 + 25;
+    const std::string stored = platform::FormatFixed2(static_cast<double>(cents) / 100);
+    if (row == 1) // as typed with a dollar sign and commas
+        return TextCell("$" + WithCommas(cents / 100) + "." + stored.substr(stored.size() - 2),
+                        def.field, stored);
+    return NumberCell(static_cast<double>(cents) / 100, def.field, stored);
+}
+
+QDate SampleDate(const XlColumnSpec& def, int row) {
+    return QDate(2025, row + 1, 1 + def.column % 28);
+}
+
+SampleCell DateCell(const XlColumnSpec& def, int row) {
+    const QDate date = SampleDate(def, row);
+    const std::string stored = date.toString(QStringLiteral("yyyyMMdd")).toStdString();
+    switch (row) {
+    case 0: return NumberCell(Serial(date), def.field, stored, Kind::Date);
+    case 1:
+        return TextCell(date.toString(QStringLiteral("M/d/yyyy")).toStdString(), def.field, stored);
+    default:
+        return TextCell(date.toString(QStringLiteral("yyyy-MM-dd")).toStdString(), def.field,
+                        stored);
+    }
+}
+
+// A whole number: a year, a count, or a code of the form's list.
+SampleCell WholeCell(FormId form, const XlColumnSpec& def, int row) {
+    if (IsYear(form, def.field))
+        return NumberCell(2018 + row, def.field, std::to_string(2018 + row));
+    if (const std::vector<std::string> codes = CodesOf(form, def.field); !codes.empty())
+        return TextCell(codes[row % codes.size()], def.field, codes[row % codes.size()]);
+    return NumberCell(row + 1, def.field, std::to_string(row + 1));
+}
+
+SampleCell LinesCell(const XlColumnSpec& def, int row, const char* lineBreak) {
+    const std::string first = "LOT " + std::to_string(12 + row);
+    return TextCell(first + "|SPRINGFIELD", def.field, first + lineBreak + "SPRINGFIELD");
+}
+
+SampleCell TextColumnCell(FormId form, const layout::RecordRoles& roles, const XlColumnSpec& def,
+                          int row) {
+    if (const std::vector<std::string> codes = CodesOf(form, def.field); !codes.empty())
+        return TextCell(codes[row % codes.size()], def.field, codes[row % codes.size()]);
+    if (def.field == roles.payerPhone)
+        return TextCell("217-555-0100", def.field, "217-555-0100");
+    if (def.field == roles.accountNumber) {
+        const std::string account = "ACCT-100" + std::to_string(row + 1);
+        return TextCell(account, def.field, account);
+    }
+    if (layout::HoldsAmount(form, def.field)) {
+        const std::string amount = platform::FormatFixed2((def.column + 1) * 100 + row + 0.25);
+        return TextCell(amount, def.field, amount);
+    }
+    if (layout::HoldsPercentage(form, def.field))
+        return TextCell(std::to_string(25 * (row + 1)), def.field, std::to_string(25 * (row + 1)));
+    if (layout::HoldsDate(form, def.field)) {
+        const std::string date =
+            SampleDate(def, row).toString(QStringLiteral("MM/dd/yyyy")).toStdString();
+        return TextCell(date, def.field, date);
+    }
+    if (layout::HoldsTin(form, def.field))
+        return TinCell(def, kOther.tin);
+    if (layout::HoldsZip(form, def.field))
+        return TextCell(kOther.zip, def.field, kOther.zip);
+    if (layout::CountDigits(form, def.field) > 0)
+        return NumberCell(row + 1, def.field, std::to_string(row + 1));
+    const std::string text = "SAMPLE " + XlColumnName(def.column) + std::to_string(row + 1);
+    return TextCell(text, def.field, text);
+}
+
+SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
+    const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+    if (def.field < 0)
+        return SampleCell(); // a column the import reads into no field
+    switch (def.step) {
+    case XlFieldStep::WagerEntry:
+        return NumberCell(row + 1, def.field, std::to_string(row));
+    case XlFieldStep::DateWonParts: {
+        SampleCell cell = DateCell(def, row);
+        const std::string digits = cell.stored.front().second;
+        cell.stored = {{def.field, digits.substr(4, 2)},
+                       {def.field + 1, digits.substr(6, 2)},
+                       {def.field + 2, digits.substr(0, 4)}};
+        return cell;
+    }
+    case XlFieldStep::BarsToCr:
+        return LinesCell(def, row, "\r");
+    case XlFieldStep::IntegerText:
+        if (def.reader == XlReader::CheckBox) // the mark as a number: empty is 0
+            return row == 1 ? SampleCell{Kind::Empty, {}, 0, {{def.field, "0"}}}
+                            : TextCell(row == 0 ? "X" : "YES", def.field, "1");
+        return NumberCell(row + 1, def.field, std::to_string(row + 1));
+    case XlFieldStep::ImportAsDateOrAmount:
+        return NumberCell((def.column + 1) * 100 + row + 0.25, def.field,
+                          platform::FormatFixed2((def.column + 1) * 100 + row + 0.25));
+    default:
+        break;
+    }
+    if (const Party* party = PartyOf(roles, def.field, row))
+        return PartyCell(def, *party);
+    switch (def.reader) {
+    case XlReader::CheckBox:
+        // Void and corrected stay clear: a sample of returns to file.
+        if (def.field == roles.voidMark || def.field == roles.corrected)
+            return EmptyCell(def.field);
+        return row == 1 ? EmptyCell(def.field)
+                        : TextCell(row == 0 ? "X" : "YES", def.field, "1");
+    case XlReader::NameLines:
+    case XlReader::AddressLines:
+    case XlReader::OwnText:
+    case XlReader::State:
+    case XlReader::Zip:
+    case XlReader::Tin:
+        return PartyCell(def, kOther);
+    case XlReader::Amount:
+    case XlReader::Decimal4:
+        return AmountCell(def, row);
+    case XlReader::DateOrAmount: {
+        if (!layout::HoldsDate(form, def.field)) // a number: text stays as typed here
+            return NumberCell((def.column + 1) * 100 + row + 0.25, def.field,
+                              platform::FormatFixed2((def.column + 1) * 100 + row + 0.25));
+        const QDate date = SampleDate(def, row);
+        return NumberCell(Serial(date), def.field,
+                          date.toString(QStringLiteral("M/d/yyyy")).toStdString(), Kind::Date);
+    }
+    case XlReader::Date:
+        return DateCell(def, row);
+    case XlReader::Integer:
+    case XlReader::Whole:
+    case XlReader::Code:
+        if (def.reader == XlReader::Code && CodesOf(form, def.field).empty() &&
+            layout::CountDigits(form, def.field) == 0 && !IsYear(form, def.field)) {
+            const std::string id = "ID-" + XlColumnName(def.column) + std::to_string(row + 1);
+            return TextCell(id, def.field, id);
+        }
+        return WholeCell(form, def, row);
+    case XlReader::MerchantCode: {
+        static const char* const kCodes[kSampleRows] = {"5411", "5812", "4121"};
+        return TextCell(kCodes[row], def.field, kCodes[row]);
+    }
+    case XlReader::MultiLine:
+    case XlReader::DescriptionLines:
+        return LinesCell(def, row, "\r\n");
+    case XlReader::Shares: {
+        static const double kShares[kSampleRows] = {100.5, 250, 10.25};
+        static const char* const kStored[kSampleRows] = {"100.5", "250", "10.25"};
+        return NumberCell(kShares[row], def.field, kStored[row]);
+    }
+    case XlReader::Percent:
+        if (row == 0)
+            return NumberCell(0.5, def.field, "50", Kind::Percent);
+        if (row == 1)
+            return NumberCell(25, def.field, "25");
+        return TextCell("100", def.field, "100");
+    case XlReader::Text:
+        return TextColumnCell(form, roles, def, row);
+    }
+    return TextColumnCell(form, roles, def, row);
+}
+
+// A cell as the page's example row shows it: as the spreadsheet shows it.
+std::string CellAsShown(const SampleCell& cell) {
+    switch (cell.kind) {
+    case Kind::Empty: return std::string();
+    case Kind::Text: return cell.text;
+    case Kind::Date:
+        return QDate(1899, 12, 30)
+            .addDays(static_cast<qint64>(cell.number))
+            .toString(QStringLiteral("M/d/yyyy"))
+            .toStdString();
+    case Kind::Percent: return platform::FormatInt(std::llround(cell.number * 100)) + "%";
+    case Kind::Number: {
+        std::string text = platform::FormatFixed(cell.number, 2);
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+        return text;
+    }
+    }
+    return std::string();
+}
+
+std::string PageHead(const std::string& title) {
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"us-ascii\">\n<title>" +
+           Escaped(title) + "</title>\n</head>\n<body>\n<h1>" + Escaped(title) + "</h1>\n";
+}
+
+const char* const kPageEnd = "</body>\n</html>\n";
+
+bool WritePage(const QString& path, const std::string& bytes, QString* error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return platform::WriteFileAtomic(path, QByteArray::fromStdString(bytes), error);
+}
+
+QString FileUnder(const QString& folder, const std::string& path) {
+    return QDir::cleanPath(folder + QString::fromStdString(path));
+}
+
+} // namespace
+
+std::vector<FormId> HelpPageForms() {
+    std::vector<FormId> forms;
+    for (const FormDefinition* def : FormDefinitionsInListOrder())
+        if (def->view && def->view->hasHelp && *def->view->helpPath)
+            forms.push_back(def->info.id);
+    return forms;
+}
+
+std::string FormPagePath(FormId form) {
+    const RecordViewTraits* view = GetFormDefinition(form).view;
+    return view ? view->helpPath : "";
+}
+
+std::string SampleWorkbookPath(FormId form) {
+    return "/support/import/" + PageStem(form) + ".xlsx";
+}
+
+std::vector<std::string> CheckedSpellings() {
+    return {"X", "Y", "YES", "TRUE"};
+}
+
+std::vector<std::string> UncheckedSpellings() {
+    return {"N", "NO", "FALSE", "0"};
+}
+
+std::vector<std::string> DateSpellings() {
+    return {"1/5/2025", "01/05/2025", "1-5-2025", "2025-01-05", "20250105"};
+}
+
+std::vector<ColumnHelp> DescribeColumns(FormId form) {
+    std::vector<ColumnHelp> columns;
+    for (const XlColumnSpec& def : LayoutOf(form).columns)
+        columns.push_back({XlColumnName(def.column), def.caption, Takes(form, def),
+                           CodesOf(form, def.field)});
+    return columns;
+}
+
+SampleSheet BuildSampleSheet(FormId form) {
+    SampleSheet sheet;
+    const XlFormLayout& layout = LayoutOf(form);
+    for (const XlColumnSpec& def : layout.columns) {
+        sheet.columns.push_back(def.column);
+        sheet.header.push_back(def.caption);
+    }
+    for (int row = 0; row < kSampleRows && !layout.columns.empty(); ++row) {
+        std::vector<SampleCell> cells;
+        for (const XlColumnSpec& def : layout.columns)
+            cells.push_back(CellFor(form, def, row));
+        sheet.rows.push_back(std::move(cells));
+    }
+    return sheet;
+}
+
+bool WriteSampleWorkbook(FormId form, const QString& path, QString* error) {
+    const SampleSheet data = BuildSampleSheet(form);
+    xl::BookPtr book(xl::xlCreateXMLBookA());
+    xl::Font* bold = book->addFont();
+    bold->setBold(true);
+    xl::Format* header = book->addFormat();
+    header->setFont(bold);
+    xl::Format* date = book->addFormat();
+    date->setNumFormat(xl::NUMFORMAT_DATE);
+    xl::Format* percent = book->addFormat();
+    percent->setNumFormat(xl::NUMFORMAT_PERCENT);
+    xl::Sheet* sheet = book->addSheet("Sheet1");
+    if (!sheet) {
+        if (error)
+            *error = QStringLiteral("a sheet could not be added");
+        return false;
+    }
+    for (std::size_t i = 0; i < data.columns.size(); ++i) {
+        const int column = data.columns[i];
+        sheet->writeStr(0, column, data.header[i].c_str(), header);
+        sheet->setCol(column, column, 24);
+        for (std::size_t r = 0; r < data.rows.size(); ++r) {
+            const SampleCell& cell = data.rows[r][i];
+            const int row = static_cast<int>(r) + 1;
+            switch (cell.kind) {
+            case Kind::Empty: break;
+            case Kind::Text: sheet->writeStr(row, column, cell.text.c_str()); break;
+            case Kind::Number: sheet->writeNum(row, column, cell.number); break;
+            case Kind::Date: sheet->writeNum(row, column, cell.number, date); break;
+            case Kind::Percent: sheet->writeNum(row, column, cell.number, percent); break;
+            }
+        }
+    }
+    if (!book->save(path)) {
+        if (error)
+            *error = platform::FromWin1252(book->errorMessage());
+        return false;
+    }
+    return true;
+}
+
+std::string FormPageHtml(FormId form) {
+    const FormDefinition& def = GetFormDefinition(form);
+    const std::string name = def.info.longName;
+    const std::string title = def.view && *def.view->title ? name + " " + def.view->title : name;
+    std::string page = PageHead("Form " + title + ": importing a workbook");
+    page += "<p>The Import button of the " + Escaped(name) +
+            " view reads one sheet of an .xls or .xlsx workbook. Row 1 is a header row and is "
+            "not read; every row below it with anything in the form's columns is one record. "
+            "Each column is read by its letter, whatever its header says. What the import had "
+            "to change in a cell is listed, row by row, in the import results.</p>\n";
+    page += "<p>Sample workbook: <a href=\"../support/import/" + PageStem(form) + ".xlsx\">" +
+            PageStem(form) + ".xlsx</a> (all samples: <a href=\"../support/import/index.htm\">"
+            "sample workbooks</a>).</p>\n";
+    page += "<h2>Columns</h2>\n<table border=\"1\" cellpadding=\"3\">\n"
+            "<tr><th>Column</th><th>Box or field</th><th>What it takes</th></tr>\n";
+    for (const ColumnHelp& column : DescribeColumns(form)) {
+        std::string takes = Escaped(column.takes);
+        if (!column.codes.empty())
+            takes += "; codes: " + Escaped(Joined(column.codes, ", ", false));
+        page += "<tr><td>" + column.letter + "</td><td>" + Escaped(column.caption) + "</td><td>" +
+                takes + "</td></tr>\n";
+    }
+    page += "</table>\n";
+    page += "<h2>Names and addresses</h2>\n"
+            "<p>A name on two lines is written in one cell with \"|\" between its lines "
+            "(\"JANE Q PUBLIC|PUBLIC CONSULTING\"), or with a line break in the cell.</p>\n"
+            "<p>An address in Canada takes the province's code in the state column (\"QC\") and "
+            "its postal code in the ZIP column. An address in any other country takes FOREIGN in "
+            "the state column, the city followed by the country in the city column (\"LONDON, "
+            "UNITED KINGDOM\") and the postal code in the ZIP column.</p>\n";
+    std::vector<std::string> states;
+    for (int entry = 1; entry <= kStateEntryCount; ++entry) {
+        const std::string code = TrimText(GetStateTableEntry(entry, kStateFieldAbbreviation));
+        if (code.size() >= 2 && std::all_of(code.begin(), code.end(),
+                                            [](char c) { return c >= 'A' && c <= 'Z'; }))
+            states.push_back(code);
+    }
+    page += "<p>State codes the state columns take: " + Joined(states, ", ", false) + ".</p>\n";
+    const SampleSheet sample = BuildSampleSheet(form);
+    if (!sample.rows.empty()) {
+        page += "<h2>Example row</h2>\n<table border=\"1\" cellpadding=\"3\">\n<tr>";
+        for (const int column : sample.columns)
+            page += "<th>" + XlColumnName(column) + "</th>";
+        page += "</tr>\n<tr>";
+        for (const SampleCell& cell : sample.rows.front())
+            page += "<td>" + Escaped(CellAsShown(cell)) + "</td>";
+        page += "</tr>\n</table>\n";
+    }
+    page += "<p><a href=\"../support/fire/how-to-import-data.htm\">How to import data</a></p>\n";
+    return page + kPageEnd;
+}
+
+std::string SamplesIndexHtml() {
+    std::string page = PageHead("Sample excel worksheets");
+    page += "<p>One sample workbook for each form, with a header row naming each column's box "
+            "and three example rows: a name on two lines, an address abroad and one in Canada, a "
+            "ZIP code with a leading zero, dates, check marks and codes. Open one in your "
+            "spreadsheet program, put your own rows in place of the examples and import it with "
+            "the form's Import button. Each form's page says what every column takes.</p>\n<ul>\n";
+    for (const FormId form : HelpPageForms()) {
+        const std::string stem = PageStem(form);
+        page += std::string("<li>") + GetFormDefinition(form).info.longName + ": <a href=\"" +
+                stem + ".xlsx\">" + stem + ".xlsx</a>, <a href=\"../../software/" + stem +
+                ".htm\">its columns</a></li>\n";
+    }
+    page += "</ul>\n<p><a href=\"../fire/how-to-import-data.htm\">How to import data</a></p>\n";
+    return page + kPageEnd;
+}
+
+bool WriteGeneratedHelp(const QString& helpFolder, QString* error) {
+    for (const FormId form : HelpPageForms()) {
+        if (!WritePage(FileUnder(helpFolder, FormPagePath(form)), FormPageHtml(form), error))
+            return false;
+        const QString workbook = FileUnder(helpFolder, SampleWorkbookPath(form));
+        QDir().mkpath(QFileInfo(workbook).absolutePath());
+        if (!WriteSampleWorkbook(form, workbook, error))
+            return false;
+    }
+    return WritePage(FileUnder(helpFolder, kSamplesIndexPath), SamplesIndexHtml(), error);
+}
+
+} // namespace helppages

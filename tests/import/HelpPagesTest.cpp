@@ -1,0 +1,217 @@
+// The help pages and sample workbooks the build puts beside the program: every page the program
+// links to is there, each form's page says what its import layout reads, column by column, and
+// each sample workbook imports back into its form with every example value in its box.
+#include "document/FilerValues.h"
+#include "document/FunctionsStates.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
+#include "import/FunctionsImport.h"
+#include "import/HelpPages.h"
+#include "import/WorkbookImport.h"
+#include "import/XlColumns.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+QString BuiltFile(const std::string& path) {
+    return testing_support::BuiltProgramFolder() + QStringLiteral("/help") +
+           QString::fromStdString(path);
+}
+
+const char* Name(FormId form) {
+    return GetFormDefinition(form).info.longName;
+}
+
+// What a page must say a column takes, by the column's reader or its import step.
+std::string KindPhrase(const XlColumnSpec& def) {
+    switch (def.step) {
+    case XlFieldStep::WagerEntry: return "type of wager by its number: 1 ";
+    case XlFieldStep::DateWonParts: return "fills the month, day and year";
+    case XlFieldStep::ImportAsDateOrAmount:
+        return "a date cell as that date; a number cell as an amount";
+    case XlFieldStep::Box3Decimals:
+    case XlFieldStep::Box4Decimals: return "four decimals";
+    case XlFieldStep::IntegerText:
+        if (def.reader != XlReader::CheckBox)
+            return "a whole number";
+        break;
+    case XlFieldStep::BarsToCr: return "starts a new line";
+    default: break;
+    }
+    switch (def.reader) {
+    case XlReader::CheckBox: return "a check mark: \"X\"";
+    case XlReader::NameLines: return "a name; \"|\"";
+    case XlReader::AddressLines: return "a street address";
+    case XlReader::OwnText: return "the city";
+    case XlReader::State: return "two-letter code";
+    case XlReader::Zip: return "a ZIP code";
+    case XlReader::Tin: return "a TIN";
+    case XlReader::Text: return "text";
+    case XlReader::Integer:
+    case XlReader::Whole: return "a ";
+    case XlReader::Decimal4: return "four decimals";
+    case XlReader::Amount: return "an amount";
+    case XlReader::DateOrAmount: return "a date cell as that date; a number cell as an amount";
+    case XlReader::Date: return "a date: a date cell";
+    case XlReader::MultiLine:
+    case XlReader::DescriptionLines: return "starts a new line";
+    case XlReader::Code: return "a code or identifier";
+    case XlReader::MerchantCode: return "merchant category code";
+    case XlReader::Shares: return "a number of shares";
+    case XlReader::Percent: return "a whole percentage";
+    }
+    return "?";
+}
+
+std::string Unescaped(std::string text) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&quot;", "\""},
+                                   {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+            text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+struct PageRow {
+    std::string letter, caption, takes;
+};
+
+// The rows of a page's column table, read from the HTML as a browser shows them.
+std::vector<PageRow> ColumnRows(const QString& page) {
+    std::vector<PageRow> rows;
+    static const QRegularExpression row(
+        QStringLiteral("<tr><td>([A-Z]+)</td><td>(.*?)</td><td>(.*?)</td></tr>"));
+    for (auto it = row.globalMatch(page); it.hasNext();) {
+        const auto match = it.next();
+        rows.push_back({match.captured(1).toStdString(),
+                        Unescaped(match.captured(2).toStdString()),
+                        Unescaped(match.captured(3).toStdString())});
+    }
+    return rows;
+}
+
+} // namespace
+
+// Every page the program links to is a file of the build: each form's "?" page and sample
+// workbook, the welcome page's links, the FIRE wizards' and Print Options' help links.
+TEST(HelpPagesTest, EveryLinkedPageAndSampleIsAFileOfTheBuild) {
+    ASSERT_FALSE(helppages::HelpPageForms().empty());
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        if (!def->view || !def->view->hasHelp)
+            continue;
+        const FormId form = def->info.id;
+        EXPECT_NE(std::find(helppages::HelpPageForms().begin(), helppages::HelpPageForms().end(),
+                            form),
+                  helppages::HelpPageForms().end())
+            << def->info.longName;
+        EXPECT_NE(GetXlFormLayout(form), nullptr) << def->info.longName;
+        EXPECT_TRUE(QFileInfo(BuiltFile(def->view->helpPath)).isFile()) << def->view->helpPath;
+        EXPECT_TRUE(QFileInfo(BuiltFile(helppages::SampleWorkbookPath(form))).isFile())
+            << helppages::SampleWorkbookPath(form);
+    }
+    for (const char* path :
+         {"/support/import/index.htm", "/support/fire/how-to-import-data.htm",
+          "/support/fire/paper-filing.htm", "/support/index.htm",
+          "/support/fire/efile-on-our-behalf.htm", "/support/fire/software-tutorial.htm",
+          "/support/fire/how-to-apply-tcc.htm", "/support/fire/how-to-align-print.htm"})
+        EXPECT_TRUE(QFileInfo(BuiltFile(path)).isFile()) << path;
+    // The samples page lists every form's workbook.
+    const QByteArray index = testing_support::ReadAll(BuiltFile("/support/import/index.htm"));
+    for (const FormId form : helppages::HelpPageForms()) {
+        const std::string path = helppages::SampleWorkbookPath(form);
+        EXPECT_TRUE(index.contains(QByteArray::fromStdString(
+            "href=\"" + path.substr(path.find_last_of('/') + 1) + "\"")))
+            << path;
+    }
+}
+
+// Each form's page, as the build wrote it, lists the import layout's columns in order: the
+// letter, the box it fills and what its reader takes, with the codes the electronic file allows.
+TEST(HelpPagesTest, EachFormsPageMatchesItsImportLayoutColumnByColumn) {
+    for (const FormId form : helppages::HelpPageForms()) {
+        SCOPED_TRACE(Name(form));
+        const QString page = QString::fromLatin1(
+            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))));
+        ASSERT_FALSE(page.isEmpty());
+        const std::vector<PageRow> rows = ColumnRows(page);
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        ASSERT_EQ(rows.size(), layout.columns.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const XlColumnSpec& def = layout.columns[i];
+            EXPECT_EQ(rows[i].letter, XlColumnName(def.column));
+            EXPECT_EQ(rows[i].caption, def.caption);
+            EXPECT_NE(rows[i].takes.find(KindPhrase(def)), std::string::npos)
+                << rows[i].letter << ": " << rows[i].takes;
+            if (const FireFormDescriptor* fire = GetFormDefinition(form).fire)
+                for (const FireFieldSpec& spec : fire->formFields)
+                    if (spec.field == def.field)
+                        for (const std::string& code : spec.codes)
+                            EXPECT_NE(rows[i].takes.find(code), std::string::npos)
+                                << rows[i].letter << " lacks code " << code;
+        }
+        EXPECT_TRUE(page.contains(QStringLiteral("FOREIGN")));
+        EXPECT_TRUE(page.contains(QStringLiteral("with \"|\" between its lines")));
+        EXPECT_TRUE(page.contains(QStringLiteral("<h2>Example row</h2>")));
+    }
+}
+
+// The values a page names are read by the import as the page says.
+TEST(HelpPagesTest, TheSpellingsThePagesNameAreReadAsTheySay) {
+    for (const std::string& mark : helppages::CheckedSpellings()) {
+        EXPECT_EQ(ReadCheckMark(mark), MarkReading::Checked) << mark;
+        EXPECT_EQ(ReadCheckMark(QString::fromStdString(mark).toLower().toStdString()),
+                  MarkReading::Checked)
+            << mark;
+    }
+    for (const std::string& mark : helppages::UncheckedSpellings())
+        EXPECT_EQ(ReadCheckMark(mark), MarkReading::Unchecked) << mark;
+    for (const std::string& date : helppages::DateSpellings())
+        EXPECT_EQ(ReadFilerDate(date), QDate(2025, 1, 5)) << date;
+    for (const char* state : {"MA", "ON", "QC", "FOREIGN"})
+        EXPECT_GE(GetStateIndex(state), 0) << state;
+    EXPECT_EQ(StateNameToCode("MASSACHUSETTS"), "MA");
+    EXPECT_EQ(TinTypeCodeByDashes("12-3456789"), "0");
+    EXPECT_EQ(layout::TinTypeNames()[0], std::string("EIN"));
+}
+
+// Each sample workbook the build wrote imports into its form through the workbook import: three
+// records, every example value in its field, nothing named in the import results. The samples
+// show a two-line name, an address abroad, a ZIP code with a leading zero and a date cell.
+TEST(HelpPagesTest, EachSampleWorkbookImportsBackIntoItsForm) {
+    for (const FormId form : helppages::HelpPageForms()) {
+        SCOPED_TRACE(Name(form));
+        const QString path = BuiltFile(helppages::SampleWorkbookPath(form));
+        const WorkbookImportResult result = ImportWorkbookRows(form, path, 0);
+        ASSERT_TRUE(result.Imported()) << ImportFailureMessage(result, path, 0).toStdString();
+        EXPECT_EQ(result.ImportLines(), "");
+        const helppages::SampleSheet sample = helppages::BuildSampleSheet(form);
+        ASSERT_EQ(result.rows.size(), sample.rows.size());
+        ASSERT_EQ(sample.rows.size(), 3u);
+        std::map<int, int> columnOfField;
+        for (std::size_t r = 0; r < sample.rows.size(); ++r)
+            for (std::size_t i = 0; i < sample.rows[r].size(); ++i)
+                for (const auto& [field, stored] : sample.rows[r][i].stored) {
+                    columnOfField[field] = sample.columns[i];
+                    EXPECT_EQ(result.rows[r][field], stored)
+                        << "row " << r + 2 << ", column " << XlColumnName(sample.columns[i]);
+                }
+        const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+        EXPECT_EQ(result.rows[0][roles.recipientName], "JANE Q PUBLIC\r\nPUBLIC CONSULTING");
+        EXPECT_EQ(result.rows[0][roles.recipientZip], "02110");
+        EXPECT_EQ(result.rows[1][roles.recipientState], std::to_string(GetStateIndex("FOREIGN")));
+        EXPECT_EQ(result.rows[1][roles.recipientCity], "LONDON, UNITED KINGDOM");
+        EXPECT_TRUE(std::any_of(sample.rows[0].begin(), sample.rows[0].end(), [](const auto& c) {
+            return c.kind == helppages::SampleCell::Kind::Date;
+        }) || std::none_of(GetXlFormLayout(form)->columns.begin(),
+                           GetXlFormLayout(form)->columns.end(),
+                           [](const XlColumnSpec& def) { return def.reader == XlReader::Date; }));
+    }
+}
