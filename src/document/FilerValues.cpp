@@ -317,6 +317,26 @@ FilerPhone ReadFilerPhone(std::string_view text) {
     return phone;
 }
 
+std::optional<long long> ReadWholePercentage(std::string_view text) {
+    std::string_view digits = TrimView(text);
+    if (!digits.empty() && digits.back() == '%')
+        digits = TrimView(digits.substr(0, digits.size() - 1));
+    FilerAmount share;
+    if (digits.find('$') != std::string_view::npos ||
+        ReadFilerAmount(digits, &share) != AmountReading::Amount || share.negative ||
+        share.whole.size() > 3)
+        return std::nullopt;
+    return share.Rounded(0);
+}
+
+std::optional<std::string> ZeroFilledDigitCode(std::string_view text, int width) {
+    const std::string_view code = TrimView(text);
+    if (code.empty() || static_cast<int>(code.size()) > width ||
+        !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::string(static_cast<size_t>(width) - code.size(), '0') + std::string(code);
+}
+
 MarkReading ReadCheckMark(std::string_view text) {
     std::string upper(TrimView(text));
     for (char& c : upper)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,17 @@ struct FilerPhone {
     bool hadLetters = false;
 };
 FilerPhone ReadFilerPhone(std::string_view text);
+
+// ---- Percentages and codes of digits
+
+// A percentage as the electronic file takes it: a number, a "%" after it allowed ("25%",
+// "33.33", "12.5 %"), rounded to a whole percentage, a half up. None for a text that is no such
+// number (empty, negative, with "$", more than three whole digits).
+std::optional<long long> ReadWholePercentage(std::string_view text);
+
+// A code of digits as a field of `width` positions files it: right-justified and zero-filled
+// ("742" in four is "0742"). None for an empty text, or one of other characters or too long.
+std::optional<std::string> ZeroFilledDigitCode(std::string_view text, int width);
 
 // ---- Check marks
 

@@ -127,12 +127,16 @@ std::string StatePart(int abbreviate, int entry) {
     return part == "FOREIGN" ? std::string() : part;
 }
 
+} // namespace
+
 std::string JoinCityLine(const std::string& city, const std::string& state,
                          const std::string& zip) {
-    return city + ", " + state + "  " + zip;
+    std::string line = city + ", " + state + "  " + zip;
+    // A foreign line often ends with its city: no comma or blanks are left dangling after it.
+    while (!line.empty() && (line.back() == ' ' || line.back() == ','))
+        line.pop_back();
+    return line;
 }
-
-} // namespace
 
 std::string GetStateTableEntry(int entry, int field) {
     const StateEntry* e = EntryAt(entry);

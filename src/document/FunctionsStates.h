@@ -34,6 +34,11 @@ int GetCfsfStateIndex(std::string_view text);
 // Two-digit code of a participating state's full name (any case); "00" otherwise.
 std::string GetFireStateCodeByName(std::string_view name);
 
+// "city, state  ZIP" as every address shows it: the city, a comma and a blank, the state, two
+// blanks and the ZIP, with nothing after its last part ("Tokyo 153-0063 Japan" for a foreign
+// line without a state or a ZIP).
+std::string JoinCityLine(const std::string& city, const std::string& state, const std::string& zip);
+
 // "City, STATE  ZIP" with the state's name, from the record store of a form. A record with
 // no address (city and ZIP empty, no state or the first entry) gives the empty text.
 std::string FormatCityLineFromStore(int formIndex, int base, int cityOffset, int stateOffset,

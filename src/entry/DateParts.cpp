@@ -2,7 +2,10 @@
 
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
+#include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
+
+#include <algorithm>
 
 namespace layout {
 
@@ -34,13 +37,16 @@ QDate ReadDateParts(std::string_view month, std::string_view day, std::string_vi
     return ReadFilerDate(parts.month, parts.day, parts.year);
 }
 
-DatePartRecords::DatePartRecords(const FormFace& face, const FormRecords& records, int row)
+CopyRecords::CopyRecords(const FormFace& face, const FormRecords& records, int row)
     : m_records(records), m_row(row) {
-    std::vector<DatePartFields> dates;
+    const FormDefinition* form = nullptr;
     for (const FormDefinition* definition : AllFormDefinitions())
         if (definition->face && &definition->face() == &face)
-            dates = DatePartGroups(definition->info.id);
-    for (const DatePartFields& date : dates) {
+            form = definition;
+    if (!form)
+        return;
+    const FormId id = form->info.id;
+    for (const DatePartFields& date : DatePartGroups(id)) {
         const DatePartTexts parts =
             SplitDateParts(records.CellView(row, date.month), records.CellView(row, date.day),
                            records.CellView(row, date.year));
@@ -48,9 +54,15 @@ DatePartRecords::DatePartRecords(const FormFace& face, const FormRecords& record
         m_parts.emplace_back(date.day, parts.day);
         m_parts.emplace_back(date.year, parts.year);
     }
+    if (row < 0 || row >= records.RowCount())
+        return;
+    const int fields = std::min(records.FieldCount(), form->info.fieldsPerRecord);
+    for (int field = 0; field < fields; ++field)
+        if (ShownAsFiled(id, field))
+            m_parts.emplace_back(field, ShownValue(id, field, records.Cell(row, field)));
 }
 
-const std::string& DatePartRecords::Cell(int row, int field) const {
+const std::string& CopyRecords::Cell(int row, int field) const {
     if (row == m_row)
         for (const auto& [partField, text] : m_parts)
             if (partField == field)

@@ -45,12 +45,13 @@ DatePartTexts SplitDateParts(std::string_view month, std::string_view day, std::
 QDate ReadDateParts(std::string_view month, std::string_view day, std::string_view year);
 
 // One record as the copies of the form whose face this is show it: each date kept in parts
-// reads as SplitDateParts gives it; every other cell, and every other record, as stored.
-class DatePartRecords final : public FormRecords {
+// reads as SplitDateParts gives it, a code of digits and a percentage as ShownValue shows them;
+// every other cell, and every other record, as stored.
+class CopyRecords final : public FormRecords {
 public:
-    DatePartRecords(const FormFace& face, const FormRecords& records, int row);
+    CopyRecords(const FormFace& face, const FormRecords& records, int row);
     // The records would be gone before they are read.
-    DatePartRecords(const FormFace&, FormRecords&&, int) = delete;
+    CopyRecords(const FormFace&, FormRecords&&, int) = delete;
 
     int RowCount() const override { return m_records.RowCount(); }
     int FieldCount() const override { return m_records.FieldCount(); }

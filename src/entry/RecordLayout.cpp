@@ -1,6 +1,7 @@
 #include "entry/RecordLayout.h"
 
 #include "document/FilerValues.h"
+#include "document/FunctionsCommon.h"
 #include "document/FormTables.h"
 #include "document/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
@@ -175,6 +176,29 @@ bool HoldsPercentage(FormId formId, int field) {
         return true;
     const FireFieldSpec* formField = FireFieldOf(formId, field);
     return formField && formField->kind == FireFieldKind::Percent;
+}
+
+bool ShownAsFiled(FormId formId, int field) {
+    const FireFieldSpec* filed = FireFieldOf(formId, field);
+    return (filed && filed->kind == FireFieldKind::DigitCode) || HoldsPercentage(formId, field);
+}
+
+std::string ShownValue(FormId formId, int field, const std::string& cell) {
+    const FireFieldSpec* filed = FireFieldOf(formId, field);
+    if (filed && filed->kind == FireFieldKind::DigitCode)
+        return ZeroFilledDigitCode(cell, filed->last - filed->first + 1).value_or(cell);
+    if (!HoldsPercentage(formId, field))
+        return cell;
+    if (filed && filed->kind == FireFieldKind::Percent) {
+        const std::optional<long long> percent = ReadWholePercentage(cell);
+        return percent && *percent >= 1 && *percent <= 100 ? std::to_string(*percent) : cell;
+    }
+    // A box the file does not hold keeps its decimals.
+    const std::string_view typed = TrimView(cell);
+    if (typed.empty() || typed.back() != '%')
+        return cell;
+    const std::string_view number = TrimView(typed.substr(0, typed.size() - 1));
+    return ReadWholePercentage(number) ? std::string(number) : cell;
 }
 
 bool HoldsDate(FormId formId, int field) {

@@ -138,6 +138,13 @@ bool HoldsZip(FormId form, int field);
 // Whether a field holds a percentage: an edit its layout marks as one, or a box the form's
 // electronic file takes as one.
 bool HoldsPercentage(FormId form, int field);
+// A cell as the copies and the popup show it, read as the electronic file reads it: a code of
+// digits zero-filled as filed ("742" as "0742"); a percentage without its "%", which the face
+// prints beside it, and whole where the file holds it whole ("25%" as "25"). Any other cell,
+// and a value the file does not take, as stored.
+std::string ShownValue(FormId form, int field, const std::string& cell);
+// Whether ShownValue may show a field's cell otherwise than stored.
+bool ShownAsFiled(FormId form, int field);
 // Whether a field holds a date typed whole (mm/dd/yyyy): an edit the form's electronic file or
 // face takes as one.
 bool HoldsDate(FormId form, int field);

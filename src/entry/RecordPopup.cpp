@@ -829,7 +829,8 @@ void CRecordPopup::RowToControls() {
             const int index = field.loadedCell.empty() ? -1 : platform::CAtoi(field.loadedCell);
             combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
         } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-            line->setText(CellToText(field.loadedCell, false));
+            line->setText(
+                CellToText(layout::ShownValue(m_form, field.def->field, field.loadedCell), false));
             // Shown from its first character, not scrolled to its end.
             line->setCursorPosition(0);
             field.loadedText = line->text();

@@ -171,18 +171,11 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
     case FireFieldKind::Percent: {
         if (value.empty())
             break;
-        std::string digits = TrimText(value);
-        if (!digits.empty() && digits.back() == '%')
-            digits = TrimText(digits.substr(0, digits.size() - 1));
         // The publication files a whole percentage: a fraction is rounded, a half up.
-        FilerAmount share;
-        const bool number = digits.find('$') == std::string::npos &&
-                            ReadFilerAmount(digits, &share) == AmountReading::Amount &&
-                            !share.negative && share.whole.size() <= 3;
-        const long long percent = number ? share.Rounded(0) : 0;
-        if (number && percent >= 1 && percent <= 99)
-            text = FormatIntPadLeftZeros(percent, 2);
-        else if (!(number && percent == 100))
+        const std::optional<long long> percent = ReadWholePercentage(value);
+        if (percent && *percent >= 1 && *percent <= 99)
+            text = FormatIntPadLeftZeros(*percent, 2);
+        else if (percent != 100)
             problem = " is not a percentage from 1 to 100";
         break;
     }
@@ -231,17 +224,17 @@ void PutMonths(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view 
 }
 
 void PutDigitCode(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view value) {
-    const std::string code = TrimText(value);
     const int width = def.last - def.first + 1;
-    if (code.empty() || !IsDigitsOnly(code) || static_cast<int>(code.size()) > width) {
-        if (!code.empty())
+    const std::optional<std::string> code = ZeroFilledDigitCode(value, width);
+    if (!code) {
+        if (!TrimText(value).empty())
             r.Report(def.first, def.last, value,
                      std::string(def.what) + " is not a code of " + std::to_string(width) +
                          " digits");
         r.Number(def.first, def.last, "0", def.what);
         return;
     }
-    r.Number(def.first, def.last, code, def.what);
+    r.Number(def.first, def.last, *code, def.what);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "document/CountryNames.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
 #include "formdefs/face/FillTexts.h"
 #include "print/SharedFormParts.h"
 
@@ -46,8 +47,7 @@ std::string FormatStreetLines(FormId form, int street, int secondStreet) {
 }
 
 std::string FormatCityStateZipCountry(FormId form, int city, int state, int country, int zip) {
-    std::string line =
-        Trimmed(form, city) + ", " + Trimmed(form, state) + "  " + Trimmed(form, zip);
+    std::string line = JoinCityLine(Trimmed(form, city), Trimmed(form, state), Trimmed(form, zip));
     const std::string code = Trimmed(form, country);
     if (!code.empty())
         line += " " + code;

@@ -25,15 +25,32 @@ constexpr short kHelveticaWidths[95] = {
     333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // '`'-'o'
     556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,       // 'p'-'~'
 };
+// The same of the standard Helvetica-Bold, the face's bold texts.
+constexpr short kHelveticaBoldWidths[95] = {
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278, // ' '-'/'
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611, // '0'-'?'
+    975, 722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778, // '@'-'O'
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 333, 278, 333, 584, 556, // 'P'-'_'
+    333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611, // '`'-'o'
+    611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584,      // 'p'-'~'
+};
 constexpr short kWidestGlyph = 1015;
+
+float WidthOf(const short (&widths)[95], float size, const std::string& text) {
+    long thousandths = 0;
+    for (unsigned char c : text)
+        thousandths += c >= 32 && c < 127 ? widths[c - 32] : kWidestGlyph;
+    return static_cast<float>(thousandths) * size / 1000.0f / 72.0f;
+}
 
 } // namespace
 
 float PdfFaceCanvas::ValueWidth(float size, const std::string& text) const {
-    long thousandths = 0;
-    for (unsigned char c : text)
-        thousandths += c >= 32 && c < 127 ? kHelveticaWidths[c - 32] : kWidestGlyph;
-    return static_cast<float>(thousandths) * size / 1000.0f / 72.0f;
+    return WidthOf(kHelveticaWidths, size, text);
+}
+
+float PdfFaceCanvas::TextWidth(FaceFont font, float size, const std::string& text) const {
+    return WidthOf(font == FaceFont::Bold ? kHelveticaBoldWidths : kHelveticaWidths, size, text);
 }
 
 float PdfFaceCanvas::ValueHeight(float size, const std::string& text) const {

@@ -16,6 +16,7 @@ public:
     void Line(float top1, float left1, float top2, float left2, float width) override;
     void CheckBox(float top, float left, float side) override;
     float ValueWidth(float size, const std::string& text) const override;
+    float TextWidth(FaceFont font, float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
     void LetterText(double top, double left, float size, bool italic,
                     const std::string& text) override;

@@ -153,12 +153,12 @@ double CPage::PrintPlainInches(double row, double column, int flags, int size,
     return ToInches(Print(rowUnits, columnUnits, flags, size, text), kVertRes);
 }
 
-PrintRect CPage::MeasureTextRect(int size, const std::string& text) {
+PrintRect CPage::MeasureTextRect(int size, const std::string& text, int flags) {
     SaveState();
     m_state.text = text;
     if (size > 0)
         m_state.pointSize = size;
-    m_state.flags = 0;
+    m_state.flags = flags;
     m_state.left = 0;
     m_state.top = 0;
     m_state.right = 0;
@@ -183,8 +183,8 @@ double CPage::TextAscentInches(int size, int flags) {
     return ascent;
 }
 
-double CPage::MeasureTextWidthInches(int size, const std::string& text) {
-    const PrintRect rect = MeasureTextRect(size, text);
+double CPage::MeasureTextWidthInches(int size, const std::string& text, int flags) {
+    const PrintRect rect = MeasureTextRect(size, text, flags);
     return ToInches(rect.right - rect.left, kHorzRes);
 }
 

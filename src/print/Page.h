@@ -177,8 +177,9 @@ public:
     double MeasureTextHeightInches(int size, const std::string& text);
     // How far below a text's top its baseline stands at that size and style, in inches.
     double TextAscentInches(int size, int flags);
-    // The width in inches of the text's widest line at `size` points (0: the current size).
-    double MeasureTextWidthInches(int size, const std::string& text);
+    // The width in inches of the text's widest line at `size` points (0: the current size), in
+    // the style of `flags` (bold, italic).
+    double MeasureTextWidthInches(int size, const std::string& text, int flags = 0);
 
     // State and units.
     PrintContext* GetDeviceContext() const { return m_state.dc; }
@@ -205,8 +206,9 @@ public:
     void ShiftRows(int rows);
 
 private:
-    // The rectangle a plain text at `size` points takes as Print lays it out.
-    PrintRect MeasureTextRect(int size, const std::string& text);
+    // The rectangle a plain text at `size` points in the style of `flags` takes as Print lays
+    // it out.
+    PrintRect MeasureTextRect(int size, const std::string& text, int flags = 0);
     int LineSpacingExtra() const;
     std::string ProviderText(void* data, bool* has) const;
     double RegionText(CPrintRegion* region, double row, double column, int flags, int size,

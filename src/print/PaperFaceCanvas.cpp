@@ -107,6 +107,11 @@ float PaperFaceCanvas::ValueWidth(float size, const std::string& text) const {
     return static_cast<float>(m_page->MeasureTextWidthInches(Points(size), text));
 }
 
+float PaperFaceCanvas::TextWidth(FaceFont font, float size, const std::string& text) const {
+    const int flags = font == FaceFont::Bold ? text_flags::kBold : 0;
+    return static_cast<float>(m_page->MeasureTextWidthInches(Points(size), text, flags));
+}
+
 float PaperFaceCanvas::ValueHeight(float size, const std::string& text) const {
     return static_cast<float>(m_page->MeasureTextHeightInches(Points(size), text));
 }

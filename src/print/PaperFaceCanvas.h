@@ -19,6 +19,7 @@ public:
     void CheckBox(float top, float left, float side) override;
     void Mark(float top, float left, float size, const FaceRect& square) override;
     float ValueWidth(float size, const std::string& text) const override;
+    float TextWidth(FaceFont font, float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
     void LetterText(double top, double left, float size, bool italic,
                     const std::string& text) override;

@@ -254,22 +254,25 @@ std::array<double, 3> SlotFaceTopsOf(const FormDefinition& definition) {
 // The page sets each rule and text on a whole row of its grid, cut down to its row: a face
 // placed a part of a row off the first face's rows would set some of its rules and values a row
 // lower against the others than the first face does. So a later face, and its values, are the
-// first face's drawn again whole rows lower: the rows nearest their own move, the same for both
-// where the values stand against the face as the first face's do.
-PrintedFacePlace OnFirstFaceRows(const FaceAndData& at, const FaceAndData& first, int slot,
-                                 double gridRow) {
+// first face's drawn again whole rows lower, the values standing against it as the slot's own
+// top offset puts them against the slot's face. A slot's place so depends on its own offset
+// alone: the copy run and a named fill handed that offset place it alike.
+PrintedFacePlace SlotPlace(const FormDefinition& definition, const std::array<double, 3>& faceTops,
+                           const std::string& copy, int slot, double topOffset, double gridRow) {
+    const FaceAndData at = SlotTops(definition, faceTops, copy, slot, topOffset);
     if (slot == 0 || gridRow <= 0)
         return {at.face, 0, at.data, 0, at.face};
-    const int faceRows = static_cast<int>(std::lround((at.face - first.face) / gridRow));
-    // To a millionth of an inch: offsets are typed in hundredths.
-    const bool placedAsFirst =
-        std::round((at.data - at.face - (first.data - first.face)) * 1e6) == 0;
-    const int dataRows = placedAsFirst
-                             ? faceRows
-                             : static_cast<int>(std::lround((at.data - first.data) / gridRow));
-    // The face as the values see it, from where they are drawn.
-    return {first.face, faceRows, first.data, dataRows,
-            first.face + (faceRows - dataRows) * gridRow};
+    // The first slot's offset that puts its values against its face as this slot's stand
+    // against theirs (offsets are typed in hundredths: to a millionth it is the number typed).
+    const PaperCopyLayout& t = *definition.paper;
+    const size_t s = static_cast<size_t>(slot);
+    const double firstOffset = std::round((topOffset + t.slotFillShift[s] - faceTops[s] -
+                                           t.slotFillShift[0] + faceTops[0]) *
+                                          1e6) /
+                               1e6;
+    const FaceAndData first = SlotTops(definition, faceTops, copy, 0, firstOffset);
+    const int rows = static_cast<int>(std::lround((at.face - first.face) / gridRow));
+    return {first.face, rows, first.data, rows, first.face};
 }
 
 } // namespace
@@ -300,12 +303,10 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
     const double tops[3] = {run.topOffset1, run.topOffset2, run.topOffset3};
     const std::array<double, 3> faceTops = SlotFaceTopsOf(definition);
     const double gridRow = page->ToInches(1, kVertRes);
-    const FaceAndData first = SlotTops(definition, faceTops, copy, 0, tops[0]);
     for (int slot = 0; slot < sequenced.faces; ++slot) {
         const size_t s = static_cast<size_t>(slot);
         const PrintedFacePlace place =
-            OnFirstFaceRows(SlotTops(definition, faceTops, copy, slot, tops[s]), first, slot,
-                            gridRow);
+            SlotPlace(definition, faceTops, copy, slot, tops[s], gridRow);
         page->ShiftRows(place.faceRows);
         PrintFormFace(face, page, place.faceTop, copy, run.taxYear);
         const int row = sequenced.rows[s];
@@ -330,19 +331,8 @@ void PrintPlacedRecord(const FormDefinition& definition, CPage* page, const Form
     } else {
         if (slot < 0 || slot >= t.slotCount)
             return;
-        const std::array<double, 3> faceTops = SlotFaceTopsOf(definition);
-        const FaceAndData at = SlotTops(definition, faceTops, copy, slot, dataTop);
-        // The first face's top offset is not known here: it is the one that puts the first
-        // face's values against it as these stand against theirs, as typed (in hundredths, so
-        // to a millionth it is the number the run reads).
-        const size_t s = static_cast<size_t>(slot);
-        const double firstOffset =
-            std::round((dataTop + t.slotFillShift[s] - faceTops[s] - t.slotFillShift[0] +
-                        faceTops[0]) *
-                       1e6) /
-            1e6;
-        const FaceAndData first = SlotTops(definition, faceTops, copy, 0, firstOffset);
-        place = OnFirstFaceRows(at, first, slot, page->ToInches(1, kVertRes));
+        place = SlotPlace(definition, SlotFaceTopsOf(definition), copy, slot, dataTop,
+                          page->ToInches(1, kVertRes));
     }
     page->ShiftRows(place.dataRows);
     PrintFormRecord(definition.face(), page, records, copy, maskTins, place.dataTop, dataLeft,
@@ -419,8 +409,9 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
     options.fitToBoxes = true;
     options.faceLeftFromFill = face.paper.faceLeft - static_cast<float>(dataLeft);
     options.faceTopFromFill = static_cast<float>(faceTop - dataTop);
-    // A date typed whole into the first of its boxes prints a part in each.
-    DrawFill(canvas, face, layout::DatePartRecords(face, records, row), row, copy, options);
+    // Dates, codes and percentages as the file reads them: a date typed whole into the first
+    // of its boxes prints a part in each.
+    DrawFill(canvas, face, layout::CopyRecords(face, records, row), row, copy, options);
 }
 
 void PrintFormInstructions(const FormFace& face, CPage* page, double top,

@@ -91,11 +91,10 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
                      const RunPage& sequenced, const FormDefinition& definition);
 
 // The values of record `row` in one face of a printed page, placed and fitted as the copy run
-// places them from the face's top offset `dataTop` and the left offset `dataLeft`: the copy with
-// instructions (withInstructions), the duplex copy (duplex), else slot `slot` of the two- and
-// three-up layouts (whose run's first top offset is taken to set the first slot's values against
-// their face as this slot's stand against theirs, as offsets moved together do). `copy` and
-// `maskTins` as the copy run hands them the fill. What every named FillRecord runs.
+// places them from the face's own top offset `dataTop` and the left offset `dataLeft`: the copy
+// with instructions (withInstructions), the duplex copy (duplex), else slot `slot` of the two-
+// and three-up layouts, whatever the other slots' offsets. `copy` and `maskTins` as the copy run
+// hands them the fill. What every named FillRecord runs.
 void PrintPlacedRecord(const FormDefinition& definition, CPage* page, const FormRecords& records,
                        const std::string& copy, int withInstructions, int duplex, int slot,
                        int maskTins, double dataTop, double dataLeft, int pointSize, int row);

@@ -69,7 +69,7 @@ std::string BuildAddressBlockPrint(FormId form, int base, int nameField, int str
 
 std::string JoinCityStateZip(const std::string& city, const std::string& state,
                              const std::string& zip) {
-    return city + ", " + state + "  " + zip;
+    return JoinCityLine(city, state, zip);
 }
 
 std::string BuildAddressBlockFromTexts(const std::string& name, const std::string& street,

@@ -94,6 +94,9 @@ TEST(FunctionsStates, CityLineFromValues) {
     EXPECT_EQ(FormatCityLine(1, "Paris", 76, "75001"), "Paris,   75001");
     EXPECT_EQ(FormatCityLine(0, "Paris", 76, "75001"), "Paris,   75001");
     EXPECT_EQ(FormatCityLine(0, "Reno", 0, "89501"), "Reno,   89501");
+    // A foreign line that holds its postal code and country ends with them.
+    EXPECT_EQ(FormatCityLine(1, "8001 Zurich, Switzerland", 76, ""), "8001 Zurich, Switzerland");
+    EXPECT_EQ(FormatCityLine(1, "Tokyo", 76, ""), "Tokyo");
 }
 
 class CityLineFromStore : public ::testing::Test {
@@ -128,7 +131,7 @@ TEST_F(CityLineFromStore, RecordWithoutAddressPrintsNoLine) {
 
 TEST_F(CityLineFromStore, StateNameBetweenCityAndZip) {
     Address("Mobile", "0", "");
-    EXPECT_EQ(Line(), "Mobile, ALABAMA  ");
+    EXPECT_EQ(Line(), "Mobile, ALABAMA");
     Address("Albany", "36", "12207");
     EXPECT_EQ(Line(), "Albany, NEW YORK  12207");
     // No state chosen is the blank entry, not Alabama.

@@ -7,7 +7,9 @@
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1098c/RecordFields1098C.h"
 #include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/1099k/RecordFields1099K.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
+#include "formdefs/1099r/RecordFields1099R.h"
 #include "formdefs/1099s/RecordFields1099S.h"
 #include "formdefs/3921/RecordFields3921.h"
 #include "formdefs/3922/RecordFields3922.h"
@@ -364,6 +366,37 @@ TEST(RecordPopup, AWholeDateInTheMonthBoxFillsItsThreeBoxes) {
         EXPECT_EQ(table[0][w::kBox2Year], "2023") << typed;
     }
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// A box the file holds zero-filled or whole shows its value as the file reads it, as the copies
+// do: a merchant category code a spreadsheet stored as a number, a percentage without the "%"
+// the face prints beside it. Left as shown, the cell stays as stored.
+TEST(RecordPopup, ACodeAndAPercentageShowAsTheFileReadsThem) {
+    struct Case {
+        FormId form;
+        int field;
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {FormId::F1099K, layout::f1099k::kBox2, "742", "0742"},
+        {FormId::F1099K, layout::f1099k::kBox2, "5411", "5411"},
+        {FormId::F1099K, layout::f1099k::kBox2, "74a", "74a"},
+        {FormId::F1099R, layout::f1099r::kBox9a, "25%", "25"},
+        {FormId::F1099R, layout::f1099r::kBox9a, "33.33", "33"},
+        {FormId::F1099R, layout::f1099r::kBox8Percent, "12.5%", "12.5"},
+    };
+    platform::ScopedRecordingUi ui;
+    for (const Case& c : cases) {
+        RecordTable table = {DistinctRow(c.form)};
+        table[0][static_cast<size_t>(c.field)] = c.stored;
+        auto popup = CreateRecordPopup(c.form, nullptr, 0, &table);
+        ASSERT_NE(popup, nullptr);
+        popup->show();
+        EXPECT_EQ(Control<QLineEdit>(*popup, c.field)->text().toStdString(), c.shown) << c.stored;
+        popup->OkButton()->click();
+        EXPECT_EQ(table[0][static_cast<size_t>(c.field)], c.stored);
+    }
 }
 
 // A comma stands only between groups of three digits of the whole part: the popup takes what the

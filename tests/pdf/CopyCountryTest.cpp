@@ -11,6 +11,7 @@
 #include "PdfTestSupport.h"
 #include "ValueSizes.h"
 #include "document/FormTables.h"
+#include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/FaceBoxes.h"
@@ -67,6 +68,43 @@ TEST(CopyCountry, CanadaEndsACanadianAddressOnTheCopyAndTheMailingPage) {
             pdf_test::AddInkFaults(job.outputPath, page, name + " page " + std::to_string(page + 1),
                                    faults);
         EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+    }
+}
+
+// A foreign city line that holds its postal code and country, with no state and no ZIP, ends
+// with the country on the copy and the mailing page: no separator after it.
+TEST(CopyCountry, AForeignCityLineEndsWithItsLastPart) {
+    const std::pair<FormId, const char*> cases[] = {{FormId::F1099R, "8001 Zurich, Switzerland"},
+                                                    {FormId::W2G, "Tokyo 153-0063 Japan"}};
+    for (const auto& [form, cityLine] : cases) {
+        const PdfFormLayout& layout = *FindPdfFormLayout(form);
+        const std::string name = layout.jobFormName;
+        SCOPED_TRACE(name);
+        RecordRow foreign = face_test::TypicalRecord(form, layout.face(), 1);
+        face_test::SetForeignRecipient(foreign, form);
+        const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+        foreign[static_cast<size_t>(roles.recipientCity)] = cityLine;
+        foreign[static_cast<size_t>(roles.recipientZip)] = "";
+        pdf_test::DocumentFixture doc;
+        doc.Store(form, {foreign});
+        const PdfJob job = pdf_test::CopyBJob(form, QStringLiteral("copy-foreign"), 1, 1);
+        PdfGenerator generator(job);
+        ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+        pdf_test::SaveArtifacts(job.outputPath,
+                                QStringLiteral("foreign-line-") + QString::fromStdString(name));
+        const pdf_test::PdfPages pdf = pdf_test::ReadPdf(job.outputPath);
+        ASSERT_EQ(pdf.pageCount, 2);
+        const std::vector<std::string> words = testing_support::SplitWords(cityLine);
+        for (int page = 0; page < 2; ++page) {
+            SCOPED_TRACE(page == 0 ? "mailing page" : "copy");
+            const std::vector<testing_support::WordBox> boxes = pdf_test::WordBoxesOf(pdf, page);
+            auto has = [&boxes](const std::string& word) {
+                return std::any_of(boxes.begin(), boxes.end(),
+                                   [&word](const auto& w) { return w.text == word; });
+            };
+            EXPECT_TRUE(has(words.back()));
+            EXPECT_FALSE(has(words.back() + ","));
+        }
     }
 }
 

@@ -144,7 +144,7 @@ protected:
             EXPECT_EQ(text.find("2468"), std::string::npos) << "a mistyped TIN is masked whole";
             EXPECT_NE(text.find(" XXXXXXXX "), std::string::npos);
         } else {
-            // 1098-C: the IRS allows no truncated donor TIN on its copies.
+            // A face that prints the recipient's TIN in full.
             EXPECT_NE(text.find(" 1357-2468 "), std::string::npos);
         }
     }

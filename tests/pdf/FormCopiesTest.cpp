@@ -7,8 +7,10 @@
 #include "FormCopiesSupport.h"
 #include "PdfTestSupport.h"
 #include "document/StoreRecords.h"
+#include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/DrawFace.h"
+#include "formdefs/face/FaceBoxes.h"
 #include "formdefs/face/FaceTypes.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -125,8 +127,7 @@ protected:
         pdf_test::ExpectRunInHeadings(pdf, page, in, top);
     }
 
-    // The recipient's TIN truncated; a face that prints it in full (1098-C, whose copies the
-    // IRS excludes from truncation) shows it as stored.
+    // The recipient's TIN truncated; a face that prints it in full shows it as stored.
     bool MasksRecipientTin() const {
         for (const FillItem& item : m_layout->face().fill)
             if (item.style == FillItem::RecipientTin)
@@ -195,6 +196,26 @@ TEST_P(FormCopies, OffsetsAreThePrintOptionsDefaults) {
     const std::vector<std::string> defaults = DefaultOffsetTexts(*form->printOptions);
     EXPECT_EQ(platform::CAtof(defaults.at(0)), GetParam().leftOffset);
     EXPECT_EQ(platform::CAtof(defaults.at(1)), GetParam().topOffset);
+}
+
+// The donor's copy of Form 1098-C masks the donor's TIN as every recipient copy does: the
+// acknowledgement may show only its last four digits.
+TEST(DonorCopy, The1098CDonorsTinShowsOnlyItsLastFourDigits) {
+    const PdfFormLayout& layout = *FindPdfFormLayout(FormId::F1098C);
+    const FormFace& face = layout.face();
+    const int tin = layout::GetFormLayout(FormId::F1098C)->roles.recipientTin;
+    RecordRow donor = face_test::TypicalRecord(FormId::F1098C, face, 1);
+    donor[static_cast<size_t>(tin)] = "523-66-2345";
+    pdf_test::CopyBPages copy;
+    ASSERT_NO_FATAL_FAILURE(pdf_test::PrintCopyB(FormId::F1098C, {donor},
+                                                 QStringLiteral("copy-donor-tin"),
+                                                 QStringLiteral("donor-tin-1098-C"), &copy));
+    EXPECT_EQ(pdf_test::PageText(copy.pdf, 0).find("523-66-2345"), std::string::npos);
+    EXPECT_EQ(face_test::ExpectTextsInTheirBoxes(pdf_test::WordBoxesOf(copy.pdf, 0), face,
+                                                 FaceMedia::Pdf, "B", {{tin, "XXX-XX-2345"}},
+                                                 layout.faceTop, face.pdf.faceLeft, copy.fillTop,
+                                                 copy.fillLeft, "1098-C donor's TIN"),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormCopies, ::testing::ValuesIn(pdf_test::FormCopyCases()),

@@ -37,7 +37,7 @@ TEST_F(AddressTextsTest, CityStateZipLines) {
         {"", "", "", ""},                           // no address prints nothing
         {"", "-1", "", ""},
         {"Tempe", "", "85281", "Tempe,   85281"}, // no state is never printed as AL
-        {"", "0", "", ", AL  "},                  // a chosen state still prints
+        {"", "0", "", ", AL"},                    // a chosen state still prints
     };
     for (const Case& c : cases) {
         RecordRow row = Row();

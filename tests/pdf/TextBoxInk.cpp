@@ -290,7 +290,7 @@ std::map<std::string, TextShown> TextsOnCopy(FormId formId, const FormFace& face
         texts[name].mayBeCut = names.mayBeCut;
     }
     for (const int field : PercentageFields(formId, face))
-        texts[percentage].times += showings(field);
+        texts[layout::ShownValue(formId, field, percentage)].times += showings(field);
     return texts;
 }
 

@@ -9,6 +9,7 @@
 #include "PrintTestSupport.h"
 
 #include "document/FormTables.h"
+#include "entry/RecordLayout.h"
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "print/PaperModule.h"
@@ -81,6 +82,40 @@ TEST_F(PaperCopies, CanadaEndsACanadianAddressOnTheCopyAndTheMailingPage) {
         for (int page = 0; page < c.pageCount; ++page)
             pdf_test::AddInkFaults(pdf, page, name + " page " + std::to_string(page + 1), faults);
         EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+    }
+}
+
+// A foreign city line that holds its postal code and country, with no state and no ZIP, ends
+// with the country on the printed copy and the mailing page: no separator after it.
+TEST_F(PaperCopies, AForeignCityLineEndsWithItsLastPart) {
+    const std::pair<FormId, const char*> cases[] = {{FormId::F1099R, "8001 Zurich, Switzerland"},
+                                                    {FormId::W2G, "Tokyo 153-0063 Japan"}};
+    for (const auto& [form, cityLine] : cases) {
+        const FormDefinition& definition = GetFormDefinition(form);
+        const std::string name = definition.info.shortCode;
+        SCOPED_TRACE(name);
+        const CopyRowDef* row = DuplexCopyB(definition);
+        ASSERT_NE(row, nullptr);
+        RecordRow foreign = face_test::TypicalRecord(form, definition.face(), 1);
+        face_test::SetForeignRecipient(foreign, form);
+        const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+        foreign[static_cast<size_t>(roles.recipientCity)] = cityLine;
+        foreign[static_cast<size_t>(roles.recipientZip)] = "";
+        print_test::StoreRecords(m_doc, form, {foreign});
+        const PrintChoices c = DefaultChoices(definition, *row, 1);
+        ASSERT_EQ(c.pageCount, 2);
+        const QString pdf = print_test::RenderRun(c, CaseName(definition, "foreign-line"));
+        const std::vector<std::string> words = testing_support::SplitWords(cityLine);
+        for (int page = 0; page < 2; ++page) {
+            SCOPED_TRACE(page == 0 ? "mailing page" : "copy");
+            const std::vector<testing_support::WordBox> boxes = WordsOf(pdf, page);
+            auto has = [&boxes](const std::string& word) {
+                return std::any_of(boxes.begin(), boxes.end(),
+                                   [&word](const auto& w) { return w.text == word; });
+            };
+            EXPECT_TRUE(has(words.back()));
+            EXPECT_FALSE(has(words.back() + ","));
+        }
     }
 }
 

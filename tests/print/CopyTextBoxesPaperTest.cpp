@@ -7,9 +7,11 @@
 // and of every other glyph, inside its box, at 6 points or more, every word read back in order up
 // to the cut. Form 1096's page the same.
 #include "PaperCopiesSupport.h"
+#include "PdfText.h"
 #include "PrintTestSupport.h"
 
 #include "../pdf/PageInk.h"
+#include "../pdf/PdfTestSupport.h"
 #include "../pdf/TextBoxInk.h"
 #include "document/ViewData.h"
 #include "formdefs/face/FaceBoxes.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -104,5 +107,39 @@ TEST_F(PaperCopies, Form1096LongTextsAndNamesStayInTheirBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyTextBoxesPaper, ::testing::ValuesIn(PaperForms()),
                          face_test::FormParamName);
+
+// A caption keeps clear of its box's right rule as a value does, on the PDF and the printed
+// copy: 1099-PATR's box 9 caption ends short of the rule between boxes 9 and 11.
+TEST_F(PaperCopies, ACaptionEndsClearOfItsBoxsRightRule) {
+    const FormDefinition& definition = GetFormDefinition(FormId::F1099PATR);
+    const FormFace& face = definition.face();
+    constexpr double kRule = 6.62;  // box 9's right rule, from the copy's left
+    constexpr double kClear = 0.02; // a value keeps 0.03 in; a reader's word box runs wide
+    const RecordRow record = face_test::TypicalRecord(FormId::F1099PATR, face, 0);
+    pdf_test::CopyBPages copy;
+    ASSERT_NO_FATAL_FAILURE(pdf_test::PrintCopyB(FormId::F1099PATR, {record},
+                                                 QStringLiteral("caption-clear"),
+                                                 QStringLiteral("caption-clear-PATR"), &copy));
+    auto itemsAfterSstb = [](const std::vector<testing_support::WordBox>& words) {
+        for (size_t i = 0; i + 1 < words.size(); ++i)
+            if (words[i].text == "SSTB" && words[i + 1].text == "items")
+                return std::optional<testing_support::WordBox>(words[i + 1]);
+        return std::optional<testing_support::WordBox>();
+    };
+    const auto onPdf = itemsAfterSstb(pdf_test::WordBoxesOf(copy.pdf, 0));
+    ASSERT_TRUE(onPdf);
+    EXPECT_LE(onPdf->right, face.pdf.faceLeft + kRule - kClear) << "the PDF copy";
+
+    const std::optional<PrintChoices> run = CopyBRun(definition, 1);
+    ASSERT_TRUE(run);
+    const QString pdf = PrintRecords(definition, *run, {record}, "caption-clear-");
+    std::vector<testing_support::WordBox> words;
+    for (const print_test::PdfWord& w : print_test::ReadPdfWords(pdf, 0))
+        words.push_back({w.text, w.x, w.y, w.right, w.bottom});
+    const auto onPaper = itemsAfterSstb(words);
+    ASSERT_TRUE(onPaper);
+    EXPECT_LE(onPaper->right, face.paper.faceLeft + kCentring + kRule - kClear)
+        << "the printed copy";
+}
 
 } // namespace

@@ -1,7 +1,8 @@
 // The named fill of every form's printed copies (Print1099NecFillRecord, Print1098FillRecord, …)
 // paints what the copy run paints for the record in each face of each copy row at the row's
-// offsets: the copy with instructions, the duplex copy and every slot of a sheet, names of 85
-// characters and streets typed on two lines fitted to their boxes' height as the run fits them.
+// offsets, the slots' typed alike or unequal: the copy with instructions, the duplex copy and
+// every slot of a sheet, names of 85 characters and streets typed on two lines fitted to their
+// boxes' height as the run fits them.
 #include "PaintRecorder.h"
 #include "PaperCopiesSupport.h"
 #include "PrintTestSupport.h"
@@ -111,13 +112,17 @@ std::vector<std::vector<std::string>> LongBlockRecords(const FormDefinition& def
 
 // The offsets a new user has, and the same with the values moved a little: where a form's
 // values start at its face's top, a fill that took its face to start there too would pass at the
-// first.
+// first. Then the slots' top offsets typed unequal, as a printer that feeds the sheet unevenly
+// needs them: a fill that placed its slot from another slot's offset would pass at the others.
 struct Nudge {
     const char* what;
     double across;
-    double down;
+    double down[3]; // each slot's top offset
 };
-constexpr Nudge kNudges[] = {{"default offsets", 0, 0}, {"values moved", 0.03, 0.04}};
+constexpr Nudge kNudges[] = {{"default offsets", 0, {0, 0, 0}},
+                             {"values moved", 0.03, {0.04, 0.04, 0.04}},
+                             {"slot 2 0.01 in lower", 0, {0, 0.01, 0}},
+                             {"slot 2 0.13 in lower, slot 3 0.07 in higher", 0, {0, 0.13, -0.07}}};
 
 // An offset as the print options read it from what the user typed.
 double Typed(double inches) {
@@ -182,8 +187,9 @@ TEST_F(NamedPaperFills, EachPaintsTheValuesItsCopyRunPaints) {
                 SCOPED_TRACE(nudge.what);
                 PrintChoices run = paper_test::DefaultChoices(*definition, row, slotCount);
                 run.leftOffset = Typed(run.leftOffset + nudge.across);
-                for (double* top : {&run.topOffset1, &run.topOffset2, &run.topOffset3})
-                    *top = Typed(*top + nudge.down);
+                double* const tops[] = {&run.topOffset1, &run.topOffset2, &run.topOffset3};
+                for (size_t slot = 0; slot < std::size(tops); ++slot)
+                    *tops[slot] = Typed(*tops[slot] + nudge.down[slot]);
                 faces += ExpectNamedFillPaintsAsTheRun(module, records, run, fill);
             }
         }

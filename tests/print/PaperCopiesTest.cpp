@@ -451,7 +451,8 @@ TEST_F(PaperCopies, MovedFaceRowsMoveTheFacesNotTheValues) {
     EXPECT_NEAR(wordAt(moved, "OMB", 0) - wordAt(atDefaults, "OMB", 0), 1.0 - 0.27, 0.02);
     const double value = wordAt(atDefaults, "XXXXX4321", 3.0);
     EXPECT_GT(value, 5.2);
-    EXPECT_NEAR(wordAt(moved, "XXXXX4321", 3.0), value, 0.005);
+    // Within a row of the page's grid: a later face's values are set on its rows.
+    EXPECT_NEAR(wordAt(moved, "XXXXX4321", 3.0), value, 0.011);
     // A second top above the sheet's middle leaves that face at its default; a file of one
     // line leaves both.
     WriteProgramFile(file, "0.5\r\n3.0\r\n");

@@ -46,7 +46,7 @@ struct TinCase {
 };
 
 const TinCase kTinCases[] = {
-    {"1097-BTC", false, false}, {"1098", false, false},  {"1098-C", false, true},
+    {"1097-BTC", false, false}, {"1098", false, false},   {"1098-C", false, false},
     {"1098-E", false, false},   {"1098-F", false, false}, {"1098-T", true, false},
     {"B", false, false},        {"C", true, false},       {"SA", false, false},
     {"3921", false, false},     {"3922", false, false},   {"A", false, false},

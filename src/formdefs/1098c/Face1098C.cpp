@@ -197,8 +197,7 @@ constexpr FillItem kFill[] = {
            {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
             f::kPayerPhone}}, kDonee),
     InBox({FillItem::PayerTin, 1.80f, 0.20f, {f::kPayerTin}}, kDoneeTin),
-    // The donor's acknowledgement is never truncated: the donor's TIN prints as stored.
-    InBox({FillItem::Value, 1.80f, 1.90f, {f::kRecipientTin}}, kDonorTin),
+    InBox({FillItem::RecipientTin, 1.80f, 1.90f, {f::kRecipientTin}}, kDonorTin),
     InBox({FillItem::Value, 2.28f, 0.20f, {f::kRecipientName}}, kName),
     InBox({FillItem::Value, 2.62f, 0.20f, {f::kRecipientStreet}}, kStreet),
     InBox({FillItem::CityStateZip, 2.99f, 0.20f, {f::kRecipientCity, f::kRecipientState,

@@ -3,6 +3,7 @@
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "formdefs/FormRecords.h"
 #include "formdefs/face/FillTexts.h"
 #include "platform/Numbers.h"
@@ -19,6 +20,10 @@
 FaceCanvas::~FaceCanvas() = default;
 
 float FaceCanvas::ValueWidth(float, const std::string&) const {
+    return 0;
+}
+
+float FaceCanvas::TextWidth(FaceFont, float, const std::string&) const {
     return 0;
 }
 
@@ -68,6 +73,9 @@ void ShiftedCanvas::LetterText(double top, double left, float size, bool italic,
 }
 float ShiftedCanvas::ValueWidth(float size, const std::string& text) const {
     return m_inner.ValueWidth(size, text);
+}
+float ShiftedCanvas::TextWidth(FaceFont font, float size, const std::string& text) const {
+    return m_inner.TextWidth(font, size, text);
 }
 float ShiftedCanvas::ValueHeight(float size, const std::string& text) const {
     return m_inner.ValueHeight(size, text);
@@ -621,6 +629,44 @@ FaceRect SquareUnder(std::span<const FaceItem> items, FaceMedia media, const std
     return {};
 }
 
+// The box of the face a left-aligned text starts in: the smallest that holds its top-left
+// corner. Empty for a text in no box (a title, a legend beside the form).
+FaceRect BoxOfText(std::span<const FaceItem> items, FaceMedia media, const std::string& copy,
+                   const FaceItem& text) {
+    FaceRect found{};
+    float area = 0;
+    for (const FaceItem& item : items) {
+        if (item.kind != FaceItem::Box || !OnMedia(item.media, media) ||
+            !ShowsOnCopy(item.copies, copy))
+            continue;
+        if (text.top < item.top || text.top >= item.bottom || text.left < item.left ||
+            text.left >= item.right)
+            continue;
+        const float itemArea = (item.bottom - item.top) * (item.right - item.left);
+        if (found.right <= found.left || itemArea < area) {
+            found = {item.top, item.left, item.bottom, item.right};
+            area = itemArea;
+        }
+    }
+    return found;
+}
+
+// The size a caption is drawn at: its own, or where it would reach its box's right rule, a step
+// smaller at a time until it keeps clear of the rule as a value does, to 6 points at least.
+float CaptionSize(const FaceCanvas& canvas, std::span<const FaceItem> items,
+                  const std::string& copy, const FaceItem& caption, const std::string& text) {
+    float size = caption.size;
+    if (caption.align != FaceAlign::Left || canvas.TextWidth(caption.font, size, text) <= 0)
+        return size;
+    const FaceRect box = BoxOfText(items, canvas.Media(), copy, caption);
+    if (box.right <= box.left)
+        return size;
+    const float room = box.right - kRuleMargin - caption.left;
+    while (size > kSmallestFitSize && canvas.TextWidth(caption.font, size, text) > room)
+        size = StepDown(size, kSmallestFitSize);
+    return size;
+}
+
 } // namespace
 
 std::string FaceYearText(const std::string& text, const std::string& taxYear) {
@@ -663,10 +709,12 @@ void DrawFace(FaceCanvas& canvas, const FormFace& face, const std::string& copy,
         case FaceItem::CheckBox:
             canvas.CheckBox(item.top, item.left, item.bottom);
             break;
-        case FaceItem::Text:
-            canvas.Text(item.top, item.left, item.font, item.size, item.align,
-                        PageText(item.text, taxYear));
+        case FaceItem::Text: {
+            const std::string& text = PageText(item.text, taxYear);
+            canvas.Text(item.top, item.left, item.font,
+                        CaptionSize(canvas, face.items, copy, item, text), item.align, text);
             break;
+        }
         }
     }
 }
@@ -696,7 +744,7 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
         const int c = item.style == FillItem::CityLineAsShown ? 0 : 2;
         std::string line;
         if (!cell(c).empty() || !cell(c + 1).empty() || !cell(c + 2).empty())
-            line = cell(c) + ", " + cell(c + 1) + "  " + cell(c + 2);
+            line = JoinCityLine(cell(c), cell(c + 1), cell(c + 2));
         if (item.style == FillItem::CityLineAsShown)
             return TextLines(line);
         return TextLines(cell(0) + "\r\n" + cell(1) + "\r\n" + line);

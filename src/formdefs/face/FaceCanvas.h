@@ -21,6 +21,9 @@ public:
     // The width in inches of a record value at `size`; 0 where the output cannot measure it
     // (then no value is fitted to its box).
     virtual float ValueWidth(float size, const std::string& text) const;
+    // The width in inches of a program text in its font at `size`; 0 where the output cannot
+    // measure it (then no caption is fitted to its box).
+    virtual float TextWidth(FaceFont font, float size, const std::string& text) const;
     // The height in inches of a record value at `size`, from the top it is drawn at to the
     // bottom of its last line; 0 where the output cannot measure it (then no value is fitted to
     // its box's height).
@@ -55,6 +58,7 @@ public:
     void Mark(float top, float left, float size, const FaceRect& square) override;
     FaceMedia Media() const override;
     float ValueWidth(float size, const std::string& text) const override;
+    float TextWidth(FaceFont font, float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
     void LetterText(double top, double left, float size, bool italic,
                     const std::string& text) override;

@@ -20,7 +20,7 @@ std::string CityStateZipLine(const std::string& city, const std::string& stateIn
     // A record without an address prints nothing; an empty state is never printed as a state.
     if (city.empty() && zip.empty() && state.empty())
         return std::string();
-    return city + ", " + state + "  " + zip;
+    return JoinCityLine(city, state, zip);
 }
 
 std::string CountryLineOf(const std::string& stateIndexText) {

@@ -4,6 +4,7 @@
 #include "document/FunctionsStates.h"
 #include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/1099div/RecordFields1099Div.h"
+#include "formdefs/1099k/RecordFields1099K.h"
 #include "formdefs/1099r/RecordFields1099R.h"
 #include "formdefs/3921/RecordFields3921.h"
 #include "formdefs/3922/RecordFields3922.h"
@@ -512,6 +513,13 @@ std::vector<TypedValues> TypedValueCases() {
     cases.push_back({FormId::F1099MISC,
                      l::GetFormLayout(FormId::F1099MISC)->roles.payerTin,
                      {{"04\xA0" "1234567", "04-1234567"}}});
+    // A percentage as the file reads it, beside the "%" the face prints: whole where the file
+    // holds it whole; and a merchant category code a spreadsheet stored as a number, as filed.
+    cases.push_back({FormId::F1099R,
+                     l::f1099r::kBox9a,
+                     {{"25%", "25"}, {"25 %", "25"}, {"33.33", "33"}, {"100%", "100"}}});
+    cases.push_back({FormId::F1099R, l::f1099r::kBox8Percent, {{"12.5%", "12.5"}, {"40", "40"}}});
+    cases.push_back({FormId::F1099K, l::f1099k::kBox2, {{"742", "0742"}, {"5411", "5411"}}});
     return cases;
 }
 

@@ -100,7 +100,9 @@ struct TypedValues {
 // testing_support::kTypedAmounts in box 1 of 1099-NEC, INT, MISC and R; share counts with a
 // fraction in box 5 of 3921 and box 6 of 3922, which the copies show as typed; and
 // testing_support::kImpossibleDates, shown as typed, in 1099-B's box 1c and in the three boxes of
-// W-2G's date won; and a payer TIN with a no-break space, which 1099-MISC shows with its hyphen.
+// W-2G's date won; a payer TIN with a no-break space, which 1099-MISC shows with its hyphen;
+// 1099-R's percentages, shown without their "%" and box 9a whole, as filed; 1099-K's merchant
+// category code zero-filled, as filed.
 std::vector<TypedValues> TypedValueCases();
 
 // Each box of the copy whose field `shown` names shows that text, inside its box one point clear
