@@ -84,6 +84,9 @@ const QStringList kWagerTypes = {QStringLiteral("Horse race track"),
                                  QStringLiteral("Slot machines"),
                                  QStringLiteral("Other")};
 
+// Smaller text is not read reliably.
+constexpr int kSmallestText = 9;
+
 bool IsMultiLine(XlReader reader) {
     return reader == XlReader::NameLines || reader == XlReader::AddressLines ||
            reader == XlReader::MultiLine || reader == XlReader::DescriptionLines;
@@ -358,6 +361,19 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
         }
     }
     face->Finish();
+    // The picture's panel reaches as far as its boxes: a box lying past the picture's edge (a
+    // description at its foot) would be cut there.
+    const QRect boxes = face->childrenRect();
+    face->resize(face->size().expandedTo(QSize(boxes.right() + 1, boxes.bottom() + 1)));
+    // A name on two lines shows both, as the popup does; a line of a box of lines stays a line.
+    for (const XlColumnSpec& def : m_layout->columns)
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(Control(def.previewId))) {
+            lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+            if (def.reader == XlReader::NameLines && !lines->isHidden()) {
+                lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                face->ShowLines(lines, 2, kSmallestText);
+            }
+        }
     // Boxes of lines placed on boxes of the form one line high show that line whole.
     for (const auto& [id, control] : m_controls)
         if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
