@@ -15,7 +15,9 @@
 #include "forms/RecordView.h"
 #include "dialogkit/BaseDialog.h"
 #include "formview/FormOptions.h"
+#include "platform/QtUi.h"
 #include "platform/Ui.h"
+#include "entry/RecordLayout.h"
 #include "support/TestSupport.h"
 #include "support/WheelTurns.h"
 
@@ -26,6 +28,8 @@
 #include <QWindow>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -308,6 +312,51 @@ TEST(DialogsOnASmallScreen, TheWorkingOnAndCompletedListsStayInsideTheWindow) {
         }
     }
     EXPECT_GT(lists, 0);
+}
+
+// The notice the FIRE wizard shows of records left out as void, through the real message box:
+// wide enough for its title as the desktop writes it in the title bar, the program's name after
+// it, beside the bar's buttons, and inside the screen.
+TEST(DialogsOnASmallScreen, TheVoidNoticeShowsItsTitleWhole) {
+    const QString program = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrex"));
+    platform::QtUi real;
+    platform::UserInterface* recording = platform::SetUi(&real);
+    QMainWindow frame;
+    frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 40, -10, -10));
+    frame.show();
+    QApplication::processEvents();
+    int width = 0;
+    int needed = 0;
+    QRect outer;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        width = box->width();
+        outer = OuterFrame(box);
+        QFont bold = box->font();
+        bold.setBold(true);
+        // The title, a dash and the program's name, and at least an icon and three buttons.
+        needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle() +
+                                                      QStringLiteral(" \u2014 Tallyrex")) +
+                 4 * 24;
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    platform::Ui().ShowMessage(QString::fromStdString(layout::VoidLeftOutText(1)),
+                               QStringLiteral("FIRE File"), platform::MessageButtons::Ok,
+                               platform::MessageIcon::None);
+    platform::SetUi(recording);
+    QGuiApplication::setApplicationDisplayName(program);
+    ASSERT_GT(needed, 0) << "the notice did not show";
+    EXPECT_GE(width, needed) << "the title bar shows \"FIRE File \u2014 Tallyrex\" in " << width
+                             << " pixels";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(outer))
+        << Describe(outer);
 }
 
 // How far right what a scroll area shows reaches: the rightmost control of a scrolled widget,
