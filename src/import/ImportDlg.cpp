@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QPushButton>
@@ -374,6 +375,23 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
                 face->ShowLines(lines, 2, kSmallestText);
             }
         }
+    // An amount cut at either end reads as another amount: its box is as wide as the longest
+    // amount needs where its face box has room, else in a smaller font, never below readable.
+    for (const XlColumnSpec& def : m_layout->columns) {
+        auto* line = qobject_cast<QLineEdit*>(Control(def.previewId));
+        if (!line || line->isHidden() || def.reader != XlReader::Amount)
+            continue;
+        const QString shown = line->text();
+        line->setText(QStringLiteral("9999999999.99"));
+        face->Widen(line, CPicturePanel::WholeTextSize(line).width());
+        QFont font = line->font();
+        for (int pixels = QFontInfo(font).pixelSize();
+             pixels > kSmallestText && CPicturePanel::WholeTextSize(line).width() > line->width();) {
+            font.setPixelSize(--pixels);
+            line->setFont(font);
+        }
+        line->setText(shown);
+    }
     // Boxes of lines placed on boxes of the form one line high show that line whole.
     for (const auto& [id, control] : m_controls)
         if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {

@@ -687,12 +687,16 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
             for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
                 popup->OkButton()->setFocus(Qt::OtherFocusReason);
                 QApplication::processEvents();
+                const QSize rest = w->size();
                 w->setFocus(reason);
                 QApplication::processEvents();
                 ASSERT_TRUE(w->hasFocus()) << where;
                 const std::string cut = CutLines(w);
                 EXPECT_TRUE(cut.empty())
                     << where << (reason == Qt::TabFocusReason ? " by Tab:" : " clicked:") << cut;
+                // A box grown to show its value, as the filer sees it.
+                if (reason == Qt::TabFocusReason && w->size() != rest)
+                    SaveGrab(popup.get(), name + " popup field " + std::to_string(f.field));
             }
             popup->OkButton()->setFocus(Qt::OtherFocusReason);
             QApplication::processEvents();
@@ -751,6 +755,11 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsEachLongestValueWhole) {
                 name + " column " + column.caption + " " + Named(w);
             if (lines) {
                 const std::string cut = CutLines(w, true);
+                EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
+            }
+            // An amount cut at either end reads as another: whole also at rest.
+            if (column.reader == XlReader::Amount) {
+                const std::string cut = CutLines(w);
                 EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
             }
             Hover(w, true);
