@@ -88,6 +88,27 @@ const QStringList kWagerTypes = {QStringLiteral("Horse race track"),
 // Smaller text is not read reliably.
 constexpr int kSmallestText = 9;
 
+// The longest value of a column where one cut at either end reads as another: the longest
+// amount the electronic file holds, a TIN with its hyphens, a ZIP+4, a date, a percentage; empty
+// for any other column.
+QString LongestPreviewValue(XlReader reader) {
+    switch (reader) {
+    case XlReader::Amount:
+    case XlReader::DateOrAmount:
+        return QStringLiteral("9999999999.99");
+    case XlReader::Tin:
+        return QStringLiteral("412-34-5678");
+    case XlReader::Zip:
+        return QStringLiteral("60601-1234");
+    case XlReader::Date:
+        return QStringLiteral("12/31/2025");
+    case XlReader::Percent:
+        return QStringLiteral("100.00");
+    default:
+        return {};
+    }
+}
+
 bool IsMultiLine(XlReader reader) {
     return reader == XlReader::NameLines || reader == XlReader::AddressLines ||
            reader == XlReader::MultiLine || reader == XlReader::DescriptionLines;
@@ -375,14 +396,16 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
                 face->ShowLines(lines, 2, kSmallestText);
             }
         }
-    // An amount cut at either end reads as another amount: its box is as wide as the longest
-    // amount needs where its face box has room, else in a smaller font, never below readable.
+    // An amount, a TIN, a ZIP+4, a date or a percentage cut at either end reads as another
+    // value: its box is as wide as the longest one needs where its face box has room, else in
+    // a smaller font, never below readable.
     for (const XlColumnSpec& def : m_layout->columns) {
         auto* line = qobject_cast<QLineEdit*>(Control(def.previewId));
-        if (!line || line->isHidden() || def.reader != XlReader::Amount)
+        const QString longest = LongestPreviewValue(def.reader);
+        if (!line || line->isHidden() || longest.isEmpty())
             continue;
         const QString shown = line->text();
-        line->setText(QStringLiteral("9999999999.99"));
+        line->setText(longest);
         face->Widen(line, CPicturePanel::WholeTextSize(line).width());
         QFont font = line->font();
         for (int pixels = QFontInfo(font).pixelSize();

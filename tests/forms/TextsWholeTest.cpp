@@ -757,8 +757,10 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsEachLongestValueWhole) {
                 const std::string cut = CutLines(w, true);
                 EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
             }
-            // An amount cut at either end reads as another: whole also at rest.
-            if (column.reader == XlReader::Amount) {
+            // An amount, a TIN or a ZIP+4 cut at either end reads as another: whole also at
+            // rest.
+            if (column.reader == XlReader::Amount || column.reader == XlReader::Tin ||
+                column.reader == XlReader::Zip) {
                 const std::string cut = CutLines(w);
                 EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
             }
