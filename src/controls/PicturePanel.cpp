@@ -190,8 +190,8 @@ QSize CPicturePanel::WholeTextSize(const QWidget* control) {
 }
 
 void CPicturePanel::ShowLines(QPlainTextEdit* edit, int lines, int smallest) {
-    // Its frame, and a scroll bar always shown beside its lines (the viewport is laid out only
-    // once the box shows).
+    // What its frame and rings take about its lines (its viewport is laid out only once the
+    // box shows).
     const int frame = edit->height() - edit->maximumViewportSize().height();
     // A box lays its lines out a font's height apart.
     const auto needs = [&](const QFont& font) {

@@ -179,6 +179,7 @@ bool HoldsNameLines(const FieldControl& def) {
     return (def.style & layout::kMultiLine) &&
            QString::fromUtf8(def.caption).contains(QStringLiteral("name"), Qt::CaseInsensitive);
 }
+
 // Marks an edit sized for its longest value: no other box takes room from it.
 constexpr const char* kSizedForValue = "pwSizedForValue";
 

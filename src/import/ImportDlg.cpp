@@ -23,6 +23,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QPushButton>

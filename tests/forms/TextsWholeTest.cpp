@@ -598,7 +598,8 @@ std::string CutLines(const QWidget* widget, bool vertical = false) {
 std::string Named(const QWidget* widget) {
     return std::string(widget->metaObject()->className()) + " \"" +
            widget->toolTip().left(60).toStdString() + "\" (" +
-           std::to_string(QFontInfo(widget->font()).pixelSize()) + " px, " + std::to_string(widget->minimumWidth()) + " min, " + std::to_string(widget->width()) + " wide)";
+           std::to_string(QFontInfo(widget->font()).pixelSize()) + " px, " +
+           std::to_string(widget->width()) + " x " + std::to_string(widget->height()) + ")";
 }
 
 // Scrolls as the filer would to see all of a box.
@@ -705,11 +706,13 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
         // The texts are the record's, byte for byte, when nothing was typed.
         const RecordRow before = table[0];
         popup->OkButton()->click();
-        for (const layout::FieldControl& f : form->fields)
-            if (f.kind == layout::ControlKind::Edit)
+        for (const layout::FieldControl& f : form->fields) {
+            if (f.kind == layout::ControlKind::Edit) {
                 EXPECT_EQ(table[0][static_cast<size_t>(f.field)],
                           before[static_cast<size_t>(f.field)])
                     << name << " field " << f.field;
+            }
+        }
         popup->hide();
     }
     EXPECT_GT(checked, 300);

@@ -1,7 +1,5 @@
 #include "fire/wizard/TransmitterControls.h"
 
-#include "controls/PicturePanel.h"
-
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
