@@ -5,17 +5,280 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
 #include <tuple>
+
+namespace {
+
+// The height a line edit needs to show its line whole: its frame and margins, and its font from
+// the top of its capitals to the bottom of its descenders.
+int LineHeightNeeded(const QLineEdit& line) {
+    QStyleOptionFrame option;
+    option.initFrom(&line);
+    option.rect = line.contentsRect();
+    option.lineWidth =
+        line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &line) : 0;
+    const QRect room = line.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, &line)
+                           .marginsRemoved(line.textMargins());
+    const int ink = QFontMetrics(line.font()).tightBoundingRect(QStringLiteral("Xgjy")).height();
+    return line.height() - room.height() + ink;
+}
+
+// Where the user looks at a text control: while it has the focus the user gave it (or typed in
+// it) and while the mouse is over it, one holding more than its box shows grows over the face
+// until all of it shows, above the other controls, and goes back to its place when left. The
+// face's boxes are sized for the form's paper, not for the longest value a filer types.
+class WholeTextKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+    void Watch(QWidget* control) {
+        control->installEventFilter(this);
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            connect(line, &QLineEdit::textChanged, this, [this, control] { Edited(control); });
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+            connect(lines, &QPlainTextEdit::textChanged, this, [this, control] { Edited(control); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (!control)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            // Not the focus a popup gives its first box as it opens: that box is not looked at
+            // until the user types or comes to it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)
+                control->setProperty(kFocused, true);
+            Update(control);
+            break;
+        }
+        case QEvent::FocusOut: {
+            // A menu or another window only borrows the focus.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                control->setProperty(kFocused, false);
+            Update(control);
+            break;
+        }
+        case QEvent::Enter:
+            control->setProperty(kHovered, true);
+            Update(control);
+            break;
+        case QEvent::Leave:
+            control->setProperty(kHovered, false);
+            Update(control);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kFocused = "pwWholeFocused";
+    static constexpr const char* kHovered = "pwWholeHovered";
+    static constexpr const char* kRest = "pwWholeRest";
+
+    void Edited(QWidget* control) {
+        if (control->hasFocus())
+            control->setProperty(kFocused, true);
+        Update(control);
+    }
+
+    static void Update(QWidget* control) {
+        const QWidget* panel = control->parentWidget();
+        if (!panel)
+            return;
+        const QVariant kept = control->property(kRest);
+        const QRect rest = kept.isValid() ? kept.toRect() : control->geometry();
+        const bool looked = (control->property(kFocused).toBool() && control->hasFocus()) ||
+                            control->property(kHovered).toBool();
+        const QSize needs = CPicturePanel::WholeTextSize(control);
+        if (!looked || (needs.width() <= rest.width() && needs.height() <= rest.height())) {
+            if (kept.isValid()) {
+                control->setProperty(kRest, QVariant());
+                control->setGeometry(rest);
+            }
+            return;
+        }
+        // Right and down from where it lies, moved back inside what shows of the panel (a face
+        // that scrolls shows part of it) where it reaches past, else inside the panel.
+        QRect r(rest.topLeft(), needs.expandedTo(rest.size()));
+        QRect room = panel->visibleRegion().boundingRect() & panel->rect();
+        if (room.width() < r.width() || room.height() < r.height() || !room.intersects(rest))
+            room = panel->rect();
+        if (r.right() > room.right())
+            r.moveRight(room.right());
+        if (r.bottom() > room.bottom())
+            r.moveBottom(room.bottom());
+        r &= room;
+        if (!kept.isValid())
+            control->setProperty(kRest, rest);
+        control->setGeometry(r);
+        control->raise();
+    }
+};
+
+} // namespace
+
+void KeepTextWholeWhenLookedAt(QWidget* control) {
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+        (new WholeTextKeeper(control))->Watch(control);
+}
+
+QSize CPicturePanel::WholeTextSize(const QWidget* control) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(line);
+        option.rect = line->contentsRect();
+        option.lineWidth =
+            line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)
+                             : 0;
+        const QRect room = line->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, line)
+                               .marginsRemoved(line->textMargins());
+        const QString text = line->displayText();
+        const QFontMetrics metrics(line->font());
+        // The edit keeps two pixels clear either side of its text, and one for the cursor.
+        constexpr int kOwnMargin = 2;
+        int needs = metrics.horizontalAdvance(text) + 1 + 2 * kOwnMargin;
+        if (!text.isEmpty())
+            needs += std::max(0, -metrics.leftBearing(text.front())) +
+                     std::max(0, -metrics.rightBearing(text.back()));
+        return QSize(std::max(line->width(), line->width() - room.width() + needs),
+                     line->height());
+    }
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(control)) {
+        // One line to a paragraph (the boxes do not wrap): the widest, and all of them. Measured
+        // by the font, as a box lays out only the lines it shows.
+        const QTextDocument* document = lines->document();
+        const QFontMetrics metrics(lines->font());
+        int widest = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            widest = std::max(widest, metrics.horizontalAdvance(block.text()));
+        const int height = static_cast<int>(
+            std::ceil(document->blockCount() * QFontMetricsF(lines->font()).height()));
+        const int margin = static_cast<int>(std::ceil(document->documentMargin()));
+        const QWidget* view = lines->viewport();
+        // The cursor and a pixel of rounding.
+        const int width = lines->width() - view->width() + 2 * margin + widest + 2;
+        const int tall = lines->height() - view->height() + 2 * margin + height + 1;
+        return QSize(width, tall).expandedTo(lines->size());
+    }
+    return control->size();
+}
+
+void CPicturePanel::ShowLines(QPlainTextEdit* edit, int lines, int smallest) {
+    // What its frame and rings take about its lines (its viewport is laid out only once the
+    // box shows).
+    const int frame = edit->height() - edit->maximumViewportSize().height();
+    // A box lays its lines out a font's height apart.
+    const auto needs = [&](const QFont& font) {
+        const int margin = static_cast<int>(std::ceil(edit->document()->documentMargin()));
+        return frame + 2 * margin +
+               static_cast<int>(std::ceil(lines * QFontMetricsF(font).height())) + 1;
+    };
+    // Taller where its box has room, a pixel at a time, below it first; clear of the box's
+    // rules, which are inked a pixel or two either side of their lines.
+    constexpr int kRule = 3;
+    const QRect box = FaceBoxPixels(edit).adjusted(kRule, kRule, -kRule, -kRule);
+    const std::vector<Glyph> glyphs = Glyphs();
+    QRect r = edit->geometry();
+    const int wanted = needs(edit->font());
+    while (r.height() < wanted &&
+           IsFree(edit, QRect(r.left(), r.bottom() + 1, r.width(), 1), box, glyphs))
+        r.setBottom(r.bottom() + 1);
+    while (r.height() < wanted &&
+           IsFree(edit, QRect(r.left(), r.top() - 1, r.width(), 1), box, glyphs))
+        r.setTop(r.top() - 1);
+    edit->setGeometry(r);
+    // Then a smaller font, no smaller than readable.
+    QFont font = edit->font();
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > smallest && needs(font) > r.height();)
+        font.setPixelSize(--pixels);
+    edit->setFont(font);
+    // Then room from the lines below it in its box: each row of them as high as its line
+    // needs, stacked under the grown box, where the last still ends inside the box.
+    const int text = static_cast<int>(std::ceil(lines * QFontMetricsF(font).height())) + 1;
+    if (const int more = frame + text - r.height(); more > 0) {
+        std::vector<QWidget*> below;
+        for (QWidget* other : m_controls) {
+            const QRect o = other->geometry();
+            if (other != edit && !other->isHidden() && o.top() > r.bottom() &&
+                box.contains(o.center()))
+                below.push_back(other);
+        }
+        std::stable_sort(below.begin(), below.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+        // Controls side by side share a row.
+        std::vector<std::vector<QWidget*>> rows;
+        for (QWidget* w : below) {
+            if (rows.empty() || w->y() > rows.back().front()->geometry().bottom())
+                rows.push_back({});
+            rows.back().push_back(w);
+        }
+        const auto least = [](const QWidget* w) {
+            if (const auto* line = qobject_cast<const QLineEdit*>(w))
+                return LineHeightNeeded(*line);
+            if (const auto* box = qobject_cast<const QPlainTextEdit*>(w))
+                return box->height() - box->maximumViewportSize().height() +
+                       static_cast<int>(std::ceil(QFontMetricsF(box->font()).height())) + 1;
+            return w->height();
+        };
+        const QRect grown = r.adjusted(0, 0, 0, more);
+        std::vector<std::pair<QWidget*, QRect>> placed;
+        int y = grown.bottom() + 1;
+        for (const auto& row : rows) {
+            int tallest = 0;
+            for (QWidget* w : row) {
+                const int height = std::min(w->height(), least(w));
+                placed.push_back({w, QRect(w->x(), y, w->width(), height)});
+                tallest = std::max(tallest, height);
+            }
+            y += tallest + 1;
+        }
+        const auto onText = [&](const QRect& at) {
+            return std::any_of(glyphs.begin(), glyphs.end(),
+                               [&](const Glyph& glyph) { return glyph.rect.intersects(at); });
+        };
+        const bool fits =
+            !onText(grown) && std::all_of(placed.begin(), placed.end(), [&](const auto& p) {
+                return box.adjusted(-1, -1, 1, 1).contains(p.second) &&
+                       (!onText(p.second) || onText(p.first->geometry()));
+            });
+        if (fits) {
+            for (const auto& [w, at] : placed)
+                w->setGeometry(at);
+            r = grown;
+            edit->setGeometry(r);
+        }
+    }
+    // Then the document's margin, down to none.
+    const int viewport = r.height() - frame;
+    if (edit->document()->documentMargin() * 2 + text > viewport)
+        edit->document()->setDocumentMargin(std::max(0, (viewport - text) / 2));
+}
 
 CPicturePanel::CPicturePanel(FormId formId, QWidget* parent)
     : QWidget(parent), m_data(FindFormPicture(formId)), m_face(FindFormFace(formId)),
@@ -91,6 +354,8 @@ void CPicturePanel::Finish(QWidget* last) {
             UncoverSigns(control, glyphs);
         }
     OrderTabs(last);
+    for (QWidget* control : m_controls)
+        KeepTextWholeWhenLookedAt(control);
 }
 
 bool CPicturePanel::CentreOnSquare(QCheckBox* box) {

@@ -13,6 +13,7 @@
 class CPictureControl;
 class QCheckBox;
 class QComboBox;
+class QPlainTextEdit;
 struct FormFace;
 
 // A form's picture with controls laid on its boxes, as the entry popup, the import preview and
@@ -67,6 +68,13 @@ public:
     void Widen(QWidget* control, int width);
     // The placed controls in their tab order (hidden ones left out).
     const std::vector<QWidget*>& TabChain() const { return m_chain; }
+    // Makes a box of lines tall enough for `lines` lines where its face box has room below it,
+    // then above it, clear of the face's texts and the other controls; then a smaller font only
+    // as far as it must, never below `smallest` pixels.
+    void ShowLines(QPlainTextEdit* edit, int lines, int smallest);
+    // The size a text control (a line edit or a box of lines) needs to show all it holds whole,
+    // never smaller than it is.
+    static QSize WholeTextSize(const QWidget* control);
 
 private:
     // A text of the face as inked on the panel: a caption or box number, a unit sign beside a
@@ -107,3 +115,8 @@ private:
     std::vector<std::pair<const QWidget*, std::vector<const QWidget*>>> m_readAfter;
     std::vector<QWidget*> m_chain;
 };
+
+// Lets a text control (a line edit or a box of lines) grow over what lies beside it while the
+// user looks at it (the focus he gave it, his typing, the mouse over it) until all it holds
+// shows, above the controls about it; it goes back to its place when left.
+void KeepTextWholeWhenLookedAt(QWidget* control);

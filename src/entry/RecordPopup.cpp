@@ -203,8 +203,19 @@ QString LongestValue(FormId form, int field) {
     return QString(layout::CountDigits(form, field), QLatin1Char('9'));
 }
 
+// The characters of a name or address line of the electronic file, the longest text a box
+// takes.
+constexpr int kLongestText = 40;
+
 // Smaller text is not read reliably.
 constexpr int kSmallestText = 9;
+
+// A box of lines that holds a name: a party's name and its second line.
+bool HoldsNameLines(const FieldControl& def) {
+    return (def.style & layout::kMultiLine) &&
+           QString::fromUtf8(def.caption).contains(QStringLiteral("name"), Qt::CaseInsensitive);
+}
+
 // Marks an edit sized for its longest value: no other box takes room from it.
 constexpr const char* kSizedForValue = "pwSizedForValue";
 
@@ -428,6 +439,23 @@ void MoveToRoom(const Placed& placed, QWidget* control, int width) {
         control->setGeometry(best);
 }
 
+// Scrolls a face so that a box on it shows whole where it can: the scroll area's own way shows
+// only the cursor of a box that has the focus.
+void ScrollIntoSight(QScrollArea& scroll, const QWidget& box) {
+    const QRect r(box.mapTo(scroll.widget(), QPoint(0, 0)), box.size());
+    const QSize view = scroll.viewport()->size();
+    const auto follow = [](QScrollBar* bar, int from, int to, int length) {
+        int at = bar->value();
+        if (to >= at + length)
+            at = to - length + 1;
+        if (from < at)
+            at = from;
+        bar->setValue(at);
+    };
+    follow(scroll.horizontalScrollBar(), r.left(), r.right(), view.width());
+    follow(scroll.verticalScrollBar(), r.top(), r.bottom(), view.height());
+}
+
 // Where a box stands on the form: the left half (the two parties' blocks) first, then the
 // boxes of the right half, each half from the top down and left to right.
 struct FaceOrder {
@@ -524,10 +552,9 @@ void CRecordPopup::BuildControls() {
         if (!field.hidden)
             field.longest = LongestValue(m_form, field.def->field);
         // Every edit is watched: entering one selects its text, and some take Enter as OK.
-        // Check boxes are watched so that only a focus the user gave them lets a key tick one.
-        if (qobject_cast<QLineEdit*>(field.widget) ||
-            qobject_cast<QPlainTextEdit*>(field.widget) || qobject_cast<QCheckBox*>(field.widget))
-            field.widget->installEventFilter(this);
+        // Check boxes are watched so that only a focus the user gave them lets a key tick one;
+        // every box so that one taking the focus on a scrolled face comes into sight.
+        field.widget->installEventFilter(this);
     }
     LinkExclusiveChecks();
     WatchDateParts();
@@ -645,6 +672,12 @@ void CRecordPopup::BuildPictureFace() {
             font.setPixelSize(std::min(pixels, kSmallestText));
             w->setFont(font);
         }
+    }
+    // A name on two lines shows both where the box has room, in a smaller font where it must.
+    for (Field& field : m_fields) {
+        auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
+        if (lines && !field.hidden && HoldsNameLines(*field.def))
+            m_panel->ShowLines(lines, 2, kSmallestText);
     }
     // A box that takes an amount, a TIN, a ZIP code, a percentage, a date or a count is as wide
     // as its longest value needs, where its box of the face has room: one cut at either end
@@ -772,6 +805,14 @@ void CRecordPopup::BuildFace() {
         auto* box = new QFrame;
         box->setFrameShape(QFrame::Box);
         box->setMinimumWidth(kBoxWidth * span);
+        // A box without a face to grow over is as wide as its longest value from the start.
+        if (auto* line = qobject_cast<QLineEdit*>(field->widget)) {
+            const int wide = WidthToShow(*line, field->longest.isEmpty()
+                                                    ? QString(kLongestText, QLatin1Char('M'))
+                                                    : field->longest);
+            line->setMinimumWidth(wide);
+            box->setMinimumWidth(std::max(kBoxWidth * span, wide + 8));
+        }
         auto* inner = new QVBoxLayout(box);
         inner->setContentsMargins(4, 2, 4, 4);
         inner->setSpacing(2);
@@ -1022,6 +1063,11 @@ void CRecordPopup::showEvent(QShowEvent* event) {
 }
 
 bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && m_scroll)
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && m_face->isAncestorOf(widget))
+            // A face that scrolls brings the box taking the focus whole into sight, however
+            // it came there (Tab, a click on its visible part, a refused value).
+            ScrollIntoSight(*m_scroll, *widget);
     if (auto* check = qobject_cast<QCheckBox*>(watched)) {
         // A check box takes the space bar only after the user clicked it or tabbed to it: a
         // focus the popup gave it must not turn typed text into a tick.
@@ -1042,6 +1088,8 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
         }
         return CBaseDialog::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::FocusIn && qobject_cast<QComboBox*>(watched))
+        return CBaseDialog::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         // Typing into a box replaces what it shows; after the click that placed the cursor, and
         // only while the box still has the focus.

@@ -23,6 +23,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,6 +84,30 @@ const QStringList kWagerTypes = {QStringLiteral("Horse race track"),
                                  QStringLiteral("Bingo"),
                                  QStringLiteral("Slot machines"),
                                  QStringLiteral("Other")};
+
+// Smaller text is not read reliably.
+constexpr int kSmallestText = 9;
+
+// The longest value of a column where one cut at either end reads as another: the longest
+// amount the electronic file holds, a TIN with its hyphens, a ZIP+4, a date, a percentage; empty
+// for any other column.
+QString LongestPreviewValue(XlReader reader) {
+    switch (reader) {
+    case XlReader::Amount:
+    case XlReader::DateOrAmount:
+        return QStringLiteral("9999999999.99");
+    case XlReader::Tin:
+        return QStringLiteral("412-34-5678");
+    case XlReader::Zip:
+        return QStringLiteral("60601-1234");
+    case XlReader::Date:
+        return QStringLiteral("12/31/2025");
+    case XlReader::Percent:
+        return QStringLiteral("100.00");
+    default:
+        return {};
+    }
+}
 
 bool IsMultiLine(XlReader reader) {
     return reader == XlReader::NameLines || reader == XlReader::AddressLines ||
@@ -358,6 +383,38 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
         }
     }
     face->Finish();
+    // The picture's panel reaches as far as its boxes: a box lying past the picture's edge (a
+    // description at its foot) would be cut there.
+    const QRect boxes = face->childrenRect();
+    face->resize(face->size().expandedTo(QSize(boxes.right() + 1, boxes.bottom() + 1)));
+    // A name on two lines shows both, as the popup does; a line of a box of lines stays a line.
+    for (const XlColumnSpec& def : m_layout->columns)
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(Control(def.previewId))) {
+            lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+            if (def.reader == XlReader::NameLines && !lines->isHidden()) {
+                lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                face->ShowLines(lines, 2, kSmallestText);
+            }
+        }
+    // An amount, a TIN, a ZIP+4, a date or a percentage cut at either end reads as another
+    // value: its box is as wide as the longest one needs where its face box has room, else in
+    // a smaller font, never below readable.
+    for (const XlColumnSpec& def : m_layout->columns) {
+        auto* line = qobject_cast<QLineEdit*>(Control(def.previewId));
+        const QString longest = LongestPreviewValue(def.reader);
+        if (!line || line->isHidden() || longest.isEmpty())
+            continue;
+        const QString shown = line->text();
+        line->setText(longest);
+        face->Widen(line, CPicturePanel::WholeTextSize(line).width());
+        QFont font = line->font();
+        for (int pixels = QFontInfo(font).pixelSize();
+             pixels > kSmallestText && CPicturePanel::WholeTextSize(line).width() > line->width();) {
+            font.setPixelSize(--pixels);
+            line->setFont(font);
+        }
+        line->setText(shown);
+    }
     // Each box names the sheet column it is read from as well as itself.
     for (const XlColumnSpec& def : m_layout->columns) {
         const int parts = def.step == XlFieldStep::DateWonParts ? 3 : 1;

@@ -5,11 +5,31 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
 
 namespace platform {
+
+namespace {
+
+// A desktop writes a window's title, the program's name after it, in bold in its title bar
+// beside the bar's icon and buttons: a box narrower than that shows its title cut in its middle
+// ("FIRE … llyrex").
+int TitleBarWidth(const QWidget& window) {
+    QString title = window.windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && title != program)
+        title += QStringLiteral(" \u2014 ") + program;
+    QFont bold = window.font();
+    bold.setBold(true);
+    constexpr int kIconAndButtons = 150;
+    return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtons;
+}
+
+} // namespace
 
 MessageReply QtUi::ShowMessage(const QString& text, const QString& caption,
                                MessageButtons buttons, MessageIcon icon) {
@@ -44,6 +64,10 @@ MessageReply QtUi::AskWithButtons(const QString& text, const QString& caption,
     for (const auto& [button, label] : named)
         if (QAbstractButton* shown = box.button(button); shown && !label->isEmpty())
             shown->setText(*label);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleBarWidth(box), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageReply::Yes;
     case QMessageBox::No: return MessageReply::No;

@@ -12,8 +12,12 @@
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
 #include "entry/RecordPopup.h"
+#include "forms/RecordView.h"
+#include "dialogkit/BaseDialog.h"
 #include "formview/FormOptions.h"
+#include "platform/QtUi.h"
 #include "platform/Ui.h"
+#include "entry/RecordLayout.h"
 #include "support/TestSupport.h"
 #include "support/WheelTurns.h"
 
@@ -24,11 +28,17 @@
 #include <QWindow>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QToolTip>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -224,6 +234,129 @@ TEST(DialogsOnASmallScreen, TheMainWindowFitsWithEveryView) {
         << "the main window needs " << least.height() << " pixels";
     EXPECT_TRUE(area.contains(OuterFrame(&frame)))
         << "frame " << Describe(OuterFrame(&frame)) << " outside the screen's " << Describe(area);
+}
+
+// The "Working On:" and "Completed:" lists of every view that takes dropped workbooks, holding
+// paths as long as a folder tree makes them, lie whole inside the main window on the screen: the
+// window still fits, no list is cut at its right edge, and the mouse over a list shows every
+// path whole.
+TEST(DialogsOnASmallScreen, TheWorkingOnAndCompletedListsStayInsideTheWindow) {
+    platform::ScopedRecordingUi ui;
+    InstallFormViews();
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    CMainFrame frame(doc);
+    ASSERT_TRUE(frame.Create());
+    doc.InitialUpdateAllViews();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins border(8, 31, 8, 8);
+    frame.setGeometry(area.marginsRemoved(border));
+    frame.show();
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(
+        "/home/filer/Documents/Clients 2025/Harbor Payroll Services Management Group/Workbooks/");
+    const QStringList paths = {folder + QStringLiteral("1099-NEC contractors second batch.xlsx"),
+                               folder + QStringLiteral("1099-NEC contractors third batch.xlsx")};
+    int lists = 0;
+    for (const ViewInfo& info : GetViewTable()) {
+        auto* view = dynamic_cast<CRecordView*>(frame.GetView(info.viewNumber));
+        if (!view)
+            continue;
+        SCOPED_TRACE(info.shortName);
+        frame.SwitchToView(info.viewNumber);
+        QApplication::processEvents();
+        const QSize wanted = view->sizeHint();
+        view->ShowWorkingOnList(paths);
+        view->AddCompletedFile(paths.front());
+        QApplication::processEvents();
+        // A long path asks the window for no more room.
+        EXPECT_EQ(view->sizeHint(), wanted) << info.shortName;
+        const QSize least = frame.minimumSizeHint().expandedTo(frame.minimumSize());
+        EXPECT_LE(least.width() + border.left() + border.right(), area.width())
+            << info.shortName << ": the main window needs " << least.width() << " pixels";
+        for (const int id : {int(CRecordView::kWorkingOnId), int(CRecordView::kCompletedId)}) {
+            QLabel* list = nullptr;
+            for (QLabel* label : view->findChildren<QLabel*>())
+                if (ControlId(label) == id)
+                    list = label;
+            if (!list || !list->isVisible())
+                continue;
+            ++lists;
+            QRect seen(list->mapTo(&frame, QPoint(0, 0)), list->size());
+            const QRect whole = seen;
+            for (const QWidget* up = list->parentWidget(); up && up != &frame; up = up->parentWidget())
+                seen &= QRect(up->mapTo(&frame, QPoint(0, 0)), up->size());
+            seen &= frame.rect();
+            EXPECT_EQ(seen, whole) << info.shortName << ": list " << id << " at "
+                                   << Describe(whole) << " is cut to " << Describe(seen);
+            EXPECT_TRUE(frame.rect().contains(whole));
+            // No line runs on to the list's right edge: the ink of its text, as drawn, ends
+            // before it.
+            const QImage drawn = list->grab().toImage();
+            const QRect inside = list->contentsRect();
+            for (int x = inside.right() - 1; x <= inside.right(); ++x)
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    if (qGray(drawn.pixel(x, y)) < 128) {
+                        ADD_FAILURE() << info.shortName << ": list " << id
+                                      << " draws a line on to its edge at " << x << "," << y;
+                        y = inside.bottom();
+                        x = inside.right();
+                    }
+            // What its lines hold, under the mouse.
+            QHelpEvent hover(QEvent::ToolTip, list->rect().center(),
+                             list->mapToGlobal(list->rect().center()));
+            QApplication::sendEvent(list, &hover);
+            EXPECT_TRUE(QToolTip::isVisible()) << info.shortName;
+            EXPECT_EQ(QToolTip::text(), list->text());
+            QToolTip::hideText();
+        }
+    }
+    EXPECT_GT(lists, 0);
+}
+
+// The notice the FIRE wizard shows of records left out as void, through the real message box:
+// wide enough for its title as the desktop writes it in the title bar, the program's name after
+// it, beside the bar's buttons, and inside the screen.
+TEST(DialogsOnASmallScreen, TheVoidNoticeShowsItsTitleWhole) {
+    const QString program = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrex"));
+    platform::QtUi real;
+    platform::UserInterface* recording = platform::SetUi(&real);
+    QMainWindow frame;
+    frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 40, -10, -10));
+    frame.show();
+    QApplication::processEvents();
+    int width = 0;
+    int needed = 0;
+    QRect outer;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        width = box->width();
+        outer = OuterFrame(box);
+        QFont bold = box->font();
+        bold.setBold(true);
+        // The title, a dash and the program's name, and at least an icon and three buttons.
+        needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle() +
+                                                      QStringLiteral(" \u2014 Tallyrex")) +
+                 4 * 24;
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    platform::Ui().ShowMessage(QString::fromStdString(layout::VoidLeftOutText(1)),
+                               QStringLiteral("FIRE File"), platform::MessageButtons::Ok,
+                               platform::MessageIcon::None);
+    platform::SetUi(recording);
+    QGuiApplication::setApplicationDisplayName(program);
+    ASSERT_GT(needed, 0) << "the notice did not show";
+    EXPECT_GE(width, needed) << "the title bar shows \"FIRE File \u2014 Tallyrex\" in " << width
+                             << " pixels";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(outer))
+        << Describe(outer);
 }
 
 // How far right what a scroll area shows reaches: the rightmost control of a scrolled widget,

@@ -4,7 +4,14 @@
 // lies in.
 #include "DialogCases.h"
 
+#include "controls/PicturePanel.h"
+#include "dialogkit/BaseDialog.h"
+#include "entry/DateParts.h"
+#include "entry/RecordLayout.h"
+#include "entry/RecordPopup.h"
 #include "fire/wizard/FireWizard.h"
+#include "import/ImportDlg.h"
+#include "import/XlColumns.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/DrawFace.h"
@@ -21,6 +28,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QEnterEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -38,8 +47,11 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -473,6 +485,357 @@ TEST(DialogsOnASmallScreen, EveryCaptionOnAFormPictureEndsBeforeItsRule) {
         }
     }
     EXPECT_GT(captions, 100);
+}
+
+// ---- Every value whole where the filer looks ----
+
+// A text box's longest value: 40 characters, as wide as a name or address line of the
+// electronic file, in capitals; a name on two lines.
+const QString kLongLine = QStringLiteral("HARBOR PAYROLL SERVICES MANAGEMENT GROUP");
+const QString kSecondLine = QStringLiteral("C/O DANA WHITFIELD TRUSTEE FBO CHEN FAMI");
+
+// The longest value a field of a form takes, as the filer types it.
+QString LongestValue(FormId formId, int field, bool lines) {
+    if (lines)
+        return kLongLine + QLatin1Char('\n') + kSecondLine;
+    for (const layout::DatePartFields& date : layout::DatePartGroups(formId)) {
+        if (field == date.month || field == date.day)
+            return QStringLiteral("12");
+        if (field == date.year)
+            return QStringLiteral("2025");
+    }
+    if (layout::HoldsAmount(formId, field))
+        return QStringLiteral("9999999999.99");
+    if (layout::HoldsTin(formId, field))
+        return QStringLiteral("412-34-5678");
+    if (layout::HoldsZip(formId, field))
+        return QStringLiteral("60601-1234");
+    if (layout::HoldsPercentage(formId, field))
+        return QStringLiteral("100.00");
+    if (layout::HoldsDate(formId, field))
+        return QStringLiteral("12/31/2025");
+    if (const int digits = layout::CountDigits(formId, field))
+        return QString(digits, QLatin1Char('9'));
+    return kLongLine;
+}
+
+// What of a widget shows in its window: its rectangle, cut by every widget it lies in.
+QRect SeenPart(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    QRect seen(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+        seen &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    return seen & window->rect();
+}
+
+// Where a text control draws each line of its text, in its window's pixels, as it lays the
+// text out: a box of lines where its cursor stands at either end of each line; a line edit from
+// its text room's edge as far as the text's advance, overhangs and cursor reach.
+std::vector<QRect> DrawnLines(const QWidget* widget) {
+    std::vector<QRect> out;
+    const QWidget* window = widget->window();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(widget)) {
+        const QWidget* view = lines->viewport();
+        for (QTextBlock block = lines->document()->begin(); block.isValid(); block = block.next()) {
+            QTextCursor start(block);
+            QTextCursor end(block);
+            end.movePosition(QTextCursor::EndOfBlock);
+            const QRect r = lines->cursorRect(start) | lines->cursorRect(end);
+            out.push_back(r.translated(view->mapTo(window, QPoint(0, 0))));
+        }
+        return out;
+    }
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    if (!line)
+        return out;
+    QStyleOptionFrame option;
+    option.initFrom(line);
+    option.rect = line->contentsRect();
+    option.lineWidth =
+        line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
+    const QRect room = line->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, line)
+                           .marginsRemoved(line->textMargins());
+    const QFontMetrics metrics(line->font());
+    const QString text = line->displayText();
+    int width = metrics.horizontalAdvance(text) + 1;
+    if (!text.isEmpty())
+        width += std::max(0, -metrics.leftBearing(text.front())) +
+                 std::max(0, -metrics.rightBearing(text.back()));
+    const int ink = metrics.tightBoundingRect(QStringLiteral("Xgjy")).height();
+    // The edit keeps two pixels clear at the side it aligns its text to.
+    constexpr int kOwnMargin = 2;
+    QRect r(room.left() + kOwnMargin, room.center().y() - ink / 2, width, ink);
+    if (line->alignment() & Qt::AlignRight)
+        r.moveRight(room.right() - kOwnMargin);
+    else if (line->alignment() & Qt::AlignHCenter)
+        r.moveCenter(QPoint(room.center().x(), r.center().y()));
+    out.push_back(r.translated(line->mapTo(window, QPoint(0, 0))));
+    return out;
+}
+
+// The lines of a text control that do not lie whole where its window shows it; empty when all
+// do. `vertical` alone: only their height counts (a box at rest may end a long line early).
+std::string CutLines(const QWidget* widget, bool vertical = false) {
+    const QWidget* window = widget->window();
+    QRect seen = SeenPart(widget);
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(widget))
+        seen &= QRect(lines->viewport()->mapTo(window, QPoint(0, 0)), lines->viewport()->size());
+    else
+        seen &= QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    // A pixel of rounding either way.
+    const QRect inside = seen.adjusted(-1, -1, 1, 1);
+    std::string cut;
+    for (const QRect& r : DrawnLines(widget)) {
+        const bool whole = vertical ? r.top() >= inside.top() && r.bottom() <= inside.bottom()
+                                    : inside.contains(r);
+        if (!whole)
+            cut += " a line drawn at " + Describe(r) + " shows in " + Describe(seen) + ";";
+    }
+    return cut;
+}
+
+std::string Named(const QWidget* widget) {
+    return std::string(widget->metaObject()->className()) + " \"" +
+           widget->toolTip().left(60).toStdString() + "\" (" +
+           std::to_string(QFontInfo(widget->font()).pixelSize()) + " px, " +
+           std::to_string(widget->width()) + " x " + std::to_string(widget->height()) + ")";
+}
+
+// Scrolls as the filer would to see all of a box.
+void ScrollToWhole(QScrollArea* scroll, const QWidget* box) {
+    if (!scroll)
+        return;
+    const QRect r(box->mapTo(scroll->widget(), QPoint(0, 0)), box->size());
+    const QSize view = scroll->viewport()->size();
+    scroll->horizontalScrollBar()->setValue(std::min(r.left(), r.right() + 1 - view.width()));
+    scroll->verticalScrollBar()->setValue(std::min(r.top(), r.bottom() + 1 - view.height()));
+    QApplication::processEvents();
+}
+
+void SetText(QWidget* widget, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(text);
+        line->setCursorPosition(0);
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+        lines->setPlainText(text);
+    }
+}
+
+bool IsText(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+void Hover(QWidget* widget, bool over) {
+    if (over) {
+        const QPointF at = QRectF(widget->rect()).center();
+        QEnterEvent enter(at, widget->mapTo(widget->window(), at), widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+    }
+    QApplication::processEvents();
+}
+
+// Every box of every popup, opened by its view on a record that holds the longest value of each
+// (two lines in a name), shows its value whole where the filer looks: a name's two lines at
+// once; any value while the box has the focus, brought there by Tab or a click, also where the
+// face scrolls; and any value while the mouse is over the box.
+TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    int checked = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const FormId formId = def->info.id;
+        const layout::FormLayout* form = layout::GetFormLayout(formId);
+        if (!form || !def->view)
+            continue;
+        const std::string name = def->info.longName;
+        SCOPED_TRACE(name);
+        RecordTable table{layout::NewRecord(formId)};
+        RecordRow& row = table[0];
+        for (const layout::FieldControl& f : form->fields)
+            if (f.kind == layout::ControlKind::Edit) {
+                QString value = LongestValue(formId, f.field, f.style & layout::kMultiLine);
+                row[static_cast<size_t>(f.field)] =
+                    value.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+            }
+        auto popup = CreateRecordPopup(formId, &frame, 0, &table);
+        ASSERT_NE(popup, nullptr);
+        popup->show();
+        popup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+        QApplication::processEvents();
+        for (const layout::FieldControl& f : form->fields) {
+            QWidget* w = popup->FieldWidget(f.field);
+            if (!w || !IsText(w) || !w->isVisibleTo(popup.get()))
+                continue;
+            ++checked;
+            const std::string where = name + " field " + std::to_string(f.field) + " " + Named(w);
+            // At rest: both lines of a name, one above the other.
+            if (qobject_cast<QPlainTextEdit*>(w) &&
+                QString::fromUtf8(f.caption).contains(QStringLiteral("name"), Qt::CaseInsensitive)) {
+                popup->OkButton()->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                ScrollToWhole(popup->findChild<QScrollArea*>(), w);
+                const std::string cut = CutLines(w, true);
+                EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
+            }
+            // Where the filer comes to it: by Tab, or by a click on what shows of it.
+            for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+                popup->OkButton()->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                const QSize rest = w->size();
+                w->setFocus(reason);
+                QApplication::processEvents();
+                ASSERT_TRUE(w->hasFocus()) << where;
+                const std::string cut = CutLines(w);
+                EXPECT_TRUE(cut.empty())
+                    << where << (reason == Qt::TabFocusReason ? " by Tab:" : " clicked:") << cut;
+                // A box grown to show its value, as the filer sees it.
+                if (reason == Qt::TabFocusReason && w->size() != rest)
+                    SaveGrab(popup.get(), name + " popup field " + std::to_string(f.field));
+            }
+            popup->OkButton()->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+        }
+        SaveGrab(popup.get(), name + " popup longest values");
+        // The texts are the record's, byte for byte, when nothing was typed.
+        const RecordRow before = table[0];
+        popup->OkButton()->click();
+        for (const layout::FieldControl& f : form->fields) {
+            if (f.kind == layout::ControlKind::Edit) {
+                EXPECT_EQ(table[0][static_cast<size_t>(f.field)],
+                          before[static_cast<size_t>(f.field)])
+                    << name << " field " << f.field;
+            }
+        }
+        popup->hide();
+    }
+    EXPECT_GT(checked, 300);
+}
+
+// Every column of every import preview, filled with its longest value (two lines in a name),
+// shows it whole where the filer looks: a name's two lines at once, and any value while the
+// mouse is over its box.
+TEST(DialogsOnASmallScreen, EveryImportPreviewShowsEachLongestValueWhole) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    int checked = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const FormId formId = def->info.id;
+        const XlFormLayout* sheet = GetXlFormLayout(formId);
+        if (!def->import || !sheet)
+            continue;
+        const std::string name = def->info.longName;
+        SCOPED_TRACE(name);
+        auto dialog = std::make_unique<CImportDialog>(formId, &frame);
+        dialog->show();
+        QApplication::processEvents();
+        CImportPanel* panel = dialog->Panel();
+        ASSERT_NE(panel, nullptr);
+        CPicturePanel* face = panel->Face();
+        if (!face)
+            continue;
+        QScrollArea* scroll = nullptr;
+        for (QWidget* up = face->parentWidget(); up && !scroll; up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        for (const XlColumnSpec& column : sheet->columns) {
+            QWidget* w = panel->Control(column.previewId);
+            if (!w || !IsText(w) || !w->isVisibleTo(dialog.get()))
+                continue;
+            ++checked;
+            const bool lines = column.reader == XlReader::NameLines;
+            SetText(w, LongestValue(formId, column.field, lines));
+            QApplication::processEvents();
+            ScrollToWhole(scroll, w);
+            const std::string where =
+                name + " column " + column.caption + " " + Named(w);
+            if (lines) {
+                const std::string cut = CutLines(w, true);
+                EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
+            }
+            // An amount, a TIN or a ZIP+4 cut at either end reads as another: whole also at
+            // rest.
+            if (column.reader == XlReader::Amount || column.reader == XlReader::Tin ||
+                column.reader == XlReader::Zip) {
+                const std::string cut = CutLines(w);
+                EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
+            }
+            Hover(w, true);
+            const std::string cut = CutLines(w);
+            EXPECT_TRUE(cut.empty()) << where << " under the mouse:" << cut;
+            Hover(w, false);
+        }
+        SaveGrab(dialog.get(), name + " import longest values");
+        dialog->hide();
+    }
+    EXPECT_GT(checked, 300);
+}
+
+// The longest text a line edit takes, of capitals or of digits, whichever is wider.
+QString LongestAccepted(const QLineEdit* edit) {
+    const QString letters = kLongLine + QLatin1Char(' ') + kLongLine;
+    const QString digits = QStringLiteral("12345678901234567890123456789012345678901234567890");
+    QString widest;
+    for (const QString& source : {letters, digits})
+        for (qsizetype n = std::min<qsizetype>(source.size(), edit->maxLength()); n > 0; --n) {
+            QString text = source.left(n);
+            int at = 0;
+            if (edit->validator() && edit->validator()->validate(text, at) != QValidator::Acceptable)
+                continue;
+            if (edit->fontMetrics().horizontalAdvance(text) >
+                edit->fontMetrics().horizontalAdvance(widest))
+                widest = text;
+            break;
+        }
+    return widest;
+}
+
+// Every box of every FIRE wizard's transmitter record, filled with its longest value, shows it
+// whole while the filer types in it.
+TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    int checked = 0;
+    for (const Case& c : AllDialogs()) {
+        if (c.kind != Kind::Wizard)
+            continue;
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> dialog = c.make(&frame);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QApplication::processEvents();
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (!edit->isVisibleTo(dialog.get()) || PartOfComposite(edit) || edit->isReadOnly())
+                continue;
+            // A box whose field has no set width (a folder, a note) is not one of them.
+            const QString longest = LongestAccepted(edit);
+            if (longest.isEmpty() || longest.size() > 60)
+                continue;
+            ++checked;
+            for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
+                ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
+            edit->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(edit, longest);
+            QApplication::processEvents();
+            EXPECT_EQ(edit->text(), longest);
+            const std::string cut = CutLines(edit);
+            EXPECT_TRUE(cut.empty()) << c.name << ": " << edit->accessibleName().toStdString()
+                                     << " \"" << edit->text().toStdString() << "\"" << cut;
+            edit->clear();
+        }
+        dialog->hide();
+    }
+    EXPECT_GT(checked, 100);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
 #include "controls/HotEdit.h"
+#include "controls/PicturePanel.h"
 #include "dialogkit/BaseDialog.h"
 #include "dialogkit/EditBoxControls.h"
 #include "fire/wizard/FireWizardTable.h"
@@ -118,6 +119,8 @@ QLineEdit* MakeFieldEdit(QWidget* parent, int id, const QString& label, const QS
     edit->setAccessibleName(label);
     auto* validator = new FieldRoomValidator(edit, std::move(fits));
     edit->setValidator(validator);
+    // The columns leave a box narrower than the longest value its field takes.
+    KeepTextWholeWhenLookedAt(edit);
     if (centred)
         edit->setAlignment(Qt::AlignCenter);
     QObject::connect(edit, &QLineEdit::inputRejected, edit, [validator, label, room] {

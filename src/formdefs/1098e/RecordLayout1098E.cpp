@@ -23,7 +23,7 @@ const FieldControl kFields1098E[] = {
     {f1098e::kPayerPhone, Edit, kPlain, kShown, 4393, {16, 84, 251, 12}, "Recipient/lender's box, line 4: telephone number"},
     {f1098e::kPayerTin, Edit, kPlain, kShown, 4394, {17, 113, 80, 12}, "Recipient's federal identification no."},
     {f1098e::kRecipientTin, Edit, kPlain, kShown, 4396, {166, 112, 77, 12}, "Borrower's social security number"},
-    {f1098e::kRecipientName, Edit, kPlain, kShown, 4398, {17, 141, 251, 12}, "Borrower's name"},
+    {f1098e::kRecipientName, Edit, kMultiLine, kShown, 4398, {17, 141, 251, 24}, "Borrower's name"},
     {f1098e::kRecipientStreet, Edit, kPlain, kShown, 4399, {17, 180, 251, 12}, "Street address (including apt. no.)"},
     {f1098e::kRecipientCity, Edit, kPlain, kShown, 4400, {17, 206, 89, 12}, "City or town (first part of the city, state and ZIP box)"},
     {f1098e::kAccountNumber, Edit, kPlain, kShown, 4403, {17, 234, 251, 12}, "Account number"},
