@@ -72,6 +72,13 @@ public:
         (void)col;
         return false;
     }
+    // The number format code of a number cell read from a workbook ("000000", "yyyy-mm-dd");
+    // null for a cell shown as General and for every other cell.
+    virtual const char* numFormat(int row, int col) {
+        (void)row;
+        (void)col;
+        return nullptr;
+    }
     // A text cell that held letters the single-byte text cannot: they were read as their
     // nearest letters without marks ("Lukasz" for "Łukasz"), or as "?".
     virtual bool isFolded(int row, int col) {
@@ -122,6 +129,8 @@ public:
     // Year, month and day of a date serial of this book; false when the serial is no date.
     virtual bool dateUnpack(double value, int* year, int* month, int* day, int* hour = nullptr,
                             int* minute = nullptr, int* second = nullptr, int* msec = nullptr) = 0;
+    // Whether the book counts its dates from 1904.
+    virtual bool isDate1904() const { return false; }
     virtual bool save(const QString& path) = 0;
     virtual void release() = 0;
     // Cells at or past this column are not read from the file (a reader keeps only the
