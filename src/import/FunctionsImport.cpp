@@ -302,15 +302,6 @@ void SayTooLarge(const std::string& named, std::string* finding) {
                       std::to_string(kFireAmountWidth) + " positions; stored as typed.");
 }
 
-// An amount read that the electronic file cannot hold is kept as it stands and said.
-std::string KeptWhenTooLarge(const std::string& read, const std::string& kept,
-                             const std::string& named, std::string* finding) {
-    if (FitsTheFile(read))
-        return read;
-    SayTooLarge(named, finding);
-    return kept;
-}
-
 // A number, as the spreadsheet shows it, rounded half away from zero to the decimals.
 std::string ShownWithDecimals(std::string shown, int decimals) {
     // most have no more decimals than asked for: zeros fill them
