@@ -17,6 +17,8 @@ namespace xl {
 
 namespace {
 
+constexpr std::size_t kMaxCodeLength = 255;
+
 enum class Kind {
     Literal,  // text shown as it stands
     Digit,    // 0, # or ?
@@ -701,7 +703,8 @@ bool ShowDate(double value, bool date1904, Section& section, std::string& out) {
             token.kind != Kind::Second && token.kind != Kind::SubSecond && token.kind != Kind::AmPm)
             return false;
     }
-    if (!std::isfinite(value) || value < 0)
+    // past a nanosecond the places are no time a serial holds
+    if (!std::isfinite(value) || value < 0 || subDigits > 9)
         return false;
     // the time rounded to the places shown, a whole day carried into the date
     long long scale = 1;
@@ -797,7 +800,8 @@ bool ShowDate(double value, bool date1904, Section& section, std::string& out) {
 } // namespace
 
 bool FormatNumberByCode(double value, std::string_view code, bool date1904, std::string* shown) {
-    if (!std::isfinite(value))
+    // a spreadsheet keeps codes of at most 255 characters; a longer one is no code of a sheet
+    if (!std::isfinite(value) || code.size() > kMaxCodeLength)
         return false;
     if (code.empty())
         code = "General";

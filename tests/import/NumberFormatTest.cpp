@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,7 +70,12 @@ TEST(NumberFormat, SaysWhatItCannotShow) {
         EXPECT_FALSE(xl::FormatNumberByCode(1.5, code, false, &shown)) << code;
         EXPECT_EQ(shown, "unchanged") << code;
     }
-    std::string shown = "unchanged";
-    EXPECT_FALSE(xl::FormatNumberByCode(-1, "yyyy-mm-dd", false, &shown));
-    EXPECT_EQ(shown, "unchanged");
+    // a date before the first serial, places past a nanosecond, a code longer than a sheet keeps
+    const std::pair<double, std::string> others[] = {
+        {-1, "yyyy-mm-dd"}, {0.5, "hh:mm:ss.0000000000000000000000"}, {1, std::string(300, '0')}};
+    for (const auto& [number, code] : others) {
+        std::string shown = "unchanged";
+        EXPECT_FALSE(xl::FormatNumberByCode(number, code, false, &shown)) << code;
+        EXPECT_EQ(shown, "unchanged") << code;
+    }
 }
