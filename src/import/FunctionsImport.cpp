@@ -265,7 +265,8 @@ std::string WholeOfShown(const std::string& shown, const std::string& named, con
 // column left empty, and so is a percent cell where no percentage goes.
 bool TakesNumberCell(xl::Book* book, xl::Sheet* sheet, int row, int col, std::string* finding,
                      bool takesPercent = false) {
-    if (!sheet->isDate(row, col) && (takesPercent || !sheet->isPercent(row, col)))
+    const xl::NumberShownAs shownAs = sheet->numberShownAs(row, col);
+    if (shownAs == xl::NumberShownAs::Plain || (takesPercent && shownAs == xl::NumberShownAs::Percent))
         return true;
     Find(finding, "holds " + XlCellInFinding(book, sheet, row, col) +
                       ", which this column does not take; left empty.");
@@ -331,10 +332,11 @@ std::string AmountTextWithDecimals(const std::string& text, int decimals, std::s
             SayTooLarge(Quoted(text), finding);
             return text;
         }
-        FilerAmount amount;
-        ReadFilerAmount(text, &amount);
-        if (amount.fraction.find_first_not_of('0', static_cast<std::size_t>(decimals)) !=
-            std::string::npos)
+        // an amount's text: the digits past its point end at a bracket or a blank
+        const std::size_t point = text.find('.');
+        if (point != std::string::npos &&
+            text.find_first_of("123456789", point + 1 + static_cast<std::size_t>(decimals)) !=
+                std::string::npos)
             SayRounded(Quoted(text), read, decimals, finding);
         return read;
     }
@@ -396,24 +398,23 @@ QDate DateOfNumber(xl::Book* book, double value) {
 }
 
 // A whole number's digits as its own format shows them, where that adds only leading zeros
-// and dashes ("00000-0000" shows 190872211 as "19087-2211"); the digits themselves otherwise.
-std::string IdentifierAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col,
-                              const std::string& digits) {
+// and dashes ("00000-0000" shows 190872211 as "19087-2211"); the digits stay otherwise.
+void IdentifierAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col, std::string* digits) {
     const char* code = sheet->numFormat(row, col);
     std::string shown;
     if (!code || !xl::FormatNumberByCode(sheet->readNum(row, col), code,
                                          book && book->isDate1904(), &shown))
-        return digits;
+        return;
     std::string bare;
     for (const char c : shown) {
         if (c >= '0' && c <= '9')
             bare += c;
         else if (c != '-')
-            return digits;
+            return;
     }
     bare.erase(0, std::min(bare.find_first_not_of('0'), bare.size()));
-    const std::string plain = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
-    return bare == plain ? shown : digits;
+    if (bare == std::string_view(*digits).substr(std::min(digits->find_first_not_of('0'), digits->size())))
+        *digits = std::move(shown);
 }
 
 // Identifiers kept as numbers (a ZIP code, a TIN): the whole digits of a number cell, with
@@ -429,7 +430,8 @@ bool IdentifierDigits(xl::Book* book, xl::Sheet* sheet, int row, int col, const 
              "holds " + FormatNumberAsShown(value) + ", which is not " + what + "; left empty.");
         return false;
     }
-    *digits = IdentifierAsShown(book, sheet, row, col, FormatWholeNumber(value));
+    *digits = FormatWholeNumber(value);
+    IdentifierAsShown(book, sheet, row, col, digits);
     return true;
 }
 

@@ -438,6 +438,13 @@ public:
         const CellData* cell = Data().Cell(row, col);
         return cell && cell->type == CELLTYPE_NUMBER && cell->percent;
     }
+    NumberShownAs numberShownAs(int row, int col) override {
+        const CellData* cell = Data().Cell(row, col);
+        if (!cell || cell->type != CELLTYPE_NUMBER)
+            return NumberShownAs::Plain;
+        return cell->date ? NumberShownAs::Date
+                          : cell->percent ? NumberShownAs::Percent : NumberShownAs::Plain;
+    }
     const char* numFormat(int row, int col) override {
         const SheetData& data = Data();
         const CellData* cell = data.Cell(row, col);

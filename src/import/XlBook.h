@@ -30,6 +30,9 @@ enum Color { COLOR_LIGHTTURQUOISE = 41 };
 // Built-in number formats a format may use.
 enum NumFormat { NUMFORMAT_GENERAL = 0, NUMFORMAT_PERCENT = 9, NUMFORMAT_DATE = 14 };
 
+// What a number cell's format shows it as, where the readers tell the kinds apart.
+enum class NumberShownAs { Plain, Date, Percent };
+
 // Why a load failed.
 enum class LoadError { None, NotFound, Password, Unreadable, TooLarge };
 
@@ -71,6 +74,12 @@ public:
         (void)row;
         (void)col;
         return false;
+    }
+    // isDate and isPercent in one look; Plain for every cell that is neither.
+    virtual NumberShownAs numberShownAs(int row, int col) {
+        return isDate(row, col)      ? NumberShownAs::Date
+               : isPercent(row, col) ? NumberShownAs::Percent
+                                     : NumberShownAs::Plain;
     }
     // The number format code of a number cell read from a workbook ("000000", "yyyy-mm-dd");
     // null for a cell shown as General and for every other cell.
