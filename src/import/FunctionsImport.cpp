@@ -266,7 +266,8 @@ std::string WholeOfShown(const std::string& shown, const std::string& named, con
 bool TakesNumberCell(xl::Book* book, xl::Sheet* sheet, int row, int col, std::string* finding,
                      bool takesPercent = false) {
     const xl::NumberShownAs shownAs = sheet->numberShownAs(row, col);
-    if (shownAs == xl::NumberShownAs::Plain || (takesPercent && shownAs == xl::NumberShownAs::Percent))
+    if (shownAs == xl::NumberShownAs::Plain ||
+        (takesPercent && shownAs == xl::NumberShownAs::Percent))
         return true;
     Find(finding, "holds " + XlCellInFinding(book, sheet, row, col) +
                       ", which this column does not take; left empty.");
@@ -276,8 +277,8 @@ bool TakesNumberCell(xl::Book* book, xl::Sheet* sheet, int row, int col, std::st
 // Decimals past those a column keeps: rounded, and said with what the sheet holds.
 void SayRounded(const std::string& named, const std::string& stored, int decimals,
                 std::string* finding) {
-    const std::string why =
-        decimals == 2 ? ", a fraction of a cent" : ", more than " + std::to_string(decimals) + " decimals";
+    const std::string why = decimals == 2 ? ", a fraction of a cent"
+                                          : ", more than " + std::to_string(decimals) + " decimals";
     Find(finding, "holds " + named + why + "; rounded to " + stored + ".");
 }
 
@@ -402,8 +403,8 @@ QDate DateOfNumber(xl::Book* book, double value) {
 void IdentifierAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col, std::string* digits) {
     const char* code = sheet->numFormat(row, col);
     std::string shown;
-    if (!code || !xl::FormatNumberByCode(sheet->readNum(row, col), code,
-                                         book && book->isDate1904(), &shown))
+    if (!code ||
+        !xl::FormatNumberByCode(sheet->readNum(row, col), code, book && book->isDate1904(), &shown))
         return;
     std::string bare;
     for (const char c : shown) {
@@ -413,7 +414,8 @@ void IdentifierAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col, std::
             return;
     }
     bare.erase(0, std::min(bare.find_first_not_of('0'), bare.size()));
-    if (bare == std::string_view(*digits).substr(std::min(digits->find_first_not_of('0'), digits->size())))
+    if (bare ==
+        std::string_view(*digits).substr(std::min(digits->find_first_not_of('0'), digits->size())))
         *digits = std::move(shown);
 }
 
@@ -502,7 +504,8 @@ std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col,
         bool applied = true;
         std::string shown = XlNumberAsShown(book, sheet, row, col, &applied);
         if (!applied)
-            Find(finding, "holds a number in the format \"" + std::string(sheet->numFormat(row, col)) +
+            Find(finding, "holds a number in the format \"" +
+                              std::string(sheet->numFormat(row, col)) +
                               "\", which the import cannot show as the sheet does; stored as " +
                               Quoted(shown) + ".");
         return shown;

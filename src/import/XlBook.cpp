@@ -442,8 +442,9 @@ public:
         const CellData* cell = Data().Cell(row, col);
         if (!cell || cell->type != CELLTYPE_NUMBER)
             return NumberShownAs::Plain;
-        return cell->date ? NumberShownAs::Date
-                          : cell->percent ? NumberShownAs::Percent : NumberShownAs::Plain;
+        return cell->date      ? NumberShownAs::Date
+               : cell->percent ? NumberShownAs::Percent
+                               : NumberShownAs::Plain;
     }
     const char* numFormat(int row, int col) override {
         const SheetData& data = Data();

@@ -72,8 +72,7 @@ struct Section {
 };
 
 bool IEquals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return (x | 0x20) == (y | 0x20);
            });
 }
@@ -110,7 +109,8 @@ std::vector<std::string_view> SplitSections(std::string_view code) {
 }
 
 bool IsColorName(std::string_view name) {
-    for (const char* color : {"Black", "Blue", "Cyan", "Green", "Magenta", "Red", "White", "Yellow"})
+    for (const char* color :
+         {"Black", "Blue", "Cyan", "Green", "Magenta", "Red", "White", "Yellow"})
         if (IEquals(name, color))
             return true;
     return StartsWithI(name, 0, "Color");
@@ -125,7 +125,8 @@ bool ReadBracket(std::string_view inside, Section& section, std::string& literal
     if (inside[0] == '$') {
         const std::string_view rest = inside.substr(1);
         const std::size_t dash = rest.find('-');
-        const std::string_view locale = dash == rest.npos ? std::string_view() : rest.substr(dash + 1);
+        const std::string_view locale =
+            dash == rest.npos ? std::string_view() : rest.substr(dash + 1);
         // the system's long date or time (F800, F400) is the user's setting, not the sheet's
         if (IEquals(locale, "F800") || IEquals(locale, "F400"))
             return false;
@@ -134,8 +135,8 @@ bool ReadBracket(std::string_view inside, Section& section, std::string& literal
     }
     if (inside[0] == '<' || inside[0] == '>' || inside[0] == '=') {
         std::size_t length = 1;
-        while (length < inside.size() && (inside[length] == '<' || inside[length] == '>' ||
-                                          inside[length] == '='))
+        while (length < inside.size() &&
+               (inside[length] == '<' || inside[length] == '>' || inside[length] == '='))
             ++length;
         Condition condition;
         condition.op = std::string(inside.substr(0, length));
@@ -355,8 +356,8 @@ bool ParseSection(std::string_view text, Section& section) {
 // A plain decimal text ("0.0125", "123") with its point moved `shift` places right.
 std::string ShiftPoint(const std::string& text, int shift) {
     std::string whole = text.substr(0, text.find('.'));
-    std::string fraction = text.find('.') == std::string::npos ? std::string()
-                                                               : text.substr(text.find('.') + 1);
+    std::string fraction =
+        text.find('.') == std::string::npos ? std::string() : text.substr(text.find('.') + 1);
     for (; shift > 0; --shift) {
         whole += fraction.empty() ? '0' : fraction[0];
         if (!fraction.empty())
@@ -599,8 +600,9 @@ bool ShowNumber(double value, const Section& section, NumberShown& shown) {
         else if (exponent->text[1] == '+')
             exponentLead += '+';
         exponentDigits = std::to_string(std::abs(shownPower));
-        const std::size_t minimum = static_cast<std::size_t>(std::count_if(
-            exponentPlaces.begin(), exponentPlaces.end(), [](const Token* t) { return t->ch == '0'; }));
+        const std::size_t minimum =
+            static_cast<std::size_t>(std::count_if(exponentPlaces.begin(), exponentPlaces.end(),
+                                                   [](const Token* t) { return t->ch == '0'; }));
         if (exponentDigits.size() < minimum)
             exponentDigits.insert(0, minimum - exponentDigits.size(), '0');
         shown.zero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
@@ -660,8 +662,9 @@ bool ShowNumber(double value, const Section& section, NumberShown& shown) {
     return true;
 }
 
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
 const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                              "Thursday", "Friday", "Saturday"};
 
@@ -817,14 +820,15 @@ bool FormatNumberByCode(double value, std::string_view code, bool date1904, std:
         sections.pop_back();
     if (sections.size() > 3)
         return false;
-    const bool conditional = sections[0].condition ||
-                             (sections.size() > 1 && sections[1].condition);
+    const bool conditional =
+        sections[0].condition || (sections.size() > 1 && sections[1].condition);
     std::size_t chosen = 0;
     bool sign = value < 0;
     if (conditional) {
         if (sections[0].condition && sections[0].condition->Meets(value))
             chosen = 0;
-        else if (sections.size() > 1 && (!sections[1].condition || sections[1].condition->Meets(value)))
+        else if (sections.size() > 1 &&
+                 (!sections[1].condition || sections[1].condition->Meets(value)))
             chosen = 1;
         else if (sections.size() > 2)
             chosen = 2;

@@ -34,8 +34,8 @@ using Fields = std::map<int, std::string>;
 struct SheetCase {
     FormId form;
     int sheet;
-    Fields base;                      // every record's fields unless its row says otherwise
-    std::map<int, Fields> rows;       // by the row the spreadsheet shows; rows not named: base
+    Fields base;                // every record's fields unless its row says otherwise
+    std::map<int, Fields> rows; // by the row the spreadsheet shows; rows not named: base
     int records;
     std::string notes;
     XlImportOptions options{};
@@ -63,8 +63,10 @@ std::vector<SheetCase> Cases() {
     XlImportOptions fourDecimals;
     fourDecimals.box3Decimals = 4;
     fourDecimals.box4Decimals = 4;
-    const Fields shares = {{n21::kAccountNumber, ""}, {n21::kBox3, "10.00"},
-                           {n21::kBox4, "25.00"},     {n21::kBox5, "100"}};
+    const Fields shares = {{n21::kAccountNumber, ""},
+                           {n21::kBox3, "10.00"},
+                           {n21::kBox4, "25.00"},
+                           {n21::kBox5, "100"}};
     return {
         {FormId::F1099NEC,
          0,
@@ -93,10 +95,9 @@ std::vector<SheetCase> Cases() {
          15,
          "Row 9: column P (Account number) holds a number in the format \"# ?/?\", which the "
          "import cannot show as the sheet does; stored as \"1.5\".\r\n"
-         "Row 11: " + Percent(necQ, "50%") +
-         "Row 12: " + Cent(necQ, "0.005", "0.01") +
-         "Row 13: " + Cent(necQ, "1234.565", "1234.57") +
-         "Row 14: " + Cent(necQ, "\"0.005\"", "0.01")},
+         "Row 11: " +
+             Percent(necQ, "50%") + "Row 12: " + Cent(necQ, "0.005", "0.01") + "Row 13: " +
+             Cent(necQ, "1234.565", "1234.57") + "Row 14: " + Cent(necQ, "\"0.005\"", "0.01")},
         {FormId::F1099R,
          1,
          {{r::kAccountNumber, ""},
@@ -110,7 +111,7 @@ std::vector<SheetCase> Cases() {
           {6, {{r::kBox15Line1, "000-123-456"}}}},
          5,
          "Row 2: " + Percent("column AA (Box 8 other, amount) ", "10%") +
-         "Row 5: " + Cent("column Q (Box 1 gross distribution) ", "100.005", "100.01")},
+             "Row 5: " + Cent("column Q (Box 1 gross distribution) ", "100.005", "100.01")},
         {FormId::F1099K,
          2,
          {{k::kAccountNumber, ""}, {k::kBox1a, "5000.00"}, {k::kBox2, "0000"}, {k::kBox3, ""}},
@@ -122,9 +123,10 @@ std::vector<SheetCase> Cases() {
           {10, {{k::kBox1a, ""}}}},
          9,
          "Row 2: " + Percent(kZ, "100%") + "Row 3: " + Percent(kZ, "200%") +
-         "Row 4: " + Percent(kZ, "50%") +
-         "Row 5: " + kZ + "holds 2.5, which is not a whole number; rounded to 3.\r\n"
-         "Row 8: " + Cent(kW, "0.005", "0.01") + "Row 10: " + Percent(kW, "50%")},
+             "Row 4: " + Percent(kZ, "50%") + "Row 5: " + kZ +
+             "holds 2.5, which is not a whole number; rounded to 3.\r\n"
+             "Row 8: " +
+             Cent(kW, "0.005", "0.01") + "Row 10: " + Percent(kW, "50%")},
         {FormId::F1098,
          3,
          {{m::kAccountNumber, ""}, {m::kBox1, "1200.00"}, {m::kBox8, ""}, {m::kBox9, ""}},
@@ -136,9 +138,12 @@ std::vector<SheetCase> Cases() {
          7,
          "Row 2: " + mY +
              "holds the date 01/05/2025, which this column does not take; left empty.\r\n"
-         "Row 3: " + mY + "holds 2.5, which is not a whole number; rounded to 3.\r\n"
-         "Row 5: " + Percent(mY, "50%") +
-         "Row 7: " + Cent("column Q (Box 1 mortgage interest) ", "1200.005", "1200.01")},
+             "Row 3: " +
+             mY +
+             "holds 2.5, which is not a whole number; rounded to 3.\r\n"
+             "Row 5: " +
+             Percent(mY, "50%") +
+             "Row 7: " + Cent("column Q (Box 1 mortgage interest) ", "1200.005", "1200.01")},
         {FormId::F3921,
          4,
          shares,
@@ -148,10 +153,10 @@ std::vector<SheetCase> Cases() {
           {5, {{n21::kBox5, ""}}},
           {6, {{n21::kBox3, ""}}}},
          5,
-         "Row 2: " + Cent(box3, "1.2345", "1.23") +
-         "Row 3: " + Cent("column S (Box 4 FMV per share on exercise date) ", "25.12345", "25.12") +
-         "Row 5: " + Percent("column T (Box 5 number of shares transferred) ", "50%") +
-         "Row 6: " + Percent(box3, "50%")},
+         "Row 2: " + Cent(box3, "1.2345", "1.23") + "Row 3: " +
+             Cent("column S (Box 4 FMV per share on exercise date) ", "25.12345", "25.12") +
+             "Row 5: " + Percent("column T (Box 5 number of shares transferred) ", "50%") +
+             "Row 6: " + Percent(box3, "50%")},
         // the four decimals the import dialog offers keep the price; a fifth is rounded
         {FormId::F3921,
          4,
@@ -160,8 +165,9 @@ std::vector<SheetCase> Cases() {
          5,
          "Row 3: column S (Box 4 FMV per share on exercise date) holds 25.12345, more than 4 "
          "decimals; rounded to 25.1235.\r\n"
-         "Row 5: " + Percent("column T (Box 5 number of shares transferred) ", "50%") +
-         "Row 6: " + Percent(box3, "50%"),
+         "Row 5: " +
+             Percent("column T (Box 5 number of shares transferred) ", "50%") +
+             "Row 6: " + Percent(box3, "50%"),
          fourDecimals},
     };
 }
@@ -185,8 +191,9 @@ TEST(CellFormats, EachCellAsTheSheetShowsItOrNamed) {
                     for (const auto& [field, text] : row->second)
                         expected[field] = text;
                 for (const auto& [field, text] : expected)
-                    EXPECT_EQ(result.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(field)],
-                              text)
+                    EXPECT_EQ(
+                        result.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(field)],
+                        text)
                         << "sheet row " << r + 2 << " field " << field;
             }
             EXPECT_EQ(result.importNotes, c.notes);
@@ -198,7 +205,8 @@ TEST(CellFormats, EachCellAsTheSheetShowsItOrNamed) {
 namespace {
 
 std::vector<std::string> BRecords(FormId form, const RecordTable& rows) {
-    const QString name = QStringLiteral("cell-formats-%1.txt").arg(QLatin1String(GetFormName(form)));
+    const QString name =
+        QStringLiteral("cell-formats-%1.txt").arg(QLatin1String(GetFormName(form)));
     const FireWriteResult result =
         WriteFireFile(*FindFireForm(form), fire_test::StandardOptions(name),
                       TableRecords(rows, g_formFieldCount[form]));

@@ -64,8 +64,10 @@ TEST(NumberFormat, DatesOfA1904Book) {
 // Fractions, elapsed times, the system's own date and other scripts are not shown here: the
 // caller is told so, and the text is left as it was.
 TEST(NumberFormat, SaysWhatItCannotShow) {
-    for (const char* code : {"# ?/?", "# ?" "?/??", "[h]:mm", "[$-F800]dddd, mmmm dd, yyyy",
-                             "[DBNum1]0", "\"unended"}) {
+    for (const char* code : {"# ?/?",
+                             "# ?"
+                             "?/??",
+                             "[h]:mm", "[$-F800]dddd, mmmm dd, yyyy", "[DBNum1]0", "\"unended"}) {
         std::string shown = "unchanged";
         EXPECT_FALSE(xl::FormatNumberByCode(1.5, code, false, &shown)) << code;
         EXPECT_EQ(shown, "unchanged") << code;
