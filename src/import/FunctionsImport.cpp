@@ -4,6 +4,7 @@
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
+#include "import/XlNumberFormat.h"
 #include "platform/Numbers.h"
 
 #include <QDir>
@@ -261,13 +262,32 @@ std::string WholeOfShown(const std::string& shown, const std::string& named, con
 }
 
 // A number cell that a column of plain numbers takes; a date cell there is said, and the
-// column left empty.
-bool TakesNumberCell(xl::Book* book, xl::Sheet* sheet, int row, int col, std::string* finding) {
-    if (!sheet->isDate(row, col))
+// column left empty, and so is a percent cell where no percentage goes.
+bool TakesNumberCell(xl::Book* book, xl::Sheet* sheet, int row, int col, std::string* finding,
+                     bool takesPercent = false) {
+    const xl::NumberShownAs shownAs = sheet->numberShownAs(row, col);
+    if (shownAs == xl::NumberShownAs::Plain ||
+        (takesPercent && shownAs == xl::NumberShownAs::Percent))
         return true;
     Find(finding, "holds " + XlCellInFinding(book, sheet, row, col) +
                       ", which this column does not take; left empty.");
     return false;
+}
+
+// Decimals past those a column keeps: rounded, and said with what the sheet holds.
+void SayRounded(const std::string& named, const std::string& stored, int decimals,
+                std::string* finding) {
+    const std::string why = decimals == 2 ? ", a fraction of a cent"
+                                          : ", more than " + std::to_string(decimals) + " decimals";
+    Find(finding, "holds " + named + why + "; rounded to " + stored + ".");
+}
+
+// Whether a number text has digits other than 0 past `decimals` places.
+bool HasMoreDecimals(const std::string& text, int decimals) {
+    const std::size_t point = text.find('.');
+    return point != std::string::npos &&
+           text.find_first_not_of('0', point + 1 + static_cast<std::size_t>(decimals)) !=
+               std::string::npos;
 }
 
 // Whether an amount read fits the electronic file's field, cents included.
@@ -282,15 +302,6 @@ bool FitsTheFile(const std::string& read) {
 void SayTooLarge(const std::string& named, std::string* finding) {
     Find(finding, "holds " + named + ", which does not fit the electronic file's " +
                       std::to_string(kFireAmountWidth) + " positions; stored as typed.");
-}
-
-// An amount read that the electronic file cannot hold is kept as it stands and said.
-std::string KeptWhenTooLarge(const std::string& read, const std::string& kept,
-                             const std::string& named, std::string* finding) {
-    if (FitsTheFile(read))
-        return read;
-    SayTooLarge(named, finding);
-    return kept;
 }
 
 // A number, as the spreadsheet shows it, rounded half away from zero to the decimals.
@@ -316,8 +327,20 @@ std::string AmountTextWithDecimals(const std::string& text, int decimals, std::s
     switch (ReadFilerAmount(text)) {
     case AmountReading::Blank:
         return FilerAmountText("0", decimals);
-    case AmountReading::Amount:
-        return KeptWhenTooLarge(FilerAmountText(text, decimals), text, Quoted(text), finding);
+    case AmountReading::Amount: {
+        const std::string read = FilerAmountText(text, decimals);
+        if (!FitsTheFile(read)) {
+            SayTooLarge(Quoted(text), finding);
+            return text;
+        }
+        // an amount's text: the digits past its point end at a bracket or a blank
+        const std::size_t point = text.find('.');
+        if (point != std::string::npos &&
+            text.find_first_of("123456789", point + 1 + static_cast<std::size_t>(decimals)) !=
+                std::string::npos)
+            SayRounded(Quoted(text), read, decimals, finding);
+        return read;
+    }
     case AmountReading::NotAnAmount:
         break;
     }
@@ -345,7 +368,13 @@ std::string ReadAmount(xl::Book* book, xl::Sheet* sheet, int row, int col, int d
                 units *= 10;
             read = UnitsText(units, decimals);
         } else {
-            read = ShownWithDecimals(FormatNumberAsShown(value), decimals);
+            const std::string shown = FormatNumberAsShown(value);
+            read = ShownWithDecimals(shown, decimals);
+            if (!FitsTheFile(read))
+                SayTooLarge(shown, finding);
+            else if (HasMoreDecimals(shown, decimals))
+                SayRounded(shown, read, decimals, finding);
+            return read;
         }
         if (!FitsTheFile(read))
             SayTooLarge(FormatNumberAsShown(value), finding);
@@ -369,8 +398,30 @@ QDate DateOfNumber(xl::Book* book, double value) {
     return DateOfSerial(book, value);
 }
 
-// Identifiers kept as numbers (a ZIP code, a TIN): the whole digits of a number cell; a
-// fraction or a date is no such identifier, said and left empty.
+// A whole number's digits as its own format shows them, where that adds only leading zeros
+// and dashes ("00000-0000" shows 190872211 as "19087-2211"); the digits stay otherwise.
+void IdentifierAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col, std::string* digits) {
+    const char* code = sheet->numFormat(row, col);
+    std::string shown;
+    if (!code ||
+        !xl::FormatNumberByCode(sheet->readNum(row, col), code, book && book->isDate1904(), &shown))
+        return;
+    std::string bare;
+    for (const char c : shown) {
+        if (c >= '0' && c <= '9')
+            bare += c;
+        else if (c != '-')
+            return;
+    }
+    bare.erase(0, std::min(bare.find_first_not_of('0'), bare.size()));
+    if (bare ==
+        std::string_view(*digits).substr(std::min(digits->find_first_not_of('0'), digits->size())))
+        *digits = std::move(shown);
+}
+
+// Identifiers kept as numbers (a ZIP code, a TIN): the whole digits of a number cell, with
+// the zeros and dashes its format shows; a fraction or a date is no such identifier, said and
+// left empty.
 bool IdentifierDigits(xl::Book* book, xl::Sheet* sheet, int row, int col, const char* what,
                       std::string* digits, std::string* finding) {
     if (!TakesNumberCell(book, sheet, row, col, finding))
@@ -382,15 +433,25 @@ bool IdentifierDigits(xl::Book* book, xl::Sheet* sheet, int row, int col, const 
         return false;
     }
     *digits = FormatWholeNumber(value);
+    IdentifierAsShown(book, sheet, row, col, digits);
     return true;
 }
 
 } // namespace
 
-std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col) {
+std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col, bool* applied) {
+    if (applied)
+        *applied = true;
     if (!sheet || sheet->cellType(row, col) != xl::CELLTYPE_NUMBER)
         return std::string();
     const double value = sheet->readNum(row, col);
+    if (const char* code = sheet->numFormat(row, col)) {
+        std::string shown;
+        if (xl::FormatNumberByCode(value, code, book && book->isDate1904(), &shown))
+            return shown;
+        if (applied)
+            *applied = false;
+    }
     if (sheet->isDate(row, col)) {
         const QDate date = DateOfSerial(book, value);
         if (date.isValid())
@@ -437,8 +498,18 @@ std::string NumberOrOwnText(xl::Sheet* sheet, int row, int col, OfNumber ofNumbe
 
 } // namespace
 
-std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    return NumberOrOwnText(sheet, row, col, [&] { return XlNumberAsShown(book, sheet, row, col); });
+std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                           std::string* finding) {
+    return NumberOrOwnText(sheet, row, col, [&] {
+        bool applied = true;
+        std::string shown = XlNumberAsShown(book, sheet, row, col, &applied);
+        if (!applied)
+            Find(finding, "holds a number in the format \"" +
+                              std::string(sheet->numFormat(row, col)) +
+                              "\", which the import cannot show as the sheet does; stored as " +
+                              Quoted(shown) + ".");
+        return shown;
+    });
 }
 
 std::string XlReadCellInteger(xl::Book* book, xl::Sheet* sheet, int row, int col,
@@ -462,7 +533,7 @@ std::string XlReadCellWhole(xl::Book* book, xl::Sheet* sheet, int row, int col,
 std::string XlReadCellPercent(xl::Book* book, xl::Sheet* sheet, int row, int col,
                               std::string* finding) {
     return NumberOrOwnText(sheet, row, col, [&] {
-        if (!TakesNumberCell(book, sheet, row, col, finding))
+        if (!TakesNumberCell(book, sheet, row, col, finding, true))
             return std::string();
         const std::string shown = FormatNumberAsShown(sheet->readNum(row, col));
         if (!sheet->isPercent(row, col))
@@ -516,6 +587,8 @@ std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
         return std::string();
     switch (sheet->cellType(row, col)) {
     case xl::CELLTYPE_NUMBER: {
+        if (sheet->isPercent(row, col) && !TakesNumberCell(book, sheet, row, col, finding))
+            return std::string();
         const double value = sheet->readNum(row, col);
         const QDate date = DateOfNumber(book, value);
         if (date.isValid())
@@ -538,8 +611,9 @@ std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
     }
 }
 
-std::string XlReadCellCode(xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    return XlReadCellText(book, sheet, row, col);
+std::string XlReadCellCode(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                           std::string* finding) {
+    return XlReadCellText(book, sheet, row, col, finding);
 }
 
 std::string XlReadCellShares(xl::Book* book, xl::Sheet* sheet, int row, int col,

@@ -32,8 +32,10 @@ std::vector<std::string> ListWorkbookSheets(const QString& path);
 // take the cell as the filer meant it says why, for the import results ("holds \"maybe\",
 // which is not a check mark; the box is left unchecked."); it is left empty otherwise.
 
-// Texts: a number cell as the spreadsheet shows it (XlNumberAsShown), a text as typed.
-std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col);
+// Texts: a number cell as the spreadsheet shows it (XlNumberAsShown), a text as typed. A
+// number whose format cannot be shown so is said, and stored as a General cell shows it.
+std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                           std::string* finding = nullptr);
 // Whole numbers: a number with a fraction is rounded half away from zero, and said; a text
 // as typed.
 std::string XlReadCellInteger(xl::Book* book, xl::Sheet* sheet, int row, int col,
@@ -45,12 +47,15 @@ std::string XlReadCellWhole(xl::Book* book, xl::Sheet* sheet, int row, int col,
 std::string XlReadCellPercent(xl::Book* book, xl::Sheet* sheet, int row, int col,
                               std::string* finding = nullptr);
 // An amount with four decimals; a text that is no amount comes back as typed. An amount the
-// electronic file's field cannot hold is kept as it stands, and said.
+// electronic file's field cannot hold is kept as it stands, and said; one with more decimals
+// is rounded half away from zero, and said.
 std::string XlReadCellDecimal4(xl::Book* book, xl::Sheet* sheet, int row, int col,
                                std::string* finding = nullptr);
 std::string XlReadCellDecimal6(xl::Book* book, xl::Sheet* sheet, int row, int col);
 // An amount with two decimals; a text that is no amount ("1.234,50") comes back as typed. An
-// amount the electronic file's field cannot hold is kept as it stands, and said.
+// amount the electronic file's field cannot hold is kept as it stands, and said; a fraction of
+// a cent is rounded half away from zero, and said. A percent cell is no amount: said, left
+// empty.
 std::string XlReadCellAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
                              std::string* finding = nullptr);
 // A date cell as month/day/year ("1/5/2024"), any other number as an amount, a text as typed.
@@ -62,7 +67,8 @@ std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, in
 std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
                            std::string* finding = nullptr);
 // Identifiers, codes and descriptions, read as texts.
-std::string XlReadCellCode(xl::Book* book, xl::Sheet* sheet, int row, int col);
+std::string XlReadCellCode(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                           std::string* finding = nullptr);
 // A number of shares as typed: a number with its fraction ("100.5"), a text as it stands.
 std::string XlReadCellShares(xl::Book* book, xl::Sheet* sheet, int row, int col,
                              std::string* finding = nullptr);
@@ -87,10 +93,13 @@ std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col,
                           std::string* finding = nullptr);
 // The cell's own text (readStr); the empty text for every other cell.
 std::string XlReadCellOwnText(xl::Sheet* sheet, int row, int col);
-// A number cell as the spreadsheet shows it: a date as MM/DD/YYYY, a percentage with its
-// "%" (0.5 as "50%"), any other number at 15 significant digits, a whole number exactly at
-// any size; the empty text for every other cell.
-std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col);
+// A number cell as the spreadsheet shows it, its number format applied (xl::FormatNumberByCode:
+// "000000" shows 123 as "000123", "yyyy-mm-dd" a date as "2025-01-05"); a General cell at 15
+// significant digits, a whole number exactly at any size; a date whose format gives no text
+// as MM/DD/YYYY, a percentage with its "%". The empty text for every other cell. `applied`
+// tells whether the cell's own format could be applied.
+std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                            bool* applied = nullptr);
 // A cell as the import results name it: a number as shown ("the date 01/05/2025" for a
 // date), a text in quotes, TRUE or FALSE.
 std::string XlCellInFinding(xl::Book* book, xl::Sheet* sheet, int row, int col);

@@ -80,6 +80,16 @@ int SheetData::LastCol() const {
     return last;
 }
 
+std::uint32_t FormatCodes::Add(const std::string& code) {
+    if (code.empty() || code == "General")
+        return 0;
+    const auto found = std::find(codes.begin(), codes.end(), code);
+    if (found != codes.end())
+        return static_cast<std::uint32_t>(found - codes.begin());
+    codes.push_back(code);
+    return static_cast<std::uint32_t>(codes.size() - 1);
+}
+
 bool IsDateFormatId(int id) {
     return (id >= 14 && id <= 22) || (id >= 45 && id <= 47);
 }
@@ -428,6 +438,22 @@ public:
         const CellData* cell = Data().Cell(row, col);
         return cell && cell->type == CELLTYPE_NUMBER && cell->percent;
     }
+    NumberShownAs numberShownAs(int row, int col) override {
+        const CellData* cell = Data().Cell(row, col);
+        if (!cell || cell->type != CELLTYPE_NUMBER)
+            return NumberShownAs::Plain;
+        return cell->date      ? NumberShownAs::Date
+               : cell->percent ? NumberShownAs::Percent
+                               : NumberShownAs::Plain;
+    }
+    const char* numFormat(int row, int col) override {
+        const SheetData& data = Data();
+        const CellData* cell = data.Cell(row, col);
+        if (!cell || cell->type != CELLTYPE_NUMBER || cell->numFormat == 0 || !data.formatCodes ||
+            cell->numFormat >= data.formatCodes->size())
+            return nullptr;
+        return (*data.formatCodes)[cell->numFormat].c_str();
+    }
     int scanRows(const std::function<bool(int row)>& onRow,
                  const std::function<void(std::uint64_t, std::uint64_t)>& onBytes) override;
     bool countRowsFromNext(const std::vector<bool>& columns) override;
@@ -527,6 +553,7 @@ public:
         return m_binary ? SaveXls(path, sheets, formats, m_message)
                         : SaveXlsx(path, sheets, formats, m_message);
     }
+    bool isDate1904() const override { return m_source && m_source->Date1904(); }
     void release() override { delete this; }
     LoadError loadError() const override { return m_error; }
     const char* errorMessage() const override { return m_message.c_str(); }
@@ -647,6 +674,7 @@ bool SheetImpl::writeNum(int row, int col, double value, Format* format) {
     const NumberLook look = impl ? NumberLookOfFormatId(impl->Data().numFormat) : NumberLook::Plain;
     cell.date = look == NumberLook::Date;
     cell.percent = look == NumberLook::Percent;
+    cell.numFormat = 0;
     cell.number = value;
     return true;
 }

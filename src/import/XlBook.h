@@ -30,6 +30,9 @@ enum Color { COLOR_LIGHTTURQUOISE = 41 };
 // Built-in number formats a format may use.
 enum NumFormat { NUMFORMAT_GENERAL = 0, NUMFORMAT_PERCENT = 9, NUMFORMAT_DATE = 14 };
 
+// What a number cell's format shows it as, where the readers tell the kinds apart.
+enum class NumberShownAs { Plain, Date, Percent };
+
 // Why a load failed.
 enum class LoadError { None, NotFound, Password, Unreadable, TooLarge };
 
@@ -71,6 +74,19 @@ public:
         (void)row;
         (void)col;
         return false;
+    }
+    // isDate and isPercent in one look; Plain for every cell that is neither.
+    virtual NumberShownAs numberShownAs(int row, int col) {
+        return isDate(row, col)      ? NumberShownAs::Date
+               : isPercent(row, col) ? NumberShownAs::Percent
+                                     : NumberShownAs::Plain;
+    }
+    // The number format code of a number cell read from a workbook ("000000", "yyyy-mm-dd");
+    // null for a cell shown as General and for every other cell.
+    virtual const char* numFormat(int row, int col) {
+        (void)row;
+        (void)col;
+        return nullptr;
     }
     // A text cell that held letters the single-byte text cannot: they were read as their
     // nearest letters without marks ("Lukasz" for "Łukasz"), or as "?".
@@ -122,6 +138,8 @@ public:
     // Year, month and day of a date serial of this book; false when the serial is no date.
     virtual bool dateUnpack(double value, int* year, int* month, int* day, int* hour = nullptr,
                             int* minute = nullptr, int* second = nullptr, int* msec = nullptr) = 0;
+    // Whether the book counts its dates from 1904.
+    virtual bool isDate1904() const { return false; }
     virtual bool save(const QString& path) = 0;
     virtual void release() = 0;
     // Cells at or past this column are not read from the file (a reader keeps only the

@@ -18,7 +18,11 @@ struct CellData {
     bool percent : 1 = false; // a number its format shows as a percentage (Sheet::isPercent)
     bool folded : 1 = false; // a text with letters read as their nearest (Sheet::isFolded)
     std::uint16_t format = 0; // 0 = none, else index + 1 into BookData::formats
-    std::uint32_t text = 0;   // index into SheetData::strings for text cells
+    union {
+        std::uint32_t text = 0; // text cells: index into SheetData::strings
+        // number cells read from a file: index into SheetData::formatCodes, 0 for General
+        std::uint32_t numFormat;
+    };
     double number = 0;
 };
 // A sheet read whole holds one of these per cell.
@@ -73,6 +77,8 @@ struct SheetData {
     const TextPool* shared = nullptr;
     std::vector<std::string> strings;
     std::vector<ColumnWidth> widths;
+    // The number format codes of the book read ((*formatCodes)[0] General), kept by its reader.
+    const std::vector<std::string>* formatCodes = nullptr;
     // Some text of the sheet had letters read as their nearest (CellData::folded); until one
     // has, no cell needs looking at to tell.
     bool anyFolded = false;
@@ -115,6 +121,14 @@ struct FormatData {
 struct BookFormats {
     std::vector<FontData> fonts;
     std::vector<FormatData> formats;
+};
+
+// The book's number format codes as a reader keeps them: [0] is General, and a code used by
+// many styles is held once.
+struct FormatCodes {
+    std::vector<std::string> codes{std::string()};
+
+    std::uint32_t Add(const std::string& code);
 };
 
 // Whether a built-in number format or a format code shows dates or times.

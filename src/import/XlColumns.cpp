@@ -227,7 +227,7 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
     case XlReader::Zip:
         return XlReadCellZip(book, sheet, row, col, finding);
     case XlReader::Text:
-        return XlReadCellText(book, sheet, row, col);
+        return XlReadCellText(book, sheet, row, col, finding);
     case XlReader::Integer:
         return XlReadCellInteger(book, sheet, row, col, finding);
     case XlReader::Whole:
@@ -245,13 +245,13 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
     case XlReader::Tin:
         return XlReadCellTin(book, sheet, row, col, finding);
     case XlReader::Code:
-        return XlReadCellCode(book, sheet, row, col);
+        return XlReadCellCode(book, sheet, row, col, finding);
     case XlReader::MerchantCode: {
-        std::string text = XlReadCellText(book, sheet, row, col);
+        std::string text = XlReadCellText(book, sheet, row, col, finding);
         return text.empty() ? std::string("0000") : text;
     }
     case XlReader::DescriptionLines:
-        return BarsToLineBreaks(XlReadCellCode(book, sheet, row, col));
+        return BarsToLineBreaks(XlReadCellCode(book, sheet, row, col, finding));
     case XlReader::Shares:
         return XlReadCellShares(book, sheet, row, col, finding);
     case XlReader::Percent:

@@ -3,6 +3,7 @@
 // are there; a sheet costs memory for the cells it holds, never for the size it claims.
 #include "import/CompoundFile.h"
 #include "import/XlBookData.h"
+#include "import/XlNumberFormat.h"
 #include "platform/Win1252.h"
 
 #include <QFile>
@@ -245,7 +246,7 @@ public:
             message = "the file is damaged or is no .xls workbook of Excel 97 or later";
             return false;
         }
-        std::map<int, NumberLook> customLooks;
+        std::map<int, std::string> customCodes;
         std::vector<int> xfFormats;
         while (cursor.Next(record) && record.type != kEof) {
             const char* d = record.data;
@@ -272,7 +273,7 @@ public:
                     std::uint16_t id = 0, length = 0;
                     std::string code;
                     if (text.U16(id) && text.U16(length) && text.String(length, code))
-                        customLooks[id] = NumberLookOfFormatCode(code);
+                        customCodes[id] = code;
                 }
                 break;
             case kXf:
@@ -286,10 +287,22 @@ public:
                 break;
             }
         }
+        std::map<int, std::pair<NumberLook, std::uint32_t>> formats;
         for (const int format : xfFormats) {
-            const auto custom = customLooks.find(format);
-            m_xfLooks.push_back(custom != customLooks.end() ? custom->second
-                                                            : NumberLookOfFormatId(format));
+            auto known = formats.find(format);
+            if (known == formats.end()) {
+                const auto custom = customCodes.find(format);
+                const char* builtIn = BuiltInFormatCode(format);
+                const std::pair<NumberLook, std::uint32_t> look =
+                    custom != customCodes.end()
+                        ? std::pair{NumberLookOfFormatCode(custom->second),
+                                    m_formatCodes.Add(custom->second)}
+                        : std::pair{NumberLookOfFormatId(format),
+                                    builtIn ? m_formatCodes.Add(builtIn) : 0u};
+                known = formats.emplace(format, look).first;
+            }
+            m_xfLooks.push_back(known->second.first);
+            m_xfFormats.push_back(known->second.second);
         }
         return true;
     }
@@ -307,6 +320,7 @@ public:
             return load.Fail(LoadError::Unreadable, "the workbook has no such sheet");
         if (!m_sheets[index].worksheet)
             return true; // a chart or macro sheet holds no cells to import
+        sheet.formatCodes = &m_formatCodes.codes;
         RecordCursor cursor(m_stream, static_cast<qsizetype>(m_sheets[index].offset));
         RecordView record;
         if (!cursor.Next(record) || record.type != kBof)
@@ -526,6 +540,8 @@ private:
                                     : NumberLook::Plain;
         cell->date = look == NumberLook::Date;
         cell->percent = look == NumberLook::Percent;
+        cell->numFormat =
+            xf >= 0 && xf < static_cast<int>(m_xfFormats.size()) ? m_xfFormats[xf] : 0;
     }
 
     static void PutText(SheetData& sheet, CellData* cell, const std::string& value,
@@ -544,6 +560,8 @@ private:
     std::vector<std::string> m_sst;
     std::vector<bool> m_sstFolded;
     std::vector<NumberLook> m_xfLooks; // per XF record
+    FormatCodes m_formatCodes;
+    std::vector<std::uint32_t> m_xfFormats; // per XF record: index into m_formatCodes
     bool m_date1904 = false;
 };
 

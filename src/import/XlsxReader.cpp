@@ -1,5 +1,6 @@
 // Reading .xlsx books: the zip package through libzip, its parts through pugixml.
 #include "import/XlBookData.h"
+#include "import/XlNumberFormat.h"
 #include "import/XlsxScanner.h"
 
 #include <QFile>
@@ -212,6 +213,7 @@ public:
             return false;
         // Shared strings keep their indexes; inline strings follow them.
         sheet.shared = &m_shared;
+        sheet.formatCodes = &m_formatCodes.codes;
         sheet.strings.clear();
         const int maxColumns = std::min(load.maxColumns, 16384);
         // Read row by row, a row is handed over when the next begins and then dropped with
@@ -625,6 +627,9 @@ private:
             cell.type = CELLTYPE_NUMBER;
             cell.date = true;
             cell.number = serial - (m_date1904 ? 1462 : 0);
+            if (scanned.style >= 0 && scanned.style < static_cast<int>(m_numberLooks.size()) &&
+                m_numberLooks[scanned.style] == NumberLook::Date)
+                cell.numFormat = m_styleFormats[scanned.style];
         } else if (type == "e") {
             cell.type = CELLTYPE_ERROR;
             cell.number = ErrorCodeOfText(std::string(scanned.value).c_str());
@@ -640,6 +645,8 @@ private:
                     : NumberLook::Plain;
             cell.date = look == NumberLook::Date;
             cell.percent = look == NumberLook::Percent;
+            if (scanned.style >= 0 && scanned.style < static_cast<int>(m_styleFormats.size()))
+                cell.numFormat = m_styleFormats[scanned.style];
         } else if (scanned.hasStyle) {
             cell.type = CELLTYPE_BLANK;
         } else {
@@ -661,19 +668,29 @@ private:
             return !m_partTooLarge ||
                    load.Fail(LoadError::TooLarge, "the styles are too large");
         const pugi::xml_node root = Child(styles, "styleSheet");
-        std::map<int, NumberLook> custom;
+        std::map<int, std::pair<NumberLook, std::uint32_t>> custom;
         for (pugi::xml_node fmt : Child(root, "numFmts").children()) {
-            if (IsNamed(fmt, "numFmt"))
-                custom[Attribute(fmt, "numFmtId").as_int()] =
-                    NumberLookOfFormatCode(Attribute(fmt, "formatCode").value());
+            if (!IsNamed(fmt, "numFmt"))
+                continue;
+            const char* code = Attribute(fmt, "formatCode").value();
+            bool folded = false;
+            const std::string text = Utf8ToWin1252(code, std::strlen(code), &folded);
+            custom[Attribute(fmt, "numFmtId").as_int()] = {NumberLookOfFormatCode(text),
+                                                           m_formatCodes.Add(text)};
         }
         for (pugi::xml_node xf : Child(root, "cellXfs").children()) {
             if (!IsNamed(xf, "xf"))
                 continue;
             const int id = Attribute(xf, "numFmtId").as_int(0);
             const auto found = custom.find(id);
-            m_numberLooks.push_back(found != custom.end() ? found->second
-                                                          : NumberLookOfFormatId(id));
+            if (found != custom.end()) {
+                m_numberLooks.push_back(found->second.first);
+                m_styleFormats.push_back(found->second.second);
+            } else {
+                const char* builtIn = BuiltInFormatCode(id);
+                m_numberLooks.push_back(NumberLookOfFormatId(id));
+                m_styleFormats.push_back(builtIn ? m_formatCodes.Add(builtIn) : 0);
+            }
         }
         return true;
     }
@@ -731,6 +748,8 @@ private:
     bool m_partTooLarge = false;
     TextPool m_shared;
     std::vector<NumberLook> m_numberLooks; // per cell style
+    FormatCodes m_formatCodes;
+    std::vector<std::uint32_t> m_styleFormats; // per cell style: index into m_formatCodes
 };
 
 // An encrypted package is a compound file holding "EncryptedPackage" instead of a zip.

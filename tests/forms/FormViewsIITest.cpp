@@ -211,7 +211,8 @@ const ViewCase kCases[] = {
      {{false,
        {{{"R", "#12.3456"}, {"U", "#10.5"}}},
        {{{15, "12.35"}, {18, "10.5"}}}, // shares as typed: the file rounds them
-       ""}},
+       "Row 2: column R (Box 3 FMV per share on grant date) holds 12.3456, a fraction of a "
+       "cent; rounded to 12.35.\r\n"}},
      {{20, "5 USD"}},
      {AmountLine("Transferor Name", "Box 8", "5 USD")},
      -1,

@@ -71,6 +71,7 @@ std::vector<SheetCase> Cases() {
     const std::string oNec = "column O (Recipient's ZIP code) ";
     const std::string dateNotTaken =
         "holds the date 01/05/2025, which this column does not take; left empty.\r\n";
+    const std::string cent = "holds 1.005, a fraction of a cent; rounded to 1.01.\r\n";
     const std::string tooLarge = "holds 100000000000000000000, which does not fit the electronic "
                                  "file's 12 positions; stored as typed.\r\n";
     return {
@@ -121,6 +122,7 @@ std::vector<SheetCase> Cases() {
              "as \"Lukasz Z\xF3lc\".\r\n"
              "Row 8: column K (Recipient's name) holds letters the document cannot hold; read "
              "as \"Nguyen Van An\".\r\n"
+             "Row 11: " + qNec + cent +
              "Row 12: column S (Box 3 excess golden parachute payments) holds TRUE, which this "
              "column does not take; left empty.\r\n"
              "Row 15: column T (Box 4 federal income tax withheld) holds #DIV/0!; left empty. "
@@ -132,7 +134,8 @@ std::vector<SheetCase> Cases() {
              "holds \"21081001\", a ZIP code without its leading zeros; read as "
              "\"021081001\".\r\n"
              "Row 24: " + qNec + "holds \"0,500\", which is not an amount; stored as typed.\r\n"
-             "Row 25: " + qNec + "holds \"0,537\", which is not an amount; stored as typed.\r\n",
+             "Row 25: " + qNec + "holds \"0,537\", which is not an amount; stored as typed.\r\n"
+             "Row 28: " + qNec + cent,
          "Row 16 is empty.\r\n"},
         {FormId::F1099DIV,
          1,
@@ -154,6 +157,7 @@ std::vector<SheetCase> Cases() {
          "amount; stored as typed.\r\n"
          "Row 6: column K (Recipient's name) holds letters the document cannot hold; read as "
          "\"Lukasz Z\xF3lc\".\r\n"
+         "Row 6: column R (Box 1a total ordinary dividends) " + cent +
          "Row 7: column S (Box 1b qualified dividends) holds TRUE, which this column does not "
          "take; left empty.\r\n",
          ""},
@@ -182,7 +186,8 @@ std::vector<SheetCase> Cases() {
          "Row 4: column K (Recipient's name) holds letters the document cannot hold; read as "
          "\"Nguyen Van An\".\r\n"
          "Row 5: column AA (Box 2 short-term) holds \"maybe\", which is not a check mark; the box "
-         "is left unchecked.\r\n",
+         "is left unchecked.\r\n"
+         "Row 6: column W (Box 1d proceeds) " + cent,
          ""},
         {FormId::F3921,
          3,

@@ -114,7 +114,7 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
         {R::Amount, T("1,234.50"), "1234.50"},
         {R::Amount, kEmpty, ""},
         {R::Decimal4, D(45662), ""},
-        {R::Amount, P(0.5), "0.50"},
+        {R::Amount, P(0.5), ""}, // a percent cell is no amount
         // the largest negative amount the file's 12 positions hold; past them kept as typed
         {R::Amount, N(-999999999.99), "-999999999.99"},
         {R::Amount, T("123456789012345678901"), "123456789012345678901"},
@@ -263,6 +263,15 @@ TEST(CellReaders, CellsNotTakenAsTheyStandAreSaid) {
          "holds 12.5%, which is not a whole percentage; rounded to 13."},
         {R::Percent, N(12.9), "13", "holds 12.9, which is not a whole percentage; rounded to 13."},
         {R::Percent, P(0.5), "50", ""},
+        // a percent cell where no percentage goes is named as it shows, and left out
+        {R::Amount, P(0.5), "", "holds 50%, which this column does not take; left empty."},
+        {R::Decimal4, P(0.125), "", "holds 12.5%, which this column does not take; left empty."},
+        {R::Integer, P(1), "", "holds 100%, which this column does not take; left empty."},
+        {R::Shares, P(2), "", "holds 200%, which this column does not take; left empty."},
+        {R::Date, P(0.5), "", "holds 50%, which this column does not take; left empty."},
+        {R::CheckBox, P(1), "", "holds 100%, which this column does not take; left empty."},
+        {R::Zip, P(1), "", "holds 100%, which this column does not take; left empty."},
+        {R::Text, P(0.5), "50%", ""},
         {R::Zip, N(2134.5), "", "holds 2134.5, which is not a ZIP code; left empty."},
         {R::Tin, N(12345678.5), "", "holds 12345678.5, which is not a TIN; left empty."},
         // an amount past the file's 12 positions is kept as it stands
@@ -284,7 +293,15 @@ TEST(CellReaders, CellsNotTakenAsTheyStandAreSaid) {
         {R::Amount, N(0.5), "0.50", ""},
         {R::Amount, N(-5), "-5.00", ""},
         {R::Amount, N(-0.0), "0.00", ""},
-        {R::Amount, N(1.005), "1.01", ""},
+        {R::Amount, N(1.005), "1.01", "holds 1.005, a fraction of a cent; rounded to 1.01."},
+        {R::Amount, N(-0.005), "-0.01", "holds -0.005, a fraction of a cent; rounded to -0.01."},
+        {R::Amount, T("0.005"), "0.01", "holds \"0.005\", a fraction of a cent; rounded to 0.01."},
+        {R::Amount, T("$1,234.5650"), "1234.57",
+         "holds \"$1,234.5650\", a fraction of a cent; rounded to 1234.57."},
+        {R::Amount, T("1.2300"), "1.23", ""},
+        {R::DateOrAmount, N(7.125), "7.13", "holds 7.125, a fraction of a cent; rounded to 7.13."},
+        {R::Decimal4, N(1.2345), "1.2345", ""},
+        {R::Decimal4, N(1.23456), "1.2346", "holds 1.23456, more than 4 decimals; rounded to 1.2346."},
         {R::Amount, N(999999999.99), "999999999.99", ""},
         {R::Decimal4, N(12.5), "12.5000", ""},
         // a ZIP typed as text keeps what was typed: a zero put back is said, as a number's is not

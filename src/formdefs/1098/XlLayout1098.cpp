@@ -25,7 +25,7 @@ XlFormLayout Layout1098() {
         {"V", f1098::kBox6, AM, 5316, "Box 6 points paid"},
         {"W", f1098::kBox7, CB, 5317, "Box 7 property address is the borrower's"},
         {"X", f1098::kBox8, XlReader::DescriptionLines, 5318, "Box 8 property address or description"},
-        {"Y", f1098::kBox9, CD, 5319, "Box 9 number of properties"},
+        {"Y", f1098::kBox9, IN, 5319, "Box 9 number of properties"},
         {"Z", f1098::kBox10, DA, 5315, "Box 10 other"},
         {"AA", f1098::kBox11, DT, 5320, "Box 11 acquisition date"},
     });

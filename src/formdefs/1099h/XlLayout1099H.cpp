@@ -17,7 +17,7 @@ XlFormLayout Layout1099H() {
                              5387, 5389};
     return MakeLayout(FormId::F1099H, "CXlColumns1099H", f1099h::kFieldCount, &common, {
         {"P", f1099h::kBox1, AM, 5395, "Box 1 HCTC advance payments"},
-        {"Q", f1099h::kBox2, TX, 5396, "Box 2 number of months"},
+        {"Q", f1099h::kBox2, IN, 5396, "Box 2 number of months"},
         {"R", f1099h::kBox3, AM, 5397, "Box 3 January"},
         {"S", f1099h::kBox4, AM, 5399, "Box 4 February"},
         {"T", f1099h::kBox5, AM, 5401, "Box 5 March"},
