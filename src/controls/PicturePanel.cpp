@@ -209,8 +209,10 @@ void CPicturePanel::ShowLines(QPlainTextEdit* edit, int lines, int smallest) {
     while (r.height() < wanted &&
            IsFree(edit, QRect(r.left(), r.bottom() + 1, r.width(), 1), box, glyphs))
         r.setBottom(r.bottom() + 1);
+    // Above, a pixel clear of the caption over it too: its descenders ink a pixel below the
+    // line they are measured on.
     while (r.height() < wanted &&
-           IsFree(edit, QRect(r.left(), r.top() - 1, r.width(), 1), box, glyphs))
+           IsFree(edit, QRect(r.left(), r.top() - 2, r.width(), 2), box, glyphs))
         r.setTop(r.top() - 1);
     edit->setGeometry(r);
     // Then a smaller font, no smaller than readable.

@@ -78,6 +78,13 @@ const FieldControl* GetFieldControl(FormId formId, int field) {
     return &form->fields[static_cast<size_t>(field)];
 }
 
+unsigned EditStyleOf(const FormLayout& form, const FieldControl& control) {
+    if (control.kind == ControlKind::Edit && control.field == form.roles.payerName &&
+        !(control.style & kMultiLine))
+        return control.style | kMultiLine | kEnterIsOk;
+    return control.style;
+}
+
 bool HoldsAmount(FormId formId, int field) {
     const FieldControl* control = GetFieldControl(formId, field);
     if (!control || control->kind != ControlKind::Edit || (control->style & kMultiLine))

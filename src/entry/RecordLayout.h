@@ -122,6 +122,9 @@ struct FormLayout {
 bool RegisterFormLayout(const FormLayout& layout);
 // The layout of a form; null for Form 1096.
 const FormLayout* GetFormLayout(FormId form);
+// The EditStyle flags a field's edit is made with: the layout's, and for the payer's name a box
+// of two lines as the recipient's, where Enter stays the dialog's OK as in a box of one line.
+unsigned EditStyleOf(const FormLayout& form, const FieldControl& control);
 // The control of a field, or null outside the record.
 const FieldControl* GetFieldControl(FormId form, int field);
 

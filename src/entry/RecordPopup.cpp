@@ -90,6 +90,7 @@ std::string RefusalText(const FireFieldSpec& def, const std::string& typed) {
 
 struct CRecordPopup::Field {
     const FieldControl* def = nullptr;
+    unsigned style = 0; // the edit's EditStyle flags as the popup makes it
     QWidget* widget = nullptr;
     // What the cell held and what its control showed after loading: an edit left as it was
     // gives its cell back byte for byte.
@@ -127,22 +128,22 @@ std::string TextToCell(QString text, bool multiLine) {
     return platform::ToWin1252(text);
 }
 
-QWidget* MakeEdit(const FieldControl& def) {
-    if (def.style & layout::kMultiLine) {
+QWidget* MakeEdit(unsigned style) {
+    if (style & layout::kMultiLine) {
         auto* edit = new CHotMultiEdit;
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
-        edit->setVerticalScrollBarPolicy((def.style & layout::kVScroll) ? Qt::ScrollBarAlwaysOn
-                                                                         : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy((style & layout::kVScroll) ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return edit;
     }
     auto* edit = new CHotEdit;
-    if (def.style & layout::kRightAligned)
+    if (style & layout::kRightAligned)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (def.style & layout::kCentred)
+    if (style & layout::kCentred)
         edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    if (def.style & layout::kUpperCase) {
+    if (style & layout::kUpperCase) {
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
             const int cursor = edit->cursorPosition();
             edit->setText(text.toUpper());
@@ -152,12 +153,12 @@ QWidget* MakeEdit(const FieldControl& def) {
     return edit;
 }
 
-QWidget* MakeControl(const FieldControl& def) {
+QWidget* MakeControl(const FieldControl& def, unsigned style) {
     switch (def.kind) {
     case Kind::CheckBox:
         return new QCheckBox;
     case Kind::Edit:
-        return MakeEdit(def);
+        return MakeEdit(style);
     case Kind::StateCombo:
     case Kind::TinTypeCombo:
     case Kind::ListCombo: {
@@ -211,8 +212,8 @@ constexpr int kLongestText = 40;
 constexpr int kSmallestText = 9;
 
 // A box of lines that holds a name: a party's name and its second line.
-bool HoldsNameLines(const FieldControl& def) {
-    return (def.style & layout::kMultiLine) &&
+bool HoldsNameLines(const FieldControl& def, unsigned style) {
+    return (style & layout::kMultiLine) &&
            QString::fromUtf8(def.caption).contains(QStringLiteral("name"), Qt::CaseInsensitive);
 }
 
@@ -531,7 +532,8 @@ void CRecordPopup::BuildControls() {
     for (size_t i = 0; i < m_fields.size(); ++i) {
         Field& field = m_fields[i];
         field.def = &m_layout->fields[i];
-        field.widget = MakeControl(*field.def);
+        field.style = layout::EditStyleOf(*m_layout, *field.def);
+        field.widget = MakeControl(*field.def, field.style);
         if (!field.widget)
             continue;
         field.widget->setParent(this);
@@ -676,7 +678,7 @@ void CRecordPopup::BuildPictureFace() {
     // A name on two lines shows both where the box has room, in a smaller font where it must.
     for (Field& field : m_fields) {
         auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
-        if (lines && !field.hidden && HoldsNameLines(*field.def))
+        if (lines && !field.hidden && HoldsNameLines(*field.def, field.style))
             m_panel->ShowLines(lines, 2, kSmallestText);
     }
     // A box that takes an amount, a TIN, a ZIP code, a percentage, a date or a count is as wide
@@ -1057,9 +1059,13 @@ void CRecordPopup::showEvent(QShowEvent* event) {
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    // Typing straight after opening fills the first box, never a check box at the top.
-    if (QWidget* first = FirstTextField())
+    // Typing straight after opening fills the first box, never a check box at the top, and
+    // replaces the text a new record starts with.
+    if (QWidget* first = FirstTextField()) {
         first->setFocus(Qt::OtherFocusReason);
+        if (auto* text = qobject_cast<QPlainTextEdit*>(first))
+            text->selectAll();
+    }
 }
 
 bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
@@ -1122,7 +1128,8 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
     }
     // Multi-line boxes that hold lines but take Enter as the dialog's OK.
     const auto* def = FieldOf(watched);
-    if (event->type() == QEvent::KeyPress && def && (def->style & layout::kEnterIsOk)) {
+    if (event->type() == QEvent::KeyPress && def &&
+        (layout::EditStyleOf(*m_layout, *def) & layout::kEnterIsOk)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & ~Qt::KeypadModifier)) {

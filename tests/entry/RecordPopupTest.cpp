@@ -505,11 +505,11 @@ TEST(RecordPopup, EnteringABoxSelectsItsTextSoTypingReplacesIt) {
     QTest::qWaitFor([name] { return name->textCursor().hasSelection(); });
     QTest::keyClicks(name, QStringLiteral("jj"));
     EXPECT_EQ(name->toPlainText(), QStringLiteral("jj"));
-    auto* payer = Control<QLineEdit>(popup, kPayerName);
-    QTest::mouseClick(payer, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::qWaitFor([payer] { return payer->hasSelectedText(); });
+    auto* payer = Control<QPlainTextEdit>(popup, kPayerName);
+    QTest::mouseClick(payer->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::qWaitFor([payer] { return payer->textCursor().hasSelection(); });
     QTest::keyClicks(payer, QStringLiteral("ACME"));
-    EXPECT_EQ(payer->text(), QStringLiteral("ACME"));
+    EXPECT_EQ(payer->toPlainText(), QStringLiteral("ACME"));
 }
 
 TEST(RecordPopup, MultiLineBoxesKeepTheirLinesOrTakeEnterAsOk) {
@@ -540,6 +540,49 @@ TEST(RecordPopup, MultiLineBoxesKeepTheirLinesOrTakeEnterAsOk) {
     EXPECT_TRUE(p1098.isVisible());
     p1098.OnClickedOk();
     EXPECT_EQ(t1098[0][layout::f1098::kRecipientName], "Ann\r\nc/o Bob");
+}
+
+// The payer's name of every popup shows the file's two name lines one above the other and gives
+// them back as stored; Enter in it is the dialog's Ok and Tab moves on, as in a box of one line.
+TEST(RecordPopup, ThePayersNameHoldsTwoLinesAndTakesEnterAsOk) {
+    const std::string stored = "Harbor Payroll Services LLC\r\nc/o Dana Whitfield";
+    for (const FormId form : AllForms()) {
+        const int payerName = layout::GetFormLayout(form)->roles.payerName;
+        SCOPED_TRACE(GetFormName(form));
+        RecordTable table = {DistinctRow(form)};
+        table[0][static_cast<size_t>(payerName)] = stored;
+        auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+        popup->show();
+        auto* payer = Control<QPlainTextEdit>(*popup, payerName);
+        ASSERT_NE(payer, nullptr);
+        EXPECT_EQ(payer->blockCount(), 2);
+        EXPECT_EQ(payer->toPlainText(),
+                  QStringLiteral("Harbor Payroll Services LLC\nc/o Dana Whitfield"));
+        payer->setFocus();
+        QTest::keyClick(payer, Qt::Key_Tab);
+        EXPECT_NE(popup->focusWidget(), payer);
+        EXPECT_EQ(payer->toPlainText(),
+                  QStringLiteral("Harbor Payroll Services LLC\nc/o Dana Whitfield"));
+        payer->setFocus();
+        QTest::keyClick(payer, Qt::Key_Return);
+        EXPECT_EQ(popup->result(), QDialog::Accepted);
+        EXPECT_EQ(table[0][static_cast<size_t>(payerName)], stored);
+
+        // A name typed anew is stored as typed, a second line as the recipient's is.
+        auto again = CreateRecordPopup(form, nullptr, 0, &table);
+        again->show();
+        auto* typed = Control<QPlainTextEdit>(*again, payerName);
+        ASSERT_NE(typed, nullptr);
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("Maple Leaf Cafe"));
+        QTest::keyClick(typed, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(typed, QStringLiteral("DBA Maple"));
+        EXPECT_TRUE(again->isVisible());
+        QTest::keyClick(typed, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(again->result(), QDialog::Accepted);
+        EXPECT_EQ(table[0][static_cast<size_t>(payerName)], "Maple Leaf Cafe\r\nDBA Maple");
+    }
 }
 
 TEST(RecordPopup, ChoicesOfOneBoxExcludeEachOther) {
@@ -585,7 +628,7 @@ TEST(RecordPopup, WithoutARowNothingIsLoadedOrWritten) {
     outside.OnClickedOk();
     EXPECT_EQ(table, before);
     CPop3922 none(nullptr, 0, nullptr);
-    EXPECT_EQ(Control<QLineEdit>(none, layout::f3922::kPayerName)->text(), QString());
+    EXPECT_EQ(Control<QPlainTextEdit>(none, layout::f3922::kPayerName)->toPlainText(), QString());
     none.OnClickedOk();
     EXPECT_EQ(none.result(), QDialog::Accepted);
 }

@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST(TestForm, EntryPopupOpensOverItsFieldsAndSavesTheRecord) {
             if (!popup)
                 return int(QDialog::Rejected);
             ++popups;
-            auto* payer = qobject_cast<QLineEdit*>(popup->FieldWidget(form.roles.payerName));
+            auto* payer = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(form.roles.payerName));
             auto* box1 = qobject_cast<QLineEdit*>(popup->FieldWidget(f::kBox1));
             auto* account = qobject_cast<QLineEdit*>(popup->FieldWidget(f::kAccountNumber));
             EXPECT_NE(payer, nullptr);
@@ -162,8 +163,8 @@ TEST(TestForm, EntryPopupOpensOverItsFieldsAndSavesTheRecord) {
             EXPECT_NE(account, nullptr);
             if (!payer || !box1 || !account)
                 return int(QDialog::Rejected);
-            EXPECT_EQ(payer->text(), QStringLiteral("Payer Name"));
-            payer->setText(QStringLiteral("Maple Leaf Cafe LLC"));
+            EXPECT_EQ(payer->toPlainText(), QStringLiteral("Payer Name"));
+            payer->setPlainText(QStringLiteral("Maple Leaf Cafe LLC"));
             box1->setText(QStringLiteral("1250.00"));
             account->setText(QStringLiteral("AC-77"));
             popup->OkButton()->click();
