@@ -71,22 +71,22 @@ const FireFieldSpec* FireFieldOf(FormId form, int field) {
     const FireFormDescriptor* fire = GetFormDefinition(form).fire;
     if (!fire || field < 0)
         return nullptr;
-    for (const FireFieldSpec& spec : fire->formFields)
-        if (spec.field == field)
-            return &spec;
+    for (const FireFieldSpec& filed : fire->formFields)
+        if (filed.field == field)
+            return &filed;
     return nullptr;
 }
 
 // The codes a column takes: the electronic file's list of them, or the short choices of a
 // choice field (what the filer types there).
 std::vector<std::string> CodesOf(FormId form, int field) {
-    const FireFieldSpec* spec = FireFieldOf(form, field);
-    if (!spec)
+    const FireFieldSpec* filed = FireFieldOf(form, field);
+    if (!filed)
         return {};
-    if (!spec->codes.empty())
-        return spec->codes;
+    if (!filed->codes.empty())
+        return filed->codes;
     std::vector<std::string> codes;
-    for (const FireChoice& choice : spec->choices)
+    for (const FireChoice& choice : filed->choices)
         if (std::string(choice.stored) == choice.code &&
             std::find(codes.begin(), codes.end(), choice.code) == codes.end())
             codes.emplace_back(choice.code);
@@ -95,9 +95,9 @@ std::vector<std::string> CodesOf(FormId form, int field) {
 
 // A year: the electronic file files it as one, or the box names it ("first year of …").
 bool IsYear(FormId form, int field) {
-    const FireFieldSpec* spec = FireFieldOf(form, field);
+    const FireFieldSpec* filed = FireFieldOf(form, field);
     const layout::FieldControl* control = layout::GetFieldControl(form, field);
-    return (spec && spec->kind == FireFieldKind::Year) ||
+    return (filed && filed->kind == FireFieldKind::Year) ||
            (control && control->caption && std::string(control->caption).find(" year") !=
                                                     std::string::npos);
 }

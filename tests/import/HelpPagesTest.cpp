@@ -151,9 +151,9 @@ TEST(HelpPagesTest, EachFormsPageMatchesItsImportLayoutColumnByColumn) {
             EXPECT_NE(rows[i].takes.find(KindPhrase(def)), std::string::npos)
                 << rows[i].letter << ": " << rows[i].takes;
             if (const FireFormDescriptor* fire = GetFormDefinition(form).fire)
-                for (const FireFieldSpec& spec : fire->formFields)
-                    if (spec.field == def.field)
-                        for (const std::string& code : spec.codes)
+                for (const FireFieldSpec& filed : fire->formFields)
+                    if (filed.field == def.field)
+                        for (const std::string& code : filed.codes)
                             EXPECT_NE(rows[i].takes.find(code), std::string::npos)
                                 << rows[i].letter << " lacks code " << code;
         }
