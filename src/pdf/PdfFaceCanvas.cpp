@@ -54,25 +54,8 @@ float PdfFaceCanvas::TextWidth(FaceFont font, float size, const std::string& tex
 }
 
 float PdfFaceCanvas::ValueHeight(float size, const std::string& text) const {
-    // A text's first baseline stands its ascent plus descent below its top (Helvetica: 718 and
-    // 207 thousandths), the next ones 1.2 times the size apart; the last line's descent ends it.
-    // Empty lines take no room (the page skips them).
-    constexpr float kFirstBaseline = 0.925f;
-    constexpr float kDescent = 0.207f;
-    constexpr float kLeading = 1.2f;
-    int lines = 0;
-    bool inLine = false;
-    for (char c : text) {
-        if (c == '\r' || c == '\n') {
-            inLine = false;
-        } else if (!inLine) {
-            inLine = true;
-            ++lines;
-        }
-    }
-    if (lines == 0)
-        return 0;
-    return (static_cast<float>(lines - 1) * kLeading + kFirstBaseline + kDescent) * size / 72.0f;
+    // Helvetica's ascent and descent (718 + 207 and 207 thousandths), and the page's leading.
+    return SharedValueHeight(size, text);
 }
 
 void PdfFaceCanvas::Text(float top, float x, FaceFont font, float size, FaceAlign align,

@@ -18,6 +18,7 @@ public:
     float ValueWidth(float size, const std::string& text) const override;
     float TextWidth(FaceFont font, float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
+    bool SetsValuesAsShared() const override { return true; }
     void LetterText(double top, double left, float size, bool italic,
                     const std::string& text) override;
     FaceMedia Media() const override { return FaceMedia::Pdf; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -65,8 +66,38 @@ void PaperFaceCanvas::Text(float top, float x, FaceFont font, float size, FaceAl
         m_page->PrintPlainInRegionInches(band, 0, 0, flags | alignment, Points(size), text);
 }
 
+namespace {
+
+// The lines of a value that hold a text: CR and LF end a line, and an empty line takes no room,
+// as on the PDF copy.
+std::vector<std::string> ValueLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+double LinePitchInches(float size) {
+    return kValueLinePitchEm * Points(size) / 72.0;
+}
+
+} // namespace
+
+// The lines of a value stand as far apart as on the PDF copy, not the printing font's own line
+// spacing, so a block takes the same room in its box on both copies.
 void PaperFaceCanvas::Value(float top, float left, float size, const std::string& text) {
-    m_page->PrintPlainInches(m_top + top, m_left + left, 0, Points(size), text);
+    double row = m_top + top;
+    for (const std::string& line : ValueLines(text)) {
+        m_page->PrintPlainInches(row, m_left + left, 0, Points(size), line);
+        row += LinePitchInches(size);
+    }
 }
 
 // A check mark moves with the values (the data offsets), but no further than keeps its letter
@@ -112,8 +143,16 @@ float PaperFaceCanvas::TextWidth(FaceFont font, float size, const std::string& t
     return static_cast<float>(m_page->MeasureTextWidthInches(Points(size), text, flags));
 }
 
+float PaperFaceCanvas::SetSize(float size) const {
+    return static_cast<float>(Points(size));
+}
+
 float PaperFaceCanvas::ValueHeight(float size, const std::string& text) const {
-    return static_cast<float>(m_page->MeasureTextHeightInches(Points(size), text));
+    const std::vector<std::string> lines = ValueLines(text);
+    if (lines.empty())
+        return static_cast<float>(m_page->MeasureTextHeightInches(Points(size), text));
+    return static_cast<float>(m_page->MeasureTextHeightInches(Points(size), lines.back()) +
+                              LinePitchInches(size) * static_cast<double>(lines.size() - 1));
 }
 
 void PaperFaceCanvas::LetterText(double top, double left, float size, bool italic,

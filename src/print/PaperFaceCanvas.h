@@ -21,6 +21,7 @@ public:
     float ValueWidth(float size, const std::string& text) const override;
     float TextWidth(FaceFont font, float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
+    float SetSize(float size) const override;
     void LetterText(double top, double left, float size, bool italic,
                     const std::string& text) override;
     FaceMedia Media() const override { return FaceMedia::Paper; }

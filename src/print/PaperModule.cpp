@@ -215,6 +215,7 @@ struct PrintedFacePlace {
     double dataTop = 0;
     int dataRows = 0;
     double fillFaceTop = 0;
+    double sizingRise = 0;
 };
 
 // Where a face and its values stand on the page before the page's grid is reckoned with.
@@ -246,6 +247,28 @@ FaceAndData SlotTops(const FormDefinition& definition, const std::array<double, 
     return {faceTop, topOffset + t.slotFillShift[s] + (faceTop - faceTops[s])};
 }
 
+// How much higher against its face a value stands on the one-copy page with instructions (and
+// on the PDF copy) than on this layout, both at the print options' default offsets: where a
+// block's size is picked, so a face's place on its sheet never sets a record's name at another
+// size than its other copies do. None for a form without that page. `slot` -1: the duplex copy;
+// -2: the page with instructions.
+double SizingRise(const FormDefinition& definition, int slot) {
+    const PaperCopyLayout& t = *definition.paper;
+    if (slot == -2 || !t.withInstructions || !definition.printOptions)
+        return 0;
+    const std::vector<OffsetDef>& offsets = definition.printOptions->offsets;
+    const size_t top = slot < 0 ? 1 : 1 + static_cast<size_t>(slot);
+    if (offsets.size() <= top)
+        return 0;
+    // Face top less data top: the larger, the higher a value stands against its face.
+    const double shared = t.instructionsFaceTop - platform::CAtof(offsets[1].defaultText);
+    if (slot == -1)
+        return shared - (t.duplexFaceTop - platform::CAtof(offsets[1].defaultText));
+    const size_t s = static_cast<size_t>(slot);
+    return shared -
+           (t.slotFaceTops[s] - platform::CAtof(offsets[top].defaultText) - t.slotFillShift[s]);
+}
+
 std::array<double, 3> SlotFaceTopsOf(const FormDefinition& definition) {
     const PaperCopyLayout& t = *definition.paper;
     return t.slotTopsFromFaceFile ? ReadSlotFaceTops(definition) : t.slotFaceTops;
@@ -260,8 +283,9 @@ std::array<double, 3> SlotFaceTopsOf(const FormDefinition& definition) {
 PrintedFacePlace SlotPlace(const FormDefinition& definition, const std::array<double, 3>& faceTops,
                            const std::string& copy, int slot, double topOffset, double gridRow) {
     const FaceAndData at = SlotTops(definition, faceTops, copy, slot, topOffset);
+    const double rise = SizingRise(definition, slot);
     if (slot == 0 || gridRow <= 0)
-        return {at.face, 0, at.data, 0, at.face};
+        return {at.face, 0, at.data, 0, at.face, rise};
     // The first slot's offset that puts its values against its face as this slot's stand
     // against theirs (offsets are typed in hundredths: to a millionth it is the number typed).
     const PaperCopyLayout& t = *definition.paper;
@@ -272,7 +296,7 @@ PrintedFacePlace SlotPlace(const FormDefinition& definition, const std::array<do
                                1e6;
     const FaceAndData first = SlotTops(definition, faceTops, copy, 0, firstOffset);
     const int rows = static_cast<int>(std::lround((at.face - first.face) / gridRow));
-    return {first.face, rows, first.data, rows, first.face};
+    return {first.face, rows, first.data, rows, first.face, rise};
 }
 
 } // namespace
@@ -294,7 +318,7 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
         if (row != -1) {
             const int mask = duplex && t.duplexForcesMask ? 1 : run.maskTin;
             PrintFormRecord(face, page, records, copy, mask, at.data, run.leftOffset, 8, row,
-                            t.dashPayerTin, at.face);
+                            t.dashPayerTin, at.face, SizingRise(definition, duplex ? -1 : -2));
         }
         PrintFormInstructions(face, page, instructionsTop, run.taxYear);
         return true;
@@ -314,7 +338,7 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
             continue;
         page->ShiftRows(place.dataRows);
         PrintFormRecord(face, page, records, copy, run.maskTin, place.dataTop, run.leftOffset, 8,
-                        row, t.dashPayerTin, place.fillFaceTop);
+                        row, t.dashPayerTin, place.fillFaceTop, place.sizingRise);
     }
     page->ShiftRows(0);
     return true;
@@ -327,7 +351,8 @@ void PrintPlacedRecord(const FormDefinition& definition, CPage* page, const Form
     PrintedFacePlace place;
     if (withInstructions || duplex) {
         const FaceAndData at = OneCopyTops(definition, copy, !withInstructions, dataTop);
-        place = {at.face, 0, at.data, 0, at.face};
+        place = {at.face, 0,       at.data,
+                 0,       at.face, SizingRise(definition, withInstructions ? -2 : -1)};
     } else {
         if (slot < 0 || slot >= t.slotCount)
             return;
@@ -336,7 +361,7 @@ void PrintPlacedRecord(const FormDefinition& definition, CPage* page, const Form
     }
     page->ShiftRows(place.dataRows);
     PrintFormRecord(definition.face(), page, records, copy, maskTins, place.dataTop, dataLeft,
-                    pointSize, row, t.dashPayerTin, place.fillFaceTop);
+                    pointSize, row, t.dashPayerTin, place.fillFaceTop, place.sizingRise);
     page->ShiftRows(0);
 }
 
@@ -400,7 +425,7 @@ void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std:
 
 void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& records,
                      const std::string& copy, int maskTins, double dataTop, double dataLeft,
-                     int pointSize, int row, bool dashPayerTin, double faceTop) {
+                     int pointSize, int row, bool dashPayerTin, double faceTop, double sizingRise) {
     PaperFaceCanvas canvas(page, dataTop, dataLeft);
     FillOptions options;
     options.size = static_cast<float>(pointSize);
@@ -409,6 +434,7 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
     options.fitToBoxes = true;
     options.faceLeftFromFill = face.paper.faceLeft - static_cast<float>(dataLeft);
     options.faceTopFromFill = static_cast<float>(faceTop - dataTop);
+    options.sizingRise = static_cast<float>(sizingRise);
     // Dates, codes and percentages as the file reads them: a date typed whole into the first
     // of its boxes prints a part in each.
     DrawFill(canvas, face, layout::CopyRecords(face, records, row), row, copy, options);

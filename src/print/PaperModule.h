@@ -108,6 +108,7 @@ void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std:
                    const std::string& taxYear);
 void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& records,
                      const std::string& copy, int maskTins, double dataTop, double dataLeft,
-                     int pointSize, int row, bool dashPayerTin, double faceTop);
+                     int pointSize, int row, bool dashPayerTin, double faceTop,
+                     double sizingRise = 0);
 void PrintFormInstructions(const FormFace& face, CPage* page, double top,
                            const std::string& taxYear = std::string());

@@ -205,6 +205,77 @@ std::map<std::string, TextShown> Form1096LongTexts(size_t page) {
     return texts;
 }
 
+namespace {
+
+// A word of the page as its glyphs' ink spans it.
+struct WordSpan {
+    double left, top, right, bottom, em;
+};
+
+WordSpan SpanOf(const std::vector<const GlyphInk*>& word) {
+    WordSpan span{1e9, 1e9, -1e9, -1e9, word.front()->size / 72};
+    for (const GlyphInk* g : word) {
+        span.left = std::min(span.left, g->left);
+        span.top = std::min(span.top, g->top);
+        span.right = std::max(span.right, g->right);
+        span.bottom = std::max(span.bottom, g->bottom);
+    }
+    return span;
+}
+
+// The words as a reader reads them. Poppler guesses blocks: a line that runs up to its box's
+// rule may join the next box's block and be read after the line below it. A reader reads the
+// words standing together in one place (one after the other on a line, or on the line below)
+// line by line, top to bottom; places in the order poppler first reaches them.
+std::vector<std::vector<const GlyphInk*>>
+InReadingOrder(const std::vector<std::vector<const GlyphInk*>>& words) {
+    struct Place {
+        WordSpan span;
+        std::vector<size_t> words;
+    };
+    std::vector<Place> places;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const WordSpan w = SpanOf(words[i]);
+        auto near = [&](const WordSpan& p) {
+            return w.left <= p.right + w.em && w.right >= p.left - w.em &&
+                   w.top <= p.bottom + 0.8 * w.em && w.bottom >= p.top - 0.8 * w.em;
+        };
+        auto at = std::find_if(places.begin(), places.end(),
+                               [&](const Place& p) { return near(p.span); });
+        if (at == places.end()) {
+            places.push_back({w, {i}});
+            continue;
+        }
+        at->span = {std::min(at->span.left, w.left), std::min(at->span.top, w.top),
+                    std::max(at->span.right, w.right), std::max(at->span.bottom, w.bottom), w.em};
+        at->words.push_back(i);
+    }
+    std::vector<std::vector<const GlyphInk*>> ordered;
+    for (Place& place : places) {
+        std::vector<size_t>& in = place.words;
+        std::stable_sort(in.begin(), in.end(), [&](size_t a, size_t b) {
+            return SpanOf(words[a]).top < SpanOf(words[b]).top;
+        });
+        // Words whose tops lie within half an em of a line's first top are of that line.
+        for (size_t line = 0; line < in.size();) {
+            const WordSpan first = SpanOf(words[in[line]]);
+            size_t end = line + 1;
+            while (end < in.size() && SpanOf(words[in[end]]).top < first.top + 0.5 * first.em)
+                ++end;
+            std::stable_sort(
+                in.begin() + static_cast<std::ptrdiff_t>(line),
+                in.begin() + static_cast<std::ptrdiff_t>(end),
+                [&](size_t a, size_t b) { return SpanOf(words[a]).left < SpanOf(words[b]).left; });
+            line = end;
+        }
+        for (const size_t i : in)
+            ordered.push_back(words[i]);
+    }
+    return ordered;
+}
+
+} // namespace
+
 ShownText FindShownText(const PageInk& ink, const std::string& text) {
     const std::vector<std::string> words = testing_support::SplitWords(text);
     ShownText shown;
@@ -234,6 +305,7 @@ ShownText FindShownText(const PageInk& ink, const std::string& text) {
             found.emplace_back();
         found.back().push_back(&g);
     }
+    found = InReadingOrder(found);
     // Cut into showings: the words in order, from the first, up to the last or a cut.
     Showing showing;
     std::string read;

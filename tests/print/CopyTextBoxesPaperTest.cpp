@@ -12,8 +12,10 @@
 
 #include "../pdf/PageInk.h"
 #include "../pdf/PdfTestSupport.h"
+#include "../pdf/ValueSizes.h"
 #include "../pdf/TextBoxInk.h"
 #include "document/ViewData.h"
+#include "entry/RecordLayout.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "formdefs/FormDefinition.h"
 #include "print/PaperModule.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -107,6 +110,53 @@ TEST_F(PaperCopies, Form1096LongTextsAndNamesStayInTheirBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyTextBoxesPaper, ::testing::ValuesIn(PaperForms()),
                          face_test::FormParamName);
+
+// A recipient's name typed on two lines is set alike on both copies: the printed Copy B (every
+// Copy B row) sets it at the size the Copy B PDF sets it in the same box, though the two
+// copies' offsets start it at other places in the box.
+TEST_F(PaperCopies, ATwoLineNameIsSetAsOnThePdfCopy) {
+    for (const FormId form : {FormId::F1097BTC, FormId::F1098E, FormId::F1099SA}) {
+        const FormDefinition& definition = GetFormDefinition(form);
+        const std::string name = definition.info.shortCode;
+        SCOPED_TRACE(name);
+        RecordRow record = face_test::TypicalRecord(form, definition.face(), 0);
+        record.resize(static_cast<size_t>(definition.info.fieldsPerRecord));
+        record[static_cast<size_t>(layout::GetFormLayout(form)->roles.recipientName)] =
+            "Margarethe Wilhelmina Oyelaran|Trustees, Fenwick Legacy Trust";
+        pdf_test::CopyBPages copy;
+        ASSERT_NO_FATAL_FAILURE(pdf_test::PrintCopyB(
+            form, {record}, QStringLiteral("two-line-name"),
+            QStringLiteral("two-line-name-") + QString::fromStdString(name), &copy));
+        const std::vector<value_sizes::SizedText> pdfTexts =
+            value_sizes::ReadSizedTexts(copy.job.outputPath, 0);
+        const value_sizes::SizedText* onPdf = value_sizes::Find(pdfTexts, "Margarethe");
+        ASSERT_NE(onPdf, nullptr);
+        const PaperModule& module = *FindPaperModule(form);
+        for (const CopyRowDef& row : definition.printOptions->rows) {
+            if (std::string(row.code) != "B" || !print_test::PrintsCopies(module, row))
+                continue;
+            SCOPED_TRACE(row.text);
+            const PrintChoices c = DefaultChoices(definition, row, 1);
+            const QString pdf = PrintRecords(definition, c, {record}, "two-line-name-");
+            const int page = row.duplex == 1 ? 1 : 0;
+            const std::vector<value_sizes::SizedText> paperTexts =
+                value_sizes::ReadSizedTexts(pdf, page);
+            // The printed page sets whole points: a PDF size of 7.5 is 7 there.
+            for (const char* word : {"Margarethe", "Trustees,"}) {
+                const value_sizes::SizedText* onPaper = value_sizes::Find(paperTexts, word);
+                ASSERT_NE(onPaper, nullptr) << word;
+                EXPECT_NEAR(onPaper->size, std::floor(onPdf->size), 0.05)
+                    << word << ": " << onPaper->size << " pt where the PDF copy sets "
+                    << onPdf->size << " pt";
+            }
+            // Risen toward its caption as far as it must, and no glyph of it on a rule or
+            // another glyph.
+            const std::vector<std::string> faults =
+                pdf_test::InkFaults(pdf_test::ReadPageInk(pdf, page));
+            EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+        }
+    }
+}
 
 // A caption keeps clear of its box's right rule as a value does, on the PDF and the printed
 // copy: 1099-PATR's box 9 caption ends short of the rule between boxes 9 and 11.

@@ -27,6 +27,25 @@ float FaceCanvas::TextWidth(FaceFont, float, const std::string&) const {
     return 0;
 }
 
+float SharedValueHeight(float size, const std::string& text) {
+    constexpr float kFirstBaseline = 0.925f;
+    constexpr float kDescent = 0.207f;
+    int lines = 0;
+    bool inLine = false;
+    for (char c : text) {
+        if (c == '\r' || c == '\n') {
+            inLine = false;
+        } else if (!inLine) {
+            inLine = true;
+            ++lines;
+        }
+    }
+    if (lines == 0)
+        return 0;
+    return (static_cast<float>(lines - 1) * kValueLinePitchEm + kFirstBaseline + kDescent) * size /
+           72.0f;
+}
+
 float FaceCanvas::ValueHeight(float, const std::string&) const {
     return 0;
 }
@@ -333,6 +352,8 @@ struct PlacedValue {
 // box, at the largest size that fits then; a word wider than its line is broken inside itself
 // only at 6 points. A block its box cannot hold even so shows the lines the box holds, its last
 // ending at a whole word with "...", rather than run over the rules and the boxes around it.
+// The size is picked by the measure and at the place all copies of the form share; each copy
+// then sets the block's lines at that size its own way, risen as far as they must.
 class BoxBlock {
 public:
     // `captions` are the face's texts on this copy, in the face's coordinates.
@@ -353,9 +374,15 @@ public:
     }
 
 private:
+    // Which height of its lines a layout measures a block by: the one all copies share, which
+    // picks its size, or this canvas's own, which places it.
+    enum class Measure { Shared, Own };
+
     // The block at one size (no value larger than it has), risen by `lift`: each value's top,
     // size and lines, below the lines of the values before it.
     struct Layout {
+        Measure measure = Measure::Own;
+        float cap = 0;
         float lift = 0;
         std::vector<float> tops;
         std::vector<float> sizes;
@@ -366,14 +393,23 @@ private:
 
     bool FitsAsPlaced() const;
     std::optional<Layout> Wrapped() const;
+    std::optional<Layout> Largest(Measure measure) const;
+    Layout OwnRisen(Layout layout) const;
     bool RunOnBreaks();
     std::optional<Layout> WordsBroken() const;
     Layout Cut() const;
-    Layout LaidOut(float cap, float lift, bool breakWords) const;
-    Layout Risen(float cap, float most, bool breakWords) const;
+    Layout LaidOut(float cap, float lift, bool breakWords, Measure measure = Measure::Own) const;
+    Layout Risen(float cap, float most, bool breakWords, Measure measure = Measure::Own,
+                 float from = 0) const;
     void Stack(Layout& layout, const std::vector<size_t>& counts) const;
     void Place(const Layout& layout);
-    bool Holds(const Layout& layout) const { return layout.bottom <= m_room; }
+    // A ten-thousandth of an inch of slack: a block risen to end at its room ends there give
+    // or take the floats' rounding.
+    bool Holds(const Layout& layout) const { return layout.bottom <= m_room + 1e-4f; }
+    float Height(Measure measure, float size, const std::string& text) const {
+        return measure == Measure::Shared ? SharedValueHeight(size, text)
+                                          : m_canvas.ValueHeight(size, text);
+    }
     float Highest() const;
 
     // Where value `i` starts at `size` risen by `lift`, the values above it aside: smaller type
@@ -438,15 +474,63 @@ bool BoxBlock::FitsAsPlaced() const {
     return true;
 }
 
-// Wrapped at words onto the lines its box holds, at the largest size that fits, stepping down
-// to the least: first where it stands, then risen as far as it must. None where no size fits.
+// Wrapped at words onto the lines its box holds, at the size the copies' shared measure picks
+// (Largest), placed as this canvas sets its lines: risen as far as they must, and smaller only
+// where they overrun even so. Each copy starts a value at its own place in its box (the offsets)
+// and sets lines of its own height, so a size each picked alone would differ from copy to copy.
+// None where no size fits.
 std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
+    std::optional<Layout> shared = Largest(Measure::Shared);
+    if (!shared)
+        return Largest(Measure::Own);
+    if (m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0)
+        return shared;
+    const float picked = shared->cap;
+    // No larger than the shared measure picked, where this canvas sets whole points.
+    if (m_canvas.SetSize(picked) <= picked) {
+        Layout fit = OwnRisen(std::move(*shared));
+        if (Holds(fit))
+            return fit;
+    }
+    for (float cap = StepDown(picked, m_least); cap < picked; cap = StepDown(cap, m_least)) {
+        if (m_canvas.SetSize(cap) > cap && cap > m_least)
+            continue;
+        Layout fit = Risen(cap, Highest(), false);
+        if (!fit.tooWide && Holds(fit))
+            return fit;
+        if (cap <= m_least)
+            break;
+    }
+    return Largest(Measure::Own);
+}
+
+// The lines of `layout` measured as this canvas sets them: where the offsets put them, or risen
+// as far as they must, no further than Highest().
+BoxBlock::Layout BoxBlock::OwnRisen(Layout layout) const {
+    std::vector<size_t> counts;
+    for (const std::vector<std::string>& lines : layout.lines)
+        counts.push_back(lines.size());
+    layout.measure = Measure::Own;
+    layout.lift = 0;
+    Stack(layout, counts);
+    if (!Holds(layout) && Highest() > 0) {
+        layout.lift = std::clamp(layout.bottom - m_room, 0.0f, Highest());
+        Stack(layout, counts);
+    }
+    return layout;
+}
+
+// At the largest size that fits by `measure`, stepping down to the least: first where it stands
+// (by the shared measure: where the copies share it), then risen as far as it must. None where
+// no size fits.
+std::optional<BoxBlock::Layout> BoxBlock::Largest(Measure measure) const {
+    const float from = measure == Measure::Shared ? m_options.sizingRise : 0.0f;
     for (const bool rising : {false, true}) {
-        const float most = rising ? Highest() : 0.0f;
+        const float most = rising ? Highest() - from : 0.0f;
         if (rising && most <= 0)
             break;
         for (float cap = m_largest;; cap = StepDown(cap, m_least)) {
-            Layout fit = Risen(cap, most, false);
+            Layout fit = Risen(cap, most, false, measure, from);
             if (!fit.tooWide && Holds(fit))
                 return fit;
             if (cap <= m_least)
@@ -536,8 +620,10 @@ BoxBlock::Layout BoxBlock::Cut() const {
     return fit;
 }
 
-BoxBlock::Layout BoxBlock::LaidOut(float cap, float lift, bool breakWords) const {
+BoxBlock::Layout BoxBlock::LaidOut(float cap, float lift, bool breakWords, Measure measure) const {
     Layout out;
+    out.measure = measure;
+    out.cap = cap;
     out.lift = lift;
     std::vector<size_t> counts;
     for (size_t i = 0; i < m_values.size(); ++i) {
@@ -555,11 +641,13 @@ BoxBlock::Layout BoxBlock::LaidOut(float cap, float lift, bool breakWords) const
     return out;
 }
 
-// Risen no more than it must, and no more than `most`.
-BoxBlock::Layout BoxBlock::Risen(float cap, float most, bool breakWords) const {
+// Risen by `from`, and from there no more than it must, and no more than `most`.
+BoxBlock::Layout BoxBlock::Risen(float cap, float most, bool breakWords, Measure measure,
+                                 float from) const {
     const float lift =
-        most > 0 ? std::clamp(LaidOut(cap, 0, breakWords).bottom - m_room, 0.0f, most) : 0;
-    return LaidOut(cap, lift, breakWords);
+        most > 0 ? std::clamp(LaidOut(cap, from, breakWords, measure).bottom - m_room, 0.0f, most)
+                 : 0;
+    return LaidOut(cap, from + lift, breakWords, measure);
 }
 
 // Each value at its own top, or below the first `counts` lines of the values before it.
@@ -573,9 +661,10 @@ void BoxBlock::Stack(Layout& layout, const std::vector<size_t>& counts) const {
         const float size = layout.sizes[i];
         const std::string text = JoinLines(layout.lines[i], counts[i]);
         layout.tops[i] = std::max(layout.tops[i], below);
-        layout.bottom = std::max(layout.bottom, layout.tops[i] + m_canvas.ValueHeight(size, text));
-        below = layout.tops[i] + m_canvas.ValueHeight(size, text + "\r\nX") -
-                m_canvas.ValueHeight(size, "X");
+        layout.bottom =
+            std::max(layout.bottom, layout.tops[i] + Height(layout.measure, size, text));
+        below = layout.tops[i] + Height(layout.measure, size, text + "\r\nX") -
+                Height(layout.measure, size, "X");
     }
 }
 

@@ -29,6 +29,10 @@ struct FillOptions {
     bool fitToBoxes = false;
     float faceLeftFromFill = 0;
     float faceTopFromFill = 0;
+    // How much higher in its box a value stands where its block's size is picked than where this
+    // copy puts it: the place the form's other copies share, so a record's name is set at one
+    // size on all of them.
+    float sizingRise = 0;
 };
 
 // The values of record `row` at the canvas's output's fill positions (its canvas placed at the

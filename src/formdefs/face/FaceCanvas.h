@@ -28,6 +28,10 @@ public:
     // bottom of its last line; 0 where the output cannot measure it (then no value is fitted to
     // its box's height).
     virtual float ValueHeight(float size, const std::string& text) const;
+    // The size a text asked for at `size` is set at (a printer sets whole points).
+    virtual float SetSize(float size) const { return size; }
+    // True where ValueHeight is SharedValueHeight and every size is set as asked.
+    virtual bool SetsValuesAsShared() const { return false; }
     // Which of a face's own entries this canvas draws.
     virtual FaceMedia Media() const = 0;
     // A text of a letter side (the mailing page's addresses and endorsement) in the serif face
@@ -60,6 +64,8 @@ public:
     float ValueWidth(float size, const std::string& text) const override;
     float TextWidth(FaceFont font, float size, const std::string& text) const override;
     float ValueHeight(float size, const std::string& text) const override;
+    float SetSize(float size) const override { return m_inner.SetSize(size); }
+    bool SetsValuesAsShared() const override { return m_inner.SetsValuesAsShared(); }
     void LetterText(double top, double left, float size, bool italic,
                     const std::string& text) override;
 
@@ -68,3 +74,12 @@ private:
     float m_top;
     float m_left;
 };
+
+// How far apart the lines of a record value stand, in ems of its size: alike on every copy.
+inline constexpr float kValueLinePitchEm = 1.2f;
+
+// The height in inches of a record value at `size` as the copies share it: its first baseline
+// 0.925 em below its top (the ascent of the copies' sans-serif face), the next lines
+// kValueLinePitchEm apart, the last line's descent (0.207 em) ending it; empty lines take no room.
+// A value's size is chosen by this measure on every copy, so one record's copies set it alike.
+float SharedValueHeight(float size, const std::string& text);
