@@ -152,24 +152,9 @@ NumberLook NumberLookOfFormatId(int id) {
 NumberLook NumberLookOfFormatCode(const std::string& code) {
     if (IsDateFormatCode(code))
         return NumberLook::Date;
-    bool quoted = false;
-    bool bracket = false;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
-        if (quoted)
-            quoted = c != '"';
-        else if (bracket)
-            bracket = c != ']';
-        else if (c == '"')
-            quoted = true;
-        else if (c == '[')
-            bracket = true;
-        else if (c == '\\' || c == '_' || c == '*')
-            ++i;
-        else if (c == '%')
-            return NumberLook::Percent;
-    }
-    return NumberLook::Plain;
+    return ScanFormatCode(code, [&](std::size_t i) { return code[i] == '%'; })
+               ? NumberLook::Percent
+               : NumberLook::Plain;
 }
 
 namespace {

@@ -135,6 +135,31 @@ struct FormatCodes {
 bool IsDateFormatId(int id);
 bool IsDateFormatCode(const std::string& code);
 
+// Calls `plain(i)` for each character of a format code that is a part of the format itself: not
+// inside quotes or brackets, not the character after a backslash, "_" or "*". Stops, and
+// returns true, where `plain` returns true.
+template <class Plain>
+bool ScanFormatCode(std::string_view code, Plain plain) {
+    bool quoted = false;
+    bool bracket = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (quoted)
+            quoted = c != '"';
+        else if (bracket)
+            bracket = c != ']';
+        else if (c == '"')
+            quoted = true;
+        else if (c == '[')
+            bracket = true;
+        else if (c == '\\' || c == '_' || c == '*')
+            ++i;
+        else if (plain(i))
+            return true;
+    }
+    return false;
+}
+
 // What a number format shows a number as, where the readers tell the kinds apart.
 enum class NumberLook : std::uint8_t { Plain, Date, Percent };
 NumberLook NumberLookOfFormatId(int id);

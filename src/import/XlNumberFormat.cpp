@@ -85,25 +85,13 @@ bool StartsWithI(std::string_view text, std::size_t at, std::string_view word) {
 std::vector<std::string_view> SplitSections(std::string_view code) {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
-    bool quoted = false;
-    bool bracket = false;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
-        if (quoted)
-            quoted = c != '"';
-        else if (bracket)
-            bracket = c != ']';
-        else if (c == '"')
-            quoted = true;
-        else if (c == '[')
-            bracket = true;
-        else if (c == '\\' || c == '_' || c == '*')
-            ++i;
-        else if (c == ';') {
+    detail::ScanFormatCode(code, [&](std::size_t i) {
+        if (code[i] == ';') {
             sections.push_back(code.substr(start, i - start));
             start = i + 1;
         }
-    }
+        return false;
+    });
     sections.push_back(code.substr(start));
     return sections;
 }
