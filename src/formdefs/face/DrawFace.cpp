@@ -718,39 +718,52 @@ FaceRect SquareUnder(std::span<const FaceItem> items, FaceMedia media, const std
     return {};
 }
 
-// The box of the face a left-aligned text starts in: the smallest that holds its top-left
-// corner. Empty for a text in no box (a title, a legend beside the form).
-FaceRect BoxOfText(std::span<const FaceItem> items, FaceMedia media, const std::string& copy,
-                   const FaceItem& text) {
+// The box a left-aligned text starts in: the smallest that holds its top-left corner. Empty for
+// a text in no box (a title, a legend beside the form).
+FaceRect BoxOfText(std::span<const FaceRect> boxes, const FaceItem& text) {
     FaceRect found{};
     float area = 0;
-    for (const FaceItem& item : items) {
-        if (item.kind != FaceItem::Box || !OnMedia(item.media, media) ||
-            !ShowsOnCopy(item.copies, copy))
+    for (const FaceRect& box : boxes) {
+        if (text.top < box.top || text.top >= box.bottom || text.left < box.left ||
+            text.left >= box.right)
             continue;
-        if (text.top < item.top || text.top >= item.bottom || text.left < item.left ||
-            text.left >= item.right)
-            continue;
-        const float itemArea = (item.bottom - item.top) * (item.right - item.left);
-        if (found.right <= found.left || itemArea < area) {
-            found = {item.top, item.left, item.bottom, item.right};
-            area = itemArea;
+        const float boxArea = (box.bottom - box.top) * (box.right - box.left);
+        if (found.right <= found.left || boxArea < area) {
+            found = box;
+            area = boxArea;
         }
     }
     return found;
 }
 
+// The boxes of the face a canvas draws on a copy.
+std::vector<FaceRect> BoxesOf(std::span<const FaceItem> items, FaceMedia media,
+                              const std::string& copy) {
+    std::vector<FaceRect> boxes;
+    for (const FaceItem& item : items)
+        if (item.kind == FaceItem::Box && OnMedia(item.media, media) &&
+            ShowsOnCopy(item.copies, copy))
+            boxes.push_back({item.top, item.left, item.bottom, item.right});
+    return boxes;
+}
+
 // The size a caption is drawn at: its own, or where it would reach its box's right rule, a step
 // smaller at a time until it keeps clear of the rule as a value does, to 6 points at least.
-float CaptionSize(const FaceCanvas& canvas, std::span<const FaceItem> items,
-                  const std::string& copy, const FaceItem& caption, const std::string& text) {
+// `boxes`: the face's on this copy (BoxesOf).
+float CaptionSize(const FaceCanvas& canvas, std::span<const FaceRect> boxes,
+                  const FaceItem& caption, const std::string& text) {
     float size = caption.size;
-    if (caption.align != FaceAlign::Left || canvas.TextWidth(caption.font, size, text) <= 0)
+    if (caption.align != FaceAlign::Left)
         return size;
-    const FaceRect box = BoxOfText(items, canvas.Media(), copy, caption);
+    const FaceRect box = BoxOfText(boxes, caption);
     if (box.right <= box.left)
         return size;
     const float room = box.right - kRuleMargin - caption.left;
+    // Measured only where it might not fit: no character of the face is wider than an em and a
+    // twentieth (the printer's whole points aside). Most captions are short in their box.
+    const float widest = std::max(size, canvas.SetSize(size)) * 1.05f / 72;
+    if (static_cast<float>(text.size()) * widest <= room)
+        return size;
     while (size > kSmallestFitSize && canvas.TextWidth(caption.font, size, text) > room)
         size = StepDown(size, kSmallestFitSize);
     return size;
@@ -781,6 +794,7 @@ const FacePlacement& PlacementFor(const FormFace& face, FaceMedia media) {
 
 void DrawFace(FaceCanvas& canvas, const FormFace& face, const std::string& copy,
               const std::string& taxYear, bool withBlocks) {
+    const std::vector<FaceRect> boxes = BoxesOf(face.items, canvas.Media(), copy);
     for (const FaceItem& item : face.items) {
         if (!OnMedia(item.media, canvas.Media()) || !ShowsOnCopy(item.copies, copy) ||
             (item.block && !withBlocks))
@@ -801,7 +815,7 @@ void DrawFace(FaceCanvas& canvas, const FormFace& face, const std::string& copy,
         case FaceItem::Text: {
             const std::string& text = PageText(item.text, taxYear);
             canvas.Text(item.top, item.left, item.font,
-                        CaptionSize(canvas, face.items, copy, item, text), item.align, text);
+                        CaptionSize(canvas, boxes, item, text), item.align, text);
             break;
         }
         }
