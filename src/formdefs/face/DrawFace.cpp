@@ -343,6 +343,9 @@ struct PlacedValue {
     float left;
     float size;
     std::string text;
+    // Where the form's shared fill table puts its top on this canvas: `top` unless this output
+    // moves the value to a place of its own.
+    float sharedTop;
 };
 
 // The left-aligned values that share one box on the face (a name, its street and its city line;
@@ -410,13 +413,23 @@ private:
         return measure == Measure::Shared ? SharedValueHeight(size, text)
                                           : m_canvas.ValueHeight(size, text);
     }
-    float Highest() const;
+    float Highest(Measure measure = Measure::Own) const;
+    // Whether this output puts a value of the block at a place of its own.
+    bool MovedOwnWay() const {
+        return std::any_of(m_values.begin(), m_values.end(),
+                           [](const PlacedValue* v) { return v->top != v->sharedTop; });
+    }
+    // Where value `i` stands before it rises: by the shared measure, at the place the form's
+    // shared fill table gives it.
+    float PlacedTop(size_t i, Measure measure) const {
+        return measure == Measure::Shared ? m_values[i]->sharedTop : m_values[i]->top;
+    }
 
     // Where value `i` starts at `size` risen by `lift`, the values above it aside: smaller type
     // starts its letters where the full size would (a line's letters stand below its top by the
     // font's ascent less its cap height).
-    float OwnTop(size_t i, float size, float lift) const {
-        return m_values[i]->top - lift + (m_values[i]->size - size) * kAscentOverCap;
+    float OwnTop(size_t i, float size, float lift, Measure measure = Measure::Own) const {
+        return PlacedTop(i, measure) - lift + (m_values[i]->size - size) * kAscentOverCap;
     }
 
     const FaceCanvas& m_canvas;
@@ -429,7 +442,7 @@ private:
     const FaceRect& m_box;
     const FillOptions& m_options;
     const std::vector<const FaceItem*>& m_captions;
-    mutable std::optional<float> m_highest; // how far the block may rise; see Highest()
+    mutable std::optional<float> m_highest[2]; // how far the block may rise; see Highest()
 };
 
 BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, const FaceRect& box,
@@ -447,17 +460,21 @@ BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, c
 
 // Until a line's capitals, not the top of its font, meet the descenders of the caption above
 // that line in its box. A caption between two values of the block (a street's, a city's) holds
-// the values below it. Measured only for a block that must rise: most never do.
-float BoxBlock::Highest() const {
-    if (!m_highest) {
+// the values below it. Measured only for a block that must rise: most never do. By the shared
+// measure, from the places the shared fill table gives the values.
+float BoxBlock::Highest(Measure measure) const {
+    std::optional<float>& memo = m_highest[measure == Measure::Shared ? 1 : 0];
+    if (!memo) {
         float highest = 1e9f;
-        for (const PlacedValue* v : m_values)
-            highest = std::min(highest, v->top + v->size * kAscentOverCap -
-                                            CeilingIn(m_canvas, m_box, v->top,
+        for (size_t i = 0; i < m_values.size(); ++i) {
+            const float top = PlacedTop(i, measure);
+            highest = std::min(highest, top + m_values[i]->size * kAscentOverCap -
+                                            CeilingIn(m_canvas, m_box, top,
                                                       m_options.faceTopFromFill, m_captions));
-        m_highest = std::max(0.0f, highest);
+        }
+        memo = std::max(0.0f, highest);
     }
-    return *m_highest;
+    return *memo;
 }
 
 // Values of one line that their box is wide enough for, each below the one before it, stay where
@@ -483,7 +500,7 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
     std::optional<Layout> shared = Largest(Measure::Shared);
     if (!shared)
         return Largest(Measure::Own);
-    if (m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0)
+    if (m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0 && !MovedOwnWay())
         return shared;
     const float picked = shared->cap;
     // No larger than the shared measure picked, where this canvas sets whole points.
@@ -501,6 +518,13 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
         if (cap <= m_least)
             break;
     }
+    // Where no size this canvas sets holds them by its own measure, the lines the copies share
+    // stay, at the least size risen as far as they may, while their own line box ends no lower
+    // than the box's rule: a printer's line box reaches deeper than its letters, which keep
+    // clear of the rule. Run on or cut, a name would read otherwise than on the other copies.
+    Layout least = Risen(m_least, Highest(), false);
+    if (!least.tooWide && least.bottom <= m_room + kRuleMargin)
+        return least;
     return Largest(Measure::Own);
 }
 
@@ -526,7 +550,7 @@ BoxBlock::Layout BoxBlock::OwnRisen(Layout layout) const {
 std::optional<BoxBlock::Layout> BoxBlock::Largest(Measure measure) const {
     const float from = measure == Measure::Shared ? m_options.sizingRise : 0.0f;
     for (const bool rising : {false, true}) {
-        const float most = rising ? Highest() - from : 0.0f;
+        const float most = rising ? Highest(measure) - from : 0.0f;
         if (rising && most <= 0)
             break;
         for (float cap = m_largest;; cap = StepDown(cap, m_least)) {
@@ -655,7 +679,7 @@ void BoxBlock::Stack(Layout& layout, const std::vector<size_t>& counts) const {
     float below = -1e9f;
     layout.bottom = 0;
     for (size_t i = 0; i < m_values.size(); ++i) {
-        layout.tops[i] = OwnTop(i, layout.sizes[i], layout.lift);
+        layout.tops[i] = OwnTop(i, layout.sizes[i], layout.lift, layout.measure);
         if (counts[i] == 0)
             continue;
         const float size = layout.sizes[i];
@@ -916,7 +940,7 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
             while (size > kSmallestFitSize && WidestLine(canvas, size, text) > room)
                 size = StepDown(size, kSmallestFitSize);
         }
-        placed.push_back({&item, top, left, size, std::move(text)});
+        placed.push_back({&item, top, left, size, std::move(text), item.top + at.fillTop});
     }
     if (options.fitToBoxes)
         FitBlocks(canvas, placed, options, captions);
