@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -542,16 +543,51 @@ FireReviewOutcome Review(FormId form, const QString& path, const std::vector<Fir
     return review.Outcome();
 }
 
-const QString kReviewErrors = QStringLiteral(" (review errors)");
-
 QString WithBaseName(const QFileInfo& info, const QString& base) {
     return info.dir().filePath(info.suffix().isEmpty() ? base
                                                        : base + QLatin1Char('.') + info.suffix());
 }
 
-QString BesidePath(const QString& path) {
+// " (review errors)", or " (review errors 2)" and on for the later ones beside one changed since.
+QString ReviewErrorsTag(int n) {
+    return n < 2 ? QStringLiteral(" (review errors)")
+                 : QStringLiteral(" (review errors %1)").arg(n);
+}
+
+// How long the tag is that ends a base name given to a file for its review errors; 0: none.
+qsizetype ReviewErrorsTagSize(const QString& base) {
+    static const QRegularExpression tag(QStringLiteral(" \\(review errors(?: [1-9][0-9]*)?\\)$"));
+    const QRegularExpressionMatch match = tag.match(base);
+    return match.hasMatch() && match.capturedStart() > 0 ? match.capturedLength() : 0;
+}
+
+// Where a file with review errors goes beside the passing one at `path`: under the name of the
+// earlier file beside it that this program wrote and that failed, unchanged since; never over
+// one changed since or not known to be this program's, which keeps its name and the new file
+// goes beside it. `changed` names the first such file passed over.
+QString BesidePath(const QString& path, QString* changed) {
     const QFileInfo info(path);
-    return WithBaseName(info, info.completeBaseName() + kReviewErrors);
+    for (int n = 1;; ++n) {
+        const QString beside = WithBaseName(info, info.completeBaseName() + ReviewErrorsTag(n));
+        if (!QFileInfo::exists(beside) || FireFileFailedItsReview(beside))
+            return beside;
+        if (changed->isEmpty())
+            *changed = beside;
+    }
+}
+
+// The files beside `path` that an earlier run wrote for their review errors.
+QStringList FilesBeside(const QString& path) {
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName();
+    QStringList files;
+    for (const QFileInfo& file : info.dir().entryInfoList(QDir::Files)) {
+        const QString name = file.completeBaseName();
+        const qsizetype tag = ReviewErrorsTagSize(name);
+        if (tag > 0 && file.suffix() == info.suffix() && name.chopped(tag) == base)
+            files << file.filePath();
+    }
+    return files;
 }
 
 // The file's own name: the one an earlier run gave a file for its review errors names this run's
@@ -559,9 +595,8 @@ QString BesidePath(const QString& path) {
 QString OwnPath(const QString& path) {
     const QFileInfo info(path);
     const QString base = info.completeBaseName();
-    if (!base.endsWith(kReviewErrors) || base.size() == kReviewErrors.size())
-        return path;
-    return WithBaseName(info, base.chopped(kReviewErrors.size()));
+    const qsizetype tag = ReviewErrorsTagSize(base);
+    return tag > 0 ? WithBaseName(info, base.chopped(tag)) : path;
 }
 
 } // namespace
@@ -589,7 +624,8 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
     if (file.Flush()) {
         result.review = Review(form.formId, file.HandlePath(), result.issues);
         if (keepEarlier && result.review.errors != 0) {
-            putAt = BesidePath(path);
+            QString changed;
+            putAt = BesidePath(path, &changed);
             result.path = putAt;
             result.keptPath = path;
             result.notice =
@@ -597,6 +633,11 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
                                "earlier file, which passed the review and was kept.\n\n"
                                "New file: %1\nEarlier file: %2")
                     .arg(QDir::toNativeSeparators(putAt), QDir::toNativeSeparators(path));
+            if (!changed.isEmpty())
+                result.notice +=
+                    QStringLiteral("\n\nThe file %1 has been changed since this program wrote "
+                                   "it for its review errors, so it was not written over.")
+                        .arg(QDir::toNativeSeparators(changed));
         }
     }
     if (!(putAt == path ? file.Commit() : file.CommitAs(putAt))) {
@@ -607,9 +648,15 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
             QStringLiteral("The file %1 could not be written: %2.").arg(putAt, file.Reason());
         return result;
     }
-    // The failed file asked for is this one's earlier run: the new file takes its place.
+    // The failed file asked for is this one's earlier run: the new file takes its place. A file
+    // that passes under its own name takes the place of every file this program wrote beside
+    // that name for its review errors, unchanged since.
     if (asked != putAt && FireFileFailedItsReview(asked))
         QFile::remove(asked);
+    if (putAt == path && result.review.errors == 0)
+        for (const QString& beside : FilesBeside(path))
+            if (FireFileFailedItsReview(beside))
+                QFile::remove(beside);
     RecordFireFileReview(putAt, result.review.errors == 0);
     return result;
 }

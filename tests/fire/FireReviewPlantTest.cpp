@@ -12,6 +12,7 @@
 #include "formdefs/FormDefinition.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -308,6 +309,91 @@ TEST(FireReviewPlant, FailingRewriteKeepsThePassingFile) {
     EXPECT_EQ(third.path, first.path);
     EXPECT_TRUE(third.keptPath.isEmpty());
     EXPECT_EQ(ReadRecords(first.path)[2].substr(287, 2), "Cy");
+}
+
+// The files of a folder below the FIRE root's "out", by name.
+QStringList FilesIn(const QString& folder) {
+    return QDir(testing_support::FireRoot() + QStringLiteral("/out/") + folder)
+        .entryList(QDir::Files, QDir::Name);
+}
+
+// A file that passes takes its own name again after one written beside it for its review errors,
+// and that failed file goes, whichever name the run is asked for: the one beside (as the path box
+// shows it after the failing run) or its own (as a wizard opened again proposes it).
+TEST(FireReviewPlant, AFileThatPassesTakesItsOwnNameAgain) {
+    FireDocument doc;
+    RecordRow bad = Clean("Ann");
+    bad[f::kRecipientStreet] = "";
+    const FireOptions own = StandardOptions(QStringLiteral("again/own.txt"));
+    const FireOptions besideAsked =
+        StandardOptions(QStringLiteral("again/own (review errors).txt"));
+    for (const FireOptions* asked : {&besideAsked, &own}) {
+        SCOPED_TRACE(asked->outputPath.toStdString());
+        doc.SetRecords(FormId::F1099NEC, {Clean("Ann")});
+        ASSERT_TRUE(WriteFireFileNec(own).ok);
+        doc.SetRecords(FormId::F1099NEC, {bad});
+        const FireWriteResult failed = WriteFireFileNec(own);
+        EXPECT_EQ(failed.path, besideAsked.outputPath);
+        EXPECT_EQ(FilesIn(QStringLiteral("again")).join(QLatin1Char('|')).toStdString(),
+                  "own (review errors).txt|own.txt");
+
+        doc.SetRecords(FormId::F1099NEC, {Clean("Bo")});
+        const FireWriteResult passed = WriteFireFileNec(*asked);
+        ASSERT_TRUE(passed.ok);
+        EXPECT_EQ(passed.review.errors, 0);
+        EXPECT_EQ(passed.path, own.outputPath);
+        EXPECT_EQ(FilesIn(QStringLiteral("again")).join(QLatin1Char('|')).toStdString(), "own.txt");
+        EXPECT_EQ(ReadRecords(own.outputPath)[2].substr(287, 2), "Bo");
+    }
+}
+
+// A file written for its review errors that has been changed since is never written over: a
+// later failing run goes beside it, numbered, and says so; a passing run removes only the files
+// beside it that are as this program wrote them.
+TEST(FireReviewPlant, AReviewErrorsFileChangedSinceIsKept) {
+    FireDocument doc;
+    RecordRow bad = Clean("Ann");
+    bad[f::kRecipientStreet] = "";
+    const FireOptions own = StandardOptions(QStringLiteral("changed/own.txt"));
+    const QString first =
+        StandardOptions(QStringLiteral("changed/own (review errors).txt")).outputPath;
+    const QString second =
+        StandardOptions(QStringLiteral("changed/own (review errors 2).txt")).outputPath;
+    doc.SetRecords(FormId::F1099NEC, {Clean("Ann")});
+    ASSERT_TRUE(WriteFireFileNec(own).ok);
+    doc.SetRecords(FormId::F1099NEC, {bad});
+    ASSERT_EQ(WriteFireFileNec(own).path, first);
+    // The filer mends the failed file by hand.
+    QByteArray mended = testing_support::ReadAll(first);
+    Put(mended, 3, 368, "2 Elm St");
+    testing_support::WriteAll(first, mended);
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const FireWriteResult failed = WriteFireFileNec(own);
+        ASSERT_TRUE(failed.ok);
+        EXPECT_EQ(failed.path, second);
+        EXPECT_EQ(testing_support::ReadAll(first), mended);
+        EXPECT_EQ(failed.notice.toStdString(),
+                  QStringLiteral("The new file has review errors, so it was written beside the "
+                                 "earlier file, which passed the review and was kept.\n\n"
+                                 "New file: %1\nEarlier file: %2\n\nThe file %3 has been "
+                                 "changed since this program wrote it for its review errors, so "
+                                 "it was not written over.")
+                      .arg(QDir::toNativeSeparators(second),
+                           QDir::toNativeSeparators(own.outputPath),
+                           QDir::toNativeSeparators(first))
+                      .toStdString());
+    }
+    EXPECT_EQ(FilesIn(QStringLiteral("changed")).join(QLatin1Char('|')).toStdString(),
+              "own (review errors 2).txt|own (review errors).txt|own.txt");
+
+    doc.SetRecords(FormId::F1099NEC, {Clean("Bo")});
+    const FireWriteResult passed = WriteFireFileNec(own);
+    EXPECT_EQ(passed.path, own.outputPath);
+    EXPECT_EQ(FilesIn(QStringLiteral("changed")).join(QLatin1Char('|')).toStdString(),
+              "own (review errors).txt|own.txt");
+    EXPECT_EQ(testing_support::ReadAll(first), mended);
 }
 
 // An earlier file counts as passed only as its own run's review left it: the writer's findings

@@ -574,6 +574,48 @@ TEST_F(FireWizardTest, AFileThatPassesAfterAFailedOneTakesItsOwnName) {
     EXPECT_EQ(ReadAll(out).mid(3 * 752 + 54, 12), QByteArray("000000007500"));
 }
 
+// Pass, fail, then the filer closes the wizard to mend the record and opens it again: the path
+// box shows the form's own name, the mended file passes under it, and the failed file written
+// beside it for its review errors is gone.
+TEST_F(FireWizardTest, AFileThatPassesInAWizardOpenedAgainTakesTheFailedFilesPlace) {
+    WriteBasics(kCompleteBasics);
+    RecordTable records = {NecRecord("ACME", "841111111", "ANNA LEE"),
+                           NecRecord("ACME", "841111111", "BO RAY")};
+    RecordTable refused = records;
+    refused[1][layout::f1099nec::kBox1] = "N/A";
+    StoreNec(records);
+    QString own;
+    {
+        CFireNec wizard(nullptr, QStringLiteral("2"));
+        own = wizard.OutputPathEdit()->text();
+        wizard.OnCreateAndReview();
+        EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
+        StoreNec(refused);
+        wizard.OnCreateAndReview();
+        EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
+        wizard.done(QDialog::Rejected);
+    }
+    const QFileInfo info(own);
+    const QString beside = info.completeBaseName() + QStringLiteral(" (review errors).txt");
+    const auto filesOnDisk = [&info] {
+        return info.dir()
+            .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)
+            .join(QLatin1Char('|'))
+            .toStdString();
+    };
+    EXPECT_EQ(filesOnDisk(), QString(beside + QLatin1Char('|') + info.fileName()).toStdString());
+
+    StoreNec(records);
+    ui->messages.clear();
+    CFireNec wizard(nullptr, QStringLiteral("2"));
+    EXPECT_EQ(wizard.OutputPathEdit()->text().toStdString(), own.toStdString());
+    wizard.OnCreateAndReview();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
+    EXPECT_EQ(wizard.OutputPathEdit()->text().toStdString(), own.toStdString());
+    EXPECT_EQ(filesOnDisk(), info.fileName().toStdString());
+}
+
 // A 1099-R without its distribution code (B 545-546, required) is no file to transmit; with
 // the code it is.
 TEST_F(FireWizardTest, MissingRequiredFieldKeepsProceedDisabled) {
