@@ -118,6 +118,22 @@ void PutRightText(FireRecordBuilder& r, const FireFieldSpec& def, std::string_vi
            FireFit::Cut);
 }
 
+// A count or a whole number of shares, or zeros where it has more digits than the positions hold
+// (the popup refuses it; an import brings it as typed): the file carries no number the filer did
+// not type, and the review names it.
+void PutWholeNumber(FireRecordBuilder& r, const FireFieldSpec& def, const std::string& digits,
+                    std::string_view typed) {
+    const int width = def.last - def.first + 1;
+    if (static_cast<int>(digits.size()) > width) {
+        r.Report(def.first, def.last, typed,
+                 std::string(def.what) + " does not fit in " + std::to_string(width) +
+                     " digits and was filed as zeros");
+        r.Number(def.first, def.last, "0", def.what);
+        return;
+    }
+    r.Number(def.first, def.last, digits, def.what);
+}
+
 // Fields whose value is a code read from one or more record fields.
 void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRecords& rows, int row) {
     const std::string value = TrimText(rows.Cell(row, def.field));
@@ -163,7 +179,7 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
             r.Warn(def.first, def.last, value,
                    std::string(def.what) + " has a fraction of a share and was filed as " + filed +
                        ", rounded to whole shares");
-        r.Number(def.first, def.last, filed, def.what);
+        PutWholeNumber(r, def, filed, value);
         if (!problem.empty())
             r.Report(def.first, def.last, value, std::string(def.what) + problem);
         return;
@@ -380,7 +396,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
             r.Report(def.first, def.last, value, std::string(def.what) + " is not a whole number");
             digits = "0";
         }
-        r.Number(def.first, def.last, digits, def.what);
+        PutWholeNumber(r, def, digits, value);
         break;
     }
     case FireFieldKind::Year: {

@@ -335,18 +335,28 @@ int LayoutOwnColumnCount(const XlFormLayout& layout) {
 }
 
 // A text the form's electronic file takes as none of a choice field's choices (a code of another
-// box), named as it is kept.
-std::string ChoiceFinding(const XlFormLayout& layout, int field, const std::string& value) {
+// box), or a count or number of shares with more digits than its positions hold (which the file
+// carries as zeros), named as it is kept.
+std::string FiledWholeFinding(const XlFormLayout& layout, int field, const std::string& value) {
     if (!layout.formId)
         return std::string();
     const FireFormDescriptor* fire = GetFormDefinition(*layout.formId).fire;
     if (!fire)
         return std::string();
-    for (const FireFieldSpec& def : fire->formFields)
-        if (def.field == field && def.kind == FireFieldKind::Choice &&
-            RefuseFireFormField(def, value) == FireFieldRefusal::NotAChoice)
+    for (const FireFieldSpec& def : fire->formFields) {
+        if (def.field != field)
+            continue;
+        switch (RefuseFireFormField(def, value)) {
+        case FireFieldRefusal::NotAChoice:
             return "holds \"" + OnOneLine(value) + "\", which is not one of the codes " +
                    FireCodesText(def) + "; stored as typed.";
+        case FireFieldRefusal::TooManyDigits:
+            return "holds " + OnOneLine(value) + ", which does not fit the electronic file's " +
+                   std::to_string(def.last - def.first + 1) + " positions; stored as typed.";
+        default:
+            break;
+        }
+    }
     return std::string();
 }
 
@@ -419,7 +429,7 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
             break;
         }
         if (finding.empty())
-            finding = ChoiceFinding(layout, def.field, value);
+            finding = FiledWholeFinding(layout, def.field, value);
         if (!finding.empty())
             AddNote(notes, row, ColumnNamed(def) + finding);
         // An empty state cell is no state chosen, as in a new record; a code the table does

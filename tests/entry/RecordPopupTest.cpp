@@ -349,6 +349,62 @@ TEST(RecordPopup, CountsSharesAndCodesTheFileCannotTakeAreRefusedAtOk) {
     }
 }
 
+// Every count and number of shares of every form, from its positions in the electronic file: a
+// value of one digit more than they hold is refused at Ok, naming the box and the room; as many
+// digits as they hold are taken.
+TEST(RecordPopup, ACountWithMoreDigitsThanItsPositionsIsRefusedAtOk) {
+    platform::ScopedRecordingUi ui;
+    int boxes = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !layout::GetFormLayout(definition->info.id))
+            continue;
+        const FormId form = definition->info.id;
+        for (const FireFieldSpec& def : definition->fire->formFields) {
+            if (def.kind != FireFieldKind::Count && def.kind != FireFieldKind::Shares)
+                continue;
+            const int width = def.last - def.first + 1;
+            const std::string caption = layout::GetFieldControl(form, def.field)->caption;
+            SCOPED_TRACE(std::string(GetFormName(form)) + " " + caption);
+            const std::pair<std::string, std::string> cases[] = {
+                {"1" + std::string(static_cast<size_t>(width), '0'),
+                 "is too large: the electronic file has room for " + std::to_string(width) +
+                     " digits."},
+                {std::string(static_cast<size_t>(width), '9'), ""},
+            };
+            for (const auto& [typed, why] : cases) {
+                SCOPED_TRACE(typed);
+                const RecordRow original = DistinctRow(form);
+                RecordTable table = {original};
+                auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+                ASSERT_NE(popup, nullptr);
+                popup->show();
+                QWidget* box = popup->FieldWidget(def.field);
+                if (auto* line = qobject_cast<QLineEdit*>(box))
+                    line->setText(QString::fromStdString(typed));
+                else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+                    text->setPlainText(QString::fromStdString(typed));
+                else
+                    FAIL() << "no edit";
+                ui->messages.clear();
+                popup->OkButton()->click();
+                if (why.empty()) {
+                    EXPECT_EQ(popup->result(), QDialog::Accepted);
+                    EXPECT_TRUE(ui->messages.empty()) << ui->messages.value(0).text.toStdString();
+                    EXPECT_EQ(table[0][static_cast<size_t>(def.field)], typed);
+                    continue;
+                }
+                EXPECT_NE(popup->result(), QDialog::Accepted);
+                EXPECT_EQ(table[0], original);
+                ASSERT_EQ(ui->messages.size(), 1u);
+                EXPECT_EQ(ui->messages[0].text.toStdString(),
+                          "\"" + typed + "\" in box \"" + caption + "\" " + why);
+            }
+            ++boxes;
+        }
+    }
+    EXPECT_GT(boxes, 0);
+}
+
 // W-2G keeps its date won in three boxes: a whole date typed into the month box in any form the
 // entry takes fills the three with the date the file and the copies read.
 TEST(RecordPopup, AWholeDateInTheMonthBoxFillsItsThreeBoxes) {

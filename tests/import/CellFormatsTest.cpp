@@ -120,13 +120,16 @@ std::vector<SheetCase> Cases() {
           {7, {{k::kAccountNumber, "000123"}}},
           {8, {{k::kBox1a, "0.01"}}},
           {9, {{k::kBox2, "0742"}}},
-          {10, {{k::kBox1a, ""}}}},
-         9,
+          {10, {{k::kBox1a, ""}}},
+          {11, {{k::kBox3, "12345678901234"}}}},
+         10,
          "Row 2: " + Percent(kZ, "100%") + "Row 3: " + Percent(kZ, "200%") +
              "Row 4: " + Percent(kZ, "50%") + "Row 5: " + kZ +
              "holds 2.5, which is not a whole number; rounded to 3.\r\n"
              "Row 8: " +
-             Cent(kW, "0.005", "0.01") + "Row 10: " + Percent(kW, "50%")},
+             Cent(kW, "0.005", "0.01") + "Row 10: " + Percent(kW, "50%") + "Row 11: " + kZ +
+             "holds 12345678901234, which does not fit the electronic file's 13 positions; "
+             "stored as typed.\r\n"},
         {FormId::F1098,
          3,
          {{m::kAccountNumber, ""}, {m::kBox1, "1200.00"}, {m::kBox8, ""}, {m::kBox9, ""}},
@@ -134,8 +137,9 @@ std::vector<SheetCase> Cases() {
           {4, {{m::kBox9, "3"}}},
           {6, {{m::kAccountNumber, "000123"}}},
           {7, {{m::kBox1, "1200.01"}}},
-          {8, {{m::kBox8, "Lot 12"}}}},
-         7,
+          {8, {{m::kBox8, "Lot 12"}}},
+          {9, {{m::kBox9, "12345"}}}},
+         8,
          "Row 2: " + mY +
              "holds the date 01/05/2025, which this column does not take; left empty.\r\n"
              "Row 3: " +
@@ -143,7 +147,10 @@ std::vector<SheetCase> Cases() {
              "holds 2.5, which is not a whole number; rounded to 3.\r\n"
              "Row 5: " +
              Percent(mY, "50%") +
-             "Row 7: " + Cent("column Q (Box 1 mortgage interest) ", "1200.005", "1200.01")},
+             "Row 7: " + Cent("column Q (Box 1 mortgage interest) ", "1200.005", "1200.01") +
+             "Row 9: " + mY +
+             "holds 12345, which does not fit the electronic file's 4 positions; stored as "
+             "typed.\r\n"},
         {FormId::F3921,
          4,
          shares,
@@ -204,13 +211,21 @@ TEST(CellFormats, EachCellAsTheSheetShowsItOrNamed) {
 
 namespace {
 
-std::vector<std::string> BRecords(FormId form, const RecordTable& rows) {
+// The B records of the file of `rows`; `errors`, where given, gets what the review counts as
+// errors of it, each with the record's place.
+std::vector<std::string> BRecords(FormId form, const RecordTable& rows,
+                                  std::vector<std::string>* errors = nullptr) {
     const QString name =
         QStringLiteral("cell-formats-%1.txt").arg(QLatin1String(GetFormName(form)));
     const FireWriteResult result =
         WriteFireFile(*FindFireForm(form), fire_test::StandardOptions(name),
                       TableRecords(rows, g_formFieldCount[form]));
     EXPECT_TRUE(result.ok) << result.error.toStdString();
+    if (errors)
+        for (const FireIssue& issue : result.issues)
+            if (!issue.warning)
+                errors->push_back("record " + std::to_string(issue.sequence) + ": " +
+                                  issue.problem);
     fire_test::KeepArtifact(name, result.path);
     std::vector<std::string> b;
     for (const std::string& record : fire_test::ReadRecords(result.path))
@@ -260,17 +275,25 @@ TEST(CellFormats, Form1099NecCopyBShowsTheZipPlusFour) {
 }
 
 // Box 9's number of properties: a date and 50% are filed as none, 2.5 as the 3 it was rounded
-// to and named; box 3's transactions of 100% are filed as none, not as 1.
+// to and named; box 3's transactions of 100% are filed as none, not as 1. A count of more digits
+// than its positions hold, named by the import and kept as typed, is filed as zeros, and the
+// review names it as an error of its record.
 TEST(CellFormats, WholeNumbersFiled) {
-    const std::vector<std::string> mortgage = BRecords(FormId::F1098, Imported(FormId::F1098, 3));
-    ASSERT_EQ(mortgage.size(), 7u);
+    std::vector<std::string> errors;
+    const std::vector<std::string> mortgage =
+        BRecords(FormId::F1098, Imported(FormId::F1098, 3), &errors);
+    ASSERT_EQ(mortgage.size(), 8u);
     EXPECT_TRUE(FieldsAre(mortgage[0], {{670, 673, "0000"}}));
     EXPECT_TRUE(FieldsAre(mortgage[1], {{670, 673, "0003"}}));
     EXPECT_TRUE(FieldsAre(mortgage[3], {{670, 673, "0000"}}));
     EXPECT_TRUE(FieldsAre(mortgage[4], {{21, 40, Left("000123", 20)}}));
+    EXPECT_TRUE(FieldsAre(mortgage[7], {{670, 673, "0000"}}));
+    EXPECT_EQ(errors, std::vector<std::string>{"record 10: number of mortgaged properties does "
+                                               "not fit in 4 digits and was filed as zeros"});
     const std::vector<std::string> payments = BRecords(FormId::F1099K, Imported(FormId::F1099K, 2));
-    ASSERT_EQ(payments.size(), 9u);
+    ASSERT_EQ(payments.size(), 10u);
     EXPECT_TRUE(FieldsAre(payments[0], {{549, 561, fire_test::Zeros(13)}}));
     EXPECT_TRUE(FieldsAre(payments[4], {{549, 561, "0000000000120"}}));
     EXPECT_TRUE(FieldsAre(payments[5], {{21, 40, Left("000123", 20)}}));
+    EXPECT_TRUE(FieldsAre(payments[9], {{549, 561, fire_test::Zeros(13)}}));
 }
