@@ -1,11 +1,14 @@
 #include "forms/OneStepPdf.h"
 
+#include "document/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
+#include "formdefs/face/DrawFace.h"
 #include "pdf/FunctionsVelloro.h"
 #include "pdf/OneStepOutput.h"
 #include "pdf/PdfPrinterDriver.h"
 #include "platform/Ui.h"
 #include "print/FormPrintRun.h"
+#include "print/NotWholeValues.h"
 #include "printoptions/ChoosePrintOptions.h"
 
 #include <QPainter>
@@ -87,7 +90,7 @@ OneStepPdfResult MakeFormPdfHaru(const FormDefinition& def, const QString& workb
     OneStepPdfResult result;
     result.path = names.outputPath;
     result.made = ui.MakePdf(pdfout::BuildPdfJob(choices, names.outputPath),
-                             FormNameOf(def), &result.reason);
+                             FormNameOf(def), &result.reason, &result.notWhole);
     return result;
 }
 
@@ -104,7 +107,7 @@ OneStepPdfResult Make1096Pdf(const FormDefinition& def, const QString& payerFold
     OneStepPdfResult result;
     result.path = names.outputPath;
     result.made = ui.MakePdf(pdfout::BuildPdfJob(choices, names.outputPath),
-                             QStringLiteral("1096"), &result.reason);
+                             QStringLiteral("1096"), &result.reason, &result.notWhole);
     return result;
 }
 
@@ -136,12 +139,14 @@ OneStepPdfResult MakeFormPdfPdf995(const FormDefinition& def, const QString& wor
     OneStepPdfResult result;
     result.path = names.outputPath;
     // 720 dots an inch on a letter page: the driver's 6120 by 7920 pixels.
+    CutValues notWhole;
     result.made = PrintToPdf995(
         GetPdf995IniPath(), choices.pageCount,
         [&](QPainter& painter, int page) {
-            PaintFormPage(painter, 6120, 7920, 720, 720, choices, page + 1);
+            PaintFormPage(painter, 6120, 7920, 720, 720, choices, page + 1, 1, &notWhole);
         },
         &error);
+    result.notWhole = NotWholeValuesText(def.info.id, StoreRecords::OfForm(def.info.id), notWhole);
     if (!result.made) {
         result.reason = error;
         platform::ShowError(error);

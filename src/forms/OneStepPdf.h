@@ -15,6 +15,7 @@ struct OneStepPdfResult {
     bool made = false;
     QString path;
     QString reason;
+    QString notWhole; // the values not whole in their boxes (NotWholeValuesText)
 };
 
 // The recipient copies through the PDF library, laid out "simplex" or "duplex"; the records (by

@@ -93,6 +93,7 @@ private:
     QString m_folder;
     QString m_importErrors;
     QString m_reviewText;
+    QString m_notWhole; // what the Copy B PDF could not show whole
     bool m_fireWritten = false;
     std::vector<int> m_voidRows; // records marked void: neither filed nor sent
 };
@@ -280,6 +281,7 @@ void Run::MakePdfs() {
              : MakeFormPdfPdf995(m_def, m_in.workbookPath, m_payerName, m_tinTail, answer.sides,
                                  m_voidRows);
     Output(copyB, form.path, form.made, form.reason);
+    m_notWhole = form.notWhole;
     if (form.made)
         StepMarker(step4);
     if (!haru)
@@ -308,7 +310,12 @@ void Run::ShowStatus() {
         extra += "\r\n\r\n";
     if (m_fireWritten)
         extra += CheckShiftedRecords(m_out.firePath);
-    // What was not made, and why, closes the status.
+    // What was not made, and why, closes the status, after the values the copies cut.
+    if (!m_notWhole.isEmpty())
+        extra += (extra.empty() ? "" : "\r\n\r\n") +
+                 platform::ToWin1252(QString(m_notWhole).replace(QLatin1Char('\n'),
+                                                                 QStringLiteral("\r\n"))) +
+                 "\r\n";
     for (const OneStepOutput& output : m_out.outputs)
         if (!output.made)
             extra += (extra.empty() ? "" : "\r\n") +

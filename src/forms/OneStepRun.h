@@ -43,8 +43,10 @@ public:
     virtual void ShowFileStatus(int originals, int corrections, const QString& importText,
                                 const QString& reviewText, const QString& extraText,
                                 bool fireFileWritten) = 0;
-    // Writes the PDF job; false with the reason when not every file was written.
-    virtual bool MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error) = 0;
+    // Writes the PDF job; false with the reason when not every file was written. `notWhole`
+    // gets what the run says of the values not whole in their boxes (PdfNotWholeText).
+    virtual bool MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error,
+                         QString* notWhole) = 0;
 };
 
 // Answers from a script, for tests and unattended use: the save's outcome and the drop dialog's
@@ -59,7 +61,8 @@ public:
     void ShowFileStatus(int originals, int corrections, const QString& importText,
                         const QString& reviewText, const QString& extraText,
                         bool fireFileWritten) override;
-    bool MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error) override;
+    bool MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error,
+                 QString* notWhole) override;
 
     bool saveSucceeds = true;
     std::vector<DropDialogAnswer> dropAnswers;

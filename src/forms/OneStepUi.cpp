@@ -25,10 +25,12 @@ QWidget* FrameOf(QWidget& view) {
     return window && frame.isFrame && frame.isFrame(*window) ? window : nullptr;
 }
 
-bool GeneratePdf(const PdfJob& job, QString* error) {
+bool GeneratePdf(const PdfJob& job, QString* error, QString* notWhole) {
     PdfGenerator generator(job);
-    if (generator.GeneratePdfFiles())
+    if (generator.GeneratePdfFiles()) {
+        *notWhole = PdfNotWholeText(generator);
         return true;
+    }
     *error = generator.ErrorText();
     return false;
 }
@@ -83,10 +85,13 @@ void QtOneStepUi::ShowFileStatus(int originals, int corrections, const QString& 
     forms::RunModal(dialog);
 }
 
-bool QtOneStepUi::MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error) {
+bool QtOneStepUi::MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error,
+                          QString* notWhole) {
     ProgressPDF dialog(nullptr, job, dialogFormName);
-    if (forms::RunModal(dialog) == QDialog::Accepted)
+    if (forms::RunModal(dialog) == QDialog::Accepted) {
+        *notWhole = PdfNotWholeText(dialog.Generator());
         return true;
+    }
     *error = dialog.Generator().ErrorText().isEmpty()
                  ? QStringLiteral("the PDF was not finished.")
                  : dialog.Generator().ErrorText();
@@ -128,7 +133,8 @@ void ScriptedOneStepUi::ShowFileStatus(int originals, int corrections, const QSt
     statusCounts << shown.originals + QLatin1Char('|') + shown.corrections;
 }
 
-bool ScriptedOneStepUi::MakePdf(const PdfJob& job, const QString&, QString* error) {
+bool ScriptedOneStepUi::MakePdf(const PdfJob& job, const QString&, QString* error,
+                                QString* notWhole) {
     pdfJobs << job.outputPath;
-    return GeneratePdf(job, error);
+    return GeneratePdf(job, error, notWhole);
 }

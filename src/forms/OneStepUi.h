@@ -31,7 +31,8 @@ public:
     void ShowFileStatus(int originals, int corrections, const QString& importText,
                         const QString& reviewText, const QString& extraText,
                         bool fireFileWritten) override;
-    bool MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error) override;
+    bool MakePdf(const PdfJob& job, const QString& dialogFormName, QString* error,
+                 QString* notWhole) override;
 
 private:
     CRecordView& m_view;

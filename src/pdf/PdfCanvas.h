@@ -2,6 +2,8 @@
 
 #include <string>
 
+class CutValues;
+
 // The standard fonts the layouts use, always in WinAnsiEncoding.
 enum class PdfFont { Helvetica, HelveticaBold, TimesRoman, TimesItalic };
 
@@ -37,6 +39,13 @@ public:
     // width) after the part is unknown: the next drawing sets what it needs.
     virtual bool BeginRepeatedPart(const std::string& key);
     virtual void EndRepeatedPart();
+    // Where set, told the values of the records drawn on the page that are not whole in their
+    // boxes.
+    void SetCutValues(CutValues* cut) { m_cutValues = cut; }
+    CutValues* CutValuesTold() const { return m_cutValues; }
+
+private:
+    CutValues* m_cutValues = nullptr;
 };
 
 // The drawing primitives every layout calls.

@@ -5,6 +5,7 @@
 #include "pdf/FunctionsPrintHaru.h"
 #include "pdf/OneStepOutput.h"
 #include "pdf/PdfFormFrame.h"
+#include "print/NotWholeValues.h"
 #include "platform/Heap.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -78,6 +79,7 @@ bool PdfGenerator::GeneratePdfFiles() {
     m_errorText.clear();
     m_cancelled = false;
     m_written.clear();
+    m_cut.Clear();
     if (m_job.pageCount <= 0) {
         m_errorText = QStringLiteral("No PDF document was made for %1: there are no pages to "
                                      "write.")
@@ -125,7 +127,9 @@ bool PdfGenerator::GeneratePdfRange(const QString& path, int first, int last) {
             m_cancelled = true;
             return false;
         }
-        DrawPage(document.AddLetterPage(), i);
+        PdfCanvas& page = document.AddLetterPage();
+        page.SetCutValues(&m_cut);
+        DrawPage(page, i);
     }
     if (m_saving)
         m_saving();
@@ -167,6 +171,14 @@ QString PdfWrittenText(const std::vector<QString>& written) {
         .arg(folder, first.fileName());
 }
 
+QString PdfNotWholeText(const PdfGenerator& generator) {
+    const PdfFormLayout* layout =
+        IsForm1096Job(generator.Job()) ? nullptr : FindPdfFormLayout(generator.Job().form);
+    return layout ? NotWholeValuesText(layout->form, StoreRecords::OfForm(layout->form),
+                                       generator.NotWholeValues())
+                  : QString();
+}
+
 bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName,
                         PdfDoneReport report, const std::function<void()>& beforeReport) {
     const bool written = generator.GeneratePdfFiles();
@@ -189,6 +201,8 @@ bool RunPdfJobAndReport(PdfGenerator& generator, const QString& dialogFormName,
     if (voidLeftOut > 0)
         text +=
             QStringLiteral("\n\n") + QString::fromStdString(layout::VoidLeftOutText(voidLeftOut));
+    if (const QString notWhole = PdfNotWholeText(generator); !notWhole.isEmpty())
+        text += QStringLiteral("\n\n") + notWhole;
     if (report == PdfDoneReport::Tell) {
         platform::Ui().ShowMessage(text, QStringLiteral("PDF Document"),
                                    platform::MessageButtons::Ok,

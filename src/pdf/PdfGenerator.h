@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formdefs/1096/Pdf1096.h"
+#include "formdefs/face/DrawFace.h"
 #include "formdefs/face/PageSequence.h"
 #include "pdf/PdfJob.h"
 
@@ -55,6 +56,8 @@ public:
     const QString& ErrorText() const { return m_errorText; }
     bool WasCancelled() const { return m_cancelled; }
     const std::vector<QString>& WrittenFiles() const { return m_written; }
+    // The values of the records drawn that are not whole in their boxes.
+    const CutValues& NotWholeValues() const { return m_cut; }
 
 private:
     QString FormNameText() const;
@@ -68,6 +71,7 @@ private:
     QString m_detail;
     bool m_cancelled = false;
     std::vector<QString> m_written;
+    CutValues m_cut;
 };
 
 // What the user is told once every file of a run is written.
@@ -78,6 +82,10 @@ enum class PdfDoneReport {
 
 // The text that names what a run wrote: its file and folder, or the count of split files.
 QString PdfWrittenText(const std::vector<QString>& written);
+
+// What the message that ends a run says of the values it could not show whole in their boxes
+// (NotWholeValuesText); empty where every value was whole.
+QString PdfNotWholeText(const PdfGenerator& generator);
 
 // A whole run as the generator dialog does it, without the window: writes the files, then
 // tells the user the outcome through platform::Ui() (where the file is, except for the Form

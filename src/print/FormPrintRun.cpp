@@ -62,8 +62,9 @@ namespace {
 
 // A paper run's pages: its module and its records sequenced once.
 struct PaperRun {
-    explicit PaperRun(const PrintChoices& c)
-        : choices(c), module(ModuleOf(c)), pages(ShapeOf(c, module), c.entries) {}
+    explicit PaperRun(const PrintChoices& c, CutValues* notWhole = nullptr)
+        : choices(c), module(ModuleOf(c)), pages(ShapeOf(c, module), c.entries),
+          cut(notWhole) {}
 
     static RunShape ShapeOf(const PrintChoices& c, const PaperModule* module) {
         if (!c.duplex && (IsForm1096(c) || c.copy == PrintCopy::Form1096))
@@ -74,6 +75,7 @@ struct PaperRun {
     const PrintChoices& choices;
     const PaperModule* module;
     PageSequence pages;
+    CutValues* cut; // told the values not whole in their boxes; may be null
 };
 
 bool DrawRunPage(CPage* page, const PaperRun& run, int pageNumber) {
@@ -108,6 +110,7 @@ bool PaintRunPage(QPainter& painter, int widthDots, int heightDots, int dpiX, in
                1000);
     page.SetRightEdge(0);
     page.SetBottomEdgeInches(11.0);
+    page.SetCutValues(run.cut);
     return DrawRunPage(&page, run, pageNumber);
 }
 
@@ -118,9 +121,10 @@ bool DrawFormPage(CPage* page, const PrintChoices& c, int pageNumber) {
 }
 
 bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
-                   const PrintChoices& choices, int pageNumber, int orientation) {
-    return PaintRunPage(painter, widthDots, heightDots, dpiX, dpiY, PaperRun(choices), pageNumber,
-                        orientation);
+                   const PrintChoices& choices, int pageNumber, int orientation,
+                   CutValues* notWhole) {
+    return PaintRunPage(painter, widthDots, heightDots, dpiX, dpiY, PaperRun(choices, notWhole),
+                        pageNumber, orientation);
 }
 
 struct FormRunPages::Run {
@@ -224,7 +228,7 @@ struct RunPart {
 // the parts joined in order as they are finished into the printer's file, which appears whole
 // or not at all. A part's file is removed once it is joined.
 PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int first, int last,
-                             RunSplit split, const PrintProgress& progress) {
+                             RunSplit split, const PrintProgress& progress, CutValues* notWhole) {
     QTemporaryDir folder;
     if (!folder.isValid())
         return PrintOutcome::Failed;
@@ -234,7 +238,7 @@ PrintOutcome PrintPdfInParts(QPrinter& printer, const PrintChoices& choices, int
     const QString creator = printer.creator();
     const QPagedPaintDevice::PdfVersion version = printer.pdfVersion();
     const int total = last - first + 1;
-    const PaperRun run(choices);
+    const PaperRun run(choices, notWhole);
     std::vector<RunPart> parts(static_cast<size_t>(split.parts));
     for (int part = 0; part < split.parts; ++part) {
         parts[static_cast<size_t>(part)].from = first + static_cast<int>(
@@ -364,7 +368,8 @@ std::vector<int> RecordsOnPages(const PrintChoices& choices, int first, int last
 }
 
 PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
-                            const PrintProgress& progress, PageDrawing drawing) {
+                            const PrintProgress& progress, PageDrawing drawing,
+                            CutValues* notWhole) {
     const auto [first, last] = PageSpan(printer, choices);
     if (last < first)
         return PrintOutcome::Printed;
@@ -374,12 +379,12 @@ PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
     if (const RunSplit split =
             drawing == PageDrawing::InPartsWherePossible ? SplitOfRun(printer, total) : RunSplit{};
         split.parts > 1)
-        return PrintPdfInParts(printer, choices, first, last, split, progress);
+        return PrintPdfInParts(printer, choices, first, last, split, progress, notWhole);
     QPainter painter;
     if (!painter.begin(&printer))
         return PrintOutcome::Failed;
     const PrintArea area = PrintAreaOf(printer);
-    const PaperRun run(choices);
+    const PaperRun run(choices, notWhole);
     for (int pageNumber = first; pageNumber <= last; ++pageNumber) {
         if (pageNumber > first)
             printer.newPage();

@@ -14,6 +14,7 @@
 class QPainter;
 class QPrinter;
 class CPage;
+class CutValues;
 
 // Draws printed page `pageNumber` (from 1) of the run on a page object already built.
 // Returns false when no module draws this page (it stays blank).
@@ -26,8 +27,10 @@ bool HasPageLayout(const PrintChoices& choices);
 // Builds the page object over a painter whose origin is the printable area's top-left (device
 // dots of the given size and resolution; orientation 1 portrait, 2 landscape) and draws page
 // `pageNumber` on it.
+// `notWhole`, where given, is told the values not whole in their boxes.
 bool PaintFormPage(QPainter& painter, int widthDots, int heightDots, int dpiX, int dpiY,
-                   const PrintChoices& choices, int pageNumber, int orientation = 1);
+                   const PrintChoices& choices, int pageNumber, int orientation = 1,
+                   CutValues* notWhole = nullptr);
 
 // Where a printer's pages are drawn, in dots at its resolution: the paper, and the area the
 // page routine draws in (its top-left the routine's origin).
@@ -82,10 +85,12 @@ enum class PageDrawing {
     OneAfterAnother,
 };
 
-// Prints pages 1 .. pageCount (or the printer's chosen range) on the printer.
+// Prints pages 1 .. pageCount (or the printer's chosen range) on the printer. `notWhole`, where
+// given, is told the values of the pages printed that are not whole in their boxes.
 PrintOutcome PrintFormPages(QPrinter& printer, const PrintChoices& choices,
                             const PrintProgress& progress = PrintProgress(),
-                            PageDrawing drawing = PageDrawing::InPartsWherePossible);
+                            PageDrawing drawing = PageDrawing::InPartsWherePossible,
+                            CutValues* notWhole = nullptr);
 // How many pages PrintFormPages prints on that printer: the run, or the chosen range of it.
 int PagesToPrint(const QPrinter& printer, const PrintChoices& choices);
 // The first and last page PrintFormPages prints on that printer (numbered from 1 in the run).

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CPage;
+class CutValues;
 struct PrintTableDef;
 
 // A rectangle of a page that a form module prints into with coordinates relative to it.
@@ -204,6 +205,10 @@ public:
     // it is placed): a part drawn again lower on the sheet, each of its rules and texts on the
     // same row against the others as before.
     void ShiftRows(int rows);
+    // Where set, told the values of the records drawn on the page that are not whole in their
+    // boxes.
+    void SetCutValues(CutValues* cut) { m_cutValues = cut; }
+    CutValues* CutValuesTold() const { return m_cutValues; }
 
 private:
     // The rectangle a plain text at `size` points in the style of `flags` takes as Print lays
@@ -242,4 +247,5 @@ private:
     std::vector<std::unique_ptr<CPrintRegion>> m_regions;
     int m_savedDc = 0;
     int m_rowShift = 0;
+    CutValues* m_cutValues = nullptr;
 };

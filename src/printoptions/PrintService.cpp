@@ -8,7 +8,9 @@
 #include "platform/Win1252.h"
 #include "platform/Ui.h"
 #include "print/EnumPrinters.h"
+#include "formdefs/face/DrawFace.h"
 #include "print/JoinPdfFiles.h"
+#include "print/NotWholeValues.h"
 #include "print/PrintJob.h"
 #include "printoptions/PrintPreview.h"
 #include "printoptions/PrintRefusal.h"
@@ -36,21 +38,26 @@ QString Pages(int count) {
 constexpr int kLongRunPages = 10;
 
 // The run's pages on the printer; a long run in the progress window. `drawn` counts the pages
-// drawn before the run ended.
+// drawn before the run ended; `notWhole` is told the values not whole in their boxes.
 PrintOutcome RunPages(QPrinter& printer, const PrintChoices& choices, QWidget* parent,
-                      int* drawn = nullptr) {
+                      int* drawn = nullptr, CutValues* notWhole = nullptr) {
     if (PagesToPrint(printer, choices) <= kLongRunPages) {
-        const PrintOutcome outcome = PrintFormPages(printer, choices);
+        const PrintOutcome outcome = PrintFormPages(printer, choices, PrintProgress(),
+                                                    PageDrawing::InPartsWherePossible, notWhole);
         if (drawn)
             *drawn = outcome == PrintOutcome::Printed ? PagesToPrint(printer, choices) : 0;
         return outcome;
     }
     int done = 0;
-    ProgressPrint window(parent, [&printer, &choices, &done](const PrintProgress& progress) {
-        return PrintFormPages(printer, choices, [&progress, &done](int pages, int total) {
-            done = pages;
-            return progress(pages, total);
-        });
+    ProgressPrint window(parent, [&printer, &choices, &done,
+                                  notWhole](const PrintProgress& progress) {
+        return PrintFormPages(
+            printer, choices,
+            [&progress, &done](int pages, int total) {
+                done = pages;
+                return progress(pages, total);
+            },
+            PageDrawing::InPartsWherePossible, notWhole);
     });
     RunModal(window);
     if (drawn)
@@ -86,7 +93,7 @@ QString WhyFileStopsGrowing(const QString& path, qint64 room) {
 // `printer`'s paper, range and document settings: Qt's PDF engine writes nothing more, and says
 // nothing, once a write of it has failed.
 PrintOutcome PrintToFile(const QPrinter& printer, const PrintChoices& choices, QWidget* parent,
-                         int* drawn, QString* cause) {
+                         int* drawn, QString* cause, CutValues* notWhole = nullptr) {
     const QString target = printer.outputFileName();
     platform::SafeFile safe(target);
     if (!safe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -109,7 +116,7 @@ PrintOutcome PrintToFile(const QPrinter& printer, const PrintChoices& choices, Q
     file.setPdfVersion(printer.pdfVersion());
     file.setDocName(printer.docName());
     file.setCreator(printer.creator());
-    const PrintOutcome outcome = RunPages(file, choices, parent, drawn);
+    const PrintOutcome outcome = RunPages(file, choices, parent, drawn, notWhole);
     if (outcome == PrintOutcome::Cancelled) {
         safe.Cancel();
         return outcome;
@@ -377,9 +384,10 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
     const int pages = PagesToPrint(*m_printer, choices);
     int drawn = 0;
     QString notWritten;
-    const PrintOutcome outcome = toFile
-                                     ? PrintToFile(*m_printer, choices, parent, &drawn, &notWritten)
-                                     : RunPages(*m_printer, choices, parent, &drawn);
+    CutValues notWhole;
+    const PrintOutcome outcome =
+        toFile ? PrintToFile(*m_printer, choices, parent, &drawn, &notWritten, &notWhole)
+               : RunPages(*m_printer, choices, parent, &drawn, &notWhole);
     // The jobs this print made, where the print system lists them.
     std::optional<std::vector<platform::PrintJob>> made;
     if (jobsBefore)
@@ -423,7 +431,11 @@ bool CPrintService::Print(const PrintChoices& choices, QWidget* parent, bool sho
                                    platform::MessageIcon::Warning);
         return false;
     }
-    TellWherePagesWent(handedOver, static_cast<int>(choices.leftOut.size()));
+    TellWherePagesWent(handedOver, static_cast<int>(choices.leftOut.size()),
+                       choices.form ? NotWholeValuesText(*choices.form,
+                                                         StoreRecords::OfForm(*choices.form),
+                                                         notWhole)
+                                    : QString());
     return true;
 }
 
@@ -457,7 +469,7 @@ bool CPrintService::ConfirmPrinterTakesRun(const QString& printer, const PrintCh
     return true;
 }
 
-void CPrintService::TellWherePagesWent(int pages, int voidLeftOut) {
+void CPrintService::TellWherePagesWent(int pages, int voidLeftOut, const QString& notWhole) {
     const bool toFile = m_printer->outputFormat() == QPrinter::PdfFormat;
     const QString name = m_printer->printerName();
     const platform::PrinterStatus status =
@@ -467,6 +479,8 @@ void CPrintService::TellWherePagesWent(int pages, int voidLeftOut) {
     if (voidLeftOut > 0)
         text +=
             QStringLiteral("\n\n") + QString::fromStdString(layout::VoidLeftOutText(voidLeftOut));
+    if (!notWhole.isEmpty())
+        text += QStringLiteral("\n\n") + notWhole;
     platform::Ui().ShowMessage(text, kCaption, platform::MessageButtons::Ok,
                                status.stopped ? platform::MessageIcon::Warning
                                               : platform::MessageIcon::Information);

@@ -105,7 +105,8 @@ private:
     CPrintService();
     ~CPrintService();
     // Where the pages went, and how many records the run left out as void.
-    void TellWherePagesWent(int pages, int voidLeftOut);
+    // `notWhole`: what the run's values not whole in their boxes are (NotWholeValuesText).
+    void TellWherePagesWent(int pages, int voidLeftOut, const QString& notWhole);
     bool ConfirmPrinterTakesRun(const QString& printer, const PrintChoices& choices);
     std::optional<std::vector<platform::PrintJob>> Jobs(const QString& printer) const;
     std::unique_ptr<QPrinter> m_printer;

@@ -59,8 +59,10 @@ RecordRow Record(FormId id, const std::string& payer, const std::string& tin,
 
 struct CoreRun {
     explicit CoreRun(FormId id, const RecordTable& rows, const QString& book,
-                     bool completeTransmitter = true)
+                     bool completeTransmitter = true,
+                     std::vector<DropDialogAnswer> drops = {})
         : def(GetFormDefinition(id)) {
+        ui.dropAnswers = std::move(drops);
         doc.OnNewDocument();
         SetCurrentDocument(&doc);
         SaveCompleteTransmitter();
@@ -235,6 +237,30 @@ TEST(OneStepCore, AVoidRecordIsCountedNowhereAndTheStatusSaysSo) {
         << noFile.ui.statusTexts[0].toStdString();
     EXPECT_EQ(noFile.ui.statusCounts,
               QStringList{QStringLiteral("4 - Number of Originals|0 - Number of Corrections")});
+}
+
+// A value the Copy B PDF could not show whole in its box is named, with its record, in the
+// status that ends the run.
+TEST(OneStepCore, TheStatusNamesTheValuesTheCopyCouldNotShowWhole) {
+    const FormId nec = FormId::F1099NEC;
+    RecordRow row = Record(nec, "ACME", "27-1234567", "JANE DOE");
+    std::string street;
+    for (int i = 0; i < 8; ++i)
+        street += "Unit 5C Harborview Lofts 2210 Tamarack Esplanade ";
+    row[static_cast<size_t>(Roles(nec).recipientStreet)] = street;
+    CoreRun run(nec, {row}, QStringLiteral("/in/long street.xlsx"), true,
+                {{true, QStringLiteral("haru"), QStringLiteral("simplex")}});
+    ASSERT_TRUE(run.outcome.run) << run.outcome.reason.toStdString();
+    const OneStepOutput* copyB = run.outcome.Find(QStringLiteral("Copy B PDF"));
+    ASSERT_TRUE(copyB && copyB->made);
+    ASSERT_EQ(run.ui.statusTexts.size(), 1);
+    const QString caption = QString::fromUtf8(
+        layout::GetFieldControl(nec, Roles(nec).recipientStreet)->caption);
+    EXPECT_TRUE(run.ui.statusTexts[0].contains(
+        QStringLiteral("These values did not fit their boxes on the copies: shorten them in their "
+                       "records and make the copies again.\r\nRecord 1 (JANE DOE): box \"%1\"")
+            .arg(caption)))
+        << run.ui.statusTexts[0].toStdString();
 }
 
 TEST(OneStepCore, W2gCorrectionsAreCountedFromItsCorrectedMark) {

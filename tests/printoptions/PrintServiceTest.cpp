@@ -2,6 +2,12 @@
 
 #include "NecPrintRun.h"
 
+#include "../formdefs/face/FaceBoxes.h"
+#include "../print/PaperCopiesSupport.h"
+#include "../print/PrintTestSupport.h"
+#include "formdefs/1099g/RecordFields1099G.h"
+#include "formdefs/FormDefinition.h"
+
 #include "../print/PdfText.h"
 #include "../support/FileLimits.h"
 #include "../support/LinkCases.h"
@@ -185,6 +191,36 @@ TEST_F(PrintServiceTest, EveryPrintStartsOnAllPagesOfTheRun) {
               QStringLiteral("2 pages written to the file \"%1\".").arg(first.file));
     EXPECT_EQ(ui->messages[1].text,
               QStringLiteral("6 pages written to the file \"%1\".").arg(second.file));
+}
+
+// The message of a print names the record and the box of a value the copy could not show whole
+// (1099-G's box 10b of 35 digits); a street of two lines shows whole in its box.
+TEST_F(PrintServiceTest, ThePrintsMessageNamesTheValuesNotWholeInTheirBoxes) {
+    namespace g = layout::f1099g;
+    platform::ScopedRecordingUi ui;
+    ScopedPrintSystem system(Printers({QStringLiteral("Office Laser")}));
+    const FormDefinition& definition = GetFormDefinition(FormId::F1099G);
+    RecordRow row = face_test::TypicalRecord(FormId::F1099G, definition.face(), 0);
+    row.resize(static_cast<size_t>(definition.info.fieldsPerRecord));
+    row[g::kRecipientName] = "ANN LEE";
+    row[g::kRecipientStreet] =
+        "1234 AVENUE DES CHAMPS-ELYSEES BATIMENT C APPARTEMENT 5678|ESCALIER B ETAGE 12";
+    row[g::kBox10bLine1] = "12345678901234567890123456789012345";
+    print_test::StoreRecords(m_doc, FormId::F1099G, {row});
+    const std::optional<PrintChoices> choices = paper_test::CopyBRun(definition, 1);
+    ASSERT_TRUE(choices);
+    DialogAnswer answer{m_folder + QStringLiteral("/not-whole.pdf")};
+    ASSERT_TRUE(PrintAnswering(answer, {}, &*choices));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text.toStdString(),
+              QStringLiteral("1 page written to the file \"%1\".\n\nThese values did not fit "
+                             "their boxes on the copies: shorten them in their records and make "
+                             "the copies again.\nRecord 1 (ANN LEE): box \"Box 10b, state "
+                             "identification no., first line\"")
+                  .arg(answer.file)
+                  .toStdString());
+    const std::string page = print_test::PdfPageText(answer.file, 0);
+    EXPECT_NE(page.find("ESCALIER B ETAGE 12"), std::string::npos) << page;
 }
 
 // The pages the user is told of are the pages the file holds, whatever the copies asked.

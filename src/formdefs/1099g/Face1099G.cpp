@@ -14,8 +14,10 @@ using enum FaceAlign;
 constexpr FaceRect kPayer{0.22f, 0.22f, 1.22f, 3.62f};
 constexpr FaceRect kPayerTin{1.22f, 0.22f, 1.54f, 1.92f};
 constexpr FaceRect kRecipientTin{1.22f, 1.92f, 1.54f, 3.62f};
-constexpr FaceRect kName{1.54f, 0.22f, 2.05f, 3.62f}; // closed by its neighbours
-constexpr FaceRect kStreet{2.05f, 0.22f, 2.37f, 3.62f};
+// The street's row holds a street of two lines at 6 points below its caption; the name's above
+// it, a name of two lines at the copy's size.
+constexpr FaceRect kName{1.54f, 0.22f, 1.99f, 3.62f}; // closed by its neighbours
+constexpr FaceRect kStreet{1.99f, 0.22f, 2.37f, 3.62f};
 constexpr FaceRect kCity{2.37f, 0.22f, 2.69f, 3.62f};
 constexpr FaceRect kAccount{2.69f, 0.22f, 3.02f, 3.62f};
 // Copy C: the account box ends where the second TIN notice box begins.
@@ -57,11 +59,11 @@ constexpr FaceItem kFaceItems[] = {
     InBlock(FaceText(1.27f, 0.27f, "PAYER'S TIN")),
     InBlock(FaceBox(kRecipientTin)),
     InBlock(FaceText(1.27f, 1.97f, "RECIPIENT'S TIN")),
-    InBlock(FaceLine(1.54f, 0.22f, 2.05f, 0.22f)),
+    InBlock(FaceLine(1.54f, 0.22f, 1.99f, 0.22f)),
     InBlock(FaceText(1.59f, 0.27f, "RECIPIENT'S name")),
     InBlock(FaceBox(kStreet)),
-    InBlock(FaceLine(2.05f, 0.22f, 2.37f, 0.22f)),
-    InBlock(FaceText(2.10f, 0.27f, "Street address (including apt. no.)")),
+    InBlock(FaceLine(1.99f, 0.22f, 2.37f, 0.22f)),
+    InBlock(FaceText(2.04f, 0.27f, "Street address (including apt. no.)")),
     InBlock(FaceBox(kCity)),
     InBlock(FaceLine(2.37f, 0.22f, 2.69f, 0.22f)),
     InBlock(FaceText(2.42f, 0.27f, "City or town, state or province, country, and ZIP or foreign postal code")),

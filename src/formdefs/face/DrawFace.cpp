@@ -346,6 +346,9 @@ struct PlacedValue {
     // Where the form's shared fill table puts its top on this canvas: `top` unless this output
     // moves the value to a place of its own.
     float sharedTop;
+    // False where the value is not whole in its box: cut short, or wider than it at the least
+    // size.
+    bool whole = true;
 };
 
 // The left-aligned values that share one box on the face (a name, its street and its city line;
@@ -392,6 +395,7 @@ private:
         std::vector<std::vector<std::string>> lines;
         float bottom = 0;
         bool tooWide = false; // a word wider than its line
+        std::vector<bool> cut; // by value: cut short (Cut)
     };
 
     bool FitsAsPlaced() const;
@@ -622,15 +626,20 @@ BoxBlock::Layout BoxBlock::Cut() const {
             }
         }
     Stack(fit, counts);
+    fit.cut.assign(n, false);
     size_t shown = 0; // the last value with a line shown
     for (size_t i = 0; i < n; ++i) {
         std::vector<std::string>& lines = fit.lines[i];
         if (counts[i] == 0) {
-            // No line left for it: the value shown before it ends in "..." instead.
+            // No line left for it: the value shown before it ends in "..." instead, whole where
+            // the "..." finds room beside its last word.
             std::vector<std::string>& before = fit.lines[shown];
-            if (!before.empty() && !before.back().ends_with("..."))
-                before.back() =
-                    CutShort(m_canvas, fit.sizes[shown], before.back(), m_widths[shown]);
+            if (!before.empty() && !before.back().ends_with("...")) {
+                const std::string last = before.back();
+                before.back() = CutShort(m_canvas, fit.sizes[shown], last, m_widths[shown]);
+                fit.cut[shown] = fit.cut[shown] || before.back() != last + "...";
+            }
+            fit.cut[i] = !lines.empty();
             lines.clear();
             continue;
         }
@@ -639,6 +648,7 @@ BoxBlock::Layout BoxBlock::Cut() const {
         lines.resize(counts[i]);
         if (cut)
             lines.back() = CutShort(m_canvas, fit.sizes[i], lines.back(), m_widths[i]);
+        fit.cut[i] = cut;
         shown = i;
     }
     return fit;
@@ -697,6 +707,7 @@ void BoxBlock::Place(const Layout& layout) {
         m_values[i]->top = layout.tops[i];
         m_values[i]->size = layout.sizes[i];
         m_values[i]->text = JoinLines(layout.lines[i], layout.lines[i].size());
+        m_values[i]->whole = layout.cut.empty() || !layout.cut[i];
     }
 }
 
@@ -894,6 +905,59 @@ std::string FillText(const FillItem& item, const FormRecords& records, int row,
     return std::string();
 }
 
+namespace {
+
+// The field whose box a value not whole stands for: of an address block's, the one holding the
+// first word the copy lost (its name, street, city line or telephone).
+int FieldNotWhole(const PlacedValue& value, const FormRecords& records, int row,
+                  const FillOptions& options) {
+    const FillItem& item = *value.item;
+    if (item.style != FillItem::AddressBlock && item.style != FillItem::AddressWithPhone)
+        return item.fields[0];
+    auto words = [](std::string text) {
+        for (char& c : text)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        return Words(text);
+    };
+    const std::vector<std::string> full = words(FillText(item, records, row, options));
+    std::vector<std::string> shown = words(value.text);
+    if (!shown.empty() && shown.back().ends_with("..."))
+        shown.back().resize(shown.back().size() - 3);
+    size_t kept = 0;
+    while (kept < shown.size() && kept < full.size() && shown[kept] == full[kept])
+        ++kept;
+    const size_t name = words(records.Cell(row, item.fields[0])).size();
+    const size_t street = words(records.Cell(row, item.fields[1])).size();
+    const size_t phone = item.style == FillItem::AddressWithPhone
+                             ? words(records.Cell(row, item.fields[5])).size()
+                             : 0;
+    if (kept < name)
+        return item.fields[0];
+    if (kept < name + street)
+        return item.fields[1];
+    if (phone > 0 && kept + phone >= full.size())
+        return item.fields[5];
+    return item.fields[2];
+}
+
+} // namespace
+
+void CutValues::Add(int row, int field) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_values.insert({row, field});
+}
+
+void CutValues::Clear() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_values.clear();
+}
+
+std::vector<std::pair<int, int>> CutValues::Values() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return {m_values.begin(), m_values.end()};
+}
+
 void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& records, int row,
               const std::string& copy, const FillOptions& options) {
     DrawFillItems(canvas, face.fill, PlacementFor(face, canvas.Media()), records, row, copy,
@@ -929,6 +993,7 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
             continue;
         float size = item.size > 0 ? item.size : options.size;
         const bool boxed = options.fitToBoxes && item.box.right > 0;
+        bool whole = true;
         // A value of a block is fitted with the other values of its box (FitBlocks); any other
         // value wider than its box steps down in size rather than cross the box's rule, and one
         // that ends at its place keeps clear of the box's left rule.
@@ -937,13 +1002,21 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
             const float room = item.align == FaceAlign::Left
                                    ? item.box.right + options.faceLeftFromFill - left - kRuleMargin
                                    : left - item.box.left - options.faceLeftFromFill - kRuleMargin;
-            while (size > kSmallestFitSize && WidestLine(canvas, size, text) > room)
+            float widest = WidestLine(canvas, size, text);
+            while (size > kSmallestFitSize && widest > room) {
                 size = StepDown(size, kSmallestFitSize);
+                widest = WidestLine(canvas, size, text);
+            }
+            whole = widest <= room;
         }
-        placed.push_back({&item, top, left, size, std::move(text), item.top + at.fillTop});
+        placed.push_back({&item, top, left, size, std::move(text), item.top + at.fillTop, whole});
     }
     if (options.fitToBoxes)
         FitBlocks(canvas, placed, options, captions);
+    if (options.cut)
+        for (const PlacedValue& p : placed)
+            if (!p.whole)
+                options.cut->Add(row, FieldNotWhole(p, records, row, options));
     for (const PlacedValue& p : placed) {
         if (p.item->style == FillItem::Check && p.item->align == FaceAlign::Left) {
             FaceRect box = p.item->box;

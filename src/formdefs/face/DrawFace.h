@@ -3,10 +3,29 @@
 #include "formdefs/face/FaceCanvas.h"
 #include "formdefs/face/FaceTypes.h"
 
+#include <mutex>
+#include <set>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 class FormRecords;
+
+// The values a run of copies could not show whole in their boxes (cut short, or wider than the
+// box even at the least size): each by its record's row and the field whose box it is, once
+// however many copies showed it. The pages of a run drawn at once on several threads add to one.
+class CutValues {
+public:
+    void Add(int row, int field);
+    void Clear();
+    // By row, then field.
+    std::vector<std::pair<int, int>> Values() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::set<std::pair<int, int>> m_values;
+};
 
 // The one drawing of every form's face, fill and instructions.
 
@@ -33,6 +52,8 @@ struct FillOptions {
     // copy puts it: the place the form's other copies share, so a record's name is set at one
     // size on all of them.
     float sizingRise = 0;
+    // Where set, told each value that is not whole in its box (see CutValues).
+    CutValues* cut = nullptr;
 };
 
 // The values of record `row` at the canvas's output's fill positions (its canvas placed at the

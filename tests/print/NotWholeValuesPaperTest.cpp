@@ -1,0 +1,190 @@
+// A record of long values on Copy B of every form that has one as a PDF and printed: each value
+// shows whole in its box (both lines of a street of two), or the message that ends the run names
+// the record and the value's box. The PDF's message is the one the generator window shows; the
+// printed copy's is what the print's message adds (NotWholeValuesText); one print through the
+// print service shows it, 1099-G's street and box 10b.
+#include "PaperCopiesSupport.h"
+#include "PdfText.h"
+#include "PrintTestSupport.h"
+
+#include "../pdf/PdfTestSupport.h"
+#include "../pdf/TextBoxInk.h"
+#include "document/StoreRecords.h"
+#include "entry/DateParts.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/1099g/RecordFields1099G.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/TableRecords.h"
+#include "formdefs/face/DrawFace.h"
+#include "formdefs/face/FaceBoxes.h"
+#include "pdf/PdfFormFrame.h"
+#include "pdf/PdfGenerator.h"
+#include "platform/Ui.h"
+#include "print/FormPrintRun.h"
+#include "print/NotWholeValues.h"
+#include "support/WordBoxes.h"
+
+#include <QDir>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace paper_test;
+
+// A street typed on two lines, as a filer abroad keeps it.
+constexpr const char* kStreet =
+    "1234 AVENUE DES CHAMPS-ELYSEES BATIMENT C APPARTEMENT 5678|ESCALIER B ETAGE 12";
+
+// Every form with a Copy B both as a PDF and printed.
+std::vector<const FormDefinition*> Forms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* definition : print_test::FormsWithPaperCopies())
+        if (definition->pdf && definition->printOptions && FindPdfFormLayout(definition->info.id) &&
+            CopyBRun(*definition, 1))
+            forms.push_back(definition);
+    return forms;
+}
+
+// The record: every free-text box a text of about a hundred characters, names of 85, the
+// recipient's street on two lines.
+RecordRow LongRecord(const FormDefinition& definition) {
+    const FormId form = definition.info.id;
+    RecordRow row =
+        pdf_test::TextBoxRecord(form, definition.face(), "33.33", pdf_test::LongNameCases().back());
+    row.resize(static_cast<size_t>(definition.info.fieldsPerRecord));
+    const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+    if (roles.recipientStreet != layout::kNoField)
+        row[static_cast<size_t>(roles.recipientStreet)] = kStreet;
+    return row;
+}
+
+bool Shows(const std::vector<std::string>& page, const std::string& word) {
+    for (size_t i = 0; i < page.size(); ++i) {
+        if (page[i] == word)
+            return true;
+        // A word wider than its line, broken inside itself onto the next.
+        std::string joined = page[i];
+        for (size_t j = i + 1; j < page.size() && joined.size() < word.size() &&
+                               word.compare(0, joined.size(), joined) == 0;
+             ++j)
+            joined += page[j];
+        if (joined == word)
+            return true;
+    }
+    return false;
+}
+
+// Each text value of the copy on `media` whose words the page does not all show is named in
+// `message` with its record and one of its fields' boxes.
+void ExpectWholeOrNamed(const FormDefinition& definition, FaceMedia media, const RecordRow& record,
+                        const std::vector<std::string>& page, const QString& message,
+                        const std::string& what) {
+    const FormId form = definition.info.id;
+    const FormFace& face = definition.face();
+    const RecordTable table = {record};
+    const TableRecords stored(table, static_cast<int>(record.size()));
+    const layout::CopyRecords copy(face, stored, 0);
+    FillOptions options;
+    for (const FillItem& item : face.fill) {
+        if ((item.media != FaceMedia::Both && item.media != media) ||
+            !ShowsOnCopy(item.copies, "B"))
+            continue;
+        switch (item.style) {
+        case FillItem::Value:
+        case FillItem::Lines:
+        case FillItem::AddressBlock:
+        case FillItem::AddressWithPhone:
+        case FillItem::AddressLinesAsShown:
+        case FillItem::CityStateZip:
+        case FillItem::CityLineAsShown:
+            break;
+        default:
+            continue;
+        }
+        std::string text = FillText(item, copy, 0, options);
+        for (char& c : text)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        std::string missing;
+        for (const std::string& word : testing_support::SplitWords(text))
+            if (!Shows(page, word))
+                missing = word;
+        if (missing.empty())
+            continue;
+        bool named = false;
+        for (size_t k = 0; k < std::size(item.fields) && (k == 0 || item.fields[k] != 0); ++k) {
+            const int field = item.fields[k];
+            const layout::FieldControl* control = layout::GetFieldControl(form, field);
+            named = named ||
+                    (control && message.contains(QStringLiteral("Record 1 (")) &&
+                     message.contains(
+                         QStringLiteral("box \"%1\"").arg(QString::fromUtf8(control->caption))));
+        }
+        EXPECT_TRUE(named) << what << ": \"" << text << "\" shows no \"" << missing
+                           << "\", and the message does not name its box:\n"
+                           << message.toStdString();
+    }
+}
+
+std::vector<std::string> Texts(const std::vector<print_test::PdfWord>& words) {
+    std::vector<std::string> texts;
+    for (const print_test::PdfWord& w : words)
+        texts.push_back(w.text);
+    return texts;
+}
+
+class NotWholeValues : public PaperCopies,
+                       public ::testing::WithParamInterface<const FormDefinition*> {};
+
+TEST_P(NotWholeValues, EachValueIsWholeOrNamedInTheMessageThatEndsTheRun) {
+    const FormDefinition& definition = *GetParam();
+    const FormId form = definition.info.id;
+    const RecordRow record = LongRecord(definition);
+    print_test::StoreRecords(m_doc, form, {record});
+    const std::string name = definition.info.shortCode;
+
+    // The PDF copy, made as the view makes it: the generator's run and its message.
+    PdfJob job = pdf_test::CopyBJob(form, QStringLiteral("not-whole"), 1);
+    PdfGenerator generator(job);
+    QString pdfMessage;
+    {
+        platform::ScopedRecordingUi ui;
+        ASSERT_TRUE(RunPdfJobAndReport(generator, QString::fromStdString(name)));
+        ASSERT_EQ(ui->messages.size(), 1u);
+        pdfMessage = ui->messages[0].text;
+    }
+    testing_support::SaveArtifact(
+        QStringLiteral("pdf"), QStringLiteral("not-whole-%1.pdf").arg(QString::fromStdString(name)),
+        job.outputPath);
+    ExpectWholeOrNamed(definition, FaceMedia::Pdf, record,
+                       Texts(print_test::ReadPdfWords(job.outputPath, 0)), pdfMessage,
+                       name + " PDF");
+
+    // The printed copy, and what its message says of the values.
+    const std::optional<PrintChoices> run = CopyBRun(definition, 1);
+    ASSERT_TRUE(run);
+    const QString pdf =
+        QDir(testing_support::NewTempFolder(QStringLiteral("not-whole-paper")))
+            .filePath(QString::fromStdString(print_test::SafeName(name)) + QStringLiteral(".pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PreparePrinter(printer, *run);
+    CutValues cut;
+    ASSERT_EQ(
+        PrintFormPages(printer, *run, PrintProgress(), PageDrawing::InPartsWherePossible, &cut),
+        PrintOutcome::Printed);
+    testing_support::SaveArtifact(
+        QStringLiteral("print"),
+        QStringLiteral("not-whole-%1.pdf").arg(QString::fromStdString(name)), pdf);
+    ExpectWholeOrNamed(
+        definition, FaceMedia::Paper, record, Texts(print_test::ReadPdfWords(pdf, 0)),
+        NotWholeValuesText(form, StoreRecords::OfForm(form), cut), name + " printed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, NotWholeValues, ::testing::ValuesIn(Forms()),
+                         face_test::FormParamName);
+
+} // namespace
