@@ -387,15 +387,11 @@ std::string ReadAmount(xl::Book* book, xl::Sheet* sheet, int row, int col, int d
     }
 }
 
-// The date of a number cell: eight digits that make a date (20250105), else a date serial of
-// the book; an invalid date for a number that is neither.
-QDate DateOfNumber(xl::Book* book, double value) {
-    if (value >= 10000000 && value <= 99999999 && value == std::trunc(value)) {
-        const QDate typed = ReadFilerDate(FormatWholeNumber(value));
-        if (typed.isValid())
-            return typed;
-    }
-    return DateOfSerial(book, value);
+// The date eight digits make (20250105); an invalid date for any other number.
+QDate DateOfEightDigits(double value) {
+    if (value >= 10000000 && value <= 99999999 && value == std::trunc(value))
+        return ReadFilerDate(FormatWholeNumber(value));
+    return QDate();
 }
 
 // A whole number's digits as its own format shows them, where that adds only leading zeros
@@ -587,14 +583,35 @@ std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
         return std::string();
     switch (sheet->cellType(row, col)) {
     case xl::CELLTYPE_NUMBER: {
-        if (sheet->isPercent(row, col) && !TakesNumberCell(book, sheet, row, col, finding))
+        const xl::NumberShownAs shownAs = sheet->numberShownAs(row, col);
+        if (shownAs == xl::NumberShownAs::Percent &&
+            !TakesNumberCell(book, sheet, row, col, finding))
             return std::string();
         const double value = sheet->readNum(row, col);
-        const QDate date = DateOfNumber(book, value);
-        if (date.isValid())
+        // eight digits that make a date are that date, whatever the cell's format
+        if (const QDate typed = DateOfEightDigits(value); typed.isValid())
+            return DateYyyymmdd(typed);
+        const QDate date = DateOfSerial(book, value);
+        if (!date.isValid()) {
+            Find(finding,
+                 "holds " + FormatNumberAsShown(value) + ", which is not a date; left empty.");
+            return std::string();
+        }
+        if (shownAs == xl::NumberShownAs::Date)
             return DateYyyymmdd(date);
-        Find(finding, "holds " + FormatNumberAsShown(value) + ", which is not a date; left empty.");
-        return std::string();
+        // Any other number is the book's count of days, as a date cell holds it: said, and
+        // refused where it gives a date no form of these years can mean (2025 is 07/17/1905).
+        const std::string named = XlCellInFinding(book, sheet, row, col);
+        const std::string read = date.toString(QStringLiteral("MM/dd/yyyy")).toStdString();
+        if (date.year() < kFirstTwoDigitYear || date.year() > kLastTwoDigitYear) {
+            Find(finding, "holds " + named +
+                              ", a number not formatted as a date, which would read as " + read +
+                              "; left empty.");
+            return std::string();
+        }
+        Find(finding,
+             "holds " + named + ", a number not formatted as a date; read as " + read + ".");
+        return DateYyyymmdd(date);
     }
     case xl::CELLTYPE_STRING: {
         const std::string text = XlReadCellOwnText(sheet, row, col);
@@ -708,6 +725,14 @@ std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col,
     default:
         return std::string();
     }
+}
+
+std::string XlReadCellPostalCode(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                                 std::string* finding) {
+    if (sheet && sheet->cellType(row, col) == xl::CELLTYPE_NUMBER &&
+        !TakesNumberCell(book, sheet, row, col, finding))
+        return std::string();
+    return TrimText(XlReadCellText(book, sheet, row, col, finding));
 }
 
 std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col,

@@ -61,9 +61,11 @@ std::string XlReadCellAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
 // A date cell as month/day/year ("1/5/2024"), any other number as an amount, a text as typed.
 std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
                                    std::string* finding = nullptr);
-// A date as YYYYMMDD: a date serial, a number of eight digits that is a date (20250105), or a
+// A date as YYYYMMDD: a date cell, a number of eight digits that is a date (20250105), or a
 // text as the entry takes it; a text that is no date comes back as typed, a number that is
-// none as the empty text.
+// none as the empty text. Any other number is read as the book's count of days and said; one
+// whose date lies outside the years a two-digit year stands for (kFirstTwoDigitYear) is
+// refused, said and left empty.
 std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
                            std::string* finding = nullptr);
 // Identifiers, codes and descriptions, read as texts.
@@ -87,6 +89,10 @@ std::string XlReadCellState(xl::Sheet* sheet, int row, int col);
 // number cannot keep them), a text trimmed, a zero put back said.
 std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col,
                           std::string* finding = nullptr);
+// A postal code of an address outside the United States: a text trimmed, a number as the
+// spreadsheet shows it ("8001"); a date or percent cell is none, said and left empty.
+std::string XlReadCellPostalCode(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                                 std::string* finding = nullptr);
 // A TIN: a number's whole digits, a text with blanks as dashes; 7 or 8 characters get the
 // leading zeros of nine.
 std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col,
