@@ -206,6 +206,33 @@ std::string FormatNumberAsShown(double value) {
     return (value < 0 ? "-" : "") + shown;
 }
 
+std::string FormatGeneralNumber(double value) {
+    if (!std::isfinite(value))
+        return std::string();
+    const double magnitude = std::fabs(value);
+    // a whole number the double holds exactly shows all its digits
+    constexpr double kLargestExactWhole = 9007199254740991.0; // 2^53 - 1
+    if (magnitude == std::trunc(magnitude) && magnitude <= kLargestExactWhole)
+        return FormatWholeNumber(value);
+    if (magnitude < 1e15)
+        return FormatNumberAsShown(value);
+    // 15 significant digits and a power of at least three digits: "1.23456789012346E+017"
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                       std::chars_format::scientific, 14);
+    if (written.ec != std::errc())
+        return std::string();
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = text.find('e');
+    std::string digits(text.substr(0, e));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.back() == '.')
+        digits.pop_back();
+    std::string power = std::to_string(std::atoi(std::string(text.substr(e + 1)).c_str()));
+    power.insert(0, power.size() < 3 ? 3 - power.size() : 0, '0');
+    return (value < 0 ? "-" : "") + digits + "E+" + power;
+}
+
 namespace {
 
 // A cell's text as the import results quote it: on one line.
@@ -244,10 +271,6 @@ std::string TimesHundred(const std::string& shown) {
     return negative && text != "0" ? '-' + text : text;
 }
 
-// A number as shown in a General cell, a whole number whole at any size.
-std::string PlainNumberAsShown(double value) {
-    return value == std::trunc(value) ? FormatWholeNumber(value) : FormatNumberAsShown(value);
-}
 
 // The number of a number cell as a column of whole numbers takes it: its digits as the
 // spreadsheet shows them, a fraction rounded half away from zero and said.
@@ -455,7 +478,7 @@ std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col, 
     } else if (sheet->isPercent(row, col)) {
         return TimesHundred(FormatNumberAsShown(value)) + '%';
     }
-    return PlainNumberAsShown(value);
+    return FormatGeneralNumber(value);
 }
 
 std::string XlCellInFinding(xl::Book* book, xl::Sheet* sheet, int row, int col) {

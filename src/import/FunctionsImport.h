@@ -100,8 +100,8 @@ std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col,
 // The cell's own text (readStr); the empty text for every other cell.
 std::string XlReadCellOwnText(xl::Sheet* sheet, int row, int col);
 // A number cell as the spreadsheet shows it, its number format applied (xl::FormatNumberByCode:
-// "000000" shows 123 as "000123", "yyyy-mm-dd" a date as "2025-01-05"); a General cell at 15
-// significant digits, a whole number exactly at any size; a date whose format gives no text
+// "000000" shows 123 as "000123", "yyyy-mm-dd" a date as "2025-01-05"); a General cell as
+// FormatGeneralNumber shows it; a date whose format gives no text
 // as MM/DD/YYYY, a percentage with its "%". The empty text for every other cell. `applied`
 // tells whether the cell's own format could be applied.
 std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col,
@@ -113,9 +113,14 @@ std::string XlCellInFinding(xl::Book* book, xl::Sheet* sheet, int row, int col);
 // Number and text conversions the readers share.
 // A number cut toward zero and written whole, exactly, at any size.
 std::string FormatWholeNumber(double value);
-// A number as a spreadsheet shows it in a General cell: 15 significant digits, no exponent,
-// no trailing zeros ("1.005", "21081001", "-0.5").
+// A number at 15 significant digits, no exponent, no trailing zeros ("1.005", "21081001",
+// "-0.5"), as a General cell shows most numbers.
 std::string FormatNumberAsShown(double value);
+// A number as LibreOffice Calc shows it in a General cell: a whole number the double holds
+// exactly with all its digits, any other below 10^15 as FormatNumberAsShown, and from 10^15 on
+// 15 significant digits with a power of ten ("1.23456789012346E+017"), never digits the cell
+// does not hold.
+std::string FormatGeneralNumber(double value);
 // An amount typed as text, read as the entry reads it ("$1,234.5" gives "1234.50", "(12.00)"
 // "-12.00"); a text that is no amount ("1.234,50", "12,50") comes back as typed. Blank text
 // gives "0.00".
