@@ -7,6 +7,7 @@
 #include "CellChecks.h"
 
 #include "document/FormTables.h"
+#include "entry/RecordLayout.h"
 #include "import/FunctionsImport.h"
 #include "import/WorkbookImport.h"
 
@@ -89,7 +90,8 @@ int SheetIndex(const QString& path, FormId form) {
 
 } // namespace
 
-// The fixture fills every column of each kind the registry holds, and each kind somewhere.
+// The fixture fills every column of each kind the registry holds, and each kind somewhere; every
+// box of a date is a date column.
 TEST(CellChecks, EachKindOfColumnIsInTheRegistry) {
     for (const ColumnKind kind : {ColumnKind::PostalCode, ColumnKind::State, ColumnKind::Date,
                                   ColumnKind::Code, ColumnKind::Count, ColumnKind::ShownText}) {
@@ -103,6 +105,10 @@ TEST(CellChecks, EachKindOfColumnIsInTheRegistry) {
         const XlFormLayout& layout = *GetXlFormLayout(form);
         for (const XlColumnSpec* def : ColumnsOfKind(layout, ColumnKind::PostalCode))
             EXPECT_GE(def->stateColumn, 0) << XlColumnName(def->column);
+        // a box of a date reads a number as a date, never as an amount
+        for (const XlColumnSpec& def : layout.columns)
+            if (def.field >= 0 && layout::HoldsDate(form, def.field))
+                EXPECT_EQ(def.reader, XlReader::Date) << XlColumnName(def.column);
         for (const ColumnKind kind : {ColumnKind::Code, ColumnKind::Count})
             for (const XlColumnSpec* def : ColumnsOfKind(layout, kind))
                 EXPECT_TRUE(JudgedOf(form, *def)) << "no words for " << XlColumnName(def->column);
