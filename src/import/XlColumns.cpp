@@ -224,9 +224,10 @@ bool IsForeignAddress(xl::Sheet* sheet, int row, int stateColumn) {
     return !state.empty() && IsForeignStateEntry(GetStateIndex(state) + 1);
 }
 
-// A cell whose kind is known read as the reader reads it.
+// A cell whose kind is known read as the reader reads it; a ZIP code of a foreign address as
+// its postal code.
 std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, xl::Sheet* sheet,
-                           int row, int col, std::string* finding, int stateColumn) {
+                           int row, int col, std::string* finding, bool foreignAddress) {
     if (finding)
         *finding = KindNotTaken(reader, type, book, sheet, row, col);
     switch (reader) {
@@ -242,9 +243,8 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
         return XlReadCellState(sheet, row, col);
     case XlReader::Zip:
         // only a US ZIP code lost leading zeros to a number cell
-        return IsForeignAddress(sheet, row, stateColumn)
-                   ? XlReadCellPostalCode(book, sheet, row, col, finding)
-                   : XlReadCellZip(book, sheet, row, col, finding);
+        return foreignAddress ? XlReadCellPostalCode(book, sheet, row, col, finding)
+                              : XlReadCellZip(book, sheet, row, col, finding);
     case XlReader::Text:
         return XlReadCellText(book, sheet, row, col, finding);
     case XlReader::Integer:
@@ -284,7 +284,8 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
 std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col,
                        std::string* finding, int stateColumn) {
     const xl::CellType type = sheet ? sheet->cellType(row, col) : xl::CELLTYPE_EMPTY;
-    return ReadCellOfType(reader, type, book, sheet, row, col, finding, stateColumn);
+    return ReadCellOfType(reader, type, book, sheet, row, col, finding,
+                          reader == XlReader::Zip && IsForeignAddress(sheet, row, stateColumn));
 }
 
 int XlWagerEntry(const std::string& text) {
@@ -358,7 +359,7 @@ int LayoutOwnColumnCount(const XlFormLayout& layout) {
 // value of their own have rules of their own.
 std::string JudgedFinding(const XlColumnSpec& def, const std::string& value, xl::CellType type,
                           xl::Book* book, xl::Sheet* sheet, int row) {
-    if (!def.judged || (def.step != XlFieldStep::None && def.step != XlFieldStep::BarsToCr))
+    if (def.step != XlFieldStep::None && def.step != XlFieldStep::BarsToCr)
         return std::string();
     const FireFieldSpec& filed = *def.judged;
     const int width = filed.last - filed.first + 1;
@@ -404,6 +405,10 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
     const layout::FormLayout* form =
         layout.formId ? layout::GetFormLayout(*layout.formId) : nullptr;
     const int correctedField = form ? form->roles.corrected : layout::kNoField;
+    // The last state column read and whether it placed its address abroad: a ZIP column's state
+    // comes before it.
+    int stateColumn = -1;
+    bool foreignState = false;
     for (const XlColumnSpec& def : layout.columns) {
         if (def.field < 0 || def.field >= layout.fieldCount)
             continue;
@@ -413,8 +418,11 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         std::string value;
         if (!(reader == XlReader::CheckBox && def.field == correctedField &&
               ReadCorrectionCode(sheet, row, def.column, &value)))
-            value =
-                ReadCellOfType(reader, type, book, sheet, row, def.column, &finding, def.stateColumn);
+            value = ReadCellOfType(reader, type, book, sheet, row, def.column, &finding,
+                                   reader == XlReader::Zip && def.stateColumn >= 0 &&
+                                       (def.stateColumn == stateColumn
+                                            ? foreignState
+                                            : IsForeignAddress(sheet, row, def.stateColumn)));
         // A formula that failed in the workbook gives no value; the user learns which.
         if (const char* error =
                 type == xl::CELLTYPE_ERROR ? sheet->readError(row, def.column) : nullptr) {
@@ -462,16 +470,19 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         default:
             break;
         }
-        if (finding.empty())
+        if (finding.empty() && def.judged)
             finding = JudgedFinding(def, value, type, book, sheet, row);
         // An empty state cell is no state chosen, as in a new record, and so is a code the table
         // does not know.
         if (def.reader == XlReader::State) {
-            const int state = TrimText(value).empty() ? -1 : GetStateIndex(value);
-            if (state < 0 && !TrimText(value).empty() && finding.empty())
+            const bool empty = TrimText(value).empty();
+            const int state = empty ? -1 : GetStateIndex(value);
+            if (state < 0 && !empty && finding.empty())
                 finding = "holds " + XlCellInFinding(book, sheet, row, def.column) +
                           ", which is not a state or province code this form takes; left empty.";
             value = platform::FormatInt(std::max(state, -1));
+            stateColumn = def.column;
+            foreignState = IsForeignStateEntry(state + 1);
         }
         if (!finding.empty())
             AddNote(notes, row, ColumnNamed(def) + finding);
