@@ -126,6 +126,8 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
             const WorkbookImportResult result = ImportWorkbookRows(form, path, sheet);
             ASSERT_TRUE(result.Imported());
             const XlFormLayout& layout = *GetXlFormLayout(form);
+            const xl::BookPtr book(OpenWorkbook(path));
+            xl::Sheet* const cells = GetWorkbookSheet(book.get(), sheet);
             std::map<int, std::string> lines = LinesByRow(result.importNotes);
             std::size_t record = 0;
             for (const Case& c : cases) {
@@ -144,6 +146,10 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
                         line.replace(why, 5, judged ? judged->why : "?");
                     EXPECT_EQ(StoredOf(row, *def), shares ? c.storedByShares : c.stored)
                         << "column " << XlColumnName(def->column);
+                    // the import dialog's preview reads a postal code as the import does
+                    if (c.kind == ColumnKind::PostalCode)
+                        EXPECT_EQ(XlPreviewText(*def, book.get(), cells, c.row - 1, {}), c.stored)
+                            << "preview of column " << XlColumnName(def->column);
                     if (!line.empty())
                         expected += "Row " + std::to_string(c.row) + ": column " +
                                     XlColumnName(def->column) + " (" + def->caption + ") " +
