@@ -265,7 +265,8 @@ void PutMonths(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view 
     std::string text;
     if (!months.empty()) {
         if (IsMonthCount(months))
-            text = PadLeftWithBlanks(std::to_string(platform::CAtoi(months)), def.last - def.first + 1);
+            text = PadLeftWithBlanks(std::to_string(platform::CAtoi(months)),
+                                     def.last - def.first + 1);
         else
             r.Report(def.first, def.last, value,
                      std::string(def.what) + " is not a number of months from 1 to 12");

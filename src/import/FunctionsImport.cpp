@@ -218,8 +218,8 @@ std::string FormatGeneralNumber(double value) {
         return FormatNumberAsShown(value);
     // 15 significant digits and a power of at least three digits: "1.23456789012346E+017"
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
     if (written.ec != std::errc())
         return std::string();
     const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
@@ -270,7 +270,6 @@ std::string TimesHundred(const std::string& shown) {
     std::string text = whole + (fraction.empty() ? std::string() : '.' + fraction);
     return negative && text != "0" ? '-' + text : text;
 }
-
 
 // The number of a number cell as a column of whole numbers takes it: its digits as the
 // spreadsheet shows them, a fraction rounded half away from zero and said.

@@ -380,9 +380,9 @@ std::string JudgedFinding(const XlColumnSpec& def, const std::string& value, xl:
         why = "has more digits than the electronic file's " + std::to_string(width) + " positions";
         break;
     case FireFieldRefusal::NotAChoice:
-        why = filed.eachCode ? "is not made of the codes " + FireCodesText(filed) +
-                                   ", each at most once"
-                             : "is not one of the codes " + FireCodesText(filed);
+        why = filed.eachCode
+                  ? "is not made of the codes " + FireCodesText(filed) + ", each at most once"
+                  : "is not one of the codes " + FireCodesText(filed);
         break;
     case FireFieldRefusal::NotDigits:
         why = "is not a code of " + std::to_string(width) + " digits";

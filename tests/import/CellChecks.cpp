@@ -35,6 +35,7 @@ std::vector<Case> Cases() {
                                   "left empty.";
     const std::string notDate = ", a number not formatted as a date";
     const std::string kept = ", which {why}; stored as typed.";
+    // clang-format off
     std::vector<Case> cases = {
         // A postal code abroad as typed, a number as the sheet shows it; a US ZIP code gets the
         // zeros a number cell lost.
@@ -79,8 +80,8 @@ std::vector<Case> Cases() {
         {29, K::Count, Text("2.5"), {}, "2.5", "holds \"2.5\"" + kept, "2.5", ""},
         {30, K::Count, Text("three"), {}, "three", "holds \"three\"" + kept},
         {31, K::Count, Number(-2), {}, "-2", "holds -2" + kept},
-        {32, K::Count, Number(2.5), {}, "3", "holds 2.5, which is not a whole number; rounded to 3.",
-         "2.5", ""},
+        {32, K::Count, Number(2.5), {}, "3",
+         "holds 2.5, which is not a whole number; rounded to 3.", "2.5", ""},
         // Numbers as LibreOffice Calc shows them.
         {33, K::ShownText, Number(1234.567, "built-in 39"), {}, "1,234.57 ", ""},
         {34, K::ShownText, Number(1234.567, "built-in 40"), {}, "1,234.57 ", ""},
@@ -89,6 +90,7 @@ std::vector<Case> Cases() {
         {37, K::ShownText, Number(123, "[<0]\"minus\";0.00"), {}, "123.00", ""},
         {38, K::ShownText, Number(123456789012345678.0), {}, "1.23456789012346E+017", ""},
     };
+    // clang-format on
     // shares are read as every other count but where a case says otherwise
     for (Case& c : cases)
         if (c.storedByShares.empty()) {
