@@ -22,7 +22,8 @@ DateClock& ClockSlot() {
 
 // Years a two-digit year can stand for: 00-49 are 2000-2049, 50-99 are 1950-1999.
 int ExpandTwoDigitYear(int yy) {
-    return yy < 50 ? 2000 + yy : 1900 + yy;
+    constexpr int kCentury = kFirstTwoDigitYear / 100 * 100;
+    return yy < kFirstTwoDigitYear % 100 ? kCentury + 100 + yy : kCentury + yy;
 }
 
 std::string MmDdYy(const QDate& day, char separator) {

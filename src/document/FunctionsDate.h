@@ -63,6 +63,10 @@ int RunTaxYear();
 // The place of the default tax year in a list of year texts; `fallback` when it is not listed.
 int DefaultTaxYearIndex(const std::vector<std::string>& years, int fallback);
 
+// The hundred years a two-digit year stands for: the years whose dates a filer's form can mean.
+inline constexpr int kFirstTwoDigitYear = 1950;
+inline constexpr int kLastTwoDigitYear = 2049;
+
 // Parses a month/day/year text as described above; an invalid date when it is none.
 QDate ParseMdyDate(std::string_view text);
 // Year, month and day of a date; -1 each for an invalid date.

@@ -55,17 +55,6 @@ namespace {
 constexpr const char* kNotADate =
     "is not a date. Type a date the calendar has as month/day/year, such as 10/18/2025.";
 
-// The form's electronic-file field of a box whose value the file takes whole or not at all.
-const FireFieldSpec* FiledWhole(FormId form, int field) {
-    if (const FireFormDescriptor* fire = GetFormDefinition(form).fire)
-        for (const FireFieldSpec& def : fire->formFields)
-            if (def.field == field &&
-                (def.kind == FireFieldKind::Count || def.kind == FireFieldKind::Shares ||
-                 def.kind == FireFieldKind::Choice))
-                return &def;
-    return nullptr;
-}
-
 // Why the file cannot take a value typed into such a box, as the refusal ends; empty where it
 // can.
 std::string RefusalText(const FireFieldSpec& def, const std::string& typed) {
@@ -80,8 +69,15 @@ std::string RefusalText(const FireFieldSpec& def, const std::string& typed) {
     case FireFieldRefusal::TooManyDigits:
         return "is too large: the electronic file has room for " +
                std::to_string(def.last - def.first + 1) + " digits.";
+    case FireFieldRefusal::NotMonths:
+        return "is not a number of months. Type a whole number from 1 to 12, such as 3.";
     case FireFieldRefusal::NotAChoice:
-        return "is not a code of this box. Type one of " + FireCodesText(def) + ".";
+        return "is not a code of this box. Type " +
+               std::string(def.eachCode ? "any of " : "one of ") + FireCodesText(def) +
+               (def.eachCode ? ", each at most once." : ".");
+    case FireFieldRefusal::NotDigits:
+        return "is not a code of this box. Type a code of " +
+               std::to_string(def.last - def.first + 1) + " digits.";
     }
     return std::string();
 }
@@ -100,7 +96,7 @@ struct CRecordPopup::Field {
     bool amount = false; // OK refuses a text that does not read as an amount
     bool date = false;   // or as a date
     // or, where the electronic file takes the box's value whole or not at all (a count, a number
-    // of shares, a choice of codes), one it would file as a zero or a blank
+    // of shares or months, a choice of codes), one it would file as a zero or a blank
     const FireFieldSpec* filed = nullptr;
     // The longest value the box takes (an amount, a TIN, a ZIP+4, a percentage, a date, a
     // count): it shows whole once left.
@@ -550,7 +546,7 @@ void CRecordPopup::BuildControls() {
         field.amount = !field.hidden && layout::HoldsAmount(m_form, field.def->field);
         field.date = !field.hidden && layout::HoldsDate(m_form, field.def->field);
         if (!field.hidden)
-            field.filed = FiledWhole(m_form, field.def->field);
+            field.filed = FindJudgedFireField(m_form, field.def->field);
         if (!field.hidden)
             field.longest = LongestValue(m_form, field.def->field);
         // Every edit is watched: entering one selects its text, and some take Enter as OK.

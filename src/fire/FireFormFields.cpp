@@ -7,6 +7,7 @@
 #include "fire/FireAddress.h"
 #include "fire/FireAscii.h"
 #include "fire/FireFormat.h"
+#include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -47,6 +48,30 @@ const FireChoice* FindFireChoice(const FireFieldSpec& def, std::string_view valu
     return nullptr;
 }
 
+namespace {
+
+bool IsDigitsOnly(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A number of months as the file takes it: one or two digits, 1 to 12.
+bool IsMonthCount(const std::string& text) {
+    const int count = IsDigitsOnly(text) && text.size() <= 2 ? platform::CAtoi(text) : 0;
+    return count >= 1 && count <= 12;
+}
+
+// The code an index code field files for a stored list position: the field's literal's
+// character there; 0 for a text that is no position of a code.
+char IndexCodeOf(const FireFieldSpec& def, const std::string& stored) {
+    if (!IsDigitsOnly(stored) || stored.size() > 2)
+        return 0;
+    const std::size_t index = static_cast<std::size_t>(platform::CAtoi(stored));
+    return index < std::strlen(def.literal) && def.literal[index] != ' ' ? def.literal[index] : 0;
+}
+
+} // namespace
+
 FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view typed) {
     const std::string trimmed = TrimText(typed);
     if (trimmed.empty())
@@ -66,23 +91,51 @@ FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view 
         return std::to_string(shares->Rounded(0)).size() > width ? FireFieldRefusal::TooManyDigits
                                                                  : FireFieldRefusal::None;
     }
+    case FireFieldKind::Months:
+        return IsMonthCount(trimmed) ? FireFieldRefusal::None : FireFieldRefusal::NotMonths;
     case FireFieldKind::Choice:
         return FindFireChoice(def, trimmed) ? FireFieldRefusal::None
                                             : FireFieldRefusal::NotAChoice;
+    case FireFieldKind::Code:
+        return IsFireCodeAllowed(def, FoldFireCodes(trimmed)) ? FireFieldRefusal::None
+                                                              : FireFieldRefusal::NotAChoice;
+    case FireFieldKind::IndexCode:
+        return IndexCodeOf(def, trimmed) ? FireFieldRefusal::None : FireFieldRefusal::NotAChoice;
+    case FireFieldKind::DigitCode:
+        return ZeroFilledDigitCode(trimmed, static_cast<int>(width)) ? FireFieldRefusal::None
+                                                                     : FireFieldRefusal::NotDigits;
     default:
         return FireFieldRefusal::None;
     }
+}
+
+const FireFieldSpec* FindJudgedFireField(FormId form, int field) {
+    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+    if (!fire || field < 0)
+        return nullptr;
+    for (const FireFieldSpec& def : fire->formFields) {
+        if (def.field != field)
+            continue;
+        switch (def.kind) {
+        case FireFieldKind::Count:
+        case FireFieldKind::Shares:
+        case FireFieldKind::Months:
+        case FireFieldKind::Choice:
+        case FireFieldKind::Code:
+        case FireFieldKind::IndexCode:
+        case FireFieldKind::DigitCode:
+            return &def;
+        default:
+            break;
+        }
+    }
+    return nullptr;
 }
 
 namespace {
 
 bool IsYear(const std::string& text) {
     return text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-bool IsDigitsOnly(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int Answer(const FireOptions& options, FireWizardQuestion question) {
@@ -141,10 +194,8 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
     std::string problem;
     switch (def.kind) {
     case FireFieldKind::IndexCode: {
-        const int index = platform::CAtoi(value);
-        const int codes = static_cast<int>(std::strlen(def.literal));
-        if (!value.empty() && index >= 0 && index < codes && def.literal[index] != ' ')
-            text = std::string(1, def.literal[index]);
+        if (const char code = IndexCodeOf(def, value))
+            text = std::string(1, code);
         else if (def.required)
             problem = value.empty() ? " is required but blank" : " is not one of the codes";
         break;
@@ -229,9 +280,9 @@ void PutMonths(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view 
     const std::string months = TrimText(value);
     std::string text;
     if (!months.empty()) {
-        const int count = IsDigitsOnly(months) && months.size() <= 2 ? platform::CAtoi(months) : 0;
-        if (count >= 1 && count <= 12)
-            text = PadLeftWithBlanks(std::to_string(count), def.last - def.first + 1);
+        if (IsMonthCount(months))
+            text = PadLeftWithBlanks(std::to_string(platform::CAtoi(months)),
+                                     def.last - def.first + 1);
         else
             r.Report(def.first, def.last, value,
                      std::string(def.what) + " is not a number of months from 1 to 12");
@@ -312,6 +363,10 @@ std::string FireCodesText(const FireFieldSpec& def, int year) {
         for (const FireChoice& c : def.choices)
             if (std::find(codes.begin(), codes.end(), c.code) == codes.end())
                 codes.emplace_back(c.code);
+    if (def.kind == FireFieldKind::IndexCode)
+        for (const char* c = def.literal; *c; ++c)
+            if (*c != ' ')
+                codes.emplace_back(1, *c);
     // A long list (distribution codes and their pairs) is named by its single codes.
     std::vector<std::string> shown;
     for (const std::string& c : codes)

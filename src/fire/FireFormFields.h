@@ -34,8 +34,8 @@ bool IsFireCodeAllowed(const FireFieldSpec& def, std::string_view code, int year
 // What is wrong with a code the field does not allow: "code \"Z\" is not one of the codes
 // A, C or O"; a code that exists only from a later year says so.
 std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int year = 0);
-// The codes a Code or Choice field allows in a payment year, as a sentence lists them: "A, B, D,
-// E or X".
+// The codes a Code, Choice or IndexCode field allows in a payment year, as a sentence lists
+// them: "A, B, D, E or X".
 std::string FireCodesText(const FireFieldSpec& def, int year = 0);
 
 // A count or a number of shares as the file reads it, or nothing for a text that is no such
@@ -50,6 +50,19 @@ const FireChoice* FindFireChoice(const FireFieldSpec& def, std::string_view valu
 
 // What the file cannot take whole of a value typed into a form field, and so files as a zero or
 // a blank: a count or number of shares that is no such number or has more digits than its
-// positions, a text that stands for none of a choice field's choices.
-enum class FireFieldRefusal { None, NotACount, NotShares, TooManyDigits, NotAChoice };
+// positions, a number of months outside 1 to 12, a text that stands for none of a choice or
+// code field's codes, a digit code that is not all digits within its positions. The one rule of
+// the popup's Ok and of the import.
+enum class FireFieldRefusal {
+    None,
+    NotACount,
+    NotShares,
+    NotMonths,
+    TooManyDigits,
+    NotAChoice, // none of the field's codes (FireCodesText)
+    NotDigits,  // a digit code: more than its positions, or not all digits
+};
 FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view typed);
+// The field of a form's electronic file that the rule above judges for a record field: a count,
+// shares, months, a choice or a code; null for every other field.
+const FireFieldSpec* FindJudgedFireField(FormId form, int field);

@@ -206,6 +206,33 @@ std::string FormatNumberAsShown(double value) {
     return (value < 0 ? "-" : "") + shown;
 }
 
+std::string FormatGeneralNumber(double value) {
+    if (!std::isfinite(value))
+        return std::string();
+    const double magnitude = std::fabs(value);
+    // a whole number the double holds exactly shows all its digits
+    constexpr double kLargestExactWhole = 9007199254740991.0; // 2^53 - 1
+    if (magnitude == std::trunc(magnitude) && magnitude <= kLargestExactWhole)
+        return FormatWholeNumber(value);
+    if (magnitude < 1e15)
+        return FormatNumberAsShown(value);
+    // 15 significant digits and a power of at least three digits: "1.23456789012346E+017"
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    if (written.ec != std::errc())
+        return std::string();
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = text.find('e');
+    std::string digits(text.substr(0, e));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.back() == '.')
+        digits.pop_back();
+    std::string power = std::to_string(std::atoi(std::string(text.substr(e + 1)).c_str()));
+    power.insert(0, power.size() < 3 ? 3 - power.size() : 0, '0');
+    return (value < 0 ? "-" : "") + digits + "E+" + power;
+}
+
 namespace {
 
 // A cell's text as the import results quote it: on one line.
@@ -242,11 +269,6 @@ std::string TimesHundred(const std::string& shown) {
         fraction.pop_back();
     std::string text = whole + (fraction.empty() ? std::string() : '.' + fraction);
     return negative && text != "0" ? '-' + text : text;
-}
-
-// A number as shown in a General cell, a whole number whole at any size.
-std::string PlainNumberAsShown(double value) {
-    return value == std::trunc(value) ? FormatWholeNumber(value) : FormatNumberAsShown(value);
 }
 
 // The number of a number cell as a column of whole numbers takes it: its digits as the
@@ -387,15 +409,11 @@ std::string ReadAmount(xl::Book* book, xl::Sheet* sheet, int row, int col, int d
     }
 }
 
-// The date of a number cell: eight digits that make a date (20250105), else a date serial of
-// the book; an invalid date for a number that is neither.
-QDate DateOfNumber(xl::Book* book, double value) {
-    if (value >= 10000000 && value <= 99999999 && value == std::trunc(value)) {
-        const QDate typed = ReadFilerDate(FormatWholeNumber(value));
-        if (typed.isValid())
-            return typed;
-    }
-    return DateOfSerial(book, value);
+// The date eight digits make (20250105); an invalid date for any other number.
+QDate DateOfEightDigits(double value) {
+    if (value >= 10000000 && value <= 99999999 && value == std::trunc(value))
+        return ReadFilerDate(FormatWholeNumber(value));
+    return QDate();
 }
 
 // A whole number's digits as its own format shows them, where that adds only leading zeros
@@ -459,7 +477,7 @@ std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col, 
     } else if (sheet->isPercent(row, col)) {
         return TimesHundred(FormatNumberAsShown(value)) + '%';
     }
-    return PlainNumberAsShown(value);
+    return FormatGeneralNumber(value);
 }
 
 std::string XlCellInFinding(xl::Book* book, xl::Sheet* sheet, int row, int col) {
@@ -587,14 +605,35 @@ std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
         return std::string();
     switch (sheet->cellType(row, col)) {
     case xl::CELLTYPE_NUMBER: {
-        if (sheet->isPercent(row, col) && !TakesNumberCell(book, sheet, row, col, finding))
+        const xl::NumberShownAs shownAs = sheet->numberShownAs(row, col);
+        if (shownAs == xl::NumberShownAs::Percent &&
+            !TakesNumberCell(book, sheet, row, col, finding))
             return std::string();
         const double value = sheet->readNum(row, col);
-        const QDate date = DateOfNumber(book, value);
-        if (date.isValid())
+        // eight digits that make a date are that date, whatever the cell's format
+        if (const QDate typed = DateOfEightDigits(value); typed.isValid())
+            return DateYyyymmdd(typed);
+        const QDate date = DateOfSerial(book, value);
+        if (!date.isValid()) {
+            Find(finding,
+                 "holds " + FormatNumberAsShown(value) + ", which is not a date; left empty.");
+            return std::string();
+        }
+        if (shownAs == xl::NumberShownAs::Date)
             return DateYyyymmdd(date);
-        Find(finding, "holds " + FormatNumberAsShown(value) + ", which is not a date; left empty.");
-        return std::string();
+        // Any other number is the book's count of days, as a date cell holds it: said, and
+        // refused where it gives a date no form of these years can mean (2025 is 07/17/1905).
+        const std::string named = XlCellInFinding(book, sheet, row, col);
+        const std::string read = date.toString(QStringLiteral("MM/dd/yyyy")).toStdString();
+        if (date.year() < kFirstTwoDigitYear || date.year() > kLastTwoDigitYear) {
+            Find(finding, "holds " + named +
+                              ", a number not formatted as a date, which would read as " + read +
+                              "; left empty.");
+            return std::string();
+        }
+        Find(finding,
+             "holds " + named + ", a number not formatted as a date; read as " + read + ".");
+        return DateYyyymmdd(date);
     }
     case xl::CELLTYPE_STRING: {
         const std::string text = XlReadCellOwnText(sheet, row, col);
@@ -708,6 +747,14 @@ std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col,
     default:
         return std::string();
     }
+}
+
+std::string XlReadCellPostalCode(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                                 std::string* finding) {
+    if (sheet && sheet->cellType(row, col) == xl::CELLTYPE_NUMBER &&
+        !TakesNumberCell(book, sheet, row, col, finding))
+        return std::string();
+    return TrimText(XlReadCellText(book, sheet, row, col, finding));
 }
 
 std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col,

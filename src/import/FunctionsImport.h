@@ -61,9 +61,11 @@ std::string XlReadCellAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
 // A date cell as month/day/year ("1/5/2024"), any other number as an amount, a text as typed.
 std::string XlReadCellDateOrAmount(xl::Book* book, xl::Sheet* sheet, int row, int col,
                                    std::string* finding = nullptr);
-// A date as YYYYMMDD: a date serial, a number of eight digits that is a date (20250105), or a
+// A date as YYYYMMDD: a date cell, a number of eight digits that is a date (20250105), or a
 // text as the entry takes it; a text that is no date comes back as typed, a number that is
-// none as the empty text.
+// none as the empty text. Any other number is read as the book's count of days and said; one
+// whose date lies outside the years a two-digit year stands for (kFirstTwoDigitYear) is
+// refused, said and left empty.
 std::string XlReadCellDate(xl::Book* book, xl::Sheet* sheet, int row, int col,
                            std::string* finding = nullptr);
 // Identifiers, codes and descriptions, read as texts.
@@ -87,6 +89,10 @@ std::string XlReadCellState(xl::Sheet* sheet, int row, int col);
 // number cannot keep them), a text trimmed, a zero put back said.
 std::string XlReadCellZip(xl::Book* book, xl::Sheet* sheet, int row, int col,
                           std::string* finding = nullptr);
+// A postal code of an address outside the United States: a text trimmed, a number as the
+// spreadsheet shows it ("8001"); a date or percent cell is none, said and left empty.
+std::string XlReadCellPostalCode(xl::Book* book, xl::Sheet* sheet, int row, int col,
+                                 std::string* finding = nullptr);
 // A TIN: a number's whole digits, a text with blanks as dashes; 7 or 8 characters get the
 // leading zeros of nine.
 std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col,
@@ -94,8 +100,8 @@ std::string XlReadCellTin(xl::Book* book, xl::Sheet* sheet, int row, int col,
 // The cell's own text (readStr); the empty text for every other cell.
 std::string XlReadCellOwnText(xl::Sheet* sheet, int row, int col);
 // A number cell as the spreadsheet shows it, its number format applied (xl::FormatNumberByCode:
-// "000000" shows 123 as "000123", "yyyy-mm-dd" a date as "2025-01-05"); a General cell at 15
-// significant digits, a whole number exactly at any size; a date whose format gives no text
+// "000000" shows 123 as "000123", "yyyy-mm-dd" a date as "2025-01-05"); a General cell as
+// FormatGeneralNumber shows it; a date whose format gives no text
 // as MM/DD/YYYY, a percentage with its "%". The empty text for every other cell. `applied`
 // tells whether the cell's own format could be applied.
 std::string XlNumberAsShown(xl::Book* book, xl::Sheet* sheet, int row, int col,
@@ -107,9 +113,14 @@ std::string XlCellInFinding(xl::Book* book, xl::Sheet* sheet, int row, int col);
 // Number and text conversions the readers share.
 // A number cut toward zero and written whole, exactly, at any size.
 std::string FormatWholeNumber(double value);
-// A number as a spreadsheet shows it in a General cell: 15 significant digits, no exponent,
-// no trailing zeros ("1.005", "21081001", "-0.5").
+// A number at 15 significant digits, no exponent, no trailing zeros ("1.005", "21081001",
+// "-0.5"), as a General cell shows most numbers.
 std::string FormatNumberAsShown(double value);
+// A number as LibreOffice Calc shows it in a General cell: a whole number the double holds
+// exactly with all its digits, any other below 10^15 as FormatNumberAsShown, and from 10^15 on
+// 15 significant digits with a power of ten ("1.23456789012346E+017"), never digits the cell
+// does not hold.
+std::string FormatGeneralNumber(double value);
 // An amount typed as text, read as the entry reads it ("$1,234.5" gives "1234.50", "(12.00)"
 // "-12.00"); a text that is no amount ("1.234,50", "12,50") comes back as typed. Blank text
 // gives "0.00".

@@ -90,6 +90,11 @@ std::vector<std::string> CodesOf(FormId form, int field) {
         if (std::string(choice.stored) == choice.code &&
             std::find(codes.begin(), codes.end(), choice.code) == codes.end())
             codes.emplace_back(choice.code);
+    // an index code whose positions are the codes themselves (1099-SA's 1 to 6)
+    if (filed->kind == FireFieldKind::IndexCode)
+        for (std::size_t i = 0; i < 10 && filed->literal[i]; ++i)
+            if (filed->literal[i] == static_cast<char>('0' + i))
+                codes.push_back(std::string(1, filed->literal[i]));
     return codes;
 }
 

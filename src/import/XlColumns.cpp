@@ -93,6 +93,14 @@ struct LayoutRegistry {
         const size_t slot = static_cast<size_t>(ToFormIndex(*layout.formId));
         if (slot >= layouts.size() || layouts[slot].formId)
             return;
+        int state = -1;
+        for (XlColumnSpec& def : layout.columns) {
+            if (def.reader == XlReader::State)
+                state = def.column;
+            else if (def.reader == XlReader::Zip)
+                def.stateColumn = state;
+            def.judged = FindJudgedFireField(*layout.formId, def.field);
+        }
         forms.push_back(*layout.formId);
         layouts[slot] = std::move(layout);
     }
@@ -208,9 +216,18 @@ std::string KindNotTaken(XlReader reader, xl::CellType type, xl::Book* book, xl:
     return std::string();
 }
 
-// A cell whose kind is known read as the reader reads it.
+// An address whose state cell holds FOREIGN or a Canadian province.
+bool IsForeignAddress(xl::Sheet* sheet, int row, int stateColumn) {
+    if (stateColumn < 0)
+        return false;
+    const std::string state = XlReadCellState(sheet, row, stateColumn);
+    return !state.empty() && IsForeignStateEntry(GetStateIndex(state) + 1);
+}
+
+// A cell whose kind is known read as the reader reads it; a ZIP code of a foreign address as
+// its postal code.
 std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, xl::Sheet* sheet,
-                           int row, int col, std::string* finding) {
+                           int row, int col, std::string* finding, bool foreignAddress) {
     if (finding)
         *finding = KindNotTaken(reader, type, book, sheet, row, col);
     switch (reader) {
@@ -225,7 +242,9 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
     case XlReader::State:
         return XlReadCellState(sheet, row, col);
     case XlReader::Zip:
-        return XlReadCellZip(book, sheet, row, col, finding);
+        // only a US ZIP code lost leading zeros to a number cell
+        return foreignAddress ? XlReadCellPostalCode(book, sheet, row, col, finding)
+                              : XlReadCellZip(book, sheet, row, col, finding);
     case XlReader::Text:
         return XlReadCellText(book, sheet, row, col, finding);
     case XlReader::Integer:
@@ -263,9 +282,10 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
 } // namespace
 
 std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col,
-                       std::string* finding) {
+                       std::string* finding, int stateColumn) {
     const xl::CellType type = sheet ? sheet->cellType(row, col) : xl::CELLTYPE_EMPTY;
-    return ReadCellOfType(reader, type, book, sheet, row, col, finding);
+    return ReadCellOfType(reader, type, book, sheet, row, col, finding,
+                          reader == XlReader::Zip && IsForeignAddress(sheet, row, stateColumn));
 }
 
 int XlWagerEntry(const std::string& text) {
@@ -282,7 +302,7 @@ std::string XlPreviewText(const XlColumnSpec& def, xl::Book* book, xl::Sheet* sh
                           const XlImportOptions& options) {
     const XlReader reader =
         def.step == XlFieldStep::ImportAsDateOrAmount ? def.reader : ImportReader(def, options);
-    return XlReadCell(reader, book, sheet, row, def.column);
+    return XlReadCell(reader, book, sheet, row, def.column, nullptr, def.stateColumn);
 }
 
 namespace {
@@ -334,30 +354,44 @@ int LayoutOwnColumnCount(const XlFormLayout& layout) {
     return count;
 }
 
-// A text the form's electronic file takes as none of a choice field's choices (a code of another
-// box), or a count or number of shares with more digits than its positions hold (which the file
-// carries as zeros), named as it is kept.
-std::string FiledWholeFinding(const XlFormLayout& layout, int field, const std::string& value) {
-    if (!layout.formId)
+// A value the column's field of the electronic file cannot take whole (a count that is none, a
+// code of no list), by the rule of the popup's Ok: named as it is kept. The steps that make a
+// value of their own have rules of their own.
+std::string JudgedFinding(const XlColumnSpec& def, const std::string& value, xl::CellType type,
+                          xl::Book* book, xl::Sheet* sheet, int row) {
+    if (def.step != XlFieldStep::None && def.step != XlFieldStep::BarsToCr)
         return std::string();
-    const FireFormDescriptor* fire = GetFormDefinition(*layout.formId).fire;
-    if (!fire)
+    const FireFieldSpec& filed = *def.judged;
+    const int width = filed.last - filed.first + 1;
+    std::string why;
+    switch (RefuseFireFormField(filed, value)) {
+    case FireFieldRefusal::None:
         return std::string();
-    for (const FireFieldSpec& def : fire->formFields) {
-        if (def.field != field)
-            continue;
-        switch (RefuseFireFormField(def, value)) {
-        case FireFieldRefusal::NotAChoice:
-            return "holds \"" + OnOneLine(value) + "\", which is not one of the codes " +
-                   FireCodesText(def) + "; stored as typed.";
-        case FireFieldRefusal::TooManyDigits:
-            return "holds " + OnOneLine(value) + ", which does not fit the electronic file's " +
-                   std::to_string(def.last - def.first + 1) + " positions; stored as typed.";
-        default:
-            break;
-        }
+    case FireFieldRefusal::NotACount:
+        why = "is not a count, a whole number of zero or more";
+        break;
+    case FireFieldRefusal::NotShares:
+        why = "is not a number of shares of zero or more";
+        break;
+    case FireFieldRefusal::NotMonths:
+        why = "is not a number of months from 1 to 12";
+        break;
+    case FireFieldRefusal::TooManyDigits:
+        why = "does not fit the electronic file's " + std::to_string(width) + " positions";
+        break;
+    case FireFieldRefusal::NotAChoice:
+        why = filed.eachCode
+                  ? "is not made of the codes " + FireCodesText(filed) + ", each at most once"
+                  : "is not one of the codes " + FireCodesText(filed);
+        break;
+    case FireFieldRefusal::NotDigits:
+        why = "is not a code of " + std::to_string(width) + " digits";
+        break;
     }
-    return std::string();
+    const std::string named = type == xl::CELLTYPE_NUMBER
+                                  ? XlCellInFinding(book, sheet, row, def.column)
+                                  : "\"" + OnOneLine(value) + "\"";
+    return "holds " + named + ", which " + why + "; stored as typed.";
 }
 
 } // namespace
@@ -371,6 +405,10 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
     const layout::FormLayout* form =
         layout.formId ? layout::GetFormLayout(*layout.formId) : nullptr;
     const int correctedField = form ? form->roles.corrected : layout::kNoField;
+    // The last state column read and whether it placed its address abroad: a ZIP column's state
+    // comes before it.
+    int stateColumn = -1;
+    bool foreignState = false;
     for (const XlColumnSpec& def : layout.columns) {
         if (def.field < 0 || def.field >= layout.fieldCount)
             continue;
@@ -380,7 +418,11 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         std::string value;
         if (!(reader == XlReader::CheckBox && def.field == correctedField &&
               ReadCorrectionCode(sheet, row, def.column, &value)))
-            value = ReadCellOfType(reader, type, book, sheet, row, def.column, &finding);
+            value = ReadCellOfType(reader, type, book, sheet, row, def.column, &finding,
+                                   reader == XlReader::Zip && def.stateColumn >= 0 &&
+                                       (def.stateColumn == stateColumn
+                                            ? foreignState
+                                            : IsForeignAddress(sheet, row, def.stateColumn)));
         // A formula that failed in the workbook gives no value; the user learns which.
         if (const char* error =
                 type == xl::CELLTYPE_ERROR ? sheet->readError(row, def.column) : nullptr) {
@@ -428,14 +470,22 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         default:
             break;
         }
-        if (finding.empty())
-            finding = FiledWholeFinding(layout, def.field, value);
+        if (finding.empty() && def.judged)
+            finding = JudgedFinding(def, value, type, book, sheet, row);
+        // An empty state cell is no state chosen, as in a new record, and so is a code the table
+        // does not know.
+        if (def.reader == XlReader::State) {
+            const bool empty = TrimText(value).empty();
+            const int state = empty ? -1 : GetStateIndex(value);
+            if (state < 0 && !empty && finding.empty())
+                finding = "holds " + XlCellInFinding(book, sheet, row, def.column) +
+                          ", which is not a state or province code this form takes; left empty.";
+            value = platform::FormatInt(std::max(state, -1));
+            stateColumn = def.column;
+            foreignState = IsForeignStateEntry(state + 1);
+        }
         if (!finding.empty())
             AddNote(notes, row, ColumnNamed(def) + finding);
-        // An empty state cell is no state chosen, as in a new record; a code the table does
-        // not know is -2.
-        if (def.reader == XlReader::State)
-            value = platform::FormatInt(TrimText(value).empty() ? -1 : GetStateIndex(value));
         fields[def.field] = std::move(value);
     }
     return fields;
@@ -528,5 +578,7 @@ std::string XlReadCommonColumn(int column, xl::Book* book, xl::Sheet* sheet, int
         return std::string();
     if (column == kCommonRecipientTinColumn && mode != 0 && mode != 1)
         return std::string();
-    return XlReadCell(reader, book, sheet, row, column);
+    // a ZIP code's state stands just before it (F and G, N and O)
+    return XlReadCell(reader, book, sheet, row, column, nullptr,
+                      reader == XlReader::Zip ? column - 1 : -1);
 }

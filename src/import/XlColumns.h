@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formdefs/FireDescriptor.h"
 #include "formdefs/FormId.h"
 #include "import/XlBook.h"
 
@@ -56,6 +57,12 @@ struct XlColumnSpec {
     int tinTypeField = -1; // TIN columns: the field of the TIN type
     int tinTypeComboId = 0;
     XlFieldStep step = XlFieldStep::None;
+    // Set by the registry. A ZIP column: the state column of its address, the nearest before
+    // it; -1 for none.
+    int stateColumn = -1;
+    // The field's value as the electronic file takes it whole or not at all (a count, shares,
+    // months, a code): the one rule of the popup's Ok names at import what it would refuse.
+    const FireFieldSpec* judged = nullptr;
 };
 
 struct XlFixedField {
@@ -91,9 +98,11 @@ int XlColumnIndex(const std::string& name);
 
 // One cell through one reader. Given `finding`, a cell the reader could not take as the filer
 // meant it is said there ("holds TRUE, which this column does not take; left empty."), as
-// the readers of FunctionsImport.h say theirs.
+// the readers of FunctionsImport.h say theirs. A ZIP code whose address's state (in
+// `stateColumn`) is FOREIGN or a Canadian province is a postal code read as typed; any other is
+// a US ZIP code.
 std::string XlReadCell(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row, int col,
-                       std::string* finding = nullptr);
+                       std::string* finding = nullptr, int stateColumn = -1);
 
 // W-2G's type of wager: the sheet codes 1 to 9 as the entry's choice from 0; -1 for any other
 // text (no type chosen).

@@ -484,7 +484,8 @@ bool Holds(const std::vector<const Token*>& places, const Token& token) {
 
 struct NumberShown {
     std::string text;
-    bool zero = true; // every digit shown is 0
+    bool zero = true;    // every digit shown is 0
+    bool digits = false; // the section shows the number's digits, not only its texts
 };
 
 bool ShowNumber(double value, const Section& section, NumberShown& shown) {
@@ -549,6 +550,9 @@ bool ShowNumber(double value, const Section& section, NumberShown& shown) {
         wholePlaces.pop_back();
     if (general && (!wholePlaces.empty() || !fractionPlaces.empty()))
         return false;
+    shown.digits = general || exponent ||
+                   std::any_of(tokens.begin(), tokens.end(),
+                               [](const Token& t) { return t.kind == Kind::Digit; });
 
     const double magnitude = std::fabs(value);
     const int decimals = static_cast<int>(fractionPlaces.size());
@@ -557,8 +561,7 @@ bool ShowNumber(double value, const Section& section, NumberShown& shown) {
     std::string exponentLead;
     std::string exponentDigits;
     if (general) {
-        whole = magnitude == std::trunc(magnitude) ? FormatWholeNumber(magnitude)
-                                                   : FormatNumberAsShown(magnitude);
+        whole = FormatGeneralNumber(magnitude);
         shown.zero = magnitude == 0;
     } else if (exponent) {
         std::string digits = "0";
@@ -788,6 +791,23 @@ bool ShowDate(double value, bool date1904, Section& section, std::string& out) {
     return true;
 }
 
+// A first section whose condition, with the second's, takes the numbers below zero and no
+// others, as a section of negative numbers does: "[<0]" or "[<=0]" followed by a section with
+// no condition or one on the numbers above zero.
+bool FirstSectionTakesNegatives(const std::vector<Section>& sections) {
+    const std::optional<Condition>& first = sections[0].condition;
+    const std::optional<Condition> second =
+        sections.size() > 1 ? sections[1].condition : std::nullopt;
+    if (!first || first->limit != 0 || (second && second->limit != 0))
+        return false;
+    const std::string rest = second ? second->op : std::string();
+    if (first->op == "<")
+        return rest.empty() || rest == ">" || rest == "=" || rest == ">=";
+    if (first->op == "<=")
+        return rest.empty() || rest == ">";
+    return false;
+}
+
 } // namespace
 
 bool FormatNumberByCode(double value, std::string_view code, bool date1904, std::string* shown) {
@@ -811,7 +831,9 @@ bool FormatNumberByCode(double value, std::string_view code, bool date1904, std:
     const bool conditional =
         sections[0].condition || (sections.size() > 1 && sections[1].condition);
     std::size_t chosen = 0;
-    bool sign = value < 0;
+    // Only the first section shows a minus sign, and not where its condition gives it the
+    // negative numbers as a second section has them ("[<0]"): Calc's rule.
+    bool sign = value < 0 && !FirstSectionTakesNegatives(sections);
     if (conditional) {
         if (sections[0].condition && sections[0].condition->Meets(value))
             chosen = 0;
@@ -831,6 +853,7 @@ bool FormatNumberByCode(double value, std::string_view code, bool date1904, std:
         chosen = 2;
     }
     Section& section = sections[chosen];
+    sign = sign && chosen == 0;
     std::string out;
     if (section.date) {
         if (!ShowDate(value, date1904, section, out))
@@ -839,8 +862,8 @@ bool FormatNumberByCode(double value, std::string_view code, bool date1904, std:
         NumberShown number;
         if (!ShowNumber(value, section, number))
             return false;
-        // a number shown as zero shows no sign
-        out = (sign && !number.zero ? "-" : "") + number.text;
+        // a number shown as zero shows no sign, nor does a section of texts alone
+        out = (sign && !number.zero && number.digits ? "-" : "") + number.text;
     }
     *shown = std::move(out);
     return true;
@@ -899,9 +922,9 @@ const char* BuiltInFormatCode(int id) {
     case 38:
         return "#,##0 ;[Red](#,##0)";
     case 39:
-        return "#,##0.00;(#,##0.00)";
+        return "#,##0.00_);(#,##0.00)";
     case 40:
-        return "#,##0.00;[Red](#,##0.00)";
+        return "#,##0.00_);[Red](#,##0.00)";
     case 41:
         return "_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)";
     case 42:

@@ -6,6 +6,7 @@
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"
+#include "fire/FireFormFields.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/DrawFace.h"
@@ -66,19 +67,33 @@ const QString kLongText = QStringLiteral("1234 NORTHWESTERN BOULEVARD APARTMENT 
 
 // A full record: long names on two lines, long addresses, the longest amounts, every box
 // checked or filled.
-// The longest text of a box the electronic file takes whole or not at all: its widest count or
-// number of shares, its longest choice; empty for every other box.
+// The longest text of a box the electronic file takes whole or not at all: its widest count,
+// number of shares or code of digits, its longest choice or code; empty for every other box.
 std::string LongestFiledWhole(FormId formId, int field) {
-    if (const int digits = layout::CountDigits(formId, field); digits > 0)
-        return std::string(static_cast<size_t>(digits), '9');
+    const FireFieldSpec* def = FindJudgedFireField(formId, field);
+    if (!def)
+        return std::string();
     std::string longest;
-    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
-        for (const FireFieldSpec& def : fire->formFields)
-            if (def.field == field && def.kind == FireFieldKind::Choice)
-                for (const FireChoice& choice : def.choices)
-                    if (std::string_view(choice.stored).size() > longest.size())
-                        longest = choice.stored;
-    return longest;
+    switch (def->kind) {
+    case FireFieldKind::Months:
+        return "12";
+    case FireFieldKind::Choice:
+        for (const FireChoice& choice : def->choices)
+            if (std::string_view(choice.stored).size() > longest.size())
+                longest = choice.stored;
+        return longest;
+    case FireFieldKind::Code:
+        for (const std::string& code : def->codes)
+            if (def->eachCode)
+                longest += code;
+            else if (code.size() > longest.size())
+                longest = code;
+        return longest;
+    case FireFieldKind::IndexCode:
+        return std::to_string(std::string_view(def->literal).find_last_not_of(' '));
+    default: // a count, shares, a code of digits
+        return std::string(static_cast<size_t>(def->last - def->first + 1), '9');
+    }
 }
 
 RecordRow FullRow(FormId formId) {

@@ -6,13 +6,17 @@
 #include "entry/RecordLayout.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1098c/RecordFields1098C.h"
+#include "formdefs/1098f/RecordFields1098F.h"
 #include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/1099h/RecordFields1099H.h"
 #include "formdefs/1099k/RecordFields1099K.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "formdefs/1099r/RecordFields1099R.h"
 #include "formdefs/1099s/RecordFields1099S.h"
+#include "formdefs/1099sa/RecordFields1099Sa.h"
 #include "formdefs/3921/RecordFields3921.h"
 #include "formdefs/3922/RecordFields3922.h"
+#include "fire/FireFormFields.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/w2g/RecordFieldsW2G.h"
 #include "platform/Ui.h"
@@ -33,18 +37,24 @@ using Kind = layout::ControlKind;
 
 namespace {
 
-// A value the electronic file takes whole of a box it takes whole or not at all: a count or a
-// number of shares, a choice of codes; empty for every other box.
+// A value the electronic file takes whole of a box it takes whole or not at all: a count, a
+// number of shares or months, a code; empty for every other box.
 std::string FiledWholeValue(FormId formId, int field) {
-    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
-        for (const FireFieldSpec& def : fire->formFields)
-            if (def.field == field) {
-                if (def.kind == FireFieldKind::Count || def.kind == FireFieldKind::Shares)
-                    return std::to_string(field);
-                if (def.kind == FireFieldKind::Choice)
-                    return def.choices.front().stored;
-            }
-    return std::string();
+    const FireFieldSpec* def = FindJudgedFireField(formId, field);
+    if (!def)
+        return std::string();
+    switch (def->kind) {
+    case FireFieldKind::Months:
+        return std::to_string(field % 12 + 1);
+    case FireFieldKind::Choice:
+        return def->choices.front().stored;
+    case FireFieldKind::Code:
+        return def->codes[static_cast<size_t>(field) % def->codes.size()];
+    case FireFieldKind::IndexCode:
+        return std::to_string(std::string_view(def->literal).find_first_not_of(' '));
+    default: // a count, shares, a code of digits
+        return std::to_string(field);
+    }
 }
 
 // A row with a distinct value in every field, in the form each control gives back unchanged.
@@ -285,8 +295,9 @@ TEST(RecordPopup, AmountBoxesRefuseWhatDoesNotReadAsAnAmount) {
 
 // A box the electronic file takes whole or not at all refuses at Ok what it would file as a zero
 // or a blank, naming the box, as an amount box refuses an amount it cannot hold: shares and
-// counts below zero or with more digits than the file's positions, and a code of no check box of
-// Form 8949. What the file takes is taken.
+// counts below zero or with more digits than the file's positions, months outside 1 to 12, a
+// code of no check box of Form 8949, a distribution code or a code of no list, a merchant
+// category code that is no code of digits. What the file takes is taken.
 TEST(RecordPopup, CountsSharesAndCodesTheFileCannotTakeAreRefusedAtOk) {
     platform::ScopedRecordingUi ui;
     struct Case {
@@ -317,6 +328,26 @@ TEST(RecordPopup, CountsSharesAndCodesTheFileCannotTakeAreRefusedAtOk) {
          "\"F\" in box \"Applicable check box on Form 8949\" is not a code of this box. Type "
          "one of A, B, D, E or X."},
         {FormId::F1099B, layout::f1099b::kForm8949Code, "x", ""},
+        {FormId::F1099R, layout::f1099r::kBox7, "7.5",
+         "\"7.5\" in box \"7 Distribution code(s)\" is not a code of this box. Type one of 1, 2, "
+         "3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F, G, H, J, K, L, M, N, P, Q, R, S, T, U or W and "
+         "their allowed pairs."},
+        {FormId::F1099R, layout::f1099r::kBox7, "7, d", ""},
+        {FormId::F1099K, layout::f1099k::kBox2, "742.5",
+         "\"742.5\" in box \"2 Merchant category code\" is not a code of this box. Type a code "
+         "of 4 digits."},
+        {FormId::F1099K, layout::f1099k::kBox2, "742", ""},
+        {FormId::F1099SA, layout::f1099sa::kBox3, "7",
+         "\"7\" in box \"3 Distribution code\" is not a code of this box. Type one of 1, 2, 3, "
+         "4, 5 or 6."},
+        {FormId::F1098F, layout::f1098f::kBox9, "AA",
+         "\"AA\" in box \"Box 9, code\" is not a code of this box. Type any of A, B, C, D or E, "
+         "each at most once."},
+        {FormId::F1098F, layout::f1098f::kBox9, "A, C", ""},
+        {FormId::F1099H, layout::f1099h::kBox2, "2.5",
+         "\"2.5\" in box \"Box 2, number of months HCTC payments received\" is not a number of "
+         "months. Type a whole number from 1 to 12, such as 3."},
+        {FormId::F1099H, layout::f1099h::kBox2, "12", ""},
         {FormId::F1099B, layout::f1099b::kForm8949Code,
          "Long-term transaction for\nwhich the cost or other basis\nis being reported to the "
          "IRS.",
@@ -345,7 +376,7 @@ TEST(RecordPopup, CountsSharesAndCodesTheFileCannotTakeAreRefusedAtOk) {
         EXPECT_NE(popup->result(), QDialog::Accepted);
         EXPECT_EQ(table[0], original);
         ASSERT_EQ(ui->messages.size(), 1u);
-        EXPECT_EQ(ui->messages[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(ui->messages[0].text.toStdString(), c.message);
     }
 }
 

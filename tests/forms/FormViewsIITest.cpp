@@ -138,8 +138,9 @@ const ViewCase kCases[] = {
        {{{"N", "ARIZONA"}, {"Q", "@45721"}, {"R", "$1,234.5"}, {"I", "12-3456789"}},
         {{"N", "NARNIA"}, {"Q", "3/5/2025"}, {"J", "123-45-6789"}}},
        {{{20, "3"}, {14, "20250305"}, {15, "1234.50"}, {22, "0"}},
-        {{20, "-2"}, {14, "20250305"}, {23, "1"}}},
-       ""}},
+        {{20, "-1"}, {14, "20250305"}, {23, "1"}}}, // a state the table lacks: none chosen
+       "Row 3: column N (Transferor's state) holds \"NARNIA\", which is not a state or province "
+       "code this form takes; left empty.\r\n"}},
      {{15, "abc"}},
      {AmountLine("Transferor Name", "Box 2", "abc")},
      -1,

@@ -208,7 +208,7 @@ std::vector<FormCase> Cases() {
         FormCase& c = add(FormId::F1099A, 24);
         AddBlock(c, Standard(20, 21, 22, 23), 1);
         Add(c, N("P", 9876543210.0), 13, "9876543210");
-        Add(c, D("Q", kJan5th2024), 14, "1/5/2024");
+        Add(c, D("Q", kJan5th2024), 14, "20240105"); // a date box, as every date column
         Add(c, N("R", 1500), 15, "1500.00");
         Add(c, T("S", "(12.00)"), 16, "-12.00");
         Add(c, T("T", "x"), 18, "1");

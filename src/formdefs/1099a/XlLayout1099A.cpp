@@ -17,7 +17,7 @@ XlFormLayout Layout1099A() {
                              3873, 3875};
     return MakeLayout(FormId::F1099A, "CXlColumns1099A", f1099a::kFieldCount, &common, {
         {"P", f1099a::kAccountNumber, TX, 3881, "Account number"},
-        {"Q", f1099a::kBox1, DA, 3882, "Box 1 date of acquisition"},
+        {"Q", f1099a::kBox1, DT, 3882, "Box 1 date of acquisition"},
         {"R", f1099a::kBox2, AM, 3883, "Box 2 balance of principal"},
         {"S", f1099a::kBox4, AM, 3884, "Box 4 fair market value"},
         {"T", f1099a::kBox5, CB, 3886, "Box 5 personally liable"},
