@@ -2,6 +2,7 @@
 // links to is there, each form's page says what its import layout reads, column by column, and
 // each sample workbook imports back into its form with every example value in its box.
 #include "document/FilerValues.h"
+#include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
@@ -13,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -131,6 +135,39 @@ TEST(HelpPagesTest, EveryLinkedPageAndSampleIsAFileOfTheBuild) {
             "href=\"" + path.substr(path.find_last_of('/') + 1) + "\"")))
             << path;
     }
+}
+
+// Whatever folder PANELWRIGHT_HOME names for the program's own files (here an empty one), every
+// help page a source file names, each form's "?" page and each sample workbook is found where
+// the build put them.
+TEST(HelpPagesTest, EveryHelpPageTheSourcesNameIsFoundWhateverTheProgramFolder) {
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const QByteArray restore = qgetenv("PANELWRIGHT_HOME");
+    qputenv("PANELWRIGHT_HOME", QFile::encodeName(empty.path()));
+    std::set<QString> paths;
+    static const QRegularExpression literal(
+        QStringLiteral("\"(/(?:support|software)/[A-Za-z0-9_./-]+\\.(?:htm|xlsx))\""));
+    QDirIterator sources(QStringLiteral(PW_SOURCE_DIR "/src"),
+                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        const QString text = QString::fromLatin1(testing_support::ReadAll(sources.next()));
+        for (auto it = literal.globalMatch(text); it.hasNext();)
+            paths.insert(it.next().captured(1));
+    }
+    EXPECT_GT(paths.size(), 30u);
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (def->view && def->view->hasHelp)
+            paths.insert(QString::fromLatin1(def->view->helpPath));
+    for (const FormId form : helppages::HelpPageForms())
+        paths.insert(QString::fromStdString(helppages::SampleWorkbookPath(form)));
+    for (const QString& path : paths) {
+        const QString file = SupportPageAddress(path);
+        EXPECT_TRUE(QFileInfo(file).isFile()) << path.toStdString() << " at " << file.toStdString();
+        EXPECT_FALSE(file.startsWith(empty.path())) << file.toStdString();
+    }
+    qputenv("PANELWRIGHT_HOME", restore);
 }
 
 // Each form's page, as the build wrote it, lists the import layout's columns in order: the
