@@ -77,15 +77,23 @@ const FireFieldSpec* FireFieldOf(FormId form, int field) {
     return nullptr;
 }
 
-// The codes a column takes: the electronic file's list of them, or the short choices of a
-// choice field (what the filer types there).
-std::vector<std::string> CodesOf(FormId form, int field) {
-    const FireFieldSpec* filed = FireFieldOf(form, field);
+// The codes a column takes: the electronic file's list of them, the short choices of a choice
+// field (what the filer types there), or the numbers a column typed straight into an index code
+// stands for.
+std::vector<std::string> CodesOf(FormId form, const XlColumnSpec& def) {
+    const FireFieldSpec* filed = FireFieldOf(form, def.field);
     if (!filed)
         return {};
     if (!filed->codes.empty())
         return filed->codes;
     std::vector<std::string> codes;
+    if (filed->kind == FireFieldKind::IndexCode && def.step == XlFieldStep::None) {
+        const std::string_view literal = filed->literal;
+        for (std::size_t i = 0; i < literal.size(); ++i)
+            if (literal[i] != ' ')
+                codes.push_back(std::to_string(i));
+        return codes;
+    }
     for (const FireChoice& choice : filed->choices)
         if (std::string(choice.stored) == choice.code &&
             std::find(codes.begin(), codes.end(), choice.code) == codes.end())
@@ -100,6 +108,39 @@ bool IsYear(FormId form, int field) {
     return (filed && filed->kind == FireFieldKind::Year) ||
            (control && control->caption && std::string(control->caption).find(" year") !=
                                                     std::string::npos);
+}
+
+// The field of the electronic file a check box is one of the two marks of ("check one").
+const FireFieldSpec* TwoMarksOf(FormId form, int field) {
+    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+    if (!fire || field < 0)
+        return nullptr;
+    for (const FireFieldSpec& filed : fire->formFields)
+        if (filed.kind == FireFieldKind::TwoMarks && (filed.field == field || filed.field2 == field))
+            return &filed;
+    return nullptr;
+}
+
+// A box the form's face leaves reserved: why, or null for any other box.
+const char* ReservedBoxText(FormId form, int field) {
+    const RecordViewTraits* view = GetFormDefinition(form).view;
+    return view && view->formCheck.kind == FormCheck::ReservedBox && view->formCheck.field == field
+               ? view->formCheck.text
+               : nullptr;
+}
+
+// The total the view checks against twelve monthly amounts, and the first of them (1097-BTC,
+// 1099-H, 1099-K); -1 and -1 where the form has none.
+std::pair<int, int> MonthlyTotal(FormId form) {
+    const RecordViewTraits* view = GetFormDefinition(form).view;
+    if (!view)
+        return {-1, -1};
+    if (view->bondTaxCreditChecks)
+        return {view->bondTaxCreditChecks->box1, view->bondTaxCreditChecks->box5a};
+    if (view->formCheck.kind == FormCheck::MonthlyTotal ||
+        view->formCheck.kind == FormCheck::MonthlySum)
+        return {view->formCheck.field, view->formCheck.firstMonth};
+    return {-1, -1};
 }
 
 // The type of wager entries of W-2G's list.
@@ -140,6 +181,8 @@ std::string DateOrAmountText() {
 
 std::string Takes(FormId form, const XlColumnSpec& def) {
     const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+    if (const char* reserved = ReservedBoxText(form, def.field))
+        return std::string("nothing: leave it empty. ") + reserved;
     switch (def.step) {
     case XlFieldStep::WagerEntry: {
         std::vector<std::string> numbered;
@@ -193,9 +236,9 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
         std::string text = "a TIN, with or without dashes; 7 or 8 digits get the leading zeros of "
                            "nine";
         if (def.tinTypeField >= 0)
-            text += "; its type follows the dashes: \"12-3456789\" is " +
-                    TinTypeName("12-3456789") + ", \"123-45-6789\" " +
-                    TinTypeName("123-45-6789") + ", nine digits " + TinTypeName("123456789");
+            text += "; its type follows the dashes: \"84-1234567\" is " +
+                    TinTypeName("84-1234567") + ", \"412-34-5678\" " +
+                    TinTypeName("412-34-5678") + ", nine digits " + TinTypeName("412345678");
         return text;
     }
     case XlReader::Text:
@@ -277,18 +320,19 @@ struct Party {
     const char* tin;
 };
 
-// The filer is one and the same on every row: the rows are one payer's returns.
+// The filer is one and the same on every row: the rows are one payer's returns. The TINs are
+// made up, and none of them is one the TIN rule calls not possible (TinRule.h).
 const Party kFiler = {"NORTHWIND TRADING LLC", "NORTHWIND TRADING LLC",
                       "100 MAIN STREET|SUITE 200", "100 MAIN STREET\r\nSUITE 200",
-                      "SPRINGFIELD", "IL", "62701", "12-3456789"};
+                      "SPRINGFIELD", "IL", "62701", "84-1234567"};
 // A two-line name with a ZIP of a leading zero, an address abroad, and one in Canada.
 const Party kRecipients[kSampleRows] = {
     {"JANE Q PUBLIC|PUBLIC CONSULTING", "JANE Q PUBLIC\r\nPUBLIC CONSULTING", "12 ELM STREET",
-     "12 ELM STREET", "BOSTON", "MA", "02110", "123-45-6789"},
+     "12 ELM STREET", "BOSTON", "MA", "02110", "412-34-5678"},
     {"JOHN SMITH", "JOHN SMITH", "10 HIGH ROAD|FLAT 3", "10 HIGH ROAD\r\nFLAT 3",
-     "LONDON, UNITED KINGDOM", "FOREIGN", "SW1A 1AA", "987-65-4321"},
+     "LONDON, UNITED KINGDOM", "FOREIGN", "SW1A 1AA", "523-45-6781"},
     {"MARIE TREMBLAY", "MARIE TREMBLAY", "200 RUE PRINCIPALE", "200 RUE PRINCIPALE", "MONTREAL",
-     "QC", "H2X 1Y4", "98-7654321"},
+     "QC", "H2X 1Y4", "46-1357924"},
 };
 // A third party of the form (1099-LTC's insured).
 const Party kOther = {"ALEX RIVERA", "ALEX RIVERA", "5 OAK AVENUE", "5 OAK AVENUE",
@@ -326,13 +370,18 @@ const Party* PartyOf(const layout::RecordRoles& roles, int field, int row) {
     return nullptr;
 }
 
-SampleCell AmountCell(const XlColumnSpec& def, int row) {
-    const long long cents = (def.column + 1) * 10000LL + row * 100 + 25;
+// An amount of so many cents: a number cell, or on the second row typed as text with a dollar
+// sign and commas.
+SampleCell AmountOfCents(const XlColumnSpec& def, int row, long long cents) {
     const std::string stored = platform::FormatFixed2(static_cast<double>(cents) / 100);
     if (row == 1) // as typed with a dollar sign and commas
         return TextCell("$" + WithCommas(cents / 100) + "." + stored.substr(stored.size() - 2),
                         def.field, stored);
     return NumberCell(static_cast<double>(cents) / 100, def.field, stored);
+}
+
+SampleCell AmountCell(const XlColumnSpec& def, int row) {
+    return AmountOfCents(def, row, (def.column + 1) * 10000LL + row * 100 + 25);
 }
 
 QDate SampleDate(const XlColumnSpec& def, int row) {
@@ -356,7 +405,7 @@ SampleCell DateCell(const XlColumnSpec& def, int row) {
 SampleCell WholeCell(FormId form, const XlColumnSpec& def, int row) {
     if (IsYear(form, def.field))
         return NumberCell(2018 + row, def.field, std::to_string(2018 + row));
-    if (const std::vector<std::string> codes = CodesOf(form, def.field); !codes.empty())
+    if (const std::vector<std::string> codes = CodesOf(form, def); !codes.empty())
         return TextCell(codes[row % codes.size()], def.field, codes[row % codes.size()]);
     return NumberCell(row + 1, def.field, std::to_string(row + 1));
 }
@@ -368,7 +417,7 @@ SampleCell LinesCell(const XlColumnSpec& def, int row, const char* lineBreak) {
 
 SampleCell TextColumnCell(FormId form, const layout::RecordRoles& roles, const XlColumnSpec& def,
                           int row) {
-    if (const std::vector<std::string> codes = CodesOf(form, def.field); !codes.empty())
+    if (const std::vector<std::string> codes = CodesOf(form, def); !codes.empty())
         return TextCell(codes[row % codes.size()], def.field, codes[row % codes.size()]);
     if (def.field == roles.payerPhone)
         return TextCell("217-555-0100", def.field, "217-555-0100");
@@ -393,7 +442,13 @@ SampleCell TextColumnCell(FormId form, const layout::RecordRoles& roles, const X
         return TextCell(kOther.zip, def.field, kOther.zip);
     if (layout::CountDigits(form, def.field) > 0)
         return NumberCell(row + 1, def.field, std::to_string(row + 1));
-    const std::string text = "SAMPLE " + XlColumnName(def.column) + std::to_string(row + 1);
+    if (IsYear(form, def.field))
+        return TextCell(std::to_string(2018 + row), def.field, std::to_string(2018 + row));
+    // A text the electronic file keeps whole: a field of a few characters gets a short one.
+    std::string text = XlColumnName(def.column) + std::to_string(row + 1);
+    const FireFieldSpec* filed = FireFieldOf(form, def.field);
+    if (!filed || filed->last - filed->first + 1 >= static_cast<int>(text.size()) + 7)
+        text = "SAMPLE " + text;
     return TextCell(text, def.field, text);
 }
 
@@ -427,13 +482,24 @@ SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
     }
     if (const Party* party = PartyOf(roles, def.field, row))
         return PartyCell(def, *party);
+    // A box the form leaves reserved stays empty.
+    if (ReservedBoxText(form, def.field))
+        return EmptyCell(def.field);
     switch (def.reader) {
-    case XlReader::CheckBox:
+    case XlReader::CheckBox: {
         // Void and corrected stay clear: a sample of returns to file.
         if (def.field == roles.voidMark || def.field == roles.corrected)
             return EmptyCell(def.field);
-        return row == 1 ? EmptyCell(def.field)
-                        : TextCell(row == 0 ? "X" : "YES", def.field, "1");
+        const SampleCell checked = TextCell(row == 0 ? "X" : "YES", def.field, "1");
+        // Of two boxes the form says to check one of, each row checks one: the first on the
+        // first and last rows, the second between.
+        if (const FireFieldSpec* pair = TwoMarksOf(form, def.field))
+            return (row == 1) == (def.field == pair->field2) ? checked : EmptyCell(def.field);
+        // A mark the electronic file requires is checked on every row.
+        if (const FireFieldSpec* filed = FireFieldOf(form, def.field); filed && filed->required)
+            return checked;
+        return row == 1 ? EmptyCell(def.field) : checked;
+    }
     case XlReader::NameLines:
     case XlReader::AddressLines:
     case XlReader::OwnText:
@@ -457,7 +523,7 @@ SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
     case XlReader::Integer:
     case XlReader::Whole:
     case XlReader::Code:
-        if (def.reader == XlReader::Code && CodesOf(form, def.field).empty() &&
+        if (def.reader == XlReader::Code && CodesOf(form, def).empty() &&
             layout::CountDigits(form, def.field) == 0 && !IsYear(form, def.field)) {
             const std::string id = "ID-" + XlColumnName(def.column) + std::to_string(row + 1);
             return TextCell(id, def.field, id);
@@ -561,7 +627,7 @@ std::vector<ColumnHelp> DescribeColumns(FormId form) {
     std::vector<ColumnHelp> columns;
     for (const XlColumnSpec& def : LayoutOf(form).columns)
         columns.push_back({XlColumnName(def.column), def.caption, Takes(form, def),
-                           CodesOf(form, def.field)});
+                           CodesOf(form, def)});
     return columns;
 }
 
@@ -572,10 +638,20 @@ SampleSheet BuildSampleSheet(FormId form) {
         sheet.columns.push_back(def.column);
         sheet.header.push_back(def.caption);
     }
+    const auto [total, firstMonth] = MonthlyTotal(form);
     for (int row = 0; row < kSampleRows && !layout.columns.empty(); ++row) {
         std::vector<SampleCell> cells;
         for (const XlColumnSpec& def : layout.columns)
             cells.push_back(CellFor(form, def, row));
+        // The total the form checks against its twelve months is their sum.
+        long long months = 0;
+        for (const SampleCell& cell : cells)
+            for (const auto& [field, stored] : cell.stored)
+                if (field >= firstMonth && field < firstMonth + 12 && firstMonth >= 0)
+                    months += std::llround(platform::CAtof(stored) * 100);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (total >= 0 && layout.columns[i].field == total)
+                cells[i] = AmountOfCents(layout.columns[i], row, months);
         sheet.rows.push_back(std::move(cells));
     }
     return sheet;

@@ -234,6 +234,31 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
     }
 }
 
+// Every form's check that follows an import names a payer EIN and a payee TIN the TIN rule calls
+// not possible, whatever else it checks.
+TEST(PotentialErrorsTest, EveryImportingFormNamesATinThatIsNotPossible) {
+    int forms = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        const FormId form = definition->info.id;
+        if (!definition->view || !definition->view->hasImportResults || !GetXlFormLayout(form))
+            continue;
+        SCOPED_TRACE(GetFormName(form));
+        ++forms;
+        RecordRow row = GoodRecord(form, "12-3456789");
+        row[static_cast<size_t>(GetRoles(Traits(form)).recipientTin)] = "123-45-6789";
+        const std::vector<std::string> lines =
+            CrLfLines(CheckPotentialErrors(Traits(form), {row}).text);
+        for (const std::string& line :
+             {std::string("Record = 1, Payer name = ACME, Payer EIN = 12-3456789  EIN is not "
+                          "possible. Error."),
+              std::string("Record = 1, Payee name = JO, Payee TIN = 123-45-6789  TIN is not "
+                          "possible. Error.")})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+                << line << "\n" << testing::PrintToString(lines);
+    }
+    EXPECT_GT(forms, 20);
+}
+
 // Box 1 and the months are compared by the amounts the electronic file holds: a box 1 too large
 // for the file is filed as zeros, so it does not match two months that fit, and the line shows
 // the amounts as compared.
@@ -459,7 +484,7 @@ Checked CheckAndReview(FormId form, const RecordRow& row, const std::string& nam
 // registry: left blank, it is one error of the review, which names its payee, positions and
 // box, and one line of the view's checks, which follow the same rule. A form's own check that
 // already names the missing value (1099-C's event code, 1097-BTC's code and bond type) says it
-// once; a view that makes no checks at all (1099-SA, 1099-A) says nothing.
+// once; a view that makes no checks at all says nothing.
 TEST(PotentialErrorsTest, RequiredFieldsLeftBlankAreErrorsOfTheViewAndTheReview) {
     const ScopedDateClock clock(kFilingSeason2025);
     int required = 0;

@@ -35,7 +35,10 @@ const char* Name(FormId form) {
 }
 
 // What a page must say a column takes, by the column's reader or its import step.
-std::string KindPhrase(const XlColumnSpec& def) {
+std::string KindPhrase(FormId form, const XlColumnSpec& def) {
+    const RecordViewTraits& view = *GetFormDefinition(form).view;
+    if (view.formCheck.kind == FormCheck::ReservedBox && view.formCheck.field == def.field)
+        return std::string("nothing: leave it empty. ") + view.formCheck.text;
     switch (def.step) {
     case XlFieldStep::WagerEntry: return "type of wager by its number: 1 ";
     case XlFieldStep::DateWonParts: return "fills the month, day and year";
@@ -185,7 +188,7 @@ TEST(HelpPagesTest, EachFormsPageMatchesItsImportLayoutColumnByColumn) {
             const XlColumnSpec& def = layout.columns[i];
             EXPECT_EQ(rows[i].letter, XlColumnName(def.column));
             EXPECT_EQ(rows[i].caption, def.caption);
-            EXPECT_NE(rows[i].takes.find(KindPhrase(def)), std::string::npos)
+            EXPECT_NE(rows[i].takes.find(KindPhrase(form, def)), std::string::npos)
                 << rows[i].letter << ": " << rows[i].takes;
             if (const FireFormDescriptor* fire = GetFormDefinition(form).fire)
                 for (const FireFieldSpec& filed : fire->formFields)
@@ -215,7 +218,8 @@ TEST(HelpPagesTest, TheSpellingsThePagesNameAreReadAsTheySay) {
     for (const char* state : {"MA", "ON", "QC", "FOREIGN"})
         EXPECT_GE(GetStateIndex(state), 0) << state;
     EXPECT_EQ(StateNameToCode("MASSACHUSETTS"), "MA");
-    EXPECT_EQ(TinTypeCodeByDashes("12-3456789"), "0");
+    EXPECT_EQ(TinTypeCodeByDashes("84-1234567"), "0");
+    EXPECT_EQ(TinTypeCodeByDashes("412-34-5678"), "1");
     EXPECT_EQ(layout::TinTypeNames()[0], std::string("EIN"));
 }
 
