@@ -3,6 +3,7 @@
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFileWriter.h"
 #include "formdefs/FormDefinition.h"
 #include "import/XlBook.h"
 #include "import/FunctionsImport.h"
@@ -170,19 +171,80 @@ std::string DateText() {
 }
 
 std::string AmountText() {
-    return "an amount: a number cell, or text such as \"1234.50\", \"1,234.50\" or \"$1,234.50\"; "
-           "\"-12.00\" or \"(12.00)\" is negative";
+    return "an amount: a number cell, or text such as \"1234.50\", \"1,234.50\" or \"$1,234.50\"";
 }
 
 // Text there is kept as typed: the outputs read an amount typed with "$" and commas alike.
-std::string DateOrAmountText() {
+std::string DateOrAmountText(FormId form, int field) {
+    // A date box: the reader's number cell is no date there, and the file files none.
+    if (layout::HoldsDate(form, field))
+        return DateText() + "; a number cell not shown as a date is read as a number, which is "
+                            "no date";
     return "a date cell as that date; a number cell as an amount; text as typed (\"1,234.50\")";
 }
 
-std::string Takes(FormId form, const XlColumnSpec& def) {
+// A column read as an amount, whatever sign its box takes.
+bool IsAmountColumn(FormId form, const XlColumnSpec& def) {
+    switch (def.step) {
+    case XlFieldStep::Box3Decimals:
+    case XlFieldStep::Box4Decimals:
+        return true;
+    case XlFieldStep::ImportAsDateOrAmount:
+        return !layout::HoldsDate(form, def.field);
+    default:
+        break;
+    }
+    return def.reader == XlReader::Amount || def.reader == XlReader::Decimal4 ||
+           (def.reader == XlReader::DateOrAmount && !layout::HoldsDate(form, def.field));
+}
+
+// The sign a column's box takes, by the form's one rule of signs, which the view's checks, the
+// import and the review of the electronic file read.
+std::string SignText(FormId form, const XlColumnSpec& def) {
+    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+    switch (fire ? GetFireAmountSign(*fire, def.field) : FireAmountSign::NotFiled) {
+    case FireAmountSign::MayBeNegative:
+        return "; \"-12.00\" or \"(12.00)\" is negative, which this box takes: it reports a loss";
+    case FireAmountSign::NotNegative:
+        return "; not negative: the electronic file takes a negative amount only in a box that "
+               "reports a loss, and the import names one here";
+    case FireAmountSign::NotFiled:
+        break;
+    }
+    return IsAmountColumn(form, def) ? "; \"-12.00\" or \"(12.00)\" is negative" : "";
+}
+
+// How much of the column's text the electronic file keeps, by the writer's own field widths.
+std::string KeptText(FormId form, const XlColumnSpec& def) {
+    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+    const FireTextRoom room = fire ? GetFireTextRoom(*fire, def.field) : FireTextRoom{};
+    if (room.lines == 0)
+        return std::string();
+    const std::string width = std::to_string(room.width);
+    if (room.lines == 2)
+        return "; the electronic file keeps two lines of " + width + " characters";
+    std::string text = "; the electronic file keeps its first " + width +
+                       (room.digits ? " digits" : " characters");
+    // Two lines the file joins share its field, the first line first.
+    for (const FireFieldSpec& filed : fire->formFields)
+        if (filed.kind == FireFieldKind::TwoLines &&
+            (filed.field == def.field || filed.field2 == def.field))
+            for (const XlColumnSpec& other : LayoutOf(form).columns)
+                if (other.field >= 0 && other.field != def.field &&
+                    (other.field == filed.field || other.field == filed.field2)) {
+                    const std::string column = "column " + XlColumnName(other.column);
+                    text += def.field == filed.field
+                                ? " of this column and " + column + " joined by a blank"
+                                : " of " + column + " and this column joined by a blank";
+                }
     const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
-    if (const char* reserved = ReservedBoxText(form, def.field))
-        return std::string("nothing: leave it empty. ") + reserved;
+    if (def.field == roles.payerCity || def.field == roles.recipientCity)
+        text += " (of an address outside the United States, with its postal code and country)";
+    return text;
+}
+
+std::string BaseTakes(FormId form, const XlColumnSpec& def) {
+    const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
     switch (def.step) {
     case XlFieldStep::WagerEntry: {
         std::vector<std::string> numbered;
@@ -194,7 +256,7 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
     case XlFieldStep::DateWonParts:
         return DateText() + "; it fills the month, day and year of the box";
     case XlFieldStep::ImportAsDateOrAmount:
-        return DateOrAmountText();
+        return DateOrAmountText(form, def.field);
     case XlFieldStep::Box3Decimals:
     case XlFieldStep::Box4Decimals:
         return AmountText() + "; four decimals are kept when the Import dialog's "
@@ -228,7 +290,8 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
     case XlReader::State:
         return "a state, territory or Canadian province by its two-letter code (\"MA\", \"ON\") "
                "or a state's full name (\"MASSACHUSETTS\"), in any case; FOREIGN for an address "
-               "in any other country";
+               "in any other country, and for one in Canada's Northwest Territories, Nunavut or "
+               "Yukon";
     case XlReader::Zip:
         return "a ZIP code of 5 or 9 digits (\"02110\", \"02110-1234\"); a number cell that "
                "lost its leading zeros gets them back; a foreign address's postal code as typed";
@@ -253,7 +316,7 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
     case XlReader::Amount:
         return AmountText();
     case XlReader::DateOrAmount:
-        return DateOrAmountText();
+        return DateOrAmountText(form, def.field);
     case XlReader::Date:
         return DateText();
     case XlReader::MultiLine:
@@ -263,12 +326,24 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
         return "a code or identifier, read as text (a number stays whole)";
     case XlReader::MerchantCode:
         return "a four-digit merchant category code; \"0000\" when the cell is empty";
-    case XlReader::Shares:
+    case XlReader::Shares: {
+        const FireFieldSpec* filed = FireFieldOf(form, def.field);
+        if (filed && filed->kind == FireFieldKind::Shares)
+            return "a number of shares (\"250\"); the record and the copies keep a fraction as "
+                   "typed (\"100.5\"), but the electronic file takes whole shares: it files a "
+                   "fraction rounded, a half up (100.5 as 101), and its review warns of it";
         return "a number of shares, its fraction kept (\"100.5\")";
+    }
     case XlReader::Percent:
         return "a whole percentage: 50, or a percent cell showing 50%";
     }
     return "text";
+}
+
+std::string Takes(FormId form, const XlColumnSpec& def) {
+    if (const char* reserved = ReservedBoxText(form, def.field))
+        return std::string("nothing: leave it empty. ") + reserved;
+    return BaseTakes(form, def) + SignText(form, def) + KeptText(form, def);
 }
 
 // ---- Sample rows
@@ -537,8 +612,9 @@ SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
     case XlReader::DescriptionLines:
         return LinesCell(def, row, "\r\n");
     case XlReader::Shares: {
-        static const double kShares[kSampleRows] = {100.5, 250, 10.25};
-        static const char* const kStored[kSampleRows] = {"100.5", "250", "10.25"};
+        // Whole shares, as the electronic file takes them.
+        static const double kShares[kSampleRows] = {100, 250, 75};
+        static const char* const kStored[kSampleRows] = {"100", "250", "75"};
         return NumberCell(kShares[row], def.field, kStored[row]);
     }
     case XlReader::Percent:
@@ -610,6 +686,11 @@ std::string FormPagePath(FormId form) {
 std::string SampleWorkbookPath(FormId form) {
     return "/support/import/" + PageStem(form) + ".xlsx";
 }
+
+const char* const kCanadianCityField = "MONTREAL QC H2X 1Y4 Canada";
+const char* const kTerritoryCity = "WHITEHORSE YT, CANADA";
+const char* const kTerritoryZip = "Y1A 1A1";
+const char* const kTerritoryCityField = "WHITEHORSE YT, CANADA Y1A 1A1";
 
 std::vector<std::string> CheckedSpellings() {
     return {"X", "Y", "YES", "TRUE"};
@@ -725,9 +806,18 @@ std::string FormPageHtml(FormId form) {
             "<p>A name on two lines is written in one cell with \"|\" between its lines "
             "(\"JANE Q PUBLIC|PUBLIC CONSULTING\"), or with a line break in the cell.</p>\n"
             "<p>An address in Canada takes the province's code in the state column (\"QC\") and "
-            "its postal code in the ZIP column. An address in any other country takes FOREIGN in "
-            "the state column, the city followed by the country in the city column (\"LONDON, "
-            "UNITED KINGDOM\") and the postal code in the ZIP column.</p>\n";
+            "its postal code in the ZIP column; the electronic file marks it foreign and writes "
+            "the city, the province, the postal code and the country in its city field "
+            "(\"" + std::string(kCanadianCityField) + "\"). An address in any other country "
+            "takes FOREIGN in the state column, the city followed by the country in the city "
+            "column (\"LONDON, UNITED KINGDOM\") and the postal code in the ZIP column.</p>\n"
+            "<p>An address in Canada's Northwest Territories, Nunavut or Yukon, whose codes (NT, "
+            "NU, YT) the state columns do not take, takes FOREIGN in the state column, the city, "
+            "the territory and CANADA in the city column (\"" + std::string(kTerritoryCity) +
+            "\") and the postal code in the ZIP column (\"" + kTerritoryZip + "\"). The "
+            "electronic file writes it as it writes every Canadian address, marked foreign, "
+            "with the city column's text and the postal code in its city field (\"" +
+            kTerritoryCityField + "\").</p>\n";
     std::vector<std::string> states;
     for (int entry = 1; entry <= kStateEntryCount; ++entry) {
         const std::string code = TrimText(GetStateTableEntry(entry, kStateFieldAbbreviation));

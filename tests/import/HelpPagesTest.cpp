@@ -66,7 +66,10 @@ std::string KindPhrase(FormId form, const XlColumnSpec& def) {
     case XlReader::Whole: return "a ";
     case XlReader::Decimal4: return "four decimals";
     case XlReader::Amount: return "an amount";
-    case XlReader::DateOrAmount: return "a date cell as that date; a number cell as an amount";
+    case XlReader::DateOrAmount:
+        return layout::HoldsDate(form, def.field)
+                   ? "a date: a date cell"
+                   : "a date cell as that date; a number cell as an amount";
     case XlReader::Date: return "a date: a date cell";
     case XlReader::MultiLine:
     case XlReader::DescriptionLines: return "starts a new line";
@@ -201,6 +204,87 @@ TEST(HelpPagesTest, EachFormsPageMatchesItsImportLayoutColumnByColumn) {
         EXPECT_TRUE(page.contains(QStringLiteral("with \"|\" between its lines")));
         EXPECT_TRUE(page.contains(QStringLiteral("<h2>Example row</h2>")));
     }
+}
+
+// What each page says of the sign of a column's amounts is the form's one rule of signs, by which
+// the view's checks and the review of the electronic file refuse a negative amount: a box that
+// reports a loss takes one, every other box the file carries as an amount does not.
+TEST(HelpPagesTest, EachColumnSaysTheSignTheReviewTakes) {
+    const std::string taken = "\"-12.00\" or \"(12.00)\" is negative, which this box takes";
+    const std::string refused =
+        "not negative: the electronic file takes a negative amount only in a box that reports a "
+        "loss, and the import names one here";
+    int negatives = 0, positives = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        SCOPED_TRACE(Name(form));
+        const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+        const std::vector<PageRow> rows = ColumnRows(QString::fromLatin1(
+            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        ASSERT_EQ(rows.size(), layout.columns.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const FireAmountSign sign = fire ? GetFireAmountSign(*fire, layout.columns[i].field)
+                                             : FireAmountSign::NotFiled;
+            const std::string& takes = rows[i].takes;
+            if (takes.starts_with("nothing: leave it empty.")) // a reserved box takes no amount
+                continue;
+            EXPECT_EQ(takes.find(taken) != std::string::npos, sign == FireAmountSign::MayBeNegative)
+                << rows[i].letter << ": " << takes;
+            EXPECT_EQ(takes.find(refused) != std::string::npos, sign == FireAmountSign::NotNegative)
+                << rows[i].letter << ": " << takes;
+            if (sign == FireAmountSign::NotNegative)
+                EXPECT_EQ(takes.find("is negative"), std::string::npos) << rows[i].letter;
+            negatives += sign == FireAmountSign::MayBeNegative;
+            positives += sign == FireAmountSign::NotNegative;
+        }
+    }
+    EXPECT_GT(negatives, 0);
+    EXPECT_GT(positives, 100);
+}
+
+// A date box read by the date-or-amount reader is a date, a number of shares the electronic file
+// rounds is said to be rounded, TIN matching is the Help menu's command, and the import results
+// are described as they are.
+TEST(HelpPagesTest, ThePagesSayWhatTheProgramDoes) {
+    int dates = 0, shares = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        SCOPED_TRACE(Name(form));
+        const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+        const std::vector<PageRow> rows = ColumnRows(QString::fromLatin1(
+            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        ASSERT_EQ(rows.size(), layout.columns.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const XlColumnSpec& def = layout.columns[i];
+            const std::string& takes = rows[i].takes;
+            if ((def.reader == XlReader::DateOrAmount ||
+                 def.step == XlFieldStep::ImportAsDateOrAmount) &&
+                layout::HoldsDate(form, def.field)) {
+                ++dates;
+                EXPECT_TRUE(takes.starts_with("a date: a date cell")) << takes;
+                EXPECT_EQ(takes.find("as an amount"), std::string::npos) << takes;
+            }
+            for (const FireFieldSpec& filed : fire ? fire->formFields : std::vector<FireFieldSpec>{})
+                if (filed.field == def.field && filed.kind == FireFieldKind::Shares) {
+                    ++shares;
+                    EXPECT_NE(takes.find("the electronic file takes whole shares"),
+                              std::string::npos)
+                        << takes;
+                    EXPECT_EQ(takes.find("its fraction kept"), std::string::npos) << takes;
+                }
+        }
+    }
+    EXPECT_EQ(dates, 1);  // 1099-A box 1
+    EXPECT_EQ(shares, 2); // 3921 box 5, 3922 box 6
+    const QByteArray index = testing_support::ReadAll(BuiltFile("/support/index.htm"));
+    EXPECT_TRUE(index.contains("Help &gt; TIN Matching"));
+    EXPECT_FALSE(index.contains("TIN matching button"));
+    const QByteArray howTo =
+        testing_support::ReadAll(BuiltFile("/support/fire/how-to-import-data.htm"));
+    ASSERT_FALSE(howTo.isEmpty());
+    EXPECT_FALSE(howTo.contains("given back its leading zero"));
+    EXPECT_FALSE(howTo.contains("the foreign\naddresses"));
+    EXPECT_TRUE(howTo.contains("WHITEHORSE YT, CANADA"));
 }
 
 // The values a page names are read by the import as the page says.
