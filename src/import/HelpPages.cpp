@@ -786,9 +786,11 @@ std::string FormPageHtml(FormId form) {
     std::string page = PageHead("Form " + title + ": importing a workbook");
     page += "<p>The Import button of the " + Escaped(name) +
             " view reads one sheet of an .xls or .xlsx workbook. Row 1 is a header row and is "
-            "not read; every row below it with anything in the form's columns is one record. "
-            "Each column is read by its letter, whatever its header says. What the import had "
-            "to change in a cell is listed, row by row, in the import results.</p>\n";
+            "not read (where it holds a record, the import results say so); every row below it "
+            "with anything in the form's columns is one record. Each column is read by its "
+            "letter, whatever its header says. What the import could not take as it stood in a "
+            "cell is listed, row by row, in the import results, and each line of the checks "
+            "that follow names a record's sheet row.</p>\n";
     page += "<p>Sample workbook: <a href=\"../support/import/" + PageStem(form) + ".xlsx\">" +
             PageStem(form) + ".xlsx</a> (all samples: <a href=\"../support/import/index.htm\">"
             "sample workbooks</a>).</p>\n";
