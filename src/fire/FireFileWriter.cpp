@@ -295,8 +295,8 @@ void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates)
     PutNameLines(r, 53, m_rows.CellView(row, f.payerName), "payer name");
     r.Text(133, 133, "0", "transfer agent indicator");
     std::string scratch;
-    r.Text(kPayerStreet.first, kPayerStreet.last, OneLine(m_rows.CellView(row, f.payerStreet), scratch),
-           "payer address", FireFit::Cut);
+    r.Text(kPayerStreet.first, kPayerStreet.last,
+           OneLine(m_rows.CellView(row, f.payerStreet), scratch), "payer address", FireFit::Cut);
     PutCityStateZip(r, kPayerCityFirst, address, "payer city", "payer state", "payer ZIP code");
     if (!m_form.payerPhoneBlank)
         PutPhone(r, kPayerPhone.first, kPayerPhone.last, m_rows.CellView(row, f.payerPhone),

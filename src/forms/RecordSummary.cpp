@@ -52,8 +52,7 @@ int CheckCode(std::string& report, const CheckedRecord& record, const std::strin
     for (const std::string_view value : valid)
         if (trimmed == value)
             return 0;
-    report += RecordLead(record) + ", Payee name = " + payeeName + ", " +
-              problem + "\r\n";
+    report += RecordLead(record) + ", Payee name = " + payeeName + ", " + problem + "\r\n";
     return 1;
 }
 
@@ -276,8 +275,8 @@ void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
                 Append(part.tinSection, lead(), ", ", party, " Name = ", name, " (", party,
                        " TIN is empty)\n");
             else
-                Append(part.tinSection, lead(), ", ", party, " Name = ", name,
-                       ", ", invalidTinLabel, " = ", tin, " (", party, " TIN is invalid)\n");
+                Append(part.tinSection, lead(), ", ", party, " Name = ", name, ", ",
+                       invalidTinLabel, " = ", tin, " (", party, " TIN is invalid)\n");
             ++part.tinCount;
         }
 
@@ -286,8 +285,8 @@ void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
         const int entry = StateEntryFromIndexText(CellAt(row, roles.recipientState));
         const std::string code = GetStateTableEntry(entry, kStateFieldAbbreviation);
         if (IsForeignStateEntry(entry)) {
-            Append(part.foreignSection, lead(), ", ", foreignParty, " Name = ",
-                   name, ", Foreign Address = ", code, "\n");
+            Append(part.foreignSection, lead(), ", ", foreignParty, " Name = ", name,
+                   ", Foreign Address = ", code, "\n");
             ++part.foreignCount;
         } else if (!IsValidStateCode(code)) {
             Append(part.stateSection, lead(), ", ", party, " Name = ", name,
@@ -401,8 +400,8 @@ int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::
                      "Box 2a code is incorrect or missing.  Valid codes are A, C or O. Error.");
 }
 
-int CheckBox3BondType(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                      const std::string& code) {
+int CheckBox3BondType(std::string& report, const CheckedRecord& record,
+                      const std::string& payeeName, const std::string& code) {
     return CheckCode(
         report, record, payeeName, code, {"101", "199"},
         "Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error.");
@@ -468,8 +467,8 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
     int n = 0;
     for (const FireFieldSpec& def : fire->formFields)
         if (IsRequiredFireFieldBlank(def, record) && !OwnCheckNamesMissing(traits, def.field)) {
-            Append(report, RecordLead(checked), ", Payee name = ",
-                   CellAt(row, roles.recipientName), ", ", Capitalized(def.what),
+            Append(report, RecordLead(checked), ", Payee name = ", CellAt(row, roles.recipientName),
+                   ", ", Capitalized(def.what),
                    " is required, but the electronic file would leave it blank. Error.\r\n");
             ++n;
         }
@@ -478,8 +477,8 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
 
 // The lines of one record's checks appended to `out`; returns their count.
 int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
-                const XlImportOptions& importOptions, const CheckedRecord& index, const RecordRow& row,
-                std::string& out) {
+                const XlImportOptions& importOptions, const CheckedRecord& index,
+                const RecordRow& row, std::string& out) {
     auto cell = [&row](int field) -> const std::string& { return CellAt(row, field); };
     const std::string& payeeName = cell(r.recipientName);
     int n = 0;

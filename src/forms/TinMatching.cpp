@@ -70,8 +70,9 @@ void ShrinkBlanks(std::string& name, const std::string& run) {
 void CleanNames(std::string& report, TinMatchLists& lists) {
     for (size_t line = 0; line < lists.leftOut.size(); ++line)
         if (!lists.leftOut[line].empty())
-            report += "Line " + Number(static_cast<long long>(line)) + " - Name has a second line, \"" +
-                      lists.leftOut[line] + "\", which was left out: the file holds the first line, " +
+            report += "Line " + Number(static_cast<long long>(line)) +
+                      " - Name has a second line, \"" + lists.leftOut[line] +
+                      "\", which was left out: the file holds the first line, " +
                       lists.names[line] + ", the name the IRS knows for the TIN." + kEnd;
     for (size_t line = 0; line < lists.names.size(); ++line) {
         std::string& name = lists.names[line];

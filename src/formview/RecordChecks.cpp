@@ -19,7 +19,6 @@ std::string WithoutHyphens(std::string_view text) {
     return result;
 }
 
-
 // A line is put together straight in the report, which grows as a whole: no text is built
 // for it on the side.
 template <class... Pieces>
@@ -56,8 +55,8 @@ int WriteOneTin(std::string& report, const CheckedRecord& record, const std::str
                 "  Taxpayer identification number contains an alpha character or space. Error.");
         return 1;
     case kTinImpossible:
-        AddLine(report, lead, ", ", who, " name = ", name, ", ", who, " ", kind,
-                " = ", tin, "  ", kind, " is not possible. Error.");
+        AddLine(report, lead, ", ", who, " name = ", name, ", ", who, " ", kind, " = ", tin, "  ",
+                kind, " is not possible. Error.");
         return 1;
     default:
         return 0;
@@ -83,12 +82,12 @@ int WriteTinProblems(std::string& report, const CheckedRecord& record, const std
     // The payer TIN is reported as it stands, blanks around it included; the payee TIN trimmed.
     static const std::string kPayer = "Payer", kPayee = "Payee", kEin = "EIN", kTin = "TIN";
     return WriteOneTin(report, record, kPayer, kEin, payerName, payerTin) +
-           WriteOneTin(report, record, kPayee, kTin, payeeName,
-                       std::string(TrimView(payeeTin)));
+           WriteOneTin(report, record, kPayee, kTin, payeeName, std::string(TrimView(payeeTin)));
 }
 
-int WriteAmountProblems(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                        const std::string& label, const std::string& amount, int decimals) {
+int WriteAmountProblems(std::string& report, const CheckedRecord& record,
+                        const std::string& payeeName, const std::string& label,
+                        const std::string& amount, int decimals) {
     const std::string trimmed(TrimView(amount));
     auto line = [&](const char* problem) {
         AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", ", label, " = ",
@@ -115,9 +114,9 @@ int WriteAmountProblems(std::string& report, const CheckedRecord& record, const 
     return 0;
 }
 
-int WriteNegativeAmountProblem(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                               const std::string& label, const std::string& amount,
-                               bool negativeAllowed) {
+int WriteNegativeAmountProblem(std::string& report, const CheckedRecord& record,
+                               const std::string& payeeName, const std::string& label,
+                               const std::string& amount, bool negativeAllowed) {
     FilerAmount read;
     if (negativeAllowed || ReadFilerAmount(amount, &read) != AmountReading::Amount ||
         !read.negative || read.IsZero())
@@ -149,8 +148,7 @@ int WriteAddressProblems(std::string& report, const CheckedRecord& record, const
     int count = 0;
     auto line = [&](bool missing, const char* what) {
         if (missing) {
-            AddLine(report, lead, ", ", party, " name = ", name,
-                    "  Record is missing ", what);
+            AddLine(report, lead, ", ", party, " name = ", name, "  Record is missing ", what);
             ++count;
         }
     };
@@ -174,9 +172,9 @@ double AmountOf(const std::string& text) {
 }
 
 // Box 1 against the sum of twelve months; `sumLabel` names the sum in the first line.
-int WriteMonthsAgainstBox1(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                           const std::string& box1, const std::array<std::string, 12>& months,
-                           const char* sumLabel) {
+int WriteMonthsAgainstBox1(std::string& report, const CheckedRecord& record,
+                           const std::string& payeeName, const std::string& box1,
+                           const std::array<std::string, 12>& months, const char* sumLabel) {
     double sum = 0.0;
     for (const std::string& month : months)
         sum += AmountOf(month);
@@ -193,7 +191,8 @@ int WriteMonthsAgainstBox1(std::string& report, const CheckedRecord& record, con
         : reading == AmountReading::Amount && !AmountFitsField(read)
             ? " (" + typed + " is too large for the electronic file)"
             : std::string();
-    AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", Box 1 = ", platform::FormatFixed2(total), notFiled, ", ", sumLabel, " = ",
+    AddLine(report, RecordLead(record), ", Payee name = ", payeeName,
+            ", Box 1 = ", platform::FormatFixed2(total), notFiled, ", ", sumLabel, " = ",
             platform::FormatFixed2(sum), ", diff = ", platform::FormatFixed2(difference));
     AddLine(report,
             "The total in Box 1 does not match the sum of the monthly transactions. Error.");
@@ -202,20 +201,22 @@ int WriteMonthsAgainstBox1(std::string& report, const CheckedRecord& record, con
 
 } // namespace
 
-int WriteMonthlyTotalProblem(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                             const std::string& box1, const std::array<std::string, 12>& months) {
+int WriteMonthlyTotalProblem(std::string& report, const CheckedRecord& record,
+                             const std::string& payeeName, const std::string& box1,
+                             const std::array<std::string, 12>& months) {
     return WriteMonthsAgainstBox1(report, record, payeeName, box1, months,
                                   "Sum of monthly transactions");
 }
 
-int WriteMonthlySumProblem(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                           const std::string& box1a, const std::array<std::string, 12>& months) {
-    return WriteMonthsAgainstBox1(report, record, payeeName, box1a, months,
-                                  "Sum of 5a through 5l");
+int WriteMonthlySumProblem(std::string& report, const CheckedRecord& record,
+                           const std::string& payeeName, const std::string& box1a,
+                           const std::array<std::string, 12>& months) {
+    return WriteMonthsAgainstBox1(report, record, payeeName, box1a, months, "Sum of 5a through 5l");
 }
 
-int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                            const std::string& value, const std::string& why) {
+int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
+                            const std::string& payeeName, const std::string& value,
+                            const std::string& why) {
     const std::string trimmed(TrimView(value));
     FilerAmount amount;
     if (trimmed.empty() ||
@@ -226,8 +227,8 @@ int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record, co
     return 1;
 }
 
-int WriteEventCodeProblem(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                          const std::string& code) {
+int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
+                          const std::string& payeeName, const std::string& code) {
     const std::string_view trimmed = TrimView(code);
     if (trimmed.size() == 1 && trimmed[0] >= 'A' && trimmed[0] <= 'H')
         return 0;

@@ -117,7 +117,8 @@ const FireFieldSpec* TwoMarksOf(FormId form, int field) {
     if (!fire || field < 0)
         return nullptr;
     for (const FireFieldSpec& filed : fire->formFields)
-        if (filed.kind == FireFieldKind::TwoMarks && (filed.field == field || filed.field2 == field))
+        if (filed.kind == FireFieldKind::TwoMarks &&
+            (filed.field == field || filed.field2 == field))
             return &filed;
     return nullptr;
 }
@@ -300,8 +301,8 @@ std::string BaseTakes(FormId form, const XlColumnSpec& def) {
                            "nine";
         if (def.tinTypeField >= 0)
             text += "; its type follows the dashes: \"84-1234567\" is " +
-                    TinTypeName("84-1234567") + ", \"412-34-5678\" " +
-                    TinTypeName("412-34-5678") + ", nine digits " + TinTypeName("412345678");
+                    TinTypeName("84-1234567") + ", \"412-34-5678\" " + TinTypeName("412-34-5678") +
+                    ", nine digits " + TinTypeName("412345678");
         return text;
     }
     case XlReader::Text:
@@ -397,9 +398,11 @@ struct Party {
 
 // The filer is one and the same on every row: the rows are one payer's returns. The TINs are
 // made up, and none of them is one the TIN rule calls not possible (TinRule.h).
+// clang-format off
 const Party kFiler = {"NORTHWIND TRADING LLC", "NORTHWIND TRADING LLC",
                       "100 MAIN STREET|SUITE 200", "100 MAIN STREET\r\nSUITE 200",
                       "SPRINGFIELD", "IL", "62701", "84-1234567"};
+// clang-format on
 // A two-line name with a ZIP of a leading zero, an address abroad, and one in Canada.
 const Party kRecipients[kSampleRows] = {
     {"JANE Q PUBLIC|PUBLIC CONSULTING", "JANE Q PUBLIC\r\nPUBLIC CONSULTING", "12 ELM STREET",
@@ -707,8 +710,8 @@ std::vector<std::string> DateSpellings() {
 std::vector<ColumnHelp> DescribeColumns(FormId form) {
     std::vector<ColumnHelp> columns;
     for (const XlColumnSpec& def : LayoutOf(form).columns)
-        columns.push_back({XlColumnName(def.column), def.caption, Takes(form, def),
-                           CodesOf(form, def)});
+        columns.push_back(
+            {XlColumnName(def.column), def.caption, Takes(form, def), CodesOf(form, def)});
     return columns;
 }
 
@@ -809,16 +812,20 @@ std::string FormPageHtml(FormId form) {
             "(\"JANE Q PUBLIC|PUBLIC CONSULTING\"), or with a line break in the cell.</p>\n"
             "<p>An address in Canada takes the province's code in the state column (\"QC\") and "
             "its postal code in the ZIP column; the electronic file marks it foreign and writes "
-            "the city, the province, the postal code and the country in its city field "
-            "(\"" + std::string(kCanadianCityField) + "\"). An address in any other country "
-            "takes FOREIGN in the state column, the city followed by the country in the city "
-            "column (\"LONDON, UNITED KINGDOM\") and the postal code in the ZIP column.</p>\n"
-            "<p>An address in Canada's Northwest Territories, Nunavut or Yukon, whose codes (NT, "
-            "NU, YT) the state columns do not take, takes FOREIGN in the state column, the city, "
-            "the territory and CANADA in the city column (\"" + std::string(kTerritoryCity) +
-            "\") and the postal code in the ZIP column (\"" + kTerritoryZip + "\"). The "
-            "electronic file writes it as it writes every Canadian address, marked foreign, "
-            "with the city column's text and the postal code in its city field (\"" +
+            "the city, the province, the postal code and the country in its city field (\"";
+    page += std::string(kCanadianCityField) +
+            "\"). An address in any other country takes FOREIGN in the state column, the city "
+            "followed by the country in the city column (\"LONDON, UNITED KINGDOM\") and the "
+            "postal code in the ZIP column.</p>\n";
+    // The state columns do not take the territories' codes: such an address is written as a
+    // foreign one, which the file writes as it writes every Canadian address.
+    page += std::string("<p>An address in Canada's Northwest Territories, Nunavut or Yukon, "
+                        "whose codes (NT, NU, YT) the state columns do not take, takes FOREIGN in "
+                        "the state column, the city, the territory and CANADA in the city column "
+                        "(\"") +
+            kTerritoryCity + "\") and the postal code in the ZIP column (\"" + kTerritoryZip +
+            "\"). The electronic file writes it as it writes every Canadian address, marked "
+            "foreign, with the city column's text and the postal code in its city field (\"" +
             kTerritoryCityField + "\").</p>\n";
     std::vector<std::string> states;
     for (int entry = 1; entry <= kStateEntryCount; ++entry) {

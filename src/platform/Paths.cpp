@@ -29,9 +29,10 @@ QString ProgramFolder() {
 
 QString HelpFolder() {
     const QString exe = ExecutablePath();
-    const QString beside =
-        exe.isEmpty() ? QString() : JoinPath(QDir::toNativeSeparators(QFileInfo(exe).absolutePath()),
-                                            QStringLiteral("help"));
+    const QString beside = exe.isEmpty()
+                               ? QString()
+                               : JoinPath(QDir::toNativeSeparators(QFileInfo(exe).absolutePath()),
+                                          QStringLiteral("help"));
 #ifdef PW_BUILD_HELP_DIR
     const QString built = QStringLiteral(PW_BUILD_HELP_DIR);
     if ((beside.isEmpty() || !QFileInfo(beside).isDir()) && QFileInfo(built).isDir())

@@ -254,7 +254,8 @@ TEST(PotentialErrorsTest, EveryImportingFormNamesATinThatIsNotPossible) {
               std::string("Record = 1, Payee name = JO, Payee TIN = 123-45-6789  TIN is not "
                           "possible. Error.")})
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
-                << line << "\n" << testing::PrintToString(lines);
+                << line << "\n"
+                << testing::PrintToString(lines);
     }
     EXPECT_GT(forms, 20);
 }
@@ -797,10 +798,12 @@ TEST_P(SheetRowLinesTest, TheLinesOfAnImportedRecordNameItsSheetRow) {
         return row;
     };
     // Sheet rows 2 to 6: a good record, an empty row, a bad TIN, a good one, a box 1 of text.
-    const QString book = forms_test::WriteSheet(
-        QStringLiteral("rows.xlsx"),
-        {sheetRow("TWO", "234-56-7890", "10.00"), {}, sheetRow("FOUR", "12345", "10.00"),
-         sheetRow("FIVE", "234-56-7891", "10.00"), sheetRow("SIX", "234-56-7892", "ten")});
+    const QString book = forms_test::WriteSheet(QStringLiteral("rows.xlsx"),
+                                                {sheetRow("TWO", "234-56-7890", "10.00"),
+                                                 {},
+                                                 sheetRow("FOUR", "12345", "10.00"),
+                                                 sheetRow("FIVE", "234-56-7891", "10.00"),
+                                                 sheetRow("SIX", "234-56-7892", "ten")});
     {
         forms_test::ImportSheetRunner runner(book);
         static_cast<QPushButton*>(view->GetControl(CRecordView::kImportId))->click();
@@ -814,14 +817,14 @@ TEST_P(SheetRowLinesTest, TheLinesOfAnImportedRecordNameItsSheetRow) {
     for (const QString& line :
          view->GetImportResultsText().remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
         panel.push_back(line.toStdString());
-    EXPECT_EQ(panel, (std::vector<std::string>{
-                         "4 records imported, 1 row skipped", "",
-                         "Row 6: column Q (Box 1 nonemployee compensation) holds \"ten\", which "
-                         "is not an amount; stored as typed.",
-                         "Row 3 is empty.",
-                         "Record = 1, Payee name = KEYED" + tinLength + "4. Error.",
-                         "Record 3 (row 4), Payee name = FOUR" + tinLength + "5. Error.",
-                         "Record 5 (row 6), Payee name = SIX" + box1, ""}));
+    EXPECT_EQ(panel,
+              (std::vector<std::string>{
+                  "4 records imported, 1 row skipped", "",
+                  "Row 6: column Q (Box 1 nonemployee compensation) holds \"ten\", which "
+                  "is not an amount; stored as typed.",
+                  "Row 3 is empty.", "Record = 1, Payee name = KEYED" + tinLength + "4. Error.",
+                  "Record 3 (row 4), Payee name = FOUR" + tinLength + "5. Error.",
+                  "Record 5 (row 6), Payee name = SIX" + box1, ""}));
     EXPECT_NE(view->GetRecipientSummary().find("Record 3 (row 4), Recipient Name = FOUR, "
                                                "Recipient TIN = 12345 (Recipient TIN is invalid)"),
               std::string::npos)
@@ -830,11 +833,11 @@ TEST_P(SheetRowLinesTest, TheLinesOfAnImportedRecordNameItsSheetRow) {
     SetSelectionMark(view->GetRecordList(), 1);
     static_cast<QPushButton*>(view->GetControl(CRecordView::kDeleteRecordId))->click();
     ASSERT_EQ(view->GetRecords().size(), 4u);
-    EXPECT_EQ(CrLfLines(view->WritePotentialErrorsReport(QString()).toStdString()),
-              (std::vector<std::string>{
-                  "Record = 1, Payee name = KEYED" + tinLength + "4. Error.",
-                  "Record 2 (row 4), Payee name = FOUR" + tinLength + "5. Error.",
-                  "Record 4 (row 6), Payee name = SIX" + box1}));
+    EXPECT_EQ(
+        CrLfLines(view->WritePotentialErrorsReport(QString()).toStdString()),
+        (std::vector<std::string>{"Record = 1, Payee name = KEYED" + tinLength + "4. Error.",
+                                  "Record 2 (row 4), Payee name = FOUR" + tinLength + "5. Error.",
+                                  "Record 4 (row 6), Payee name = SIX" + box1}));
 }
 
 // A box the form's revision leaves reserved has no place in the popup, but a workbook's old

@@ -54,8 +54,8 @@ TEST(TinMatchingTest, AFileNameIsTheFirstNameLineAndTheReportNamesTheLineLeftOut
         Payee(FormId::F1099NEC, "412-34-5678", "ANN LEE"),
     };
     TinMatchLists lists = BuildTinMatchLists(*GetRecordViewTraits(FormId::F1099NEC), table);
-    EXPECT_EQ(lists.names, (std::vector<std::string>{"MARGARET A OKONKWO", "NO TIN", "ACME LLC",
-                                                     "ANN LEE"}));
+    EXPECT_EQ(lists.names,
+              (std::vector<std::string>{"MARGARET A OKONKWO", "NO TIN", "ACME LLC", "ANN LEE"}));
     const QString path = testing_support::FireRoot() + QStringLiteral("/TIN_Match/two-lines.txt");
     const TinMatchResult result = GenerateTinMatchFiles(path, lists, QDate(2025, 3, 14));
     ASSERT_TRUE(result.fileWritten && result.reportWritten) << result.error.toStdString();

@@ -226,7 +226,9 @@ TEST(EveryFormImport, ANegativeAmountIsNamedWhereItsBoxTakesNone) {
                 continue;
             ++named;
             expected += "Row 2: column " + column + " (" + def.caption + ") holds " +
-                        (kind == 0 ? "\"-12.00\"" : kind == 1 ? "\"(12.00)\"" : "-12.5") +
+                        (kind == 0   ? "\"-12.00\""
+                         : kind == 1 ? "\"(12.00)\""
+                                     : "-12.5") +
                         ", a negative amount, which this box does not take: the electronic "
                         "file takes a negative amount only in a box that reports a loss; kept "
                         "as typed.\r\n";

@@ -223,8 +223,8 @@ TEST(HelpPagesTest, EachColumnSaysTheSignTheReviewTakes) {
         const XlFormLayout& layout = *GetXlFormLayout(form);
         ASSERT_EQ(rows.size(), layout.columns.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const FireAmountSign sign = fire ? GetFireAmountSign(*fire, layout.columns[i].field)
-                                             : FireAmountSign::NotFiled;
+            const FireAmountSign sign =
+                fire ? GetFireAmountSign(*fire, layout.columns[i].field) : FireAmountSign::NotFiled;
             const std::string& takes = rows[i].takes;
             if (takes.starts_with("nothing: leave it empty.")) // a reserved box takes no amount
                 continue;
@@ -264,7 +264,8 @@ TEST(HelpPagesTest, ThePagesSayWhatTheProgramDoes) {
                 EXPECT_TRUE(takes.starts_with("a date: a date cell")) << takes;
                 EXPECT_EQ(takes.find("as an amount"), std::string::npos) << takes;
             }
-            for (const FireFieldSpec& filed : fire ? fire->formFields : std::vector<FireFieldSpec>{})
+            for (const FireFieldSpec& filed :
+                 fire ? fire->formFields : std::vector<FireFieldSpec>{})
                 if (filed.field == def.field && filed.kind == FireFieldKind::Shares) {
                     ++shares;
                     EXPECT_NE(takes.find("the electronic file takes whole shares"),

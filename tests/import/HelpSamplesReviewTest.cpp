@@ -33,7 +33,9 @@ QString BuiltFile(const std::string& path) {
 
 std::string Unescaped(std::string text) {
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"&quot;", "\""},
-                                   {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+                                   {"&lt;", "<"},
+                                   {"&gt;", ">"},
+                                   {"&amp;", "&"}}) {
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
             text.replace(at, from.size(), to);
     }
@@ -59,9 +61,10 @@ std::vector<std::pair<std::string, std::string>> ExampleRow(const QString& page)
 }
 
 // A workbook with a header row and the example row typed as text, as a filer copies it.
-QString WriteExampleWorkbook(FormId form, const std::vector<std::pair<std::string, std::string>>& row) {
-    const QString path = testing_support::FireRoot() + QStringLiteral("/example-%1.xlsx")
-                                                           .arg(QLatin1String(GetFormName(form)));
+QString WriteExampleWorkbook(FormId form,
+                             const std::vector<std::pair<std::string, std::string>>& row) {
+    const QString path = testing_support::FireRoot() +
+                         QStringLiteral("/example-%1.xlsx").arg(QLatin1String(GetFormName(form)));
     xl::BookPtr book(xl::xlCreateXMLBookA());
     xl::Sheet* sheet = book->addSheet("Sheet1");
     for (const auto& [letter, text] : row) {
@@ -101,9 +104,9 @@ struct Filed {
     std::string errors;
 };
 Filed WriteAndReview(FormId form, const RecordTable& rows, const QString& name) {
-    const FireWriteResult result =
-        WriteFireFile(*FindFireForm(form), fire_test::StandardOptions(name + QStringLiteral(".txt")),
-                      TableRecords(rows, g_formFieldCount[form]));
+    const FireWriteResult result = WriteFireFile(
+        *FindFireForm(form), fire_test::StandardOptions(name + QStringLiteral(".txt")),
+        TableRecords(rows, g_formFieldCount[form]));
     EXPECT_TRUE(result.ok) << result.error.toStdString();
     Filed filed;
     filed.records = fire_test::ReadRecords(result.path);
@@ -159,8 +162,8 @@ TEST(HelpSamplesReview, EachPageStatesTheTextTheElectronicFileKeeps) {
         if (!fire)
             continue;
         SCOPED_TRACE(GetFormDefinition(form).info.longName);
-        const WorkbookImportResult sample = ImportWorkbookRows(
-            form, BuiltFile(helppages::SampleWorkbookPath(form)), 0);
+        const WorkbookImportResult sample =
+            ImportWorkbookRows(form, BuiltFile(helppages::SampleWorkbookPath(form)), 0);
         ASSERT_TRUE(sample.Imported());
         const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
         const std::vector<helppages::ColumnHelp> help = helppages::DescribeColumns(form);
@@ -225,8 +228,8 @@ TEST(HelpSamplesReview, CanadianAddressesAreFiledAsThePagesSay) {
                   std::string::npos);
         EXPECT_NE(page.find(std::string("(\"") + helppages::kTerritoryCityField + "\")"),
                   std::string::npos);
-        const WorkbookImportResult sample = ImportWorkbookRows(
-            form, BuiltFile(helppages::SampleWorkbookPath(form)), 0);
+        const WorkbookImportResult sample =
+            ImportWorkbookRows(form, BuiltFile(helppages::SampleWorkbookPath(form)), 0);
         ASSERT_TRUE(sample.Imported());
         const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
         RecordRow yukon = sample.rows[2];
@@ -234,18 +237,19 @@ TEST(HelpSamplesReview, CanadianAddressesAreFiledAsThePagesSay) {
             std::to_string(GetStateIndex("FOREIGN"));
         yukon[static_cast<std::size_t>(roles.recipientCity)] = helppages::kTerritoryCity;
         yukon[static_cast<std::size_t>(roles.recipientZip)] = helppages::kTerritoryZip;
-        const Filed filed =
-            WriteAndReview(form, {sample.rows[2], yukon}, QStringLiteral("canada"));
+        const Filed filed = WriteAndReview(form, {sample.rows[2], yukon}, QStringLiteral("canada"));
         std::vector<std::string> b;
         for (const std::string& record : filed.records)
             if (record[0] == 'B')
                 b.push_back(record);
         ASSERT_EQ(b.size(), 2u);
         EXPECT_TRUE(fire_test::FieldsAre(
-            b[0], {{287, 287, "1"}, {448, 487, fire_test::Left(helppages::kCanadianCityField, 40)},
+            b[0], {{287, 287, "1"},
+                   {448, 487, fire_test::Left(helppages::kCanadianCityField, 40)},
                    {488, 498, fire_test::Blanks(11)}}));
         EXPECT_TRUE(fire_test::FieldsAre(
-            b[1], {{287, 287, "1"}, {448, 487, fire_test::Left(helppages::kTerritoryCityField, 40)},
+            b[1], {{287, 287, "1"},
+                   {448, 487, fire_test::Left(helppages::kTerritoryCityField, 40)},
                    {488, 498, fire_test::Blanks(11)}}));
         EXPECT_EQ(filed.errors, "");
         EXPECT_EQ(CheckPotentialErrors(*GetFormDefinition(form).view, RecordTable{yukon}).text, "");
@@ -266,8 +270,8 @@ TEST(HelpSamplesReview, EverySampleAndExampleRowImportsWithoutAnError) {
         EXPECT_EQ(imported.ImportLines(), "");
         ExpectNoError(form, imported.rows, QStringLiteral("sample-") + stem);
 
-        const QString page = QString::fromLatin1(
-            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))));
+        const QString page =
+            QString::fromLatin1(testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))));
         const auto example = ExampleRow(page);
         ASSERT_EQ(example.size(), GetXlFormLayout(form)->columns.size());
         const QString typed = WriteExampleWorkbook(form, example);
@@ -281,9 +285,9 @@ TEST(HelpSamplesReview, EverySampleAndExampleRowImportsWithoutAnError) {
         for (std::size_t i = 0; i < sheet.rows.front().size(); ++i) {
             const helppages::SampleCell& cell = sheet.rows.front()[i];
             for (const auto& [field, stored] : cell.stored)
-                EXPECT_EQ(row.rows[0][field],
-                          cell.kind == helppages::SampleCell::Kind::Percent ? example[i].second
-                                                                            : stored)
+                EXPECT_EQ(row.rows[0][field], cell.kind == helppages::SampleCell::Kind::Percent
+                                                  ? example[i].second
+                                                  : stored)
                     << example[i].first;
         }
         ExpectNoError(form, row.rows, QStringLiteral("example-") + stem);

@@ -401,8 +401,8 @@ TEST(WorkbookImport, ARecordInRowOneIsNamedAsTheHeaderRowRead) {
     FixtureSheet headless{"Sheet1",
                           {Text(0, "C", "ACME"), Text(0, "I", "84-1234567"),
                            Text(0, "J", "412-34-5678"), Text(0, "K", "FIRST ROW"),
-                           Number(0, "Q", 1200.5), Text(1, "K", "SECOND ROW"),
-                           Text(1, "Q", "x"), Text(3, "K", "FOURTH ROW")}};
+                           Number(0, "Q", 1200.5), Text(1, "K", "SECOND ROW"), Text(1, "Q", "x"),
+                           Text(3, "K", "FOURTH ROW")}};
     for (const WorkbookImportResult& result :
          ImportBoth(QStringLiteral("no header row"), FormId::F1099NEC, headless)) {
         ASSERT_TRUE(result.Imported());
@@ -419,9 +419,9 @@ TEST(WorkbookImport, ARecordInRowOneIsNamedAsTheHeaderRowRead) {
     auto text = [](const std::string& ref, const std::string& value) {
         return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c>";
     };
-    const std::string first = row(1, text("C1", "ACME") + text("I1", "84-1234567") +
-                                         text("J1", "412-34-5678") + text("K1", "FIRST ROW") +
-                                         "<c r=\"Q1\"><v>1200.5</v></c>");
+    const std::string first =
+        row(1, text("C1", "ACME") + text("I1", "84-1234567") + text("J1", "412-34-5678") +
+                   text("K1", "FIRST ROW") + "<c r=\"Q1\"><v>1200.5</v></c>");
     const WorkbookImportResult shuffled = ImportWorkbookRows(
         FormId::F1099NEC,
         WriteRawRowsXlsx(QStringLiteral("no header out of order.xlsx"),
