@@ -47,9 +47,12 @@ bool CreateDirectoryPath(const QString& path) {
 }
 
 QString SupportPageAddress(const QString& path) {
-    // The pages come with the program: "/software/1099nec.htm" is help/software/1099nec.htm
-    // in the program's folder.
-    return GetProgramFilePath(QDir::toNativeSeparators(QStringLiteral("help") + path));
+    // The pages come with the program: "/software/1099nec.htm" is software/1099nec.htm in its
+    // help folder, wherever PANELWRIGHT_HOME puts the program's own files.
+    const QString folder = platform::HelpFolder();
+    if (folder.isEmpty())
+        return QString();
+    return platform::JoinPath(folder, QDir::toNativeSeparators(path.mid(path.startsWith(u'/'))));
 }
 
 int CountDashes(std::string_view text) {

@@ -22,7 +22,7 @@ void DeleteTextFilesIn(const QString& folder);
 // Creates the folder and every missing level above it; true when it exists afterwards.
 bool CreateDirectoryPath(const QString& path);
 // The file of a help page that comes with the program, by the path the program links to
-// ("/software/1099nec.htm"): under "help" in the program's folder.
+// ("/software/1099nec.htm"): under the program's help folder (platform::HelpFolder).
 QString SupportPageAddress(const QString& path);
 
 // Text helpers.

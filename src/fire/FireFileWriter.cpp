@@ -32,6 +32,20 @@ namespace {
 using Totals = std::array<long long, kFireAmountSlots>;
 
 constexpr int kNameLineWidth = 40;
+// The text fields of the A and B records' frame: first and last positions.
+struct FramePlace {
+    int first;
+    int last;
+    int Width() const { return last - first + 1; }
+};
+constexpr FramePlace kPayerStreet{134, 173};
+constexpr FramePlace kPayeeStreet{368, 407};
+constexpr FramePlace kAccountNumber{21, 40};
+constexpr FramePlace kPayerPhone{225, 239};
+// A city field; the state and ZIP fields follow it.
+constexpr int kCityWidth = 40;
+constexpr int kPayerCityFirst = 174;
+constexpr int kPayeeCityFirst = 448;
 
 // A telephone number as digits only; letters are left out and reported.
 void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value, const char* what) {
@@ -129,9 +143,9 @@ void PutTypedNameLines(FireRecordBuilder& r, int first, const std::string& line1
 // City, state and ZIP fields, laid out as a foreign address where the state says so.
 void PutCityStateZip(FireRecordBuilder& r, int cityFirst, const FireAddressFields& address,
                      const char* city, const char* state, const char* zip) {
-    r.Text(cityFirst, cityFirst + 39, address.city, city);
-    r.Text(cityFirst + 40, cityFirst + 41, address.state, state);
-    r.Text(cityFirst + 42, cityFirst + 50, address.zip, zip);
+    r.Text(cityFirst, cityFirst + kCityWidth - 1, address.city, city);
+    r.Text(cityFirst + kCityWidth, cityFirst + kCityWidth + 1, address.state, state);
+    r.Text(cityFirst + kCityWidth + 2, cityFirst + kCityWidth + 10, address.zip, zip);
 }
 
 // A cell on one line, line breaks and bars as blanks; copied only when it has one.
@@ -282,11 +296,12 @@ void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates)
     PutNameLines(r, 53, m_rows.CellView(row, f.payerName), "payer name");
     r.Text(133, 133, "0", "transfer agent indicator");
     std::string scratch;
-    r.Text(134, 173, OneLine(m_rows.CellView(row, f.payerStreet), scratch), "payer address",
-           FireFit::Cut);
-    PutCityStateZip(r, 174, address, "payer city", "payer state", "payer ZIP code");
+    r.Text(kPayerStreet.first, kPayerStreet.last,
+           OneLine(m_rows.CellView(row, f.payerStreet), scratch), "payer address", FireFit::Cut);
+    PutCityStateZip(r, kPayerCityFirst, address, "payer city", "payer state", "payer ZIP code");
     if (!m_form.payerPhoneBlank)
-        PutPhone(r, 225, 239, m_rows.CellView(row, f.payerPhone), "payer telephone number");
+        PutPhone(r, kPayerPhone.first, kPayerPhone.last, m_rows.CellView(row, f.payerPhone),
+                 "payer telephone number");
     Emit(r);
 }
 
@@ -301,7 +316,8 @@ void FrameWriter::WriteB(int row) {
     r.Text(11, 11, GetTinTypeCode(m_rows.CellView(row, f.recipientTinType)), "type of TIN");
     r.Text(12, 20, NormalizeTin(m_rows.CellView(row, f.recipientTin)), "payee TIN");
     if (m_form.writesAccountNumber)
-        r.Text(21, 40, m_rows.CellView(row, f.accountNumber), "account number", FireFit::Cut);
+        r.Text(kAccountNumber.first, kAccountNumber.last, m_rows.CellView(row, f.accountNumber),
+               "account number", FireFit::Cut);
 
     const int statePosition = GetCfsfPositionFromIndexText(m_rows.CellView(row, f.recipientState));
     for (size_t a = 0; a < m_form.amounts.size(); ++a) {
@@ -336,9 +352,10 @@ void FrameWriter::WriteB(int row) {
     r.Text(287, 287, address.foreignIndicator, "foreign country indicator");
     PutNameLines(r, 288, m_rows.CellView(row, f.recipientName), "payee name");
     std::string scratch;
-    r.Text(368, 407, OneLine(m_rows.CellView(row, f.recipientStreet), scratch), "payee address",
+    r.Text(kPayeeStreet.first, kPayeeStreet.last,
+           OneLine(m_rows.CellView(row, f.recipientStreet), scratch), "payee address",
            FireFit::Cut);
-    PutCityStateZip(r, 448, address, "payee city", "payee state", "payee ZIP code");
+    PutCityStateZip(r, kPayeeCityFirst, address, "payee city", "payee state", "payee ZIP code");
     for (const FireFieldSpec& def : m_form.formFields)
         PutFireFormField(r, def, m_rows, row, m_options);
     if (CodesAState(row))
@@ -481,6 +498,46 @@ void FrameWriter::Run() {
 }
 
 } // namespace
+
+FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field) {
+    if (field < 0)
+        return {};
+    if (const layout::FormLayout* layout = layout::GetFormLayout(form.formId)) {
+        const layout::RecordRoles& roles = layout->roles;
+        if (field == roles.payerName || field == roles.recipientName)
+            return {2, kNameLineWidth};
+        if (field == roles.payerStreet)
+            return {1, kPayerStreet.Width()};
+        if (field == roles.recipientStreet)
+            return {1, kPayeeStreet.Width()};
+        if (field == roles.payerCity || field == roles.recipientCity)
+            return {1, kCityWidth};
+        if (field == roles.accountNumber)
+            return form.writesAccountNumber ? FireTextRoom{1, kAccountNumber.Width()}
+                                            : FireTextRoom{};
+        if (field == roles.payerPhone)
+            return form.payerPhoneBlank ? FireTextRoom{}
+                                        : FireTextRoom{1, kPayerPhone.Width(), true};
+    }
+    for (const FireFieldSpec& def : form.formFields) {
+        if (def.field != field && !(def.kind == FireFieldKind::TwoLines && def.field2 == field))
+            continue;
+        if (def.onlyWhen != FireWizardQuestion::None)
+            return {}; // filed only on a wizard's Yes
+        switch (def.kind) {
+        case FireFieldKind::Text:
+        case FireFieldKind::TextRight:
+        case FireFieldKind::TextCut:
+        case FireFieldKind::TextCutRight:
+        case FireFieldKind::TextNoHyphens:
+        case FireFieldKind::TwoLines:
+            return {1, def.last - def.first + 1};
+        default:
+            return {};
+        }
+    }
+    return {};
+}
 
 QString FireFolderName(const FireFormDescriptor& form) {
     return QString::fromLatin1(form.folderName ? form.folderName : form.formName);

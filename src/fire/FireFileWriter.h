@@ -100,6 +100,19 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
 FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions& options,
                               const FormRecords& records);
 
+// How much of a record field the electronic file keeps where it writes the field as text, by
+// the writer's own field widths: `lines` lines (two for a name, one for any other text) of
+// `width` characters, digits only where `digits` (a telephone number). No lines for a field it
+// writes otherwise (an amount, a date, a code, a mark), only on a wizard question's Yes, or not
+// at all. A foreign address's city field also holds its postal code and country; two lines the
+// file joins (TwoLines) share one field.
+struct FireTextRoom {
+    int lines = 0;
+    int width = 0;
+    bool digits = false;
+};
+FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field);
+
 // The vendor block of the T record (positions 519-704).
 struct FireVendor {
     const char* name;

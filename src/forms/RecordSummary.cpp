@@ -45,15 +45,14 @@ std::string CountLine(int count, const std::string& none, const std::string& one
 }
 
 // Checks one code against its valid values; the message names the box.
-int CheckCode(std::string& report, int recordIndex, const std::string& payeeName,
+int CheckCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
               const std::string& code, std::initializer_list<std::string_view> valid,
               const std::string& problem) {
     const std::string trimmed = TrimText(code);
     for (const std::string_view value : valid)
         if (trimmed == value)
             return 0;
-    report += "Record = " + Number(recordIndex + 1LL) + ", Payee name = " + payeeName + ", " +
-              problem + "\r\n";
+    report += RecordLead(record) + ", Payee name = " + payeeName + ", " + problem + "\r\n";
     return 1;
 }
 
@@ -64,7 +63,7 @@ std::array<std::string, 12> Months(const RecordRow& row, int first) {
     return months;
 }
 
-int RunFormCheck(const FormCheckDef& check, std::string& report, int index,
+int RunFormCheck(const FormCheckDef& check, std::string& report, const CheckedRecord& index,
                  const std::string& payeeName, const RecordRow& row) {
     switch (check.kind) {
     case FormCheck::None:
@@ -220,7 +219,8 @@ struct SummaryPart {
 
 void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
                    const layout::ReturnRecords& records, const std::vector<char>& read,
-                   size_t begin, size_t end, std::string previousTin, SummaryPart& part) {
+                   const std::vector<int>* sheetRows, size_t begin, size_t end,
+                   std::string previousTin, SummaryPart& part) {
     const layout::RecordRoles& roles = GetRoles(traits);
     const std::string& payer = words.payer;
     const std::string& party = words.party;
@@ -244,6 +244,11 @@ void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
         const int source = records.SourceRow(static_cast<int>(i));
         // Most records make no line, so their number is not written out.
         const auto number = [source] { return Number(static_cast<long long>(source) + 1); };
+        // A record's own line names its sheet row too, where it was read from a workbook.
+        const auto lead = [source, sheetRows] {
+            const size_t at = static_cast<size_t>(source);
+            return RecordLead({source, sheetRows && at < sheetRows->size() ? (*sheetRows)[at] : 0});
+        };
         const std::string& payerName = CellAt(row, roles.payerName);
         const std::string& payerTin = CellAt(row, roles.payerTin);
         if (!IsSamePayerTin(payerTin, previousTin)) {
@@ -267,11 +272,11 @@ void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
         const int digits = CountDigits(tin);
         if (digits != 9) {
             if (digits == 0)
-                Append(part.tinSection, "Record = ", number(), ", ", party, " Name = ", name,
-                       " (", party, " TIN is empty)\n");
+                Append(part.tinSection, lead(), ", ", party, " Name = ", name, " (", party,
+                       " TIN is empty)\n");
             else
-                Append(part.tinSection, "Record = ", number(), ", ", party, " Name = ", name,
-                       ", ", invalidTinLabel, " = ", tin, " (", party, " TIN is invalid)\n");
+                Append(part.tinSection, lead(), ", ", party, " Name = ", name, ", ",
+                       invalidTinLabel, " = ", tin, " (", party, " TIN is invalid)\n");
             ++part.tinCount;
         }
 
@@ -280,11 +285,11 @@ void SummarizeRows(const RecordViewTraits& traits, const SummaryWords& words,
         const int entry = StateEntryFromIndexText(CellAt(row, roles.recipientState));
         const std::string code = GetStateTableEntry(entry, kStateFieldAbbreviation);
         if (IsForeignStateEntry(entry)) {
-            Append(part.foreignSection, "Record = ", number(), ", ", foreignParty, " Name = ",
-                   name, ", Foreign Address = ", code, "\n");
+            Append(part.foreignSection, lead(), ", ", foreignParty, " Name = ", name,
+                   ", Foreign Address = ", code, "\n");
             ++part.foreignCount;
         } else if (!IsValidStateCode(code)) {
-            Append(part.stateSection, "Record = ", number(), ", ", party, " Name = ", name,
+            Append(part.stateSection, lead(), ", ", party, " Name = ", name,
                    ", State Code = ", code, " (Invalid State Code)\n");
             ++part.stateCount;
         }
@@ -299,7 +304,8 @@ void MoveBehind(std::vector<T>& to, std::vector<T>& from) {
 
 } // namespace
 
-RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& all) {
+RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& all,
+                                 const std::vector<int>* sheetRows) {
     const layout::RecordRoles& roles = GetRoles(traits);
     // A record marked void is no return: the counts and the lines are those of the others, as
     // the electronic file and the copies hold them.
@@ -326,7 +332,7 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
         std::string previousTin;
         if (begin > 0)
             previousTin.assign(records.CellView(static_cast<int>(begin - 1), roles.payerTin));
-        SummarizeRows(traits, words, records, read, begin, end, std::move(previousTin),
+        SummarizeRows(traits, words, records, read, sheetRows, begin, end, std::move(previousTin),
                       parts[static_cast<size_t>(chunk)]);
     };
     if (chunks == 1)
@@ -388,16 +394,16 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
     return summary;
 }
 
-int CheckBox2aCode(std::string& report, int recordIndex, const std::string& payeeName,
+int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
                    const std::string& code) {
-    return CheckCode(report, recordIndex, payeeName, code, {"A", "C", "O"},
+    return CheckCode(report, record, payeeName, code, {"A", "C", "O"},
                      "Box 2a code is incorrect or missing.  Valid codes are A, C or O. Error.");
 }
 
-int CheckBox3BondType(std::string& report, int recordIndex, const std::string& payeeName,
-                      const std::string& code) {
+int CheckBox3BondType(std::string& report, const CheckedRecord& record,
+                      const std::string& payeeName, const std::string& code) {
     return CheckCode(
-        report, recordIndex, payeeName, code, {"101", "199"},
+        report, record, payeeName, code, {"101", "199"},
         "Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error.");
 }
 
@@ -451,7 +457,7 @@ std::string Capitalized(std::string text) {
 // The form fields Publication 1220 requires that the writer would file blank for the record: the
 // rule the review reads the written file by.
 int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& traits,
-                               const layout::RecordRoles& roles, int recordIndex,
+                               const layout::RecordRoles& roles, const CheckedRecord& checked,
                                const RecordRow& row) {
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     if (!fire || !HasRequiredFireFields(*fire))
@@ -461,9 +467,8 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
     int n = 0;
     for (const FireFieldSpec& def : fire->formFields)
         if (IsRequiredFireFieldBlank(def, record) && !OwnCheckNamesMissing(traits, def.field)) {
-            Append(report, "Record = ", Number(recordIndex + 1LL),
-                   ", Payee name = ", CellAt(row, roles.recipientName), ", ",
-                   Capitalized(def.what),
+            Append(report, RecordLead(checked), ", Payee name = ", CellAt(row, roles.recipientName),
+                   ", ", Capitalized(def.what),
                    " is required, but the electronic file would leave it blank. Error.\r\n");
             ++n;
         }
@@ -472,8 +477,8 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
 
 // The lines of one record's checks appended to `out`; returns their count.
 int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
-                const XlImportOptions& importOptions, int index, const RecordRow& row,
-                std::string& out) {
+                const XlImportOptions& importOptions, const CheckedRecord& index,
+                const RecordRow& row, std::string& out) {
     auto cell = [&row](int field) -> const std::string& { return CellAt(row, field); };
     const std::string& payeeName = cell(r.recipientName);
     int n = 0;
@@ -575,6 +580,9 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
         m_box4Decimals = importOptions.box4Decimals;
     }
     const int rows = records.RowCount();
+    // Records gone from the end take their sheet rows with them.
+    if (m_sheetRows.size() > static_cast<size_t>(rows))
+        m_sheetRows.resize(static_cast<size_t>(rows));
     first = std::clamp(first, 0, std::min(rows, static_cast<int>(Rows())));
     for (size_t i = static_cast<size_t>(first); i < Rows(); ++i)
         m_count -= m_counts[i];
@@ -595,7 +603,7 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
         constexpr int kSample = static_cast<int>(kRoomSample);
         for (int i = first; i < rows; ++i) {
             ReadRow(records, i, read, row);
-            const int count = CheckRecord(traits, r, importOptions, i, row, m_text);
+            const int count = CheckRecord(traits, r, importOptions, Named(i), row, m_text);
             m_count += count;
             m_ends.push_back(m_text.size());
             m_counts.push_back(count);
@@ -624,7 +632,8 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
         RecordRow row;
         for (int i = begin; i < end; ++i) {
             ReadRow(records, i, read, row);
-            m_counts[static_cast<size_t>(i)] = CheckRecord(traits, r, importOptions, i, row, text);
+            m_counts[static_cast<size_t>(i)] =
+                CheckRecord(traits, r, importOptions, Named(i), row, text);
             m_ends[static_cast<size_t>(i)] = text.size();
         }
     };
@@ -656,6 +665,14 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
     }
 }
 
+void RecordCheckResults::SetSheetRow(int row, int sheetRow) {
+    if (row < 0)
+        return;
+    // Rows past it were those of records since removed.
+    m_sheetRows.resize(static_cast<size_t>(row) + 1, 0);
+    m_sheetRows[static_cast<size_t>(row)] = sheetRow;
+}
+
 void RecordCheckResults::CheckAppended(const RecordViewTraits& traits,
                                        const FormRecords& records) {
     CheckFrom(traits, records, static_cast<int>(Rows()));
@@ -677,7 +694,8 @@ void RecordCheckResults::CheckRow(const RecordViewTraits& traits, const FormReco
     RecordRow values;
     ReadRow(records, row, CheckedFields(traits, records.FieldCount()), values);
     std::string lines;
-    const int count = CheckRecord(traits, GetRoles(traits), importOptions, row, values, lines);
+    const int count =
+        CheckRecord(traits, GetRoles(traits), importOptions, Named(row), values, lines);
     const size_t at = static_cast<size_t>(row);
     const size_t begin = Begin(at);
     const size_t oldSize = m_ends[at] - begin;
@@ -692,6 +710,10 @@ void RecordCheckResults::EraseRows(const RecordViewTraits& traits, const FormRec
                                    const std::vector<int>& rows) {
     if (rows.empty())
         return;
+    // The sheet rows go with their records.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (*it >= 0 && static_cast<size_t>(*it) < m_sheetRows.size())
+            m_sheetRows.erase(m_sheetRows.begin() + *it);
     const XlImportOptions importOptions = SavedImportOptions(traits.formId);
     if (importOptions.box3Decimals != m_box3Decimals ||
         importOptions.box4Decimals != m_box4Decimals ||
@@ -723,7 +745,7 @@ void RecordCheckResults::EraseRows(const RecordViewTraits& traits, const FormRec
             tail.append(m_text, Begin(old), m_ends[old] - Begin(old));
         } else {
             ReadRow(records, i, read, values);
-            count = CheckRecord(traits, r, importOptions, i, values, tail);
+            count = CheckRecord(traits, r, importOptions, Named(i), values, tail);
         }
         m_count += count;
         ends.push_back(tail.size());

@@ -2,6 +2,7 @@
 
 #include "document/RecordTable.h"
 #include "formdefs/FormRecords.h"
+#include "formview/RecordChecks.h"
 
 #include <QString>
 
@@ -30,7 +31,10 @@ struct RecordSummary {
 // electronic file groups them; leading records with an empty payer TIN start no run. Records
 // marked void are left out of every count and line; a line names a record by its number among
 // all of them.
-RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& records);
+// A record read from a workbook is named by its sheet row too, where `sheetRows` gives it (see
+// RecordCheckResults::SheetRows).
+RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecords& records,
+                                 const std::vector<int>* sheetRows = nullptr);
 RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table);
 
 // Every check of every record: the report lines, each ended by CR LF, and their count.
@@ -48,9 +52,18 @@ void SetCheckChunkRowsForTesting(int rows);
 
 // The findings of each record, kept between changes so that a change of a few records checks
 // those records again and not the whole table. A change of the saved decimals choice of the
-// import checks every record again.
+// import checks every record again. The lines of a record read from a workbook name its sheet
+// row as well as its number; the rows move with their records and are not kept in the document.
 class RecordCheckResults {
 public:
+    // The record at `row` was read from this sheet row (as the spreadsheet numbers it): its
+    // lines name it. Told as the record is added, before it is checked.
+    void SetSheetRow(int row, int sheetRow);
+    // The records are no longer those that were read (another document): lines name none.
+    void ForgetSheetRows() { std::vector<int>().swap(m_sheetRows); }
+    // The sheet row of each record, 0 for one keyed in; shorter than the records where the
+    // last ones have none.
+    const std::vector<int>& SheetRows() const { return m_sheetRows; }
     void CheckAll(const RecordViewTraits& traits, const FormRecords& records);
     // After records were added at the end, or removed from it.
     void CheckAppended(const RecordViewTraits& traits, const FormRecords& records);
@@ -68,6 +81,11 @@ public:
 
 private:
     void CheckFrom(const RecordViewTraits& traits, const FormRecords& records, int first);
+    CheckedRecord Named(int row) const {
+        return {row, static_cast<size_t>(row) < m_sheetRows.size()
+                         ? m_sheetRows[static_cast<size_t>(row)]
+                         : 0};
+    }
     size_t Begin(size_t row) const { return row ? m_ends[row - 1] : 0; }
     size_t Rows() const { return m_ends.size(); }
     // The lines of every record back to back, each record's ending at its entry in m_ends:
@@ -78,6 +96,7 @@ private:
     int m_count = 0;
     int m_box3Decimals = -1;
     int m_box4Decimals = -1;
+    std::vector<int> m_sheetRows;
 };
 
 // "<form> potential errors.txt" beside the program.
@@ -111,7 +130,7 @@ void AppendPotentialErrorsText(QString& text, const std::string& importLines,
                                const std::string& findings);
 
 // The two box checks of Form 1097-BTC, in the manner of the shared validators.
-int CheckBox2aCode(std::string& report, int recordIndex, const std::string& payeeName,
+int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
                    const std::string& code);
-int CheckBox3BondType(std::string& report, int recordIndex, const std::string& payeeName,
-                      const std::string& code);
+int CheckBox3BondType(std::string& report, const CheckedRecord& record,
+                      const std::string& payeeName, const std::string& code);

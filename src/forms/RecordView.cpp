@@ -334,7 +334,8 @@ void CRecordView::LoadFromDocument() {
     }
     // A new or opened document shows the checks of the records it holds, as an import does.
     // The checks and then the summary each spread over every core, one after the other, so the
-    // open never runs more threads than the cores.
+    // open never runs more threads than the cores. Its records name no sheet rows.
+    m_checks.ForgetSheetRows();
     m_checks.CheckAll(m_traits, m_records);
     ShowChecks();
 }
@@ -440,9 +441,13 @@ int CRecordView::AppendRecords(RecordTable rows) {
 CRecordView::ImportSink::ImportSink(CRecordView& view)
     : m_view(view), m_start(view.m_records.RowCount()), m_limit(view.GetRecordLimit()) {}
 
-bool CRecordView::ImportSink::Take(RecordRow&& row) {
+bool CRecordView::ImportSink::Take(RecordRow&& row, int sheetRow) {
     std::lock_guard<RecordLock> guard(m_view.m_recordLock);
-    return m_view.m_records.RowCount() < m_limit && m_view.m_records.Append(row);
+    if (m_view.m_records.RowCount() >= m_limit || !m_view.m_records.Append(row))
+        return false;
+    // The lines of its checks name the sheet row it came from.
+    m_view.m_checks.SetSheetRow(m_view.m_records.RowCount() - 1, sheetRow);
+    return true;
 }
 
 int CRecordView::ImportSink::Room() const {
@@ -515,6 +520,7 @@ void CRecordView::ClearRecords() {
     }
     RefreshList(0);
     m_checks.Clear();
+    m_checks.ForgetSheetRows();
     ShowChecks();
 }
 
@@ -671,7 +677,7 @@ void CRecordView::showEvent(QShowEvent* event) {
 }
 
 void CRecordView::UpdateRecordSummary() {
-    ShowRecordSummary(BuildRecordSummary(m_traits, m_records));
+    ShowRecordSummary(BuildRecordSummary(m_traits, m_records, &m_checks.SheetRows()));
 }
 
 void CRecordView::ShowRecordSummary(RecordSummary summary) {

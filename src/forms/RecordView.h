@@ -225,7 +225,7 @@ private:
     class ImportSink final : public ImportRowSink {
     public:
         explicit ImportSink(CRecordView& view);
-        bool Take(RecordRow&& row) override;
+        bool Take(RecordRow&& row, int sheetRow) override;
         int Room() const override;
         // The checks of the rows taken so far, while the import reads on.
         void Digest() override;

@@ -44,6 +44,7 @@ void RunCheck(std::string& report, TinMatchLists& lists, const Finder& find,
         lists.types.erase(lists.types.begin() + at);
         lists.tins.erase(lists.tins.begin() + at);
         lists.names.erase(lists.names.begin() + at);
+        lists.leftOut.erase(lists.leftOut.begin() + at);
     }
 }
 
@@ -64,9 +65,15 @@ void ShrinkBlanks(std::string& name, const std::string& run) {
         name.replace(at, run.size(), " ");
 }
 
-// Removes every character a name may not hold, one report line per character, and shrinks
-// the blanks left behind.
+// Names the payees whose second name line was left out, then removes every character a name
+// may not hold, one report line per character, and shrinks the blanks left behind.
 void CleanNames(std::string& report, TinMatchLists& lists) {
+    for (size_t line = 0; line < lists.leftOut.size(); ++line)
+        if (!lists.leftOut[line].empty())
+            report += "Line " + Number(static_cast<long long>(line)) +
+                      " - Name has a second line, \"" + lists.leftOut[line] +
+                      "\", which was left out: the file holds the first line, " +
+                      lists.names[line] + ", the name the IRS knows for the TIN." + kEnd;
     for (size_t line = 0; line < lists.names.size(); ++line) {
         std::string& name = lists.names[line];
         for (size_t at = 0; at < name.size();) {
@@ -204,7 +211,22 @@ TinMatchLists BuildTinMatchLists(const RecordViewTraits& traits, const RecordTab
             std::remove_if(tin.begin(), tin.end(), [](char c) { return c == '-' || c == ' '; }),
             tin.end());
         lists.tins.push_back(tin);
-        lists.names.push_back(TrimText(CellAt(row, roles.recipientName)));
+        // A name on two lines is a legal name and a business or "doing business as" name: the
+        // file gets the first, never the two run together. A bar breaks a line as in the
+        // electronic file.
+        std::vector<std::string> lines;
+        const std::string& name = CellAt(row, roles.recipientName);
+        for (size_t start = 0; start <= name.size();) {
+            const size_t end = std::min(name.find_first_of("\r\n|", start), name.size());
+            if (std::string line = TrimText(name.substr(start, end - start)); !line.empty())
+                lines.push_back(std::move(line));
+            start = end + 1;
+        }
+        lists.names.push_back(lines.empty() ? std::string() : lines.front());
+        std::string rest;
+        for (size_t i = 1; i < lines.size(); ++i)
+            rest += (rest.empty() ? "" : " ") + lines[i];
+        lists.leftOut.push_back(std::move(rest));
     }
     return lists;
 }

@@ -19,10 +19,6 @@ std::string WithoutHyphens(std::string_view text) {
     return result;
 }
 
-std::string RecordNumber(int recordIndex) {
-    return platform::FormatInt(recordIndex + 1LL);
-}
-
 // A line is put together straight in the report, which grows as a whole: no text is built
 // for it on the side.
 template <class... Pieces>
@@ -39,28 +35,28 @@ void AddLine(std::string& report, const Pieces&... pieces) {
 }
 
 // One TIN's line: `who` is "Payer" or "Payee", `kind` "EIN" or "TIN".
-int WriteOneTin(std::string& report, int recordIndex, const std::string& who,
+int WriteOneTin(std::string& report, const CheckedRecord& record, const std::string& who,
                 const std::string& kind, const std::string& name, const std::string& tin) {
     const int problem = ClassifyTin(tin);
     if (problem != kTinWrongLength && problem != kTinLetterOrSpace && problem != kTinImpossible)
         return 0; // most records: their lines are not put together at all
-    const std::string number = RecordNumber(recordIndex);
+    const std::string lead = RecordLead(record);
     switch (problem) {
     case kTinWrongLength: {
         const std::string digits = WithoutHyphens(tin);
-        AddLine(report, "Record = ", number, ", ", who, " name = ", name,
+        AddLine(report, lead, ", ", who, " name = ", name,
                 "  Incorrect number of digits for taxpayer identification number. Length is ",
                 platform::FormatInt(static_cast<long long>(digits.size())),
                 digits.empty() ? ". Warning." : ". Error.");
         return 1;
     }
     case kTinLetterOrSpace:
-        AddLine(report, "Record = ", number, ", ", who, " name = ", name,
+        AddLine(report, lead, ", ", who, " name = ", name,
                 "  Taxpayer identification number contains an alpha character or space. Error.");
         return 1;
     case kTinImpossible:
-        AddLine(report, "Record = ", number, ", ", who, " name = ", name, ", ", who, " ", kind,
-                " = ", tin, "  ", kind, " is not possible. Error.");
+        AddLine(report, lead, ", ", who, " name = ", name, ", ", who, " ", kind, " = ", tin, "  ",
+                kind, " is not possible. Error.");
         return 1;
     default:
         return 0;
@@ -69,26 +65,33 @@ int WriteOneTin(std::string& report, int recordIndex, const std::string& who,
 
 } // namespace
 
+std::string RecordLead(const CheckedRecord& record) {
+    const std::string number = platform::FormatInt(record.index + 1LL);
+    if (record.sheetRow <= 0)
+        return "Record = " + number;
+    return "Record " + number + " (row " + platform::FormatInt(record.sheetRow) + ")";
+}
+
 bool IsNumericText(std::string_view text) {
     return ReadFilerAmount(text) != AmountReading::NotAnAmount;
 }
 
-int WriteTinProblems(std::string& report, int recordIndex, const std::string& payerName,
+int WriteTinProblems(std::string& report, const CheckedRecord& record, const std::string& payerName,
                      const std::string& payerTin, const std::string& payeeName,
                      const std::string& payeeTin) {
     // The payer TIN is reported as it stands, blanks around it included; the payee TIN trimmed.
     static const std::string kPayer = "Payer", kPayee = "Payee", kEin = "EIN", kTin = "TIN";
-    return WriteOneTin(report, recordIndex, kPayer, kEin, payerName, payerTin) +
-           WriteOneTin(report, recordIndex, kPayee, kTin, payeeName,
-                       std::string(TrimView(payeeTin)));
+    return WriteOneTin(report, record, kPayer, kEin, payerName, payerTin) +
+           WriteOneTin(report, record, kPayee, kTin, payeeName, std::string(TrimView(payeeTin)));
 }
 
-int WriteAmountProblems(std::string& report, int recordIndex, const std::string& payeeName,
-                        const std::string& label, const std::string& amount, int decimals) {
+int WriteAmountProblems(std::string& report, const CheckedRecord& record,
+                        const std::string& payeeName, const std::string& label,
+                        const std::string& amount, int decimals) {
     const std::string trimmed(TrimView(amount));
     auto line = [&](const char* problem) {
-        AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName, ", ",
-                label, " = ", trimmed, "  ", problem);
+        AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", ", label, " = ",
+                trimmed, "  ", problem);
     };
     FilerAmount read;
     switch (ReadFilerAmount(trimmed, &read)) {
@@ -111,21 +114,21 @@ int WriteAmountProblems(std::string& report, int recordIndex, const std::string&
     return 0;
 }
 
-int WriteNegativeAmountProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                               const std::string& label, const std::string& amount,
-                               bool negativeAllowed) {
+int WriteNegativeAmountProblem(std::string& report, const CheckedRecord& record,
+                               const std::string& payeeName, const std::string& label,
+                               const std::string& amount, bool negativeAllowed) {
     FilerAmount read;
     if (negativeAllowed || ReadFilerAmount(amount, &read) != AmountReading::Amount ||
         !read.negative || read.IsZero())
         return 0;
-    AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName, ", ",
-            label, " = ", TrimView(amount), "  ", label,
+    AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", ", label, " = ",
+            TrimView(amount), "  ", label,
             " may not be negative: the electronic file takes a negative amount only in a box "
             "that reports a loss. Error.");
     return 1;
 }
 
-int WriteAddressProblems(std::string& report, int recordIndex, const std::string& party,
+int WriteAddressProblems(std::string& report, const CheckedRecord& record, const std::string& party,
                          const std::string& name, const std::string& street,
                          const std::string& city, const std::string& state,
                          const std::string& zip) {
@@ -141,12 +144,11 @@ int WriteAddressProblems(std::string& report, int recordIndex, const std::string
     const bool noZip = zipDue && TrimView(zip).empty();
     if (!noStreet && !noCity && !noState && !noZip)
         return 0;
-    const std::string number = RecordNumber(recordIndex);
+    const std::string lead = RecordLead(record);
     int count = 0;
     auto line = [&](bool missing, const char* what) {
         if (missing) {
-            AddLine(report, "Record = ", number, ", ", party, " name = ", name,
-                    "  Record is missing ", what);
+            AddLine(report, lead, ", ", party, " name = ", name, "  Record is missing ", what);
             ++count;
         }
     };
@@ -170,9 +172,9 @@ double AmountOf(const std::string& text) {
 }
 
 // Box 1 against the sum of twelve months; `sumLabel` names the sum in the first line.
-int WriteMonthsAgainstBox1(std::string& report, int recordIndex, const std::string& payeeName,
-                           const std::string& box1, const std::array<std::string, 12>& months,
-                           const char* sumLabel) {
+int WriteMonthsAgainstBox1(std::string& report, const CheckedRecord& record,
+                           const std::string& payeeName, const std::string& box1,
+                           const std::array<std::string, 12>& months, const char* sumLabel) {
     double sum = 0.0;
     for (const std::string& month : months)
         sum += AmountOf(month);
@@ -189,7 +191,7 @@ int WriteMonthsAgainstBox1(std::string& report, int recordIndex, const std::stri
         : reading == AmountReading::Amount && !AmountFitsField(read)
             ? " (" + typed + " is too large for the electronic file)"
             : std::string();
-    AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName,
+    AddLine(report, RecordLead(record), ", Payee name = ", payeeName,
             ", Box 1 = ", platform::FormatFixed2(total), notFiled, ", ", sumLabel, " = ",
             platform::FormatFixed2(sum), ", diff = ", platform::FormatFixed2(difference));
     AddLine(report,
@@ -199,36 +201,38 @@ int WriteMonthsAgainstBox1(std::string& report, int recordIndex, const std::stri
 
 } // namespace
 
-int WriteMonthlyTotalProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                             const std::string& box1, const std::array<std::string, 12>& months) {
-    return WriteMonthsAgainstBox1(report, recordIndex, payeeName, box1, months,
+int WriteMonthlyTotalProblem(std::string& report, const CheckedRecord& record,
+                             const std::string& payeeName, const std::string& box1,
+                             const std::array<std::string, 12>& months) {
+    return WriteMonthsAgainstBox1(report, record, payeeName, box1, months,
                                   "Sum of monthly transactions");
 }
 
-int WriteMonthlySumProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                           const std::string& box1a, const std::array<std::string, 12>& months) {
-    return WriteMonthsAgainstBox1(report, recordIndex, payeeName, box1a, months,
-                                  "Sum of 5a through 5l");
+int WriteMonthlySumProblem(std::string& report, const CheckedRecord& record,
+                           const std::string& payeeName, const std::string& box1a,
+                           const std::array<std::string, 12>& months) {
+    return WriteMonthsAgainstBox1(report, record, payeeName, box1a, months, "Sum of 5a through 5l");
 }
 
-int WriteReservedBoxProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                            const std::string& value, const std::string& why) {
+int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
+                            const std::string& payeeName, const std::string& value,
+                            const std::string& why) {
     const std::string trimmed(TrimView(value));
     FilerAmount amount;
     if (trimmed.empty() ||
         (ReadFilerAmount(trimmed, &amount) == AmountReading::Amount && amount.IsZero()))
         return 0;
-    AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName, ", ",
-            why, " It holds ", trimmed, ". Error.");
+    AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", ", why, " It holds ",
+            trimmed, ". Error.");
     return 1;
 }
 
-int WriteEventCodeProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                          const std::string& code) {
+int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
+                          const std::string& payeeName, const std::string& code) {
     const std::string_view trimmed = TrimView(code);
     if (trimmed.size() == 1 && trimmed[0] >= 'A' && trimmed[0] <= 'H')
         return 0;
-    AddLine(report, "Record = ", RecordNumber(recordIndex), ", Payee name = ", payeeName,
+    AddLine(report, RecordLead(record), ", Payee name = ", payeeName,
             ", Box 6 identifiable event code is incorrect or missing.  Valid codes "
             "are A, B, C, D, E, F, G or H. Error.");
     return 1;

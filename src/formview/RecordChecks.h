@@ -10,36 +10,51 @@
 // by "\r\n", to the report text and returns how many problems it reported. Record numbers
 // in the lines count from 1.
 
+// The record a line is about: its index among the records and, for a record read from a
+// workbook, the sheet row it came from as the spreadsheet numbers it (0: keyed in, or not
+// known). A line names it "Record = 3", or "Record 3 (row 5)" where the row is known.
+struct CheckedRecord {
+    CheckedRecord(int recordIndex, int row = 0) : index(recordIndex), sheetRow(row) {}
+    int index;
+    int sheetRow;
+};
+// "Record = 3" or "Record 3 (row 5)": how a line starts.
+std::string RecordLead(const CheckedRecord& record);
+
 // An amount as the program's one amount reader (ReadFilerAmount) takes it, which the popup,
 // the import, the copies and the electronic file use too; the empty text counts as numeric.
 bool IsNumericText(std::string_view text);
 
-int WriteTinProblems(std::string& report, int recordIndex, const std::string& payerName,
+int WriteTinProblems(std::string& report, const CheckedRecord& record, const std::string& payerName,
                      const std::string& payerTin, const std::string& payeeName,
                      const std::string& payeeTin);
 // `decimals` is how many decimals the box may hold (2, or 4 for a price kept to four).
-int WriteAmountProblems(std::string& report, int recordIndex, const std::string& payeeName,
-                        const std::string& label, const std::string& amount, int decimals = 2);
+int WriteAmountProblems(std::string& report, const CheckedRecord& record,
+                        const std::string& payeeName, const std::string& label,
+                        const std::string& amount, int decimals = 2);
 // A negative amount in a box whose sign the form's rule of signs (GetFireAmountSign) does not
 // allow: the electronic file's review refuses it too.
-int WriteNegativeAmountProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                               const std::string& label, const std::string& amount,
-                               bool negativeAllowed);
+int WriteNegativeAmountProblem(std::string& report, const CheckedRecord& record,
+                               const std::string& payeeName, const std::string& label,
+                               const std::string& amount, bool negativeAllowed);
 // `state` is the stored state index: below 0 or empty means no state. A ZIP is due only of an
 // address in the United States or Canada (not of state FOREIGN).
-int WriteAddressProblems(std::string& report, int recordIndex, const std::string& party,
+int WriteAddressProblems(std::string& report, const CheckedRecord& record, const std::string& party,
                          const std::string& name, const std::string& street,
                          const std::string& city, const std::string& state, const std::string& zip);
 // Box 1 against the sum of the twelve monthly amounts, January first.
-int WriteMonthlyTotalProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                             const std::string& box1, const std::array<std::string, 12>& months);
+int WriteMonthlyTotalProblem(std::string& report, const CheckedRecord& record,
+                             const std::string& payeeName, const std::string& box1,
+                             const std::array<std::string, 12>& months);
 // Box 1a against the sum of boxes 5a to 5l.
-int WriteMonthlySumProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                           const std::string& box1a, const std::array<std::string, 12>& months);
+int WriteMonthlySumProblem(std::string& report, const CheckedRecord& record,
+                           const std::string& payeeName, const std::string& box1a,
+                           const std::array<std::string, 12>& months);
 // An amount other than 0 in a box the form's revision leaves reserved: the line names the
 // record, payee and value, then `why`.
-int WriteReservedBoxProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                            const std::string& value, const std::string& why);
+int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
+                            const std::string& payeeName, const std::string& value,
+                            const std::string& why);
 // A Box 6 identifiable event code is one capital letter A to H (blanks around it allowed).
-int WriteEventCodeProblem(std::string& report, int recordIndex, const std::string& payeeName,
-                          const std::string& code);
+int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
+                          const std::string& payeeName, const std::string& code);

@@ -3,6 +3,7 @@
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFileWriter.h"
 #include "formdefs/FormDefinition.h"
 #include "import/XlBook.h"
 #include "import/FunctionsImport.h"
@@ -77,24 +78,27 @@ const FireFieldSpec* FireFieldOf(FormId form, int field) {
     return nullptr;
 }
 
-// The codes a column takes: the electronic file's list of them, or the short choices of a
-// choice field (what the filer types there).
-std::vector<std::string> CodesOf(FormId form, int field) {
-    const FireFieldSpec* filed = FireFieldOf(form, field);
+// The codes a column takes: the electronic file's list of them, the short choices of a choice
+// field (what the filer types there), or the numbers a column typed straight into an index code
+// stands for.
+std::vector<std::string> CodesOf(FormId form, const XlColumnSpec& def) {
+    const FireFieldSpec* filed = FireFieldOf(form, def.field);
     if (!filed)
         return {};
     if (!filed->codes.empty())
         return filed->codes;
     std::vector<std::string> codes;
+    if (filed->kind == FireFieldKind::IndexCode && def.step == XlFieldStep::None) {
+        const std::string_view literal = filed->literal;
+        for (std::size_t i = 0; i < literal.size(); ++i)
+            if (literal[i] != ' ')
+                codes.push_back(std::to_string(i));
+        return codes;
+    }
     for (const FireChoice& choice : filed->choices)
         if (std::string(choice.stored) == choice.code &&
             std::find(codes.begin(), codes.end(), choice.code) == codes.end())
             codes.emplace_back(choice.code);
-    // an index code whose positions are the codes themselves (1099-SA's 1 to 6)
-    if (filed->kind == FireFieldKind::IndexCode)
-        for (std::size_t i = 0; i < 10 && filed->literal[i]; ++i)
-            if (filed->literal[i] == static_cast<char>('0' + i))
-                codes.push_back(std::string(1, filed->literal[i]));
     return codes;
 }
 
@@ -105,6 +109,40 @@ bool IsYear(FormId form, int field) {
     return (filed && filed->kind == FireFieldKind::Year) ||
            (control && control->caption && std::string(control->caption).find(" year") !=
                                                     std::string::npos);
+}
+
+// The field of the electronic file a check box is one of the two marks of ("check one").
+const FireFieldSpec* TwoMarksOf(FormId form, int field) {
+    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+    if (!fire || field < 0)
+        return nullptr;
+    for (const FireFieldSpec& filed : fire->formFields)
+        if (filed.kind == FireFieldKind::TwoMarks &&
+            (filed.field == field || filed.field2 == field))
+            return &filed;
+    return nullptr;
+}
+
+// A box the form's face leaves reserved: why, or null for any other box.
+const char* ReservedBoxText(FormId form, int field) {
+    const RecordViewTraits* view = GetFormDefinition(form).view;
+    return view && view->formCheck.kind == FormCheck::ReservedBox && view->formCheck.field == field
+               ? view->formCheck.text
+               : nullptr;
+}
+
+// The total the view checks against twelve monthly amounts, and the first of them (1097-BTC,
+// 1099-H, 1099-K); -1 and -1 where the form has none.
+std::pair<int, int> MonthlyTotal(FormId form) {
+    const RecordViewTraits* view = GetFormDefinition(form).view;
+    if (!view)
+        return {-1, -1};
+    if (view->bondTaxCreditChecks)
+        return {view->bondTaxCreditChecks->box1, view->bondTaxCreditChecks->box5a};
+    if (view->formCheck.kind == FormCheck::MonthlyTotal ||
+        view->formCheck.kind == FormCheck::MonthlySum)
+        return {view->formCheck.field, view->formCheck.firstMonth};
+    return {-1, -1};
 }
 
 // The type of wager entries of W-2G's list.
@@ -134,16 +172,79 @@ std::string DateText() {
 }
 
 std::string AmountText() {
-    return "an amount: a number cell, or text such as \"1234.50\", \"1,234.50\" or \"$1,234.50\"; "
-           "\"-12.00\" or \"(12.00)\" is negative";
+    return "an amount: a number cell, or text such as \"1234.50\", \"1,234.50\" or \"$1,234.50\"";
 }
 
 // Text there is kept as typed: the outputs read an amount typed with "$" and commas alike.
-std::string DateOrAmountText() {
+std::string DateOrAmountText(FormId form, int field) {
+    // A date box: the reader's number cell is no date there, and the file files none.
+    if (layout::HoldsDate(form, field))
+        return DateText() + "; a number cell not shown as a date is read as a number, which is "
+                            "no date";
     return "a date cell as that date; a number cell as an amount; text as typed (\"1,234.50\")";
 }
 
-std::string Takes(FormId form, const XlColumnSpec& def) {
+// A column read as an amount, whatever sign its box takes.
+bool IsAmountColumn(FormId form, const XlColumnSpec& def) {
+    switch (def.step) {
+    case XlFieldStep::Box3Decimals:
+    case XlFieldStep::Box4Decimals:
+        return true;
+    case XlFieldStep::ImportAsDateOrAmount:
+        return !layout::HoldsDate(form, def.field);
+    default:
+        break;
+    }
+    return def.reader == XlReader::Amount || def.reader == XlReader::Decimal4 ||
+           (def.reader == XlReader::DateOrAmount && !layout::HoldsDate(form, def.field));
+}
+
+// The sign a column's box takes, by the form's one rule of signs, which the view's checks, the
+// import and the review of the electronic file read.
+std::string SignText(FormId form, const XlColumnSpec& def) {
+    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+    switch (fire ? GetFireAmountSign(*fire, def.field) : FireAmountSign::NotFiled) {
+    case FireAmountSign::MayBeNegative:
+        return "; \"-12.00\" or \"(12.00)\" is negative, which this box takes: it reports a loss";
+    case FireAmountSign::NotNegative:
+        return "; not negative: the electronic file takes a negative amount only in a box that "
+               "reports a loss, and the import names one here";
+    case FireAmountSign::NotFiled:
+        break;
+    }
+    return IsAmountColumn(form, def) ? "; \"-12.00\" or \"(12.00)\" is negative" : "";
+}
+
+// How much of the column's text the electronic file keeps, by the writer's own field widths.
+std::string KeptText(FormId form, const XlColumnSpec& def) {
+    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+    const FireTextRoom room = fire ? GetFireTextRoom(*fire, def.field) : FireTextRoom{};
+    if (room.lines == 0)
+        return std::string();
+    const std::string width = std::to_string(room.width);
+    if (room.lines == 2)
+        return "; the electronic file keeps two lines of " + width + " characters";
+    std::string text = "; the electronic file keeps its first " + width +
+                       (room.digits ? " digits" : " characters");
+    // Two lines the file joins share its field, the first line first.
+    for (const FireFieldSpec& filed : fire->formFields)
+        if (filed.kind == FireFieldKind::TwoLines &&
+            (filed.field == def.field || filed.field2 == def.field))
+            for (const XlColumnSpec& other : LayoutOf(form).columns)
+                if (other.field >= 0 && other.field != def.field &&
+                    (other.field == filed.field || other.field == filed.field2)) {
+                    const std::string column = "column " + XlColumnName(other.column);
+                    text += def.field == filed.field
+                                ? " of this column and " + column + " joined by a blank"
+                                : " of " + column + " and this column joined by a blank";
+                }
+    const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+    if (def.field == roles.payerCity || def.field == roles.recipientCity)
+        text += " (of an address outside the United States, with its postal code and country)";
+    return text;
+}
+
+std::string BaseTakes(FormId form, const XlColumnSpec& def) {
     const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
     switch (def.step) {
     case XlFieldStep::WagerEntry: {
@@ -156,7 +257,7 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
     case XlFieldStep::DateWonParts:
         return DateText() + "; it fills the month, day and year of the box";
     case XlFieldStep::ImportAsDateOrAmount:
-        return DateOrAmountText();
+        return DateOrAmountText(form, def.field);
     case XlFieldStep::Box3Decimals:
     case XlFieldStep::Box4Decimals:
         return AmountText() + "; four decimals are kept when the Import dialog's "
@@ -190,7 +291,8 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
     case XlReader::State:
         return "a state, territory or Canadian province by its two-letter code (\"MA\", \"ON\") "
                "or a state's full name (\"MASSACHUSETTS\"), in any case; FOREIGN for an address "
-               "in any other country";
+               "in any other country, and for one in Canada's Northwest Territories, Nunavut or "
+               "Yukon";
     case XlReader::Zip:
         return "a ZIP code of 5 or 9 digits (\"02110\", \"02110-1234\"); a number cell that "
                "lost its leading zeros gets them back; a foreign address's postal code as typed";
@@ -198,9 +300,9 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
         std::string text = "a TIN, with or without dashes; 7 or 8 digits get the leading zeros of "
                            "nine";
         if (def.tinTypeField >= 0)
-            text += "; its type follows the dashes: \"12-3456789\" is " +
-                    TinTypeName("12-3456789") + ", \"123-45-6789\" " +
-                    TinTypeName("123-45-6789") + ", nine digits " + TinTypeName("123456789");
+            text += "; its type follows the dashes: \"84-1234567\" is " +
+                    TinTypeName("84-1234567") + ", \"412-34-5678\" " + TinTypeName("412-34-5678") +
+                    ", nine digits " + TinTypeName("412345678");
         return text;
     }
     case XlReader::Text:
@@ -215,7 +317,7 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
     case XlReader::Amount:
         return AmountText();
     case XlReader::DateOrAmount:
-        return DateOrAmountText();
+        return DateOrAmountText(form, def.field);
     case XlReader::Date:
         return DateText();
     case XlReader::MultiLine:
@@ -225,12 +327,24 @@ std::string Takes(FormId form, const XlColumnSpec& def) {
         return "a code or identifier, read as text (a number stays whole)";
     case XlReader::MerchantCode:
         return "a four-digit merchant category code; \"0000\" when the cell is empty";
-    case XlReader::Shares:
+    case XlReader::Shares: {
+        const FireFieldSpec* filed = FireFieldOf(form, def.field);
+        if (filed && filed->kind == FireFieldKind::Shares)
+            return "a number of shares (\"250\"); the record and the copies keep a fraction as "
+                   "typed (\"100.5\"), but the electronic file takes whole shares: it files a "
+                   "fraction rounded, a half up (100.5 as 101), and its review warns of it";
         return "a number of shares, its fraction kept (\"100.5\")";
+    }
     case XlReader::Percent:
         return "a whole percentage: 50, or a percent cell showing 50%";
     }
     return "text";
+}
+
+std::string Takes(FormId form, const XlColumnSpec& def) {
+    if (const char* reserved = ReservedBoxText(form, def.field))
+        return std::string("nothing: leave it empty. ") + reserved;
+    return BaseTakes(form, def) + SignText(form, def) + KeptText(form, def);
 }
 
 // ---- Sample rows
@@ -282,18 +396,21 @@ struct Party {
     const char* tin;
 };
 
-// The filer is one and the same on every row: the rows are one payer's returns.
+// The filer is one and the same on every row: the rows are one payer's returns. The TINs are
+// made up, and none of them is one the TIN rule calls not possible (TinRule.h).
+// clang-format off
 const Party kFiler = {"NORTHWIND TRADING LLC", "NORTHWIND TRADING LLC",
                       "100 MAIN STREET|SUITE 200", "100 MAIN STREET\r\nSUITE 200",
-                      "SPRINGFIELD", "IL", "62701", "12-3456789"};
+                      "SPRINGFIELD", "IL", "62701", "84-1234567"};
+// clang-format on
 // A two-line name with a ZIP of a leading zero, an address abroad, and one in Canada.
 const Party kRecipients[kSampleRows] = {
     {"JANE Q PUBLIC|PUBLIC CONSULTING", "JANE Q PUBLIC\r\nPUBLIC CONSULTING", "12 ELM STREET",
-     "12 ELM STREET", "BOSTON", "MA", "02110", "123-45-6789"},
+     "12 ELM STREET", "BOSTON", "MA", "02110", "412-34-5678"},
     {"JOHN SMITH", "JOHN SMITH", "10 HIGH ROAD|FLAT 3", "10 HIGH ROAD\r\nFLAT 3",
-     "LONDON, UNITED KINGDOM", "FOREIGN", "SW1A 1AA", "987-65-4321"},
+     "LONDON, UNITED KINGDOM", "FOREIGN", "SW1A 1AA", "523-45-6781"},
     {"MARIE TREMBLAY", "MARIE TREMBLAY", "200 RUE PRINCIPALE", "200 RUE PRINCIPALE", "MONTREAL",
-     "QC", "H2X 1Y4", "98-7654321"},
+     "QC", "H2X 1Y4", "46-1357924"},
 };
 // A third party of the form (1099-LTC's insured).
 const Party kOther = {"ALEX RIVERA", "ALEX RIVERA", "5 OAK AVENUE", "5 OAK AVENUE",
@@ -331,13 +448,18 @@ const Party* PartyOf(const layout::RecordRoles& roles, int field, int row) {
     return nullptr;
 }
 
-SampleCell AmountCell(const XlColumnSpec& def, int row) {
-    const long long cents = (def.column + 1) * 10000LL + row * 100 + 25;
+// An amount of so many cents: a number cell, or on the second row typed as text with a dollar
+// sign and commas.
+SampleCell AmountOfCents(const XlColumnSpec& def, int row, long long cents) {
     const std::string stored = platform::FormatFixed2(static_cast<double>(cents) / 100);
     if (row == 1) // as typed with a dollar sign and commas
         return TextCell("$" + WithCommas(cents / 100) + "." + stored.substr(stored.size() - 2),
                         def.field, stored);
     return NumberCell(static_cast<double>(cents) / 100, def.field, stored);
+}
+
+SampleCell AmountCell(const XlColumnSpec& def, int row) {
+    return AmountOfCents(def, row, (def.column + 1) * 10000LL + row * 100 + 25);
 }
 
 QDate SampleDate(const XlColumnSpec& def, int row) {
@@ -361,7 +483,7 @@ SampleCell DateCell(const XlColumnSpec& def, int row) {
 SampleCell WholeCell(FormId form, const XlColumnSpec& def, int row) {
     if (IsYear(form, def.field))
         return NumberCell(2018 + row, def.field, std::to_string(2018 + row));
-    if (const std::vector<std::string> codes = CodesOf(form, def.field); !codes.empty())
+    if (const std::vector<std::string> codes = CodesOf(form, def); !codes.empty())
         return TextCell(codes[row % codes.size()], def.field, codes[row % codes.size()]);
     return NumberCell(row + 1, def.field, std::to_string(row + 1));
 }
@@ -373,7 +495,7 @@ SampleCell LinesCell(const XlColumnSpec& def, int row, const char* lineBreak) {
 
 SampleCell TextColumnCell(FormId form, const layout::RecordRoles& roles, const XlColumnSpec& def,
                           int row) {
-    if (const std::vector<std::string> codes = CodesOf(form, def.field); !codes.empty())
+    if (const std::vector<std::string> codes = CodesOf(form, def); !codes.empty())
         return TextCell(codes[row % codes.size()], def.field, codes[row % codes.size()]);
     if (def.field == roles.payerPhone)
         return TextCell("217-555-0100", def.field, "217-555-0100");
@@ -398,7 +520,13 @@ SampleCell TextColumnCell(FormId form, const layout::RecordRoles& roles, const X
         return TextCell(kOther.zip, def.field, kOther.zip);
     if (layout::CountDigits(form, def.field) > 0)
         return NumberCell(row + 1, def.field, std::to_string(row + 1));
-    const std::string text = "SAMPLE " + XlColumnName(def.column) + std::to_string(row + 1);
+    if (IsYear(form, def.field))
+        return TextCell(std::to_string(2018 + row), def.field, std::to_string(2018 + row));
+    // A text the electronic file keeps whole: a field of a few characters gets a short one.
+    std::string text = XlColumnName(def.column) + std::to_string(row + 1);
+    const FireFieldSpec* filed = FireFieldOf(form, def.field);
+    if (!filed || filed->last - filed->first + 1 >= static_cast<int>(text.size()) + 7)
+        text = "SAMPLE " + text;
     return TextCell(text, def.field, text);
 }
 
@@ -432,13 +560,24 @@ SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
     }
     if (const Party* party = PartyOf(roles, def.field, row))
         return PartyCell(def, *party);
+    // A box the form leaves reserved stays empty.
+    if (ReservedBoxText(form, def.field))
+        return EmptyCell(def.field);
     switch (def.reader) {
-    case XlReader::CheckBox:
+    case XlReader::CheckBox: {
         // Void and corrected stay clear: a sample of returns to file.
         if (def.field == roles.voidMark || def.field == roles.corrected)
             return EmptyCell(def.field);
-        return row == 1 ? EmptyCell(def.field)
-                        : TextCell(row == 0 ? "X" : "YES", def.field, "1");
+        const SampleCell checked = TextCell(row == 0 ? "X" : "YES", def.field, "1");
+        // Of two boxes the form says to check one of, each row checks one: the first on the
+        // first and last rows, the second between.
+        if (const FireFieldSpec* pair = TwoMarksOf(form, def.field))
+            return (row == 1) == (def.field == pair->field2) ? checked : EmptyCell(def.field);
+        // A mark the electronic file requires is checked on every row.
+        if (const FireFieldSpec* filed = FireFieldOf(form, def.field); filed && filed->required)
+            return checked;
+        return row == 1 ? EmptyCell(def.field) : checked;
+    }
     case XlReader::NameLines:
     case XlReader::AddressLines:
     case XlReader::OwnText:
@@ -462,7 +601,7 @@ SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
     case XlReader::Integer:
     case XlReader::Whole:
     case XlReader::Code:
-        if (def.reader == XlReader::Code && CodesOf(form, def.field).empty() &&
+        if (def.reader == XlReader::Code && CodesOf(form, def).empty() &&
             layout::CountDigits(form, def.field) == 0 && !IsYear(form, def.field)) {
             const std::string id = "ID-" + XlColumnName(def.column) + std::to_string(row + 1);
             return TextCell(id, def.field, id);
@@ -476,8 +615,9 @@ SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
     case XlReader::DescriptionLines:
         return LinesCell(def, row, "\r\n");
     case XlReader::Shares: {
-        static const double kShares[kSampleRows] = {100.5, 250, 10.25};
-        static const char* const kStored[kSampleRows] = {"100.5", "250", "10.25"};
+        // Whole shares, as the electronic file takes them.
+        static const double kShares[kSampleRows] = {100, 250, 75};
+        static const char* const kStored[kSampleRows] = {"100", "250", "75"};
         return NumberCell(kShares[row], def.field, kStored[row]);
     }
     case XlReader::Percent:
@@ -550,6 +690,11 @@ std::string SampleWorkbookPath(FormId form) {
     return "/support/import/" + PageStem(form) + ".xlsx";
 }
 
+const char* const kCanadianCityField = "MONTREAL QC H2X 1Y4 Canada";
+const char* const kTerritoryCity = "WHITEHORSE YT, CANADA";
+const char* const kTerritoryZip = "Y1A 1A1";
+const char* const kTerritoryCityField = "WHITEHORSE YT, CANADA Y1A 1A1";
+
 std::vector<std::string> CheckedSpellings() {
     return {"X", "Y", "YES", "TRUE"};
 }
@@ -565,8 +710,8 @@ std::vector<std::string> DateSpellings() {
 std::vector<ColumnHelp> DescribeColumns(FormId form) {
     std::vector<ColumnHelp> columns;
     for (const XlColumnSpec& def : LayoutOf(form).columns)
-        columns.push_back({XlColumnName(def.column), def.caption, Takes(form, def),
-                           CodesOf(form, def.field)});
+        columns.push_back(
+            {XlColumnName(def.column), def.caption, Takes(form, def), CodesOf(form, def)});
     return columns;
 }
 
@@ -577,10 +722,20 @@ SampleSheet BuildSampleSheet(FormId form) {
         sheet.columns.push_back(def.column);
         sheet.header.push_back(def.caption);
     }
+    const auto [total, firstMonth] = MonthlyTotal(form);
     for (int row = 0; row < kSampleRows && !layout.columns.empty(); ++row) {
         std::vector<SampleCell> cells;
         for (const XlColumnSpec& def : layout.columns)
             cells.push_back(CellFor(form, def, row));
+        // The total the form checks against its twelve months is their sum.
+        long long months = 0;
+        for (const SampleCell& cell : cells)
+            for (const auto& [field, stored] : cell.stored)
+                if (field >= firstMonth && field < firstMonth + 12 && firstMonth >= 0)
+                    months += std::llround(platform::CAtof(stored) * 100);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (total >= 0 && layout.columns[i].field == total)
+                cells[i] = AmountOfCents(layout.columns[i], row, months);
         sheet.rows.push_back(std::move(cells));
     }
     return sheet;
@@ -634,9 +789,11 @@ std::string FormPageHtml(FormId form) {
     std::string page = PageHead("Form " + title + ": importing a workbook");
     page += "<p>The Import button of the " + Escaped(name) +
             " view reads one sheet of an .xls or .xlsx workbook. Row 1 is a header row and is "
-            "not read; every row below it with anything in the form's columns is one record. "
-            "Each column is read by its letter, whatever its header says. What the import had "
-            "to change in a cell is listed, row by row, in the import results.</p>\n";
+            "not read (where it holds a record, the import results say so); every row below it "
+            "with anything in the form's columns is one record. Each column is read by its "
+            "letter, whatever its header says. What the import could not take as it stood in a "
+            "cell is listed, row by row, in the import results, and each line of the checks "
+            "that follow names a record's sheet row.</p>\n";
     page += "<p>Sample workbook: <a href=\"../support/import/" + PageStem(form) + ".xlsx\">" +
             PageStem(form) + ".xlsx</a> (all samples: <a href=\"../support/import/index.htm\">"
             "sample workbooks</a>).</p>\n";
@@ -654,9 +811,22 @@ std::string FormPageHtml(FormId form) {
             "<p>A name on two lines is written in one cell with \"|\" between its lines "
             "(\"JANE Q PUBLIC|PUBLIC CONSULTING\"), or with a line break in the cell.</p>\n"
             "<p>An address in Canada takes the province's code in the state column (\"QC\") and "
-            "its postal code in the ZIP column. An address in any other country takes FOREIGN in "
-            "the state column, the city followed by the country in the city column (\"LONDON, "
-            "UNITED KINGDOM\") and the postal code in the ZIP column.</p>\n";
+            "its postal code in the ZIP column; the electronic file marks it foreign and writes "
+            "the city, the province, the postal code and the country in its city field (\"";
+    page += std::string(kCanadianCityField) +
+            "\"). An address in any other country takes FOREIGN in the state column, the city "
+            "followed by the country in the city column (\"LONDON, UNITED KINGDOM\") and the "
+            "postal code in the ZIP column.</p>\n";
+    // The state columns do not take the territories' codes: such an address is written as a
+    // foreign one, which the file writes as it writes every Canadian address.
+    page += std::string("<p>An address in Canada's Northwest Territories, Nunavut or Yukon, "
+                        "whose codes (NT, NU, YT) the state columns do not take, takes FOREIGN in "
+                        "the state column, the city, the territory and CANADA in the city column "
+                        "(\"") +
+            kTerritoryCity + "\") and the postal code in the ZIP column (\"" + kTerritoryZip +
+            "\"). The electronic file writes it as it writes every Canadian address, marked "
+            "foreign, with the city column's text and the postal code in its city field (\"" +
+            kTerritoryCityField + "\").</p>\n";
     std::vector<std::string> states;
     for (int entry = 1; entry <= kStateEntryCount; ++entry) {
         const std::string code = TrimText(GetStateTableEntry(entry, kStateFieldAbbreviation));

@@ -32,6 +32,14 @@ struct ColumnHelp {
 };
 std::vector<ColumnHelp> DescribeColumns(FormId form);
 
+// The addresses in Canada the pages show: the city field the electronic file writes of the
+// sample's address in Montreal, QC, and an address in a territory the state columns do not
+// take, written with FOREIGN (its city and ZIP columns, and the city field filed).
+extern const char* const kCanadianCityField;
+extern const char* const kTerritoryCity;
+extern const char* const kTerritoryZip;
+extern const char* const kTerritoryCityField;
+
 // The spellings the page names, each read by the import as the page says.
 std::vector<std::string> CheckedSpellings();
 std::vector<std::string> UncheckedSpellings();

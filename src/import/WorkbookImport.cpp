@@ -1,5 +1,6 @@
 #include "import/WorkbookImport.h"
 
+#include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
 #include "document/TinRule.h"
@@ -44,6 +45,55 @@ std::string EmptyRowsLine(int from, int to) {
     return "Rows " + WithThousands(from + 1) + "\x96" + WithThousands(to + 1) + " are empty.\r\n";
 }
 
+// What row 1, read as the header row, holds where it holds a record rather than captions: a
+// number, a date or a Boolean, a TIN of nine digits, an amount or a date typed as text, in a
+// column the form imports. The line shows its cells; empty for a row of captions.
+std::string HeaderRowLine(const XlFormLayout& layout, xl::Book* book, xl::Sheet* sheet) {
+    bool record = false;
+    std::vector<std::string> cells;
+    for (const XlColumnSpec& def : layout.columns) {
+        const xl::CellType type = sheet->cellType(0, def.column);
+        if (type == xl::CELLTYPE_EMPTY || type == xl::CELLTYPE_BLANK)
+            continue;
+        const std::string shown = XlCellInFinding(book, sheet, 0, def.column);
+        if (shown.empty() || shown == "\"\"")
+            continue;
+        cells.push_back("column " + XlColumnName(def.column) + " " + shown);
+        if (type != xl::CELLTYPE_STRING) {
+            record = record || type != xl::CELLTYPE_ERROR;
+            continue;
+        }
+        const std::string text = TrimText(XlReadCellOwnText(sheet, 0, def.column));
+        switch (def.reader) {
+        case XlReader::Tin:
+            record = record || (CountDigits(text) == 9 &&
+                                text.find_first_not_of("0123456789- ") == std::string::npos);
+            break;
+        case XlReader::Amount:
+        case XlReader::Decimal4:
+        case XlReader::DateOrAmount:
+            record = record || ReadFilerAmount(text) == AmountReading::Amount ||
+                     ReadFilerDate(text).isValid();
+            break;
+        case XlReader::Date:
+            record = record || ReadFilerDate(text).isValid();
+            break;
+        default:
+            break;
+        }
+    }
+    if (!record)
+        return std::string();
+    constexpr std::size_t kShown = 6;
+    std::string line = "Row 1 was read as the header row and not imported, but it holds a record: ";
+    for (std::size_t i = 0; i < cells.size() && i < kShown; ++i)
+        line += (i ? ", " : "") + OnOneLine(cells[i]);
+    if (cells.size() > kShown)
+        line += " and " + platform::FormatInt(static_cast<long long>(cells.size() - kShown)) +
+                " more cells";
+    return line + ". Put a header row above it to import it.\r\n";
+}
+
 // Hands the rows to a sink that knows its room on a thread of its own, a batch at a time,
 // so that the store takes one batch while the next rows are read. The batches come back to
 // be filled again.
@@ -54,9 +104,10 @@ public:
     RowAppender(const RowAppender&) = delete;
     RowAppender& operator=(const RowAppender&) = delete;
 
-    void Take(RecordRow&& row) {
-        m_filling.push_back(std::move(row));
-        if (m_filling.size() >= kBatchRows)
+    void Take(RecordRow&& row, int sheetRow) {
+        m_filling.rows.push_back(std::move(row));
+        m_filling.sheetRows.push_back(sheetRow);
+        if (m_filling.rows.size() >= kBatchRows)
             Hand();
     }
     // Waits until the sink has been offered every row; returns how many it refused.
@@ -75,13 +126,23 @@ private:
     static constexpr std::size_t kBatchesAhead = 8;
     static constexpr std::size_t kDigestRows = 8192;
 
+    // Rows and the sheet rows they were read from.
+    struct Batch {
+        std::vector<RecordRow> rows;
+        std::vector<int> sheetRows;
+        void clear() {
+            rows.clear();
+            sheetRows.clear();
+        }
+    };
+
     void Hand() {
-        if (m_filling.empty())
+        if (m_filling.rows.empty())
             return;
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait(lock, [this]() { return m_queue.size() < kBatchesAhead || m_stopped; });
         m_queue.push_back(std::move(m_filling));
-        m_filling = std::vector<RecordRow>();
+        m_filling = Batch();
         if (!m_spare.empty()) {
             m_filling = std::move(m_spare.back());
             m_spare.pop_back();
@@ -92,7 +153,7 @@ private:
 
     void Run() {
         for (;;) {
-            std::vector<RecordRow> batch;
+            Batch batch;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_changed.wait(lock, [this]() { return m_stop || !m_queue.empty(); });
@@ -111,11 +172,11 @@ private:
             }
             m_changed.notify_all();
             try {
-                for (RecordRow& row : batch) {
-                    if (!m_failure && !m_sink.Take(std::move(row)))
+                for (std::size_t i = 0; i < batch.rows.size(); ++i) {
+                    if (!m_failure && !m_sink.Take(std::move(batch.rows[i]), batch.sheetRows[i]))
                         ++m_refused;
                 }
-                m_undigested += batch.size();
+                m_undigested += batch.rows.size();
                 if (!m_failure && m_undigested >= kDigestRows) {
                     m_undigested = 0;
                     m_sink.Digest();
@@ -151,11 +212,11 @@ private:
     }
 
     ImportRowSink& m_sink;
-    std::vector<RecordRow> m_filling;
+    Batch m_filling;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<std::vector<RecordRow>> m_queue;
-    std::vector<std::vector<RecordRow>> m_spare;
+    std::deque<Batch> m_queue;
+    std::vector<Batch> m_spare;
     bool m_stop = false;
     bool m_drop = false;
     bool m_stopped = false;
@@ -264,13 +325,16 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
             result.rows.push_back(
                 XlBuildRecordRow(*layout, book.get(), sheet, row, options, &result.importNotes));
             ++result.recordCount;
+            result.sheetRows.push_back(row + 1);
         } else if (appender) {
             // past the room a row is not built, as a refused row says nothing in the notes
             if (handed < room) {
                 appender->Take(
-                    XlBuildRecordRow(*layout, book.get(), sheet, row, options, &result.importNotes));
+                    XlBuildRecordRow(*layout, book.get(), sheet, row, options, &result.importNotes),
+                    row + 1);
                 ++handed;
                 ++result.recordCount;
+                result.sheetRows.push_back(row + 1);
             } else {
                 full = true;
                 ++result.refusedCount;
@@ -279,9 +343,11 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
         } else {
             // a row that is not taken says nothing in the notes
             rowNotes.clear();
-            if (sink->Take(XlBuildRecordRow(*layout, book.get(), sheet, row, options, &rowNotes))) {
+            if (sink->Take(XlBuildRecordRow(*layout, book.get(), sheet, row, options, &rowNotes),
+                           row + 1)) {
                 result.importNotes += rowNotes;
                 ++result.recordCount;
+                result.sheetRows.push_back(row + 1);
             } else {
                 full = true;
                 ++result.refusedCount;
@@ -297,6 +363,7 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
         appender.reset();
         result.recordCount -= refused;
         result.refusedCount += refused;
+        result.sheetRows.resize(static_cast<std::size_t>(result.recordCount));
     };
     auto cancelled = [&]() {
         if (appender)
@@ -328,6 +395,8 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
     bool stopped = false;
     const int scanned = sheet->scanRows(
         [&](int row) {
+            if (row == 0)
+                result.importNotes += HeaderRowLine(*layout, book.get(), sheet);
             for (; next <= row; ++next) {
                 if (cancel && (next & 0xFF) == 0 && cancel->load()) {
                     stopped = true;
@@ -371,6 +440,7 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
         sink->Rewind();
     full = counting = false;
     result.rows.clear();
+    result.sheetRows.clear();
     result.importErrors.clear();
     result.importNotes.clear();
     emptyFrom = emptyTo = -1;
@@ -387,6 +457,7 @@ WorkbookImportResult ReadWorkbookRows(FormId formId, const QString& path, int sh
     }
     if (!sink)
         result.rows.reserve(static_cast<std::size_t>(last - 1));
+    result.importNotes += HeaderRowLine(*layout, book.get(), sheet);
     for (int row = 1; row < last; ++row) {
         if (cancel && (row & 0xFF) == 0 && cancel->load())
             return cancelled();

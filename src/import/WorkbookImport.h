@@ -9,6 +9,7 @@
 #include <optional>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Reading the rows of a form's import sheet into records, without touching any view: the
 // record views append the rows of a successful import to their table under their lock.
@@ -37,6 +38,9 @@ struct WorkbookImportResult {
     // rows numbered as the spreadsheet shows them (the header row is row 1)
     std::string importErrors;
     std::string importNotes;  // "Row %i: …" and CR LF per cell the import had to change
+    // The sheet row of each record imported, in record order, as the spreadsheet numbers it
+    // (the header row is row 1): the check lines of a record name it.
+    std::vector<int> sheetRows;
     int emptyRowCount = 0;
     int rowsRead = 0;     // data rows read, the skipped ones included
     double box1Total = 0; // 1099-NEC: box 1 over every row read while the form had room
@@ -58,8 +62,9 @@ class ImportRowSink {
 public:
     virtual ~ImportRowSink() = default;
     // False when there is no room for the row: it is not taken, and the rows after it are
-    // only counted (see WorkbookImportResult::refusedCount).
-    virtual bool Take(RecordRow&& row) = 0;
+    // only counted (see WorkbookImportResult::refusedCount). `sheetRow` is the row it was read
+    // from, as the spreadsheet numbers it.
+    virtual bool Take(RecordRow&& row, int sheetRow) = 0;
     // How many more rows it takes, when it knows: the import then hands it the rows on a
     // thread of their own while it reads the next. -1 when it does not know.
     virtual int Room() const { return -1; }

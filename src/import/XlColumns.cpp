@@ -394,6 +394,24 @@ std::string JudgedFinding(const XlColumnSpec& def, const std::string& value, xl:
     return "holds " + named + ", which " + why + "; stored as typed.";
 }
 
+// A negative amount in a box whose sign the form's rule of signs does not allow, the rule the
+// view's checks and the review of the electronic file read: named as the sheet shows it.
+std::string NegativeFinding(const XlFormLayout& layout, int field, const std::string& value,
+                            xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    // Most cells hold no sign: their rule is not looked up.
+    if (value.find_first_of("-(") == std::string::npos || !layout.formId)
+        return std::string();
+    const FireFormDescriptor* fire = GetFormDefinition(*layout.formId).fire;
+    FilerAmount amount;
+    if (!fire || GetFireAmountSign(*fire, field) != FireAmountSign::NotNegative ||
+        ReadFilerAmount(value, &amount) != AmountReading::Amount || !amount.negative ||
+        amount.IsZero())
+        return std::string();
+    return "holds " + XlCellInFinding(book, sheet, row, col) +
+           ", a negative amount, which this box does not take: the electronic file takes a "
+           "negative amount only in a box that reports a loss; kept as typed.";
+}
+
 } // namespace
 
 std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
@@ -472,6 +490,8 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         }
         if (finding.empty() && def.judged)
             finding = JudgedFinding(def, value, type, book, sheet, row);
+        if (finding.empty())
+            finding = NegativeFinding(layout, def.field, value, book, sheet, row, def.column);
         // An empty state cell is no state chosen, as in a new record, and so is a code the table
         // does not know.
         if (def.reader == XlReader::State) {

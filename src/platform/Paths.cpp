@@ -27,6 +27,20 @@ QString ProgramFolder() {
     return QDir::toNativeSeparators(QFileInfo(exe).absolutePath());
 }
 
+QString HelpFolder() {
+    const QString exe = ExecutablePath();
+    const QString beside = exe.isEmpty()
+                               ? QString()
+                               : JoinPath(QDir::toNativeSeparators(QFileInfo(exe).absolutePath()),
+                                          QStringLiteral("help"));
+#ifdef PW_BUILD_HELP_DIR
+    const QString built = QStringLiteral(PW_BUILD_HELP_DIR);
+    if ((beside.isEmpty() || !QFileInfo(beside).isDir()) && QFileInfo(built).isDir())
+        return QDir::toNativeSeparators(QDir::cleanPath(built));
+#endif
+    return beside;
+}
+
 QString FireRootPath() {
     const QString root = qEnvironmentVariable("PANELWRIGHT_FIRE_ROOT");
     if (!root.isEmpty())

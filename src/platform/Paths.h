@@ -8,6 +8,11 @@ namespace platform {
 QString ProgramFolder();
 // Full path of the running executable (empty when it cannot be determined).
 QString ExecutablePath();
+// The help pages and sample workbooks that come with the program: "help" beside the
+// executable, where the build writes them, whatever PANELWRIGHT_HOME says (that folder takes
+// the program's own files, not what comes with it). A program of the build tree that has none
+// beside it (a test) finds the build's.
+QString HelpFolder();
 // Root of the electronic-filing folder tree: C:\FIRE on Windows, $HOME/FIRE elsewhere;
 // PANELWRIGHT_FIRE_ROOT overrides it.
 QString FireRootPath();

@@ -234,6 +234,32 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
     }
 }
 
+// Every form's check that follows an import names a payer EIN and a payee TIN the TIN rule calls
+// not possible, whatever else it checks.
+TEST(PotentialErrorsTest, EveryImportingFormNamesATinThatIsNotPossible) {
+    int forms = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        const FormId form = definition->info.id;
+        if (!definition->view || !definition->view->hasImportResults || !GetXlFormLayout(form))
+            continue;
+        SCOPED_TRACE(GetFormName(form));
+        ++forms;
+        RecordRow row = GoodRecord(form, "12-3456789");
+        row[static_cast<size_t>(GetRoles(Traits(form)).recipientTin)] = "123-45-6789";
+        const std::vector<std::string> lines =
+            CrLfLines(CheckPotentialErrors(Traits(form), {row}).text);
+        for (const std::string& line :
+             {std::string("Record = 1, Payer name = ACME, Payer EIN = 12-3456789  EIN is not "
+                          "possible. Error."),
+              std::string("Record = 1, Payee name = JO, Payee TIN = 123-45-6789  TIN is not "
+                          "possible. Error.")})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+                << line << "\n"
+                << testing::PrintToString(lines);
+    }
+    EXPECT_GT(forms, 20);
+}
+
 // Box 1 and the months are compared by the amounts the electronic file holds: a box 1 too large
 // for the file is filed as zeros, so it does not match two months that fit, and the line shows
 // the amounts as compared.
@@ -459,7 +485,7 @@ Checked CheckAndReview(FormId form, const RecordRow& row, const std::string& nam
 // registry: left blank, it is one error of the review, which names its payee, positions and
 // box, and one line of the view's checks, which follow the same rule. A form's own check that
 // already names the missing value (1099-C's event code, 1097-BTC's code and bond type) says it
-// once; a view that makes no checks at all (1099-SA, 1099-A) says nothing.
+// once; a view that makes no checks at all says nothing.
 TEST(PotentialErrorsTest, RequiredFieldsLeftBlankAreErrorsOfTheViewAndTheReview) {
     const ScopedDateClock clock(kFilingSeason2025);
     int required = 0;
@@ -610,15 +636,35 @@ TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithP
     EXPECT_FALSE(button->isEnabled());
 }
 
+// The checks of the records, where a line of a record read from a workbook names its sheet row
+// (sheetRows: one a record, 0 for a record keyed in).
+PotentialErrors ChecksNamingRows(const RecordViewTraits& traits, const RecordTable& records,
+                                 const std::vector<int>& sheetRows) {
+    PotentialErrors checks = CheckPotentialErrors(traits, records);
+    std::string named;
+    for (const std::string& line : CrLfLines(checks.text)) {
+        std::string text = line;
+        for (size_t r = 0; r < sheetRows.size(); ++r) {
+            const std::string plain = "Record = " + std::to_string(r + 1) + ", ";
+            if (sheetRows[r] > 0 && text.starts_with(plain))
+                text = "Record " + std::to_string(r + 1) + " (row " + std::to_string(sheetRows[r]) +
+                       "), " + text.substr(plain.size());
+        }
+        named += text + "\r\n";
+    }
+    checks.text = named;
+    return checks;
+}
+
 // The panel, the counts and the Potential Errors caption as the checks of the records held.
 // The change itself writes no report file and leaves none from before; Potential Errors
 // writes the report of the records held and opens it.
 void ExpectPanelShowsTheChecks(DocumentFixture& fixture, CRecordView* view, const char* after,
-                               bool problems) {
+                               bool problems, const std::vector<int>& sheetRows = {}) {
     SCOPED_TRACE(after);
     const RecordViewTraits& traits = view->Traits();
     const RecordTable records = view->GetRecords();
-    const PotentialErrors checks = CheckPotentialErrors(traits, records);
+    const PotentialErrors checks = ChecksNamingRows(traits, records, sheetRows);
     EXPECT_EQ(checks.count > 0, problems);
     QString panel =
         view->GetImportResultsText();
@@ -649,7 +695,8 @@ void ExpectPanelShowsTheChecks(DocumentFixture& fixture, CRecordView* view, cons
 }
 
 // Import, Add, Edit, Delete, New and Open alike leave the checks of the records the document
-// holds on show; a reopened document does not hide the bad TIN its report lists.
+// holds on show; a reopened document does not hide the bad TIN its report lists. The lines of
+// the imported record name its sheet row; the document keeps no sheet rows.
 TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange) {
     DocumentFixture fixture;
     auto* view = static_cast<CRecordView*>(fixture.AddView(29));
@@ -669,7 +716,7 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
         click(CRecordView::kImportId);
     }
     ASSERT_EQ(view->GetRecords().size(), 1u);
-    ExpectPanelShowsTheChecks(fixture, view, "Import", true);
+    ExpectPanelShowsTheChecks(fixture, view, "Import", true, {2});
 
     // The popups: Add takes the new record as it is, Edit names the second recipient.
     QString typedName;
@@ -686,12 +733,12 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     });
     click(CRecordView::kAddRecordId);
     ASSERT_EQ(view->GetRecords().size(), 2u);
-    ExpectPanelShowsTheChecks(fixture, view, "Add", true);
+    ExpectPanelShowsTheChecks(fixture, view, "Add", true, {2, 0});
     typedName = QStringLiteral("EDITED");
     SetSelectionMark(view->GetRecordList(), 1);
     click(CRecordView::kEditRecordId);
     ASSERT_EQ(view->GetRecords()[1][static_cast<size_t>(roles.recipientName)], "EDITED");
-    ExpectPanelShowsTheChecks(fixture, view, "Edit", true);
+    ExpectPanelShowsTheChecks(fixture, view, "Edit", true, {2, 0});
 
     const QString ten = QDir(testing_support::NewTempFolder(QStringLiteral("reopen")))
                             .filePath(QStringLiteral("season2026.ten"));
@@ -721,6 +768,76 @@ TEST(PotentialErrorsTest, ThePanelShowsTheChecksOfTheRecordsHeldAfterEveryChange
     EXPECT_EQ(testing_support::ReadAll(PotentialErrorsPath(traits)).toStdString(),
               CheckPotentialErrors(traits, view->GetRecords()).text);
     EXPECT_EQ(fixture.Ui().opened.size(), opened);
+}
+
+// A line about a record read from a workbook names its sheet row beside its number, as the
+// import's own lines name the rows; a record keyed in is named by its number alone. The rows
+// stay with their records when one before them is deleted, and the recipient summary names
+// them too. The records are checked as they are read, in one pass or in chunks side by side.
+class SheetRowLinesTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { SetCheckChunkRowsForTesting(GetParam()); }
+    void TearDown() override { SetCheckChunkRowsForTesting(0); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Chunks, SheetRowLinesTest, ::testing::Values(0, 2));
+
+TEST_P(SheetRowLinesTest, TheLinesOfAnImportedRecordNameItsSheetRow) {
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(29));
+    RecordRow keyed = GoodRecord(FormId::F1099NEC);
+    keyed[10] = "KEYED";
+    keyed[9] = "1234";
+    view->AppendRecords({keyed});
+    auto sheetRow = [](const char* name, const char* tin, const char* box1) {
+        RecordRow row = GoodRecord(FormId::F1099NEC);
+        row[10] = name;
+        row[9] = tin;
+        row[16] = box1;
+        row[5] = row[13] = "IL"; // the sheet names the state by its code
+        return row;
+    };
+    // Sheet rows 2 to 6: a good record, an empty row, a bad TIN, a good one, a box 1 of text.
+    const QString book = forms_test::WriteSheet(QStringLiteral("rows.xlsx"),
+                                                {sheetRow("TWO", "234-56-7890", "10.00"),
+                                                 {},
+                                                 sheetRow("FOUR", "12345", "10.00"),
+                                                 sheetRow("FIVE", "234-56-7891", "10.00"),
+                                                 sheetRow("SIX", "234-56-7892", "ten")});
+    {
+        forms_test::ImportSheetRunner runner(book);
+        static_cast<QPushButton*>(view->GetControl(CRecordView::kImportId))->click();
+    }
+    ASSERT_EQ(view->GetRecords().size(), 5u);
+    const std::string tinLength =
+        "  Incorrect number of digits for taxpayer identification number. Length is ";
+    const std::string box1 = ", Box 1 = ten  Record contains non-numeric characters in the payment "
+                             "amount fields.";
+    std::vector<std::string> panel;
+    for (const QString& line :
+         view->GetImportResultsText().remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+        panel.push_back(line.toStdString());
+    EXPECT_EQ(panel,
+              (std::vector<std::string>{
+                  "4 records imported, 1 row skipped", "",
+                  "Row 6: column Q (Box 1 nonemployee compensation) holds \"ten\", which "
+                  "is not an amount; stored as typed.",
+                  "Row 3 is empty.", "Record = 1, Payee name = KEYED" + tinLength + "4. Error.",
+                  "Record 3 (row 4), Payee name = FOUR" + tinLength + "5. Error.",
+                  "Record 5 (row 6), Payee name = SIX" + box1, ""}));
+    EXPECT_NE(view->GetRecipientSummary().find("Record 3 (row 4), Recipient Name = FOUR, "
+                                               "Recipient TIN = 12345 (Recipient TIN is invalid)"),
+              std::string::npos)
+        << view->GetRecipientSummary();
+
+    SetSelectionMark(view->GetRecordList(), 1);
+    static_cast<QPushButton*>(view->GetControl(CRecordView::kDeleteRecordId))->click();
+    ASSERT_EQ(view->GetRecords().size(), 4u);
+    EXPECT_EQ(
+        CrLfLines(view->WritePotentialErrorsReport(QString()).toStdString()),
+        (std::vector<std::string>{"Record = 1, Payee name = KEYED" + tinLength + "4. Error.",
+                                  "Record 2 (row 4), Payee name = FOUR" + tinLength + "5. Error.",
+                                  "Record 4 (row 6), Payee name = SIX" + box1}));
 }
 
 // A box the form's revision leaves reserved has no place in the popup, but a workbook's old

@@ -105,7 +105,7 @@ TEST(DropsTest, FirstFileIsImportedStoredAndCheckedTheOthersAreListedAsNotRun) {
     const QString results =
         view->GetImportResultsText();
     EXPECT_TRUE(results.startsWith(QStringLiteral(
-        "2 records imported, 0 rows skipped\n\nRecord = 1, Payee name = ONE  Incorrect")))
+        "2 records imported, 0 rows skipped\n\nRecord 1 (row 2), Payee name = ONE  Incorrect")))
         << results.toStdString();
     EXPECT_EQ(view->GetPotentialErrorCount() > 0, true);
 }

@@ -177,11 +177,12 @@ TEST(FormViewsIIChecksTest, FourDecimalPricesAreNoErrorWhenChosen) {
               (std::vector<std::string>{"Record = 2, Payee name = PAYEE, Box 4 = 1.23456" +
                                         decimals}));
 
+    // Checked again for the choice, the imported record still names its sheet row.
     SaveImportOptions(FormId::F3921, XlImportOptions());
     EXPECT_EQ(CrLfLinesWith(view->WritePotentialErrorsReport(QString()), "decimal places"),
               (std::vector<std::string>{
-                  "Record = 1, Payee name = PAYEE, Box 3 = 12.3456" + decimals,
-                  "Record = 1, Payee name = PAYEE, Box 4 = 1.5000" + decimals,
+                  "Record 1 (row 2), Payee name = PAYEE, Box 3 = 12.3456" + decimals,
+                  "Record 1 (row 2), Payee name = PAYEE, Box 4 = 1.5000" + decimals,
                   "Record = 2, Payee name = PAYEE, Box 3 = 12.3456" + decimals,
                   "Record = 2, Payee name = PAYEE, Box 4 = 1.23456" + decimals}));
 }

@@ -159,8 +159,14 @@ const ViewCase kCases[] = {
        {{{21, "3"}, {18, "1"}, {14, "5.00"}}},
        ""}},
      {{14, "abc"}},
-     {},
-     0, // 1099-SA has no report
+     // The TINs and the fields the electronic file requires, as 1099-G and 1099-LTC check them.
+     {"Record = 1, Payer name = Payer Name  Incorrect number of digits for taxpayer "
+      "identification number. Length is 0. Warning.",
+      "Record = 1, Payee name = Recipient Name  Incorrect number of digits for taxpayer "
+      "identification number. Length is 0. Warning.",
+      "Record = 1, Payee name = Recipient Name, Distribution code is required, but the "
+      "electronic file would leave it blank. Error."},
+     -1,
      PayerLines("Payer Name"),
      "Record = 1, Recipient Name = Recipient Name (Recipient TIN is empty)"},
     {FormId::W2G,

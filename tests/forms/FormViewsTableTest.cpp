@@ -90,9 +90,13 @@ const ViewCase kCases[] = {
      {{"T", "YES"}},
      {{18, "1"}, {17, ""}},
      {{15, "abc"}},
-     {},
-     {"Record"},
-     0},
+     // The two TINs only, as 1099-G and 1099-LTC check them: no amount line.
+     {"Record = 1, Payer name = Lender Name  Incorrect number of digits for taxpayer "
+      "identification number. Length is 0. Warning.",
+      "Record = 1, Payee name = Borrower Name  Incorrect number of digits for taxpayer "
+      "identification number. Length is 0. Warning."},
+     {"non-numeric"},
+     2},
     {FormId::F1099B,
      19,
      51,

@@ -44,6 +44,35 @@ TEST(TinMatchingTest, ListsGiveEveryRecordATypeAlsoWithThreeDashes) {
     EXPECT_EQ(lists.names, (std::vector<std::string>{"Alpha", "B", "C", "D", "E"}));
 }
 
+// A name on two lines goes into the file as its first line, the legal name the IRS knows for the
+// TIN, never as the two run together; the report says which line was left out.
+TEST(TinMatchingTest, AFileNameIsTheFirstNameLineAndTheReportNamesTheLineLeftOut) {
+    const RecordTable table = {
+        Payee(FormId::F1099NEC, "418-62-3097", "MARGARET A OKONKWO\r\nOKONKWO CATERING"),
+        Payee(FormId::F1099NEC, "", "NO TIN\r\nLEFT OUT BEFORE"),
+        Payee(FormId::F1099NEC, "52-1234567", " ACME LLC | DBA ACME \r\n\r\n PARTS "),
+        Payee(FormId::F1099NEC, "412-34-5678", "ANN LEE"),
+    };
+    TinMatchLists lists = BuildTinMatchLists(*GetRecordViewTraits(FormId::F1099NEC), table);
+    EXPECT_EQ(lists.names,
+              (std::vector<std::string>{"MARGARET A OKONKWO", "NO TIN", "ACME LLC", "ANN LEE"}));
+    const QString path = testing_support::FireRoot() + QStringLiteral("/TIN_Match/two-lines.txt");
+    const TinMatchResult result = GenerateTinMatchFiles(path, lists, QDate(2025, 3, 14));
+    ASSERT_TRUE(result.fileWritten && result.reportWritten) << result.error.toStdString();
+    EXPECT_EQ(testing_support::ReadAll(path), QByteArray("2;418623097;MARGARET A OKONKWO;\r\n"
+                                                         "1;521234567;ACME LLC;\r\n"
+                                                         "2;412345678;ANN LEE;\r\n"));
+    const QByteArray report = testing_support::ReadAll(result.reportPath);
+    EXPECT_TRUE(report.contains(
+        "5. REMOVE FOREIGN CHARACTERS FROM NAME. UPDATE NAME.\r\n\r\n"
+        "Line 0 - Name has a second line, \"OKONKWO CATERING\", which was left out: the file "
+        "holds the first line, MARGARET A OKONKWO, the name the IRS knows for the TIN.\r\n"
+        "Line 1 - Name has a second line, \"DBA ACME PARTS\", which was left out: the file holds "
+        "the first line, ACME LLC, the name the IRS knows for the TIN.\r\n\r\n"))
+        << report.toStdString();
+    EXPECT_EQ(report.count('\n'), report.count("\r\n"));
+}
+
 class TinMatchingViewTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -4,6 +4,8 @@
 
 #include "document/FormTables.h"
 #include "document/FunctionsStates.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
 #include "support/TestSupport.h"
@@ -183,4 +185,61 @@ TEST(EveryFormImport, FieldsOfTheFormTables) {
         EXPECT_EQ(result.rows[0][c.field], c.expected)
             << GetFormName(c.form) << " field " << c.field;
     }
+}
+
+// A negative amount in a box whose sign the form's rule of signs refuses (the rule the checks and
+// the review of the electronic file read) is named in the import results, row and column, as the
+// sheet shows it, and kept as typed; in a box that reports a loss, or one the file does not carry
+// as an amount, it says nothing, and neither does a zero with a sign.
+TEST(EveryFormImport, ANegativeAmountIsNamedWhereItsBoxTakesNone) {
+    int named = 0, taken = 0;
+    for (const FormId form : GetImportableForms()) {
+        const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+        if (!fire)
+            continue;
+        SCOPED_TRACE(GetFormName(form));
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        FixtureSheet sheet{"Sheet1", {Text(0, "A", "Void")}};
+        std::string expected;
+        int n = 0;
+        for (const XlColumnSpec& def : layout.columns) {
+            if (def.reader == XlReader::NameLines)
+                sheet.cells.push_back(Text(1, XlColumnName(def.column).c_str(), "ANN LEE"));
+            const bool amount =
+                def.reader == XlReader::Amount || def.reader == XlReader::Decimal4 ||
+                (def.reader == XlReader::DateOrAmount && !layout::HoldsDate(form, def.field));
+            if (def.field < 0 || !amount)
+                continue;
+            const std::string column = XlColumnName(def.column);
+            // A text with a minus, one in brackets, a number cell, and a zero with a sign.
+            const int kind = n++ % 4;
+            sheet.cells.push_back(kind == 2 ? Number(1, column.c_str(), -12.5)
+                                            : Text(1, column.c_str(),
+                                                   kind == 0   ? "-12.00"
+                                                   : kind == 1 ? "(12.00)"
+                                                               : "-0.00"));
+            if (GetFireAmountSign(*fire, def.field) != FireAmountSign::NotNegative) {
+                taken += kind != 3;
+                continue;
+            }
+            if (kind == 3)
+                continue;
+            ++named;
+            expected += "Row 2: column " + column + " (" + def.caption + ") holds " +
+                        (kind == 0   ? "\"-12.00\""
+                         : kind == 1 ? "\"(12.00)\""
+                                     : "-12.5") +
+                        ", a negative amount, which this box does not take: the electronic "
+                        "file takes a negative amount only in a box that reports a loss; kept "
+                        "as typed.\r\n";
+        }
+        const QString path =
+            FixturePath(QStringLiteral("negative-%1.xlsx").arg(QLatin1String(GetFormName(form))));
+        WriteFixture(path, {sheet});
+        const WorkbookImportResult result = ImportWorkbookRows(form, path, 0);
+        ASSERT_EQ(result.rows.size(), 1u);
+        EXPECT_EQ(result.importNotes, expected);
+    }
+    EXPECT_GT(named, 50);
+    EXPECT_GT(taken, 0);
 }

@@ -2,6 +2,7 @@
 // links to is there, each form's page says what its import layout reads, column by column, and
 // each sample workbook imports back into its form with every example value in its box.
 #include "document/FilerValues.h"
+#include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/FormDefinition.h"
@@ -13,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -31,7 +35,10 @@ const char* Name(FormId form) {
 }
 
 // What a page must say a column takes, by the column's reader or its import step.
-std::string KindPhrase(const XlColumnSpec& def) {
+std::string KindPhrase(FormId form, const XlColumnSpec& def) {
+    const RecordViewTraits& view = *GetFormDefinition(form).view;
+    if (view.formCheck.kind == FormCheck::ReservedBox && view.formCheck.field == def.field)
+        return std::string("nothing: leave it empty. ") + view.formCheck.text;
     switch (def.step) {
     case XlFieldStep::WagerEntry: return "type of wager by its number: 1 ";
     case XlFieldStep::DateWonParts: return "fills the month, day and year";
@@ -59,7 +66,10 @@ std::string KindPhrase(const XlColumnSpec& def) {
     case XlReader::Whole: return "a ";
     case XlReader::Decimal4: return "four decimals";
     case XlReader::Amount: return "an amount";
-    case XlReader::DateOrAmount: return "a date cell as that date; a number cell as an amount";
+    case XlReader::DateOrAmount:
+        return layout::HoldsDate(form, def.field)
+                   ? "a date: a date cell"
+                   : "a date cell as that date; a number cell as an amount";
     case XlReader::Date: return "a date: a date cell";
     case XlReader::MultiLine:
     case XlReader::DescriptionLines: return "starts a new line";
@@ -133,6 +143,39 @@ TEST(HelpPagesTest, EveryLinkedPageAndSampleIsAFileOfTheBuild) {
     }
 }
 
+// Whatever folder PANELWRIGHT_HOME names for the program's own files (here an empty one), every
+// help page a source file names, each form's "?" page and each sample workbook is found where
+// the build put them.
+TEST(HelpPagesTest, EveryHelpPageTheSourcesNameIsFoundWhateverTheProgramFolder) {
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const QByteArray restore = qgetenv("PANELWRIGHT_HOME");
+    qputenv("PANELWRIGHT_HOME", QFile::encodeName(empty.path()));
+    std::set<QString> paths;
+    static const QRegularExpression literal(
+        QStringLiteral("\"(/(?:support|software)/[A-Za-z0-9_./-]+\\.(?:htm|xlsx))\""));
+    QDirIterator sources(QStringLiteral(PW_SOURCE_DIR "/src"),
+                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        const QString text = QString::fromLatin1(testing_support::ReadAll(sources.next()));
+        for (auto it = literal.globalMatch(text); it.hasNext();)
+            paths.insert(it.next().captured(1));
+    }
+    EXPECT_GT(paths.size(), 30u);
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (def->view && def->view->hasHelp)
+            paths.insert(QString::fromLatin1(def->view->helpPath));
+    for (const FormId form : helppages::HelpPageForms())
+        paths.insert(QString::fromStdString(helppages::SampleWorkbookPath(form)));
+    for (const QString& path : paths) {
+        const QString file = SupportPageAddress(path);
+        EXPECT_TRUE(QFileInfo(file).isFile()) << path.toStdString() << " at " << file.toStdString();
+        EXPECT_FALSE(file.startsWith(empty.path())) << file.toStdString();
+    }
+    qputenv("PANELWRIGHT_HOME", restore);
+}
+
 // Each form's page, as the build wrote it, lists the import layout's columns in order: the
 // letter, the box it fills and what its reader takes, with the codes the electronic file allows.
 TEST(HelpPagesTest, EachFormsPageMatchesItsImportLayoutColumnByColumn) {
@@ -148,7 +191,7 @@ TEST(HelpPagesTest, EachFormsPageMatchesItsImportLayoutColumnByColumn) {
             const XlColumnSpec& def = layout.columns[i];
             EXPECT_EQ(rows[i].letter, XlColumnName(def.column));
             EXPECT_EQ(rows[i].caption, def.caption);
-            EXPECT_NE(rows[i].takes.find(KindPhrase(def)), std::string::npos)
+            EXPECT_NE(rows[i].takes.find(KindPhrase(form, def)), std::string::npos)
                 << rows[i].letter << ": " << rows[i].takes;
             if (const FireFormDescriptor* fire = GetFormDefinition(form).fire)
                 for (const FireFieldSpec& filed : fire->formFields)
@@ -161,6 +204,86 @@ TEST(HelpPagesTest, EachFormsPageMatchesItsImportLayoutColumnByColumn) {
         EXPECT_TRUE(page.contains(QStringLiteral("with \"|\" between its lines")));
         EXPECT_TRUE(page.contains(QStringLiteral("<h2>Example row</h2>")));
     }
+}
+
+// What each page says of the sign of a column's amounts is the form's one rule of signs, by which
+// the view's checks and the review of the electronic file refuse a negative amount: a box that
+// reports a loss takes one, every other box the file carries as an amount does not.
+TEST(HelpPagesTest, EachColumnSaysTheSignTheReviewTakes) {
+    const std::string taken = "\"-12.00\" or \"(12.00)\" is negative, which this box takes";
+    const std::string refused =
+        "not negative: the electronic file takes a negative amount only in a box that reports a "
+        "loss, and the import names one here";
+    int negatives = 0, positives = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        SCOPED_TRACE(Name(form));
+        const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+        const std::vector<PageRow> rows = ColumnRows(QString::fromLatin1(
+            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        ASSERT_EQ(rows.size(), layout.columns.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const FireAmountSign sign =
+                fire ? GetFireAmountSign(*fire, layout.columns[i].field) : FireAmountSign::NotFiled;
+            const std::string& takes = rows[i].takes;
+            if (takes.starts_with("nothing: leave it empty.")) // a reserved box takes no amount
+                continue;
+            EXPECT_EQ(takes.find(taken) != std::string::npos, sign == FireAmountSign::MayBeNegative)
+                << rows[i].letter << ": " << takes;
+            EXPECT_EQ(takes.find(refused) != std::string::npos, sign == FireAmountSign::NotNegative)
+                << rows[i].letter << ": " << takes;
+            if (sign == FireAmountSign::NotNegative)
+                EXPECT_EQ(takes.find("is negative"), std::string::npos) << rows[i].letter;
+            negatives += sign == FireAmountSign::MayBeNegative;
+            positives += sign == FireAmountSign::NotNegative;
+        }
+    }
+    EXPECT_GT(negatives, 0);
+    EXPECT_GT(positives, 100);
+}
+
+// A box that holds a date is described as a date, a number of shares the electronic file
+// rounds is said to be rounded, TIN matching is the Help menu's command, and the import results
+// are described as they are.
+TEST(HelpPagesTest, ThePagesSayWhatTheProgramDoes) {
+    int dates = 0, shares = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        SCOPED_TRACE(Name(form));
+        const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+        const std::vector<PageRow> rows = ColumnRows(QString::fromLatin1(
+            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        ASSERT_EQ(rows.size(), layout.columns.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const XlColumnSpec& def = layout.columns[i];
+            const std::string& takes = rows[i].takes;
+            if (layout::HoldsDate(form, def.field)) {
+                dates += form == FormId::F1099A;
+                EXPECT_TRUE(takes.starts_with("a date: a date cell")) << takes;
+                EXPECT_EQ(takes.find("as an amount"), std::string::npos) << takes;
+            }
+            for (const FireFieldSpec& filed :
+                 fire ? fire->formFields : std::vector<FireFieldSpec>{})
+                if (filed.field == def.field && filed.kind == FireFieldKind::Shares) {
+                    ++shares;
+                    EXPECT_NE(takes.find("the electronic file takes whole shares"),
+                              std::string::npos)
+                        << takes;
+                    EXPECT_EQ(takes.find("its fraction kept"), std::string::npos) << takes;
+                }
+        }
+    }
+    EXPECT_EQ(dates, 1);  // 1099-A box 1
+    EXPECT_EQ(shares, 2); // 3921 box 5, 3922 box 6
+    const QByteArray index = testing_support::ReadAll(BuiltFile("/support/index.htm"));
+    EXPECT_TRUE(index.contains("Help &gt; TIN Matching"));
+    EXPECT_FALSE(index.contains("TIN matching button"));
+    const QByteArray howTo =
+        testing_support::ReadAll(BuiltFile("/support/fire/how-to-import-data.htm"));
+    ASSERT_FALSE(howTo.isEmpty());
+    EXPECT_FALSE(howTo.contains("given back its leading zero"));
+    EXPECT_FALSE(howTo.contains("the foreign\naddresses"));
+    EXPECT_TRUE(howTo.contains("WHITEHORSE YT, CANADA"));
 }
 
 // The values a page names are read by the import as the page says.
@@ -178,7 +301,8 @@ TEST(HelpPagesTest, TheSpellingsThePagesNameAreReadAsTheySay) {
     for (const char* state : {"MA", "ON", "QC", "FOREIGN"})
         EXPECT_GE(GetStateIndex(state), 0) << state;
     EXPECT_EQ(StateNameToCode("MASSACHUSETTS"), "MA");
-    EXPECT_EQ(TinTypeCodeByDashes("12-3456789"), "0");
+    EXPECT_EQ(TinTypeCodeByDashes("84-1234567"), "0");
+    EXPECT_EQ(TinTypeCodeByDashes("412-34-5678"), "1");
     EXPECT_EQ(layout::TinTypeNames()[0], std::string("EIN"));
 }
 

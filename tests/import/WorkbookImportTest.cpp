@@ -384,6 +384,63 @@ TEST(WorkbookImport, ARunOfEmptyRowsIsToldOnce) {
                                    "Rows 5\x96" "11 are empty.\r\n"
                                    "Rows 13\x96" "1,048,576 are empty.\r\n");
     EXPECT_EQ(result.ImportLines(), result.importErrors);
+    // Each record's sheet row, for the lines of its checks.
+    EXPECT_EQ(result.sheetRows, (std::vector<int>{2, 4, 12}));
+}
+
+// A sheet laid out without a header row: row 1, read as the header, holds a record (a TIN, an
+// amount, a number), and the import results say so and show its cells, before the notes of the
+// rows below. A row 1 of captions, and one of captions that name a box by its number, says
+// nothing. The sheet rows of the records are those below it, from a sheet read row by row, read
+// whole after rows out of order, and from .xls alike.
+TEST(WorkbookImport, ARecordInRowOneIsNamedAsTheHeaderRowRead) {
+    const std::string line =
+        "Row 1 was read as the header row and not imported, but it holds a record: column C "
+        "\"ACME\", column I \"84-1234567\", column J \"412-34-5678\", column K \"FIRST ROW\", "
+        "column Q 1200.5. Put a header row above it to import it.\r\n";
+    FixtureSheet headless{"Sheet1",
+                          {Text(0, "C", "ACME"), Text(0, "I", "84-1234567"),
+                           Text(0, "J", "412-34-5678"), Text(0, "K", "FIRST ROW"),
+                           Number(0, "Q", 1200.5), Text(1, "K", "SECOND ROW"), Text(1, "Q", "x"),
+                           Text(3, "K", "FOURTH ROW")}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("no header row"), FormId::F1099NEC, headless)) {
+        ASSERT_TRUE(result.Imported());
+        ASSERT_EQ(result.rows.size(), 2u);
+        EXPECT_EQ(result.importNotes,
+                  line + "Row 2: column Q (Box 1 nonemployee compensation) holds \"x\", which is "
+                         "not an amount; stored as typed.\r\n");
+        EXPECT_EQ(result.sheetRows, (std::vector<int>{2, 4}));
+    }
+    // The rows out of order: the sheet is read again whole, and says it once.
+    auto row = [](int r, const std::string& cells) {
+        return "<row r=\"" + std::to_string(r) + "\">" + cells + "</row>";
+    };
+    auto text = [](const std::string& ref, const std::string& value) {
+        return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c>";
+    };
+    const std::string first =
+        row(1, text("C1", "ACME") + text("I1", "84-1234567") + text("J1", "412-34-5678") +
+                   text("K1", "FIRST ROW") + "<c r=\"Q1\"><v>1200.5</v></c>");
+    const WorkbookImportResult shuffled = ImportWorkbookRows(
+        FormId::F1099NEC,
+        WriteRawRowsXlsx(QStringLiteral("no header out of order.xlsx"),
+                         first + row(4, text("K4", "FOURTH ROW")) + row(2, text("K2", "SECOND"))),
+        0);
+    ASSERT_TRUE(shuffled.Imported());
+    EXPECT_EQ(shuffled.importNotes, line);
+    EXPECT_EQ(shuffled.sheetRows, (std::vector<int>{2, 4}));
+    // Captions, "Box 1" among them, are no record.
+    FixtureSheet captions{"Sheet1",
+                          {Text(0, "C", "Payer's name"), Text(0, "I", "Payer TIN"),
+                           Text(0, "Q", "Box 1"), Text(0, "T", "Box 4 (2025)"),
+                           Text(1, "K", "SECOND ROW")}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("captions"), FormId::F1099NEC, captions)) {
+        ASSERT_TRUE(result.Imported());
+        EXPECT_EQ(result.importNotes, "");
+        EXPECT_EQ(result.sheetRows, std::vector<int>{2});
+    }
 }
 
 // An error value in a cell leaves its field empty and says where and which.
@@ -666,10 +723,11 @@ namespace {
 class RoomSink final : public ImportRowSink {
 public:
     explicit RoomSink(int room, bool tellsRoom = false) : m_room(room), m_tellsRoom(tellsRoom) {}
-    bool Take(RecordRow&& row) override {
+    bool Take(RecordRow&& row, int sheetRow) override {
         if (static_cast<int>(rows.size()) >= m_room)
             return false;
         rows.push_back(std::move(row));
+        sheetRows.push_back(sheetRow);
         most = std::max(most, rows.size());
         return true;
     }
@@ -679,9 +737,11 @@ public:
     void Digest() override { digested = rows.size(); }
     void Rewind() override {
         rows.clear();
+        sheetRows.clear();
         ++rewinds;
     }
     RecordTable rows;
+    std::vector<int> sheetRows;
     std::size_t most = 0;     // the most rows held at once
     std::size_t digested = 0; // the rows held at the last Digest
     int rewinds = 0;
@@ -718,6 +778,7 @@ TEST(WorkbookImport, RowsPastTheSinksRoomAreCountedNotBuilt) {
     ASSERT_EQ(whole.rows.size(), 5u);
     EXPECT_EQ(whole.recordCount, 5);
     EXPECT_EQ(whole.refusedCount, 0);
+    EXPECT_EQ(whole.sheetRows, (std::vector<int>{2, 3, 5, 7, 8}));
 
     for (const bool tellsRoom : {false, true}) {
         SCOPED_TRACE(tellsRoom ? "room told" : "room not told");
@@ -728,6 +789,8 @@ TEST(WorkbookImport, RowsPastTheSinksRoomAreCountedNotBuilt) {
         EXPECT_TRUE(result.rows.empty()) << "the rows went into the sink";
         EXPECT_EQ(sink.rows, RecordTable(whole.rows.begin(), whole.rows.begin() + 2));
         EXPECT_EQ(result.recordCount, 2);
+        EXPECT_EQ(result.sheetRows, (std::vector<int>{2, 3})) << "the rows the sink took";
+        EXPECT_EQ(sink.sheetRows, (std::vector<int>{2, 3}));
         EXPECT_EQ(result.refusedCount, 3);
         EXPECT_EQ(result.rowsRead, whole.rowsRead);
         EXPECT_EQ(result.emptyRowCount, 3);

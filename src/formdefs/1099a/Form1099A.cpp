@@ -49,7 +49,8 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .importResultsEditId = 5864,
     .titleStaticId = 5666,
     .dropPolicy = DropPolicy::FirstFileThenRefuse,
-    .checks = CheckSet::None,
+    // As every form's report, it names a TIN that cannot be one.
+    .checks = CheckSet::TinOnly,
 });
 const FireFormDescriptor& Fire() {
     namespace f = layout::f1099a;

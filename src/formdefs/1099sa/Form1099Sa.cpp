@@ -38,7 +38,8 @@ constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
     .browseId = 5838,
 });
 
-// No potential-errors report; a drop imports its first workbook only (no one-step run).
+// The potential-errors report checks the two TINs of each record, as every form's does; a drop
+// imports its first workbook only (no one-step run).
 constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Distributions From an HSA, Archer MSA, or Medicare Advantage MSA",
     .helpPath = "/software/1099sa.htm",
@@ -48,7 +49,7 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .importResultsEditId = 5878,
     .titleStaticId = 5682,
     .dropPolicy = DropPolicy::FirstFileThenRefuse,
-    .checks = CheckSet::None,
+    .checks = CheckSet::TinOnly,
 });
 
 const FireFormDescriptor& Fire() {

@@ -1,0 +1,295 @@
+// What a newcomer gets from the help alone: each form's sample workbook, and the example row its
+// page shows typed into a sheet, import with records and pass the program's own checks (the
+// view's record checks and the review of the electronic file written from them) without an
+// error; what a page says the electronic file keeps of a text, and how it writes an address in
+// Canada, is what the writer does.
+#include "../fire/FireTestSupport.h"
+
+#include "../support/TestSupport.h"
+#include "document/FormTables.h"
+#include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
+#include "fire/FireForms.h"
+#include "fire/FireReview.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
+#include "formdefs/TableRecords.h"
+#include "forms/RecordSummary.h"
+#include "import/HelpPages.h"
+#include "import/WorkbookImport.h"
+#include "import/XlBook.h"
+#include "import/XlColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+QString BuiltFile(const std::string& path) {
+    return testing_support::BuiltProgramFolder() + QStringLiteral("/help") +
+           QString::fromStdString(path);
+}
+
+std::string Unescaped(std::string text) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&quot;", "\""},
+                                   {"&lt;", "<"},
+                                   {"&gt;", ">"},
+                                   {"&amp;", "&"}}) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+            text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The page's example row as a browser shows it: the column letters and the cells under them.
+std::vector<std::pair<std::string, std::string>> ExampleRow(const QString& page) {
+    const qsizetype at = page.indexOf(QStringLiteral("<h2>Example row</h2>"));
+    const qsizetype end = page.indexOf(QStringLiteral("</table>"), at);
+    if (at < 0 || end < 0)
+        return {};
+    const QString table = page.mid(at, end - at);
+    static const QRegularExpression head(QStringLiteral("<th>([A-Z]+)</th>"));
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
+    std::vector<std::pair<std::string, std::string>> row;
+    for (auto it = head.globalMatch(table); it.hasNext();)
+        row.emplace_back(it.next().captured(1).toStdString(), std::string());
+    std::size_t i = 0;
+    for (auto it = cell.globalMatch(table); it.hasNext() && i < row.size(); ++i)
+        row[i].second = Unescaped(it.next().captured(1).toStdString());
+    return row;
+}
+
+// A workbook with a header row and the example row typed as text, as a filer copies it.
+QString WriteExampleWorkbook(FormId form,
+                             const std::vector<std::pair<std::string, std::string>>& row) {
+    const QString path = testing_support::FireRoot() +
+                         QStringLiteral("/example-%1.xlsx").arg(QLatin1String(GetFormName(form)));
+    xl::BookPtr book(xl::xlCreateXMLBookA());
+    xl::Sheet* sheet = book->addSheet("Sheet1");
+    for (const auto& [letter, text] : row) {
+        const int column = XlColumnIndex(letter);
+        sheet->writeStr(0, column, letter.c_str());
+        if (!text.empty())
+            sheet->writeStr(1, column, text.c_str());
+    }
+    EXPECT_TRUE(book->save(path)) << path.toStdString();
+    return path;
+}
+
+// The imported records against the view's checks and the review of their electronic file:
+// every line of the checks, and every error line of the review.
+void ExpectNoError(FormId form, const RecordTable& rows, const QString& name) {
+    const RecordViewTraits& traits = *GetFormDefinition(form).view;
+    const PotentialErrors checks = CheckPotentialErrors(traits, rows);
+    EXPECT_EQ(checks.text, "") << name.toStdString();
+    EXPECT_EQ(checks.count, 0);
+    if (!FindFireForm(form))
+        return;
+    fire_test::WrittenRows written;
+    ASSERT_NO_FATAL_FAILURE(fire_test::WriteRows(form, rows, name, &written));
+    FireReview review(form, written.result.path, written.result.issues);
+    review.Run();
+    std::string errors;
+    for (const std::string& line : fire_test::ReviewFindings(review.GetReportText()))
+        if (line.ends_with("** Error **"))
+            errors += line + "\n";
+    EXPECT_EQ(errors, "") << name.toStdString();
+    EXPECT_EQ(review.GetErrorCount(), 0) << name.toStdString();
+}
+
+// The records of a written file of `rows`, the review's findings of it and its error count.
+struct Filed {
+    std::vector<std::string> records;
+    std::string errors;
+};
+Filed WriteAndReview(FormId form, const RecordTable& rows, const QString& name) {
+    const FireWriteResult result = WriteFireFile(
+        *FindFireForm(form), fire_test::StandardOptions(name + QStringLiteral(".txt")),
+        TableRecords(rows, g_formFieldCount[form]));
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    Filed filed;
+    filed.records = fire_test::ReadRecords(result.path);
+    for (const std::string& line : fire_test::ReviewFindings(result.review.report))
+        if (line.ends_with("** Error **"))
+            filed.errors += line + "\n";
+    return filed;
+}
+
+// The first record of a type in a file.
+std::string RecordOf(const std::vector<std::string>& records, char type) {
+    for (const std::string& record : records)
+        if (!record.empty() && record[0] == type)
+            return record;
+    return std::string();
+}
+
+// The positions of the file's A and B records that differ between two writes of a record.
+int ChangedPositions(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    int changed = 0;
+    for (const char type : {'A', 'B'}) {
+        const std::string one = RecordOf(a, type), two = RecordOf(b, type);
+        for (std::size_t i = 0; i < std::min(one.size(), two.size()); ++i)
+            changed += one[i] != two[i];
+    }
+    return changed;
+}
+
+// The characters a page says the electronic file keeps of a column's text: "two lines of 40
+// characters" as 80; 0 where it says nothing of it.
+int StatedRoom(const std::string& takes) {
+    static const QRegularExpression lines(QStringLiteral("keeps two lines of (\\d+) characters"));
+    static const QRegularExpression first(
+        QStringLiteral("keeps its first (\\d+) (characters|digits)"));
+    const QString text = QString::fromStdString(takes);
+    if (const auto match = lines.match(text); match.hasMatch())
+        return 2 * match.captured(1).toInt();
+    if (const auto match = first.match(text); match.hasMatch())
+        return match.captured(1).toInt();
+    return 0;
+}
+
+} // namespace
+
+// Of every column of text (names, addresses, descriptions, identifiers), the page states as many
+// characters as the writer keeps of a long text there, and none where it keeps none: a text of
+// 200 characters against another of 200, in the A and B records. A year is a year, not a text.
+TEST(HelpSamplesReview, EachPageStatesTheTextTheElectronicFileKeeps) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    int stated = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        const FireFormDescriptor* fire = FindFireForm(form);
+        if (!fire)
+            continue;
+        SCOPED_TRACE(GetFormDefinition(form).info.longName);
+        const WorkbookImportResult sample =
+            ImportWorkbookRows(form, BuiltFile(helppages::SampleWorkbookPath(form)), 0);
+        ASSERT_TRUE(sample.Imported());
+        const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+        const std::vector<helppages::ColumnHelp> help = helppages::DescribeColumns(form);
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+            const XlColumnSpec& def = layout.columns[i];
+            switch (def.reader) {
+            case XlReader::NameLines:
+            case XlReader::AddressLines:
+            case XlReader::OwnText:
+            case XlReader::Text:
+            case XlReader::MultiLine:
+            case XlReader::DescriptionLines:
+            case XlReader::Code:
+            case XlReader::MerchantCode:
+                break;
+            default:
+                continue;
+            }
+            RecordRow row = sample.rows[0];
+            bool year = false;
+            for (const FireFieldSpec& filed : fire->formFields) {
+                year = year || (filed.field == def.field && filed.kind == FireFieldKind::Year);
+                // Of two lines the file joins, the other is left empty.
+                if (filed.kind == FireFieldKind::TwoLines &&
+                    (filed.field == def.field || filed.field2 == def.field)) {
+                    row[static_cast<std::size_t>(filed.field)].clear();
+                    row[static_cast<std::size_t>(filed.field2)].clear();
+                }
+            }
+            if (def.field < 0 || year)
+                continue;
+            // A telephone number is filed as its digits.
+            const char a = def.field == roles.payerPhone ? '7' : 'Z';
+            const char b = def.field == roles.payerPhone ? '8' : 'Y';
+            row[static_cast<std::size_t>(def.field)] = std::string(200, a);
+            const Filed one = WriteAndReview(form, {row}, QStringLiteral("room-a"));
+            row[static_cast<std::size_t>(def.field)] = std::string(200, b);
+            const Filed two = WriteAndReview(form, {row}, QStringLiteral("room-b"));
+            const int kept = ChangedPositions(one.records, two.records);
+            EXPECT_EQ(StatedRoom(help[i].takes), kept) << help[i].letter << ": " << help[i].takes;
+            stated += kept > 0;
+        }
+    }
+    EXPECT_GT(stated, 100);
+}
+
+// The sample's address in Montreal is filed as the page says, and so is an address in Yukon
+// written as the page tells: FOREIGN, the territory and CANADA in the city column. That record
+// passes the view's checks and the review.
+TEST(HelpSamplesReview, CanadianAddressesAreFiledAsThePagesSay) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    for (const FormId form : helppages::HelpPageForms()) {
+        if (!FindFireForm(form))
+            continue;
+        SCOPED_TRACE(GetFormDefinition(form).info.longName);
+        const std::string page =
+            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))).toStdString();
+        EXPECT_NE(page.find(std::string("(\"") + helppages::kCanadianCityField + "\")"),
+                  std::string::npos);
+        EXPECT_NE(page.find(std::string("(\"") + helppages::kTerritoryCity + "\")"),
+                  std::string::npos);
+        EXPECT_NE(page.find(std::string("(\"") + helppages::kTerritoryCityField + "\")"),
+                  std::string::npos);
+        const WorkbookImportResult sample =
+            ImportWorkbookRows(form, BuiltFile(helppages::SampleWorkbookPath(form)), 0);
+        ASSERT_TRUE(sample.Imported());
+        const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+        RecordRow yukon = sample.rows[2];
+        yukon[static_cast<std::size_t>(roles.recipientState)] =
+            std::to_string(GetStateIndex("FOREIGN"));
+        yukon[static_cast<std::size_t>(roles.recipientCity)] = helppages::kTerritoryCity;
+        yukon[static_cast<std::size_t>(roles.recipientZip)] = helppages::kTerritoryZip;
+        const Filed filed = WriteAndReview(form, {sample.rows[2], yukon}, QStringLiteral("canada"));
+        std::vector<std::string> b;
+        for (const std::string& record : filed.records)
+            if (record[0] == 'B')
+                b.push_back(record);
+        ASSERT_EQ(b.size(), 2u);
+        EXPECT_TRUE(fire_test::FieldsAre(
+            b[0], {{287, 287, "1"},
+                   {448, 487, fire_test::Left(helppages::kCanadianCityField, 40)},
+                   {488, 498, fire_test::Blanks(11)}}));
+        EXPECT_TRUE(fire_test::FieldsAre(
+            b[1], {{287, 287, "1"},
+                   {448, 487, fire_test::Left(helppages::kTerritoryCityField, 40)},
+                   {488, 498, fire_test::Blanks(11)}}));
+        EXPECT_EQ(filed.errors, "");
+        EXPECT_EQ(CheckPotentialErrors(*GetFormDefinition(form).view, RecordTable{yukon}).text, "");
+    }
+}
+
+TEST(HelpSamplesReview, EverySampleAndExampleRowImportsWithoutAnError) {
+    // The samples' dates are of the tax year 2025, which the file is written for.
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    ASSERT_FALSE(helppages::HelpPageForms().empty());
+    for (const FormId form : helppages::HelpPageForms()) {
+        const QString stem = QString::fromLatin1(GetFormName(form));
+        SCOPED_TRACE(GetFormDefinition(form).info.longName);
+        const QString sample = BuiltFile(helppages::SampleWorkbookPath(form));
+        const WorkbookImportResult imported = ImportWorkbookRows(form, sample, 0);
+        ASSERT_TRUE(imported.Imported()) << ImportFailureMessage(imported, sample, 0).toStdString();
+        EXPECT_EQ(imported.rows.size(), 3u);
+        EXPECT_EQ(imported.ImportLines(), "");
+        ExpectNoError(form, imported.rows, QStringLiteral("sample-") + stem);
+
+        const QString page =
+            QString::fromLatin1(testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))));
+        const auto example = ExampleRow(page);
+        ASSERT_EQ(example.size(), GetXlFormLayout(form)->columns.size());
+        const QString typed = WriteExampleWorkbook(form, example);
+        const WorkbookImportResult row = ImportWorkbookRows(form, typed, 0);
+        ASSERT_TRUE(row.Imported()) << ImportFailureMessage(row, typed, 0).toStdString();
+        ASSERT_EQ(row.rows.size(), 1u);
+        EXPECT_EQ(row.ImportLines(), "");
+        // Every value in its box, as the sample's first row puts it there; a percentage typed
+        // as text ("50%") is kept as typed, which the outputs read as that percentage.
+        const helppages::SampleSheet sheet = helppages::BuildSampleSheet(form);
+        for (std::size_t i = 0; i < sheet.rows.front().size(); ++i) {
+            const helppages::SampleCell& cell = sheet.rows.front()[i];
+            for (const auto& [field, stored] : cell.stored)
+                EXPECT_EQ(row.rows[0][field], cell.kind == helppages::SampleCell::Kind::Percent
+                                                  ? example[i].second
+                                                  : stored)
+                    << example[i].first;
+        }
+        ExpectNoError(form, row.rows, QStringLiteral("example-") + stem);
+    }
+}
