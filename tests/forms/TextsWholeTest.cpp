@@ -659,9 +659,10 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
         RecordRow& row = table[0];
         for (const layout::FieldControl& f : form->fields)
             if (f.kind == layout::ControlKind::Edit) {
-                // The payer's name too: the file's payer has two name lines.
-                const bool lines =
-                    (f.style & layout::kMultiLine) || f.field == form->roles.payerName;
+                // Every party's name too: the file has two name lines.
+                const bool lines = (f.style & layout::kMultiLine) ||
+                                   f.field == form->roles.payerName ||
+                                   f.field == form->roles.recipientName;
                 QString value = LongestValue(formId, f.field, lines);
                 row[static_cast<size_t>(f.field)] =
                     value.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
@@ -679,9 +680,9 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
             ++checked;
             const std::string where = name + " field " + std::to_string(f.field) + " " + Named(w);
             // At rest: both lines of a name, one above the other.
-            if (f.field == form->roles.payerName)
+            if (f.field == form->roles.payerName || f.field == form->roles.recipientName)
                 EXPECT_NE(qobject_cast<QPlainTextEdit*>(w), nullptr)
-                    << where << ": the payer's name shows one line";
+                    << where << ": the name shows one line";
             if (qobject_cast<QPlainTextEdit*>(w) &&
                 QString::fromUtf8(f.caption).contains(QStringLiteral("name"), Qt::CaseInsensitive)) {
                 popup->OkButton()->setFocus(Qt::OtherFocusReason);
