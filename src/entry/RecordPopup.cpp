@@ -713,6 +713,21 @@ void CRecordPopup::BuildPictureFace() {
             line->setFont(font);
         }
     }
+    // Then every other line takes the room its box of the face leaves it on its line, the room
+    // at the line's end going to the text before it (a city before its state and ZIP code): a
+    // value the box has room for shows whole at rest, as on paper. A value of a set length (an
+    // amount, a TIN, a date's part) has the room it needs already.
+    std::vector<int> parts;
+    for (const layout::DatePartFields& date : layout::DatePartGroups(m_form))
+        parts.insert(parts.end(), {date.month, date.day, date.year});
+    for (Field& field : m_fields) {
+        auto* line = qobject_cast<QLineEdit*>(field.widget);
+        if (line && !field.hidden && field.longest.isEmpty() &&
+            std::find(parts.begin(), parts.end(), field.def->field) == parts.end())
+            m_panel->TakeTheRoomOnItsRight(line);
+    }
+    // A city shares its line with its state's list, which needs no more than its choice.
+    m_panel->ShareLinesWithLongLists();
     FitToScreen(m_panel, picture.scrolls);
 }
 
