@@ -845,4 +845,42 @@ TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
     EXPECT_GT(checked, 100);
 }
 
+// The transmitter's name, as long as its field in the file, shows whole at rest in every FIRE
+// wizard and in the transmitter's dialog, on either screen: the name a filer checks before he
+// transmits.
+TEST(DialogsOnASmallScreen, TheTransmitterNameShowsWholeAtRest) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    int names = 0;
+    for (const Case& c : AllDialogs()) {
+        if (c.kind != Kind::Wizard && c.name != "Transmitter")
+            continue;
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> dialog = c.make(&frame);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QApplication::processEvents();
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            const QString label = edit->accessibleName();
+            if (label != QStringLiteral("Transmitter name") &&
+                label != QStringLiteral("Transmitter name (cont.)"))
+                continue;
+            ++names;
+            edit->setText(kLongLine);
+            edit->setCursorPosition(0);
+            for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
+                ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
+            QApplication::processEvents();
+            const std::string cut = CutLines(edit);
+            EXPECT_TRUE(cut.empty()) << c.name << ": " << label.toStdString() << " at rest" << cut;
+        }
+        SaveGrab(dialog.get(), c.name + " transmitter name");
+        dialog->hide();
+    }
+    EXPECT_GT(names, 20);
+}
+
 } // namespace
