@@ -277,6 +277,24 @@ void CPicturePanel::ShareLinesWithLongLists() {
     }
 }
 
+void CPicturePanel::GrowToShowItsLine(QLineEdit* line) {
+    // Clear of the box's rules, which are inked a pixel or two either side of their lines.
+    constexpr int kRule = 3;
+    const QRect box = FaceBoxPixels(line).adjusted(kRule, kRule, -kRule, -kRule);
+    const std::vector<Glyph> glyphs = Glyphs();
+    const int wanted = LineHeightNeeded(*line);
+    QRect r = line->geometry();
+    while (r.height() < wanted &&
+           IsFree(line, QRect(r.left(), r.bottom() + 1, r.width(), 1), box, glyphs))
+        r.setBottom(r.bottom() + 1);
+    // Above, a pixel clear of the caption over it: its descenders ink a pixel below the line
+    // they are measured on.
+    while (r.height() < wanted &&
+           IsFree(line, QRect(r.left(), r.top() - 2, r.width(), 2), box, glyphs))
+        r.setTop(r.top() - 1);
+    line->setGeometry(r);
+}
+
 void CPicturePanel::ShowLines(QPlainTextEdit* edit, int lines, int smallest) {
     // What its frame and rings take about its lines (its viewport is laid out only once the
     // box shows).
@@ -353,7 +371,8 @@ void CPicturePanel::ShowLines(QPlainTextEdit* edit, int lines, int smallest) {
                                [&](const Glyph& glyph) { return glyph.rect.intersects(at); });
         };
         const bool fits =
-            !onText(grown) && std::all_of(placed.begin(), placed.end(), [&](const auto& p) {
+            !onText(grown) && box.adjusted(-1, -1, 1, 1).contains(grown) &&
+            std::all_of(placed.begin(), placed.end(), [&](const auto& p) {
                 return box.adjusted(-1, -1, 1, 1).contains(p.second) &&
                        (!onText(p.second) || onText(p.first->geometry()));
             });

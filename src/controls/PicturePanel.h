@@ -13,6 +13,7 @@
 class CPictureControl;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 struct FormFace;
 
@@ -88,6 +89,9 @@ public:
     // ShareLine for every long list shown and the line edit before it on its line in its box of
     // the face.
     void ShareLinesWithLongLists();
+    // Makes a line edit taller, as far as its line needs in its font, where its face box has
+    // room below it, then above it, clear of the face's texts and the other controls.
+    void GrowToShowItsLine(QLineEdit* line);
     // The size a text control (a line edit or a box of lines) needs to show all it holds whole,
     // never smaller than it is.
     static QSize WholeTextSize(const QWidget* control);
