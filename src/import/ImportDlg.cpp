@@ -1,6 +1,7 @@
 #include "import/ImportDlg.h"
 
 #include "controls/HotEdit.h"
+#include "controls/PathLabel.h"
 #include "controls/PicturePanel.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FilerValues.h"
@@ -221,6 +222,7 @@ CImportPanel::CImportPanel(FormId formId, QWidget* parent)
     for (QPushButton* button : {m_browseButton, m_testButton, m_importButton})
         button->setAutoDefault(false);
     m_pathEdit->installEventFilter(this);
+    ShowPathWholeUnderTheMouse(m_pathEdit);
     connect(m_sheetCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_importButton->setDefault(index >= 0 && m_sheetCombo->count() > 0);
     });
