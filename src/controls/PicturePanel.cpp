@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 
@@ -41,6 +42,9 @@ int LineHeightNeeded(const QLineEdit& line) {
     const int ink = QFontMetrics(line.font()).tightBoundingRect(QStringLiteral("Xgjy")).height();
     return line.height() - room.height() + ink;
 }
+
+// The place a text control rests at while it is grown to show all it holds.
+constexpr const char* kRest = "pwWholeRest";
 
 // Where the user looks at a text control: while it has the focus the user gave it (or typed in
 // it) and while the mouse is over it, one holding more than its box shows grows over the face
@@ -98,7 +102,6 @@ public:
 private:
     static constexpr const char* kFocused = "pwWholeFocused";
     static constexpr const char* kHovered = "pwWholeHovered";
-    static constexpr const char* kRest = "pwWholeRest";
 
     void Edited(QWidget* control) {
         if (control->hasFocus())
@@ -189,6 +192,109 @@ QSize CPicturePanel::WholeTextSize(const QWidget* control) {
     return control->size();
 }
 
+namespace {
+
+// The width a list needs to show an item whole where it shows its chosen one: its arrow, its
+// frame and the pixel its label keeps clear either side, and the item's text.
+int ListWidthFor(const QComboBox& list, const QString& item) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    option.frame = list.hasFrame();
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &list);
+    return list.width() - field.width() + 2 + QFontMetrics(list.font()).horizontalAdvance(item);
+}
+
+// Moves a text control's place at rest, also while it is grown over the face.
+void SetRest(QWidget* control, const QRect& rest) {
+    if (control->property(kRest).isValid())
+        control->setProperty(kRest, rest);
+    else
+        control->setGeometry(rest);
+}
+
+} // namespace
+
+void CPicturePanel::ShareLine(QWidget* text, QComboBox* list) {
+    if (!text || !list || text->isHidden() || list->isHidden())
+        return;
+    const QRect t = text->geometry();
+    const QRect l = list->geometry();
+    if (t.right() >= l.left() || t.bottom() < l.top() || t.top() > l.bottom())
+        return;
+    // A gap between them as between the controls the form puts side by side; the list reaching
+    // as far as that gap before what follows it on the line (a ZIP code).
+    constexpr int kGap = 3;
+    const int gap = std::min(l.left() - t.right() - 1, kGap);
+    int following = -1;
+    for (const QWidget* next : m_controls) {
+        const QRect n = next->geometry();
+        if (next != list && next != text && !next->isHidden() && n.left() > l.right() &&
+            n.bottom() >= l.top() && n.top() <= l.bottom() &&
+            (following < 0 || n.left() < following))
+            following = n.left();
+    }
+    const int right = following < 0 ? l.right() : std::max(l.right(), following - kGap - 1);
+    // The text box keeps room for a few characters, the list for a few and its arrow.
+    const int few = 3 * text->fontMetrics().height();
+    const int least = ListWidthFor(*list, QString()) + few;
+    const int most = right - t.left() + 1 - gap - few;
+    const auto fit = [text, list, right, gap, least, most] {
+        const int wide = std::max(least, std::min(most, ListWidthFor(*list, list->currentText())));
+        const QRect at(right + 1 - wide, list->y(), wide, list->height());
+        list->setGeometry(at);
+        const QVariant kept = text->property(kRest);
+        QRect rest = kept.isValid() ? kept.toRect() : text->geometry();
+        rest.setRight(at.left() - gap - 1);
+        SetRest(text, rest);
+    };
+    fit();
+    connect(list, &QComboBox::currentIndexChanged, text, fit);
+}
+
+void CPicturePanel::ShareLinesWithLongLists() {
+    // A short list (a TIN's type) is as wide as its widest item already.
+    constexpr int kShortList = 8;
+    for (QWidget* control : m_controls) {
+        auto* list = qobject_cast<QComboBox*>(control);
+        if (!list || list->isHidden() || list->count() <= kShortList)
+            continue;
+        const QRect l = list->geometry();
+        const FaceCaption box = CaptionOf(list);
+        QWidget* before = nullptr;
+        for (QWidget* other : m_controls) {
+            const QRect o = other->geometry();
+            if (other->isHidden() || !qobject_cast<QLineEdit*>(other) || o.right() >= l.left() ||
+                o.bottom() < l.top() || o.top() > l.bottom() || (before && o.x() < before->x()))
+                continue;
+            const FaceCaption its = CaptionOf(other);
+            if (its.inBox == box.inBox && its.box.top == box.box.top &&
+                its.box.left == box.box.left && its.box.right == box.box.right)
+                before = other;
+        }
+        ShareLine(before, list);
+    }
+}
+
+void CPicturePanel::GrowToShowItsLine(QLineEdit* line) {
+    // Clear of the box's rules, which are inked a pixel or two either side of their lines.
+    constexpr int kRule = 3;
+    const QRect box = FaceBoxPixels(line).adjusted(kRule, kRule, -kRule, -kRule);
+    const std::vector<Glyph> glyphs = Glyphs();
+    const int wanted = LineHeightNeeded(*line);
+    QRect r = line->geometry();
+    while (r.height() < wanted &&
+           IsFree(line, QRect(r.left(), r.bottom() + 1, r.width(), 1), box, glyphs))
+        r.setBottom(r.bottom() + 1);
+    // Above, a pixel clear of the caption over it: its descenders ink a pixel below the line
+    // they are measured on.
+    while (r.height() < wanted &&
+           IsFree(line, QRect(r.left(), r.top() - 2, r.width(), 2), box, glyphs))
+        r.setTop(r.top() - 1);
+    line->setGeometry(r);
+}
+
 void CPicturePanel::ShowLines(QPlainTextEdit* edit, int lines, int smallest) {
     // What its frame and rings take about its lines (its viewport is laid out only once the
     // box shows).
@@ -265,7 +371,8 @@ void CPicturePanel::ShowLines(QPlainTextEdit* edit, int lines, int smallest) {
                                [&](const Glyph& glyph) { return glyph.rect.intersects(at); });
         };
         const bool fits =
-            !onText(grown) && std::all_of(placed.begin(), placed.end(), [&](const auto& p) {
+            !onText(grown) && box.adjusted(-1, -1, 1, 1).contains(grown) &&
+            std::all_of(placed.begin(), placed.end(), [&](const auto& p) {
                 return box.adjusted(-1, -1, 1, 1).contains(p.second) &&
                        (!onText(p.second) || onText(p.first->geometry()));
             });
@@ -311,6 +418,8 @@ void CPicturePanel::Place(QWidget* control, const PictureRect& units, int field,
     control->setParent(this);
     control->setGeometry(UnitsToPixels(override ? *override : units));
     m_controls.push_back(control);
+    if (field >= 0)
+        m_fields.emplace_back(control, field);
     if (!ownCaption.isEmpty())
         m_ownCaptions.emplace_back(control, ownCaption);
 }
@@ -434,6 +543,27 @@ QRect CPicturePanel::FaceBoxPixels(const QWidget* control) const {
     const PicturePoint a = FaceInchesToPicture(*m_data, caption.box.top, caption.box.left);
     const PicturePoint b = FaceInchesToPicture(*m_data, caption.box.bottom, caption.box.right);
     return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).toRect().translated(m_picture->pos());
+}
+
+QRect CPicturePanel::ValueBoxPixels(const QWidget* control) const {
+    const auto placed = std::find_if(m_fields.begin(), m_fields.end(),
+                                     [control](const auto& p) { return p.first == control; });
+    if (placed != m_fields.end()) {
+        const QPointF centre = FaceInches(control).center();
+        for (const FillItem& item : m_face->fill) {
+            const FaceRect& b = item.box;
+            if (item.fields[0] != placed->second || b.right <= b.left ||
+                !ShowsOnCopy(item.copies, m_data->copy) || centre.x() < b.left ||
+                centre.x() > b.right || centre.y() < b.top || centre.y() > b.bottom)
+                continue;
+            const PicturePoint a = FaceInchesToPicture(*m_data, b.top, b.left);
+            const PicturePoint c = FaceInchesToPicture(*m_data, b.bottom, b.right);
+            return QRectF(QPointF(a.x, a.y), QPointF(c.x, c.y))
+                .toRect()
+                .translated(m_picture->pos());
+        }
+    }
+    return FaceBoxPixels(control);
 }
 
 void CPicturePanel::ShowOwnCaption(QCheckBox* box, const QString& caption) {
@@ -612,6 +742,71 @@ void CPicturePanel::Widen(QWidget* control, int width) {
            IsFree(control, QRect(r.left() - 1 - kGap, r.top(), 1 + kGap, r.height()),
                   box.adjusted(-kGap, 0, 0, 0), glyphs))
         r.setLeft(r.left() - 1);
+    control->setGeometry(r);
+}
+
+void CPicturePanel::TakeTheRoomOnItsRight(QWidget* control) {
+    if (!CaptionOf(control).inBox)
+        return;
+    // A rule is inked a pixel or two either side of its line.
+    constexpr int kRule = 2;
+    const QRect box = ValueBoxPixels(control).adjusted(kRule, kRule, -kRule, -kRule);
+    const QRect line = control->geometry();
+    const auto across = [&](const QRect& r) {
+        return r.left() >= box.left() && r.right() <= box.right();
+    };
+    const std::vector<Glyph> glyphs = Glyphs();
+    std::vector<QWidget*> right;
+    for (QWidget* other : m_controls) {
+        const QRect o = other->geometry();
+        if (other != control && !other->isHidden() && across(o) && o.bottom() >= line.top() &&
+            o.top() <= line.bottom() && o.center().x() > line.center().x())
+            right.push_back(other);
+    }
+    // Within the box's width, clear of the face's texts and of every control that does not move
+    // with it.
+    const auto clear = [&](const QRect& r) {
+        if (!across(r))
+            return false;
+        for (const Glyph& glyph : glyphs)
+            if (glyph.rect.intersects(r))
+                return false;
+        for (const QWidget* other : m_controls)
+            if (other != control && !other->isHidden() && Footprint(other).intersects(r) &&
+                std::find(right.begin(), right.end(), other) == right.end())
+                return false;
+        return true;
+    };
+    if (!right.empty()) {
+        int last = right.front()->geometry().right();
+        for (const QWidget* w : right)
+            last = std::max(last, w->geometry().right());
+        for (int by = box.right() - last; by > 0; --by)
+            if (std::all_of(right.begin(), right.end(), [&](const QWidget* w) {
+                    return clear(w->geometry().translated(by, 0));
+                })) {
+                for (QWidget* w : right)
+                    w->move(w->x() + by, w->y());
+                break;
+            }
+    }
+    int end = box.right();
+    for (const QWidget* w : right)
+        end = std::min(end, w->x() - 1);
+    // A gap clear of what follows, as between the controls the form puts side by side.
+    constexpr int kGap = 3;
+    const QRect row(box.left(), line.top(), box.width(), line.height());
+    const auto free = [&](const QRect& strip) {
+        return clear(strip) && IsFree(control, strip, row, glyphs);
+    };
+    QRect r = line;
+    while (r.right() + kGap < end && free(QRect(r.right() + 1, r.top(), 1 + kGap, r.height())))
+        r.setRight(r.right() + 1);
+    // A value aligned right ends where the form puts it: its room is on its left.
+    const auto* text = qobject_cast<const QLineEdit*>(control);
+    if (text && (text->alignment() & Qt::AlignRight))
+        while (free(QRect(r.left() - 1 - kGap, r.top(), 1 + kGap, r.height())))
+            r.setLeft(r.left() - 1);
     control->setGeometry(r);
 }
 

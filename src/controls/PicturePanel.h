@@ -13,6 +13,7 @@
 class CPictureControl;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 struct FormFace;
 
@@ -66,12 +67,31 @@ public:
     // clear of the face's texts and of the other controls' footprints: to the right first, then
     // to the left.
     void Widen(QWidget* control, int width);
+    // The face's box of a placed control's value, in the panel's pixels: the box the face fills
+    // its field in where the face declares one about the control (one its neighbours close, as
+    // 1099-B's box 1a), else the cell of rules about it; the panel where it has neither.
+    QRect ValueBoxPixels(const QWidget* control) const;
     // The placed controls in their tab order (hidden ones left out).
     const std::vector<QWidget*>& TabChain() const { return m_chain; }
     // Makes a box of lines tall enough for `lines` lines where its face box has room below it,
     // then above it, clear of the face's texts and the other controls; then a smaller font only
     // as far as it must, never below `smallest` pixels.
     void ShowLines(QPlainTextEdit* edit, int lines, int smallest);
+    // Makes a placed control reach as far right as its value's box lets it, from where it
+    // lies, clear of the face's texts and the other controls: the controls after it on its line
+    // (a city's state and ZIP code) moved to the box's end first, where that is clear. A line
+    // that aligns its value right takes the room on its left too.
+    void TakeTheRoomOnItsRight(QWidget* control);
+    // A long list (a state) on a line after a text box (a city), both placed: the list as wide
+    // as its chosen item needs, its right end kept, and the text box before it taking the room
+    // it leaves; again each time the choice changes. Either keeps room for a few characters.
+    void ShareLine(QWidget* text, QComboBox* list);
+    // ShareLine for every long list shown and the line edit before it on its line in its box of
+    // the face.
+    void ShareLinesWithLongLists();
+    // Makes a line edit taller, as far as its line needs in its font, where its face box has
+    // room below it, then above it, clear of the face's texts and the other controls.
+    void GrowToShowItsLine(QLineEdit* line);
     // The size a text control (a line edit or a box of lines) needs to show all it holds whole,
     // never smaller than it is.
     static QSize WholeTextSize(const QWidget* control);
@@ -111,6 +131,7 @@ private:
     CPictureControl* m_picture;
     CDialogScaler m_scaler;
     std::vector<QWidget*> m_controls;
+    std::vector<std::pair<const QWidget*, int>> m_fields; // the field each control shows
     std::vector<std::pair<const QWidget*, QString>> m_ownCaptions;
     std::vector<std::pair<const QWidget*, std::vector<const QWidget*>>> m_readAfter;
     std::vector<QWidget*> m_chain;

@@ -78,11 +78,34 @@ const FieldControl* GetFieldControl(FormId formId, int field) {
     return &form->fields[static_cast<size_t>(field)];
 }
 
+namespace {
+
+// The payer's or the recipient's (winner's, donor's …) name.
+bool IsPartyName(const FormLayout& form, int field) {
+    return field == form.roles.payerName || field == form.roles.recipientName;
+}
+
+} // namespace
+
 unsigned EditStyleOf(const FormLayout& form, const FieldControl& control) {
-    if (control.kind == ControlKind::Edit && control.field == form.roles.payerName &&
+    if (control.kind == ControlKind::Edit && IsPartyName(form, control.field) &&
         !(control.style & kMultiLine))
         return control.style | kMultiLine | kEnterIsOk;
     return control.style;
+}
+
+bool HoldsNameLines(const FormLayout& form, const FieldControl& control) {
+    if (control.kind != ControlKind::Edit)
+        return false;
+    if (IsPartyName(form, control.field))
+        return true;
+    // Another party's name (the insured's): a box of lines captioned as a name.
+    constexpr std::string_view kName = "name";
+    const std::string_view caption = control.caption ? control.caption : "";
+    return (control.style & kMultiLine) && caption.size() >= kName.size() &&
+           std::equal(kName.rbegin(), kName.rend(), caption.rbegin(), [](char a, char b) {
+               return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+           });
 }
 
 bool HoldsAmount(FormId formId, int field) {

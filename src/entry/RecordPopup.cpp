@@ -93,6 +93,7 @@ struct CRecordPopup::Field {
     std::string loadedCell;
     QString loadedText;
     bool hidden = false;
+    bool nameLines = false; // a party's name: two lines, a third refused
     bool amount = false; // OK refuses a text that does not read as an amount
     bool date = false;   // or as a date
     // or, where the electronic file takes the box's value whole or not at all (a count, a number
@@ -207,10 +208,18 @@ constexpr int kLongestText = 40;
 // Smaller text is not read reliably.
 constexpr int kSmallestText = 9;
 
-// A box of lines that holds a name: a party's name and its second line.
-bool HoldsNameLines(const FieldControl& def, unsigned style) {
-    return (style & layout::kMultiLine) &&
-           QString::fromUtf8(def.caption).contains(QStringLiteral("name"), Qt::CaseInsensitive);
+// The lines a box of lines holds; a soft break (Shift+Enter) starts a line as Enter does.
+int LineCount(const QPlainTextEdit& edit) {
+    return static_cast<int>(edit.toPlainText().count(QLatin1Char('\n'))) + 1;
+}
+
+// The lines a box of lines would hold once a key starts a line in it: one more, less the line
+// breaks of the selection it replaces.
+int LinesAfterBreak(const QPlainTextEdit& edit) {
+    const QString selected = edit.textCursor().selectedText();
+    const auto breaks = selected.count(QChar::ParagraphSeparator) +
+                        selected.count(QChar::LineSeparator) + selected.count(QLatin1Char('\n'));
+    return LineCount(edit) - static_cast<int>(breaks) + 1;
 }
 
 // Marks an edit sized for its longest value: no other box takes room from it.
@@ -529,6 +538,7 @@ void CRecordPopup::BuildControls() {
         Field& field = m_fields[i];
         field.def = &m_layout->fields[i];
         field.style = layout::EditStyleOf(*m_layout, *field.def);
+        field.nameLines = layout::HoldsNameLines(*m_layout, *field.def);
         field.widget = MakeControl(*field.def, field.style);
         if (!field.widget)
             continue;
@@ -674,8 +684,8 @@ void CRecordPopup::BuildPictureFace() {
     // A name on two lines shows both where the box has room, in a smaller font where it must.
     for (Field& field : m_fields) {
         auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
-        if (lines && !field.hidden && HoldsNameLines(*field.def, field.style))
-            m_panel->ShowLines(lines, 2, kSmallestText);
+        if (lines && !field.hidden && field.nameLines)
+            m_panel->ShowLines(lines, layout::kNameLines, kSmallestText);
     }
     // A box that takes an amount, a TIN, a ZIP code, a percentage, a date or a count is as wide
     // as its longest value needs, where its box of the face has room: one cut at either end
@@ -699,6 +709,21 @@ void CRecordPopup::BuildPictureFace() {
             line->setFont(font);
         }
     }
+    // Then every other line takes the room its box of the face leaves it on its line, the room
+    // at the line's end going to the text before it (a city before its state and ZIP code): a
+    // value the box has room for shows whole at rest, as on paper. A value of a set length (an
+    // amount, a TIN, a date's part) has the room it needs already.
+    std::vector<int> parts;
+    for (const layout::DatePartFields& date : layout::DatePartGroups(m_form))
+        parts.insert(parts.end(), {date.month, date.day, date.year});
+    for (Field& field : m_fields) {
+        auto* line = qobject_cast<QLineEdit*>(field.widget);
+        if (line && !field.hidden && field.longest.isEmpty() &&
+            std::find(parts.begin(), parts.end(), field.def->field) == parts.end())
+            m_panel->TakeTheRoomOnItsRight(line);
+    }
+    // A city shares its line with its state's list, which needs no more than its choice.
+    m_panel->ShareLinesWithLongLists();
     FitToScreen(m_panel, picture.scrolls);
 }
 
@@ -980,6 +1005,20 @@ void CRecordPopup::OnClickedOk() {
             break;
         }
     }
+    // A name of more lines than the file has (pasted, or typed elsewhere), where the filer
+    // changed it.
+    for (const Field& field : m_fields) {
+        const auto* lines = qobject_cast<const QPlainTextEdit*>(field.widget);
+        if (!lines || !field.nameLines || field.hidden || LineCount(*lines) <= layout::kNameLines ||
+            lines->toPlainText() == field.loadedText)
+            continue;
+        RefuseValue(field.widget,
+                    lines->toPlainText().replace(QLatin1Char('\n'), QStringLiteral(" / ")),
+                    QString::fromUtf8(field.def->caption),
+                    "has more lines than the two the electronic file has for a name. Put the "
+                    "name on two lines.");
+        return;
+    }
     for (const Field& field : m_fields) {
         if (!field.filed || !field.widget)
             continue;
@@ -1132,6 +1171,14 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
             OnClickedOk();
             return true;
         }
+    }
+    // A name takes the file's two name lines: a key that would start a third does nothing.
+    if (event->type() == QEvent::KeyPress && def && layout::HoldsNameLines(*m_layout, *def)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* lines = qobject_cast<QPlainTextEdit*>(watched);
+        if (lines && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            LinesAfterBreak(*lines) > layout::kNameLines)
+            return true;
     }
     return CBaseDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/ColoredListCtrl.h"
 #include "controls/HotEdit.h"
+#include "controls/PathLabel.h"
 #include "dialogkit/AppIcon.h"
 #include "dialogkit/BaseDialog.h"
 #include "dialogkit/EditBoxControls.h"
@@ -20,9 +21,6 @@
 #include "print/PrintTableTexts.h"
 
 #include <QEvent>
-#include <QHelpEvent>
-#include <QPainter>
-#include <QToolTip>
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -42,48 +40,10 @@ namespace {
 
 int g_recordLimitForTesting = 0;
 
-// The "Working On:" and "Completed:" lists: one path a line, as long as a folder tree makes
-// it. The list keeps its size whatever it holds, so that a long path never widens the view past
-// a small screen's edge; a line longer than the list is shortened in its middle, its start and
-// its file name kept, and the mouse over the list shows every line whole.
-class CPathListStatic final : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    QSize sizeHint() const override { return minimumSizeHint(); }
-    QSize minimumSizeHint() const override { return QSize(240, 120); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        drawFrame(&painter);
-        const QRect room = contentsRect().adjusted(2, 1, -2, -1);
-        const QFontMetrics metrics = fontMetrics();
-        painter.setPen(palette().color(QPalette::WindowText));
-        int y = room.top();
-        for (const QString& line : text().split(QLatin1Char('\n'))) {
-            if (y > room.bottom())
-                break;
-            painter.drawText(QRect(room.left(), y, room.width(), metrics.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter,
-                             metrics.elidedText(line, Qt::ElideMiddle, room.width()));
-            y += metrics.lineSpacing();
-        }
-    }
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::ToolTip) {
-            if (text().isEmpty())
-                QToolTip::hideText();
-            else
-                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
-            return true;
-        }
-        return QLabel::event(event);
-    }
-};
-
+// The "Working On:" and "Completed:" lists: one path a line, the list keeping its size whatever
+// paths it holds.
 QLabel* MakeSunkenStatic(QWidget* parent, int id) {
-    auto* label = new CPathListStatic(parent);
+    auto* label = new CPathLabel(QSize(240, 120), parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     label->setMinimumSize(240, 120);

@@ -1,6 +1,7 @@
 #include "forms/TinMatchingDlg.h"
 
 #include "controls/HotEdit.h"
+#include "controls/PathLabel.h"
 #include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "forms/FormTraits.h"
@@ -29,6 +30,7 @@ CTinMatchingDlg::CTinMatchingDlg(QWidget* parent, const QString& formName,
         layout->addWidget(new QLabel(QString::fromLatin1(text), this));
     m_pathEdit = new CHotEdit(this);
     SetControlId(m_pathEdit, kPathEditId);
+    ShowPathWholeUnderTheMouse(m_pathEdit);
     layout->addWidget(m_pathEdit);
     m_generate = new QPushButton(QStringLiteral("Generate TIN Match Ready"), this);
     SetControlId(m_generate, kGenerateId);

@@ -69,8 +69,12 @@ QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return static_cast<int>(m_columns[static_cast<size_t>(index.column())].alignment |
                                 Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
+    // The tip shows the cell whole, its lines one above the other: the list shows what its
+    // column has room for.
+    const bool whole = role == Qt::ToolTipRole;
+    if (role != Qt::DisplayRole && !whole)
         return QVariant();
+    const size_t longest = whole ? std::string::npos : static_cast<size_t>(kMaxCellText);
     std::string text;
     bool isVoid = false;
     const bool marksVoid = index.column() == m_voidNameColumn;
@@ -81,7 +85,7 @@ QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
         if (m_records) {
             if (index.row() >= m_records->RowCount())
                 return QVariant();
-            text = m_records->Cell(index.row(), index.column()).substr(0, kMaxCellText);
+            text = m_records->Cell(index.row(), index.column()).substr(0, longest);
             isVoid = marksVoid && m_voidField < m_records->FieldCount() &&
                      layout::ReadsAsVoid(m_records->CellView(index.row(), m_voidField));
         } else {
@@ -90,12 +94,15 @@ QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
             const RecordRow& record = (*m_table)[row];
             const auto column = static_cast<size_t>(index.column());
             if (column < record.size())
-                text = record[column].substr(0, kMaxCellText);
+                text = record[column].substr(0, longest);
             isVoid = marksVoid && static_cast<size_t>(m_voidField) < record.size() &&
                      layout::ReadsAsVoid(record[static_cast<size_t>(m_voidField)]);
         }
     }
-    return platform::FromWin1252(isVoid ? layout::VoidMarkedName(text) : text);
+    QString shown = platform::FromWin1252(isVoid ? layout::VoidMarkedName(text) : text);
+    if (whole)
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
 }
 
 QVariant CRecordListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -19,7 +19,8 @@ class CRecordListModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CRecordListModel)
 public:
-    // The longest text a cell shows; longer cells are cut.
+    // The longest text a cell shows; longer cells are cut. Its tip (Qt::ToolTipRole) is the
+    // cell whole, lines one above the other.
     static constexpr int kMaxCellText = 259;
 
     CRecordListModel(const RecordTable& table, RecordLock& lock, QObject* parent = nullptr);

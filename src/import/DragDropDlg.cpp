@@ -1,6 +1,10 @@
 #include "import/DragDropDlg.h"
 
+#include "controls/PathLabel.h"
+
+#include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,9 +15,15 @@ CDragDrop::CDragDrop(QWidget* parent, const QString& workbookPath)
     : CBaseDialog(parent), m_path(workbookPath) {
     setWindowTitle(QStringLiteral("Simplex or Duplex?"));
     auto* layout = new QVBoxLayout(this);
-    auto* path = new QLabel(QStringLiteral("File:  ") + workbookPath, this);
+    // The workbook's path, as long as its folders make it, shortened in its middle where the
+    // dialog is narrower, and whole under the mouse.
+    auto* file = new QHBoxLayout;
+    file->addWidget(new QLabel(QStringLiteral("File:"), this));
+    auto* path = new CPathLabel(QSize(240, fontMetrics().height() + 2), this);
+    path->setText(QDir::toNativeSeparators(workbookPath));
     SetControlId(path, kPathId);
-    layout->addWidget(path);
+    file->addWidget(path, 1);
+    layout->addLayout(file);
     layout->addWidget(new QLabel(QStringLiteral("You drag and drop a file for conversion. Here "
                                                 "you can control what type of Copy B is "
                                                 "generated."),
@@ -36,7 +46,6 @@ CDragDrop::CDragDrop(QWidget* parent, const QString& workbookPath)
     grid->addWidget(note("Duplex forms using Haru Library; faster, smaller yet high resolution "
                          "PDFs."),
                     1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("LibHaru"), this), 0, 2);
     grid->addWidget(AddButton(kCancelId, QStringLiteral("Cancel"), QString(), QString()), 2, 1);
     grid->addWidget(note("Stop the train!"), 3, 1);
     // The PDF-printer choices exist but are neither shown nor reachable.

@@ -1,6 +1,7 @@
 #include "import/ImportDlg.h"
 
 #include "controls/HotEdit.h"
+#include "controls/PathLabel.h"
 #include "controls/PicturePanel.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FilerValues.h"
@@ -24,6 +25,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -114,12 +116,18 @@ bool IsMultiLine(XlReader reader) {
            reader == XlReader::MultiLine || reader == XlReader::DescriptionLines;
 }
 
+// Marks a box of two lines whose box of the face has room for one: it shows the lines one
+// after the other, as the record list shows a name of two lines.
+constexpr const char* kJoinsLines = "pwJoinsLines";
+
 void SetControlText(QWidget* control, const std::string& text) {
     const QString value = platform::FromWin1252(text);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(value);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-        plain->setPlainText(QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        plain->setPlainText(QString(value).replace(
+            QStringLiteral("\r\n"), plain->property(kJoinsLines).toBool() ? QStringLiteral(" / ")
+                                                                          : QStringLiteral("\n")));
 }
 
 } // namespace
@@ -214,6 +222,7 @@ CImportPanel::CImportPanel(FormId formId, QWidget* parent)
     for (QPushButton* button : {m_browseButton, m_testButton, m_importButton})
         button->setAutoDefault(false);
     m_pathEdit->installEventFilter(this);
+    ShowPathWholeUnderTheMouse(m_pathEdit);
     connect(m_sheetCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_importButton->setDefault(index >= 0 && m_sheetCombo->count() > 0);
     });
@@ -387,13 +396,15 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
     // description at its foot) would be cut there.
     const QRect boxes = face->childrenRect();
     face->resize(face->size().expandedTo(QSize(boxes.right() + 1, boxes.bottom() + 1)));
-    // A name on two lines shows both, as the popup does; a line of a box of lines stays a line.
+    // A name or an address on two lines shows both, as the popup shows a name; a line of a box
+    // of lines stays a line.
     for (const XlColumnSpec& def : m_layout->columns)
         if (auto* lines = qobject_cast<QPlainTextEdit*>(Control(def.previewId))) {
             lines->setLineWrapMode(QPlainTextEdit::NoWrap);
-            if (def.reader == XlReader::NameLines && !lines->isHidden()) {
+            if ((def.reader == XlReader::NameLines || def.reader == XlReader::AddressLines) &&
+                !lines->isHidden()) {
                 lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                face->ShowLines(lines, 2, kSmallestText);
+                face->ShowLines(lines, layout::kNameLines, kSmallestText);
             }
         }
     // An amount, a TIN, a ZIP+4, a date or a percentage cut at either end reads as another
@@ -415,6 +426,15 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
         }
         line->setText(shown);
     }
+    // Every other line takes the room its box of the face leaves it, a state's list no more
+    // than its choice needs: a value the box has room for shows whole at rest, as in the popup.
+    for (const XlColumnSpec& def : m_layout->columns) {
+        auto* line = qobject_cast<QLineEdit*>(Control(def.previewId));
+        if (line && !line->isHidden() && LongestPreviewValue(def.reader).isEmpty() &&
+            def.step != XlFieldStep::DateWonParts)
+            face->TakeTheRoomOnItsRight(line);
+    }
+    face->ShareLinesWithLongLists();
     // Each box names the sheet column it is read from as well as itself.
     for (const XlColumnSpec& def : m_layout->columns) {
         const int parts = def.step == XlFieldStep::DateWonParts ? 3 : 1;
@@ -426,16 +446,41 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
                              control->toolTip().isEmpty() ? QString::fromStdString(def.caption)
                                                           : control->toolTip()));
     }
-    // Boxes of lines placed on boxes of the form one line high show that line whole.
+    // Boxes of lines placed on boxes of the form one line high show that line whole; a line
+    // edit the face leaves short is made taller where its box has room. A smaller font only as
+    // far as they must, never below readable.
+    const auto readable = [](QWidget* control) {
+        if (QFontInfo(control->font()).pixelSize() >= kSmallestText)
+            return;
+        QFont font = control->font();
+        font.setPixelSize(kSmallestText);
+        control->setFont(font);
+    };
     for (const auto& [id, control] : m_controls)
         if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
             lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             if (lines->maximumViewportSize().height() < 2 * lines->fontMetrics().lineSpacing())
                 lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             FitTextToHeight(lines);
-        } else if (qobject_cast<QLineEdit*>(control)) {
-            FitTextToHeight(control);
+            readable(lines);
+        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            if (!line->isHidden())
+                face->GrowToShowItsLine(line);
+            FitTextToHeight(line);
+            readable(line);
         }
+    // A name or an address whose box has room for one line at a readable size shows its two
+    // lines on that one.
+    for (const XlColumnSpec& def : m_layout->columns) {
+        auto* lines = qobject_cast<QPlainTextEdit*>(Control(def.previewId));
+        if (!lines || lines->isHidden() ||
+            (def.reader != XlReader::NameLines && def.reader != XlReader::AddressLines))
+            continue;
+        const double room = lines->maximumViewportSize().height() -
+                            2 * lines->document()->documentMargin();
+        if (room < layout::kNameLines * QFontMetricsF(lines->font()).height())
+            lines->setProperty(kJoinsLines, true);
+    }
 }
 
 QWidget* CImportPanel::MakePreviewControl(const XlColumnSpec& def, QWidget* area) {

@@ -5,8 +5,13 @@
 #include "controls/PictureControl.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
+#include "document/FunctionsStates.h"
+#include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/1099k/RecordFields1099K.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"
 #include "fire/FireFormFields.h"
+#include "formdefs/1099r/RecordFields1099R.h"
+#include "formdefs/w2g/RecordFieldsW2G.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/DrawFace.h"
@@ -22,16 +27,19 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QDir>
+#include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextDocument>
 
@@ -350,7 +358,17 @@ void ExpectControlsOnTheirBoxes(FormId formId, const OpenedRecord& record) {
             EXPECT_EQ(BoxNumber(caption.text), number)
                 << name.toStdString() << " field " << field << " on \"" << caption.text << "\"";
         }
-        EXPECT_TRUE(Inside(panel->FaceInches(w), caption.box))
+        // Or inside the box the face fills its value in, where one its neighbours close is
+        // wider than the cell of rules about it (1099-B's box 1a).
+        const QPointF centre = panel->FaceInches(w).center();
+        const bool inValueBox = std::any_of(
+            panel->Face().fill.begin(), panel->Face().fill.end(), [&](const FillItem& item) {
+                const FaceRect& b = item.box;
+                return item.fields[0] == f.field && b.right > b.left && centre.x() >= b.left &&
+                       centre.x() <= b.right && centre.y() >= b.top && centre.y() <= b.bottom &&
+                       Inside(panel->FaceInches(w), b);
+            });
+        EXPECT_TRUE(Inside(panel->FaceInches(w), caption.box) || inValueBox)
             << name.toStdString() << " field " << field << " misses its box: "
             << panel->FaceInches(w).left() << "," << panel->FaceInches(w).top() << " - "
             << panel->FaceInches(w).right() << "," << panel->FaceInches(w).bottom() << " in "
@@ -847,6 +865,201 @@ TEST_P(PopupPicture, TinsZipCodesPercentagesDatesAndCountsShowWholeOnceLeft) {
             }
         }
         EXPECT_GT(checked, 0) << name;
+    }
+}
+
+// The longest value a field of one line takes as the filer keys it: a date's part, the longest
+// amount, TIN, ZIP+4, percentage, date or count, a text as many characters as the electronic
+// file gives it; else a line of 40 characters, as long as a name or address line of the file.
+QString LongestLegalValue(FormId formId, int field) {
+    for (const layout::DatePartFields& date : layout::DatePartGroups(formId)) {
+        if (field == date.month || field == date.day)
+            return QStringLiteral("12");
+        if (field == date.year)
+            return QStringLiteral("2025");
+    }
+    if (layout::HoldsAmount(formId, field))
+        return kLongestAmount;
+    if (layout::HoldsTin(formId, field))
+        return QStringLiteral("412-34-5678");
+    if (layout::HoldsZip(formId, field))
+        return QStringLiteral("60601-1234");
+    if (layout::HoldsPercentage(formId, field))
+        return QStringLiteral("100.00");
+    if (layout::HoldsDate(formId, field))
+        return QStringLiteral("12/31/2025");
+    if (const int digits = layout::CountDigits(formId, field))
+        return QString(digits, QLatin1Char('9'));
+    using K = FireFieldKind;
+    if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
+        for (const FireFieldSpec& filed : fire->formFields)
+            if (filed.field == field &&
+                (filed.kind == K::Text || filed.kind == K::TextRight || filed.kind == K::TextCut ||
+                 filed.kind == K::TextCutRight || filed.kind == K::TextNoHyphens))
+                return QString(kLongText + QLatin1Char(' ') + kLongText)
+                    .left(filed.last - filed.first + 1);
+    return kLongText;
+}
+
+// Values filers key that the boxes of the face have room for: a description of property, state
+// identification numbers, identifications and a locality, and a foreign city line (with its
+// state FOREIGN, every form's payer's and recipient's).
+struct RoomyValue {
+    FormId form;
+    int field;
+    const char* value;
+};
+const RoomyValue kRoomyValues[] = {
+    {FormId::F1099B, layout::f1099b::kBox1a, "100 SH NORTHWIND LOGISTICS HOLDING CL A"},
+    {FormId::F1099K, layout::f1099k::kBox7Line1, "036-0000012345"},
+    {FormId::F1099K, layout::f1099k::kBox7Line2, "036-0000012345"},
+    {FormId::F1099R, layout::f1099r::kBox15Line1, "036-0000012345"},
+    {FormId::F1099R, layout::f1099r::kBox15Line2, "036-0000012345"},
+    {FormId::W2G, layout::w2g::kBox11, "DL-NY-998877665"},
+    {FormId::W2G, layout::w2g::kBox12, "PP-X12345678901"},
+    {FormId::W2G, layout::w2g::kBox13, "NY-036000012345"},
+    {FormId::W2G, layout::w2g::kBox18, "Saratoga Springs"},
+};
+const char kForeignCity[] = "8001 Zurich, Switzerland";
+
+// Whether a strip of the face is free for a control to grow into: inside the box of its value,
+// clear of the rules' ink, of the face's texts and of every other control shown.
+bool FreeForGrowing(const CPicturePanel& panel, const QWidget* control, const QRect& strip) {
+    constexpr int kRule = 2;
+    const QRect box = panel.ValueBoxPixels(control).adjusted(kRule, kRule, -kRule, -kRule);
+    if (strip.left() < box.left() || strip.right() > box.right())
+        return false;
+    for (const QRect& text : panel.CaptionTextRects())
+        if (text.intersects(strip))
+            return false;
+    for (const QWidget* other : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != control && other != panel.Picture() && other->isVisible() &&
+            panel.Footprint(other).intersects(strip))
+            return false;
+    return true;
+}
+
+// Where the box of the face is wider than a field, the field takes its width: every field of one
+// line, holding the longest value it takes, shows it whole at rest, or reaches as far as its box
+// lets it (to the right, and to the left where it aligns its value right), as the popup opens
+// on a small screen. Values the boxes have room for show whole, a foreign city beside its state
+// FOREIGN too. A field grown to show its value while the mouse is over it, or while it has the
+// focus, hides no other box once left.
+TEST_P(PopupPicture, EveryValueShowsWholeAtRestWhereItsBoxHasRoom) {
+    const FormId formId = GetParam();
+    if (kFormsWithoutFace.count(formId))
+        GTEST_SKIP() << "no face";
+    const std::string name = GetFormDefinition(formId).info.longName;
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    std::vector<std::pair<int, QString>> whole;
+    for (const RoomyValue& roomy : kRoomyValues)
+        if (roomy.form == formId)
+            whole.emplace_back(roomy.field, QString::fromUtf8(roomy.value));
+    const std::string foreign = std::to_string(GetStateIndex("FOREIGN"));
+    for (const int city : {form.roles.payerCity, form.roles.recipientCity})
+        if (city != layout::kNoField)
+            whole.emplace_back(city, QString::fromLatin1(kForeignCity));
+    for (const bool longest : {true, false}) {
+        SCOPED_TRACE(longest ? "the longest values" : "values the boxes have room for");
+        RecordRow row = FullRow(formId);
+        for (const auto& f : form.fields)
+            if (f.kind == Kind::Edit && !(layout::EditStyleOf(form, f) & layout::kMultiLine))
+                row[static_cast<size_t>(f.field)] =
+                    LongestLegalValue(formId, f.field).toStdString();
+        if (!longest) {
+            for (const auto& [field, value] : whole)
+                row[static_cast<size_t>(field)] = value.toStdString();
+            for (const int state : {form.roles.payerState, form.roles.recipientState})
+                if (state != layout::kNoField)
+                    row[static_cast<size_t>(state)] = foreign;
+        }
+        RecordTable table{row};
+        auto popup = OpenPopup(formId, table);
+        ASSERT_TRUE(popup && popup->PicturePanel());
+        popup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+        const CPicturePanel& panel = *popup->PicturePanel();
+        const auto atRest = [&] {
+            popup->OkButton()->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        };
+        atRest();
+        if (!qEnvironmentVariableIsEmpty("PANELWRIGHT_TEST_ARTIFACTS")) {
+            const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+            const QString file = QStringLiteral("%1-popup-at-rest-%2-%3x%4.png")
+                                     .arg(QString::fromStdString(name),
+                                          longest ? QStringLiteral("longest")
+                                                  : QStringLiteral("roomy"))
+                                     .arg(screen.width())
+                                     .arg(screen.height());
+            const QString path =
+                QDir(testing_support::NewTempFolder(QStringLiteral("grabs"))).filePath(file);
+            if (popup->grab().save(path))
+                testing_support::SaveArtifact(QStringLiteral("ui"), file, path);
+        }
+        std::map<const QWidget*, QRect> rest;
+        for (const auto& f : form.fields) {
+            auto* line = qobject_cast<QLineEdit*>(popup->FieldWidget(f.field));
+            if (!line || !line->isVisibleTo(popup.get()))
+                continue;
+            rest[line] = line->geometry();
+            const std::string where = name + " field " + std::to_string(f.field) + " \"" +
+                                      f.caption + "\" showing \"" + line->text().toStdString() +
+                                      "\"";
+            const bool shown = TextWidth(*line, line->text()) <= TextRoom(*line);
+            const auto named = std::find_if(whole.begin(), whole.end(),
+                                            [&](const auto& w) { return w.first == f.field; });
+            if (!longest && named != whole.end()) {
+                EXPECT_EQ(line->text(), named->second) << where;
+                EXPECT_TRUE(shown) << where << " at rest: it needs "
+                                   << TextWidth(*line, line->text()) << " pixels, the field shows "
+                                   << TextRoom(*line);
+            }
+            if (shown || !panel.CaptionOf(line).inBox)
+                continue;
+            const QRect r = line->geometry();
+            EXPECT_FALSE(FreeForGrowing(panel, line, QRect(r.right() + 1, r.top(), 4, r.height())))
+                << where << " is cut at rest with room on its right in its box";
+            if (line->alignment() & Qt::AlignRight)
+                EXPECT_FALSE(
+                    FreeForGrowing(panel, line, QRect(r.left() - 4, r.top(), 4, r.height())))
+                    << where << " is cut at rest with room on its left in its box";
+        }
+        // A list beside them shows its choice whole, as its label is drawn a pixel inside its
+        // field.
+        for (const auto& f : form.fields) {
+            auto* list = qobject_cast<QComboBox*>(popup->FieldWidget(f.field));
+            if (!list || !list->isVisibleTo(popup.get()))
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.frame = list->hasFrame();
+            const QRect field = list->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(list->currentText()),
+                      field.width() - 2)
+                << name << " field " << f.field << " \"" << f.caption << "\" cuts \""
+                << list->currentText().toStdString() << "\"";
+        }
+        // Looked at and left, each goes back to its place, and every other box shows again.
+        for (const auto& [control, at] : rest) {
+            auto* w = const_cast<QWidget*>(control);
+            QEnterEvent enter(QPointF(2, 2), w->mapTo(w->window(), QPointF(2, 2)),
+                              w->mapToGlobal(QPointF(2, 2)));
+            QApplication::sendEvent(w, &enter);
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(w, &leave);
+            w->setFocus(Qt::TabFocusReason);
+            atRest();
+        }
+        for (const auto& [control, at] : rest) {
+            EXPECT_EQ(control->geometry(), at) << name << " \"" << control->toolTip().toStdString()
+                                               << "\" is not back at its place";
+            const QWidget* seen = panel.childAt(at.center());
+            EXPECT_TRUE(seen == control || control->isAncestorOf(seen))
+                << name << " \"" << control->toolTip().toStdString() << "\" lies under "
+                << (seen ? seen->toolTip().toStdString() : std::string("nothing"));
+        }
     }
 }
 

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -603,8 +604,8 @@ TEST(RecordPopup, MultiLineBoxesKeepTheirLinesOrTakeEnterAsOk) {
     RecordTable table = {DistinctRow(FormId::F1098C)};
     CPop1098C popup(nullptr, 0, &table);
     popup.show();
-    auto* name = Control<QLineEdit>(popup, layout::f1098c::kRecipientName);
-    name->setText(QStringLiteral("Donor"));
+    auto* name = Control<QPlainTextEdit>(popup, layout::f1098c::kRecipientName);
+    name->setPlainText(QStringLiteral("Donor"));
     // Box 5c holds lines typed elsewhere, but Enter in it is the dialog's Ok.
     auto* box5c = Control<QPlainTextEdit>(popup, layout::f1098c::kBox5c);
     box5c->setFocus();
@@ -629,47 +630,123 @@ TEST(RecordPopup, MultiLineBoxesKeepTheirLinesOrTakeEnterAsOk) {
     EXPECT_EQ(t1098[0][layout::f1098::kRecipientName], "Ann\r\nc/o Bob");
 }
 
-// The payer's name of every popup shows the file's two name lines one above the other and gives
-// them back as stored; Enter in it is the dialog's Ok and Tab moves on, as in a box of one line.
-TEST(RecordPopup, ThePayersNameHoldsTwoLinesAndTakesEnterAsOk) {
-    const std::string stored = "Harbor Payroll Services LLC\r\nc/o Dana Whitfield";
-    for (const FormId form : AllForms()) {
-        const int payerName = layout::GetFormLayout(form)->roles.payerName;
-        SCOPED_TRACE(GetFormName(form));
-        RecordTable table = {DistinctRow(form)};
-        table[0][static_cast<size_t>(payerName)] = stored;
-        auto popup = CreateRecordPopup(form, nullptr, 0, &table);
-        popup->show();
-        auto* payer = Control<QPlainTextEdit>(*popup, payerName);
-        ASSERT_NE(payer, nullptr);
-        EXPECT_EQ(payer->blockCount(), 2);
-        EXPECT_EQ(payer->toPlainText(),
-                  QStringLiteral("Harbor Payroll Services LLC\nc/o Dana Whitfield"));
-        payer->setFocus();
-        QTest::keyClick(payer, Qt::Key_Tab);
-        EXPECT_NE(popup->focusWidget(), payer);
-        EXPECT_EQ(payer->toPlainText(),
-                  QStringLiteral("Harbor Payroll Services LLC\nc/o Dana Whitfield"));
-        payer->setFocus();
-        QTest::keyClick(payer, Qt::Key_Return);
-        EXPECT_EQ(popup->result(), QDialog::Accepted);
-        EXPECT_EQ(table[0][static_cast<size_t>(payerName)], stored);
+// The fields of a form that hold a party's name: the payer's and the recipient's (winner's,
+// donor's …), and any other box captioned as a name (the insured's).
+std::vector<int> NameFields(FormId formId) {
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    std::vector<int> fields = {form.roles.payerName, form.roles.recipientName};
+    for (const auto& f : form.fields)
+        if (f.kind == Kind::Edit && f.field != form.roles.payerName &&
+            f.field != form.roles.recipientName &&
+            QString::fromUtf8(f.caption).endsWith(QStringLiteral("name"), Qt::CaseInsensitive))
+            fields.push_back(f.field);
+    return fields;
+}
 
-        // A name typed anew is stored as typed, a second line as the recipient's is.
-        auto again = CreateRecordPopup(form, nullptr, 0, &table);
-        again->show();
-        auto* typed = Control<QPlainTextEdit>(*again, payerName);
-        ASSERT_NE(typed, nullptr);
-        typed->setFocus();
-        typed->selectAll();
-        QTest::keyClicks(typed, QStringLiteral("Maple Leaf Cafe"));
-        QTest::keyClick(typed, Qt::Key_Return, Qt::ShiftModifier);
-        QTest::keyClicks(typed, QStringLiteral("DBA Maple"));
-        EXPECT_TRUE(again->isVisible());
-        QTest::keyClick(typed, Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(again->result(), QDialog::Accepted);
-        EXPECT_EQ(table[0][static_cast<size_t>(payerName)], "Maple Leaf Cafe\r\nDBA Maple");
+// The lines of a box of lines that do not show whole in it as it stands.
+std::vector<int> LinesCut(const QPlainTextEdit& edit) {
+    std::vector<int> cut;
+    const QRect view = edit.viewport()->rect();
+    const QStringList lines = edit.toPlainText().split(QLatin1Char('\n'));
+    int at = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        QTextCursor start(edit.document());
+        start.setPosition(at);
+        QTextCursor end(edit.document());
+        end.setPosition(at + static_cast<int>(lines[i].size()));
+        const QRect r = edit.cursorRect(start) | edit.cursorRect(end);
+        if (!view.contains(r))
+            cut.push_back(i + 1);
+        at += static_cast<int>(lines[i].size()) + 1;
     }
+    return cut;
+}
+
+// Every name of every popup (the payer's, the recipient's, the winner's, the donor's …) is a box
+// of the file's two name lines: a stored name shows both lines at rest, one above the other, and
+// is given back as stored; Shift+Enter starts the second line, a third line is refused whether
+// typed or pasted, and a box the form lays out as one line keeps Enter as the dialog's Ok.
+TEST(RecordPopup, EveryNameHoldsTwoLinesAndRefusesAThird) {
+    platform::ScopedRecordingUi ui;
+    const std::string stored = "Margarethe Wilhelmina Oyelaran\r\nTrustees, Fenwick Legacy Trust";
+    const QString shown =
+        QStringLiteral("Margarethe Wilhelmina Oyelaran\nTrustees, Fenwick Legacy Trust");
+    int names = 0;
+    for (const FormId form : AllForms()) {
+        for (const int field : NameFields(form)) {
+            const layout::FieldControl& def = *layout::GetFieldControl(form, field);
+            const std::string where = std::string(GetFormName(form)) + " \"" + def.caption + "\"";
+            SCOPED_TRACE(where);
+            ++names;
+            RecordTable table = {DistinctRow(form)};
+            table[0][static_cast<size_t>(field)] = stored;
+            auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+            popup->show();
+            QCoreApplication::processEvents();
+            auto* name = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(field));
+            if (!name) {
+                ADD_FAILURE() << where << " is a box of one line";
+                continue;
+            }
+            EXPECT_EQ(name->toPlainText(), shown);
+            popup->OkButton()->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(LinesCut(*name), std::vector<int>()) << where << " cuts these lines at rest";
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_Tab);
+            EXPECT_NE(popup->focusWidget(), name);
+            popup->OkButton()->click();
+            EXPECT_EQ(popup->result(), QDialog::Accepted);
+            EXPECT_EQ(table[0][static_cast<size_t>(field)], stored);
+
+            // Typed anew: Shift+Enter starts the second line and no third.
+            auto typed = CreateRecordPopup(form, nullptr, 0, &table);
+            typed->show();
+            auto* lines = qobject_cast<QPlainTextEdit*>(typed->FieldWidget(field));
+            ASSERT_NE(lines, nullptr);
+            lines->setFocus();
+            lines->selectAll();
+            QTest::keyClicks(lines, QStringLiteral("Maple Leaf Cafe"));
+            QTest::keyClick(lines, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClicks(lines, QStringLiteral("DBA Maple"));
+            QTest::keyClick(lines, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClick(lines, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+            EXPECT_EQ(lines->toPlainText(), QStringLiteral("Maple Leaf Cafe\nDBA Maple"));
+            EXPECT_TRUE(typed->isVisible());
+            if (def.style & layout::kMultiLine) {
+                // A box of lines by its layout: Enter starts a line too, and no third either.
+                QTest::keyClick(lines, Qt::Key_Return);
+                EXPECT_EQ(lines->toPlainText(), QStringLiteral("Maple Leaf Cafe\nDBA Maple"));
+                typed->OkButton()->click();
+            } else {
+                QTest::keyClick(lines, Qt::Key_Enter, Qt::KeypadModifier);
+            }
+            EXPECT_EQ(typed->result(), QDialog::Accepted);
+            EXPECT_EQ(table[0][static_cast<size_t>(field)], "Maple Leaf Cafe\r\nDBA Maple");
+
+            // A third line pasted is refused at Ok, naming the box; the record keeps its name.
+            auto pasted = CreateRecordPopup(form, nullptr, 0, &table);
+            pasted->show();
+            auto* paste = qobject_cast<QPlainTextEdit*>(pasted->FieldWidget(field));
+            ASSERT_NE(paste, nullptr);
+            paste->setFocus();
+            paste->selectAll();
+            paste->insertPlainText(QStringLiteral("Ann Lee\nc/o Bob\nApt 3"));
+            const qsizetype said = ui->messages.size();
+            pasted->OkButton()->click();
+            EXPECT_NE(pasted->result(), QDialog::Accepted);
+            EXPECT_EQ(ui->messages.size(), said + 1) << where << ": a third line is taken";
+            if (ui->messages.size() == said + 1)
+                EXPECT_EQ(ui->messages.back().text,
+                          QStringLiteral("\"Ann Lee / c/o Bob / Apt 3\" in box \"%1\" has more "
+                                         "lines than the two the electronic file has for a name. "
+                                         "Put the name on two lines.")
+                              .arg(QString::fromUtf8(def.caption)));
+            EXPECT_EQ(table[0][static_cast<size_t>(field)], "Maple Leaf Cafe\r\nDBA Maple");
+            EXPECT_EQ(pasted->focusWidget(), paste);
+        }
+    }
+    EXPECT_GT(names, 50);
 }
 
 TEST(RecordPopup, ChoicesOfOneBoxExcludeEachOther) {

@@ -16,6 +16,7 @@
 #include "formdefs/FormDefinition.h"
 #include "forms/SimplexOrDuplexDlg.h"
 #include "forms/TinMatchingDlg.h"
+#include "import/DragDropDlg.h"
 #include "import/EmptyRowsDlg.h"
 #include "import/ImportDlg.h"
 #include "pdf/ProgressPDF.h"
@@ -99,6 +100,10 @@ std::vector<Case> AllDialogs() {
                                                 QStringLiteral("review"), QString(), true);
     });
     add("Simplex or duplex", [](QWidget* p) { return std::make_unique<CSimplexOrDuplexDlg>(p); });
+    add("Drop", [](QWidget* p) {
+        return std::make_unique<CDragDrop>(
+            p, QStringLiteral("/home/filer/Documents/1099-NEC contractors.xlsx"));
+    });
     add("TIN matching", [](QWidget* p) {
         return std::make_unique<CTinMatchingDlg>(p, QStringLiteral("1099-NEC"), "Acme",
                                                  TinMatchLists());

@@ -13,6 +13,11 @@
 #include "document/PanelwrightDoc.h"
 #include "entry/RecordPopup.h"
 #include "forms/RecordView.h"
+#include "fire/wizard/FireWizards.h"
+#include "forms/ModalRunner.h"
+#include "forms/TinMatchingDlg.h"
+#include "import/ImportDlg.h"
+#include "import/XlBook.h"
 #include "dialogkit/BaseDialog.h"
 #include "formview/FormOptions.h"
 #include "platform/QtUi.h"
@@ -25,6 +30,11 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QWindow>
 #include <QApplication>
 #include <QMainWindow>
@@ -432,6 +442,163 @@ TEST(DialogsOnASmallScreen, NoViewScrollsToBlankSpace) {
                                 << " scrolls to " << blank << " pixels of blank space";
         }
     }
+}
+
+// A folder chain as deep as a filer's makes one: the path of a file in it is `length`
+// characters long, `file` at its end. The folders are made.
+QString PathOfLength(const QString& file, int length) {
+    const QStringList names = {QStringLiteral("Clients 2025"),
+                               QStringLiteral("Harbor Payroll Services Management Group"),
+                               QStringLiteral("Information Returns"),
+                               QStringLiteral("Workbooks received from the payroll office")};
+    QString folder = testing_support::NewTempFolder(QStringLiteral("long path"));
+    for (int i = 0; folder.size() + 1 + file.size() < length; ++i) {
+        const int room = length - static_cast<int>(folder.size() + 1 + file.size()) - 1;
+        QString name = names[i % names.size()].left(std::max(1, room));
+        if (room - name.size() > 0 && room - name.size() < 3)
+            name = names[i % names.size()].left(room);
+        folder += QLatin1Char('/') + name.trimmed();
+        QDir().mkpath(folder);
+    }
+    return folder + QLatin1Char('/') + file;
+}
+
+// A dialog showing a path of 200 characters, as it opens on the screen: inside the screen's
+// free area and its scroll bars hidden (scrolling none of its contents); every label or box
+// that shows the path shows it whole under the mouse. A label reading "LibHaru" alone is no
+// caption of any button.
+void ExpectFitsAndShowsThePath(QDialog& dialog, const QString& path, const std::string& name,
+                               bool showsThePath = true) {
+    SCOPED_TRACE(name);
+    if (!dialog.isVisible())
+        dialog.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer = OuterFrame(&dialog);
+    EXPECT_TRUE(area.contains(outer))
+        << name << ": frame " << Describe(outer) << " outside the screen's " << Describe(area);
+    for (const QScrollBar* bar : dialog.findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Horizontal)
+            EXPECT_FALSE(bar->isVisible()) << name << ": a scroll bar shows";
+    const QString shown = QDir::toNativeSeparators(path);
+    int showing = 0;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            text = label->text();
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            text = edit->text();
+        if (!w->isVisibleTo(&dialog))
+            continue;
+        EXPECT_NE(text, QStringLiteral("LibHaru")) << name << ": a label reads \"LibHaru\"";
+        if (!text.contains(path) && !text.contains(shown))
+            continue;
+        ++showing;
+        const QPoint at = w->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &hover);
+        EXPECT_TRUE(QToolTip::isVisible() && (QToolTip::text().contains(path) ||
+                                              QToolTip::text().contains(shown)))
+            << name << ": a " << w->metaObject()->className() << " shows the path, its tip \""
+            << QToolTip::text().toStdString() << "\"";
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    }
+    if (showsThePath)
+        EXPECT_GT(showing, 0) << name << ": no label or box shows the path";
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QString file = QString::fromStdString(name).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                         QStringLiteral("-long-path-%1x%2.png").arg(screen.width()).arg(screen.height());
+    const QString grab = QDir(testing_support::NewTempFolder(QStringLiteral("ui"))).filePath(file);
+    if (dialog.grab().save(grab))
+        testing_support::SaveArtifact(QStringLiteral("ui"), file, grab);
+}
+
+// Every dialog that shows a path, the path 200 characters long: a workbook dropped from a
+// folder chain that long opens "Simplex or Duplex?" and then "File Status" inside the screen;
+// the FIRE wizard's file, the import's workbook and the TIN matching file show such a path as
+// well. Each fits the screen and shows its path whole under the mouse.
+TEST(DialogsOnASmallScreen, EveryDialogShowingALongPathFitsTheScreen) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    const QString book = PathOfLength(QStringLiteral("1099-NEC contractors.xlsx"), 200);
+    ASSERT_EQ(book.size(), 200) << book.toStdString();
+    {
+        xl::BookPtr workbook(xl::xlCreateXMLBookA());
+        xl::Sheet* sheet = workbook->addSheet("Sheet1");
+        sheet->writeStr(0, 0, "Header");
+        const std::pair<int, const char*> cells[] = {
+            {2, "ACME"}, {8, "12-3456780"}, {10, "DANA WHITFIELD"}, {16, "10.00"}};
+        for (int row = 1; row <= 2; ++row)
+            for (const auto& [column, text] : cells)
+                sheet->writeStr(row, column, text);
+        ASSERT_TRUE(workbook->save(book));
+    }
+
+    InstallFormViews();
+    CPanelwrightDoc doc;
+    doc.OnNewDocument();
+    SetCurrentDocument(&doc);
+    std::vector<std::string> seen;
+    {
+        CMainFrame frame(doc);
+        ASSERT_TRUE(frame.Create());
+        doc.InitialUpdateAllViews();
+        frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().marginsRemoved(
+            QMargins(8, 31, 8, 8)));
+        frame.show();
+        frame.SwitchToView(29);
+        QApplication::processEvents();
+        auto* nec = dynamic_cast<CRecordView*>(frame.GetView(29));
+        ASSERT_NE(nec, nullptr);
+        {
+            // The one-step run's dialogs as they come: looked at, then closed.
+            ScopedDialogRunner dialogs([&](QDialog& dialog) {
+                seen.push_back(dialog.windowTitle().toStdString());
+                // "File Status" names the records, not the workbook.
+                ExpectFitsAndShowsThePath(dialog, book, seen.back(),
+                                          seen.back() == "Simplex or Duplex?");
+                dialog.hide();
+                return int(QDialog::Rejected);
+            });
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(book)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(nec, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(nec, &drop);
+        }
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "Simplex or Duplex?"), seen.end());
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "File Status"), seen.end());
+
+        // The dialogs that name a file of their own.
+        const QString fire = PathOfLength(QStringLiteral("1099-NEC (2 records) 12-16-26.txt"), 200);
+        std::unique_ptr<CFireWizard> wizard =
+            CreateFireWizard(FormId::F1099NEC, &frame, QStringLiteral("1"));
+        ASSERT_NE(wizard, nullptr);
+        wizard->show();
+        wizard->SetOutputPath(fire);
+        ExpectFitsAndShowsThePath(*wizard, fire, "FIRE wizard");
+        wizard->hide();
+
+        CImportDialog import(FormId::F1099NEC, &frame);
+        import.Panel()->PathEdit()->setText(book);
+        ExpectFitsAndShowsThePath(import, book, "import");
+        import.hide();
+
+        const QString tin = PathOfLength(QStringLiteral("1099-NEC TIN Match Ready.txt"), 200);
+        CTinMatchingDlg matching(&frame, QStringLiteral("1099-NEC"), "ACME", TinMatchLists());
+        auto* edit = qobject_cast<QLineEdit*>(forms::FindControl(&matching,
+                                                                 CTinMatchingDlg::kPathEditId));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(tin);
+        ExpectFitsAndShowsThePath(matching, tin, "TIN matching");
+        matching.hide();
+    }
+    SetCurrentDocument(nullptr);
+    CMainFrame::SetFormViewFactory(nullptr);
 }
 
 // A dialog taller and wider than the screen keeps every button reachable in a scroll area.

@@ -4,11 +4,21 @@
 #include "controls/ColoredListCtrl.h"
 #include "entry/RecordPopup.h"
 #include "forms/RecordView.h"
+#include "document/RecordTable.h"
+#include "document/ViewData.h"
+#include "entry/RecordLayout.h"
+#include "formdefs/FormDefinition.h"
+#include "formview/FormOptions.h"
 #include "support/TestSupport.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QTableView>
+#include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +75,88 @@ TEST(RecordListColours, EmptyViewShowsTheHintAndRecordsShowStripes) {
                         QStringLiteral("/1099-NEC-record-list.png");
     ASSERT_TRUE(image.save(png));
     testing_support::SaveArtifact(QStringLiteral("ui"), QStringLiteral("1099-NEC-record-list.png"), png);
+}
+
+// A name longer than its column (one the filer narrowed), or one of two lines, shows whole under
+// the mouse in every record view's list, its lines one above the other; a name the column shows
+// whole needs no tip.
+TEST(RecordListColours, ACutNameShowsWholeUnderTheMouse) {
+    const std::string lender =
+        "Northwind Educational Lending Cooperative\r\nStudent Loan Servicing Division North";
+    const std::string winner = "Margarethe Wilhelmina Oyelaran Fenwick-Castellanos, Trustees of "
+                               "the Fenwick Legacy Trust";
+    const auto tipOver = [](QTableView* list, int row, int column) {
+        list->scrollTo(list->model()->index(row, column));
+        QApplication::processEvents();
+        const QRect cell = list->visualRect(list->model()->index(row, column));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(),
+                         list->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list->viewport(), &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    int views = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const FormId formId = def->info.id;
+        const layout::FormLayout* form = layout::GetFormLayout(formId);
+        if (!form || !def->view)
+            continue;
+        forms_test::DocumentFixture fixture;
+        RecordTable rows(2, layout::NewRecord(formId));
+        rows[0][static_cast<size_t>(form->roles.payerName)] = lender;
+        rows[0][static_cast<size_t>(form->roles.recipientName)] = winner;
+        rows[1][static_cast<size_t>(form->roles.payerName)] = "Ann Lee";
+        rows[1][static_cast<size_t>(form->roles.recipientName)] = "Bo Chen";
+        int index = 0;
+        CFormOptions::StoreRecords(*fixture.Doc().GetViewData(formId), index, rows,
+                                   form->FieldCount());
+        auto* view = dynamic_cast<CRecordView*>(fixture.AddView(def->info.viewNumber));
+        if (!view)
+            continue;
+        SCOPED_TRACE(def->info.longName);
+        ++views;
+        view->resize(1000, 600);
+        view->show();
+        QApplication::processEvents();
+        QTableView* list = view->GetRecordList();
+        ASSERT_EQ(list->model()->rowCount(), 2);
+        const struct {
+            int field;
+            QString whole;
+        } names[] = {{form->roles.payerName,
+                      QStringLiteral("Northwind Educational Lending Cooperative\nStudent Loan "
+                                     "Servicing Division North")},
+                     {form->roles.recipientName, QString::fromStdString(winner)}};
+        // The rows as the list orders them: the long names' and the short ones'.
+        const int longRow =
+            list->model()->index(0, form->roles.payerName).data().toString().startsWith(
+                QStringLiteral("Northwind"))
+                ? 0
+                : 1;
+        list->horizontalHeader()->setStretchLastSection(false);
+        for (const auto& name : names) {
+            if (list->isColumnHidden(name.field) || list->columnWidth(name.field) == 0)
+                continue;
+            list->horizontalHeader()->setSectionResizeMode(name.field, QHeaderView::Interactive);
+            list->setColumnWidth(name.field, 160);
+            QApplication::processEvents();
+            EXPECT_EQ(tipOver(list, longRow, name.field).toStdString(), name.whole.toStdString())
+                << "field " << name.field;
+        }
+        if (formId == FormId::F1098E) {
+            const QString png = testing_support::NewTempFolder(QStringLiteral("record-list")) +
+                                QStringLiteral("/1098-E-record-list-names.png");
+            ASSERT_TRUE(list->grab().save(png));
+            testing_support::SaveArtifact(QStringLiteral("ui"),
+                                          QStringLiteral("1098-E-record-list-names.png"), png);
+            // A name shown whole has no tip.
+            QToolTip::hideText();
+            ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+            for (const auto& name : names)
+                EXPECT_EQ(tipOver(list, 1 - longRow, name.field), QString())
+                    << "field " << name.field;
+        }
+    }
+    EXPECT_GT(views, 15);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // text is wider or taller than the control that shows it, and no control is cut by the one it
 // lies in.
 #include "DialogCases.h"
+#include "../import/ImportFixtures.h"
 
 #include "controls/PicturePanel.h"
 #include "dialogkit/BaseDialog.h"
@@ -659,9 +660,10 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
         RecordRow& row = table[0];
         for (const layout::FieldControl& f : form->fields)
             if (f.kind == layout::ControlKind::Edit) {
-                // The payer's name too: the file's payer has two name lines.
-                const bool lines =
-                    (f.style & layout::kMultiLine) || f.field == form->roles.payerName;
+                // Every party's name too: the file has two name lines.
+                const bool lines = (f.style & layout::kMultiLine) ||
+                                   f.field == form->roles.payerName ||
+                                   f.field == form->roles.recipientName;
                 QString value = LongestValue(formId, f.field, lines);
                 row[static_cast<size_t>(f.field)] =
                     value.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
@@ -679,9 +681,9 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
             ++checked;
             const std::string where = name + " field " + std::to_string(f.field) + " " + Named(w);
             // At rest: both lines of a name, one above the other.
-            if (f.field == form->roles.payerName)
+            if (f.field == form->roles.payerName || f.field == form->roles.recipientName)
                 EXPECT_NE(qobject_cast<QPlainTextEdit*>(w), nullptr)
-                    << where << ": the payer's name shows one line";
+                    << where << ": the name shows one line";
             if (qobject_cast<QPlainTextEdit*>(w) &&
                 QString::fromUtf8(f.caption).contains(QStringLiteral("name"), Qt::CaseInsensitive)) {
                 popup->OkButton()->setFocus(Qt::OtherFocusReason);
@@ -784,6 +786,125 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsEachLongestValueWhole) {
     EXPECT_GT(checked, 300);
 }
 
+// A name or an address a workbook writes on two lines ("|" between them) shows both in every
+// import preview as Test reads it, at rest: one above the other, or, where the form's box has
+// room for one line, one after the other, " / " between them.
+TEST(DialogsOnASmallScreen, EveryImportPreviewShowsBothLinesOfANameOrAnAddress) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    const QStringList name = {QStringLiteral("Northwind Educational Lending"),
+                              QStringLiteral("Cooperative Trust")};
+    const QStringList address = {QStringLiteral("14 Alder Row"),
+                                 QStringLiteral("Suite 1200 North Tower")};
+    int checked = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const FormId formId = def->info.id;
+        const XlFormLayout* sheet = GetXlFormLayout(formId);
+        if (!def->import || !sheet)
+            continue;
+        const std::string form = def->info.longName;
+        SCOPED_TRACE(form);
+        import_test::FixtureSheet cells{"Sheet1", {}};
+        for (const XlColumnSpec& column : sheet->columns) {
+            const QStringList* lines = column.reader == XlReader::NameLines      ? &name
+                                       : column.reader == XlReader::AddressLines ? &address
+                                                                                 : nullptr;
+            if (lines)
+                cells.cells.push_back(import_test::Text(
+                    1, XlColumnName(column.column).c_str(), lines->join(QLatin1Char('|')).toStdString()));
+        }
+        if (cells.cells.empty())
+            continue;
+        const QString path = import_test::FixturePath(
+            QString::fromStdString(def->info.shortCode) + QStringLiteral(" two lines.xlsx"));
+        import_test::WriteFixture(path, {cells});
+        auto dialog = std::make_unique<CImportDialog>(formId, &frame);
+        dialog->show();
+        QApplication::processEvents();
+        CImportPanel* panel = dialog->Panel();
+        ASSERT_NE(panel, nullptr);
+        panel->PathEdit()->setText(path);
+        FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
+        panel->OnClickedTestAlignment();
+        QApplication::processEvents();
+        QScrollArea* scroll = nullptr;
+        for (QWidget* up = panel->Face() ? panel->Face()->parentWidget() : nullptr; up && !scroll;
+             up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        for (const XlColumnSpec& column : sheet->columns) {
+            const QStringList& lines = column.reader == XlReader::NameLines ? name : address;
+            QWidget* w = panel->Control(column.previewId);
+            if ((column.reader != XlReader::NameLines &&
+                 column.reader != XlReader::AddressLines) ||
+                !w || !w->isVisibleTo(dialog.get()))
+                continue;
+            ++checked;
+            ScrollToWhole(scroll, w);
+            const std::string where = form + " column " + column.caption + " " + Named(w);
+            auto* box = qobject_cast<QPlainTextEdit*>(w);
+            ASSERT_NE(box, nullptr) << where << " is a line";
+            const QString shown = box->toPlainText();
+            if (shown == lines.join(QLatin1Char('\n'))) {
+                const std::string cut = CutLines(w, true);
+                EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
+            } else {
+                EXPECT_EQ(shown, lines.join(QStringLiteral(" / "))) << where;
+                const std::string cut = CutLines(w);
+                EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
+            }
+        }
+        SaveGrab(dialog.get(), form + " import two lines");
+        dialog->hide();
+    }
+    EXPECT_GT(checked, 40);
+}
+
+// Text under 9 pixels is not read reliably: no box of any import preview draws its text smaller
+// (an amount, a code, a date's part, a list included), and every line edit shows its line whole
+// top to bottom.
+TEST(DialogsOnASmallScreen, EveryImportPreviewDrawsItsTextAtNinePixelsAtLeast) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    constexpr int kSmallest = 9;
+    int checked = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const FormId formId = def->info.id;
+        const XlFormLayout* sheet = GetXlFormLayout(formId);
+        if (!def->import || !sheet)
+            continue;
+        const std::string name = def->info.longName;
+        SCOPED_TRACE(name);
+        auto dialog = std::make_unique<CImportDialog>(formId, &frame);
+        dialog->show();
+        QApplication::processEvents();
+        CImportPanel* panel = dialog->Panel();
+        ASSERT_NE(panel, nullptr);
+        if (!panel->Face())
+            continue;
+        for (QWidget* w : panel->Face()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(dialog.get()) ||
+                !(IsText(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w)))
+                continue;
+            if (const auto* box = qobject_cast<const QCheckBox*>(w); box && box->text().isEmpty())
+                continue;
+            ++checked;
+            const std::string where = name + " " + Named(w);
+            EXPECT_GE(QFontInfo(w->font()).pixelSize(), kSmallest) << where;
+            if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+                const std::string cut = CutLineEdit(line);
+                EXPECT_TRUE(cut.empty()) << where << ": " << cut;
+            }
+        }
+        SaveGrab(dialog.get(), name + " import text sizes");
+        dialog->hide();
+    }
+    EXPECT_GT(checked, 300);
+}
+
 // The longest text a line edit takes, of capitals or of digits, whichever is wider.
 QString LongestAccepted(const QLineEdit* edit) {
     const QString letters = kLongLine + QLatin1Char(' ') + kLongLine;
@@ -842,6 +963,44 @@ TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
         dialog->hide();
     }
     EXPECT_GT(checked, 100);
+}
+
+// The transmitter's name, as long as its field in the file, shows whole at rest in every FIRE
+// wizard and in the transmitter's dialog, on either screen: the name a filer checks before he
+// transmits.
+TEST(DialogsOnASmallScreen, TheTransmitterNameShowsWholeAtRest) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    int names = 0;
+    for (const Case& c : AllDialogs()) {
+        if (c.kind != Kind::Wizard && c.name != "Transmitter")
+            continue;
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> dialog = c.make(&frame);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QApplication::processEvents();
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            const QString label = edit->accessibleName();
+            if (label != QStringLiteral("Transmitter name") &&
+                label != QStringLiteral("Transmitter name (cont.)"))
+                continue;
+            ++names;
+            edit->setText(kLongLine);
+            edit->setCursorPosition(0);
+            for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
+                ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
+            QApplication::processEvents();
+            const std::string cut = CutLines(edit);
+            EXPECT_TRUE(cut.empty()) << c.name << ": " << label.toStdString() << " at rest" << cut;
+        }
+        SaveGrab(dialog.get(), c.name + " transmitter name");
+        dialog->hide();
+    }
+    EXPECT_GT(names, 20);
 }
 
 } // namespace

@@ -89,10 +89,13 @@ TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
 
     // Each box a column fills names the column as well as the box.
     std::map<const QWidget*, std::string> columnOf;
+    std::map<const QWidget*, int> fieldOf;
     for (const XlColumnSpec& def : layout.columns)
         for (int part = 0; part < (def.step == XlFieldStep::DateWonParts ? 3 : 1); ++part)
-            if (const QWidget* control = panel->Control(def.previewId + part))
+            if (const QWidget* control = panel->Control(def.previewId + part)) {
                 columnOf[control] = XlColumnName(def.column);
+                fieldOf[control] = def.field + part;
+            }
     std::vector<QWidget*> shown;
     for (QWidget* w : face->TabChain()) {
         shown.push_back(w);
@@ -104,9 +107,21 @@ TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
         if (!caption.inBox)
             continue; // the header's marks, or a column whose field has no box (as in the popup)
         const QRectF at = face->FaceInches(w);
-        EXPECT_TRUE(at.left() >= caption.box.left - 0.01 && at.right() <= caption.box.right + 0.01 &&
-                    at.top() >= caption.box.top - 0.01 && at.bottom() <= caption.box.bottom + 0.01)
-            << name << ": " << caption.text;
+        const auto inside = [&at](const FaceRect& box) {
+            return at.left() >= box.left - 0.01 && at.right() <= box.right + 0.01 &&
+                   at.top() >= box.top - 0.01 && at.bottom() <= box.bottom + 0.01;
+        };
+        // Or inside the box the face fills its value in, where one its neighbours close is wider
+        // than the cell of rules about it (1099-B's box 1a).
+        const auto field = fieldOf.find(w);
+        const bool inValueBox =
+            field != fieldOf.end() &&
+            std::any_of(face->Face().fill.begin(), face->Face().fill.end(),
+                        [&](const FillItem& item) {
+                            return item.fields[0] == field->second &&
+                                   item.box.right > item.box.left && inside(item.box);
+                        });
+        EXPECT_TRUE(inside(caption.box) || inValueBox) << name << ": " << caption.text;
     }
     EXPECT_FALSE(shown.empty());
     for (size_t i = 0; i < shown.size(); ++i)

@@ -1,6 +1,7 @@
 #include "fire/wizard/FireWizard.h"
 
 #include "controls/HotEdit.h"
+#include "controls/PathLabel.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
@@ -281,6 +282,7 @@ void CFireWizard::BuildControls() {
     auto* bottom = new QHBoxLayout;
     m_outputPath = new CHotEditOrangeLight(this);
     SetControlId(m_outputPath, form.outputPathEditId);
+    ShowPathWholeUnderTheMouse(m_outputPath);
     bottom->addWidget(m_outputPath, 1);
     m_create = MakeButton(this, form.createButtonId, QStringLiteral("Create && Review"));
     m_proceed = MakeButton(this, ids::kProceedToTransmit, QStringLiteral("Proceed to Transmit"));

@@ -183,8 +183,9 @@ void AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidge
     auto* text = new QLabel(label, grid->parentWidget());
     grid->addWidget(control, row, column);
     grid->addWidget(text, row, column + 1);
+    // A mark beside it keeps its own width, whatever the column's.
     if (extra)
-        grid->addWidget(extra, row, column + 2);
+        grid->addWidget(extra, row, column + 2, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A row of a box made by MakeFieldEdit, labelled with the name it was given.
@@ -252,8 +253,12 @@ QGroupBox* TransmitterControls::Build(QWidget* parent, QAbstractButton* saveButt
     AddRow(grid, 6, 0, QStringLiteral("Is this a test file?"), testFile);
     AddRow(grid, 7, 0, QStringLiteral("File Type"), fileType);
     AddRow(grid, 8, 0, QStringLiteral("Is the transmitter a foreign entity?"), foreignEntity);
-    AddEditRow(grid, 9, 0, name);
-    AddEditRow(grid, 10, 0, nameContinuation);
+    // The transmitter's name lines show their 40 characters at rest: each reaches over the
+    // labels' column, its own label after it.
+    for (const auto& [row, edit] : {std::pair{9, name}, std::pair{10, nameContinuation}}) {
+        grid->addWidget(edit, row, 0, 1, 2);
+        grid->addWidget(new QLabel(edit->accessibleName(), group), row, 2);
+    }
     AddEditRow(grid, 1, 3, companyName);
     AddEditRow(grid, 2, 3, companyContinuation);
     AddEditRow(grid, 3, 3, address);

@@ -29,7 +29,8 @@ using testing_support::WriteAll;
 
 namespace {
 
-// Longer than any of the fields is wide.
+// A transmitter's name, which its fields show whole, and a company's, longer than its fields
+// are wide.
 const QString kLongName = QStringLiteral("WALK TRANSMITTER CO OF SPRINGFIELD ILL");
 const QString kLongCompany = QStringLiteral("NORTHERN PRAIRIE BROADCAST HOLDINGS INC");
 
@@ -52,9 +53,9 @@ protected:
 
 } // namespace
 
-// The welcome view's transmitter dialog: a name typed and left, then the same name loaded when
-// the dialog opens again.
-TEST_F(FieldStartTest, TransmitterDialogShowsTheNameFromItsStart) {
+// The welcome view's transmitter dialog: a company name typed and left, then the same name
+// loaded when the dialog opens again.
+TEST_F(FieldStartTest, TransmitterDialogShowsTheCompanyNameFromItsStart) {
     int runs = 0;
     SetFireDialogRunner([&runs](QDialog& dialog) {
         auto* transmitter = dynamic_cast<CTransmitterDlg*>(&dialog);
@@ -64,30 +65,31 @@ TEST_F(FieldStartTest, TransmitterDialogShowsTheNameFromItsStart) {
         const TransmitterControls& c = transmitter->Controls();
         ShowActive(dialog);
         if (++runs == 1) {
-            TypeAndLeave(c.foreignEntity, c.name, kLongName);
-            EXPECT_TRUE(c.nameContinuation->hasFocus());
+            TypeAndLeave(c.nameContinuation, c.companyName, kLongCompany);
+            EXPECT_TRUE(c.companyContinuation->hasFocus());
         } else {
-            EXPECT_EQ(c.name->text(), kLongName);
+            EXPECT_EQ(c.companyName->text(), kLongCompany);
         }
-        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.name)) << "run " << runs;
-        EXPECT_EQ(c.name->cursorPosition(), 0);
-        EXPECT_FALSE(c.name->hasSelectedText());
+        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.companyName)) << "run " << runs;
+        EXPECT_EQ(c.companyName->cursorPosition(), 0);
+        EXPECT_FALSE(c.companyName->hasSelectedText());
         // "Ok" saves what the dialog holds.
         dialog.accept();
         return dialog.result();
     });
     RunTransmitterDialog(nullptr);
-    EXPECT_EQ(LoadTransmitterData().name, kLongName.toStdString());
+    EXPECT_EQ(LoadTransmitterData().companyName, kLongCompany.toStdString());
     RunTransmitterDialog(nullptr);
     EXPECT_EQ(runs, 2);
 }
 
-// The FIRE wizard, as "Proceed to Electronic Filing" opens it: the saved name as it opens, and
-// a company name typed and left.
-TEST_F(FieldStartTest, FireWizardShowsTheTransmitterNameFromItsStart) {
+// The FIRE wizard, as "Proceed to Electronic Filing" opens it: the saved company name as it
+// opens, and its second line typed and left.
+TEST_F(FieldStartTest, FireWizardShowsTheCompanyNameFromItsStart) {
     WriteAll(GetProgramFilePath(QStringLiteral("fire basics.txt")),
-             "0\r\n\r\n462817350\r\nAB123\r\n1\r\n0\r\n" + kLongName.toLatin1() +
-                 "\r\n\r\n\r\n\r\n1 MAIN ST\r\nSPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n"
+             "0\r\n\r\n462817350\r\nAB123\r\n1\r\n0\r\n" + kLongName.toLatin1() + "\r\n\r\n" +
+                 kLongCompany.toLatin1() +
+                 "\r\n\r\n1 MAIN ST\r\nSPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n"
                  "5555550100\r\nJO@ACME.EXAMPLE\r\n");
     bool ran = false;
     SetFireDialogRunner([&ran](QDialog& dialog) {
@@ -99,11 +101,12 @@ TEST_F(FieldStartTest, FireWizardShowsTheTransmitterNameFromItsStart) {
         ShowActive(dialog);
         const TransmitterControls& c = wizard->Transmitter();
         EXPECT_EQ(c.name->text(), kLongName);
-        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.name)) << "as loaded";
+        EXPECT_EQ(c.companyName->text(), kLongCompany);
+        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.companyName)) << "as loaded";
 
-        TypeAndLeave(c.nameContinuation, c.companyName, kLongCompany);
-        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.companyName)) << "once left";
-        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.name)) << "after the typing elsewhere";
+        TypeAndLeave(c.companyName, c.companyContinuation, kLongCompany);
+        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.companyContinuation)) << "once left";
+        EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.companyName)) << "after the typing elsewhere";
         return int(QDialog::Rejected);
     });
     EXPECT_TRUE(RunFireWizard(FormId::F1099NEC, nullptr, QStringLiteral("1")));
