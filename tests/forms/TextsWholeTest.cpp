@@ -639,6 +639,33 @@ void Hover(QWidget* widget, bool over) {
     QApplication::processEvents();
 }
 
+// The scroll area a box of a face lies in, or none.
+QScrollArea* ScrollAreaOf(const QWidget* box) {
+    for (QWidget* up = box ? box->parentWidget() : nullptr; up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up))
+            return scroll;
+    return nullptr;
+}
+
+// Opens the import dialog of every form that imports over `frame`, as its view opens it, and
+// hands it to `check` with the form's sheet layout.
+template <typename Check>
+void ForEachImportPreview(QMainWindow& frame, Check check) {
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const XlFormLayout* sheet = GetXlFormLayout(def->info.id);
+        if (!def->import || !sheet)
+            continue;
+        SCOPED_TRACE(def->info.longName);
+        auto dialog = std::make_unique<CImportDialog>(def->info.id, &frame);
+        dialog->show();
+        QApplication::processEvents();
+        CImportPanel* panel = dialog->Panel();
+        ASSERT_NE(panel, nullptr);
+        check(*def, *sheet, *dialog, *panel);
+        dialog->hide();
+    }
+}
+
 // Every box of every popup, opened by its view on a record that holds the longest value of each
 // (two lines in a name), shows its value whole where the filer looks: a name's two lines at
 // once; any value while the box has the focus, brought there by Tab or a click, also where the
@@ -681,9 +708,10 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
             ++checked;
             const std::string where = name + " field " + std::to_string(f.field) + " " + Named(w);
             // At rest: both lines of a name, one above the other.
-            if (f.field == form->roles.payerName || f.field == form->roles.recipientName)
+            if (f.field == form->roles.payerName || f.field == form->roles.recipientName) {
                 EXPECT_NE(qobject_cast<QPlainTextEdit*>(w), nullptr)
                     << where << ": the name shows one line";
+            }
             if (qobject_cast<QPlainTextEdit*>(w) &&
                 QString::fromUtf8(f.caption).contains(QStringLiteral("name"), Qt::CaseInsensitive)) {
                 popup->OkButton()->setFocus(Qt::OtherFocusReason);
@@ -735,27 +763,17 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsEachLongestValueWhole) {
     QMainWindow frame;
     ShowFrame(frame);
     int checked = 0;
-    for (const FormDefinition* def : AllFormDefinitions()) {
-        const FormId formId = def->info.id;
-        const XlFormLayout* sheet = GetXlFormLayout(formId);
-        if (!def->import || !sheet)
-            continue;
-        const std::string name = def->info.longName;
-        SCOPED_TRACE(name);
-        auto dialog = std::make_unique<CImportDialog>(formId, &frame);
-        dialog->show();
-        QApplication::processEvents();
-        CImportPanel* panel = dialog->Panel();
-        ASSERT_NE(panel, nullptr);
-        CPicturePanel* face = panel->Face();
+    ForEachImportPreview(frame, [&](const FormDefinition& def, const XlFormLayout& sheet,
+                                    CImportDialog& dialog, CImportPanel& panel) {
+        CPicturePanel* face = panel.Face();
         if (!face)
-            continue;
-        QScrollArea* scroll = nullptr;
-        for (QWidget* up = face->parentWidget(); up && !scroll; up = up->parentWidget())
-            scroll = qobject_cast<QScrollArea*>(up);
-        for (const XlColumnSpec& column : sheet->columns) {
-            QWidget* w = panel->Control(column.previewId);
-            if (!w || !IsText(w) || !w->isVisibleTo(dialog.get()))
+            return;
+        const FormId formId = def.info.id;
+        const std::string name = def.info.longName;
+        QScrollArea* scroll = ScrollAreaOf(face);
+        for (const XlColumnSpec& column : sheet.columns) {
+            QWidget* w = panel.Control(column.previewId);
+            if (!w || !IsText(w) || !w->isVisibleTo(&dialog))
                 continue;
             ++checked;
             const bool lines = column.reader == XlReader::NameLines;
@@ -780,9 +798,8 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsEachLongestValueWhole) {
             EXPECT_TRUE(cut.empty()) << where << " under the mouse:" << cut;
             Hover(w, false);
         }
-        SaveGrab(dialog.get(), name + " import longest values");
-        dialog->hide();
-    }
+        SaveGrab(&dialog, name + " import longest values");
+    });
     EXPECT_GT(checked, 300);
 }
 
@@ -798,47 +815,34 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsBothLinesOfANameOrAnAddress) 
                               QStringLiteral("Cooperative Trust")};
     const QStringList address = {QStringLiteral("14 Alder Row"),
                                  QStringLiteral("Suite 1200 North Tower")};
+    const auto linesOf = [&](const XlColumnSpec& column) -> const QStringList* {
+        return column.reader == XlReader::NameLines      ? &name
+               : column.reader == XlReader::AddressLines ? &address
+                                                         : nullptr;
+    };
     int checked = 0;
-    for (const FormDefinition* def : AllFormDefinitions()) {
-        const FormId formId = def->info.id;
-        const XlFormLayout* sheet = GetXlFormLayout(formId);
-        if (!def->import || !sheet)
-            continue;
-        const std::string form = def->info.longName;
-        SCOPED_TRACE(form);
+    ForEachImportPreview(frame, [&](const FormDefinition& def, const XlFormLayout& sheet,
+                                    CImportDialog& dialog, CImportPanel& panel) {
+        const std::string form = def.info.longName;
         import_test::FixtureSheet cells{"Sheet1", {}};
-        for (const XlColumnSpec& column : sheet->columns) {
-            const QStringList* lines = column.reader == XlReader::NameLines      ? &name
-                                       : column.reader == XlReader::AddressLines ? &address
-                                                                                 : nullptr;
-            if (lines)
-                cells.cells.push_back(import_test::Text(
-                    1, XlColumnName(column.column).c_str(), lines->join(QLatin1Char('|')).toStdString()));
-        }
+        for (const XlColumnSpec& column : sheet.columns)
+            if (const QStringList* lines = linesOf(column))
+                cells.cells.push_back(import_test::Text(1, XlColumnName(column.column).c_str(),
+                                                        lines->join(QLatin1Char('|')).toStdString()));
         if (cells.cells.empty())
-            continue;
+            return;
         const QString path = import_test::FixturePath(
-            QString::fromStdString(def->info.shortCode) + QStringLiteral(" two lines.xlsx"));
+            QString::fromStdString(def.info.shortCode) + QStringLiteral(" two lines.xlsx"));
         import_test::WriteFixture(path, {cells});
-        auto dialog = std::make_unique<CImportDialog>(formId, &frame);
-        dialog->show();
+        panel.PathEdit()->setText(path);
+        FillSheetNameCombo(panel.PathEdit(), panel.SheetCombo());
+        panel.OnClickedTestAlignment();
         QApplication::processEvents();
-        CImportPanel* panel = dialog->Panel();
-        ASSERT_NE(panel, nullptr);
-        panel->PathEdit()->setText(path);
-        FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
-        panel->OnClickedTestAlignment();
-        QApplication::processEvents();
-        QScrollArea* scroll = nullptr;
-        for (QWidget* up = panel->Face() ? panel->Face()->parentWidget() : nullptr; up && !scroll;
-             up = up->parentWidget())
-            scroll = qobject_cast<QScrollArea*>(up);
-        for (const XlColumnSpec& column : sheet->columns) {
-            const QStringList& lines = column.reader == XlReader::NameLines ? name : address;
-            QWidget* w = panel->Control(column.previewId);
-            if ((column.reader != XlReader::NameLines &&
-                 column.reader != XlReader::AddressLines) ||
-                !w || !w->isVisibleTo(dialog.get()))
+        QScrollArea* scroll = ScrollAreaOf(panel.Face());
+        for (const XlColumnSpec& column : sheet.columns) {
+            const QStringList* lines = linesOf(column);
+            QWidget* w = panel.Control(column.previewId);
+            if (!lines || !w || !w->isVisibleTo(&dialog))
                 continue;
             ++checked;
             ScrollToWhole(scroll, w);
@@ -846,18 +850,17 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsBothLinesOfANameOrAnAddress) 
             auto* box = qobject_cast<QPlainTextEdit*>(w);
             ASSERT_NE(box, nullptr) << where << " is a line";
             const QString shown = box->toPlainText();
-            if (shown == lines.join(QLatin1Char('\n'))) {
+            if (shown == lines->join(QLatin1Char('\n'))) {
                 const std::string cut = CutLines(w, true);
                 EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
             } else {
-                EXPECT_EQ(shown, lines.join(QStringLiteral(" / "))) << where;
+                EXPECT_EQ(shown, lines->join(QStringLiteral(" / "))) << where;
                 const std::string cut = CutLines(w);
                 EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
             }
         }
-        SaveGrab(dialog.get(), form + " import two lines");
-        dialog->hide();
-    }
+        SaveGrab(&dialog, form + " import two lines");
+    });
     EXPECT_GT(checked, 40);
 }
 
@@ -871,22 +874,13 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewDrawsItsTextAtNinePixelsAtLeast) {
     ShowFrame(frame);
     constexpr int kSmallest = 9;
     int checked = 0;
-    for (const FormDefinition* def : AllFormDefinitions()) {
-        const FormId formId = def->info.id;
-        const XlFormLayout* sheet = GetXlFormLayout(formId);
-        if (!def->import || !sheet)
-            continue;
-        const std::string name = def->info.longName;
-        SCOPED_TRACE(name);
-        auto dialog = std::make_unique<CImportDialog>(formId, &frame);
-        dialog->show();
-        QApplication::processEvents();
-        CImportPanel* panel = dialog->Panel();
-        ASSERT_NE(panel, nullptr);
-        if (!panel->Face())
-            continue;
-        for (QWidget* w : panel->Face()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isVisibleTo(dialog.get()) ||
+    ForEachImportPreview(frame, [&](const FormDefinition& def, const XlFormLayout&,
+                                    CImportDialog& dialog, CImportPanel& panel) {
+        if (!panel.Face())
+            return;
+        const std::string name = def.info.longName;
+        for (QWidget* w : panel.Face()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(&dialog) ||
                 !(IsText(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w)))
                 continue;
             if (const auto* box = qobject_cast<const QCheckBox*>(w); box && box->text().isEmpty())
@@ -899,9 +893,8 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewDrawsItsTextAtNinePixelsAtLeast) {
                 EXPECT_TRUE(cut.empty()) << where << ": " << cut;
             }
         }
-        SaveGrab(dialog.get(), name + " import text sizes");
-        dialog->hide();
-    }
+        SaveGrab(&dialog, name + " import text sizes");
+    });
     EXPECT_GT(checked, 300);
 }
 
