@@ -19,6 +19,7 @@
 #include "controls/PicturePanel.h"
 #include "import/XlColumns.h"
 #include "platform/Ui.h"
+#include "support/LongestValues.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -868,28 +869,12 @@ TEST_P(PopupPicture, TinsZipCodesPercentagesDatesAndCountsShowWholeOnceLeft) {
     }
 }
 
-// The longest value a field of one line takes as the filer keys it: a date's part, the longest
-// amount, TIN, ZIP+4, percentage, date or count, a text as many characters as the electronic
-// file gives it; else a line of 40 characters, as long as a name or address line of the file.
+// The longest value a field of one line takes as the filer keys it; a text as many characters as
+// the electronic file gives it, else a line of 40 characters, as long as a name or address line
+// of the file.
 QString LongestLegalValue(FormId formId, int field) {
-    for (const layout::DatePartFields& date : layout::DatePartGroups(formId)) {
-        if (field == date.month || field == date.day)
-            return QStringLiteral("12");
-        if (field == date.year)
-            return QStringLiteral("2025");
-    }
-    if (layout::HoldsAmount(formId, field))
-        return kLongestAmount;
-    if (layout::HoldsTin(formId, field))
-        return QStringLiteral("412-34-5678");
-    if (layout::HoldsZip(formId, field))
-        return QStringLiteral("60601-1234");
-    if (layout::HoldsPercentage(formId, field))
-        return QStringLiteral("100.00");
-    if (layout::HoldsDate(formId, field))
-        return QStringLiteral("12/31/2025");
-    if (const int digits = layout::CountDigits(formId, field))
-        return QString(digits, QLatin1Char('9'));
+    if (QString keyed = testing_support::LongestKeyedValue(formId, field); !keyed.isEmpty())
+        return keyed;
     using K = FireFieldKind;
     if (const FireFormDescriptor* fire = GetFormDefinition(formId).fire)
         for (const FireFieldSpec& filed : fire->formFields)
@@ -1020,10 +1005,11 @@ TEST_P(PopupPicture, EveryValueShowsWholeAtRestWhereItsBoxHasRoom) {
             const QRect r = line->geometry();
             EXPECT_FALSE(FreeForGrowing(panel, line, QRect(r.right() + 1, r.top(), 4, r.height())))
                 << where << " is cut at rest with room on its right in its box";
-            if (line->alignment() & Qt::AlignRight)
+            if (line->alignment() & Qt::AlignRight) {
                 EXPECT_FALSE(
                     FreeForGrowing(panel, line, QRect(r.left() - 4, r.top(), 4, r.height())))
                     << where << " is cut at rest with room on its left in its box";
+            }
         }
         // A list beside them shows its choice whole, as its label is drawn a pixel inside its
         // field.

@@ -21,6 +21,7 @@
 #include "platform/Ui.h"
 #include "printoptions/MailingAddresses.h"
 #include "printoptions/PrintTableDlg.h"
+#include "support/LongestValues.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractSpinBox>
@@ -499,25 +500,8 @@ const QString kSecondLine = QStringLiteral("C/O DANA WHITFIELD TRUSTEE FBO CHEN 
 QString LongestValue(FormId formId, int field, bool lines) {
     if (lines)
         return kLongLine + QLatin1Char('\n') + kSecondLine;
-    for (const layout::DatePartFields& date : layout::DatePartGroups(formId)) {
-        if (field == date.month || field == date.day)
-            return QStringLiteral("12");
-        if (field == date.year)
-            return QStringLiteral("2025");
-    }
-    if (layout::HoldsAmount(formId, field))
-        return QStringLiteral("9999999999.99");
-    if (layout::HoldsTin(formId, field))
-        return QStringLiteral("412-34-5678");
-    if (layout::HoldsZip(formId, field))
-        return QStringLiteral("60601-1234");
-    if (layout::HoldsPercentage(formId, field))
-        return QStringLiteral("100.00");
-    if (layout::HoldsDate(formId, field))
-        return QStringLiteral("12/31/2025");
-    if (const int digits = layout::CountDigits(formId, field))
-        return QString(digits, QLatin1Char('9'));
-    return kLongLine;
+    const QString keyed = testing_support::LongestKeyedValue(formId, field);
+    return keyed.isEmpty() ? kLongLine : keyed;
 }
 
 // What of a widget shows in its window: its rectangle, cut by every widget it lies in.
@@ -917,6 +901,18 @@ QString LongestAccepted(const QLineEdit* edit) {
     return widest;
 }
 
+// The dialog of the case, shown over the frame as the window the filer works in; null if it
+// never became active.
+std::unique_ptr<QDialog> ShownActive(const Case& c, QMainWindow& frame) {
+    std::unique_ptr<QDialog> dialog = c.make(&frame);
+    dialog->show();
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog.get()))
+        return nullptr;
+    QApplication::processEvents();
+    return dialog;
+}
+
 // Every box of every FIRE wizard's transmitter record, filled with its longest value, shows it
 // whole while the filer types in it.
 TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
@@ -929,11 +925,8 @@ TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
         if (c.kind != Kind::Wizard)
             continue;
         SCOPED_TRACE(c.name);
-        std::unique_ptr<QDialog> dialog = c.make(&frame);
-        dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        QApplication::processEvents();
+        std::unique_ptr<QDialog> dialog = ShownActive(c, frame);
+        ASSERT_TRUE(dialog);
         for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
             if (!edit->isVisibleTo(dialog.get()) || PartOfComposite(edit) || edit->isReadOnly())
                 continue;
@@ -971,11 +964,8 @@ TEST(DialogsOnASmallScreen, TheTransmitterNameShowsWholeAtRest) {
         if (c.kind != Kind::Wizard && c.name != "Transmitter")
             continue;
         SCOPED_TRACE(c.name);
-        std::unique_ptr<QDialog> dialog = c.make(&frame);
-        dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        QApplication::processEvents();
+        std::unique_ptr<QDialog> dialog = ShownActive(c, frame);
+        ASSERT_TRUE(dialog);
         for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
             const QString label = edit->accessibleName();
             if (label != QStringLiteral("Transmitter name") &&

@@ -108,6 +108,12 @@ std::vector<PageRow> ColumnRows(const QString& page) {
     return rows;
 }
 
+// The rows of the column table of a form's page, as the build wrote it.
+std::vector<PageRow> FormPageRows(FormId form) {
+    return ColumnRows(QString::fromLatin1(
+        testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
+}
+
 } // namespace
 
 // Every page the program links to is a file of the build: each form's "?" page and sample
@@ -196,9 +202,10 @@ TEST(HelpPagesTest, EachFormsPageMatchesItsImportLayoutColumnByColumn) {
             if (const FireFormDescriptor* fire = GetFormDefinition(form).fire)
                 for (const FireFieldSpec& filed : fire->formFields)
                     if (filed.field == def.field)
-                        for (const std::string& code : filed.codes)
+                        for (const std::string& code : filed.codes) {
                             EXPECT_NE(rows[i].takes.find(code), std::string::npos)
                                 << rows[i].letter << " lacks code " << code;
+                        }
         }
         EXPECT_TRUE(page.contains(QStringLiteral("FOREIGN")));
         EXPECT_TRUE(page.contains(QStringLiteral("with \"|\" between its lines")));
@@ -218,8 +225,7 @@ TEST(HelpPagesTest, EachColumnSaysTheSignTheReviewTakes) {
     for (const FormId form : helppages::HelpPageForms()) {
         SCOPED_TRACE(Name(form));
         const FireFormDescriptor* fire = GetFormDefinition(form).fire;
-        const std::vector<PageRow> rows = ColumnRows(QString::fromLatin1(
-            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
+        const std::vector<PageRow> rows = FormPageRows(form);
         const XlFormLayout& layout = *GetXlFormLayout(form);
         ASSERT_EQ(rows.size(), layout.columns.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -232,8 +238,9 @@ TEST(HelpPagesTest, EachColumnSaysTheSignTheReviewTakes) {
                 << rows[i].letter << ": " << takes;
             EXPECT_EQ(takes.find(refused) != std::string::npos, sign == FireAmountSign::NotNegative)
                 << rows[i].letter << ": " << takes;
-            if (sign == FireAmountSign::NotNegative)
+            if (sign == FireAmountSign::NotNegative) {
                 EXPECT_EQ(takes.find("is negative"), std::string::npos) << rows[i].letter;
+            }
             negatives += sign == FireAmountSign::MayBeNegative;
             positives += sign == FireAmountSign::NotNegative;
         }
@@ -250,8 +257,7 @@ TEST(HelpPagesTest, ThePagesSayWhatTheProgramDoes) {
     for (const FormId form : helppages::HelpPageForms()) {
         SCOPED_TRACE(Name(form));
         const FireFormDescriptor* fire = GetFormDefinition(form).fire;
-        const std::vector<PageRow> rows = ColumnRows(QString::fromLatin1(
-            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
+        const std::vector<PageRow> rows = FormPageRows(form);
         const XlFormLayout& layout = *GetXlFormLayout(form);
         ASSERT_EQ(rows.size(), layout.columns.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
