@@ -212,15 +212,14 @@ TinMatchLists BuildTinMatchLists(const RecordViewTraits& traits, const RecordTab
             tin.end());
         lists.tins.push_back(tin);
         // A name on two lines is a legal name and a business or "doing business as" name: the
-        // file gets the first, never the two run together. A bar breaks a line as in the
-        // electronic file.
+        // file gets the first, never the two run together. Its lines are those the copies show.
         std::vector<std::string> lines;
-        const std::string& name = CellAt(row, roles.recipientName);
+        const std::string name = TextLines(CellAt(row, roles.recipientName));
         for (size_t start = 0; start <= name.size();) {
-            const size_t end = std::min(name.find_first_of("\r\n|", start), name.size());
+            const size_t end = std::min(name.find("\r\n", start), name.size());
             if (std::string line = TrimText(name.substr(start, end - start)); !line.empty())
                 lines.push_back(std::move(line));
-            start = end + 1;
+            start = end + 2;
         }
         lists.names.push_back(lines.empty() ? std::string() : lines.front());
         std::string rest;
