@@ -238,7 +238,7 @@ void C1099Welcome::OnOneStepButton() {
 }
 
 void C1099Welcome::OnLinkActivated(const QString& link) {
-    platform::OpenOrTell(HelpPageAddress(link));
+    OpenSupportPage(link);
 }
 
 void C1099Welcome::SelectListItem(int index) {

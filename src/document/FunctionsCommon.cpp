@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/Ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,21 @@ QString SupportPageAddress(const QString& path) {
     if (folder.isEmpty())
         return QString();
     return platform::JoinPath(folder, QDir::toNativeSeparators(path.mid(path.startsWith(u'/'))));
+}
+
+bool OpenSupportPage(const QString& path) {
+    const QString folder = platform::HelpFolder();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return platform::OpenOrTell(SupportPageAddress(path));
+    platform::Ui().ShowMessage(
+        folder.isEmpty()
+            ? QStringLiteral("The help pages that come with the program were not found: the "
+                             "program's folder could not be told.")
+            : QStringLiteral("The help pages that come with the program were not found: the "
+                             "folder \"%1\" is missing. Install the program again to have them.")
+                  .arg(QDir::toNativeSeparators(folder)),
+        QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    return false;
 }
 
 int CountDashes(std::string_view text) {

@@ -24,6 +24,9 @@ bool CreateDirectoryPath(const QString& path);
 // The file of a help page that comes with the program, by the path the program links to
 // ("/software/1099nec.htm"): under the program's help folder (platform::HelpFolder).
 QString SupportPageAddress(const QString& path);
+// Opens that help page, or tells the user why not (platform::OpenOrTell); a program without its
+// help folder says so and opens nothing.
+bool OpenSupportPage(const QString& path);
 
 // Text helpers.
 int CountDashes(std::string_view text);

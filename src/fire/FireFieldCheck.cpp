@@ -98,6 +98,11 @@ std::string Positions(int first, int last) {
                          : "positions " + std::to_string(first) + "-" + std::to_string(last);
 }
 
+// "1 original", "2 originals".
+std::string Counted(long long n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
 } // namespace
 
 std::string FirePayeeText(const std::string& bRecord) {
@@ -489,9 +494,9 @@ void FireFieldCheck::Finish() {
         m_findings.push_back(Finding{
             "  Records " + std::to_string(m_firstOriginal) + " and " +
                 std::to_string(m_firstCorrection) +
-                " (B), position 6: the file holds " + std::to_string(m_originals) +
-                " originals and " + std::to_string(m_corrections) +
-                " corrections; originals and corrections go in separate files. ** Error **",
+                " (B), position 6: the file holds " + Counted(m_originals, "original") +
+                " and " + Counted(m_corrections, "correction") +
+                "; originals and corrections go in separate files. ** Error **",
             false});
     for (const Payer& payer : m_payers) {
         if (payer.runs.size() < 2)

@@ -605,7 +605,7 @@ QString WithBaseName(const QFileInfo& info, const QString& base) {
                                                        : base + QLatin1Char('.') + info.suffix());
 }
 
-// " (review errors)", or " (review errors 2)" and on for the later ones beside one changed since.
+// " (review errors)", or " (review errors 2)" and on for the later ones beside one kept.
 QString ReviewErrorsTag(int n) {
     return n < 2 ? QStringLiteral(" (review errors)")
                  : QStringLiteral(" (review errors %1)").arg(n);
@@ -621,15 +621,15 @@ qsizetype ReviewErrorsTagSize(const QString& base) {
 // Where a file with review errors goes beside the passing one at `path`: under the name of the
 // earlier file beside it that this program wrote and that failed, unchanged since; never over
 // one changed since or not known to be this program's, which keeps its name and the new file
-// goes beside it. `changed` names the first such file passed over.
-QString BesidePath(const QString& path, QString* changed) {
+// goes beside it. `passedOver` names the first such file passed over.
+QString BesidePath(const QString& path, QString* passedOver) {
     const QFileInfo info(path);
     for (int n = 1;; ++n) {
         const QString beside = WithBaseName(info, info.completeBaseName() + ReviewErrorsTag(n));
         if (!QFileInfo::exists(beside) || FireFileFailedItsReview(beside))
             return beside;
-        if (changed->isEmpty())
-            *changed = beside;
+        if (passedOver->isEmpty())
+            *passedOver = beside;
     }
 }
 
@@ -681,8 +681,8 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
     if (file.Flush()) {
         result.review = Review(form.formId, file.HandlePath(), result.issues);
         if (keepEarlier && result.review.errors != 0) {
-            QString changed;
-            putAt = BesidePath(path, &changed);
+            QString passedOver;
+            putAt = BesidePath(path, &passedOver);
             result.path = putAt;
             result.keptPath = path;
             result.notice =
@@ -690,11 +690,15 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
                                "earlier file, which passed the review and was kept.\n\n"
                                "New file: %1\nEarlier file: %2")
                     .arg(QDir::toNativeSeparators(putAt), QDir::toNativeSeparators(path));
-            if (!changed.isEmpty())
+            if (!passedOver.isEmpty())
                 result.notice +=
-                    QStringLiteral("\n\nThe file %1 has been changed since this program wrote "
-                                   "it for its review errors, so it was not written over.")
-                        .arg(QDir::toNativeSeparators(changed));
+                    (FireFileWrittenByThisProgram(passedOver)
+                         ? QStringLiteral("\n\nThe file %1 has been changed since this program "
+                                          "wrote it for its review errors, so it was not "
+                                          "written over.")
+                         : QStringLiteral("\n\nThe file %1 was not written by this program, so "
+                                          "it was not written over."))
+                        .arg(QDir::toNativeSeparators(passedOver));
         }
     }
     if (!(putAt == path ? file.Commit() : file.CommitAs(putAt))) {

@@ -91,18 +91,26 @@ bool RecordFireFileReview(const QString& path, bool passed) {
 
 namespace {
 
+// The lines of the record this program keeps of writing the file; empty where it keeps none.
+std::vector<std::string> RecordLines(const QString& absolute) {
+    QByteArray bytes;
+    if (!platform::ReadFileBytes(RecordPath(absolute), &bytes))
+        return {};
+    std::vector<std::string> lines = platform::TextModeLines(bytes);
+    if (lines.size() != kRecordLines || lines[0] != EncodedPath(absolute))
+        return {};
+    return lines;
+}
+
 // The outcome the file's record keeps, empty where there is none or the file is no longer the
 // one its run wrote.
 std::string RecordedOutcome(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    QByteArray bytes;
-    if (!platform::ReadFileBytes(RecordPath(absolute), &bytes))
-        return std::string();
-    const std::vector<std::string> lines = platform::TextModeLines(bytes);
+    const std::vector<std::string> lines = RecordLines(absolute);
     const QFileInfo info(absolute);
-    const bool same = lines.size() == kRecordLines && lines[0] == EncodedPath(absolute) &&
-                      info.isFile() && lines[2] == std::to_string(info.size()) &&
-                      lines[3] == FileTime(info) && lines[4] == FileDigest(absolute);
+    const bool same = !lines.empty() && info.isFile() &&
+                      lines[2] == std::to_string(info.size()) && lines[3] == FileTime(info) &&
+                      lines[4] == FileDigest(absolute);
     return same ? lines[1] : std::string();
 }
 
@@ -114,4 +122,8 @@ bool FireFilePassedItsReview(const QString& path) {
 
 bool FireFileFailedItsReview(const QString& path) {
     return RecordedOutcome(path) == kNotPassed;
+}
+
+bool FireFileWrittenByThisProgram(const QString& path) {
+    return !RecordLines(QFileInfo(path).absoluteFilePath()).empty();
 }

@@ -18,3 +18,6 @@ bool FireFilePassedItsReview(const QString& path);
 // True only when the file's record says its writing run found errors and the file is still the
 // one that run wrote.
 bool FireFileFailedItsReview(const QString& path);
+// True when a record says this program wrote a file at `path`, whether or not the file has been
+// changed since.
+bool FireFileWrittenByThisProgram(const QString& path);

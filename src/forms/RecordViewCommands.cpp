@@ -91,7 +91,7 @@ void CRecordView::OnTinMatching() {
 }
 
 void CRecordView::OnHelpLink() {
-    platform::OpenOrTell(SupportPageAddress(QString::fromLatin1(m_traits.helpPath)));
+    OpenSupportPage(QString::fromLatin1(m_traits.helpPath));
 }
 
 // The notes show what the last summary counted; with no folder they go beside the program and

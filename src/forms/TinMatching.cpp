@@ -65,15 +65,46 @@ void ShrinkBlanks(std::string& name, const std::string& run) {
         name.replace(at, run.size(), " ");
 }
 
-// Names the payees whose second name line was left out, then removes every character a name
-// may not hold, one report line per character, and shrinks the blanks left behind.
+// The report's number of a line of the lists: the file's first line is line 1.
+std::string LineNumber(size_t line) {
+    return Number(static_cast<long long>(line) + 1);
+}
+
+// "a second line, "B"", "an eighth line, "H"": the name's line at `index` (the first is 0).
+std::string NameLine(size_t index, const std::string& text) {
+    static constexpr const char* kOrdinals[] = {"a second", "a third", "a fourth", "a fifth",
+                                                "a sixth",  "a seventh", "an eighth", "a ninth",
+                                                "a tenth"};
+    const std::string which = index - 1 < std::size(kOrdinals)
+                                  ? std::string(kOrdinals[index - 1]) + " line"
+                                  : "line " + Number(static_cast<long long>(index) + 1);
+    return which + ", \"" + text + "\"";
+}
+
+// "a second line, "B"", "a second line, "B", and a third line, "C"" and on.
+std::string NameLinesLeftOut(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += lines.size() > 2 ? ", " : " ";
+        if (i > 0 && i + 1 == lines.size())
+            text += "and ";
+        text += NameLine(i + 1, lines[i]);
+    }
+    return text;
+}
+
+// Names the payees whose name lines after the first were left out, then removes every character
+// a name may not hold, one report line per character, and shrinks the blanks left behind.
 void CleanNames(std::string& report, TinMatchLists& lists) {
-    for (size_t line = 0; line < lists.leftOut.size(); ++line)
-        if (!lists.leftOut[line].empty())
-            report += "Line " + Number(static_cast<long long>(line)) +
-                      " - Name has a second line, \"" + lists.leftOut[line] +
-                      "\", which was left out: the file holds the first line, " +
-                      lists.names[line] + ", the name the IRS knows for the TIN." + kEnd;
+    for (size_t line = 0; line < lists.leftOut.size(); ++line) {
+        const std::vector<std::string>& leftOut = lists.leftOut[line];
+        if (!leftOut.empty())
+            report += "Line " + LineNumber(line) + " - Name has " + NameLinesLeftOut(leftOut) +
+                      (leftOut.size() == 1 ? ", which was" : ", which were") +
+                      " left out: the file holds the first line, " + lists.names[line] +
+                      ", the name the IRS knows for the TIN." + kEnd;
+    }
     for (size_t line = 0; line < lists.names.size(); ++line) {
         std::string& name = lists.names[line];
         for (size_t at = 0; at < name.size();) {
@@ -82,7 +113,7 @@ void CleanNames(std::string& report, TinMatchLists& lists) {
                 ++at;
                 continue;
             }
-            report += "Line " + Number(static_cast<long long>(line)) + " - Name contains a " +
+            report += "Line " + LineNumber(line) + " - Name contains a " +
                       std::string(1, c) + "." + kEnd;
             name.erase(std::remove(name.begin(), name.end(), c), name.end());
         }
@@ -102,7 +133,6 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
     auto heading = [&report](const char* text) { report += std::string(text) + kEnd + kEnd; };
     const auto& tins = lists.tins;
     const auto& names = lists.names;
-    auto at = [](size_t line) { return Number(static_cast<long long>(line)); };
 
     heading("1. TIN LENGTH.");
     heading("   1-1. Verify TIN is not empty.");
@@ -111,7 +141,7 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
         [&](size_t i) -> std::optional<std::string> {
             if (!tins[i].empty())
                 return std::nullopt;
-            return "Line " + at(i) + " - TIN Empty. Record deleted. Name is " + names[i] + ".";
+            return "Line " + LineNumber(i) + " - TIN Empty. Record deleted. Name is " + names[i] + ".";
         },
         "No empty TINs were found in this list.");
     heading("   1-2. Verify TIN length is not less than 9 digits.");
@@ -120,7 +150,7 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
         [&](size_t i) -> std::optional<std::string> {
             if (tins[i].empty() || tins[i].size() >= 9)
                 return std::nullopt;
-            return "Line " + at(i) + " - TIN length is " +
+            return "Line " + LineNumber(i) + " - TIN length is " +
                    Number(static_cast<long long>(tins[i].size())) +
                    " (too short). Needs to be 9 digits in length. Name is " + names[i] + ".";
         },
@@ -131,7 +161,7 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
         [&](size_t i) -> std::optional<std::string> {
             if (tins[i].size() <= 9)
                 return std::nullopt;
-            return "Line " + at(i) + " - TIN length is " +
+            return "Line " + LineNumber(i) + " - TIN length is " +
                    Number(static_cast<long long>(tins[i].size())) +
                    " (too long). Needs to be 9 digits in length. Name is " + names[i] + ".";
         },
@@ -144,7 +174,7 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
         [&](size_t i) -> std::optional<std::string> {
             if (tins[i].find_first_not_of("0123456789") == std::string::npos)
                 return std::nullopt;
-            return "Line " + at(i) + " - TIN (" + tins[i] +
+            return "Line " + LineNumber(i) + " - TIN (" + tins[i] +
                    ") contains non-numeric characters. Record deleted.";
         },
         "No TINs with non-numeric characters were found in remaining list.");
@@ -154,7 +184,7 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
         [&](size_t i) -> std::optional<std::string> {
             if (!IsObviouslyWrong(tins[i]))
                 return std::nullopt;
-            return "Line " + at(i) + " - TIN cant be " + tins[i] + ". Record deleted. Name is " +
+            return "Line " + LineNumber(i) + " - TIN cant be " + tins[i] + ". Record deleted. Name is " +
                    names[i] + ".";
         },
         "No obviously incorrect TINs were found in remaining list.");
@@ -165,9 +195,9 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
         [&](size_t j) -> std::optional<std::string> {
             for (size_t i = 0; i < j; ++i)
                 if (tins[i] == tins[j])
-                    return "Line " + at(i) + " (Name is " + names[i] +
-                           ") - Identical TIN shows up again on Line " + at(j) + " (Name is " +
-                           names[j] + "). Line " + at(j) + " is removed.";
+                    return "Line " + LineNumber(i) + " (Name is " + names[i] +
+                           ") - Identical TIN shows up again on Line " + LineNumber(j) +
+                           " (Name is " + names[j] + "). Line " + LineNumber(j) + " is removed.";
             return std::nullopt;
         },
         "No duplicate TINs were found in this list.");
@@ -179,7 +209,7 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
             const std::string& type = lists.types[i];
             if (type == "1" || type == "2" || type == "3")
                 return std::nullopt;
-            return "Line " + at(i) + " - Type is " + type + ", which is incorrect.";
+            return "Line " + LineNumber(i) + " - Type is " + type + ", which is incorrect.";
         },
         "All TIN types look fine.");
 
@@ -222,10 +252,7 @@ TinMatchLists BuildTinMatchLists(const RecordViewTraits& traits, const RecordTab
             start = end + 2;
         }
         lists.names.push_back(lines.empty() ? std::string() : lines.front());
-        std::string rest;
-        for (size_t i = 1; i < lines.size(); ++i)
-            rest += (rest.empty() ? "" : " ") + lines[i];
-        lists.leftOut.push_back(std::move(rest));
+        lists.leftOut.emplace_back(lines.empty() ? lines.end() : lines.begin() + 1, lines.end());
     }
     return lists;
 }

@@ -19,9 +19,9 @@ struct TinMatchLists {
     std::vector<std::string> types; // "1" EIN, "2" SSN, "3" not shown
     std::vector<std::string> tins;  // without dashes and blanks
     // The first line of the payee's name, the legal name that the IRS knows for the TIN, and
-    // the lines after it (joined by a blank), which the file leaves out; empty for most.
+    // the lines after it, which the file leaves out; none for most.
     std::vector<std::string> names;
-    std::vector<std::string> leftOut;
+    std::vector<std::vector<std::string>> leftOut;
 };
 
 // "1" for one dash, "2" for two; no dash, and three or more, give "3" (the kind of TIN is

@@ -54,8 +54,7 @@ QString CTinMatchingDlg::GetOutputPath() const {
 
 void CTinMatchingDlg::OnGenerate() {
     const TinMatchResult result = GenerateTinMatchFiles(GetOutputPath(), m_lists, m_today);
-    m_filesWritten = result.reportWritten && result.fileWritten;
-    if (m_filesWritten)
+    if (result.reportWritten && result.fileWritten)
         platform::Ui().ShowMessage(QStringLiteral("File is ready."), QString(),
                                    platform::MessageButtons::Ok, platform::MessageIcon::None);
     else
@@ -77,10 +76,8 @@ void RunTinMatching(QWidget* parent, const RecordViewTraits& traits, const Recor
     const TinMatchLists lists = BuildTinMatchLists(traits, records);
     const std::string& filer = CellAt(records.front(), GetRoles(traits).payerName);
     CTinMatchingDlg dialog(parent, QString::fromLatin1(traits.formName), filer, lists);
-    // "File is ready." only when this run did write the files.
-    if (RunModal(dialog) == QDialog::Accepted && dialog.FilesWritten())
-        platform::Ui().ShowMessage(QStringLiteral("File is ready."), QString(),
-                                   platform::MessageButtons::Ok, platform::MessageIcon::None);
+    // Generate has said "File is ready." already; OK only closes the dialog.
+    RunModal(dialog);
 }
 
 } // namespace forms

@@ -21,8 +21,6 @@ public:
 
     // Checks the lists, writes the report and the file, and says whether that worked.
     void OnGenerate();
-    // Whether a Generate of this run wrote both files.
-    bool FilesWritten() const { return m_filesWritten; }
     QString GetOutputPath() const;
     const TinMatchLists& Lists() const { return m_lists; }
     QPushButton* GenerateButton() const { return m_generate; }
@@ -36,13 +34,12 @@ private:
     QDate m_today;
     QLineEdit* m_pathEdit = nullptr;
     QPushButton* m_generate = nullptr;
-    bool m_filesWritten = false;
 };
 
 struct RecordViewTraits;
 
 namespace forms {
 // The TIN-matching command of a view over its records: the dialog with the records' payees
-// and the first record's payer name, and "File is ready." once it wrote the files.
+// and the first record's payer name.
 void RunTinMatching(QWidget* parent, const RecordViewTraits& traits, const RecordTable& records);
 } // namespace forms

@@ -29,13 +29,19 @@ QString ProgramFolder() {
 
 QString HelpFolder() {
     const QString exe = ExecutablePath();
-    const QString beside = exe.isEmpty()
-                               ? QString()
-                               : JoinPath(QDir::toNativeSeparators(QFileInfo(exe).absolutePath()),
-                                          QStringLiteral("help"));
-#ifdef PW_BUILD_HELP_DIR
-    const QString built = QStringLiteral(PW_BUILD_HELP_DIR);
-    if ((beside.isEmpty() || !QFileInfo(beside).isDir()) && QFileInfo(built).isDir())
+    if (exe.isEmpty())
+        return QString();
+    const QString beside =
+        JoinPath(QDir::toNativeSeparators(QFileInfo(exe).absolutePath()), QStringLiteral("help"));
+#ifdef PW_BUILD_DIR
+    // Only a program of the build tree may fall back on the build's pages: an installed one
+    // without its own must not show those of a build that happens to be on the machine.
+    const QString buildTree = QFileInfo(QStringLiteral(PW_BUILD_DIR)).canonicalFilePath();
+    const QString built = JoinPath(QStringLiteral(PW_BUILD_DIR), QStringLiteral("help"));
+    const bool ofBuildTree =
+        !buildTree.isEmpty() &&
+        QFileInfo(exe).canonicalFilePath().startsWith(buildTree + QLatin1Char('/'));
+    if (ofBuildTree && !QFileInfo(beside).isDir() && QFileInfo(built).isDir())
         return QDir::toNativeSeparators(QDir::cleanPath(built));
 #endif
     return beside;

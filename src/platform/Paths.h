@@ -11,7 +11,7 @@ QString ExecutablePath();
 // The help pages and sample workbooks that come with the program: "help" beside the
 // executable, where the build writes them, whatever PANELWRIGHT_HOME says (that folder takes
 // the program's own files, not what comes with it). A program of the build tree that has none
-// beside it (a test) finds the build's.
+// beside it (a test) finds the build's; any other gets its own folder, there or not.
 QString HelpFolder();
 // Root of the electronic-filing folder tree: C:\FIRE on Windows, $HOME/FIRE elsewhere;
 // PANELWRIGHT_FIRE_ROOT overrides it.

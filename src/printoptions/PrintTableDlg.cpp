@@ -40,7 +40,7 @@ QLabel* HelpLink(const QString& text, const QString& path, int id, QWidget* pare
     auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(path, text), parent);
     SetControlId(label, id);
     QObject::connect(label, &QLabel::linkActivated,
-                     [](const QString& link) { platform::OpenOrTell(SupportPageAddress(link)); });
+                     [](const QString& link) { OpenSupportPage(link); });
     return label;
 }
 

@@ -1,9 +1,13 @@
 #include "document/FunctionsCommon.h"
 
 #include "../support/TestSupport.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +116,57 @@ TEST(FunctionsCommon, TextLinesBreakAtEveryLineMark) {
         {"", ""}};
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(TextLines(text), lines) << text;
+}
+
+// Set for the copy of this test program that the test below runs outside the build tree, as a
+// program installed without its help pages: the folder it was copied to.
+constexpr const char* kInstalledCopy = "PANELWRIGHT_TEST_INSTALLED_COPY";
+
+// A program of the build tree (a test program) opens the build's help pages. One installed
+// without its own, its folder holding no help/, says which folder is missing and opens nothing,
+// not even the pages of a build that is on the machine: this test program copied out of the
+// build tree runs this test again as that program.
+TEST(FunctionsCommon, OnlyAProgramOfTheBuildTreeOpensTheBuildsHelpPages) {
+    platform::ScopedRecordingUi ui;
+    const QString link = QStringLiteral("/support/index.htm");
+    if (qEnvironmentVariableIsSet(kInstalledCopy)) {
+        const QString help = QDir::toNativeSeparators(qEnvironmentVariable(kInstalledCopy) +
+                                                      QStringLiteral("/help"));
+        EXPECT_EQ(platform::HelpFolder(), help);
+        EXPECT_FALSE(OpenSupportPage(link));
+        EXPECT_TRUE(ui->opened.isEmpty());
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(ui->messages[0].text,
+                  QStringLiteral("The help pages that come with the program were not found: the "
+                                 "folder \"%1\" is missing. Install the program again to have "
+                                 "them.")
+                      .arg(help));
+        return;
+    }
+    EXPECT_TRUE(OpenSupportPage(link));
+    EXPECT_EQ(ui->opened, QStringList(SupportPageAddress(link)));
+    EXPECT_TRUE(QFileInfo(ui->opened.value(0)).isFile()) << ui->opened.value(0).toStdString();
+    EXPECT_TRUE(ui->messages.isEmpty());
+
+    const QString folder = NewTempFolder(QStringLiteral("installed"));
+    const QString program = platform::ExecutablePath();
+    const QString copy = folder + QLatin1Char('/') + QFileInfo(program).fileName();
+    ASSERT_TRUE(QFile::copy(program, copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::permissions(program)));
+    const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kInstalledCopy), folder);
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(copy, {QStringLiteral("--gtest_filter=%1.%2")
+                         .arg(QString::fromLatin1(self->test_suite_name()),
+                              QString::fromLatin1(self->name()))});
+    ASSERT_TRUE(run.waitForFinished(-1));
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << output.toStdString();
 }
 
 } // namespace

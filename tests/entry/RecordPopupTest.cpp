@@ -32,7 +32,11 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <source_location>
+#include <stdexcept>
 
 using Kind = layout::ControlKind;
 
@@ -115,9 +119,24 @@ std::vector<FormId> AllForms() {
     return forms;
 }
 
-template <class T> T* Control(CRecordPopup& popup, int field) {
+// Thrown by a lookup that found no control: the test stops where it looked.
+struct MissingControl : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The popup's control on `field`, never null: a missing one (or one of another kind) fails the
+// test at the caller's line and stops it there, where going on would crash the program on the
+// null and hide every later result.
+template <class T>
+T* Control(CRecordPopup& popup, int field,
+           const std::source_location at = std::source_location::current()) {
     auto* control = qobject_cast<T*>(popup.FieldWidget(field));
-    EXPECT_NE(control, nullptr) << "field " << field;
+    if (!control) {
+        const std::string what = "no " + std::string(T::staticMetaObject.className()) +
+                                 " on field " + std::to_string(field);
+        ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << what;
+        throw MissingControl(what);
+    }
     return control;
 }
 
@@ -189,6 +208,34 @@ TEST(RecordPopup, CellsAreNormalisedAsTheControlsHoldThem) {
     RecordTable table = {DistinctRow(FormId::F1099NEC)};
     CPop1099NEC popup(nullptr, 0, &table);
     EXPECT_EQ(popup.FieldWidget(kSpareCheck), nullptr);
+}
+
+// A control a test looks for and does not find fails the test at the line that looked and stops
+// it there, rather than hand on a null that crashes the program.
+TEST(RecordPopup, AMissingControlFailsTheTestWhereItIsLookedUp) {
+    using namespace layout::f1099nec;
+    RecordTable table = {DistinctRow(FormId::F1099NEC)};
+    CPop1099NEC popup(nullptr, 0, &table);
+    testing::TestPartResultArray failures;
+    bool stopped = false;
+    int line = 0;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        try {
+            line = __LINE__ + 1;
+            Control<QCheckBox>(popup, kSpareCheck)->setChecked(true);
+        } catch (const MissingControl&) {
+            stopped = true;
+        }
+    }
+    EXPECT_TRUE(stopped);
+    ASSERT_EQ(failures.size(), 1);
+    const testing::TestPartResult& failure = failures.GetTestPartResult(0);
+    EXPECT_TRUE(failure.failed());
+    EXPECT_EQ(failure.line_number(), line);
+    EXPECT_TRUE(std::string(failure.message()).find("no QCheckBox on field ") != std::string::npos)
+        << failure.message();
 }
 
 TEST(RecordPopup, StateComboShowsTheEntryOfTheCellAndStoresTheChosenIndex) {

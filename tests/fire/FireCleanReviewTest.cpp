@@ -277,7 +277,7 @@ std::vector<BadInput> BadInputs() {
          },
          {{6, 6, "G"}},
          4,
-         {"  Records 3 and 4 (B), position 6: the file holds 1 originals and 1 corrections; "
+         {"  Records 3 and 4 (B), position 6: the file holds 1 original and 1 correction; "
           "originals and corrections go in separate files. ** Error **"},
          1, 0},
         {"interleaved-payers",

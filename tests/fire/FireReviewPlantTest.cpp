@@ -347,53 +347,69 @@ TEST(FireReviewPlant, AFileThatPassesTakesItsOwnNameAgain) {
     }
 }
 
-// A file written for its review errors that has been changed since is never written over: a
-// later failing run goes beside it, numbered, and says so; a passing run removes only the files
-// beside it that are as this program wrote them.
-TEST(FireReviewPlant, AReviewErrorsFileChangedSinceIsKept) {
+// A file under the name given to one with review errors that is not as this program wrote it is
+// never written over: a file it wrote and the filer changed since, and one it never wrote (the
+// filer's own notes under that name). A later failing run goes beside it, numbered, and says
+// which; a passing run removes only the files beside it that are as this program wrote them.
+TEST(FireReviewPlant, AReviewErrorsFileNotAsThisProgramWroteItIsKept) {
+    struct Case {
+        const char* folder;
+        bool writtenHere; // by a failing run, then changed by hand
+        const char* why;
+    };
+    const Case cases[] = {
+        {"changed", true, "has been changed since this program wrote it for its review errors"},
+        {"notes", false, "was not written by this program"},
+    };
     FireDocument doc;
     RecordRow bad = Clean("Ann");
     bad[f::kRecipientStreet] = "";
-    const FireOptions own = StandardOptions(QStringLiteral("changed/own.txt"));
-    const QString first =
-        StandardOptions(QStringLiteral("changed/own (review errors).txt")).outputPath;
-    const QString second =
-        StandardOptions(QStringLiteral("changed/own (review errors 2).txt")).outputPath;
-    doc.SetRecords(FormId::F1099NEC, {Clean("Ann")});
-    ASSERT_TRUE(WriteFireFileNec(own).ok);
-    doc.SetRecords(FormId::F1099NEC, {bad});
-    ASSERT_EQ(WriteFireFileNec(own).path, first);
-    // The filer mends the failed file by hand.
-    QByteArray mended = testing_support::ReadAll(first);
-    Put(mended, 3, 368, "2 Elm St");
-    testing_support::WriteAll(first, mended);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString::fromLatin1(c.folder);
+        const FireOptions own = StandardOptions(folder + QStringLiteral("/own.txt"));
+        const QString first =
+            StandardOptions(folder + QStringLiteral("/own (review errors).txt")).outputPath;
+        const QString second =
+            StandardOptions(folder + QStringLiteral("/own (review errors 2).txt")).outputPath;
+        doc.SetRecords(FormId::F1099NEC, {Clean("Ann")});
+        ASSERT_TRUE(WriteFireFileNec(own).ok);
+        doc.SetRecords(FormId::F1099NEC, {bad});
+        QByteArray kept = "The filer's own notes\r\n";
+        if (c.writtenHere) {
+            ASSERT_EQ(WriteFireFileNec(own).path, first);
+            // The filer mends the failed file by hand.
+            kept = testing_support::ReadAll(first);
+            Put(kept, 3, 368, "2 Elm St");
+        }
+        testing_support::WriteAll(first, kept);
 
-    for (int run = 1; run <= 2; ++run) {
-        SCOPED_TRACE(run);
-        const FireWriteResult failed = WriteFireFileNec(own);
-        ASSERT_TRUE(failed.ok);
-        EXPECT_EQ(failed.path, second);
-        EXPECT_EQ(testing_support::ReadAll(first), mended);
-        EXPECT_EQ(failed.notice.toStdString(),
-                  QStringLiteral("The new file has review errors, so it was written beside the "
-                                 "earlier file, which passed the review and was kept.\n\n"
-                                 "New file: %1\nEarlier file: %2\n\nThe file %3 has been "
-                                 "changed since this program wrote it for its review errors, so "
-                                 "it was not written over.")
-                      .arg(QDir::toNativeSeparators(second),
-                           QDir::toNativeSeparators(own.outputPath),
-                           QDir::toNativeSeparators(first))
-                      .toStdString());
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            const FireWriteResult failed = WriteFireFileNec(own);
+            ASSERT_TRUE(failed.ok);
+            EXPECT_EQ(failed.path, second);
+            EXPECT_EQ(testing_support::ReadAll(first), kept);
+            EXPECT_EQ(failed.notice.toStdString(),
+                      QStringLiteral("The new file has review errors, so it was written beside "
+                                     "the earlier file, which passed the review and was kept.\n\n"
+                                     "New file: %1\nEarlier file: %2\n\nThe file %3 %4, so it "
+                                     "was not written over.")
+                          .arg(QDir::toNativeSeparators(second),
+                               QDir::toNativeSeparators(own.outputPath),
+                               QDir::toNativeSeparators(first), QString::fromLatin1(c.why))
+                          .toStdString());
+        }
+        EXPECT_EQ(FilesIn(folder).join(QLatin1Char('|')).toStdString(),
+                  "own (review errors 2).txt|own (review errors).txt|own.txt");
+
+        doc.SetRecords(FormId::F1099NEC, {Clean("Bo")});
+        const FireWriteResult passed = WriteFireFileNec(own);
+        EXPECT_EQ(passed.path, own.outputPath);
+        EXPECT_EQ(FilesIn(folder).join(QLatin1Char('|')).toStdString(),
+                  "own (review errors).txt|own.txt");
+        EXPECT_EQ(testing_support::ReadAll(first), kept);
     }
-    EXPECT_EQ(FilesIn(QStringLiteral("changed")).join(QLatin1Char('|')).toStdString(),
-              "own (review errors 2).txt|own (review errors).txt|own.txt");
-
-    doc.SetRecords(FormId::F1099NEC, {Clean("Bo")});
-    const FireWriteResult passed = WriteFireFileNec(own);
-    EXPECT_EQ(passed.path, own.outputPath);
-    EXPECT_EQ(FilesIn(QStringLiteral("changed")).join(QLatin1Char('|')).toStdString(),
-              "own (review errors).txt|own.txt");
-    EXPECT_EQ(testing_support::ReadAll(first), mended);
 }
 
 // An earlier file counts as passed only as its own run's review left it: the writer's findings

@@ -114,7 +114,7 @@ TEST_F(FireReviewTest, MixedOriginalsAndCorrectionsAndTwoPayers) {
               QStringLiteral("review-mixed"));
     const std::string report = Review(path);
     EXPECT_NE(report.find("  Records 3 and 4 (B), position 6: the file holds 2 originals and 1 "
-                          "corrections; originals and corrections go in separate files. ** Error "
+                          "correction; originals and corrections go in separate files. ** Error "
                           "**\n"
                           "There are 2 payers and 3 recipients in total.\n"
                           "There is 1 error and 0 warnings.\n"

@@ -277,8 +277,8 @@ TEST(OneStepCore, W2gCorrectionsAreCountedFromItsCorrectedMark) {
     // The one file of both is refused by the IRS: the review says so and the run is not
     // complete.
     EXPECT_TRUE(ReadAll(run.outcome.resultsPath)
-                    .contains("  Records 3 and 4 (B), position 6: the file holds 1 originals and "
-                              "1 corrections; originals and corrections go in separate files. "
+                    .contains("  Records 3 and 4 (B), position 6: the file holds 1 original and "
+                              "1 correction; originals and corrections go in separate files. "
                               "** Error **"))
         << ReadAll(run.outcome.resultsPath).toStdString();
     EXPECT_EQ(run.ui.statusStates, QStringList{QStringLiteral("incomplete")});

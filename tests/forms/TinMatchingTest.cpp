@@ -44,31 +44,42 @@ TEST(TinMatchingTest, ListsGiveEveryRecordATypeAlsoWithThreeDashes) {
     EXPECT_EQ(lists.names, (std::vector<std::string>{"Alpha", "B", "C", "D", "E"}));
 }
 
-// A name on two lines goes into the file as its first line, the legal name the IRS knows for the
-// TIN, never as the two run together; the report says which line was left out.
-TEST(TinMatchingTest, AFileNameIsTheFirstNameLineAndTheReportNamesTheLineLeftOut) {
+// A name on two lines or more goes into the file as its first line, the legal name the IRS knows
+// for the TIN, never as the lines run together; the report names each line left out as it
+// stands, and counts the file's lines from 1.
+TEST(TinMatchingTest, AFileNameIsTheFirstNameLineAndTheReportNamesEachLineLeftOut) {
     const RecordTable table = {
         Payee(FormId::F1099NEC, "418-62-3097", "MARGARET A OKONKWO\r\nOKONKWO CATERING"),
         Payee(FormId::F1099NEC, "", "NO TIN\r\nLEFT OUT BEFORE"),
         Payee(FormId::F1099NEC, "52-1234567", " ACME LLC | DBA ACME \r\n\r\n PARTS "),
         Payee(FormId::F1099NEC, "412-34-5678", "ANN LEE"),
+        Payee(FormId::F1099NEC, "61-2345678", "KIM PARK|PARK STUDIO|SUITE 2|ROOM 5"),
     };
     TinMatchLists lists = BuildTinMatchLists(*GetRecordViewTraits(FormId::F1099NEC), table);
-    EXPECT_EQ(lists.names,
-              (std::vector<std::string>{"MARGARET A OKONKWO", "NO TIN", "ACME LLC", "ANN LEE"}));
+    EXPECT_EQ(lists.names, (std::vector<std::string>{"MARGARET A OKONKWO", "NO TIN", "ACME LLC",
+                                                     "ANN LEE", "KIM PARK"}));
+    EXPECT_EQ(lists.leftOut[2], (std::vector<std::string>{"DBA ACME", "PARTS"}));
+    EXPECT_TRUE(lists.leftOut[3].empty());
     const QString path = testing_support::FireRoot() + QStringLiteral("/TIN_Match/two-lines.txt");
     const TinMatchResult result = GenerateTinMatchFiles(path, lists, QDate(2025, 3, 14));
     ASSERT_TRUE(result.fileWritten && result.reportWritten) << result.error.toStdString();
     EXPECT_EQ(testing_support::ReadAll(path), QByteArray("2;418623097;MARGARET A OKONKWO;\r\n"
                                                          "1;521234567;ACME LLC;\r\n"
-                                                         "2;412345678;ANN LEE;\r\n"));
+                                                         "2;412345678;ANN LEE;\r\n"
+                                                         "1;612345678;KIM PARK;\r\n"));
     const QByteArray report = testing_support::ReadAll(result.reportPath);
     EXPECT_TRUE(report.contains(
         "5. REMOVE FOREIGN CHARACTERS FROM NAME. UPDATE NAME.\r\n\r\n"
-        "Line 0 - Name has a second line, \"OKONKWO CATERING\", which was left out: the file "
+        "Line 1 - Name has a second line, \"OKONKWO CATERING\", which was left out: the file "
         "holds the first line, MARGARET A OKONKWO, the name the IRS knows for the TIN.\r\n"
-        "Line 1 - Name has a second line, \"DBA ACME PARTS\", which was left out: the file holds "
-        "the first line, ACME LLC, the name the IRS knows for the TIN.\r\n\r\n"))
+        "Line 2 - Name has a second line, \"DBA ACME\" and a third line, \"PARTS\", which were "
+        "left out: the file holds the first line, ACME LLC, the name the IRS knows for the "
+        "TIN.\r\n"
+        "Line 4 - Name has a second line, \"PARK STUDIO\", a third line, \"SUITE 2\", and a "
+        "fourth line, \"ROOM 5\", which were left out: the file holds the first line, KIM PARK, "
+        "the name the IRS knows for the TIN.\r\n\r\n"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("Line 2 - TIN Empty. Record deleted. Name is NO TIN.\r\n"))
         << report.toStdString();
     EXPECT_EQ(report.count('\n'), report.count("\r\n"));
 }
@@ -121,27 +132,27 @@ TEST_F(TinMatchingViewTest, WritesTheFileAndTheReportUnderTheFireRoot) {
         "\r\n\r\n"
         "1. TIN LENGTH.\r\n\r\n"
         "   1-1. Verify TIN is not empty.\r\n\r\n"
-        "Line 2 - TIN Empty. Record deleted. Name is Empty Tin.\r\n\r\n"
+        "Line 3 - TIN Empty. Record deleted. Name is Empty Tin.\r\n\r\n"
         "   1-2. Verify TIN length is not less than 9 digits.\r\n\r\n"
-        "Line 2 - TIN length is 4 (too short). Needs to be 9 digits in length. Name is "
+        "Line 3 - TIN length is 4 (too short). Needs to be 9 digits in length. Name is "
         "Short.\r\n\r\n"
         "   1-3. Verify TIN length is not more than 9 digits.\r\n\r\n"
-        "Line 2 - TIN length is 10 (too long). Needs to be 9 digits in length. Name is "
+        "Line 3 - TIN length is 10 (too long). Needs to be 9 digits in length. Name is "
         "Long.\r\n\r\n"
         "2. TIN Contents.\r\n\r\n"
         "   2-1. Verify TIN is numeric.\r\n\r\n"
-        "Line 2 - TIN (12345678A) contains non-numeric characters. Record deleted.\r\n\r\n"
+        "Line 3 - TIN (12345678A) contains non-numeric characters. Record deleted.\r\n\r\n"
         "   2-2. Verify TIN is not 000000000 or 123456789 or other obvious incorrect "
         "values.\r\n\r\n"
-        "Line 2 - TIN cant be 111111111. Record deleted. Name is Ones.\r\n\r\n"
+        "Line 3 - TIN cant be 111111111. Record deleted. Name is Ones.\r\n\r\n"
         "3. REMOVE DUPLICATE TINS.\r\n\r\n"
-        "Line 1 (Name is Beta   Co) - Identical TIN shows up again on Line 2 (Name is Dup). "
-        "Line 2 is removed.\r\n\r\n"
+        "Line 2 (Name is Beta   Co) - Identical TIN shows up again on Line 3 (Name is Dup). "
+        "Line 3 is removed.\r\n\r\n"
         "4. VERIFY TIN TYPE IS A 1 OR 2 OR 3.\r\n\r\n"
         "All TIN types look fine.\r\n\r\n"
         "5. REMOVE FOREIGN CHARACTERS FROM NAME. UPDATE NAME.\r\n\r\n"
-        "Line 0 - Name contains a &.\r\n"
-        "Line 0 - Name contains a '.\r\n"
+        "Line 1 - Name contains a &.\r\n"
+        "Line 1 - Name contains a '.\r\n"
         "\r\n"
         "\r\n"
         "All of the errors listed above have been corrected.  The new file\r\n"
@@ -159,9 +170,8 @@ TEST_F(TinMatchingViewTest, WritesTheFileAndTheReportUnderTheFireRoot) {
     EXPECT_TRUE(report.endsWith(helpLine))
         << report.toStdString();
     EXPECT_EQ(report.count('\n'), report.count("\r\n"));
-    // The dialog says so when it has written the files, and the view once more on OK.
-    EXPECT_EQ(m_fixture.MessageTexts(),
-              (QStringList{QStringLiteral("File is ready."), QStringLiteral("File is ready.")}));
+    // The dialog says so once, when it has written the files; OK only closes it.
+    EXPECT_EQ(m_fixture.MessageTexts(), QStringList(QStringLiteral("File is ready.")));
     testing_support::SaveArtifact(QStringLiteral("report"),
                                   QStringLiteral("1099-NEC-tin-match.txt"), m_path);
 }

@@ -355,10 +355,6 @@ void ShowTransmitterStatus(QAbstractButton* button, const QString& status, const
                                                                  : QStyle::SP_MessageBoxWarning));
 }
 
-QString FireHelpPage(const QString& path) {
-    return SupportPageAddress(path);
-}
-
 void SetFireHelpLink(QLabel* link, const QString& text, const QString& path) {
     link->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(path, text.toHtmlEscaped()));
     link->setTextFormat(Qt::RichText);
@@ -369,5 +365,5 @@ void SetFireHelpLink(QLabel* link, const QString& text, const QString& path) {
     link->setSizePolicy(policy);
     link->setOpenExternalLinks(false);
     QObject::connect(link, &QLabel::linkActivated,
-                     [](const QString& page) { platform::OpenOrTell(FireHelpPage(page)); });
+                     [](const QString& page) { OpenSupportPage(page); });
 }

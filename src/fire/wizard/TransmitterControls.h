@@ -66,6 +66,5 @@ private:
 void ShowTransmitterStatus(QAbstractButton* button, const QString& status, const QString& caption);
 
 // The help pages of the TCC question and of filing on the user's behalf: the program's own
-// files (SupportPageAddress).
-QString FireHelpPage(const QString& path);
+// files (OpenSupportPage).
 void SetFireHelpLink(QLabel* link, const QString& text, const QString& path);

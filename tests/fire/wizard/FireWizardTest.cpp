@@ -456,8 +456,8 @@ TEST_F(FireWizardTest, OriginalsAndCorrectionsInOneFileAreAReviewError) {
     ASSERT_EQ(shownTexts.size(), 1);
     EXPECT_EQ(ErrorLines(shownTexts[0]),
               QStringList(QStringLiteral(
-                  "  Records 3 and 4 (B), position 6: the file holds 1 originals and 1 "
-                  "corrections; originals and corrections go in separate files. ** Error **")))
+                  "  Records 3 and 4 (B), position 6: the file holds 1 original and 1 "
+                  "correction; originals and corrections go in separate files. ** Error **")))
         << shownTexts[0].toStdString();
     EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
 
@@ -917,8 +917,8 @@ TEST_F(FireWizardTest, OneStepRunLeavesItsNotesAndShowsTheFileStatus) {
     review.Run();
     EXPECT_EQ(ErrorLines(QString::fromStdString(review.GetReportText())),
               QStringList(QStringLiteral(
-                  "  Records 3 and 4 (B), position 6: the file holds 1 originals and 1 "
-                  "corrections; originals and corrections go in separate files. ** Error **")))
+                  "  Records 3 and 4 (B), position 6: the file holds 1 original and 1 "
+                  "correction; originals and corrections go in separate files. ** Error **")))
         << review.GetReportText();
     ASSERT_TRUE(WriteShiftedRecordNotes(folder, fire.path));
     const std::string year = fire.paymentYear.toStdString();
