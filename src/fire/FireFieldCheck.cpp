@@ -493,9 +493,8 @@ void FireFieldCheck::Finish() {
     if (m_originals > 0 && m_corrections > 0)
         m_findings.push_back(Finding{
             "  Records " + std::to_string(m_firstOriginal) + " and " +
-                std::to_string(m_firstCorrection) +
-                " (B), position 6: the file holds " + Counted(m_originals, "original") +
-                " and " + Counted(m_corrections, "correction") +
+                std::to_string(m_firstCorrection) + " (B), position 6: the file holds " +
+                Counted(m_originals, "original") + " and " + Counted(m_corrections, "correction") +
                 "; originals and corrections go in separate files. ** Error **",
             false});
     for (const Payer& payer : m_payers) {

@@ -108,9 +108,8 @@ std::string RecordedOutcome(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const std::vector<std::string> lines = RecordLines(absolute);
     const QFileInfo info(absolute);
-    const bool same = !lines.empty() && info.isFile() &&
-                      lines[2] == std::to_string(info.size()) && lines[3] == FileTime(info) &&
-                      lines[4] == FileDigest(absolute);
+    const bool same = !lines.empty() && info.isFile() && lines[2] == std::to_string(info.size()) &&
+                      lines[3] == FileTime(info) && lines[4] == FileDigest(absolute);
     return same ? lines[1] : std::string();
 }
 

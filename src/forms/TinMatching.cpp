@@ -72,9 +72,9 @@ std::string LineNumber(size_t line) {
 
 // "a second line, "B"", "an eighth line, "H"": the name's line at `index` (the first is 0).
 std::string NameLine(size_t index, const std::string& text) {
-    static constexpr const char* kOrdinals[] = {"a second", "a third", "a fourth", "a fifth",
-                                                "a sixth",  "a seventh", "an eighth", "a ninth",
-                                                "a tenth"};
+    static constexpr const char* kOrdinals[] = {"a second",  "a third", "a fourth",
+                                                "a fifth",   "a sixth", "a seventh",
+                                                "an eighth", "a ninth", "a tenth"};
     const std::string which = index - 1 < std::size(kOrdinals)
                                   ? std::string(kOrdinals[index - 1]) + " line"
                                   : "line " + Number(static_cast<long long>(index) + 1);
@@ -113,8 +113,8 @@ void CleanNames(std::string& report, TinMatchLists& lists) {
                 ++at;
                 continue;
             }
-            report += "Line " + LineNumber(line) + " - Name contains a " +
-                      std::string(1, c) + "." + kEnd;
+            report +=
+                "Line " + LineNumber(line) + " - Name contains a " + std::string(1, c) + "." + kEnd;
             name.erase(std::remove(name.begin(), name.end(), c), name.end());
         }
         ShrinkBlanks(name, "    ");
@@ -141,7 +141,8 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
         [&](size_t i) -> std::optional<std::string> {
             if (!tins[i].empty())
                 return std::nullopt;
-            return "Line " + LineNumber(i) + " - TIN Empty. Record deleted. Name is " + names[i] + ".";
+            return "Line " + LineNumber(i) + " - TIN Empty. Record deleted. Name is " + names[i] +
+                   ".";
         },
         "No empty TINs were found in this list.");
     heading("   1-2. Verify TIN length is not less than 9 digits.");
@@ -184,8 +185,8 @@ std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,
         [&](size_t i) -> std::optional<std::string> {
             if (!IsObviouslyWrong(tins[i]))
                 return std::nullopt;
-            return "Line " + LineNumber(i) + " - TIN cant be " + tins[i] + ". Record deleted. Name is " +
-                   names[i] + ".";
+            return "Line " + LineNumber(i) + " - TIN cant be " + tins[i] +
+                   ". Record deleted. Name is " + names[i] + ".";
         },
         "No obviously incorrect TINs were found in remaining list.");
 

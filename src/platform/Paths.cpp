@@ -38,9 +38,8 @@ QString HelpFolder() {
     // without its own must not show those of a build that happens to be on the machine.
     const QString buildTree = QFileInfo(QStringLiteral(PW_BUILD_DIR)).canonicalFilePath();
     const QString built = JoinPath(QStringLiteral(PW_BUILD_DIR), QStringLiteral("help"));
-    const bool ofBuildTree =
-        !buildTree.isEmpty() &&
-        QFileInfo(exe).canonicalFilePath().startsWith(buildTree + QLatin1Char('/'));
+    const QString self = QFileInfo(exe).canonicalFilePath();
+    const bool ofBuildTree = !buildTree.isEmpty() && self.startsWith(buildTree + QLatin1Char('/'));
     if (ofBuildTree && !QFileInfo(beside).isDir() && QFileInfo(built).isDir())
         return QDir::toNativeSeparators(QDir::cleanPath(built));
 #endif

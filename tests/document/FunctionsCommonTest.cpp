@@ -132,7 +132,7 @@ TEST(FunctionsCommon, OnlyAProgramOfTheBuildTreeOpensTheBuildsHelpPages) {
     if (qEnvironmentVariableIsSet(kInstalledCopy)) {
         const QString help = QDir::toNativeSeparators(qEnvironmentVariable(kInstalledCopy) +
                                                       QStringLiteral("/help"));
-        EXPECT_EQ(platform::HelpFolder(), help);
+        EXPECT_EQ(platform::HelpFolder().toStdString(), help.toStdString());
         EXPECT_FALSE(OpenSupportPage(link));
         EXPECT_TRUE(ui->opened.isEmpty());
         ASSERT_EQ(ui->messages.size(), 1);
