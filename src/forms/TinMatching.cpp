@@ -81,7 +81,8 @@ std::string NameLine(size_t index, const std::string& text) {
     return which + ", \"" + text + "\"";
 }
 
-// "a second line, "B"", "a second line, "B", and a third line, "C"" and on.
+// "a second line, "B"", "a second line, "B" and a third line, "C"", "a second line, "B", a
+// third line, "C", and a fourth line, "D"" and on.
 std::string NameLinesLeftOut(const std::vector<std::string>& lines) {
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) {
