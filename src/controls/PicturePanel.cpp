@@ -1,6 +1,7 @@
 #include "controls/PicturePanel.h"
 
 #include "controls/PictureControl.h"
+#include "controls/ShortChoiceList.h"
 #include "formdefs/face/DrawFace.h"
 
 #include <QCheckBox>
@@ -143,7 +144,71 @@ private:
     }
 };
 
+// The width a line edit needs to show its text whole in `font`: its frame and margins, the two
+// pixels it keeps clear either side of its text, and one for the cursor.
+int LineWidthFor(const QLineEdit& line, const QFont& font) {
+    QStyleOptionFrame option;
+    option.initFrom(&line);
+    option.rect = line.contentsRect();
+    option.lineWidth =
+        line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &line)
+                        : 0;
+    const QRect room = line.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, &line)
+                           .marginsRemoved(line.textMargins());
+    const QString text = line.displayText();
+    const QFontMetrics metrics(font);
+    constexpr int kOwnMargin = 2;
+    int needs = metrics.horizontalAdvance(text) + 1 + 2 * kOwnMargin;
+    if (!text.isEmpty())
+        needs += std::max(0, -metrics.leftBearing(text.front())) +
+                 std::max(0, -metrics.rightBearing(text.back()));
+    return line.width() - room.width() + needs;
+}
+
+// A line whose value its place at rest is too short for at its own size shows it in a smaller
+// font where one no smaller than `smallest` shows it whole; again as its text or place changes.
+class ValueFontFitter final : public QObject {
+public:
+    ValueFontFitter(QLineEdit* line, int smallest)
+        : QObject(line), m_line(line), m_own(QFontInfo(line->font()).pixelSize()),
+          m_smallest(smallest) {
+        line->installEventFilter(this);
+        connect(line, &QLineEdit::textChanged, this, &ValueFontFitter::Fit);
+        Fit();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            Fit();
+        return false;
+    }
+
+private:
+    void Fit() {
+        const QVariant kept = m_line->property(kRest);
+        const int width = kept.isValid() ? kept.toRect().width() : m_line->width();
+        QFont font = m_line->font();
+        font.setPixelSize(m_own);
+        int pixels = m_own;
+        while (pixels > m_smallest && LineWidthFor(*m_line, font) > width)
+            font.setPixelSize(--pixels);
+        if (LineWidthFor(*m_line, font) > width)
+            font.setPixelSize(m_own);
+        if (QFontInfo(m_line->font()).pixelSize() != QFontInfo(font).pixelSize())
+            m_line->setFont(font);
+    }
+
+    QLineEdit* m_line;
+    int m_own;
+    int m_smallest;
+};
+
 } // namespace
+
+void CPicturePanel::FitFontToValue(QLineEdit* line, int smallest) {
+    new ValueFontFitter(line, smallest);
+}
 
 void KeepTextWholeWhenLookedAt(QWidget* control) {
     if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
@@ -151,27 +216,8 @@ void KeepTextWholeWhenLookedAt(QWidget* control) {
 }
 
 QSize CPicturePanel::WholeTextSize(const QWidget* control) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(control)) {
-        QStyleOptionFrame option;
-        option.initFrom(line);
-        option.rect = line->contentsRect();
-        option.lineWidth =
-            line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)
-                             : 0;
-        const QRect room = line->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, line)
-                               .marginsRemoved(line->textMargins());
-        const QString text = line->displayText();
-        const QFontMetrics metrics(line->font());
-        // The edit keeps two pixels clear either side of its text, and one for the cursor.
-        constexpr int kOwnMargin = 2;
-        int needs = metrics.horizontalAdvance(text) + 1 + 2 * kOwnMargin;
-        if (!text.isEmpty())
-            needs += std::max(0, -metrics.leftBearing(text.front())) +
-                     std::max(0, -metrics.rightBearing(text.back()));
-        return QSize(std::max(line->width(), line->width() - room.width() + needs),
-                     line->height());
-    }
+    if (const auto* line = qobject_cast<const QLineEdit*>(control))
+        return QSize(std::max(line->width(), LineWidthFor(*line, line->font())), line->height());
     if (const auto* lines = qobject_cast<const QPlainTextEdit*>(control)) {
         // One line to a paragraph (the boxes do not wrap): the widest, and all of them. Measured
         // by the font, as a box lays out only the lines it shows.
@@ -236,12 +282,15 @@ void CPicturePanel::ShareLine(QWidget* text, QComboBox* list) {
             following = n.left();
     }
     const int right = following < 0 ? l.right() : std::max(l.right(), following - kGap - 1);
+    // A state beside its city shows its abbreviation, as on paper, leaving the city the room.
+    if (auto* shorter = qobject_cast<CShortChoiceList*>(list))
+        shorter->ShowShortForm(true);
     // The text box keeps room for a few characters, the list for a few and its arrow.
     const int few = 3 * text->fontMetrics().height();
     const int least = ListWidthFor(*list, QString()) + few;
     const int most = right - t.left() + 1 - gap - few;
     const auto fit = [text, list, right, gap, least, most] {
-        const int wide = std::max(least, std::min(most, ListWidthFor(*list, list->currentText())));
+        const int wide = std::max(least, std::min(most, ListWidthFor(*list, ShownChoice(*list))));
         const QRect at(right + 1 - wide, list->y(), wide, list->height());
         list->setGeometry(at);
         const QVariant kept = text->property(kRest);
@@ -802,9 +851,11 @@ void CPicturePanel::TakeTheRoomOnItsRight(QWidget* control) {
     QRect r = line;
     while (r.right() + kGap < end && free(QRect(r.right() + 1, r.top(), 1 + kGap, r.height())))
         r.setRight(r.right() + 1);
-    // A value aligned right ends where the form puts it: its room is on its left.
+    // A value aligned right ends where the form puts it: its room is on its left. One aligned
+    // left starts where its box does, where nothing lies between (a country under its
+    // caption).
     const auto* text = qobject_cast<const QLineEdit*>(control);
-    if (text && (text->alignment() & Qt::AlignRight))
+    if (!text || !(text->alignment() & Qt::AlignHCenter))
         while (free(QRect(r.left() - 1 - kGap, r.top(), 1 + kGap, r.height())))
             r.setLeft(r.left() - 1);
     control->setGeometry(r);

@@ -80,12 +80,17 @@ public:
     // Makes a placed control reach as far right as its value's box lets it, from where it
     // lies, clear of the face's texts and the other controls: the controls after it on its line
     // (a city's state and ZIP code) moved to the box's end first, where that is clear. A line
-    // that aligns its value right takes the room on its left too.
+    // that does not centre its value takes the room on its left too.
     void TakeTheRoomOnItsRight(QWidget* control);
     // A long list (a state) on a line after a text box (a city), both placed: the list as wide
-    // as its chosen item needs, its right end kept, and the text box before it taking the room
-    // it leaves; again each time the choice changes. Either keeps room for a few characters.
+    // as its chosen item needs (a state's abbreviation, where it has one), its right end kept,
+    // and the text box before it taking the room it leaves; again each time the choice
+    // changes. Either keeps room for a few characters.
     void ShareLine(QWidget* text, QComboBox* list);
+    // A line edit whose value its place at rest is too narrow for shows it in a smaller font,
+    // where one of `smallest` pixels or more shows it whole; again as its text or place
+    // changes.
+    static void FitFontToValue(QLineEdit* line, int smallest);
     // ShareLine for every long list shown and the line edit before it on its line in its box of
     // the face.
     void ShareLinesWithLongLists();

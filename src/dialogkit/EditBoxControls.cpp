@@ -1,6 +1,7 @@
 #include "dialogkit/EditBoxControls.h"
 
 #include "controls/HotEdit.h"
+#include "controls/ShortChoiceList.h"
 #include "dialogkit/BaseDialog.h"
 #include "document/FilerValues.h"
 #include "document/FunctionsDate.h"
@@ -311,8 +312,13 @@ void NormaliseCheckBox(QCheckBox* checkBox) {
 void FillStateCombo(QComboBox* combo) {
     if (!combo)
         return;
-    for (int entry = 1; entry <= kStateEntryCount; ++entry)
+    // Each state's abbreviation is its short form, which a list beside a city shows.
+    for (int entry = 1; entry <= kStateEntryCount; ++entry) {
         combo->addItem(platform::FromWin1252(GetStateTableEntry(entry, kStateFieldName)));
+        combo->setItemData(combo->count() - 1,
+                           platform::FromWin1252(GetStateTableEntry(entry, kStateFieldAbbreviation)),
+                           CShortChoiceList::kShortFormRole);
+    }
 }
 
 void FillStateComboSelectFirst(QComboBox* combo) {

@@ -3,6 +3,7 @@
 #include "controls/HotEdit.h"
 #include "controls/PictureControl.h"
 #include "controls/PicturePanel.h"
+#include "controls/ShortChoiceList.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
@@ -159,8 +160,10 @@ QWidget* MakeControl(const FieldControl& def, unsigned style) {
     case Kind::StateCombo:
     case Kind::TinTypeCombo:
     case Kind::ListCombo: {
-        // A pick-only list: a typed entry could not be stored, so none can be typed.
-        auto* combo = new QComboBox;
+        // A pick-only list: a typed entry could not be stored, so none can be typed. A state's
+        // may show its abbreviation.
+        QComboBox* combo =
+            def.kind == Kind::StateCombo ? new CShortChoiceList : new QComboBox;
         combo->setEditable(false);
         if (def.kind == Kind::StateCombo)
             FillStateCombo(combo);
@@ -716,14 +719,25 @@ void CRecordPopup::BuildPictureFace() {
     std::vector<int> parts;
     for (const layout::DatePartFields& date : layout::DatePartGroups(m_form))
         parts.insert(parts.end(), {date.month, date.day, date.year});
+    std::vector<QLineEdit*> texts;
     for (Field& field : m_fields) {
         auto* line = qobject_cast<QLineEdit*>(field.widget);
         if (line && !field.hidden && field.longest.isEmpty() &&
-            std::find(parts.begin(), parts.end(), field.def->field) == parts.end())
+            std::find(parts.begin(), parts.end(), field.def->field) == parts.end()) {
             m_panel->TakeTheRoomOnItsRight(line);
+            texts.push_back(line);
+        }
+        // A box of lines that is not a name (a description of property) too.
+        auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
+        if (lines && !field.hidden && !field.nameLines)
+            m_panel->TakeTheRoomOnItsRight(lines);
     }
     // A city shares its line with its state's list, which needs no more than its choice.
     m_panel->ShareLinesWithLongLists();
+    // A value still wider than its room shows in a smaller font where a readable one shows it
+    // whole.
+    for (QLineEdit* line : texts)
+        CPicturePanel::FitFontToValue(line, kSmallestText);
     FitToScreen(m_panel, picture.scrolls);
 }
 

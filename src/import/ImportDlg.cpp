@@ -3,6 +3,7 @@
 #include "controls/HotEdit.h"
 #include "controls/PathLabel.h"
 #include "controls/PicturePanel.h"
+#include "controls/ShortChoiceList.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FilerValues.h"
 #include "document/FormTables.h"
@@ -488,7 +489,7 @@ QWidget* CImportPanel::MakePreviewControl(const XlColumnSpec& def, QWidget* area
     if (def.reader == XlReader::CheckBox) {
         control = new QCheckBox(area);
     } else if (def.reader == XlReader::State) {
-        auto* combo = new QComboBox(area);
+        auto* combo = new CShortChoiceList(area);
         FillStateCombo(combo);
         combo->setCurrentIndex(-1);
         control = combo;

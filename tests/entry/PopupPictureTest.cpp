@@ -6,6 +6,9 @@
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "document/FunctionsStates.h"
+#include "formdefs/1098/RecordFields1098.h"
+#include "formdefs/1099div/RecordFields1099Div.h"
+#include "formdefs/1099int/RecordFields1099Int.h"
 #include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/1099k/RecordFields1099K.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"
@@ -17,6 +20,7 @@
 #include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceList.h"
 #include "controls/PicturePanel.h"
+#include "controls/ShortChoiceList.h"
 #include "import/XlColumns.h"
 #include "platform/Ui.h"
 #include "support/LongestValues.h"
@@ -887,8 +891,8 @@ QString LongestLegalValue(FormId formId, int field) {
 }
 
 // Values filers key that the boxes of the face have room for: a description of property, state
-// identification numbers, identifications and a locality, and a foreign city line (with its
-// state FOREIGN, every form's payer's and recipient's).
+// identification numbers, identifications, countries and a locality; a box named more than once
+// takes its values in turn.
 struct RoomyValue {
     FormId form;
     int field;
@@ -904,8 +908,27 @@ const RoomyValue kRoomyValues[] = {
     {FormId::W2G, layout::w2g::kBox12, "PP-X12345678901"},
     {FormId::W2G, layout::w2g::kBox13, "NY-036000012345"},
     {FormId::W2G, layout::w2g::kBox18, "Saratoga Springs"},
+    {FormId::F1099DIV, layout::f1099div::kBox15Line1, "036-0000012345"},
+    {FormId::F1099DIV, layout::f1099div::kBox15Line2, "036-0000012345"},
+    {FormId::F1099DIV, layout::f1099div::kBox8, "BOSNIA AND HERZEGOVINA"},
+    {FormId::F1099DIV, layout::f1099div::kBox8, "NORTHERN MARIANA ISLANDS"},
+    {FormId::F1099INT, layout::f1099int::kBox7, "BOSNIA AND HERZEGOVINA"},
+    {FormId::F1099INT, layout::f1099int::kBox7, "NORTHERN MARIANA ISLANDS"},
+    {FormId::F1098, layout::f1098::kBox8, "LOT 12 BLOCK 7 NORTHWIND ESTATES PHASE 2"},
 };
-const char kForeignCity[] = "8001 Zurich, Switzerland";
+// A city beside its state, every form's payer's and recipient's: a foreign city line beside
+// FOREIGN and a long city, which the boxes have room for, and one as long as the file takes
+// beside the longest name of a state, which they have not.
+struct CityLine {
+    const char* city;
+    const char* state; // its abbreviation
+    bool whole;
+};
+const CityLine kCityLines[] = {
+    {"8001 Zurich, Switzerland", "FOREIGN", true},
+    {"MANCHESTER-BY-THE-SEA", "MA", true},
+    {"SOUTH WEST NORTHWESTERN LAKE HEIGHTS TWP", "FM", false},
+};
 
 // Whether a strip of the face is free for a control to grow into: inside the box of its value,
 // clear of the rules' ink, of the face's texts and of every other control shown.
@@ -936,16 +959,24 @@ TEST_P(PopupPicture, EveryValueShowsWholeAtRestWhereItsBoxHasRoom) {
         GTEST_SKIP() << "no face";
     const std::string name = GetFormDefinition(formId).info.longName;
     const layout::FormLayout& form = *layout::GetFormLayout(formId);
-    std::vector<std::pair<int, QString>> whole;
-    for (const RoomyValue& roomy : kRoomyValues)
-        if (roomy.form == formId)
-            whole.emplace_back(roomy.field, QString::fromUtf8(roomy.value));
-    const std::string foreign = std::to_string(GetStateIndex("FOREIGN"));
-    for (const int city : {form.roles.payerCity, form.roles.recipientCity})
-        if (city != layout::kNoField)
-            whole.emplace_back(city, QString::fromLatin1(kForeignCity));
-    for (const bool longest : {true, false}) {
-        SCOPED_TRACE(longest ? "the longest values" : "values the boxes have room for");
+    std::map<int, QStringList> roomy;
+    for (const RoomyValue& value : kRoomyValues)
+        if (value.form == formId)
+            roomy[value.field].append(QString::fromUtf8(value.value));
+    // The longest values first, then each city line with the values the boxes have room for.
+    for (int pass = -1; pass < static_cast<int>(std::size(kCityLines)); ++pass) {
+        const bool longest = pass < 0;
+        SCOPED_TRACE(longest ? std::string("the longest values")
+                             : std::string("values the boxes have room for, ") +
+                                   kCityLines[pass].city);
+        std::vector<std::pair<int, QString>> whole;
+        if (!longest) {
+            for (const auto& [field, values] : roomy)
+                whole.emplace_back(field, values[pass % values.size()]);
+            for (const int city : {form.roles.payerCity, form.roles.recipientCity})
+                if (city != layout::kNoField && kCityLines[pass].whole)
+                    whole.emplace_back(city, QString::fromUtf8(kCityLines[pass].city));
+        }
         RecordRow row = FullRow(formId);
         for (const auto& f : form.fields)
             if (f.kind == Kind::Edit && !(layout::EditStyleOf(form, f) & layout::kMultiLine))
@@ -954,9 +985,13 @@ TEST_P(PopupPicture, EveryValueShowsWholeAtRestWhereItsBoxHasRoom) {
         if (!longest) {
             for (const auto& [field, value] : whole)
                 row[static_cast<size_t>(field)] = value.toStdString();
-            for (const int state : {form.roles.payerState, form.roles.recipientState})
-                if (state != layout::kNoField)
-                    row[static_cast<size_t>(state)] = foreign;
+            for (const int city : {form.roles.payerCity, form.roles.recipientCity})
+                if (city != layout::kNoField)
+                    row[static_cast<size_t>(city)] = kCityLines[pass].city;
+            const std::string state = std::to_string(GetStateIndex(kCityLines[pass].state));
+            for (const int field : {form.roles.payerState, form.roles.recipientState})
+                if (field != layout::kNoField)
+                    row[static_cast<size_t>(field)] = state;
         }
         RecordTable table{row};
         auto popup = OpenPopup(formId, table);
@@ -974,7 +1009,7 @@ TEST_P(PopupPicture, EveryValueShowsWholeAtRestWhereItsBoxHasRoom) {
             const QString file = QStringLiteral("%1-popup-at-rest-%2-%3x%4.png")
                                      .arg(QString::fromStdString(name),
                                           longest ? QStringLiteral("longest")
-                                                  : QStringLiteral("roomy"))
+                                                  : QStringLiteral("roomy%1").arg(pass + 1))
                                      .arg(screen.width())
                                      .arg(screen.height());
             const QString path =
@@ -1005,10 +1040,44 @@ TEST_P(PopupPicture, EveryValueShowsWholeAtRestWhereItsBoxHasRoom) {
             const QRect r = line->geometry();
             EXPECT_FALSE(FreeForGrowing(panel, line, QRect(r.right() + 1, r.top(), 4, r.height())))
                 << where << " is cut at rest with room on its right in its box";
-            if (line->alignment() & Qt::AlignRight) {
+            if (!(line->alignment() & Qt::AlignHCenter)) {
                 EXPECT_FALSE(
                     FreeForGrowing(panel, line, QRect(r.left() - 4, r.top(), 4, r.height())))
                     << where << " is cut at rest with room on its left in its box";
+            }
+        }
+        // A city the boxes have no room for takes all its line has: its state shows its
+        // abbreviation, and the city reaches it.
+        for (const auto& [cityField, stateField] :
+             {std::pair{form.roles.payerCity, form.roles.payerState},
+              std::pair{form.roles.recipientCity, form.roles.recipientState}}) {
+            if (longest || kCityLines[pass].whole)
+                break;
+            const auto* city = qobject_cast<const QLineEdit*>(popup->FieldWidget(cityField));
+            const auto* list = qobject_cast<const QComboBox*>(popup->FieldWidget(stateField));
+            if (!city || !list || !list->isVisibleTo(popup.get()))
+                continue;
+            EXPECT_EQ(ShownChoice(*list), QString::fromLatin1(kCityLines[pass].state))
+                << name << " field " << stateField;
+            const QRect c = city->geometry();
+            if (list->y() <= c.bottom() && list->geometry().bottom() >= c.top()) {
+                EXPECT_LE(list->x() - c.right() - 1, 4)
+                    << name << " field " << cityField << " stops short of its state's list";
+            }
+        }
+        // A box of lines shows each of its lines whole.
+        for (const auto& [field, value] : whole) {
+            const auto* lines = qobject_cast<const QPlainTextEdit*>(popup->FieldWidget(field));
+            if (!lines)
+                continue;
+            EXPECT_EQ(lines->toPlainText(), value) << name << " field " << field;
+            const int margin = static_cast<int>(std::ceil(lines->document()->documentMargin()));
+            // Its cursor and a pixel of rounding.
+            const int room = lines->viewport()->width() - 2 * margin - 2;
+            for (const QString& line : value.split(QLatin1Char('\n'))) {
+                EXPECT_LE(QFontMetrics(lines->font()).horizontalAdvance(line), room)
+                    << name << " field " << field << " cuts \"" << line.toStdString()
+                    << "\" at rest";
             }
         }
         // A list beside them shows its choice whole, as its label is drawn a pixel inside its
@@ -1022,10 +1091,10 @@ TEST_P(PopupPicture, EveryValueShowsWholeAtRestWhereItsBoxHasRoom) {
             option.frame = list->hasFrame();
             const QRect field = list->style()->subControlRect(
                 QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-            EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(list->currentText()),
+            EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(ShownChoice(*list)),
                       field.width() - 2)
                 << name << " field " << f.field << " \"" << f.caption << "\" cuts \""
-                << list->currentText().toStdString() << "\"";
+                << ShownChoice(*list).toStdString() << "\"";
         }
         // Looked at and left, each goes back to its place, and every other box shows again.
         for (const auto& [control, at] : rest) {

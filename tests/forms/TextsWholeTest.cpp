@@ -58,6 +58,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -951,28 +953,41 @@ TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
     EXPECT_GT(checked, 100);
 }
 
-// The transmitter's name, as long as its field in the file, shows whole at rest in every FIRE
-// wizard and in the transmitter's dialog, on either screen: the name a filer checks before he
-// transmits.
-TEST(DialogsOnASmallScreen, TheTransmitterNameShowsWholeAtRest) {
+// The transmitter record's texts, each as long as its field in the file, show whole at rest in
+// every FIRE wizard and in the transmitter's dialog, on either screen: the names, the address
+// and the contact a filer checks before he transmits.
+TEST(DialogsOnASmallScreen, TheTransmitterRecordsTextsShowWholeAtRest) {
     InstallDialogFilters();
     platform::ScopedRecordingUi ui;
     QMainWindow frame;
     ShowFrame(frame);
-    int names = 0;
+    const std::map<QString, QString> values = {
+        {QStringLiteral("Transmitter name"), kLongLine},
+        {QStringLiteral("Transmitter name (cont.)"), kLongLine},
+        {QStringLiteral("Company name"), kLongLine},
+        {QStringLiteral("Company name (cont.)"), kLongLine},
+        {QStringLiteral("Company mailing address"), kLongLine},
+        {QStringLiteral("Company City"), kLongLine},
+        {QStringLiteral("Contact name"), kLongLine},
+        {QStringLiteral("Contact e-mail"),
+         QStringLiteral("ACCOUNTS.PAYABLE1@NORTHWINDLOGISTICS.COM")},
+    };
+    int boxes = 0;
     for (const Case& c : AllDialogs()) {
         if (c.kind != Kind::Wizard && c.name != "Transmitter")
             continue;
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dialog = ShownActive(c, frame);
         ASSERT_TRUE(dialog);
+        std::set<QString> seen;
         for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
             const QString label = edit->accessibleName();
-            if (label != QStringLiteral("Transmitter name") &&
-                label != QStringLiteral("Transmitter name (cont.)"))
+            const auto value = values.find(label);
+            if (value == values.end())
                 continue;
-            ++names;
-            edit->setText(kLongLine);
+            ++boxes;
+            seen.insert(label);
+            edit->setText(value->second);
             edit->setCursorPosition(0);
             for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
                 ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
@@ -980,10 +995,11 @@ TEST(DialogsOnASmallScreen, TheTransmitterNameShowsWholeAtRest) {
             const std::string cut = CutLines(edit);
             EXPECT_TRUE(cut.empty()) << c.name << ": " << label.toStdString() << " at rest" << cut;
         }
-        SaveGrab(dialog.get(), c.name + " transmitter name");
+        EXPECT_EQ(seen.size(), values.size()) << c.name;
+        SaveGrab(dialog.get(), c.name + " transmitter record");
         dialog->hide();
     }
-    EXPECT_GT(names, 20);
+    EXPECT_GT(boxes, 150);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "formdefs/FormDefinition.h"
 #include "import/ImportDlg.h"
 #include "controls/PicturePanel.h"
+#include "controls/ShortChoiceList.h"
+#include "entry/RecordLayout.h"
 #include "import/XlColumns.h"
 #include "support/TestSupport.h"
 
@@ -129,6 +131,55 @@ TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
             EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
                 << name << ": " << shown[i]->toolTip().toStdString() << " / "
                 << shown[j]->toolTip().toStdString();
+}
+
+// A city beside its state shows whole at rest where the face has room, as in the popup: the
+// state's list shows its abbreviation, the city taking the room.
+TEST_P(ImportPreviewPicture, ACityBesideItsStateShowsWhole) {
+    const FormId formId = GetParam();
+    if (kFormsWithoutFace.count(formId))
+        GTEST_SKIP() << "no face";
+    const XlFormLayout& layout = *GetXlFormLayout(formId);
+    const layout::FormLayout* form = layout::GetFormLayout(formId);
+    ASSERT_TRUE(form);
+    const std::string name = GetFormDefinition(formId).info.longName;
+    const std::set<int> cities = {form->roles.payerCity, form->roles.recipientCity};
+    const std::set<int> states = {form->roles.payerState, form->roles.recipientState};
+    FixtureSheet sheet{"Sheet1", {}};
+    for (const XlColumnSpec& def : layout.columns) {
+        const std::string column = XlColumnName(def.column);
+        sheet.cells.push_back(Text(0, column.c_str(), def.caption));
+        if (cities.count(def.field))
+            sheet.cells.push_back(Text(1, column.c_str(), "MANCHESTER-BY-THE-SEA"));
+        else if (states.count(def.field))
+            sheet.cells.push_back(Text(1, column.c_str(), "MA"));
+    }
+    const QString path = FixturePath(QString::fromStdString(name) + QStringLiteral("-city.xlsx"));
+    WriteFixture(path, {sheet});
+    CImportDialog dialog(formId);
+    CImportPanel* panel = dialog.Panel();
+    panel->PathEdit()->setText(path);
+    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
+    panel->OnClickedTestAlignment();
+    dialog.show();
+    int checked = 0;
+    for (const XlColumnSpec& def : layout.columns) {
+        const QWidget* control = panel->Control(def.previewId);
+        if (!control || !control->isVisibleTo(&dialog))
+            continue;
+        const auto* city = qobject_cast<const QLineEdit*>(control);
+        if (city && cities.count(def.field)) {
+            ++checked;
+            EXPECT_EQ(city->text(), QStringLiteral("MANCHESTER-BY-THE-SEA")) << name;
+            EXPECT_LE(CPicturePanel::WholeTextSize(city).width(), city->width())
+                << name << " column " << def.caption << " cuts the city at rest";
+        }
+        const auto* list = qobject_cast<const QComboBox*>(control);
+        if (list && states.count(def.field)) {
+            EXPECT_EQ(ShownChoice(*list), QStringLiteral("MA")) << name;
+        }
+    }
+    EXPECT_GT(checked, 0) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryImport, ImportPreviewPicture,

@@ -1,5 +1,6 @@
 #include "fire/wizard/FireWizard.h"
 
+#include "controls/ColoredListCtrl.h"
 #include "controls/HotEdit.h"
 #include "controls/PathLabel.h"
 #include "dialogkit/EditBoxControls.h"
@@ -52,13 +53,19 @@ public:
         const FireRecordListRow& row = m_rows[static_cast<size_t>(index.row())];
         if (role == Qt::CheckStateRole && index.column() == 0)
             return row.check.empty() || row.check == "0" ? Qt::Unchecked : Qt::Checked;
-        if (role != Qt::DisplayRole)
+        // The tip is the name whole, its lines one above the other, where its column cuts it.
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
+        QString name;
         if (index.column() == 1)
-            return platform::FromWin1252(row.payer);
-        if (index.column() == 2)
-            return platform::FromWin1252(row.recipient);
-        return {};
+            name = platform::FromWin1252(row.payer);
+        else if (index.column() == 2)
+            name = platform::FromWin1252(row.recipient);
+        else
+            return {};
+        if (role == Qt::ToolTipRole)
+            name.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return name;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
@@ -188,6 +195,7 @@ void CFireWizard::BuildControls() {
     SetControlId(m_recordList, ids::kRecordList);
     m_model = new CFireRecordListModel(form, m_core.Rows(), m_recordList);
     m_recordList->setModel(m_model);
+    m_recordList->setItemDelegate(new CCutTipDelegate(m_recordList));
     m_recordList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_recordList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_recordList->verticalHeader()->hide();

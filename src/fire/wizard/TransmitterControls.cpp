@@ -20,8 +20,10 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -188,6 +190,42 @@ void AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidge
         grid->addWidget(extra, row, column + 2, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// As wide as an edit needs to show `count` characters of a name or an address whole at rest:
+// the capitals, digits and blanks they mix, its frame and margins, and its cursor.
+int WidthForCharacters(const QLineEdit* edit, int count) {
+    static const QString kMix = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 ");
+    QString sample;
+    while (sample.size() < count)
+        sample += kMix;
+    sample.truncate(count);
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, 1000, edit->sizeHint().height());
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+    // The edit keeps two pixels clear either side of its text.
+    constexpr int kOwnMargins = 4;
+    return option.rect.width() - contents.width() + kOwnMargins + 1 +
+           edit->fontMetrics().horizontalAdvance(sample);
+}
+
+// A label that wraps its words within `width` pixels, where its column is narrow, and never
+// onto more than two lines: a row of the wizard is no taller than a screen 768 pixels high
+// has room for.
+QLabel* WrappedLabel(QLabel* label, int width) {
+    const QString text = label->text();
+    const QFontMetrics metrics(label->font());
+    int twoLines = metrics.horizontalAdvance(text);
+    for (qsizetype blank = text.indexOf(u' '); blank >= 0; blank = text.indexOf(u' ', blank + 1))
+        twoLines = std::min(twoLines, std::max(metrics.horizontalAdvance(text.left(blank)),
+                                               metrics.horizontalAdvance(text.mid(blank + 1))));
+    label->setWordWrap(true);
+    label->setFixedWidth(std::max(width, twoLines + 1));
+    return label;
+}
+
 // A row of a box made by MakeFieldEdit, labelled with the name it was given.
 void AddEditRow(QGridLayout* grid, int row, int column, QLineEdit* edit, QWidget* extra = nullptr) {
     AddRow(grid, row, column, edit->accessibleName(), edit, extra);
@@ -253,11 +291,17 @@ QGroupBox* TransmitterControls::Build(QWidget* parent, QAbstractButton* saveButt
     AddRow(grid, 6, 0, QStringLiteral("Is this a test file?"), testFile);
     AddRow(grid, 7, 0, QStringLiteral("File Type"), fileType);
     AddRow(grid, 8, 0, QStringLiteral("Is the transmitter a foreign entity?"), foreignEntity);
-    // The transmitter's name lines show their 40 characters at rest: each reaches over the
-    // labels' column, its own label after it.
+    // Every name, address and contact line shows its 40 characters at rest, on a screen 1024
+    // pixels wide too: the transmitter's name lines reach over the labels' column, their own
+    // labels after them wrapped to the marks' width, and the phone's label wraps.
+    constexpr int kWholeCharacters = 40;
+    for (QLineEdit* edit : {name, nameContinuation, companyName, companyContinuation, address,
+                            city, contactName, contactEmail})
+        edit->setMinimumWidth(WidthForCharacters(edit, kWholeCharacters));
+    const int marks = std::max(requiredEin->sizeHint().width(), requiredTcc->sizeHint().width());
     for (const auto& [row, edit] : {std::pair{9, name}, std::pair{10, nameContinuation}}) {
         grid->addWidget(edit, row, 0, 1, 2);
-        grid->addWidget(new QLabel(edit->accessibleName(), group), row, 2);
+        grid->addWidget(WrappedLabel(new QLabel(edit->accessibleName(), group), marks), row, 2);
     }
     AddEditRow(grid, 1, 3, companyName);
     AddEditRow(grid, 2, 3, companyContinuation);
@@ -266,7 +310,11 @@ QGroupBox* TransmitterControls::Build(QWidget* parent, QAbstractButton* saveButt
     AddRow(grid, 5, 3, QStringLiteral("Company State"), state);
     AddEditRow(grid, 6, 3, zip);
     AddEditRow(grid, 7, 3, contactName);
-    AddEditRow(grid, 8, 3, contactPhone);
+    grid->addWidget(contactPhone, 8, 3);
+    const int labels = QFontMetrics(group->font())
+                           .horizontalAdvance(QStringLiteral("Company mailing address"));
+    grid->addWidget(
+        WrappedLabel(new QLabel(contactPhone->accessibleName(), group), labels), 8, 4);
     auto* phoneNote = new QLabel(
         QStringLiteral("Omit hyphens or dashes from the phone number and/or extension. "), group);
     grid->addWidget(phoneNote, 9, 3, 1, 2);

@@ -29,10 +29,10 @@ using testing_support::WriteAll;
 
 namespace {
 
-// A transmitter's name, which its fields show whole, and a company's, longer than its fields
-// are wide.
+// A transmitter's name, which its fields show whole, and a company's of 40 wide capitals,
+// longer than its fields are wide.
 const QString kLongName = QStringLiteral("WALK TRANSMITTER CO OF SPRINGFIELD ILL");
-const QString kLongCompany = QStringLiteral("NORTHERN PRAIRIE BROADCAST HOLDINGS INC");
+const QString kLongCompany = QStringLiteral("WWW MOMENTUM WORLDWIDE MEDIA HOLDINGS MW");
 
 class FieldStartTest : public ::testing::Test {
 protected:

@@ -27,12 +27,14 @@
 #include "support/OpenWatch.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -40,6 +42,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,36 @@ TEST_F(FireWizardTest, OpensWithTheSavedDataTheRecordsAndTheCounts) {
     EXPECT_EQ(wizard.CreateButton()->toolTip(), QStringLiteral("Complete"));
     EXPECT_FALSE(wizard.ProceedButton()->isEnabled());
     EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+// A payer's or a recipient's name the record list cuts (a long one, one of two lines) shows
+// whole under the mouse, its lines one above the other; a name shown whole has no tip.
+TEST_F(FireWizardTest, TheRecordListShowsACutNameWholeUnderTheMouse) {
+    WriteBasics(kCompleteBasics);
+    StoreNec({NecRecord("NORTHWIND EDUCATIONAL LENDING COOPERATIVE\r\nSTUDENT LOAN SERVICING",
+                        "84-1111111",
+                        "MARGARETHE WILHELMINA OYELARAN FENWICK-CASTELLANOS\r\nTRUSTEE OF THE "
+                        "FENWICK LEGACY TRUST"),
+              NecRecord("ACME", "84-1111111", "BO RAY")});
+    CFireNec wizard(nullptr, QStringLiteral("1"));
+    wizard.show();
+    QApplication::processEvents();
+    QTableView* list = wizard.RecordList();
+    const auto tipOver = [list](int row, int column) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QRect cell = list->visualRect(list->model()->index(row, column));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(),
+                         list->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list->viewport(), &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipOver(0, 1),
+              QStringLiteral("NORTHWIND EDUCATIONAL LENDING COOPERATIVE\nSTUDENT LOAN SERVICING"));
+    EXPECT_EQ(tipOver(0, 2), QStringLiteral("MARGARETHE WILHELMINA OYELARAN FENWICK-CASTELLANOS\n"
+                                            "TRUSTEE OF THE FENWICK LEGACY TRUST"));
+    EXPECT_EQ(tipOver(1, 1), QString());
+    EXPECT_EQ(tipOver(1, 2), QString());
 }
 
 // The wizard's two help links open pages the build put in the program's help folder.
