@@ -4,7 +4,10 @@
 #include "document/FilerValues.h"
 #include "document/TinRule.h"
 #include "entry/RecordLayout.h"
+#include "document/FunctionsDate.h"
 #include "fire/FireFormFields.h"
+#include "fire/FireFormat.h"
+#include "formdefs/FormDefinition.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -132,6 +135,67 @@ std::string FireFieldPlace(int record, int first, int last, const std::string& p
     return text;
 }
 
+std::string FireBoxAt(const FireFormDescriptor& form, int first, int last) {
+    std::string box;
+    for (const FireAmountSpec& amount : form.amounts) {
+        const int at = 55 + 12 * FireAmountSlot(amount.code);
+        if (at <= first && last <= at + 11)
+            box = FireFieldBox(form.formId, amount.field);
+    }
+    for (const FireFieldSpec& def : form.formFields)
+        if (def.first <= first && last <= def.last)
+            box = FireFieldBox(form.formId, def.field);
+    return box;
+}
+
+std::vector<FireFieldCheck::Finding> FireFieldCheck::RecordErrors(const FireFormDescriptor& form,
+                                                                  const FormRecords& records,
+                                                                  int row) {
+    const FireRecordPair pair = WriteFireRecordPair(form, records, row);
+    std::vector<Finding> errors;
+    if (pair.a.empty())
+        return errors;
+    FireFieldCheck check(&form, std::to_string(std::min(NewestTaxYear(), kNewestFireTaxYear)));
+    check.AddLine(1, pair.a);
+    check.AddLine(2, pair.b);
+    auto reported = [&](const Finding& finding) {
+        return std::any_of(pair.issues.begin(), pair.issues.end(), [&](const FireIssue& i) {
+            return i.recordType == finding.type && i.first <= finding.last &&
+                   finding.first <= i.last;
+        });
+    };
+    for (const FireIssue& issue : pair.issues) {
+        if (issue.warning)
+            continue;
+        Finding error{std::string(), false, 0, issue.first, issue.last};
+        error.type = issue.recordType;
+        error.problem = issue.problem;
+        error.value = issue.value;
+        errors.push_back(std::move(error));
+    }
+    // A finding in a box shows the value as typed, as the writer's own reports do.
+    auto typed = [&](Finding& finding) {
+        for (const FireAmountSpec& amount : form.amounts) {
+            const int at = 55 + 12 * FireAmountSlot(amount.code);
+            if (at <= finding.first && finding.last <= at + 11)
+                finding.value = records.CellView(row, amount.field);
+        }
+        for (const FireFieldSpec& def : form.formFields)
+            if (def.first <= finding.first && finding.last <= def.last && def.field >= 0)
+                finding.value = records.CellView(row, def.field);
+    };
+    for (const Finding& finding : check.Findings())
+        if (!finding.warning && !reported(finding)) {
+            errors.push_back(finding);
+            if (finding.type == 'B')
+                typed(errors.back());
+        }
+    for (Finding& error : errors)
+        if (error.type == 'B' && error.box.empty())
+            error.box = FireBoxAt(form, error.first, error.last);
+    return errors;
+}
+
 FireFieldCheck::FireFieldCheck(const FireFormDescriptor* form, std::string currentYear)
     : m_form(form), m_currentYear(std::move(currentYear)) {}
 
@@ -144,7 +208,22 @@ void FireFieldCheck::Add(int record, char type, int first, int last, const std::
         text += ", payee " + m_payee;
     text += ": " + problem + ": \"" + ShowBytes(value) + "\". ";
     text += warning ? "** Warning **" : "** Error **";
-    m_findings.push_back(Finding{std::move(text), warning});
+    Finding finding{std::move(text), warning};
+    finding.first = first;
+    finding.last = last;
+    finding.type = type;
+    finding.problem = problem;
+    finding.value = value;
+    m_findings.push_back(std::move(finding));
+}
+
+void FireFieldCheck::StartingName(int record, const std::string& line, int first,
+                                  const char* startingText, const char* what) {
+    if (startingText && *startingText &&
+        TrimText(Slice(line, first, first + 39), kTrimBlank) == startingText &&
+        IsBlank(Slice(line, first + 40, first + 79)))
+        Add(record, line[0], first, first + 79, startingText,
+            std::string(what) + " was not given: it still holds the starting text of a new record");
 }
 
 void FireFieldCheck::CheckCharacters(int record, const std::string& line) {
@@ -243,6 +322,9 @@ void FireFieldCheck::CheckA(int record, const std::string& line) {
     m_payerYear = Slice(line, 2, 5);
     Tin(record, line, 12, 20, "the payer TIN", false);
     Required(record, line, 53, 92, "the payer name");
+    if (m_form)
+        StartingName(record, line, 53, GetFormDefinition(m_form->formId).newRecord.payerName,
+                     "the payer name");
     Required(record, line, 134, 173, "the payer address");
     Required(record, line, 174, 213, "the payer city");
     if (line[51] != '1') {
@@ -266,6 +348,9 @@ void FireFieldCheck::CheckB(int record, const std::string& line) {
     Year(record, line);
     Tin(record, line, 12, 20, "the payee TIN", true);
     Required(record, line, 288, 327, "the payee name");
+    if (m_form)
+        StartingName(record, line, 288,
+                     GetFormDefinition(m_form->formId).newRecord.recipientName, "the payee name");
     Required(record, line, 368, 407, "the payee address");
     Required(record, line, 448, 487, "the payee city");
     if (line[286] != '1') {
@@ -371,6 +456,10 @@ void FireFieldCheck::AddFormField(int record, const std::string& line, int first
                         problem + ": \"" + ShowBytes(Slice(line, first, last)) +
                         "\". ** Error **",
                     false, record, first, last};
+    finding.type = 'B';
+    finding.problem = problem;
+    finding.value = Slice(line, first, last);
+    finding.box = box;
     m_findings.push_back(std::move(finding));
 }
 

@@ -15,6 +15,10 @@ std::string FireFieldBox(FormId form, int field);
 std::string FireFieldPlace(int record, int first, int last, const std::string& payee,
                            const std::string& box);
 
+// The box of the form at positions first..last of a B record (an amount or a form's own field),
+// as FireFieldBox names it; empty for none.
+std::string FireBoxAt(const FireFormDescriptor& form, int first, int last);
+
 // The field rules of Publication 1220 that the IRS rejects a file or a return for, read from
 // the written records: printable ASCII, required fields, every TIN by the program's one TIN
 // rule, the ZIP codes of US addresses, payment years, amount codes, amounts and their signs,
@@ -29,8 +33,14 @@ public:
         // A form's own field of a B record (544-750): where it is, so the review can leave out
         // what the writer already reported there.
         int record = 0;
-        int first = 0;
+        int first = 0; // every finding in a record: its positions
         int last = 0;
+        // Its parts, for a report of its own: the record type, the problem, the value as filed
+        // and, in a form's own field or amount, the box.
+        char type = ' ';
+        std::string problem = {};
+        std::string value = {};
+        std::string box = {};
     };
 
     // form: the descriptor whose signs are checked; null checks no signs.
@@ -43,6 +53,12 @@ public:
     void AddLine(int recordNumber, const std::string& line);
     void Finish();
     const std::vector<Finding>& Findings() const { return m_findings; }
+
+    // The errors the review finds in the A and B records the writer files for one record (see
+    // WriteFireRecordPair): what the writer reported as errors and what the field rules find,
+    // a field the writer reported on said once, as the writer said it.
+    static std::vector<Finding> RecordErrors(const FireFormDescriptor& form,
+                                             const FormRecords& records, int row);
 
 private:
     void Add(int record, char type, int first, int last, const std::string& value,
@@ -64,6 +80,9 @@ private:
     void Indicators(int record, const std::string& line);
     void CheckSigns(int record, const std::string& line);
     void CheckFormFields(int record, const std::string& line);
+    // A name still holding the starting text a new record's name box is given.
+    void StartingName(int record, const std::string& line, int first, const char* startingText,
+                      const char* what);
     void AddFormField(int record, const std::string& line, int first, int last,
                       const std::string& box, const std::string& problem);
 

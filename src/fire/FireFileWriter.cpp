@@ -158,8 +158,9 @@ std::string_view OneLine(std::string_view text, std::string& scratch) {
 
 class FrameWriter {
 public:
+    // Without a file, records are only put together (RecordsOf).
     FrameWriter(const FireFormDescriptor& form, const layout::RecordRoles& roles,
-                const FireOptions& options, const FormRecords& records, platform::SafeFile& file,
+                const FireOptions& options, const FormRecords& records, platform::SafeFile* file,
                 FireWriteResult& result)
         : m_form(form), m_roles(roles), m_options(options), m_file(file), m_result(result),
           m_rows(records), m_year(GetPaymentYearText(options.paymentYear)),
@@ -172,10 +173,12 @@ public:
             m_amountWhat.push_back(std::string("payment amount ") + amount.code);
         }
         m_stateSums.assign(form.stateSums.size() * kCfsfStateCount, 0);
-        m_out.reserve(kOutputChunk + 2 * (kFireRecordLength + 2));
+        if (m_file)
+            m_out.reserve(kOutputChunk + 2 * (kFireRecordLength + 2));
     }
 
     void Run();
+    FireRecordPair RecordsOf(int row);
 
 private:
     void Emit(const FireRecordBuilder& record);
@@ -186,6 +189,7 @@ private:
     bool CodesAState(int row) const;
     std::vector<int> RowsToFile();
     void WriteB(int row);
+    void WarnOtherPayer(int row, const std::string& bRecord);
     void WriteC();
     void WriteK(int position);
     void WriteF(int payees);
@@ -197,7 +201,7 @@ private:
     const FireFormDescriptor& m_form;
     const layout::RecordRoles& m_roles;
     const FireOptions& m_options;
-    platform::SafeFile& m_file;
+    platform::SafeFile* m_file;
     FireWriteResult& m_result;
     const FormRecords& m_rows;
     std::string m_year;
@@ -209,6 +213,8 @@ private:
     std::vector<std::string> m_amountWhat;
 
     int m_sequence = 1;
+    int m_payerRow = -1; // the record the current A record was written from
+    int m_payerSequence = 0;
     int m_payerPayees = 0;
     Totals m_payerTotals{};
     std::array<int, kCfsfStateCount> m_stateCounts{};
@@ -228,8 +234,8 @@ void FrameWriter::Emit(const FireRecordBuilder& record) {
 }
 
 void FrameWriter::Flush() {
-    if (!m_out.empty())
-        m_file.write(m_out.data(), static_cast<qint64>(m_out.size()));
+    if (m_file && !m_out.empty())
+        m_file->write(m_out.data(), static_cast<qint64>(m_out.size()));
     m_out.clear();
 }
 
@@ -280,6 +286,8 @@ bool FrameWriter::CodesAState(int row) const {
 
 void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates) {
     const layout::RecordRoles& f = m_roles;
+    m_payerRow = row;
+    m_payerSequence = m_sequence;
     FireRecordBuilder r('A', m_sequence, &m_result.issues);
     r.Text(2, 5, m_year, "payment year");
     r.Text(6, 6, filesStates ? "1" : " ", "combined federal/state filing indicator");
@@ -369,7 +377,32 @@ void FrameWriter::WriteB(int row) {
     }
     ++m_payerPayees;
     ++m_result.payees;
+    if (m_payerRow >= 0 && !SameFirePayer(m_roles, m_rows, m_payerRow, row))
+        WarnOtherPayer(row, r.Record());
     Emit(r);
+}
+
+// Records of one payer TIN share the A record of the first of them, so a record naming another
+// payer is filed under that one's name and address: said, as the grouping stays.
+void FrameWriter::WarnOtherPayer(int row, const std::string& bRecord) {
+    std::string payer;
+    for (const int field : {m_roles.payerName, m_roles.payerStreet, m_roles.payerCity})
+        if (const std::string text = TrimText(RemoveLineBreaks(m_rows.CellView(row, field)),
+                                              kTrimBlank);
+            !text.empty())
+            payer += (payer.empty() ? "" : ", ") + text;
+    FireIssue issue;
+    issue.sequence = m_payerSequence;
+    issue.recordType = 'A';
+    issue.first = 53;
+    issue.last = 224;
+    issue.value = payer;
+    issue.problem = "record " + std::to_string(m_sequence) + " (B), payee " +
+                    FirePayeeText(bRecord) +
+                    ", has the same payer TIN but another payer name or address, and the file "
+                    "reports it under this A record's payer";
+    issue.warning = true;
+    m_result.issues.push_back(std::move(issue));
 }
 
 // An amount the record holds for a code the payment year does not have is not filed: the user
@@ -497,7 +530,40 @@ void FrameWriter::Run() {
     Flush();
 }
 
+FireRecordPair FrameWriter::RecordsOf(int row) {
+    WriteA(row, NormalizeTin(m_rows.CellView(row, m_roles.payerTin)), false);
+    WriteB(row);
+    FireRecordPair pair;
+    pair.a.assign(m_out, 0, kFireRecordLength);
+    pair.b.assign(m_out, kFireRecordLength + 2, kFireRecordLength);
+    pair.issues = std::move(m_result.issues);
+    m_out.clear();
+    return pair;
+}
+
 } // namespace
+
+bool SameFirePayer(const layout::RecordRoles& roles, const FormRecords& records, int row,
+                   int other) {
+    for (const int field : {roles.payerName, roles.payerStreet, roles.payerCity,
+                            roles.payerState, roles.payerZip})
+        if (TrimText(RemoveLineBreaks(records.CellView(row, field)), kTrimBlank) !=
+            TrimText(RemoveLineBreaks(records.CellView(other, field)), kTrimBlank))
+            return false;
+    return true;
+}
+
+FireRecordPair WriteFireRecordPair(const FireFormDescriptor& form, const FormRecords& records,
+                                   int row) {
+    static const FireOptions kUnanswered;
+    FireRecordPair pair;
+    const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId);
+    if (!recordLayout || row < 0 || row >= records.RowCount())
+        return pair;
+    FireWriteResult result;
+    return FrameWriter(form, recordLayout->roles, kUnanswered, records, nullptr, result)
+        .RecordsOf(row);
+}
 
 FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field) {
     if (field < 0)
@@ -589,7 +655,7 @@ FireWriteResult WriteFireRecords(const FireFormDescriptor& form, const FireOptio
                            .arg(path, file.Reason());
         return result;
     }
-    FrameWriter(form, recordLayout->roles, options, records, file, result).Run();
+    FrameWriter(form, recordLayout->roles, options, records, &file, result).Run();
     result.ok = true;
     return result;
 }

@@ -78,6 +78,26 @@ struct FireWriteResult {
     QString notice;
 };
 
+namespace layout {
+struct RecordRoles;
+}
+
+// The A and B records the writer files for one record under its own payer, the wizard's
+// questions unanswered, and what it reported putting them together.
+struct FireRecordPair {
+    std::string a;
+    std::string b;
+    std::vector<FireIssue> issues;
+};
+FireRecordPair WriteFireRecordPair(const FireFormDescriptor& form, const FormRecords& records,
+                                   int row);
+
+// Whether two records name one payer: its name and address as typed, blanks around them and
+// line breaks aside. The file carries one A record for a run of records of one payer TIN,
+// written from the first of them; a record naming another payer in the run is warned about.
+bool SameFirePayer(const layout::RecordRoles& roles, const FormRecords& records, int row,
+                   int other);
+
 // The folder of the form's files under the FIRE root ("1099-NEC", "1099-W2G").
 QString FireFolderName(const FireFormDescriptor& form);
 

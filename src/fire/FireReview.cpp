@@ -189,18 +189,8 @@ std::string FireReview::IssuePlace(const FireIssue& issue) const {
     const auto payee = m_payees.find(issue.sequence);
     if (issue.recordType != 'B' || payee == m_payees.end())
         return At(issue.sequence, issue.recordType, issue.first, issue.last);
-    std::string box;
-    if (form) {
-        for (const FireAmountSpec& amount : form->amounts) {
-            const int first = 55 + 12 * FireAmountSlot(amount.code);
-            if (first <= issue.first && issue.last <= first + 11)
-                box = FireFieldBox(m_form, amount.field);
-        }
-        for (const FireFieldSpec& def : form->formFields)
-            if (def.first <= issue.first && issue.last <= def.last)
-                box = FireFieldBox(m_form, def.field);
-    }
-    return FireFieldPlace(issue.sequence, issue.first, issue.last, payee->second, box);
+    return FireFieldPlace(issue.sequence, issue.first, issue.last, payee->second,
+                          form ? FireBoxAt(*form, issue.first, issue.last) : std::string());
 }
 
 void FireReview::AddIssues() {

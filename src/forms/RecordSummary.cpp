@@ -4,8 +4,11 @@
 #include "document/FunctionsStates.h"
 #include "document/ParallelChunks.h"
 #include "document/TinRule.h"
+#include "fire/FireFileWriter.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFieldCheck.h"
 #include "fire/FireFormFields.h"
+#include "fire/FireFormat.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
@@ -124,15 +127,9 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             Mark(read, field);
         MarkMonths(read, f->box5a);
     }
-    // The required fields are read from the form's fields as the writer would file them.
-    const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
-    if (fire && HasRequiredFireFields(*fire))
-        for (const FireFieldSpec& def : fire->formFields) {
-            if (def.kind == FireFieldKind::Rule)
-                std::fill(read.begin(), read.end(), 1); // a rule may read any cell
-            for (const int field : {def.field, def.field2, def.field3})
-                Mark(read, field);
-        }
+    // The records the writer would file are read for what the review would refuse in them.
+    if (traits.checks != CheckSet::None && GetFormDefinition(traits.formId).fire)
+        std::fill(read.begin(), read.end(), 1);
     return read;
 }
 
@@ -475,6 +472,74 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
     return n;
 }
 
+// Whether a check above already says what the review finds: the TINs, the addresses and the
+// amounts the form checks, its own checks and the required form fields.
+bool SaidAbove(const RecordViewTraits& traits, const FireFormDescriptor& fire,
+               const FireFieldCheck::Finding& error) {
+    const auto within = [&error](int first, int last) {
+        return first <= error.first && error.last <= last;
+    };
+    const auto ends = [&error](std::string_view end) { return error.problem.ends_with(end); };
+    if (within(12, 20))
+        return true;
+    if (error.first >= 544 && ends(" is required but blank"))
+        return true;
+    if (traits.checks != CheckSet::Full)
+        return false;
+    if (ends(" is required but blank") &&
+        (error.type == 'A' ? within(134, 224) : within(368, 498)))
+        return true;
+    if (error.type != 'B')
+        return false;
+    for (const AmountCheck& amount : traits.amountChecks)
+        for (const FireAmountSpec& spec : fire.amounts)
+            if (spec.field == amount.field) {
+                const int first = 55 + 12 * FireAmountSlot(spec.code);
+                if (within(first, first + 11) &&
+                    (error.problem.find(" is not an amount") != std::string::npos ||
+                     error.problem.find(" is too large") != std::string::npos ||
+                     error.problem.find(" is negative") != std::string::npos))
+                    return true;
+            }
+    const BondTaxCreditFields* bond = traits.bondTaxCreditChecks;
+    const bool eventCode = traits.formCheck.kind == FormCheck::EventCode;
+    for (const FireFieldSpec& def : fire.formFields)
+        if (within(def.first, def.last) &&
+            ((eventCode && def.field == traits.formCheck.field) ||
+             (bond && (def.field == bond->box2a || def.field == bond->box3))))
+            return true;
+    if (traits.formCheck.kind == FormCheck::ReservedBox)
+        for (const FireAmountSpec& spec : fire.amounts) {
+            const int first = 55 + 12 * FireAmountSlot(spec.code);
+            if (spec.field == traits.formCheck.field && within(first, first + 11))
+                return true;
+        }
+    return false;
+}
+
+// What the review of the electronic file would refuse in the record that no check above says:
+// read from the records the writer would file for it, by the review's own rules.
+int WriteReviewProblems(std::string& report, const RecordViewTraits& traits,
+                        const layout::RecordRoles& roles, const CheckedRecord& checked,
+                        const RecordRow& row) {
+    const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
+    if (!fire)
+        return 0;
+    int n = 0;
+    for (const FireFieldCheck::Finding& error :
+         FireFieldCheck::RecordErrors(*fire, RowRecords(row), 0)) {
+        if (SaidAbove(traits, *fire, error))
+            continue;
+        const bool payer = error.type == 'A';
+        Append(report, RecordLead(checked), payer ? ", Payer name = " : ", Payee name = ",
+               CellAt(row, payer ? roles.payerName : roles.recipientName),
+               error.box.empty() ? std::string() : ", " + error.box, ": ", error.problem, ": \"",
+               TrimText(RemoveLineBreaks(error.value), kTrimBlank), "\". Error.\r\n");
+        ++n;
+    }
+    return n;
+}
+
 // The lines of one record's checks appended to `out`; returns their count.
 int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
                 const XlImportOptions& importOptions, const CheckedRecord& index,
@@ -487,7 +552,8 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     n += WriteTinProblems(out, index, cell(r.payerName), cell(r.payerTin), payeeName,
                           cell(r.recipientTin));
     if (traits.checks == CheckSet::TinOnly)
-        return n + WriteRequiredFieldProblems(out, traits, r, index, row);
+        return n + WriteRequiredFieldProblems(out, traits, r, index, row) +
+               WriteReviewProblems(out, traits, r, index, row);
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     for (const AmountCheck& amount : traits.amountChecks) {
         n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field),
@@ -513,6 +579,7 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     if (!traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
     n += WriteRequiredFieldProblems(out, traits, r, index, row);
+    n += WriteReviewProblems(out, traits, r, index, row);
     return n;
 }
 
@@ -556,6 +623,76 @@ PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormR
         ReadRow(records, i, read, row);
         result.count += CheckRecord(traits, r, importOptions, i, row, result.text);
     }
+    const PotentialErrors across = CheckAcrossRecords(traits, records);
+    result.text += across.text;
+    result.count += across.count;
+    return result;
+}
+
+namespace {
+
+// "record 3", or "record 3 (row 5)" for a record read from a workbook.
+std::string RecordWords(const CheckedRecord& record) {
+    std::string words = "record " + Number(record.index + 1LL);
+    if (record.sheetRow > 0)
+        words += " (row " + Number(record.sheetRow) + ")";
+    return words;
+}
+
+} // namespace
+
+PotentialErrors CheckAcrossRecords(const RecordViewTraits& traits, const FormRecords& records,
+                                   const std::vector<int>* sheetRows) {
+    PotentialErrors result;
+    const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
+    if (traits.checks == CheckSet::None || !fire)
+        return result;
+    const layout::RecordRoles& r = GetRoles(traits);
+    const auto named = [sheetRows](int row) {
+        return CheckedRecord(row, sheetRows && static_cast<size_t>(row) < sheetRows->size()
+                                      ? (*sheetRows)[static_cast<size_t>(row)]
+                                      : 0);
+    };
+    int originals = 0, corrections = 0, firstOriginal = -1, firstCorrection = -1;
+    int payerRow = -1;
+    std::string payerTin;
+    for (int row = 0; row < records.RowCount(); ++row) {
+        // The records the file leaves out: those marked void, and another state's payees.
+        if (layout::IsMarkedVoid(r, records, row) ||
+            (fire->onlyRecipientState &&
+             GetStateAbbrevFromIndexText(records.CellView(row, r.recipientState)) !=
+                 fire->onlyRecipientState))
+            continue;
+        if (TrimText(GetCorrectedReturnIndicator(records.CellView(row, r.corrected)), kTrimBlank)
+                .empty()) {
+            firstOriginal = originals++ ? firstOriginal : row;
+        } else {
+            firstCorrection = corrections++ ? firstCorrection : row;
+        }
+        const std::string tin = NormalizeTin(records.CellView(row, r.payerTin));
+        if (payerRow < 0 || tin != payerTin) {
+            payerRow = row;
+            payerTin = tin;
+        } else if (!SameFirePayer(r, records, payerRow, row)) {
+            Append(result.text, RecordLead(named(row)), ", Payer name = ",
+                   RemoveLineBreaks(records.CellView(row, r.payerName)), "  The payer TIN is ",
+                   "that of ", RecordWords(named(payerRow)), ", payer ",
+                   RemoveLineBreaks(records.CellView(payerRow, r.payerName)),
+                   ", but the payer name or address differs; the electronic file reports this "
+                   "record under that payer's name and address. Warning.\r\n");
+            ++result.count;
+        }
+    }
+    if (originals > 0 && corrections > 0) {
+        Append(result.text, RecordLead(named(firstCorrection)),
+               ", Payee name = ", records.CellView(firstCorrection, r.recipientName),
+               "  The records hold ", Number(originals),
+               originals == 1 ? " original" : " originals",
+               " (the first ", RecordWords(named(firstOriginal)), ") and ",
+               Number(corrections), corrections == 1 ? " correction" : " corrections",
+               "; originals and corrections go in separate electronic files. Error.\r\n");
+        ++result.count;
+    }
     return result;
 }
 
@@ -563,6 +700,7 @@ void RecordCheckResults::CheckAll(const RecordViewTraits& traits, const FormReco
     Clear();
     m_box3Decimals = -1;
     CheckFrom(traits, records, 0);
+    m_across = CheckAcrossRecords(traits, records, &m_sheetRows);
 }
 
 void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRecords& records,
@@ -676,10 +814,17 @@ void RecordCheckResults::SetSheetRow(int row, int sheetRow) {
 void RecordCheckResults::CheckAppended(const RecordViewTraits& traits,
                                        const FormRecords& records) {
     CheckFrom(traits, records, static_cast<int>(Rows()));
+    m_across = CheckAcrossRecords(traits, records, &m_sheetRows);
 }
 
 void RecordCheckResults::CheckRow(const RecordViewTraits& traits, const FormRecords& records,
                                   int row) {
+    CheckRowLines(traits, records, row);
+    m_across = CheckAcrossRecords(traits, records, &m_sheetRows);
+}
+
+void RecordCheckResults::CheckRowLines(const RecordViewTraits& traits,
+                                       const FormRecords& records, int row) {
     if (row < 0 || row >= records.RowCount() || row >= static_cast<int>(Rows()) ||
         static_cast<int>(Rows()) != records.RowCount()) {
         CheckFrom(traits, records, std::min(row, static_cast<int>(Rows())));
@@ -710,6 +855,12 @@ void RecordCheckResults::EraseRows(const RecordViewTraits& traits, const FormRec
                                    const std::vector<int>& rows) {
     if (rows.empty())
         return;
+    EraseRowLines(traits, records, rows);
+    m_across = CheckAcrossRecords(traits, records, &m_sheetRows);
+}
+
+void RecordCheckResults::EraseRowLines(const RecordViewTraits& traits,
+                                       const FormRecords& records, const std::vector<int>& rows) {
     // The sheet rows go with their records.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         if (*it >= 0 && static_cast<size_t>(*it) < m_sheetRows.size())
@@ -768,12 +919,13 @@ void RecordCheckResults::Clear() {
     std::vector<size_t>().swap(m_ends);
     std::vector<int>().swap(m_counts);
     m_count = 0;
+    m_across = PotentialErrors();
 }
 
 PotentialErrors RecordCheckResults::Errors() const {
     PotentialErrors errors;
-    errors.text = m_text;
-    errors.count = m_count;
+    errors.text = m_text + m_across.text;
+    errors.count = Count();
     return errors;
 }
 

@@ -44,6 +44,11 @@ struct PotentialErrors {
 };
 PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormRecords& records);
 PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const RecordTable& table);
+// The checks across the records the electronic file carries, after those of each record:
+// originals and corrections in one file (an error), and a record under the payer TIN of the
+// records before it that names another payer, whose A record the file gives it (a warning).
+PotentialErrors CheckAcrossRecords(const RecordViewTraits& traits, const FormRecords& records,
+                                   const std::vector<int>* sheetRows = nullptr);
 
 // A large table's records are checked and summed up in chunks of this many, side by side.
 int CheckChunkRows();
@@ -73,13 +78,17 @@ public:
     void EraseRows(const RecordViewTraits& traits, const FormRecords& records,
                    const std::vector<int>& rows);
     void Clear();
-    int Count() const { return m_count; }
+    int Count() const { return m_count + m_across.count; }
     // The lines of every record in order, as CheckPotentialErrors gives them.
     PotentialErrors Errors() const;
-    // The same lines, not copied.
+    // The lines of the records, not copied, and then those across them.
     const std::string& Text() const { return m_text; }
+    const std::string& AcrossText() const { return m_across.text; }
 
 private:
+    void CheckRowLines(const RecordViewTraits& traits, const FormRecords& records, int row);
+    void EraseRowLines(const RecordViewTraits& traits, const FormRecords& records,
+                       const std::vector<int>& rows);
     void CheckFrom(const RecordViewTraits& traits, const FormRecords& records, int first);
     CheckedRecord Named(int row) const {
         return {row, static_cast<size_t>(row) < m_sheetRows.size()
@@ -97,6 +106,7 @@ private:
     int m_box3Decimals = -1;
     int m_box4Decimals = -1;
     std::vector<int> m_sheetRows;
+    PotentialErrors m_across;
 };
 
 // "<form> potential errors.txt" beside the program.

@@ -677,6 +677,7 @@ void CRecordView::TakeReport(const std::string& importLines) {
 
 QString CRecordView::ReportText(QString front) const {
     AppendPotentialErrorsText(front, m_reportImportLines, m_checks.Text());
+    AppendPotentialErrorsText(front, std::string(), m_checks.AcrossText());
     return front;
 }
 

@@ -412,6 +412,28 @@ std::string NegativeFinding(const XlFormLayout& layout, int field, const std::st
            "negative amount only in a box that reports a loss; kept as typed.";
 }
 
+// A box the electronic file files as an amount that a column read as a date or an amount filled
+// with a date or a text the file takes as no amount: named as the sheet shows it.
+std::string NotAnAmountFinding(const XlFormLayout& layout, int field, const std::string& value,
+                               xl::Book* book, xl::Sheet* sheet, int row, int col) {
+    if (!layout.formId || ReadFilerAmount(value) != AmountReading::NotAnAmount)
+        return std::string();
+    const FireFormDescriptor* fire = GetFormDefinition(*layout.formId).fire;
+    if (!fire)
+        return std::string();
+    const bool filedAsAmount =
+        std::any_of(fire->amounts.begin(), fire->amounts.end(),
+                    [field](const FireAmountSpec& a) { return a.field == field; }) ||
+        std::any_of(fire->formFields.begin(), fire->formFields.end(),
+                    [field](const FireFieldSpec& def) {
+                        return def.kind == FireFieldKind::Amount && def.field == field;
+                    });
+    if (!filedAsAmount)
+        return std::string();
+    return "holds " + XlCellInFinding(book, sheet, row, col) +
+           ", which is not an amount the electronic file can file; stored as typed.";
+}
+
 } // namespace
 
 std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
@@ -492,6 +514,8 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
             finding = JudgedFinding(def, value, type, book, sheet, row);
         if (finding.empty())
             finding = NegativeFinding(layout, def.field, value, book, sheet, row, def.column);
+        if (finding.empty() && reader == XlReader::DateOrAmount)
+            finding = NotAnAmountFinding(layout, def.field, value, book, sheet, row, def.column);
         // An empty state cell is no state chosen, as in a new record, and so is a code the table
         // does not know.
         if (def.reader == XlReader::State) {

@@ -14,7 +14,9 @@
 #include "fire/FireReview.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"
+#include "formdefs/1099patr/RecordFields1099Patr.h"
 #include "formdefs/1099r/RecordFields1099R.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/w2g/RecordFieldsW2G.h"
@@ -110,6 +112,10 @@ TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
         "Record = 1, Payee name = Recipient Name  Record is missing zip code.",
         "Record = 1, Payee name = Recipient Name  Record is missing the street address, city and "
         "zip code.",
+        "Record = 1, Payer name = Payer Name: the payer name was not given: it still holds the "
+        "starting text of a new record: \"Payer Name\". Error.",
+        "Record = 1, Payee name = Recipient Name: the payee name was not given: it still holds the "
+        "starting text of a new record: \"Recipient Name\". Error.",
         "Record = 2, Payer name = ACME  Incorrect number of digits for taxpayer identification "
         "number. Length is 8. Error.",
         "Record = 2, Payee name = JO  Taxpayer identification number contains an alpha character "
@@ -126,9 +132,9 @@ TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
     EXPECT_EQ(CrLfLines(bytes.toStdString()), expected);
     EXPECT_EQ(bytes.count("\r\r"), 0);
     EXPECT_EQ(CrLfLines(text.toStdString()), expected);
-    EXPECT_EQ(view->GetPotentialErrorCount(), 18);
+    EXPECT_EQ(view->GetPotentialErrorCount(), 20);
     auto* button = static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId));
-    EXPECT_EQ(button->text(), QStringLiteral("18  Potential Errors"));
+    EXPECT_EQ(button->text(), QStringLiteral("20  Potential Errors"));
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(button->isHidden());
     testing_support::SaveArtifact(
@@ -161,8 +167,9 @@ TEST(PotentialErrorsTest, AmountsWithThousandsCommasReadAsTheElectronicFileReads
     EXPECT_EQ(CheckPotentialErrors(Traits(FormId::F1097BTC), {btc}).text, "");
 }
 
-// Each form checks its own boxes: the 1098-T view leaves Box 10 alone, the 1098-C view checks
-// no amounts, the 1097-BTC view adds its box codes and monthly total.
+// Each form checks its own boxes: the 1097-BTC view adds its box codes and monthly total; a box
+// the form's own lines leave alone (1098-T box 10, 1098-C's amounts) is named where the review of
+// the electronic file would refuse what it holds.
 TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
     struct Case {
         FormId form;
@@ -176,9 +183,15 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
          {"Record = 1, Payee name = JO, Box 1 = abc  Record contains non-numeric characters in the "
           "payment amount fields.",
           "Record = 1, Payee name = JO, Box 6 = x  Record contains non-numeric characters in the "
-          "payment amount fields."},
-         2},
-        {FormId::F1098C, {{21, "abc"}, {27, "1.234"}}, {}, 0},
+          "payment amount fields.",
+          "Record = 1, Payee name = JO, box 10, insurance contract reimbursement/refund: payment "
+          "amount 7 is not an amount: \"x\". Error."},
+         3},
+        {FormId::F1098C,
+         {{21, "abc"}, {27, "1.234"}},
+         {"Record = 1, Payee name = JO, box 4c, gross proceeds from sale: payment amount 4 is not "
+          "an amount: \"abc\". Error."},
+         1},
         {FormId::F1098,
          {{15, "1.234"}, {23, "x"}},
          {"Record = 1, Payee name = JO, Box 2 = 1.234  Money amount has more then 2 decimal "
@@ -193,8 +206,10 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
         {FormId::F1098F,
          {{13, "-12.50"}, {14, "x"}},
          {"Record = 1, Payee name = JO, Box 1 = -12.50  Box 1 may not be negative: the electronic "
-          "file takes a negative amount only in a box that reports a loss. Error."},
-         1},
+          "file takes a negative amount only in a box that reports a loss. Error.",
+          "Record = 1, Payee name = JO, box 2, amount to be paid for violation or potential "
+          "violation: payment amount 2 is not an amount: \"x\". Error."},
+         2},
         {FormId::F1097BTC,
          {{15, "100.00"}, {19, "40.00"}, {30, "50.00"}, {16, " C "}, {18, "19"}},
          {"Record = 1, Payee name = JO, Box 1 = 100.00, Sum of monthly transactions = 90.00, diff "
@@ -464,12 +479,12 @@ struct Checked {
     int reviewErrors = 0;
 };
 
-Checked CheckAndReview(FormId form, const RecordRow& row, const std::string& name) {
+Checked CheckAndReview(FormId form, const TableRecords::Table& table, const std::string& name) {
     Checked c;
-    c.view = CrLfLines(CheckPotentialErrors(Traits(form), {row}).text);
-    const TableRecords::Table table{row};
-    const FireWriteResult result = WriteFireFile(*FindFireForm(form), ReviewedOptions(name),
-                                                 TableRecords(table, static_cast<int>(row.size())));
+    c.view = CrLfLines(CheckPotentialErrors(Traits(form), table).text);
+    const FireWriteResult result =
+        WriteFireFile(*FindFireForm(form), ReviewedOptions(name),
+                      TableRecords(table, static_cast<int>(table.front().size())));
     EXPECT_TRUE(result.ok) << result.error.toStdString();
     FireReview review(form, result.path, result.issues);
     review.Run();
@@ -479,6 +494,10 @@ Checked CheckAndReview(FormId form, const RecordRow& row, const std::string& nam
             c.review.push_back(line);
     c.reviewErrors = review.GetErrorCount();
     return c;
+}
+
+Checked CheckAndReview(FormId form, const RecordRow& row, const std::string& name) {
+    return CheckAndReview(form, TableRecords::Table{row}, name);
 }
 
 // Every field Publication 1220 marks Required that the user keys in, on every form of the
@@ -541,6 +560,188 @@ TEST(PotentialErrorsTest, RequiredFieldsLeftBlankAreErrorsOfTheViewAndTheReview)
     // 1097-BTC 3, 1099-C 1, 1099-H 1, 1099-K 2, 1099-LTC 6, 1099-R 1, 1099-S 2, 1099-SA 1,
     // 3921 2, 3922 3, W-2G 3.
     EXPECT_GT(required, 0);
+}
+
+// An error planted in one field of a complete record: the value, and the fields it goes in.
+struct Planted {
+    std::string name;
+    std::vector<int> fields;
+    std::string value;
+};
+
+// Values the review refuses in a form's amounts and own fields, by the kind of field: a date cell
+// where an amount goes, a negative amount in a box that reports no loss, a code of no list, a
+// date that is none ("VARIOUS"), a count, year, number of months, percentage or ZIP code that is
+// none.
+// A value of another kind in a field of this kind; null for the kinds planted otherwise.
+const char* RefusedValue(FireFieldKind kind) {
+    using K = FireFieldKind;
+    switch (kind) {
+    case K::Date:
+        return "VARIOUS";
+    case K::Choice:
+    case K::Code:
+        return "Z";
+    case K::Count:
+    case K::Shares:
+        return "SOME";
+    case K::Year:
+        return "20X5";
+    case K::Months:
+        return "13";
+    case K::Zip:
+        return "1234";
+    case K::Tin:
+        return "12345";
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<Planted> PlantedErrors(FormId form) {
+    const FireFormDescriptor& fire = *FindFireForm(form);
+    std::vector<Planted> planted;
+    const auto amount = [&](const std::string& name, int field) {
+        planted.push_back({name + " date", {field}, "3/1/2025"});
+        if (GetFireAmountSign(fire, field) == FireAmountSign::NotNegative)
+            planted.push_back({name + " negative", {field}, "-5.00"});
+    };
+    for (const FireAmountSpec& spec : fire.amounts)
+        if (FireAmountInYear(spec, 2025) && spec.whenMarked < 0)
+            amount(std::string("amount ") + spec.code, spec.field);
+    for (const FireFieldSpec& def : fire.formFields) {
+        if (def.onlyWhen != FireWizardQuestion::None)
+            continue;
+        const std::string name = std::to_string(def.first) + " " + def.what;
+        if (def.kind == FireFieldKind::Amount)
+            amount(name, def.field);
+        else if (const char* value = RefusedValue(def.kind))
+            planted.push_back({name, {def.field}, value});
+    }
+    const layout::RecordRoles& r = GetRoles(Traits(form));
+    const NewRecordDef& starting = GetFormDefinition(form).newRecord;
+    planted.push_back({"payee name blank", {r.recipientName}, ""});
+    planted.push_back({"payer name blank", {r.payerName}, ""});
+    if (starting.recipientName)
+        planted.push_back({"payee name not given", {r.recipientName}, starting.recipientName});
+    if (starting.payerName)
+        planted.push_back({"payer name not given", {r.payerName}, starting.payerName});
+    planted.push_back({"payee zip", {r.recipientZip}, "1234"});
+    planted.push_back({"payer zip", {r.payerZip}, "1234"});
+    return planted;
+}
+
+// Every error the review of the electronic file knows, planted in a complete record of every
+// form of the registry that has the field: the review refuses the file, and the view's checks
+// name the record and the value too (the box where a box holds it), before the file is written.
+TEST(PotentialErrorsTest, EveryErrorTheReviewPlantedFindsTheViewsChecksFindToo) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    int plants = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view ||
+            definition->view->checks == CheckSet::None)
+            continue;
+        const FormId form = definition->info.id;
+        SCOPED_TRACE(GetFormName(form));
+        for (const Planted& plant : PlantedErrors(form)) {
+            SCOPED_TRACE(plant.name);
+            RecordRow row = CompleteRecord(form);
+            for (const int field : plant.fields)
+                row[static_cast<size_t>(field)] = plant.value;
+            const Checked c = CheckAndReview(form, row,
+                                             std::string(GetFormName(form)) + "-plant-" +
+                                                 std::to_string(plants++));
+            EXPECT_GT(c.reviewErrors, 0) << testing::PrintToString(c.review);
+            // A form's own check of a code names the box and its codes.
+            const bool named = std::any_of(c.view.begin(), c.view.end(), [&](const auto& line) {
+                return line.starts_with("Record = 1, ") &&
+                       (plant.value.empty() || line.find(plant.value) != std::string::npos ||
+                        line.find(" is incorrect or missing.") != std::string::npos);
+            });
+            EXPECT_TRUE(named)
+                << "view: " << testing::PrintToString(c.view)
+                << "\nreview: " << testing::PrintToString(c.review);
+        }
+    }
+    EXPECT_GT(plants, 0);
+}
+
+// The cases met: 1099-PATR box 12 holding a date or a negative amount, and 1099-B's Form 8949
+// code "C" and date acquired "VARIOUS", each named by its record, sheet row and box, as the
+// review names it by its payee and box.
+TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    namespace patr = layout::f1099patr;
+    namespace b = layout::f1099b;
+    struct Case {
+        FormId form;
+        int field;
+        std::string value;
+        std::string line;
+    };
+    const std::string patrBox = FireFieldBox(FormId::F1099PATR, patr::kBox12);
+    const Case cases[] = {
+        {FormId::F1099PATR, patr::kBox12, "3/1/2025",
+         "Record 1 (row 4), Payee name = JO, " + patrBox +
+             ": payment amount A is not an amount: \"3/1/2025\". Error."},
+        {FormId::F1099PATR, patr::kBox12, "-5.00",
+         "Record 1 (row 4), Payee name = JO, " + patrBox +
+             ": payment amount A is negative, which this box does not allow: \"-5.00\". Error."},
+        {FormId::F1099B, b::kForm8949Code, "C",
+         "Record 1 (row 4), Payee name = JO, " + FireFieldBox(FormId::F1099B, b::kForm8949Code) +
+             ": "},
+        {FormId::F1099B, b::kBox1b, "VARIOUS",
+         "Record 1 (row 4), Payee name = JO, " + FireFieldBox(FormId::F1099B, b::kBox1b) +
+             ": date acquired is not a date: \"VARIOUS\". Error."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        RecordRow row = CompleteRecord(c.form);
+        row[static_cast<size_t>(c.field)] = c.value;
+        const TableRecords::Table table{row};
+        RecordCheckResults checks;
+        checks.SetSheetRow(0, 4);
+        checks.CheckAll(Traits(c.form), TableRecords(table, static_cast<int>(row.size())));
+        const std::vector<std::string> lines = CrLfLines(checks.Errors().text);
+        ASSERT_EQ(lines.size(), 1u) << checks.Errors().text;
+        EXPECT_TRUE(lines[0].starts_with(c.line)) << lines[0];
+        EXPECT_EQ(checks.Count(), 1);
+        const Checked reviewed = CheckAndReview(c.form, row, "named-" + c.value);
+        EXPECT_EQ(reviewed.reviewErrors, 1) << testing::PrintToString(reviewed.review);
+    }
+}
+
+// Across the records: a file of originals and corrections is an error of the view's checks as
+// of the review; a record under the payer TIN of the records before it that names another payer
+// is filed under their payer's name and address, which the review and the view's checks say.
+TEST(PotentialErrorsTest, OriginalsWithCorrectionsAndASecondPayerUnderOneTinAreSaid) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    const FormId form = FormId::F1099NEC;
+    const layout::RecordRoles& r = GetRoles(Traits(form));
+    RecordRow corrected = CompleteRecord(form);
+    corrected[static_cast<size_t>(r.corrected)] = "1";
+    Checked c = CheckAndReview(form, {CompleteRecord(form), corrected}, "mixed");
+    EXPECT_EQ(c.view, std::vector<std::string>{
+                          "Record = 2, Payee name = JO  The records hold 1 original (the first "
+                          "record 1) and 1 correction; originals and corrections go in separate "
+                          "electronic files. Error."});
+    EXPECT_EQ(c.reviewErrors, 1) << testing::PrintToString(c.review);
+
+    RecordRow beta = CompleteRecord(form);
+    beta[static_cast<size_t>(r.payerName)] = "BETA SERVICES INC";
+    beta[static_cast<size_t>(r.payerCity)] = "PEORIA";
+    c = CheckAndReview(form, {CompleteRecord(form), CompleteRecord(form), beta}, "second-payer");
+    EXPECT_EQ(c.view, std::vector<std::string>{
+                          "Record = 3, Payer name = BETA SERVICES INC  The payer TIN is that of "
+                          "record 1, payer ACME, but the payer name or address differs; the "
+                          "electronic file reports this record under that payer's name and "
+                          "address. Warning."});
+    EXPECT_EQ(c.reviewErrors, 0);
+    EXPECT_EQ(c.review, std::vector<std::string>{
+                            "  Record 2 (A), positions 53-224: record 5 (B), payee JO (TIN "
+                            "234567890), has the same payer TIN but another payer name or "
+                            "address, and the file reports it under this A record's payer: "
+                            "\"BETA SERVICES INC, 1 MAIN ST, PEORIA\". ** Warning **"});
 }
 
 // The publication's exceptions: a foreign payee's 1099-LTC may leave the insured's state and ZIP
@@ -620,9 +821,10 @@ TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithP
 
     view->AppendRecords({MakeDefaultRecord(Traits(FormId::F1098T))});
     const QString text = view->WritePotentialErrorsReport(folder);
-    EXPECT_EQ(CrLfLines(text.toStdString()).size(), 12u);
+    // The starting names of a new record are no names given.
+    EXPECT_EQ(CrLfLines(text.toStdString()).size(), 14u);
     EXPECT_EQ(testing_support::ReadAll(folder +
-                                       QStringLiteral("/12  Potential Errors (Import Errors).txt")),
+                                       QStringLiteral("/14  Potential Errors (Import Errors).txt")),
               testing_support::ReadAll(report));
 
     view->ClearRecords();
@@ -641,6 +843,10 @@ TEST(PotentialErrorsTest, CleanTableDeletesTheReportAndAFolderGetsACopyOnlyWithP
 PotentialErrors ChecksNamingRows(const RecordViewTraits& traits, const RecordTable& records,
                                  const std::vector<int>& sheetRows) {
     PotentialErrors checks = CheckPotentialErrors(traits, records);
+    // The lines across the records name the rows themselves.
+    const TableRecords table(records, GetFieldCount(traits));
+    const PotentialErrors across = CheckAcrossRecords(traits, table);
+    checks.text.resize(checks.text.size() - across.text.size());
     std::string named;
     for (const std::string& line : CrLfLines(checks.text)) {
         std::string text = line;
@@ -652,7 +858,7 @@ PotentialErrors ChecksNamingRows(const RecordViewTraits& traits, const RecordTab
         }
         named += text + "\r\n";
     }
-    checks.text = named;
+    checks.text = named + CheckAcrossRecords(traits, table, &sheetRows).text;
     return checks;
 }
 
@@ -795,6 +1001,7 @@ TEST_P(SheetRowLinesTest, TheLinesOfAnImportedRecordNameItsSheetRow) {
         row[9] = tin;
         row[16] = box1;
         row[5] = row[13] = "IL"; // the sheet names the state by its code
+        row[14] = "61602";       // the recipient's ZIP code column
         return row;
     };
     // Sheet rows 2 to 6: a good record, an empty row, a bad TIN, a good one, a box 1 of text.

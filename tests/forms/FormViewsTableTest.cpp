@@ -90,13 +90,19 @@ const ViewCase kCases[] = {
      {{"T", "YES"}},
      {{18, "1"}, {17, ""}},
      {{15, "abc"}},
-     // The two TINs only, as 1099-G and 1099-LTC check them: no amount line.
+     // The two TINs, as 1099-G and 1099-LTC check them, and no amount line of their own; what
+     // the review of the electronic file would refuse besides (the amount that is none, the
+     // starting names, the blank addresses) is named in its words.
      {"Record = 1, Payer name = Lender Name  Incorrect number of digits for taxpayer "
       "identification number. Length is 0. Warning.",
       "Record = 1, Payee name = Borrower Name  Incorrect number of digits for taxpayer "
-      "identification number. Length is 0. Warning."},
+      "identification number. Length is 0. Warning.",
+      "Record = 1, Payee name = Borrower Name, box 2, balance of principal outstanding: payment "
+      "amount 2 is not an amount: \"abc\". Error.",
+      "Record = 1, Payer name = Lender Name: the payer name was not given: it still holds the "
+      "starting text of a new record: \"Lender Name\". Error."},
      {"non-numeric"},
-     2},
+     13},
     {FormId::F1099B,
      19,
      51,
@@ -151,7 +157,7 @@ const ViewCase kCases[] = {
      {{14, "abc"}},
      {},
      {"Box", "street"},
-     2},
+     13},
     {FormId::F1099H,
      24,
      31,

@@ -187,6 +187,55 @@ TEST(EveryFormImport, FieldsOfTheFormTables) {
     }
 }
 
+// The import's notes of a sheet of one record, written as "<stem>-<form>.xlsx".
+std::string ImportNotes(FormId form, const FixtureSheet& sheet, const char* stem) {
+    const QString path = FixturePath(
+        QStringLiteral("%1-%2.xlsx").arg(QLatin1String(stem), QLatin1String(GetFormName(form))));
+    WriteFixture(path, {sheet});
+    const WorkbookImportResult result = ImportWorkbookRows(form, path, 0);
+    EXPECT_EQ(result.rows.size(), 1u);
+    return result.importNotes;
+}
+
+// A date cell in a box the electronic file files as an amount, read by a column that takes a date
+// or an amount, is kept as the date it shows and named in the import results, as the review of
+// the file refuses it; in a date box it is what the box holds, and nothing is said.
+TEST(EveryFormImport, ADateWhereTheFileFilesAnAmountIsNamed) {
+    int named = 0;
+    for (const FormId form : GetImportableForms()) {
+        const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+        if (!fire)
+            continue;
+        SCOPED_TRACE(GetFormName(form));
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        FixtureSheet sheet{"Sheet1", {Text(0, "A", "Void")}};
+        std::string expected;
+        for (const XlColumnSpec& def : layout.columns) {
+            if (def.field < 0 || (def.reader != XlReader::DateOrAmount &&
+                                  def.step != XlFieldStep::ImportAsDateOrAmount))
+                continue;
+            const std::string column = XlColumnName(def.column);
+            sheet.cells.push_back(Date(1, column.c_str(), 45717)); // 3/1/2025
+            const bool filedAsAmount =
+                std::any_of(fire->amounts.begin(), fire->amounts.end(),
+                            [&](const FireAmountSpec& a) { return a.field == def.field; }) ||
+                std::any_of(fire->formFields.begin(), fire->formFields.end(),
+                            [&](const FireFieldSpec& f) {
+                                return f.kind == FireFieldKind::Amount && f.field == def.field;
+                            });
+            if (!filedAsAmount)
+                continue;
+            ++named;
+            expected += "Row 2: column " + column + " (" + def.caption +
+                        ") holds the date 3/1/2025, which is not an amount the electronic file "
+                        "can file; stored as typed.\r\n";
+        }
+        if (sheet.cells.size() > 1) // a column that takes a date or an amount
+            EXPECT_EQ(ImportNotes(form, sheet, "date-amount"), expected);
+    }
+    EXPECT_GT(named, 0);
+}
+
 // A negative amount in a box whose sign the form's rule of signs refuses (the rule the checks and
 // the review of the electronic file read) is named in the import results, row and column, as the
 // sheet shows it, and kept as typed; in a box that reports a loss, or one the file does not carry
@@ -233,12 +282,7 @@ TEST(EveryFormImport, ANegativeAmountIsNamedWhereItsBoxTakesNone) {
                         "file takes a negative amount only in a box that reports a loss; kept "
                         "as typed.\r\n";
         }
-        const QString path =
-            FixturePath(QStringLiteral("negative-%1.xlsx").arg(QLatin1String(GetFormName(form))));
-        WriteFixture(path, {sheet});
-        const WorkbookImportResult result = ImportWorkbookRows(form, path, 0);
-        ASSERT_EQ(result.rows.size(), 1u);
-        EXPECT_EQ(result.importNotes, expected);
+        EXPECT_EQ(ImportNotes(form, sheet, "negative"), expected);
     }
     EXPECT_GT(named, 50);
     EXPECT_GT(taken, 0);
