@@ -90,7 +90,7 @@ bool IsPartyName(const FormLayout& form, int field) {
 unsigned EditStyleOf(const FormLayout& form, const FieldControl& control) {
     if (control.kind == ControlKind::Edit && IsPartyName(form, control.field) &&
         !(control.style & kMultiLine))
-        return control.style | kMultiLine | kEnterIsOk;
+        return control.style | kMultiLine;
     return control.style;
 }
 

@@ -30,8 +30,7 @@ enum class ControlKind {
 // Edit variants (flags).
 enum EditStyle : unsigned {
     kPlain = 0,
-    kMultiLine = 1u << 0, // Enter starts a new line
-    kEnterIsOk = 1u << 1, // with kMultiLine: holds lines, but Enter is the dialog's OK
+    kMultiLine = 1u << 0, // a box of lines: Shift+Enter starts a line, Enter is the dialog's OK
     kVScroll = 1u << 2,   // with kMultiLine: a vertical scroll bar
     kUpperCase = 1u << 3, // typed letters become capitals
     kRightAligned = 1u << 4,
@@ -123,8 +122,7 @@ bool RegisterFormLayout(const FormLayout& layout);
 // The layout of a form; null for Form 1096.
 const FormLayout* GetFormLayout(FormId form);
 // The EditStyle flags a field's edit is made with: the layout's, and for a party's name the
-// layout gives one line (the payer's, W-2G's winner's) a box of two lines, where Enter stays the
-// dialog's OK as in a box of one line.
+// layout gives one line (the payer's, W-2G's winner's) a box of two lines.
 unsigned EditStyleOf(const FormLayout& form, const FieldControl& control);
 // Whether a field holds a party's name over the electronic file's two name lines: the payer's,
 // the recipient's (winner's, donor's …), or another party's box of lines captioned as a name.

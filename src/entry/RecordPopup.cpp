@@ -211,7 +211,7 @@ constexpr int kLongestText = 40;
 // Smaller text is not read reliably.
 constexpr int kSmallestText = 9;
 
-// The lines a box of lines holds; a soft break (Shift+Enter) starts a line as Enter does.
+// The lines a box of lines holds; a soft break (Shift+Enter) starts a line as a paragraph does.
 int LineCount(const QPlainTextEdit& edit) {
     return static_cast<int>(edit.toPlainText().count(QLatin1Char('\n'))) + 1;
 }
@@ -562,7 +562,7 @@ void CRecordPopup::BuildControls() {
             field.filed = FindJudgedFireField(m_form, field.def->field);
         if (!field.hidden)
             field.longest = LongestValue(m_form, field.def->field);
-        // Every edit is watched: entering one selects its text, and some take Enter as OK.
+        // Every edit is watched: entering one selects its text, a box of lines takes Enter as OK.
         // Check boxes are watched so that only a focus the user gave them lets a key tick one;
         // every box so that one taking the focus on a scrolled face comes into sight.
         field.widget->installEventFilter(this);
@@ -1175,10 +1175,10 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
         }
         return CBaseDialog::eventFilter(watched, event);
     }
-    // Multi-line boxes that hold lines but take Enter as the dialog's OK.
+    // Every box of lines takes Enter as the dialog's OK, as a box of one line does; Shift+Enter
+    // starts a line.
     const auto* def = FieldOf(watched);
-    if (event->type() == QEvent::KeyPress && def &&
-        (layout::EditStyleOf(*m_layout, *def) & layout::kEnterIsOk)) {
+    if (event->type() == QEvent::KeyPress && def && qobject_cast<QPlainTextEdit*>(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & ~Qt::KeypadModifier)) {

@@ -647,34 +647,65 @@ TEST(RecordPopup, EnteringABoxSelectsItsTextSoTypingReplacesIt) {
     EXPECT_EQ(payer->toPlainText(), QStringLiteral("ACME"));
 }
 
-TEST(RecordPopup, MultiLineBoxesKeepTheirLinesOrTakeEnterAsOk) {
-    RecordTable table = {DistinctRow(FormId::F1098C)};
-    CPop1098C popup(nullptr, 0, &table);
-    popup.show();
-    auto* name = Control<QPlainTextEdit>(popup, layout::f1098c::kRecipientName);
-    name->setPlainText(QStringLiteral("Donor"));
-    // Box 5c holds lines typed elsewhere, but Enter in it is the dialog's Ok.
-    auto* box5c = Control<QPlainTextEdit>(popup, layout::f1098c::kBox5c);
-    box5c->setFocus();
-    box5c->setPlainText(QString());
-    QTest::keyClicks(box5c, QStringLiteral("new"));
-    QTest::keyClick(box5c, Qt::Key_Return);
-    EXPECT_EQ(popup.result(), QDialog::Accepted);
-    EXPECT_EQ(table[0][layout::f1098c::kRecipientName], "Donor");
-    EXPECT_EQ(table[0][layout::f1098c::kBox5c], "new");
-
-    RecordTable t1098 = {DistinctRow(FormId::F1098)};
-    CPop1098 p1098(nullptr, 0, &t1098);
-    p1098.show();
-    auto* borrower = Control<QPlainTextEdit>(p1098, layout::f1098::kRecipientName);
-    borrower->setFocus();
-    borrower->setPlainText(QString());
-    QTest::keyClicks(borrower, QStringLiteral("Ann"));
-    QTest::keyClick(borrower, Qt::Key_Return);
-    QTest::keyClicks(borrower, QStringLiteral("c/o Bob"));
-    EXPECT_TRUE(p1098.isVisible());
-    p1098.OnClickedOk();
-    EXPECT_EQ(t1098[0][layout::f1098::kRecipientName], "Ann\r\nc/o Bob");
+// Every box of lines of every popup (a name, an address, a description) takes Enter, of the
+// keyboard or of the keypad, as the dialog's Ok, as a box of one line does, and Shift+Enter as
+// the start of its next line; a name still takes no third line.
+TEST(RecordPopup, EveryBoxOfLinesTakesEnterAsOkAndShiftEnterAsALine) {
+    int boxes = 0;
+    for (const FormId form : AllForms()) {
+        const RecordRow original = DistinctRow(form);
+        std::vector<const layout::FieldControl*> shown;
+        {
+            RecordTable table = {original};
+            auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+            for (const layout::FieldControl& def : layout::GetFormLayout(form)->fields) {
+                const QWidget* box = popup->FieldWidget(def.field);
+                if (qobject_cast<const QPlainTextEdit*>(box) && box->isVisibleTo(popup.get()))
+                    shown.push_back(&def);
+            }
+        }
+        for (const layout::FieldControl* def : shown) {
+            const auto at = static_cast<size_t>(def->field);
+            const std::string where = std::string(GetFormName(form)) + " \"" + def->caption + "\"";
+            SCOPED_TRACE(where);
+            ++boxes;
+            const auto open = [&](RecordTable& table) {
+                auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+                popup->show();
+                auto* lines = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(def->field));
+                lines->setFocus();
+                return std::pair(std::move(popup), lines);
+            };
+            for (const Qt::KeyboardModifiers keypad : {Qt::NoModifier, Qt::KeypadModifier}) {
+                RecordTable table = {original};
+                auto [popup, lines] = open(table);
+                lines->moveCursor(QTextCursor::End);
+                QTest::keyClick(lines, keypad ? Qt::Key_Enter : Qt::Key_Return, keypad);
+                EXPECT_EQ(popup->result(), QDialog::Accepted) << where << " took Enter as a line";
+                EXPECT_FALSE(popup->isVisible());
+                EXPECT_EQ(table[0][at], original[at]);
+            }
+            RecordTable table = {original};
+            auto [popup, lines] = open(table);
+            lines->selectAll();
+            QTest::keyClicks(lines, QStringLiteral("Ann Lee"));
+            QTest::keyClick(lines, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClicks(lines, QStringLiteral("c/o Bob"));
+            if (layout::HoldsNameLines(*layout::GetFormLayout(form), *def)) {
+                QTest::keyClick(lines, Qt::Key_Return, Qt::ShiftModifier);
+                QTest::keyClick(lines, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+            }
+            EXPECT_EQ(lines->toPlainText(), QStringLiteral("Ann Lee\nc/o Bob"));
+            EXPECT_TRUE(popup->isVisible());
+            // A count or a code refuses the text at Ok; any other box keeps its two lines.
+            if (!FiledWholeValue(form, def->field).empty())
+                continue;
+            QTest::keyClick(lines, Qt::Key_Return);
+            EXPECT_EQ(popup->result(), QDialog::Accepted);
+            EXPECT_EQ(table[0][at], "Ann Lee\r\nc/o Bob");
+        }
+    }
+    EXPECT_GT(boxes, 40);
 }
 
 // The fields of a form that hold a party's name: the payer's and the recipient's (winner's,
@@ -712,7 +743,7 @@ std::vector<int> LinesCut(const QPlainTextEdit& edit) {
 // Every name of every popup (the payer's, the recipient's, the winner's, the donor's …) is a box
 // of the file's two name lines: a stored name shows both lines at rest, one above the other, and
 // is given back as stored; Shift+Enter starts the second line, a third line is refused whether
-// typed or pasted, and a box the form lays out as one line keeps Enter as the dialog's Ok.
+// typed or pasted, and Enter is the dialog's Ok.
 TEST(RecordPopup, EveryNameHoldsTwoLinesAndRefusesAThird) {
     platform::ScopedRecordingUi ui;
     const std::string stored = "Margarethe Wilhelmina Oyelaran\r\nTrustees, Fenwick Legacy Trust";
@@ -760,14 +791,7 @@ TEST(RecordPopup, EveryNameHoldsTwoLinesAndRefusesAThird) {
             QTest::keyClick(lines, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
             EXPECT_EQ(lines->toPlainText(), QStringLiteral("Maple Leaf Cafe\nDBA Maple"));
             EXPECT_TRUE(typed->isVisible());
-            if (def.style & layout::kMultiLine) {
-                // A box of lines by its layout: Enter starts a line too, and no third either.
-                QTest::keyClick(lines, Qt::Key_Return);
-                EXPECT_EQ(lines->toPlainText(), QStringLiteral("Maple Leaf Cafe\nDBA Maple"));
-                typed->OkButton()->click();
-            } else {
-                QTest::keyClick(lines, Qt::Key_Enter, Qt::KeypadModifier);
-            }
+            QTest::keyClick(lines, Qt::Key_Enter, Qt::KeypadModifier);
             EXPECT_EQ(typed->result(), QDialog::Accepted);
             EXPECT_EQ(table[0][static_cast<size_t>(field)], "Maple Leaf Cafe\r\nDBA Maple");
 
