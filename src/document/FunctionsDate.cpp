@@ -53,8 +53,21 @@ int& RunTaxYearSlot() {
 int NewestTaxYear() {
     // Returns are filed in the first months after their year ends: until July the year
     // being filed is the one before.
-    const QDate today = CurrentLocalDateTime().date();
-    return today.month() < 7 ? today.year() - 1 : today.year();
+    const auto yearOf = [](const QDate& today) {
+        return today.month() < 7 ? today.year() - 1 : today.year();
+    };
+    if (ClockSlot())
+        return yearOf(CurrentLocalDateTime().date());
+    // The local date costs a look at the time zone; the checks of a large table ask for the
+    // year of every record, so it is read again once a second.
+    thread_local qint64 readUntil = 0;
+    thread_local int year = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now >= readUntil || now < readUntil - 1000) {
+        year = yearOf(QDateTime::currentDateTime().date());
+        readUntil = now + 1000;
+    }
+    return year;
 }
 
 int SavedPaymentYearOf(std::string_view placeLine, std::string_view yearLine) {

@@ -156,8 +156,10 @@ std::vector<FireFieldCheck::Finding> FireFieldCheck::RecordErrors(const FireForm
     if (pair.a.empty())
         return errors;
     FireFieldCheck check(&form, std::to_string(std::min(NewestTaxYear(), kNewestFireTaxYear)));
-    check.AddLine(1, pair.a);
-    check.AddLine(2, pair.b);
+    // The writer's records are printable ASCII of their length: their fields are what is judged.
+    check.CheckA(1, pair.a);
+    check.m_payee = FirePayeeText(pair.b);
+    check.CheckB(2, pair.b);
     auto reported = [&](const Finding& finding) {
         return std::any_of(pair.issues.begin(), pair.issues.end(), [&](const FireIssue& i) {
             return i.recordType == finding.type && i.first <= finding.last &&
