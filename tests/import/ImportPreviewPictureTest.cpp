@@ -49,6 +49,18 @@ FixtureCell CellFor(const XlColumnSpec& def) {
     }
 }
 
+// Writes the sheet to a workbook of that name and reads its row into the dialog's preview, as
+// "Test alignment" does, the dialog shown.
+void TestAlignment(CImportDialog& dialog, const FixtureSheet& sheet, const QString& file) {
+    const QString path = FixturePath(file);
+    WriteFixture(path, {sheet});
+    CImportPanel* panel = dialog.Panel();
+    panel->PathEdit()->setText(path);
+    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
+    panel->OnClickedTestAlignment();
+    dialog.show();
+}
+
 class ImportPreviewPicture : public ::testing::TestWithParam<FormId> {};
 
 TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
@@ -60,15 +72,9 @@ TEST_P(ImportPreviewPicture, ColumnsLieOnTheirFieldsBoxes) {
         sheet.cells.push_back(Text(0, XlColumnName(def.column).c_str(), def.caption));
         sheet.cells.push_back(CellFor(def));
     }
-    const QString path = FixturePath(QString::fromStdString(name) + QStringLiteral("-row.xlsx"));
-    WriteFixture(path, {sheet});
-
     CImportDialog dialog(formId);
     CImportPanel* panel = dialog.Panel();
-    panel->PathEdit()->setText(path);
-    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
-    panel->OnClickedTestAlignment();
-    dialog.show();
+    TestAlignment(dialog, sheet, QString::fromStdString(name) + QStringLiteral("-row.xlsx"));
 
     CPicturePanel* face = panel->Face();
     if (kFormsWithoutFace.count(formId)) {
@@ -154,14 +160,9 @@ TEST_P(ImportPreviewPicture, ACityBesideItsStateShowsWhole) {
         else if (states.count(def.field))
             sheet.cells.push_back(Text(1, column.c_str(), "MA"));
     }
-    const QString path = FixturePath(QString::fromStdString(name) + QStringLiteral("-city.xlsx"));
-    WriteFixture(path, {sheet});
     CImportDialog dialog(formId);
     CImportPanel* panel = dialog.Panel();
-    panel->PathEdit()->setText(path);
-    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
-    panel->OnClickedTestAlignment();
-    dialog.show();
+    TestAlignment(dialog, sheet, QString::fromStdString(name) + QStringLiteral("-city.xlsx"));
     int checked = 0;
     for (const XlColumnSpec& def : layout.columns) {
         const QWidget* control = panel->Control(def.previewId);
