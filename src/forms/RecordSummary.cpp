@@ -5,6 +5,7 @@
 #include "document/ParallelChunks.h"
 #include "document/TinRule.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFileWriter.h"
 #include "fire/FireFormFields.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <mutex>
 #include <string_view>
 
 namespace {
@@ -103,6 +106,37 @@ void MarkMonths(std::vector<char>& read, int first) {
         Mark(read, first + m);
 }
 
+// A text field of the form's table of text rules (GetFireTextRoom): how long a cell may be
+// before the writer has something to say of it.
+struct TextField {
+    int field;
+    size_t width;
+    bool city;
+};
+
+std::vector<TextField> FindTextFields(const FireFormDescriptor& fire, int fieldCount) {
+    std::vector<TextField> fields;
+    const layout::RecordRoles& roles = layout::GetFormLayout(fire.formId)->roles;
+    for (int field = 0; field < fieldCount; ++field) {
+        const FireTextRoom room = GetFireTextRoom(fire, field);
+        if (room.lines != 0)
+            fields.push_back({field, static_cast<size_t>(room.width),
+                              field == roles.payerCity || field == roles.recipientCity});
+    }
+    return fields;
+}
+
+// Read once per form: the checks run over every record, on several threads.
+const std::vector<TextField>& TextFieldsOf(const FireFormDescriptor& fire, int fieldCount) {
+    static std::mutex guard;
+    static std::map<FormId, std::vector<TextField>> known;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto at = known.find(fire.formId);
+    if (at == known.end())
+        at = known.emplace(fire.formId, FindTextFields(fire, fieldCount)).first;
+    return at->second;
+}
+
 // The fields the checks of the form read.
 std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) {
     std::vector<char> read(static_cast<size_t>(std::max(fieldCount, 0)), 0);
@@ -126,6 +160,9 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
     }
     // The required fields are read from the form's fields as the writer would file them.
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
+    if (fire)
+        for (const TextField& text : TextFieldsOf(*fire, fieldCount))
+            Mark(read, text.field);
     if (fire && HasRequiredFireFields(*fire))
         for (const FireFieldSpec& def : fire->formFields) {
             if (def.kind == FireFieldKind::Rule)
@@ -467,11 +504,52 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
     int n = 0;
     for (const FireFieldSpec& def : fire->formFields)
         if (IsRequiredFireFieldBlank(def, record) && !OwnCheckNamesMissing(traits, def.field)) {
-            Append(report, RecordLead(checked), ", Payee name = ", CellAt(row, roles.recipientName),
+            std::string scratch;
+            Append(report, RecordLead(checked),
+                   ", Payee name = ", NameOnOneLine(CellAt(row, roles.recipientName), scratch),
                    ", ", Capitalized(def.what),
                    " is required, but the electronic file would leave it blank. Error.\r\n");
             ++n;
         }
+    return n;
+}
+
+// Whether a cell may hold more than the writer files as it stands: longer than its field, on more
+// than one line, or with characters the file folds.
+bool MayNotFit(const std::string& text, size_t width) {
+    if (text.size() > width)
+        return true;
+    for (const char c : text)
+        if (c < ' ' || c > '~' || c == '|')
+            return true;
+    return false;
+}
+
+// What the writer would report of the record's text fields by their one rule (cut at a word, or
+// refused), as the review reports it of the written file.
+int WriteTextFieldProblems(std::string& report, const RecordViewTraits& traits,
+                           const layout::RecordRoles& roles, const CheckedRecord& checked,
+                           const RecordRow& row, const std::string& payeeName) {
+    const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
+    if (!fire)
+        return 0;
+    // Most records fit: the writer is run only for one that may not. A foreign address's city
+    // line also holds its province, postal code and country.
+    bool run = false;
+    for (const TextField& text : TextFieldsOf(*fire, static_cast<int>(row.size())))
+        run = run || MayNotFit(CellAt(row, text.field), text.width) ||
+              (text.city &&
+               IsForeignStateEntry(StateEntryFromIndexText(CellAt(
+                   row, text.field == roles.payerCity ? roles.payerState : roles.recipientState))));
+    if (!run)
+        return 0;
+    int n = 0;
+    for (const FireIssue& issue : FireTextIssues(*fire, RowRecords(row), 0)) {
+        Append(report, RecordLead(checked), ", Payee name = ", payeeName, "  ",
+               Capitalized(issue.problem), ": \"", issue.value, "\".",
+               issue.warning ? " Warning.\r\n" : " Error.\r\n");
+        ++n;
+    }
     return n;
 }
 
@@ -480,14 +558,16 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
                 const XlImportOptions& importOptions, const CheckedRecord& index,
                 const RecordRow& row, std::string& out) {
     auto cell = [&row](int field) -> const std::string& { return CellAt(row, field); };
-    const std::string& payeeName = cell(r.recipientName);
+    std::string payeeScratch, payerScratch;
+    const std::string& payeeName = NameOnOneLine(cell(r.recipientName), payeeScratch);
+    const std::string& payerName = NameOnOneLine(cell(r.payerName), payerScratch);
     int n = 0;
     if (traits.checks == CheckSet::None)
         return n;
-    n += WriteTinProblems(out, index, cell(r.payerName), cell(r.payerTin), payeeName,
-                          cell(r.recipientTin));
+    n += WriteTinProblems(out, index, payerName, cell(r.payerTin), payeeName, cell(r.recipientTin));
     if (traits.checks == CheckSet::TinOnly)
-        return n + WriteRequiredFieldProblems(out, traits, r, index, row);
+        return n + WriteRequiredFieldProblems(out, traits, r, index, row) +
+               WriteTextFieldProblems(out, traits, r, index, row, payeeName);
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     for (const AmountCheck& amount : traits.amountChecks) {
         n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field),
@@ -501,8 +581,8 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     if (traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
     static const std::string kPayer = "Payer", kPayee = "Payee";
-    n += WriteAddressProblems(out, index, kPayer, cell(r.payerName), cell(r.payerStreet),
-                              cell(r.payerCity), cell(r.payerState), cell(r.payerZip));
+    n += WriteAddressProblems(out, index, kPayer, payerName, cell(r.payerStreet), cell(r.payerCity),
+                              cell(r.payerState), cell(r.payerZip));
     n += WriteAddressProblems(out, index, kPayee, payeeName, cell(r.recipientStreet),
                               cell(r.recipientCity), cell(r.recipientState), cell(r.recipientZip));
     if (const BondTaxCreditFields* f = traits.bondTaxCreditChecks) {
@@ -513,6 +593,7 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     if (!traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
     n += WriteRequiredFieldProblems(out, traits, r, index, row);
+    n += WriteTextFieldProblems(out, traits, r, index, row, payeeName);
     return n;
 }
 
