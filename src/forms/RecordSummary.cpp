@@ -22,8 +22,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <mutex>
 #include <string_view>
 
 namespace {
@@ -126,15 +124,17 @@ std::vector<TextField> FindTextFields(const FireFormDescriptor& fire, int fieldC
     return fields;
 }
 
-// Read once per form: the checks run over every record, on several threads.
+// Read once per form and thread: the checks run over every record, on several threads.
 const std::vector<TextField>& TextFieldsOf(const FireFormDescriptor& fire, int fieldCount) {
-    static std::mutex guard;
-    static std::map<FormId, std::vector<TextField>> known;
-    const std::lock_guard<std::mutex> lock(guard);
-    auto at = known.find(fire.formId);
-    if (at == known.end())
-        at = known.emplace(fire.formId, FindTextFields(fire, fieldCount)).first;
-    return at->second;
+    thread_local const FireFormDescriptor* form = nullptr;
+    thread_local int count = -1;
+    thread_local std::vector<TextField> fields;
+    if (form != &fire || count != fieldCount) {
+        fields = FindTextFields(fire, fieldCount);
+        form = &fire;
+        count = fieldCount;
+    }
+    return fields;
 }
 
 // The fields the checks of the form read.
