@@ -79,29 +79,3 @@ std::pair<std::string, std::string> SplitNameLines(const std::string& name, int 
         return split(hyphen + 1, hyphen + 1);
     return byBlank ? split(blank, blank + 1) : split(w, w);
 }
-
-namespace {
-
-// The lines after the first, joined by a blank, as the second name line holds them.
-std::string SecondTypedLine(const std::vector<std::string>& lines) {
-    std::string rest;
-    for (size_t i = 1; i < lines.size(); ++i)
-        rest += (rest.empty() ? "" : " ") + lines[i];
-    return rest;
-}
-
-} // namespace
-
-bool TypedNameLinesFit(const std::vector<std::string>& lines, int width) {
-    const size_t w = static_cast<size_t>(width);
-    return (lines.empty() || lines.front().size() <= w) && SecondTypedLine(lines).size() <= w;
-}
-
-std::pair<std::string, std::string> SplitTypedNameLines(const std::vector<std::string>& lines,
-                                                        int width) {
-    const std::string rest = SecondTypedLine(lines);
-    const std::string first = lines.empty() ? std::string() : lines.front();
-    if (TypedNameLinesFit(lines, width))
-        return {first, rest};
-    return SplitNameLines(rest.empty() ? first : first + " " + rest, width);
-}

@@ -31,13 +31,3 @@ std::string FireZipField(std::string_view typed);
 // the width), and its second line comes back longer than the width, uncut, for the caller to
 // cut.
 std::pair<std::string, std::string> SplitNameLines(const std::string& name, int width);
-
-// A name the filer broke into lines (each trimmed, none empty), as the copies show it: the
-// first line on the first name line and the others, joined by a blank, on the second, where
-// both fit the width. Where either does not, the lines run on as one name, joined by blanks,
-// and are split as SplitNameLines splits it, so the file keeps all that its two lines hold.
-std::pair<std::string, std::string> SplitTypedNameLines(const std::vector<std::string>& lines,
-                                                        int width);
-// Whether SplitTypedNameLines keeps the filer's lines: the first on the first name line and the
-// others on the second, both within the width.
-bool TypedNameLinesFit(const std::vector<std::string>& lines, int width);

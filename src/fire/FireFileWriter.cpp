@@ -32,20 +32,27 @@ namespace {
 using Totals = std::array<long long, kFireAmountSlots>;
 
 constexpr int kNameLineWidth = 40;
-// The text fields of the A and B records' frame: first and last positions.
+// The text fields of the A and B records' frame: record, first and last positions, and the one
+// rule of a text longer than its field. Free text is cut at a word; a telephone number cut
+// would call another number, so it is refused.
 struct FramePlace {
+    char record;
     int first;
     int last;
+    FireFit fit;
     int Width() const { return last - first + 1; }
 };
-constexpr FramePlace kPayerStreet{134, 173};
-constexpr FramePlace kPayeeStreet{368, 407};
-constexpr FramePlace kAccountNumber{21, 40};
-constexpr FramePlace kPayerPhone{225, 239};
-// A city field; the state and ZIP fields follow it.
-constexpr int kCityWidth = 40;
-constexpr int kPayerCityFirst = 174;
-constexpr int kPayeeCityFirst = 448;
+constexpr FramePlace kPayerName{'A', 53, 132, FireFit::Cut};
+constexpr FramePlace kPayeeName{'B', 288, 367, FireFit::Cut};
+constexpr FramePlace kPayerStreet{'A', 134, 173, FireFit::Cut};
+constexpr FramePlace kPayeeStreet{'B', 368, 407, FireFit::Cut};
+constexpr FramePlace kAccountNumber{'B', 21, 40, FireFit::Cut};
+constexpr FramePlace kPayerPhone{'A', 225, 239, FireFit::Exact};
+// A city field; the state and ZIP fields follow it. A foreign address's city line takes all
+// three: its city, province or state, postal code and country in the publication's free format.
+constexpr FramePlace kPayerCity{'A', 174, 213, FireFit::Cut};
+constexpr FramePlace kPayeeCity{'B', 448, 487, FireFit::Cut};
+constexpr int kForeignCityWidth = 51;
 
 // A telephone number as digits only; letters are left out and reported.
 void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value, const char* what) {
@@ -56,25 +63,39 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
     r.Text(first, last, phone.digits, what);
 }
 
-// A name over its two 40-character lines; a name longer than its room is cut, and a warning
-// shows the two lines filed beside the name as typed, as one does for a name on one line split
-// over both. A name broken into lines (a line break,
-// or the bar a workbook breaks it with) keeps its lines where they fit, as the copies show it;
-// where a line does not, a warning shows the lines filed in their place.
+// One name line the filer typed, in its own 40 positions: a longer one is cut at a word, and a
+// warning names the line.
+void PutNameLine(FireRecordBuilder& r, int first, const std::string& line, const char* what,
+                 int number) {
+    const int last = first + kNameLineWidth - 1;
+    if (static_cast<int>(line.size()) <= kNameLineWidth) {
+        r.Text(first, last, line, what);
+        return;
+    }
+    const std::string kept = CutAtWord(line, kNameLineWidth);
+    r.Warn(first, last, line,
+           std::string(what) + " line " + std::to_string(number) + " is longer than " +
+               std::to_string(kNameLineWidth) + " characters and was cut at a word to \"" + kept +
+               "\"");
+    r.Text(first, last, kept, what);
+}
+
+// A name over its two 40-character lines. A name on one line that does not fit the first is
+// split over both, and one longer than both is cut; a warning shows the two lines filed beside
+// the name as typed. A name broken into lines (a line break, or the bar a workbook breaks it
+// with) keeps each line in its own field, as the copies show it: the first names whose TIN is
+// reported. Lines after the second share the second field, and a warning says so.
 void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what) {
     const int last = first + 2 * kNameLineWidth - 1;
     std::string name;
-    std::pair<std::string, std::string> lines;
-    bool runOn = false;
-    bool oneLine = true;
-    if (IsPrintableAscii(value) && value.find('|') == std::string_view::npos) {
+    std::vector<std::string> typed;
+    if (IsPrintableAscii(value) && value.find('|') == std::string_view::npos &&
+        value.find_first_of("\r\n") == std::string_view::npos) {
         name.assign(value);
         name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
         name.erase(name.find_last_not_of(' ') + 1);
-        lines = SplitNameLines(name, kNameLineWidth);
     } else {
         // The lines as the copies break them (TextLines), each folded to ASCII.
-        std::vector<std::string> typed;
         bool lost = false;
         const std::string text = TextLines(value);
         for (size_t start = 0; start <= text.size();) {
@@ -94,14 +115,24 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
         if (lost)
             r.Warn(first, last, value,
                    std::string(what) + " has characters with no ASCII form, written as blanks");
-        lines = SplitTypedNameLines(typed, kNameLineWidth);
-        runOn = typed.size() > 1 && !TypedNameLinesFit(typed, kNameLineWidth);
-        oneLine = typed.size() <= 1;
     }
-    auto& [line1, line2] = lines;
+    if (typed.size() > 1) {
+        std::string second = typed[1];
+        for (size_t i = 2; i < typed.size(); ++i)
+            second += " " + typed[i];
+        if (typed.size() > 2)
+            r.Warn(first, last, name,
+                   std::string(what) + " has " + std::to_string(typed.size()) +
+                       " lines; lines 2 to " + std::to_string(typed.size()) +
+                       " were filed on its second line as \"" + second + "\"");
+        PutNameLine(r, first, typed[0], what, 1);
+        PutNameLine(r, first + kNameLineWidth, second, what, 2);
+        return;
+    }
+    auto [line1, line2] = SplitNameLines(name, kNameLineWidth);
     // A name on one line longer than the first name line goes on both, where the filer did not
     // put it.
-    const bool split = oneLine && name.size() > static_cast<size_t>(kNameLineWidth);
+    const bool split = name.size() > static_cast<size_t>(kNameLineWidth);
     const bool atWord = !line1.empty() && line1.size() < name.size() &&
                         (name[line1.size()] == ' ' || line1.back() == '-');
     if (static_cast<int>(line2.size()) > kNameLineWidth) {
@@ -110,11 +141,6 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
         r.Warn(first, last, name,
                std::string(what) + " is longer than its two lines of " +
                    std::to_string(kNameLineWidth) + " characters and was cut to \"" + line1 +
-                   "\" and \"" + line2 + "\"");
-    } else if (runOn) {
-        r.Warn(first, last, name,
-               std::string(what) + " has a line longer than " + std::to_string(kNameLineWidth) +
-                   " characters, so its lines were run on and split at words to \"" + line1 +
                    "\" and \"" + line2 + "\"");
     } else if (split) {
         r.Warn(first, last, name,
@@ -129,23 +155,30 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
 }
 
 // A name typed as two lines of 40: a first line typed alone runs on into the second as any
-// other name does; two typed lines are kept as typed.
+// other name does; two typed lines are kept each in its own field.
 void PutTypedNameLines(FireRecordBuilder& r, int first, const std::string& line1,
                        const std::string& line2, const char* what, const char* continuation) {
-    if (TrimText(RemoveLineBreaks(line2), kTrimBlank).empty()) {
+    const std::string second = TrimText(RemoveLineBreaks(line2), kTrimBlank);
+    if (second.empty()) {
         PutNameLines(r, first, line1, what);
         return;
     }
-    r.Text(first, first + kNameLineWidth - 1, line1, what);
-    r.Text(first + kNameLineWidth, first + 2 * kNameLineWidth - 1, line2, continuation);
+    PutNameLine(r, first, TrimText(RemoveLineBreaks(line1), kTrimBlank), what, 1);
+    PutNameLine(r, first + kNameLineWidth, second, continuation, 2);
 }
 
 // City, state and ZIP fields, laid out as a foreign address where the state says so.
-void PutCityStateZip(FireRecordBuilder& r, int cityFirst, const FireAddressFields& address,
-                     const char* city, const char* state, const char* zip) {
-    r.Text(cityFirst, cityFirst + kCityWidth - 1, address.city, city);
-    r.Text(cityFirst + kCityWidth, cityFirst + kCityWidth + 1, address.state, state);
-    r.Text(cityFirst + kCityWidth + 2, cityFirst + kCityWidth + 10, address.zip, zip);
+void PutCityStateZip(FireRecordBuilder& r, const FramePlace& place,
+                     const FireAddressFields& address, const char* city, const char* state,
+                     const char* zip) {
+    const int first = place.first;
+    if (address.foreignIndicator == "1") {
+        r.Text(first, first + kForeignCityWidth - 1, address.city, city, place.fit);
+        return;
+    }
+    r.Text(first, place.last, address.city, city, place.fit);
+    r.Text(place.last + 1, place.last + 2, address.state, state);
+    r.Text(place.last + 3, place.last + 11, address.zip, zip);
 }
 
 // A cell on one line, line breaks and bars as blanks; copied only when it has one.
@@ -154,6 +187,48 @@ std::string_view OneLine(std::string_view text, std::string& scratch) {
         return text;
     scratch = RemoveLineBreaks(text);
     return scratch;
+}
+
+// The payer's name, address and telephone number of an A record.
+void PutPayerTexts(FireRecordBuilder& r, const FireFormDescriptor& form,
+                   const layout::RecordRoles& f, const FormRecords& rows, int row,
+                   const FireAddressFields& address) {
+    PutNameLines(r, kPayerName.first, rows.CellView(row, f.payerName), "payer name");
+    std::string scratch;
+    r.Text(kPayerStreet.first, kPayerStreet.last,
+           OneLine(rows.CellView(row, f.payerStreet), scratch), "payer address", kPayerStreet.fit);
+    PutCityStateZip(r, kPayerCity, address, "payer city", "payer state", "payer ZIP code");
+    if (!form.payerPhoneBlank)
+        PutPhone(r, kPayerPhone.first, kPayerPhone.last, rows.CellView(row, f.payerPhone),
+                 "payer telephone number");
+}
+
+void PutAccountNumber(FireRecordBuilder& r, const layout::RecordRoles& f, const FormRecords& rows,
+                      int row) {
+    r.Text(kAccountNumber.first, kAccountNumber.last, rows.CellView(row, f.accountNumber),
+           "account number", kAccountNumber.fit);
+}
+
+// The payee's name and address of a B record.
+void PutPayeeTexts(FireRecordBuilder& r, const layout::RecordRoles& f, const FormRecords& rows,
+                   int row, const FireAddressFields& address) {
+    PutNameLines(r, kPayeeName.first, rows.CellView(row, f.recipientName), "payee name");
+    std::string scratch;
+    r.Text(kPayeeStreet.first, kPayeeStreet.last,
+           OneLine(rows.CellView(row, f.recipientStreet), scratch), "payee address",
+           kPayeeStreet.fit);
+    PutCityStateZip(r, kPayeeCity, address, "payee city", "payee state", "payee ZIP code");
+}
+
+FireAddressFields PayerAddress(const layout::RecordRoles& f, const FormRecords& rows, int row) {
+    return MakeFireAddress(rows.CellView(row, f.payerCity), rows.CellView(row, f.payerState),
+                           rows.CellView(row, f.payerZip));
+}
+
+FireAddressFields PayeeAddress(const layout::RecordRoles& f, const FormRecords& rows, int row) {
+    return MakeFireAddress(rows.CellView(row, f.recipientCity),
+                           rows.CellView(row, f.recipientState),
+                           rows.CellView(row, f.recipientZip));
 }
 
 class FrameWriter {
@@ -297,19 +372,10 @@ void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates)
     r.Text(28, 45, FireAmountCodes(m_form, m_yearNumber), "amount codes");
     // A payer with a foreign address is marked as such, or its province and postal code would
     // be read as a wrong US state and ZIP code.
-    const FireAddressFields address =
-        MakeFireAddress(m_rows.CellView(row, f.payerCity), m_rows.CellView(row, f.payerState),
-                        m_rows.CellView(row, f.payerZip));
+    const FireAddressFields address = PayerAddress(f, m_rows, row);
     r.Text(52, 52, address.foreignIndicator, "foreign entity indicator");
-    PutNameLines(r, 53, m_rows.CellView(row, f.payerName), "payer name");
     r.Text(133, 133, "0", "transfer agent indicator");
-    std::string scratch;
-    r.Text(kPayerStreet.first, kPayerStreet.last,
-           OneLine(m_rows.CellView(row, f.payerStreet), scratch), "payer address", FireFit::Cut);
-    PutCityStateZip(r, kPayerCityFirst, address, "payer city", "payer state", "payer ZIP code");
-    if (!m_form.payerPhoneBlank)
-        PutPhone(r, kPayerPhone.first, kPayerPhone.last, m_rows.CellView(row, f.payerPhone),
-                 "payer telephone number");
+    PutPayerTexts(r, m_form, f, m_rows, row, address);
     Emit(r);
 }
 
@@ -324,8 +390,7 @@ void FrameWriter::WriteB(int row) {
     r.Text(11, 11, GetTinTypeCode(m_rows.CellView(row, f.recipientTinType)), "type of TIN");
     r.Text(12, 20, NormalizeTin(m_rows.CellView(row, f.recipientTin)), "payee TIN");
     if (m_form.writesAccountNumber)
-        r.Text(kAccountNumber.first, kAccountNumber.last, m_rows.CellView(row, f.accountNumber),
-               "account number", FireFit::Cut);
+        PutAccountNumber(r, f, m_rows, row);
 
     const int statePosition = GetCfsfPositionFromIndexText(m_rows.CellView(row, f.recipientState));
     for (size_t a = 0; a < m_form.amounts.size(); ++a) {
@@ -354,16 +419,9 @@ void FrameWriter::WriteB(int row) {
         if (!m_usedSlots[static_cast<size_t>(slot)])
             r.Number(55 + 12 * slot, 66 + 12 * slot, "", "payment amount");
 
-    const FireAddressFields address = MakeFireAddress(m_rows.CellView(row, f.recipientCity),
-                                                      m_rows.CellView(row, f.recipientState),
-                                                      m_rows.CellView(row, f.recipientZip));
+    const FireAddressFields address = PayeeAddress(f, m_rows, row);
     r.Text(287, 287, address.foreignIndicator, "foreign country indicator");
-    PutNameLines(r, 288, m_rows.CellView(row, f.recipientName), "payee name");
-    std::string scratch;
-    r.Text(kPayeeStreet.first, kPayeeStreet.last,
-           OneLine(m_rows.CellView(row, f.recipientStreet), scratch), "payee address",
-           FireFit::Cut);
-    PutCityStateZip(r, kPayeeCityFirst, address, "payee city", "payee state", "payee ZIP code");
+    PutPayeeTexts(r, f, m_rows, row, address);
     for (const FireFieldSpec& def : m_form.formFields)
         PutFireFormField(r, def, m_rows, row, m_options);
     if (CodesAState(row))
@@ -565,44 +623,80 @@ FireRecordPair WriteFireRecordPair(const FireFormDescriptor& form, const FormRec
         .RecordsOf(row);
 }
 
+namespace {
+
+FireTextRoom RoomOf(const FramePlace& place, int lines = 1, bool digits = false) {
+    return {lines,        lines == 2 ? kNameLineWidth : place.Width(),
+            digits,       place.fit,
+            place.record, place.first};
+}
+
+} // namespace
+
 FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field) {
     if (field < 0)
         return {};
     if (const layout::FormLayout* layout = layout::GetFormLayout(form.formId)) {
         const layout::RecordRoles& roles = layout->roles;
-        if (field == roles.payerName || field == roles.recipientName)
-            return {2, kNameLineWidth};
+        if (field == roles.payerName)
+            return RoomOf(kPayerName, 2);
+        if (field == roles.recipientName)
+            return RoomOf(kPayeeName, 2);
         if (field == roles.payerStreet)
-            return {1, kPayerStreet.Width()};
+            return RoomOf(kPayerStreet);
         if (field == roles.recipientStreet)
-            return {1, kPayeeStreet.Width()};
-        if (field == roles.payerCity || field == roles.recipientCity)
-            return {1, kCityWidth};
+            return RoomOf(kPayeeStreet);
+        if (field == roles.payerCity || field == roles.recipientCity) {
+            FireTextRoom room = RoomOf(field == roles.payerCity ? kPayerCity : kPayeeCity);
+            room.foreignWidth = kForeignCityWidth;
+            return room;
+        }
         if (field == roles.accountNumber)
-            return form.writesAccountNumber ? FireTextRoom{1, kAccountNumber.Width()}
-                                            : FireTextRoom{};
+            return form.writesAccountNumber ? RoomOf(kAccountNumber) : FireTextRoom{};
         if (field == roles.payerPhone)
-            return form.payerPhoneBlank ? FireTextRoom{}
-                                        : FireTextRoom{1, kPayerPhone.Width(), true};
+            return form.payerPhoneBlank ? FireTextRoom{} : RoomOf(kPayerPhone, 1, true);
     }
     for (const FireFieldSpec& def : form.formFields) {
         if (def.field != field && !(def.kind == FireFieldKind::TwoLines && def.field2 == field))
             continue;
         if (def.onlyWhen != FireWizardQuestion::None)
             return {}; // filed only on a wizard's Yes
+        FireTextRoom room{1, def.last - def.first + 1, false, FireFit::Exact, 'B', def.first};
         switch (def.kind) {
-        case FireFieldKind::Text:
-        case FireFieldKind::TextRight:
         case FireFieldKind::TextCut:
         case FireFieldKind::TextCutRight:
+            room.fit = FireFit::Cut;
+            return room;
+        case FireFieldKind::Text:
+        case FireFieldKind::TextRight:
         case FireFieldKind::TextNoHyphens:
         case FireFieldKind::TwoLines:
-            return {1, def.last - def.first + 1};
+            return room;
         default:
             return {};
         }
     }
     return {};
+}
+
+std::vector<FireIssue> FireTextIssues(const FireFormDescriptor& form, const FormRecords& rows,
+                                      int row) {
+    static const FireOptions kUnanswered;
+    std::vector<FireIssue> issues;
+    const layout::FormLayout* layout = layout::GetFormLayout(form.formId);
+    if (!layout)
+        return issues;
+    const layout::RecordRoles& f = layout->roles;
+    FireRecordBuilder a('A', 0, &issues);
+    PutPayerTexts(a, form, f, rows, row, PayerAddress(f, rows, row));
+    FireRecordBuilder b('B', 0, &issues);
+    if (form.writesAccountNumber)
+        PutAccountNumber(b, f, rows, row);
+    PutPayeeTexts(b, f, rows, row, PayeeAddress(f, rows, row));
+    for (const FireFieldSpec& def : form.formFields)
+        if (GetFireTextRoom(form, def.field).lines != 0)
+            PutFireFormField(b, def, rows, row, kUnanswered);
+    return issues;
 }
 
 QString FireFolderName(const FireFormDescriptor& form) {

@@ -121,17 +121,28 @@ FireWriteResult WriteFireFile(const FireFormDescriptor& form, const FireOptions&
                               const FormRecords& records);
 
 // How much of a record field the electronic file keeps where it writes the field as text, by
-// the writer's own field widths: `lines` lines (two for a name, one for any other text) of
-// `width` characters, digits only where `digits` (a telephone number). No lines for a field it
-// writes otherwise (an amount, a date, a code, a mark), only on a wizard question's Yes, or not
-// at all. A foreign address's city field also holds its postal code and country; two lines the
-// file joins (TwoLines) share one field.
+// the writer's own field widths, and the one rule of a longer text (`fit`): cut at a word with a
+// warning, or refused. The writer, the review, the view's checks, the import and the help pages
+// read it here. `lines` lines (two for a name, each line the filer typed in its own field, one
+// for any other text) of `width` characters, digits only where `digits` (a telephone number),
+// from position `first` of the `record` ('A' or 'B'). No lines for a field it writes otherwise
+// (an amount, a date, a code, a mark), only on a wizard question's Yes, or not at all. A foreign
+// address's city line (`foreignWidth`) also takes the state and ZIP fields, for its province,
+// postal code and country; two lines the file joins (TwoLines) share one field.
 struct FireTextRoom {
     int lines = 0;
     int width = 0;
     bool digits = false;
+    FireFit fit = FireFit::Cut;
+    char record = 'B';
+    int first = 0;
+    int foreignWidth = 0;
 };
 FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field);
+// What the writer reports of a record's text fields of that table, as the A and B records it
+// would file take them: the view's checks say it before the file is written.
+std::vector<FireIssue> FireTextIssues(const FireFormDescriptor& form, const FormRecords& rows,
+                                      int row);
 
 // The vendor block of the T record (positions 519-704).
 struct FireVendor {

@@ -167,8 +167,9 @@ void PutRightText(FireRecordBuilder& r, const FireFieldSpec& def, std::string_vi
         else
             r.Report(def.first, def.last, text, problem);
     }
-    r.Text(def.first, def.last, PadLeftWithBlanks(TruncateToWidth(text, width), width), def.what,
-           FireFit::Cut);
+    const std::string kept =
+        fit == FireFit::Cut ? CutAtWord(text, width) : TruncateToWidth(text, width);
+    r.Text(def.first, def.last, PadLeftWithBlanks(kept, width), def.what, FireFit::Cut);
 }
 
 // A count or a whole number of shares, or zeros where it has more digits than the positions hold

@@ -29,6 +29,20 @@ bool PutZeroFilled(char* out, int width, unsigned long long value) {
 
 } // namespace
 
+std::string CutAtWord(std::string_view text, int width) {
+    const size_t w = static_cast<size_t>(width);
+    std::string cut(text.substr(0, std::min(w, text.size())));
+    if (text.size() > w && text[w] != ' ') {
+        size_t end = w;
+        while (end > 0 && cut[end - 1] != ' ' && cut[end - 1] != '-')
+            --end;
+        if (end > 0)
+            cut.resize(end);
+    }
+    cut.erase(cut.find_last_not_of(' ') + 1);
+    return cut;
+}
+
 FireRecordBuilder::FireRecordBuilder(char type, int sequence, std::vector<FireIssue>* issues)
     : m_record(kFireRecordLength, ' '), m_sequence(sequence), m_type(type), m_issues(issues) {
     m_record[0] = type;
@@ -83,8 +97,10 @@ void FireRecordBuilder::Text(int first, int last, std::string_view value, const 
                                     std::to_string(width) + " characters and was cut";
         if (fit == FireFit::Exact)
             Report(first, last, clean, problem);
-        else
+        else {
             Warn(first, last, clean, problem);
+            clean = CutAtWord(clean, width);
+        }
     }
     Place(first, last, clean);
 }

@@ -22,11 +22,15 @@ struct FireIssue {
     bool warning = false;
 };
 
-// How a text longer than its field is treated.
+// How a text longer than its field is treated: the one rule of each text field.
 enum class FireFit {
-    Cut,   // the layout cuts it (names, street addresses): cut, and a warning
-    Exact, // it must fit: cut, and an error
+    Cut,   // free text (names, addresses, descriptions): cut at a word, and a warning
+    Exact, // a text whose cut would change its meaning (a number, a code): refused, an error
 };
+
+// A text cut to the width at a word: after the last blank or hyphen that lets it fit, or at
+// the width where no word ends within it; blanks at the end dropped.
+std::string CutAtWord(std::string_view text, int width);
 
 class FireRecordBuilder {
 public:

@@ -106,6 +106,39 @@ void MarkMonths(std::vector<char>& read, int first) {
         Mark(read, first + m);
 }
 
+// A text field of the form's table of text rules (GetFireTextRoom): how long a cell may be
+// before the writer has something to say of it.
+struct TextField {
+    int field;
+    size_t width;
+    bool city;
+};
+
+std::vector<TextField> FindTextFields(const FireFormDescriptor& fire, int fieldCount) {
+    std::vector<TextField> fields;
+    const layout::RecordRoles& roles = layout::GetFormLayout(fire.formId)->roles;
+    for (int field = 0; field < fieldCount; ++field) {
+        const FireTextRoom room = GetFireTextRoom(fire, field);
+        if (room.lines != 0)
+            fields.push_back({field, static_cast<size_t>(room.width),
+                              field == roles.payerCity || field == roles.recipientCity});
+    }
+    return fields;
+}
+
+// Read once per form and thread: the checks run over every record, on several threads.
+const std::vector<TextField>& TextFieldsOf(const FireFormDescriptor& fire, int fieldCount) {
+    thread_local const FireFormDescriptor* form = nullptr;
+    thread_local int count = -1;
+    thread_local std::vector<TextField> fields;
+    if (form != &fire || count != fieldCount) {
+        fields = FindTextFields(fire, fieldCount);
+        form = &fire;
+        count = fieldCount;
+    }
+    return fields;
+}
+
 // The fields the checks of the form read.
 std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) {
     std::vector<char> read(static_cast<size_t>(std::max(fieldCount, 0)), 0);
@@ -127,8 +160,20 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             Mark(read, field);
         MarkMonths(read, f->box5a);
     }
+    // The required fields are read from the form's fields as the writer would file them.
+    const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
+    if (fire)
+        for (const TextField& text : TextFieldsOf(*fire, fieldCount))
+            Mark(read, text.field);
+    if (fire && HasRequiredFireFields(*fire))
+        for (const FireFieldSpec& def : fire->formFields) {
+            if (def.kind == FireFieldKind::Rule)
+                std::fill(read.begin(), read.end(), 1); // a rule may read any cell
+            for (const int field : {def.field, def.field2, def.field3})
+                Mark(read, field);
+        }
     // The records the writer would file are read for what the review would refuse in them.
-    if (traits.checks != CheckSet::None && GetFormDefinition(traits.formId).fire)
+    if (traits.checks != CheckSet::None && fire)
         std::fill(read.begin(), read.end(), 1);
     return read;
 }
@@ -464,7 +509,9 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
     int n = 0;
     for (const FireFieldSpec& def : fire->formFields)
         if (IsRequiredFireFieldBlank(def, record) && !OwnCheckNamesMissing(traits, def.field)) {
-            Append(report, RecordLead(checked), ", Payee name = ", CellAt(row, roles.recipientName),
+            std::string scratch;
+            Append(report, RecordLead(checked),
+                   ", Payee name = ", NameOnOneLine(CellAt(row, roles.recipientName), scratch),
                    ", ", Capitalized(def.what),
                    " is required, but the electronic file would leave it blank. Error.\r\n");
             ++n;
@@ -517,24 +564,76 @@ bool SaidAbove(const RecordViewTraits& traits, const FireFormDescriptor& fire,
     return false;
 }
 
+// Whether the record's text-field lines say the finding already.
+bool SaidOfText(const std::vector<FireIssue>& textIssues, const FireFieldCheck::Finding& error) {
+    return std::any_of(textIssues.begin(), textIssues.end(), [&error](const FireIssue& issue) {
+        return issue.recordType == error.type && issue.first == error.first &&
+               issue.last == error.last && issue.problem == error.problem;
+    });
+}
+
 // What the review of the electronic file would refuse in the record that no check above says:
 // read from the records the writer would file for it, by the review's own rules.
 int WriteReviewProblems(std::string& report, const RecordViewTraits& traits,
                         const layout::RecordRoles& roles, const CheckedRecord& checked,
-                        const RecordRow& row) {
+                        const RecordRow& row, const std::vector<FireIssue>& textIssues) {
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     if (!fire)
         return 0;
     int n = 0;
     for (const FireFieldCheck::Finding& error :
          FireFieldCheck::RecordErrors(*fire, RowRecords(row), 0)) {
-        if (SaidAbove(traits, *fire, error))
+        if (SaidAbove(traits, *fire, error) || SaidOfText(textIssues, error))
             continue;
         const bool payer = error.type == 'A';
+        std::string scratch;
         Append(report, RecordLead(checked), payer ? ", Payer name = " : ", Payee name = ",
-               CellAt(row, payer ? roles.payerName : roles.recipientName),
+               NameOnOneLine(CellAt(row, payer ? roles.payerName : roles.recipientName), scratch),
                error.box.empty() ? std::string() : ", " + error.box, ": ", error.problem, ": \"",
                TrimText(RemoveLineBreaks(error.value), kTrimBlank), "\". Error.\r\n");
+        ++n;
+    }
+    return n;
+}
+
+// Whether a cell may hold more than the writer files as it stands: longer than its field, on more
+// than one line, or with characters the file folds.
+bool MayNotFit(const std::string& text, size_t width) {
+    if (text.size() > width)
+        return true;
+    for (const char c : text)
+        if (c < ' ' || c > '~' || c == '|')
+            return true;
+    return false;
+}
+
+// What the writer would report of the record's text fields by their one rule (cut at a word, or
+// refused), as the review reports it of the written file.
+std::vector<FireIssue> TextFieldIssues(const RecordViewTraits& traits,
+                                       const layout::RecordRoles& roles, const RecordRow& row) {
+    const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
+    if (!fire)
+        return {};
+    // Most records fit: the writer is run only for one that may not. A foreign address's city
+    // line also holds its province, postal code and country.
+    bool run = false;
+    for (const TextField& text : TextFieldsOf(*fire, static_cast<int>(row.size())))
+        run = run || MayNotFit(CellAt(row, text.field), text.width) ||
+              (text.city &&
+               IsForeignStateEntry(StateEntryFromIndexText(CellAt(
+                   row, text.field == roles.payerCity ? roles.payerState : roles.recipientState))));
+    if (!run)
+        return {};
+    return FireTextIssues(*fire, RowRecords(row), 0);
+}
+
+int WriteTextFieldProblems(std::string& report, const CheckedRecord& checked,
+                           const std::string& payeeName, const std::vector<FireIssue>& issues) {
+    int n = 0;
+    for (const FireIssue& issue : issues) {
+        Append(report, RecordLead(checked), ", Payee name = ", payeeName, "  ",
+               Capitalized(issue.problem), ": \"", issue.value, "\".",
+               issue.warning ? " Warning.\r\n" : " Error.\r\n");
         ++n;
     }
     return n;
@@ -545,15 +644,19 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
                 const XlImportOptions& importOptions, const CheckedRecord& index,
                 const RecordRow& row, std::string& out) {
     auto cell = [&row](int field) -> const std::string& { return CellAt(row, field); };
-    const std::string& payeeName = cell(r.recipientName);
+    std::string payeeScratch, payerScratch;
+    const std::string& payeeName = NameOnOneLine(cell(r.recipientName), payeeScratch);
+    const std::string& payerName = NameOnOneLine(cell(r.payerName), payerScratch);
     int n = 0;
     if (traits.checks == CheckSet::None)
         return n;
-    n += WriteTinProblems(out, index, cell(r.payerName), cell(r.payerTin), payeeName,
-                          cell(r.recipientTin));
-    if (traits.checks == CheckSet::TinOnly)
-        return n + WriteRequiredFieldProblems(out, traits, r, index, row) +
-               WriteReviewProblems(out, traits, r, index, row);
+    n += WriteTinProblems(out, index, payerName, cell(r.payerTin), payeeName, cell(r.recipientTin));
+    const std::vector<FireIssue> textIssues = TextFieldIssues(traits, r, row);
+    if (traits.checks == CheckSet::TinOnly) {
+        n += WriteRequiredFieldProblems(out, traits, r, index, row);
+        n += WriteReviewProblems(out, traits, r, index, row, textIssues);
+        return n + WriteTextFieldProblems(out, index, payeeName, textIssues);
+    }
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     for (const AmountCheck& amount : traits.amountChecks) {
         n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field),
@@ -567,8 +670,8 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     if (traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
     static const std::string kPayer = "Payer", kPayee = "Payee";
-    n += WriteAddressProblems(out, index, kPayer, cell(r.payerName), cell(r.payerStreet),
-                              cell(r.payerCity), cell(r.payerState), cell(r.payerZip));
+    n += WriteAddressProblems(out, index, kPayer, payerName, cell(r.payerStreet), cell(r.payerCity),
+                              cell(r.payerState), cell(r.payerZip));
     n += WriteAddressProblems(out, index, kPayee, payeeName, cell(r.recipientStreet),
                               cell(r.recipientCity), cell(r.recipientState), cell(r.recipientZip));
     if (const BondTaxCreditFields* f = traits.bondTaxCreditChecks) {
@@ -579,7 +682,8 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     if (!traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
     n += WriteRequiredFieldProblems(out, traits, r, index, row);
-    n += WriteReviewProblems(out, traits, r, index, row);
+    n += WriteReviewProblems(out, traits, r, index, row, textIssues);
+    n += WriteTextFieldProblems(out, index, payeeName, textIssues);
     return n;
 }
 

@@ -215,7 +215,9 @@ std::string SignText(FormId form, const XlColumnSpec& def) {
     return IsAmountColumn(form, def) ? "; \"-12.00\" or \"(12.00)\" is negative" : "";
 }
 
-// How much of the column's text the electronic file keeps, by the writer's own field widths.
+// How much of the column's text the electronic file keeps, by the writer's own field widths, and
+// the field's one rule for a longer text, which the import, the view's Check and the review
+// follow too.
 std::string KeptText(FormId form, const XlColumnSpec& def) {
     const FireFormDescriptor* fire = GetFormDefinition(form).fire;
     const FireTextRoom room = fire ? GetFireTextRoom(*fire, def.field) : FireTextRoom{};
@@ -223,9 +225,14 @@ std::string KeptText(FormId form, const XlColumnSpec& def) {
         return std::string();
     const std::string width = std::to_string(room.width);
     if (room.lines == 2)
-        return "; the electronic file keeps two lines of " + width + " characters";
-    std::string text = "; the electronic file keeps its first " + width +
-                       (room.digits ? " digits" : " characters");
+        return "; the electronic file keeps two lines of " + width +
+               " characters: a name on one line is split over both at a word, a name on two "
+               "lines keeps each line on its own, a longer line cut at a word with a warning, "
+               "and a third line goes on the second";
+    const bool cut = room.fit == FireFit::Cut;
+    std::string text = std::string(cut ? "; the electronic file keeps its first "
+                                       : "; the electronic file takes at most ") +
+                       width + (room.digits ? " digits" : " characters");
     // Two lines the file joins share its field, the first line first.
     for (const FireFieldSpec& filed : fire->formFields)
         if (filed.kind == FireFieldKind::TwoLines &&
@@ -238,9 +245,15 @@ std::string KeptText(FormId form, const XlColumnSpec& def) {
                                 ? " of this column and " + column + " joined by a blank"
                                 : " of " + column + " and this column joined by a blank";
                 }
+    text += cut ? ", a longer text cut at a word with a warning"
+                : std::string(" and refuses a longer ") + (room.digits ? "number" : "text") +
+                      ", which a cut would change: the import, the view's Check and the review "
+                      "name it, and the file cannot be transmitted until it fits";
     const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
     if (def.field == roles.payerCity || def.field == roles.recipientCity)
-        text += " (of an address outside the United States, with its postal code and country)";
+        text += "; an address outside the United States has its city, province or state, postal "
+                "code and country on one line of " +
+                std::to_string(room.foreignWidth) + " characters, by the same rule";
     return text;
 }
 

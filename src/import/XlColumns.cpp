@@ -6,7 +6,9 @@
 #include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFileWriter.h"
 #include "fire/FireFormFields.h"
+#include "fire/FireFormat.h"
 #include "formdefs/FormDefinition.h"
 #include "import/FunctionsImport.h"
 #include "import/XlLayoutTables.h"
@@ -434,6 +436,44 @@ std::string NotAnAmountFinding(const XlFormLayout& layout, int field, const std:
            ", which is not an amount the electronic file can file; stored as typed.";
 }
 
+// A value longer than a text field whose one rule refuses a longer text (a number a cut would
+// make another), and a name of more lines than the file's two name lines: named as kept.
+std::string TextFinding(const XlFormLayout& layout, int field, const std::string& value) {
+    if (value.empty() || !layout.formId)
+        return std::string();
+    const FireFormDescriptor* fire = GetFormDefinition(*layout.formId).fire;
+    const FireTextRoom room = fire ? GetFireTextRoom(*fire, field) : FireTextRoom{};
+    if (room.lines == 2) {
+        int lines = 0;
+        for (size_t start = 0; start < value.size();) {
+            size_t end = value.find_first_of("\r\n", start);
+            if (end == std::string::npos)
+                end = value.size();
+            if (!TrimText(value.substr(start, end - start)).empty())
+                ++lines;
+            start = end + 1;
+        }
+        if (lines <= 2)
+            return std::string();
+        return "holds a name of " + std::to_string(lines) +
+               " lines; the electronic file has two name lines and files lines 2 to " +
+               std::to_string(lines) + " together on the second, as the copies print them.";
+    }
+    if (room.lines != 1 || room.fit != FireFit::Exact)
+        return std::string();
+    const std::string text = TrimText(RemoveLineBreaks(value));
+    const size_t length =
+        room.digits ? static_cast<size_t>(std::count_if(
+                          text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                    : text.size();
+    if (length <= static_cast<size_t>(room.width))
+        return std::string();
+    return "holds \"" + OnOneLine(value) + "\", which is longer than the " +
+           std::to_string(room.width) + (room.digits ? " digits" : " characters") +
+           " the electronic file takes there: a cut would change it, so the review refuses it; "
+           "stored as typed.";
+}
+
 } // namespace
 
 std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* book,
@@ -516,6 +556,8 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
             finding = NegativeFinding(layout, def.field, value, book, sheet, row, def.column);
         if (finding.empty() && reader == XlReader::DateOrAmount)
             finding = NotAnAmountFinding(layout, def.field, value, book, sheet, row, def.column);
+        if (finding.empty())
+            finding = TextFinding(layout, def.field, value);
         // An empty state cell is no state chosen, as in a new record, and so is a code the table
         // does not know.
         if (def.reader == XlReader::State) {

@@ -261,7 +261,7 @@ std::vector<FormCase> Forms() {
           {652, 659, "20240115"},
           {660, 662, "11 "},
           {723, 730, "20240301"},
-          {731, 746, "Dinner and two t"}}},
+          {731, 746, "Dinner and two  "}}}, // cut at a word
         {FormId::F1098E, Fire1098EForm, "1098-E", "2 ", "1", false, true,
          {{'1', e98::kBox1, "$12.5", "000000001250"}},
          {{e98::kBox2, "1"}},
@@ -569,12 +569,16 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
         EXPECT_EQ(r[2].size(), 750u);
         EXPECT_TRUE(FieldsAre(r[2], c.expected));
         std::vector<std::string> problems;
-        for (const FireIssue& issue : result.issues)
+        int errors = 0;
+        for (const FireIssue& issue : result.issues) {
             problems.push_back(issue.problem);
+            errors += !issue.warning;
+        }
         EXPECT_EQ(problems, c.problems);
         FireReview review(c.formId, result.path, result.issues);
         review.Run();
-        EXPECT_EQ(review.GetErrorCount(), static_cast<int>(c.problems.size()))
+        EXPECT_EQ(review.GetErrorCount(), errors) << review.GetReportText();
+        EXPECT_EQ(review.GetWarningCount(), static_cast<int>(problems.size()) - errors)
             << review.GetReportText();
     }
 }

@@ -1,8 +1,10 @@
 // Names over their two 40-character lines: the payee's (B 288-367), the payer's (A 53-132) and
 // the transmitter's and company's typed without a second line (T 30-109, 110-189). A name that
 // fits is written whole, one line longer than 40 over both lines; only one that cannot fit is cut,
-// its first line ending at a whole word, and the review shows what was filed of each. A name broken into lines keeps its lines where they fit,
-// as the copies show them; where one does not, the review shows the lines filed in their place.
+// its first line ending at a whole word, and the review shows what was filed of each. A name
+// broken into lines keeps each line in its own field, as the copies show them: a longer line is
+// cut at a word and the review names the line; a third line joins the second, and the review
+// says so.
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
@@ -17,9 +19,9 @@ using namespace fire_test;
 namespace {
 
 // How a name is filed: whole on its lines; one line longer than the first name line split over
-// both, at words or after 40 characters; run on over both lines where a typed line does not fit
-// its line; cut where it is too long for both lines.
-enum Filed { kWhole, kSplitAtWords, kSplitInAWord, kRunOn, kCut };
+// both, at words or after 40 characters; cut where it is too long for both lines. A name typed
+// on lines: its first or second line cut at a word, or a third line filed on the second.
+enum Filed { kWhole, kSplitAtWords, kSplitInAWord, kCut, kLine1Cut, kLine2Cut, kThreeLines };
 
 struct NameCase {
     const char* name;
@@ -77,8 +79,8 @@ std::vector<NameCase> NameCases() {
         // Broken by the filer: each line on its own, as the copies print it.
         {"a line break keeps both lines", "John Q Smith\r\nDBA Smith Lawn Care", "John Q Smith",
          "DBA Smith Lawn Care", kWhole},
-        {"a bar, as a workbook breaks a name", "John Q Smith|DBA Smith Lawn Care",
-         "John Q Smith", "DBA Smith Lawn Care", kWhole},
+        {"a bar, as a workbook breaks a name", "John Q Smith|DBA Smith Lawn Care", "John Q Smith",
+         "DBA Smith Lawn Care", kWhole},
         {"a lone CR", "John Q Smith\rDBA Smith Lawn Care", "John Q Smith", "DBA Smith Lawn Care",
          kWhole},
         {"a lone LF", "John Q Smith\nDBA Smith Lawn Care", "John Q Smith", "DBA Smith Lawn Care",
@@ -86,34 +88,44 @@ std::vector<NameCase> NameCases() {
         {"blanks around the lines and empty lines go",
          "  John Q Smith \r\n\r\n DBA Smith Lawn Care  ", "John Q Smith", "DBA Smith Lawn Care",
          kWhole},
-        {"lines of 40 fill both", "Worthington Fairweather Abernathy Estate\r\nCharitable "
+        {"lines of 40 fill both",
+         "Worthington Fairweather Abernathy Estate\r\nCharitable "
          "Remainder Unitrust Number Two",
          "Worthington Fairweather Abernathy Estate", "Charitable Remainder Unitrust Number Two",
          kWhole},
-        {"three lines: the rest on the second", "Ann Lee\r\nBo Lee\r\nCy Lee", "Ann Lee",
-         "Bo Lee Cy Lee", kWhole},
+        {"three lines: the rest on the second, said", "Ann Lee\r\nBo Lee\r\nCy Lee", "Ann Lee",
+         "Bo Lee Cy Lee", kThreeLines, "Ann Lee Bo Lee Cy Lee"},
+        {"three lines broken by bars", "LINE ONE|LINE TWO|LINE THREE", "LINE ONE",
+         "LINE TWO LINE THREE", kThreeLines, "LINE ONE LINE TWO LINE THREE"},
         {"one long line and an empty one", "Harbor Payroll Services of New England LLC\r\n",
          "Harbor Payroll Services of New England", "LLC", kSplitAtWords,
          "Harbor Payroll Services of New England LLC"},
-        // A line that does not fit: the lines run on and break at words, nothing lost, and the
-        // review shows the lines filed in place of the filer's.
-        {"a second line over 40 runs on",
-         "John Q Smith\r\nDBA Smith Lawn Care and Landscaping of Greater Boston",
-         "John Q Smith DBA Smith Lawn Care and", "Landscaping of Greater Boston", kRunOn,
-         "John Q Smith DBA Smith Lawn Care and Landscaping of Greater Boston"},
-        {"a first line over 40 runs on", "Harbor Payroll Services of New England LLC\r\nDBA Harbor",
-         "Harbor Payroll Services of New England", "LLC DBA Harbor", kRunOn,
-         "Harbor Payroll Services of New England LLC DBA Harbor"},
-        {"a first line over 40 broken by a bar", "Harbor Payroll Services of New England LLC|DBA Harbor",
-         "Harbor Payroll Services of New England", "LLC DBA Harbor", kRunOn,
-         "Harbor Payroll Services of New England LLC DBA Harbor"},
+        // A line that does not fit its own field is cut at a word; nothing moves between lines.
+        {"the business name on the second line stays there",
+         "JANE Q PUBLIC|PUBLIC CONSULTING SERVICES AND HOLDINGS COMPANY LLC", "JANE Q PUBLIC",
+         "PUBLIC CONSULTING SERVICES AND HOLDINGS", kLine2Cut,
+         "PUBLIC CONSULTING SERVICES AND HOLDINGS COMPANY LLC"},
+        {"a second line over 40 is cut at a word",
+         "John Q Smith\r\nDBA Smith Lawn Care and Landscaping of Greater Boston", "John Q Smith",
+         "DBA Smith Lawn Care and Landscaping of", kLine2Cut,
+         "DBA Smith Lawn Care and Landscaping of Greater Boston"},
+        {"a first line over 40 is cut at a word",
+         "Harbor Payroll Services of New England LLC\r\nDBA Harbor",
+         "Harbor Payroll Services of New England", "DBA Harbor", kLine1Cut,
+         "Harbor Payroll Services of New England LLC"},
+        {"a first line over 40 broken by a bar",
+         "Harbor Payroll Services of New England LLC|DBA Harbor",
+         "Harbor Payroll Services of New England", "DBA Harbor", kLine1Cut,
+         "Harbor Payroll Services of New England LLC"},
+        {"a first line of 41 without a blank keeps the second whole",
+         "Llanfairpwllgwyngyllgogerychwyrndrobwllll|Holiday Cottages Limited",
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "Holiday Cottages Limited", kLine1Cut,
+         "Llanfairpwllgwyngyllgogerychwyrndrobwllll"},
         {"broken and too long for both lines",
          "The Very Long Named Charitable Remainder\r\nUnitrust of Alexander Maximilian "
          "Worthington III",
-         "The Very Long Named Charitable Remainder", "Unitrust of Alexander Maximilian Worthin",
-         kCut,
-         "The Very Long Named Charitable Remainder Unitrust of Alexander Maximilian Worthington "
-         "III"},
+         "The Very Long Named Charitable Remainder", "Unitrust of Alexander Maximilian", kLine2Cut,
+         "Unitrust of Alexander Maximilian Worthington III"},
     };
 }
 
@@ -142,12 +154,47 @@ std::string SplitInAWordWarning(const std::string& place, const char* what,
     return SplitWarning(place, what, typed, line1, line2, "after 40 characters");
 }
 
-std::string RunOnWarning(const std::string& place, const char* what, const std::string& typed,
-                         const std::string& line1, const std::string& line2) {
+// A typed line cut in its own field: `place` names its positions.
+std::string LineCutWarning(const std::string& place, const char* what, int line,
+                           const std::string& typed, const std::string& kept) {
+    return "  " + place + ": " + what + " line " + std::to_string(line) +
+           " is longer than 40 characters and was cut at a word to \"" + kept + "\": \"" + typed +
+           "\". ** Warning **";
+}
+
+std::string ThreeLinesWarning(const std::string& place, const char* what, const std::string& typed,
+                              const std::string& line2) {
     return "  " + place + ": " + what +
-           " has a line longer than 40 characters, so its lines were run on and split at words "
-           "to \"" +
-           line1 + "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
+           " has 3 lines; lines 2 to 3 were filed on its second line "
+           "as \"" +
+           line2 + "\": \"" + typed + "\". ** Warning **";
+}
+
+// The review's finding of a name filed as the case says, at the name's first position.
+std::string NameWarning(const NameCase& c, const std::string& record, int first,
+                        const std::string& payee, const char* what) {
+    const std::string shown = c.shown.empty() ? c.typed : c.shown;
+    auto place = [&](int from, int to) {
+        return record + ", positions " + std::to_string(from) + "-" + std::to_string(to) + payee;
+    };
+    const std::string whole = place(first, first + 79);
+    switch (c.filed) {
+    case kCut:
+        return CutWarning(whole, what, shown, c.line1, c.line2);
+    case kSplitAtWords:
+        return SplitAtWordsWarning(whole, what, shown, c.line1, c.line2);
+    case kSplitInAWord:
+        return SplitInAWordWarning(whole, what, shown, c.line1, c.line2);
+    case kLine1Cut:
+        return LineCutWarning(place(first, first + 39), what, 1, shown, c.line1);
+    case kLine2Cut:
+        return LineCutWarning(place(first + 40, first + 79), what, 2, shown, c.line2);
+    case kThreeLines:
+        return ThreeLinesWarning(whole, what, shown, c.line2);
+    case kWhole:
+        break;
+    }
+    return std::string();
 }
 
 TEST(FireNameLines, NamesThatFitAreWrittenWholeAndOnlyLongerOnesAreCut) {
@@ -181,21 +228,13 @@ TEST(FireNameLines, NamesThatFitAreWrittenWholeAndOnlyLongerOnesAreCut) {
         FireReview review(FormId::F1099NEC, result.path, result.issues);
         review.Run();
         std::vector<std::string> expected;
-        const std::string shown = c.shown.empty() ? c.typed : c.shown;
         if (c.filed != kWhole) {
-            const auto warning = c.filed == kCut           ? CutWarning
-                                 : c.filed == kRunOn       ? RunOnWarning
-                                 : c.filed == kSplitAtWords ? SplitAtWordsWarning
-                                                            : SplitInAWordWarning;
             expected = {
-                warning("Record 1 (T), positions 30-109", "transmitter name", shown, c.line1,
-                        c.line2),
-                warning("Record 1 (T), positions 110-189", "company name", shown, c.line1,
-                        c.line2),
-                warning("Record 2 (A), positions 53-132", "payer name", shown, c.line1,
-                        c.line2),
-                warning("Record 3 (B), positions 288-367, payee " + c.line1 + " (TIN 412345678)",
-                        "payee name", shown, c.line1, c.line2),
+                NameWarning(c, "Record 1 (T)", 30, "", "transmitter name"),
+                NameWarning(c, "Record 1 (T)", 110, "", "company name"),
+                NameWarning(c, "Record 2 (A)", 53, "", "payer name"),
+                NameWarning(c, "Record 3 (B)", 288, ", payee " + c.line1 + " (TIN 412345678)",
+                            "payee name"),
             };
         }
         EXPECT_EQ(ReviewFindings(review.GetReportText()), expected) << review.GetReportText();

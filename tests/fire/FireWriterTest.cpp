@@ -152,15 +152,15 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
                                  {448, 487, Left("Phoenix West", 40)},
                                  {488, 489, "AZ"},
                                  {500, 507, "00000003"}}));
-    // A name cut by the layout, or split over its two lines, is a warning; the others are errors
-    // with record, positions and value.
+    // A name or city cut by the layout, or a name split over its two lines, is a warning; the
+    // others are errors with record, positions and value.
     ASSERT_EQ(result.issues.size(), 5u);
     EXPECT_EQ(result.issues[0].sequence, 2);
     EXPECT_EQ(result.issues[0].first, 53);
     EXPECT_TRUE(result.issues[0].warning);
     EXPECT_EQ(result.issues[0].value, std::string(85, 'N'));
     EXPECT_EQ(result.issues[1].first, 174);
-    EXPECT_FALSE(result.issues[1].warning);
+    EXPECT_TRUE(result.issues[1].warning);
     EXPECT_EQ(result.issues[1].value, std::string(45, 'C'));
     EXPECT_EQ(result.issues[2].first, 216);
     EXPECT_EQ(result.issues[2].value, "8020212349");
@@ -179,10 +179,10 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
                   "\"1234567890\". ** Error **\n"),
               std::string::npos)
         << review.GetReportText();
-    // The three cuts, and the nine digits left of the payee TIN are no possible TIN; the payer's
-    // name cut and the payee's split over its lines.
-    EXPECT_EQ(review.GetErrorCount(), 4);
-    EXPECT_EQ(review.GetWarningCount(), 2);
+    // The ZIP and TIN cuts, and the nine digits left of the payee TIN are no possible TIN; the
+    // payer's name and city cut and the payee's name split over its lines.
+    EXPECT_EQ(review.GetErrorCount(), 3);
+    EXPECT_EQ(review.GetWarningCount(), 3);
 }
 
 TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
@@ -190,7 +190,8 @@ TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
     options.transmitter.ein = "1234-5678";
     options.transmitter.tcc = "5A1B";
     options.transmitter.companyName = std::string(45, 'K');
-    options.transmitter.companyContinuation = "DIVISION 2"; // a typed second line is kept
+    // A typed second line is kept in its own field; a longer first line is cut with a warning.
+    options.transmitter.companyContinuation = "DIVISION 2";
     FireWriteResult result;
     const std::vector<std::string> r = WriteNec({Nec("841234567", "a", "3", "1")}, options,
                                                 QStringLiteral("transmitter"), &result);
@@ -204,6 +205,7 @@ TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
     ASSERT_EQ(result.issues.size(), 1u);
     EXPECT_EQ(result.issues[0].recordType, 'T');
     EXPECT_EQ(result.issues[0].first, 110);
+    EXPECT_TRUE(result.issues[0].warning);
 
     FireReview review(FormId::F1099NEC, result.path, result.issues);
     review.Run();
@@ -219,7 +221,7 @@ TEST(FireWriter, TransmitterFieldsKeepTheirPositions) {
                                           "is not nine digits: \"12345678 \". ** Error **\n"),
               std::string::npos)
         << review.GetReportText();
-    EXPECT_EQ(review.GetErrorCount(), 3);
+    EXPECT_EQ(review.GetErrorCount(), 2);
 }
 
 TEST(FireWriter, FormFieldKindsFillTheirPositions) {
@@ -247,7 +249,7 @@ TEST(FireWriter, FormFieldKindsFillTheirPositions) {
         WriteFireFile(form, StandardOptions(QStringLiteral("kinds.txt")));
     ASSERT_TRUE(result.ok);
     const std::vector<std::string> r = ReadRecords(result.path);
-    EXPECT_EQ(Field(r[2], 544, 575), "2025030720250307        1ab cd11");
+    EXPECT_EQ(Field(r[2], 544, 575), "2025030720250307        1ab   11"); // cut at a word
     ASSERT_EQ(result.issues.size(), 2u);
     EXPECT_EQ(result.issues[0].first, 560);
     EXPECT_EQ(result.issues[0].problem, "third date is not a date");

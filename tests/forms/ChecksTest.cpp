@@ -1293,7 +1293,8 @@ TEST(PotentialErrorsTest, ThePanelShowsTheReportAsItsFileReadsBack) {
     const QByteArray file = testing_support::ReadAll(PotentialErrorsPath(traits));
     EXPECT_EQ(file.toStdString(), CheckPotentialErrors(traits, view->GetRecords()).text);
     EXPECT_EQ(text.toStdString(), platform::JoinLinesCrLf(platform::TextModeLines(file)).toStdString());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Record = 1, Payee name = JO\r\nSMITH\r  Incorrect")))
+    // A name of two lines is shown on one, " / " between them.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Record = 1, Payee name = JO / SMITH  Incorrect")))
         << text.toStdString();
 
     // A folder in the report's place: the panel still lists the bad TIN.

@@ -8,6 +8,8 @@
 
 #include "document/FormTables.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFileWriter.h"
+#include "formdefs/FormDefinition.h"
 #include "import/FunctionsImport.h"
 #include "import/WorkbookImport.h"
 
@@ -144,6 +146,20 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
                     std::string line = shares ? c.lineByShares : c.line;
                     if (const std::size_t why = line.find("{why}"); why != std::string::npos)
                         line.replace(why, 5, judged ? judged->why : "?");
+                    // A number shown longer than a field that refuses a longer text takes.
+                    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+                    const FireTextRoom room =
+                        fire ? GetFireTextRoom(*fire, def->field) : FireTextRoom{};
+                    const long length =
+                        room.digits ? std::count_if(c.stored.begin(), c.stored.end(), ::isdigit)
+                                    : static_cast<long>(c.stored.size());
+                    if (c.kind == ColumnKind::ShownText && room.lines == 1 &&
+                        room.fit == FireFit::Exact && length > room.width)
+                        line = "holds \"" + c.stored + "\", which is longer than the " +
+                               std::to_string(room.width) +
+                               (room.digits ? " digits" : " characters") +
+                               " the electronic file takes there: a cut would change it, so the "
+                               "review refuses it; stored as typed.";
                     EXPECT_EQ(StoredOf(row, *def), shares ? c.storedByShares : c.stored)
                         << "column " << XlColumnName(def->column);
                     // the import dialog's preview reads a postal code as the import does

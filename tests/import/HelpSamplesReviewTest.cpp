@@ -77,13 +77,24 @@ QString WriteExampleWorkbook(FormId form,
     return path;
 }
 
+// The lines of the view's checks that are no warning.
+std::string CheckErrors(const PotentialErrors& checks) {
+    std::string errors;
+    for (std::size_t at = 0; at < checks.text.size();) {
+        const std::size_t end = checks.text.find("\r\n", at);
+        const std::string line = checks.text.substr(at, end - at);
+        if (!line.ends_with(" Warning."))
+            errors += line + "\r\n";
+        at = end == std::string::npos ? checks.text.size() : end + 2;
+    }
+    return errors;
+}
+
 // The imported records against the view's checks and the review of their electronic file:
-// every line of the checks, and every error line of the review.
+// every line of the checks but a warning, and every error line of the review.
 void ExpectNoError(FormId form, const RecordTable& rows, const QString& name) {
     const RecordViewTraits& traits = *GetFormDefinition(form).view;
-    const PotentialErrors checks = CheckPotentialErrors(traits, rows);
-    EXPECT_EQ(checks.text, "") << name.toStdString();
-    EXPECT_EQ(checks.count, 0);
+    EXPECT_EQ(CheckErrors(CheckPotentialErrors(traits, rows)), "") << name.toStdString();
     if (!FindFireForm(form))
         return;
     fire_test::WrittenRows written;
@@ -140,7 +151,7 @@ int ChangedPositions(const std::vector<std::string>& a, const std::vector<std::s
 int StatedRoom(const std::string& takes) {
     static const QRegularExpression lines(QStringLiteral("keeps two lines of (\\d+) characters"));
     static const QRegularExpression first(
-        QStringLiteral("keeps its first (\\d+) (characters|digits)"));
+        QStringLiteral("(?:keeps its first|takes at most) (\\d+) (characters|digits)"));
     const QString text = QString::fromStdString(takes);
     if (const auto match = lines.match(text); match.hasMatch())
         return 2 * match.captured(1).toInt();
@@ -252,7 +263,9 @@ TEST(HelpSamplesReview, CanadianAddressesAreFiledAsThePagesSay) {
                    {448, 487, fire_test::Left(helppages::kTerritoryCityField, 40)},
                    {488, 498, fire_test::Blanks(11)}}));
         EXPECT_EQ(filed.errors, "");
-        EXPECT_EQ(CheckPotentialErrors(*GetFormDefinition(form).view, RecordTable{yukon}).text, "");
+        EXPECT_EQ(
+            CheckErrors(CheckPotentialErrors(*GetFormDefinition(form).view, RecordTable{yukon})),
+            "");
     }
 }
 
@@ -292,4 +305,174 @@ TEST(HelpSamplesReview, EverySampleAndExampleRowImportsWithoutAnError) {
         }
         ExpectNoError(form, row.rows, QStringLiteral("example-") + stem);
     }
+}
+
+namespace {
+
+// A Canadian city the page's rule fits: 24 characters, with its province, postal code and
+// country 42 on the city line; and a foreign city line of all 51 positions.
+constexpr const char* kLongCanadianCity = "SAINT-JEAN-SUR-RICHELIEU";
+constexpr const char* kLongCanadianLine = "SAINT-JEAN-SUR-RICHELIEU QC J3B 1A1 Canada";
+constexpr const char* kForeignLine51 = "KOWLOON TONG, KOWLOON 999077 HONG KONG SAR OF CHINA";
+
+} // namespace
+
+// A foreign address's city line takes the city, state and ZIP positions together: the payee's
+// B 448-498 and the payer's A 174-224, left-justified and blank-filled. The view's checks and the
+// review pass it.
+TEST(HelpSamplesReview, ForeignCityLinesFillTheCityStateAndZipPositions) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    ASSERT_EQ(std::string(kForeignLine51).size(), 51u);
+    for (const FormId form : {FormId::F1099INT, FormId::F1099R, FormId::F1099NEC}) {
+        SCOPED_TRACE(GetFormDefinition(form).info.longName);
+        const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+        RecordRow canada = fire_test::CleanRow(form);
+        canada[static_cast<std::size_t>(roles.recipientCity)] = kLongCanadianCity;
+        canada[static_cast<std::size_t>(roles.recipientState)] =
+            std::to_string(GetStateIndex("QC"));
+        canada[static_cast<std::size_t>(roles.recipientZip)] = "J3B 1A1";
+        RecordRow abroad = canada;
+        abroad[static_cast<std::size_t>(roles.recipientCity)] = kForeignLine51;
+        abroad[static_cast<std::size_t>(roles.recipientState)] =
+            std::to_string(GetStateIndex("FOREIGN"));
+        abroad[static_cast<std::size_t>(roles.recipientZip)] = "";
+        for (RecordRow* row : {&canada, &abroad}) {
+            (*row)[static_cast<std::size_t>(roles.payerCity)] = kForeignLine51;
+            (*row)[static_cast<std::size_t>(roles.payerState)] =
+                std::to_string(GetStateIndex("FOREIGN"));
+            (*row)[static_cast<std::size_t>(roles.payerZip)] = "";
+        }
+        const Filed filed = WriteAndReview(form, {canada, abroad}, QStringLiteral("abroad"));
+        std::vector<std::string> a, b;
+        for (const std::string& record : filed.records)
+            if (record[0] == 'A' || record[0] == 'B')
+                (record[0] == 'A' ? a : b).push_back(record);
+        ASSERT_EQ(a.size(), 1u);
+        ASSERT_EQ(b.size(), 2u);
+        EXPECT_TRUE(fire_test::FieldsAre(
+            a[0], {{52, 52, "1"}, {174, 224, fire_test::Left(kForeignLine51, 51)}}));
+        EXPECT_TRUE(fire_test::FieldsAre(
+            b[0], {{287, 287, "1"}, {448, 498, fire_test::Left(kLongCanadianLine, 51)}}));
+        EXPECT_TRUE(fire_test::FieldsAre(
+            b[1], {{287, 287, "1"}, {448, 498, fire_test::Left(kForeignLine51, 51)}}));
+        EXPECT_EQ(filed.errors, "");
+        EXPECT_EQ(
+            CheckPotentialErrors(*GetFormDefinition(form).view, RecordTable{canada, abroad}).text,
+            "");
+    }
+}
+
+namespace {
+
+// A text of words one character longer than `width`, its last word running over the room.
+std::string WordsOneOver(std::size_t width) {
+    std::string text;
+    while (text.size() < width + 1)
+        text += "WORD ";
+    text.resize(width + 1);
+    text.back() = 'X';
+    if (text[width - 1] == ' ')
+        text[width - 1] = 'Y';
+    return text;
+}
+
+// What a cut at a word keeps of it: up to the last blank within the room.
+std::string KeptAtWord(const std::string& text, std::size_t width) {
+    std::string kept = text.substr(0, text.rfind(' ', width));
+    kept.erase(kept.find_last_not_of(' ') + 1);
+    return kept;
+}
+
+std::string Trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+} // namespace
+
+// Every text field of every form, one character over its room, by its one rule: the page says
+// whether a longer text is cut at a word or refused; the writer cuts it at a word or the review
+// refuses the file; and the view's Check says so as the review does, a warning or an error.
+TEST(HelpSamplesReview, EveryTextFieldFollowsItsOneRuleOneCharacterOver) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    int fields = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        const FireFormDescriptor* fire = FindFireForm(form);
+        if (!fire)
+            continue;
+        const std::vector<helppages::ColumnHelp> help = helppages::DescribeColumns(form);
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        const RecordViewTraits& traits = *GetFormDefinition(form).view;
+        const int fieldCount = g_formFieldCount[form];
+        for (int field = 0; field < fieldCount; ++field) {
+            const FireTextRoom room = GetFireTextRoom(*fire, field);
+            if (room.lines == 0)
+                continue;
+            ++fields;
+            SCOPED_TRACE(std::string(GetFormDefinition(form).info.longName) + ", field " +
+                         std::to_string(field));
+            const bool cut = room.fit == FireFit::Cut;
+            const std::size_t width = static_cast<std::size_t>(room.width * room.lines);
+            const std::string value =
+                room.digits ? std::string(width + 1, '5') : WordsOneOver(width);
+            RecordRow row = fire_test::CleanRow(form);
+            row[static_cast<std::size_t>(field)] = value;
+
+            // The page, and the import of a refused value or of a name of three lines.
+            for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+                if (layout.columns[i].field != field)
+                    continue;
+                EXPECT_NE(
+                    help[i].takes.find(cut ? "cut at a word with a warning" : "refuses a longer"),
+                    std::string::npos)
+                    << help[i].takes;
+                if (cut && room.lines == 1)
+                    continue;
+                const std::string typed = room.lines == 2 ? "LINE ONE|LINE TWO|LINE THREE" : value;
+                const WorkbookImportResult imported = ImportWorkbookRows(
+                    form, WriteExampleWorkbook(form, {{help[i].letter, typed}}), 0);
+                EXPECT_NE(imported.ImportLines().find(
+                              room.lines == 2 ? "holds a name of 3 lines"
+                                              : "\"" + value + "\", which is longer than the " +
+                                                    std::to_string(width)),
+                          std::string::npos)
+                    << imported.ImportLines();
+            }
+
+            // The writer's bytes and the review.
+            const RecordTable rows{row};
+            const FireWriteResult result =
+                WriteFireFile(*fire, fire_test::StandardOptions(QStringLiteral("one-over.txt")),
+                              TableRecords(rows, fieldCount));
+            ASSERT_TRUE(result.ok) << result.error.toStdString();
+            const std::vector<std::string> findings =
+                fire_test::ReviewFindings(result.review.report);
+            ASSERT_EQ(findings.size(), 1u) << result.review.report;
+            const std::string positions = "positions " + std::to_string(room.first) + "-";
+            EXPECT_NE(findings[0].find(positions), std::string::npos) << findings[0];
+            EXPECT_TRUE(findings[0].ends_with(cut ? "** Warning **" : "** Error **"))
+                << findings[0];
+            if (cut && room.lines == 1)
+                for (const std::string& record : fire_test::ReadRecords(result.path))
+                    if (record[0] == room.record)
+                        EXPECT_EQ(Trimmed(fire_test::Field(record, room.first,
+                                                           room.first + room.width - 1)),
+                                  KeptAtWord(value, width));
+
+            // The view's Check: one line more than of the record as it was, the writer's.
+            const PotentialErrors clean =
+                CheckPotentialErrors(traits, RecordTable{fire_test::CleanRow(form)});
+            const PotentialErrors checks = CheckPotentialErrors(traits, RecordTable{row});
+            EXPECT_EQ(checks.count, clean.count + 1) << checks.text;
+            // The review's words, the first letter a capital at the start of the check's.
+            const std::string said = findings[0].substr(findings[0].find(": ") + 3, 30);
+            const std::size_t line = checks.text.find(said);
+            ASSERT_NE(line, std::string::npos) << said << "\n" << checks.text;
+            const std::string text =
+                checks.text.substr(line, checks.text.find("\r\n", line) - line);
+            EXPECT_TRUE(text.ends_with(cut ? " Warning." : " Error.")) << text;
+        }
+    }
+    EXPECT_GT(fields, 100);
 }

@@ -82,7 +82,7 @@ const FireFormDescriptor& Fire() {
         .formFields = {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
-            {547, 586, K::Text, f::kBox8, -1, "", "foreign country or U.S. possession"},
+            {547, 586, K::TextCut, f::kBox8, -1, "", "foreign country or U.S. possession"},
             // Publication 1220 puts the FATCA filing requirement indicator at 587, right after
             // the foreign country.
             {587, 587, K::Mark, f::kBox11, -1, "", "FATCA filing requirement indicator"},

@@ -81,7 +81,7 @@ const FireFormDescriptor& Fire() {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             // Publication 1220: 545-546 blank, the foreign country or U.S. possession at 547-586.
-            {547, 586, K::Text, f::kBox7, -1, "", "foreign country or U.S. possession"},
+            {547, 586, K::TextCut, f::kBox7, -1, "", "foreign country or U.S. possession"},
             {587, 599, K::TextRight, f::kBox14, -1, "", "CUSIP number"},
             {600, 600, K::Mark, f::kFatca, -1, "", "FATCA filing requirement indicator"},
         },

@@ -73,7 +73,7 @@ const FireFormDescriptor& Fire() {
              .what = "insured's name", .required = true},
             {.first = 597, .last = 636, .kind = K::TextCut, .field = f::kInsuredStreet,
              .what = "insured's address", .required = true},
-            {.first = 637, .last = 676, .kind = K::Text, .field = f::kInsuredCity,
+            {.first = 637, .last = 676, .kind = K::TextCut, .field = f::kInsuredCity,
              .what = "insured's city", .required = true},
             {.first = 677, .last = 678, .kind = K::State, .field = f::kInsuredState,
              .what = "insured's state", .required = true, .blankForForeignPayee = true},
