@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -119,6 +120,7 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
     const std::vector<Case> cases = Cases();
     for (const char* fixture : kFixtures) {
         const QString path = Fixture(fixture);
+        const bool calcXlsx = std::string_view(fixture) == kFixtures[0];
         for (const FormId form : GetImportableForms()) {
             SCOPED_TRACE(std::string(fixture) + " " + GetFormName(form));
             const int sheet = SheetIndex(path, form);
@@ -144,7 +146,11 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
                     std::string line = shares ? c.lineByShares : c.line;
                     if (const std::size_t why = line.find("{why}"); why != std::string::npos)
                         line.replace(why, 5, judged ? judged->why : "?");
-                    EXPECT_EQ(StoredOf(row, *def), shares ? c.storedByShares : c.stored)
+                    const std::string stored = calcXlsx && !c.storedInCalcXlsx.empty()
+                                                   ? c.storedInCalcXlsx
+                                               : shares ? c.storedByShares
+                                                        : c.stored;
+                    EXPECT_EQ(StoredOf(row, *def), stored)
                         << "column " << XlColumnName(def->column);
                     // the import dialog's preview reads a postal code as the import does
                     if (c.kind == ColumnKind::PostalCode)
