@@ -214,6 +214,8 @@ std::string FormatGeneralNumber(double value) {
     constexpr double kLargestExactWhole = 9007199254740991.0; // 2^53 - 1
     if (magnitude == std::trunc(magnitude) && magnitude <= kLargestExactWhole)
         return FormatWholeNumber(value);
+    if (magnitude < 1e15 && magnitude >= 1e-9)
+        return FormatNumberAsShown(value);
     // 15 significant digits and a power of ten: of at least three digits for a large number
     // ("1.23456789012346E+017"), two for one below a billionth ("1.5E-10")
     char buffer[64];
@@ -224,7 +226,7 @@ std::string FormatGeneralNumber(double value) {
     const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t e = text.find('e');
     const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    if (magnitude < 1e15 && (magnitude == 0 || exponent > -10))
+    if (magnitude < 1e15 && exponent > -10)
         return FormatNumberAsShown(value);
     std::string digits(text.substr(0, e));
     digits.erase(digits.find_last_not_of('0') + 1);
