@@ -214,9 +214,10 @@ std::string FormatGeneralNumber(double value) {
     constexpr double kLargestExactWhole = 9007199254740991.0; // 2^53 - 1
     if (magnitude == std::trunc(magnitude) && magnitude <= kLargestExactWhole)
         return FormatWholeNumber(value);
-    if (magnitude < 1e15)
+    if (magnitude < 1e15 && magnitude >= 1e-9)
         return FormatNumberAsShown(value);
-    // 15 significant digits and a power of at least three digits: "1.23456789012346E+017"
+    // 15 significant digits and a power of ten: of at least three digits for a large number
+    // ("1.23456789012346E+017"), two for one below a billionth ("1.5E-10")
     char buffer[64];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
@@ -224,13 +225,17 @@ std::string FormatGeneralNumber(double value) {
         return std::string();
     const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t e = text.find('e');
+    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    if (magnitude < 1e15 && exponent > -10)
+        return FormatNumberAsShown(value);
     std::string digits(text.substr(0, e));
     digits.erase(digits.find_last_not_of('0') + 1);
     if (digits.back() == '.')
         digits.pop_back();
-    std::string power = std::to_string(std::atoi(std::string(text.substr(e + 1)).c_str()));
-    power.insert(0, power.size() < 3 ? 3 - power.size() : 0, '0');
-    return (value < 0 ? "-" : "") + digits + "E+" + power;
+    std::string power = std::to_string(std::abs(exponent));
+    const std::size_t places = exponent < 0 ? 2 : 3;
+    power.insert(0, power.size() < places ? places - power.size() : 0, '0');
+    return (value < 0 ? "-" : "") + digits + (exponent < 0 ? "E-" : "E+") + power;
 }
 
 namespace {
@@ -499,6 +504,17 @@ std::string XlCellInFinding(xl::Book* book, xl::Sheet* sheet, int row, int col) 
 
 namespace {
 
+// "1E+020", "1.5E-10": a digit, then a power of ten.
+bool ShowsPowerOfTen(const std::string& shown) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = 1; at + 2 < shown.size(); ++at)
+        if ((shown[at] == 'E' || shown[at] == 'e') &&
+            (shown[at + 1] == '+' || shown[at + 1] == '-') && digit(shown[at - 1]) &&
+            digit(shown[at + 2]))
+            return true;
+    return false;
+}
+
 // A number cell as `ofNumber` reads it, a text cell as its own text, any other empty.
 template <typename OfNumber>
 std::string NumberOrOwnText(xl::Sheet* sheet, int row, int col, OfNumber ofNumber) {
@@ -526,6 +542,12 @@ std::string XlReadCellText(xl::Book* book, xl::Sheet* sheet, int row, int col,
                               std::string(sheet->numFormat(row, col)) +
                               "\", which the import cannot show as the sheet does; stored as " +
                               Quoted(shown) + ".");
+        else if (sheet->isFolded(row, col))
+            Find(finding, "holds letters the document cannot hold; read as " + Quoted(shown) + ".");
+        else if (ShowsPowerOfTen(shown))
+            Find(finding, "holds " + shown +
+                              ", a number shown with a power of ten, not its digits; stored as "
+                              "shown.");
         return shown;
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/Win1252.h"
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -45,13 +46,23 @@ std::string EmptyRowsLine(int from, int to) {
     return "Rows " + WithThousands(from + 1) + "\x96" + WithThousands(to + 1) + " are empty.\r\n";
 }
 
-// What row 1, read as the header row, holds where it holds a record rather than captions: a
-// number, a date or a Boolean, a TIN of nine digits, an amount or a date typed as text, in a
-// column the form imports. The line shows its cells; empty for a row of captions.
+// What row 1, read as the header row, holds where it holds a record rather than captions: its
+// cells pass as one, a TIN, a name and an amount each in a column of its kind (where the form
+// has such columns): a TIN of nine digits, a name's text, an amount as a number or as text. A
+// row of captions, box numbers typed as numbers among them, is none. The line shows its cells;
+// empty for a row of captions.
 std::string HeaderRowLine(const XlFormLayout& layout, xl::Book* book, xl::Sheet* sheet) {
-    bool record = false;
+    // per kind: whether the form has a column of it, and whether row 1 fills one as a record
+    bool hasTin = false, hasName = false, hasAmount = false;
+    bool tin = false, name = false, amount = false;
     std::vector<std::string> cells;
     for (const XlColumnSpec& def : layout.columns) {
+        const bool amountColumn = def.reader == XlReader::Amount ||
+                                  def.reader == XlReader::Decimal4 ||
+                                  def.reader == XlReader::DateOrAmount;
+        hasTin = hasTin || def.reader == XlReader::Tin;
+        hasName = hasName || def.reader == XlReader::NameLines;
+        hasAmount = hasAmount || amountColumn;
         const xl::CellType type = sheet->cellType(0, def.column);
         if (type == xl::CELLTYPE_EMPTY || type == xl::CELLTYPE_BLANK)
             continue;
@@ -59,29 +70,23 @@ std::string HeaderRowLine(const XlFormLayout& layout, xl::Book* book, xl::Sheet*
         if (shown.empty() || shown == "\"\"")
             continue;
         cells.push_back("column " + XlColumnName(def.column) + " " + shown);
-        if (type != xl::CELLTYPE_STRING) {
-            record = record || type != xl::CELLTYPE_ERROR;
-            continue;
-        }
-        const std::string text = TrimText(XlReadCellOwnText(sheet, 0, def.column));
-        switch (def.reader) {
-        case XlReader::Tin:
-            record = record || (CountDigits(text) == 9 &&
-                                text.find_first_not_of("0123456789- ") == std::string::npos);
-            break;
-        case XlReader::Amount:
-        case XlReader::Decimal4:
-        case XlReader::DateOrAmount:
-            record = record || ReadFilerAmount(text) == AmountReading::Amount ||
-                     ReadFilerDate(text).isValid();
-            break;
-        case XlReader::Date:
-            record = record || ReadFilerDate(text).isValid();
-            break;
-        default:
-            break;
+        const bool number = type == xl::CELLTYPE_NUMBER && !sheet->isDate(0, def.column);
+        const std::string text = type == xl::CELLTYPE_STRING
+                                     ? TrimText(XlReadCellOwnText(sheet, 0, def.column))
+                                     : std::string();
+        if (def.reader == XlReader::Tin) {
+            const double value = number ? sheet->readNum(0, def.column) : 0;
+            tin = tin || (number ? value >= 1 && value <= 999999999 && value == std::trunc(value)
+                                 : CountDigits(text) == 9 &&
+                                       text.find_first_not_of("0123456789- ") == std::string::npos);
+        } else if (def.reader == XlReader::NameLines) {
+            name = name || !text.empty();
+        } else if (amountColumn) {
+            amount = amount || number || ReadFilerAmount(text) == AmountReading::Amount;
         }
     }
+    const bool record =
+        (tin || name || amount) && (tin || !hasTin) && (name || !hasName) && (amount || !hasAmount);
     if (!record)
         return std::string();
     constexpr std::size_t kShown = 6;

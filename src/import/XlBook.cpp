@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace xl::detail {
 
@@ -38,11 +39,89 @@ int SheetData::LastRow() const {
     return 0;
 }
 
-void SheetData::FillMerged(const std::vector<CellRange>& ranges, int maxColumns) {
+namespace {
+
+// Functions whose result is always text.
+constexpr std::string_view kTextFunctions[] = {
+    "ADDRESS",     "BAHTTEXT",   "BASE",      "CHAR",       "CLEAN",    "CONCAT",
+    "CONCATENATE", "DOLLAR",     "FIXED",     "LEFT",       "LEFTB",    "LOWER",
+    "MID",         "MIDB",       "PROPER",    "REPLACE",    "REPLACEB", "REPT",
+    "RIGHT",       "RIGHTB",     "ROMAN",     "SUBSTITUTE", "T",        "TEXT",
+    "TEXTJOIN",    "TEXTBEFORE", "TEXTAFTER", "TRIM",       "UNICHAR",  "UPPER",
+};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x >= 'a' && x <= 'z' ? x - 32 : x) == y;
+           });
+}
+
+// From an opening quote (" or ') to the closing one; a doubled quote stands for itself.
+std::size_t PastQuoted(std::string_view text, std::size_t at) {
+    const char quote = text[at];
+    for (++at; at < text.size(); ++at) {
+        if (text[at] != quote)
+            continue;
+        if (at + 1 < text.size() && text[at + 1] == quote)
+            ++at;
+        else
+            return at + 1;
+    }
+    return at;
+}
+
+bool IsTextFunction(std::string_view name) {
+    // functions newer than the binary format carry a prefix in the XML one
+    for (const std::string_view prefix : {"_XLFN.", "_XLWS."})
+        if (name.size() > prefix.size() && SameLetters(name.substr(0, prefix.size()), prefix))
+            name.remove_prefix(prefix.size());
+    return std::any_of(std::begin(kTextFunctions), std::end(kTextFunctions),
+                       [name](std::string_view text) { return SameLetters(name, text); });
+}
+
+} // namespace
+
+bool FormulaMakesText(std::string_view formula) {
+    while (!formula.empty() && (formula.front() == '=' || formula.front() == ' '))
+        formula.remove_prefix(1);
+    while (!formula.empty() && (formula.back() == ' ' || formula.back() == '\n'))
+        formula.remove_suffix(1);
+    if (formula.empty())
+        return false;
+    int depth = 0;
+    bool joins = false;
+    // where the first bracket at the top closes; the whole formula is one call when it is last
+    std::size_t firstClose = std::string_view::npos;
+    for (std::size_t at = 0; at < formula.size();) {
+        const char c = formula[at];
+        if (c == '"' || c == '\'') {
+            at = PastQuoted(formula, at);
+            continue;
+        }
+        if (c == '(' || c == '{' || c == '[')
+            ++depth;
+        else if (c == ')' || c == '}' || c == ']') {
+            if (--depth == 0 && firstClose == std::string_view::npos)
+                firstClose = at;
+        } else if (depth == 0 && (c == '=' || c == '<' || c == '>'))
+            return false; // a comparison makes TRUE or FALSE
+        else if (depth == 0 && c == '&')
+            joins = true;
+        ++at;
+    }
+    if (joins)
+        return true;
+    if (formula.front() == '"')
+        return PastQuoted(formula, 0) == formula.size();
+    const std::size_t open = formula.find('(');
+    return open != std::string_view::npos && firstClose == formula.size() - 1 &&
+           IsTextFunction(formula.substr(0, open));
+}
+
+void SheetData::FillMerged(const std::vector<CellRange>& ranges) {
     if (ranges.empty())
         return;
     const int lastRow = LastRow();
-    const int lastCol = std::min(LastCol(), maxColumns);
     // Ranges that overlap, or cover a whole sheet, cost at most as many cells as the sheet
     // holds already.
     std::size_t held = 0;
@@ -56,12 +135,20 @@ void SheetData::FillMerged(const std::vector<CellRange>& ranges, int maxColumns)
         const CellData value = *first;
         for (int row = std::max(range.firstRow, firstRow); row <= range.lastRow && row < lastRow;
              ++row) {
-            for (int col = range.firstCol; col <= range.lastCol && col < lastCol; ++col) {
-                if (row == range.firstRow && col == range.firstCol)
-                    continue;
+            if (row != range.firstRow) {
                 if (budget-- == 0)
                     return;
-                Put(row, col) = value;
+                Put(row, range.firstCol) = value;
+            }
+            // the sheet shows the range's other columns empty, whatever they hide
+            if (row < firstRow || row - firstRow >= static_cast<int>(rows.size()))
+                continue;
+            auto& cells = rows[static_cast<std::size_t>(row - firstRow)];
+            const int end = std::min(range.lastCol + 1, static_cast<int>(cells.size()));
+            for (int col = range.firstCol + 1; col < end; ++col) {
+                if (budget-- == 0)
+                    return;
+                cells[static_cast<std::size_t>(col)] = CellData();
             }
         }
     }
@@ -91,7 +178,9 @@ std::uint32_t FormatCodes::Add(const std::string& code) {
 }
 
 bool IsDateFormatId(int id) {
-    return (id >= 14 && id <= 22) || (id >= 45 && id <= 47);
+    // 27 to 36 and 50 to 58: the dates and times of East Asian settings
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+           (id >= 50 && id <= 58);
 }
 
 bool IsDateFormatCode(const std::string& code) {
@@ -402,7 +491,8 @@ public:
         if (!data.anyFolded)
             return false;
         const CellData* cell = data.Cell(row, col);
-        return cell && cell->type == CELLTYPE_STRING && cell->folded;
+        return cell && (cell->type == CELLTYPE_STRING || cell->type == CELLTYPE_NUMBER) &&
+               cell->folded;
     }
     const char* readStr(int row, int col) override {
         const CellData* cell = Data().Cell(row, col);
@@ -414,6 +504,10 @@ public:
         const CellData* cell = Data().Cell(row, col);
         return cell && cell->type == CELLTYPE_ERROR ? ErrorTextOfCode(static_cast<int>(cell->number))
                                                     : nullptr;
+    }
+    bool holdsNoResult(int row, int col) override {
+        const CellData* cell = Data().Cell(row, col);
+        return cell && cell->type == CELLTYPE_ERROR && cell->number == kErrorCodeNoResult;
     }
     bool isDate(int row, int col) override {
         const CellData* cell = Data().Cell(row, col);
@@ -654,6 +748,7 @@ bool SheetImpl::writeNum(int row, int col, double value, Format* format) {
         return false;
     CellData& cell = Data().Put(row, col);
     cell.type = CELLTYPE_NUMBER;
+    cell.folded = false;
     const auto* impl = static_cast<FormatImpl*>(format);
     cell.format = impl ? static_cast<std::uint16_t>(impl->index() + 1) : 0;
     const NumberLook look = impl ? NumberLookOfFormatId(impl->Data().numFormat) : NumberLook::Plain;

@@ -89,7 +89,8 @@ public:
         return nullptr;
     }
     // A text cell that held letters the single-byte text cannot: they were read as their
-    // nearest letters without marks ("Lukasz" for "Łukasz"), or as "?".
+    // nearest letters without marks ("Lukasz" for "Łukasz"), or as "?". A number cell whose
+    // format's text held such letters (a currency sign) likewise.
     virtual bool isFolded(int row, int col) {
         (void)row;
         (void)col;
@@ -97,6 +98,13 @@ public:
     }
     // The error value an error cell shows ("#DIV/0!"); null for every other cell.
     virtual const char* readError(int row, int col) = 0;
+    // A formula cell whose result the workbook does not hold (a script wrote the formula
+    // alone, or a text result was kept as a number): an error cell no reader takes a value of.
+    virtual bool holdsNoResult(int row, int col) {
+        (void)row;
+        (void)col;
+        return false;
+    }
     // Reads a sheet not read yet row by row, never holding it whole: each row that holds a
     // cell is handed to `onRow` in order and may be read through this sheet until the next
     // one comes; `onBytes` hears how far the read is. 1 when every row was handed over, 0
@@ -157,6 +165,8 @@ protected:
 // The code a binary workbook gives an error value ("#DIV/0!" is 7), and back; an error text
 // without a code of its own reads as "#N/A" would not: it gets the code kErrorCodeOther.
 constexpr int kErrorCodeOther = 255;
+// The code of a formula cell whose result the workbook does not hold (Sheet::holdsNoResult).
+constexpr int kErrorCodeNoResult = 254;
 int ErrorCodeOfText(const char* text);
 const char* ErrorTextOfCode(int code);
 

@@ -16,7 +16,8 @@ struct CellData {
     std::uint8_t type = CELLTYPE_EMPTY;
     bool date : 1 = false;
     bool percent : 1 = false; // a number its format shows as a percentage (Sheet::isPercent)
-    bool folded : 1 = false; // a text with letters read as their nearest (Sheet::isFolded)
+    // a text, or a number's format, with letters read as their nearest (Sheet::isFolded)
+    bool folded : 1 = false;
     std::uint16_t format = 0; // 0 = none, else index + 1 into BookData::formats
     union {
         std::uint32_t text = 0; // text cells: index into SheetData::strings
@@ -101,9 +102,10 @@ struct SheetData {
     CellData& Put(int row, int col);
     int LastRow() const;
     int LastCol() const;
-    // Every cell a merged range covers shows the value of its first cell, as the spreadsheet
-    // shows it; within the rows and the columns below `maxColumns` that the sheet holds.
-    void FillMerged(const std::vector<CellRange>& ranges, int maxColumns);
+    // The cells of its first column a merged range covers show the value of its first cell, and
+    // those of its other columns nothing, as the spreadsheet shows them; within the rows the
+    // sheet holds.
+    void FillMerged(const std::vector<CellRange>& ranges);
 };
 
 struct FontData {
@@ -164,6 +166,11 @@ bool ScanFormatCode(std::string_view code, Plain plain) {
 enum class NumberLook : std::uint8_t { Plain, Date, Percent };
 NumberLook NumberLookOfFormatId(int id);
 NumberLook NumberLookOfFormatCode(const std::string& code);
+
+// Whether a formula's last operation makes text: "&" outside any bracket, or a text function
+// (TEXT, LEFT, CONCATENATE...) or a quoted text as the whole formula. Such a formula cannot
+// result in a number; a number kept as its result is none.
+bool FormulaMakesText(std::string_view formula);
 
 // Serial of a civil date in the 1900 date system (with its phantom 29 February 1900).
 double SerialFromDate(int year, int month, int day);

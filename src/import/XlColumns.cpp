@@ -503,9 +503,16 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
                                        (def.stateColumn == stateColumn
                                             ? foreignState
                                             : IsForeignAddress(sheet, row, def.stateColumn)));
-        // A formula that failed in the workbook gives no value; the user learns which.
-        if (const char* error =
-                type == xl::CELLTYPE_ERROR ? sheet->readError(row, def.column) : nullptr) {
+        // A formula that failed in the workbook, or whose result it lacks, gives no value; the
+        // user learns which.
+        if (type == xl::CELLTYPE_ERROR && sheet->holdsNoResult(row, def.column)) {
+            AddNote(notes, row,
+                    ColumnNamed(def) + "holds a formula whose result the workbook does not hold; "
+                                       "left empty: open the workbook in a spreadsheet and save "
+                                       "it again.");
+            value.clear();
+        } else if (const char* error =
+                       type == xl::CELLTYPE_ERROR ? sheet->readError(row, def.column) : nullptr) {
             AddNote(notes, row, ColumnNamed(def) + "holds " + error + "; left empty. Error.");
             value.clear();
         }

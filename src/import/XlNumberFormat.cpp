@@ -18,6 +18,7 @@ namespace xl {
 namespace {
 
 constexpr std::size_t kMaxCodeLength = 255;
+constexpr double kLargestExactWhole = 9007199254740991.0; // 2^53 - 1
 
 enum class Kind {
     Literal,  // text shown as it stands
@@ -598,8 +599,22 @@ bool ShowNumber(double value, const Section& section, NumberShown& shown) {
             exponentDigits.insert(0, minimum - exponentDigits.size(), '0');
         shown.zero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
     } else {
-        const std::string plain =
-            ShiftPoint(FormatNumberAsShown(magnitude), 2 * percents - 3 * scaling);
+        // A whole number the double holds exactly shows every digit; one rounded to a whole
+        // number is the double rounded (1.005 as 100%), as Calc rounds it; any other number
+        // rounds from its 15 digits (1.005 as 1.01).
+        const int shift = 2 * percents - 3 * scaling;
+        double shifted = magnitude;
+        for (int i = 0; i < percents; ++i)
+            shifted *= 100;
+        for (int i = 0; i < scaling; ++i)
+            shifted /= 1000;
+        std::string plain;
+        if (shift == 0 && magnitude == std::trunc(magnitude) && magnitude <= kLargestExactWhole)
+            plain = FormatWholeNumber(magnitude);
+        else if (decimals == 0 && std::round(shifted) <= kLargestExactWhole)
+            plain = FormatWholeNumber(std::round(shifted));
+        else
+            plain = ShiftPoint(FormatNumberAsShown(magnitude), shift);
         RoundTo(plain, decimals, whole, fraction);
         shown.zero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
     }
@@ -659,6 +674,22 @@ const char* const kMonths[] = {"January",   "February", "March",    "April",
 const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                              "Thursday", "Friday", "Saturday"};
 
+// A number to its 15 significant digits, as a spreadsheet takes it.
+double ApproxValue(double value) {
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    double approx = value;
+    std::from_chars(buffer, written.ptr, approx);
+    return approx;
+}
+
+// Half away from zero at `places` decimals, of the number as a spreadsheet takes it.
+double RoundToPlaces(double value, int places) {
+    const double tens = std::pow(10.0, places);
+    return std::round(ApproxValue(value * tens)) / tens;
+}
+
 std::string TwoDigits(int value) {
     std::string text = std::to_string(value);
     return text.size() < 2 ? '0' + text : text;
@@ -700,24 +731,39 @@ bool ShowDate(double value, bool date1904, Section& section, std::string& out) {
     // past a nanosecond the places are no time a serial holds
     if (!std::isfinite(value) || value < 0 || subDigits > 9)
         return false;
-    // the time rounded to the places shown, a whole day carried into the date
     long long scale = 1;
     for (int i = 0; i < subDigits; ++i)
         scale *= 10;
-    double serial = std::floor(value);
-    long long ticks = std::llround((value - serial) * 86400.0 * static_cast<double>(scale));
-    if (ticks >= 86400LL * scale) {
-        ticks -= 86400LL * scale;
-        serial += 1;
+    // The clock as Calc reads it: the seconds to the digits the serial holds, then cut, never
+    // rounded into the next second, minute or day; the fraction of a second rounded to the
+    // places shown unless that makes a whole second.
+    const double serial = std::floor(ApproxValue(value));
+    const double time = value - serial;
+    int hour = 0, minute = 0, second = 0;
+    long long subTicks = 0;
+    if (time > 0 && time < 1) {
+        const double raw = time * 86400.0;
+        int decimals = 9;
+        if (value >= 1)
+            decimals = std::clamp(10 - static_cast<int>(std::ceil(std::log10(value))), 2, 9);
+        double seconds = RoundToPlaces(raw, decimals);
+        if (seconds >= 86400)
+            seconds = raw;
+        hour = static_cast<int>(seconds / 3600);
+        seconds -= hour * 3600.0;
+        minute = static_cast<int>(seconds / 60);
+        seconds -= minute * 60.0;
+        second = static_cast<int>(seconds);
+        seconds -= second;
+        const double scaled = seconds * static_cast<double>(scale);
+        subTicks = std::llround(RoundToPlaces(scaled, 0));
+        if (subTicks >= scale)
+            subTicks = static_cast<long long>(std::trunc(scaled));
     }
     int year = 0, month = 0, day = 0;
     double fraction = 0;
     if (!detail::UnpackSerial(serial, date1904, year, month, day, fraction))
         return false;
-    const long long seconds = ticks / scale;
-    const int hour = static_cast<int>(seconds / 3600);
-    const int minute = static_cast<int>(seconds / 60 % 60);
-    const int second = static_cast<int>(seconds % 60);
     const std::chrono::year_month_day ymd{std::chrono::year(year),
                                           std::chrono::month(static_cast<unsigned>(month)),
                                           std::chrono::day(static_cast<unsigned>(day))};
@@ -771,7 +817,7 @@ bool ShowDate(double value, bool date1904, Section& section, std::string& out) {
             out += token.count == 1 ? std::to_string(second) : TwoDigits(second);
             break;
         case Kind::SubSecond: {
-            std::string digits = std::to_string(ticks % scale);
+            std::string digits = std::to_string(subTicks);
             digits.insert(0, static_cast<std::size_t>(subDigits) - digits.size(), '0');
             out += '.' + digits.substr(0, static_cast<std::size_t>(token.count));
             break;
@@ -917,6 +963,28 @@ const char* BuiltInFormatCode(int id) {
         return "h:mm:ss";
     case 22:
         return "m/d/yyyy h:mm";
+    // the dates and times of East Asian settings, as Calc shows them in a US English one
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 36:
+    case 50:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+        return "m/d/yyyy";
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+        return "h:mm:ss";
     case 37:
         return "#,##0 ;(#,##0)";
     case 38:

@@ -247,6 +247,7 @@ public:
             return false;
         }
         std::map<int, std::string> customCodes;
+        std::map<int, bool> customFolded;
         std::vector<int> xfFormats;
         while (cursor.Next(record) && record.type != kEof) {
             const char* d = record.data;
@@ -272,8 +273,11 @@ public:
                     ContinuedText text(cursor, record);
                     std::uint16_t id = 0, length = 0;
                     std::string code;
-                    if (text.U16(id) && text.U16(length) && text.String(length, code))
+                    bool folded = false;
+                    if (text.U16(id) && text.U16(length) && text.String(length, code, &folded)) {
                         customCodes[id] = code;
+                        customFolded[id] = folded;
+                    }
                 }
                 break;
             case kXf:
@@ -303,6 +307,7 @@ public:
             }
             m_xfLooks.push_back(known->second.first);
             m_xfFormats.push_back(known->second.second);
+            m_xfFolded.push_back(customFolded.count(format) && customFolded[format]);
         }
         return true;
     }
@@ -321,6 +326,9 @@ public:
         if (!m_sheets[index].worksheet)
             return true; // a chart or macro sheet holds no cells to import
         sheet.formatCodes = &m_formatCodes.codes;
+        // a number's format may hold letters read as their nearest (PutNumber)
+        sheet.anyFolded = sheet.anyFolded ||
+                          std::find(m_xfFolded.begin(), m_xfFolded.end(), true) != m_xfFolded.end();
         RecordCursor cursor(m_stream, static_cast<qsizetype>(m_sheets[index].offset));
         RecordView record;
         if (!cursor.Next(record) || record.type != kBof)
@@ -425,7 +433,7 @@ public:
                 break;
             case kFormula:
                 if (record.size >= 20)
-                    ReadFormula(cursor, sheet, put(row, col), d, xf);
+                    ReadFormula(cursor, sheet, put(row, col), record, xf);
                 break;
             default:
                 break;
@@ -434,7 +442,7 @@ public:
         if (byRow && !halt)
             handOver();
         if (!byRow)
-            sheet.FillMerged(merges, maxCols);
+            sheet.FillMerged(merges);
         return !halt;
     }
 
@@ -491,26 +499,114 @@ private:
         }
     }
 
-    void ReadFormula(RecordCursor& cursor, SheetData& sheet, CellData* cell, const char* d,
-                     int xf) {
+    // The token that ends a formula's tokens, trailing spaces and parentheses passed over; 0
+    // for tokens this does not walk (a shared formula, ones cut short).
+    static std::uint8_t LastToken(const char* p, std::size_t size, std::uint16_t* function) {
+        std::uint8_t last = 0;
+        for (std::size_t at = 0; at < size;) {
+            const std::uint8_t token = static_cast<std::uint8_t>(p[at++]);
+            std::size_t length = 0;
+            if (token == 0x17) { // a text: its length, options, characters
+                if (at + 2 > size)
+                    return 0;
+                length = 2 + static_cast<unsigned char>(p[at]) * (p[at + 1] & 0x01 ? 2 : 1);
+            } else if (token == 0x19) { // an attribute: CHOOSE carries its jump table
+                if (at + 3 > size)
+                    return 0;
+                length = 3 + (p[at] & 0x04 ? 2 * (U16(p + at + 1) + 1) : 0);
+                if (!(p[at] & 0x10)) { // all but SUM leave the last token as it was
+                    at += length;
+                    continue;
+                }
+            } else if (token >= 0x03 && token <= 0x16) {
+                length = 0;
+                if (token == 0x15) // parentheses
+                    continue;
+            } else {
+                static constexpr std::uint8_t kSizes[] = {
+                    // 0x1C to 0x1F: error, Boolean, integer, number
+                    1, 1, 2, 8,
+                    // 0x20 to 0x3D by the token's base: array, function, function with a count,
+                    // name, reference, area, memory areas, errors, relative, 0x2E to 0x38 unused,
+                    // external name, references to other sheets
+                    7, 2, 3, 4, 4, 8, 6, 6, 6, 2, 4, 8, 4, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 6,
+                    10, 6, 10};
+                const std::uint8_t base = token >= 0x20 ? ((token - 0x20) & 0x1F) + 0x20 : token;
+                if (base < 0x1C || base > 0x3D || kSizes[base - 0x1C] == 0)
+                    return 0;
+                length = kSizes[base - 0x1C];
+                if (at + length > size)
+                    return 0;
+                if (base == 0x21)
+                    *function = U16(p + at);
+                else if (base == 0x22)
+                    *function = U16(p + at + 1) & 0x7FFF;
+            }
+            at += length;
+            last = token >= 0x20 ? ((token - 0x20) & 0x1F) + 0x20 : token;
+        }
+        return last;
+    }
+
+    // Whether the formula's last operation makes text (FormulaMakesText).
+    static bool TokensMakeText(const RecordView& record) {
+        if (record.size < 22)
+            return false;
+        const std::size_t size = std::min<std::size_t>(U16(record.data + 20), record.size - 22u);
+        std::uint16_t function = 0;
+        switch (LastToken(record.data + 22, size, &function)) {
+        case 0x08: // &
+        case 0x17: // a text
+            return true;
+        case 0x21:
+        case 0x22: {
+            // the binary format's numbers of the text functions
+            static const std::map<std::uint16_t, const char*> kNames = {
+                {13, "DOLLAR"},    {14, "FIXED"},        {30, "REPT"},    {31, "MID"},
+                {48, "TEXT"},      {111, "CHAR"},        {112, "LOWER"},  {113, "UPPER"},
+                {114, "PROPER"},   {115, "LEFT"},        {116, "RIGHT"},  {118, "TRIM"},
+                {119, "REPLACE"},  {120, "SUBSTITUTE"},  {130, "T"},      {162, "CLEAN"},
+                {207, "REPLACEB"}, {208, "LEFTB"},       {209, "RIGHTB"}, {210, "MIDB"},
+                {219, "ADDRESS"},  {336, "CONCATENATE"}, {354, "ROMAN"},  {368, "BAHTTEXT"}};
+            return kNames.count(function) != 0;
+        }
+        default:
+            return false;
+        }
+    }
+
+    static void PutNoResult(CellData* cell) {
+        cell->type = CELLTYPE_ERROR;
+        cell->number = kErrorCodeNoResult;
+    }
+
+    void ReadFormula(RecordCursor& cursor, SheetData& sheet, CellData* cell,
+                     const RecordView& record, int xf) {
         if (!cell)
             return;
-        const char* result = d + 6;
+        const char* result = record.data + 6;
         if (U16(result + 6) != 0xFFFF) {
-            PutNumber(cell, F64(result), xf);
+            // a number kept for a formula that makes text is no result of it
+            if (TokensMakeText(record))
+                PutNoResult(cell);
+            else
+                PutNumber(cell, F64(result), xf);
             return;
         }
         switch (static_cast<unsigned char>(result[0])) {
         case 0: { // the text follows in a STRING record
             RecordView next;
+            std::string value;
+            bool folded = false;
             if (cursor.Peek(next) && next.type == kString) {
                 cursor.Next(next);
                 ContinuedText text(cursor, next);
-                std::string value;
-                bool folded = false;
-                if (ReadLongString(text, value, &folded))
+                if (ReadLongString(text, value, &folded)) {
                     PutText(sheet, cell, value, folded);
+                    break;
+                }
             }
+            PutNoResult(cell);
             break;
         }
         case 1:
@@ -533,7 +629,6 @@ private:
         if (!cell)
             return;
         cell->type = CELLTYPE_NUMBER;
-        cell->folded = false;
         cell->number = value;
         const NumberLook look = xf >= 0 && xf < static_cast<int>(m_xfLooks.size())
                                     ? m_xfLooks[xf]
@@ -542,6 +637,7 @@ private:
         cell->percent = look == NumberLook::Percent;
         cell->numFormat =
             xf >= 0 && xf < static_cast<int>(m_xfFormats.size()) ? m_xfFormats[xf] : 0;
+        cell->folded = xf >= 0 && xf < static_cast<int>(m_xfFolded.size()) && m_xfFolded[xf];
     }
 
     static void PutText(SheetData& sheet, CellData* cell, const std::string& value,
@@ -562,6 +658,7 @@ private:
     std::vector<NumberLook> m_xfLooks; // per XF record
     FormatCodes m_formatCodes;
     std::vector<std::uint32_t> m_xfFormats; // per XF record: index into m_formatCodes
+    std::vector<bool> m_xfFolded; // per XF record: its format's letters read as their nearest
     bool m_date1904 = false;
 };
 

@@ -318,7 +318,7 @@ public:
             while (!cells.empty() && cells.back().type == CELLTYPE_EMPTY)
                 cells.pop_back();
         }
-        sheet.FillMerged(merges, maxColumns);
+        sheet.FillMerged(merges);
         return true;
     }
 
@@ -543,11 +543,33 @@ private:
         return text;
     }
 
+    // A formula cell whose result the part does not hold: none at all (a script wrote the
+    // formula alone), a number that is none, or a number where the formula makes text.
+    static bool ResultNotHeld(const ScannedCell& scanned) {
+        if (!scanned.hasFormula)
+            return false;
+        const std::string_view type = scanned.type;
+        if (type == "str")
+            return !scanned.hasValue;
+        if (!type.empty() && type != "n")
+            return false;
+        std::string_view text = scanned.value;
+        while (!text.empty() && (text.front() == ' ' || text.front() == '+'))
+            text.remove_prefix(1);
+        double number = 0;
+        if (text.empty() ||
+            std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc())
+            return true;
+        return FormulaMakesText(DecodeXmlText(scanned.formula));
+    }
+
     // Whether StoreCell would keep the cell.
     bool CellKept(const ScannedCell& scanned, int maxColumns) const {
         if (scanned.row < 0 || scanned.col < 0 || scanned.row >= 1048576 ||
             scanned.col >= maxColumns)
             return false;
+        if (ResultNotHeld(scanned))
+            return true;
         const std::string_view type = scanned.type;
         if (type == "s")
             return scanned.hasValue;
@@ -566,6 +588,8 @@ private:
             scanned.col >= static_cast<int>(columns.size()) ||
             !columns[static_cast<std::size_t>(scanned.col)])
             return false;
+        if (ResultNotHeld(scanned))
+            return true;
         const std::string_view type = scanned.type;
         if (type == "s") {
             if (!scanned.hasValue)
@@ -592,7 +616,10 @@ private:
             return;
         const std::string_view type = scanned.type;
         CellData cell;
-        if (type == "s") {
+        if (ResultNotHeld(scanned)) {
+            cell.type = CELLTYPE_ERROR;
+            cell.number = kErrorCodeNoResult;
+        } else if (type == "s") {
             if (!scanned.hasValue)
                 return;
             unsigned long index = 0;
@@ -645,8 +672,11 @@ private:
                     : NumberLook::Plain;
             cell.date = look == NumberLook::Date;
             cell.percent = look == NumberLook::Percent;
-            if (scanned.style >= 0 && scanned.style < static_cast<int>(m_styleFormats.size()))
+            if (scanned.style >= 0 && scanned.style < static_cast<int>(m_styleFormats.size())) {
                 cell.numFormat = m_styleFormats[scanned.style];
+                cell.folded = m_styleFolded[scanned.style];
+                sheet.anyFolded = sheet.anyFolded || cell.folded;
+            }
         } else if (scanned.hasStyle) {
             cell.type = CELLTYPE_BLANK;
         } else {
@@ -668,7 +698,12 @@ private:
             return !m_partTooLarge ||
                    load.Fail(LoadError::TooLarge, "the styles are too large");
         const pugi::xml_node root = Child(styles, "styleSheet");
-        std::map<int, std::pair<NumberLook, std::uint32_t>> custom;
+        struct Custom {
+            NumberLook look;
+            std::uint32_t code;
+            bool folded;
+        };
+        std::map<int, Custom> custom;
         for (pugi::xml_node fmt : Child(root, "numFmts").children()) {
             if (!IsNamed(fmt, "numFmt"))
                 continue;
@@ -676,7 +711,7 @@ private:
             bool folded = false;
             const std::string text = Utf8ToWin1252(code, std::strlen(code), &folded);
             custom[Attribute(fmt, "numFmtId").as_int()] = {NumberLookOfFormatCode(text),
-                                                           m_formatCodes.Add(text)};
+                                                           m_formatCodes.Add(text), folded};
         }
         for (pugi::xml_node xf : Child(root, "cellXfs").children()) {
             if (!IsNamed(xf, "xf"))
@@ -684,12 +719,14 @@ private:
             const int id = Attribute(xf, "numFmtId").as_int(0);
             const auto found = custom.find(id);
             if (found != custom.end()) {
-                m_numberLooks.push_back(found->second.first);
-                m_styleFormats.push_back(found->second.second);
+                m_numberLooks.push_back(found->second.look);
+                m_styleFormats.push_back(found->second.code);
+                m_styleFolded.push_back(found->second.folded);
             } else {
                 const char* builtIn = BuiltInFormatCode(id);
                 m_numberLooks.push_back(NumberLookOfFormatId(id));
                 m_styleFormats.push_back(builtIn ? m_formatCodes.Add(builtIn) : 0);
+                m_styleFolded.push_back(false);
             }
         }
         return true;
@@ -750,6 +787,7 @@ private:
     std::vector<NumberLook> m_numberLooks; // per cell style
     FormatCodes m_formatCodes;
     std::vector<std::uint32_t> m_styleFormats; // per cell style: index into m_formatCodes
+    std::vector<bool> m_styleFolded; // per cell style: its format's letters read as nearest
 };
 
 // An encrypted package is a compound file holding "EncryptedPackage" instead of a zip.

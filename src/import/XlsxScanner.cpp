@@ -381,11 +381,13 @@ std::size_t SheetScanner::Feed(const char* begin, const char* end, bool final) {
                 }
                 if (tag.closing && tag.name == "is")
                     inInline = false;
+                if (!tag.closing && tag.name == "f")
+                    cell.hasFormula = true;
                 if (tag.closing || tag.empty)
                     continue;
                 if (tag.name == "is") {
                     inInline = true;
-                } else if (tag.name == "v" || (inInline && tag.name == "t")) {
+                } else if (tag.name == "v" || tag.name == "f" || (inInline && tag.name == "t")) {
                     const char* close = static_cast<const char*>(
                         std::memchr(p, '<', static_cast<std::size_t>(end - p)));
                     if (!close)
@@ -394,6 +396,8 @@ std::size_t SheetScanner::Feed(const char* begin, const char* end, bool final) {
                     if (tag.name == "v") {
                         cell.hasValue = true;
                         cell.value = text;
+                    } else if (tag.name == "f") {
+                        cell.formula = text;
                     } else {
                         AppendXmlText(cell.inlineText, text);
                     }

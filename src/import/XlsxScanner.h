@@ -18,6 +18,8 @@ struct ScannedCell {
     bool hasStyle = false;
     bool hasValue = false;
     std::string_view value; // raw text of <v>
+    bool hasFormula = false;
+    std::string_view formula; // raw text of <f>; empty for a shared formula's other cells
     std::string inlineText; // decoded text of <is>
 };
 

@@ -35,6 +35,8 @@ std::vector<Case> Cases() {
                                   "left empty.";
     const std::string notDate = ", a number not formatted as a date";
     const std::string kept = ", which {why}; stored as typed.";
+    const std::string powerOfTen = ", a number shown with a power of ten, not its digits; stored "
+                                   "as shown.";
     // clang-format off
     std::vector<Case> cases = {
         // A postal code abroad as typed, a number as the sheet shows it; a US ZIP code gets the
@@ -88,7 +90,26 @@ std::vector<Case> Cases() {
         {35, K::ShownText, Number(-1234.5, "built-in 39"), {}, "(1,234.50)", ""},
         {36, K::ShownText, Number(-123, "[<0]\"minus\";0.00"), {}, "minus", ""},
         {37, K::ShownText, Number(123, "[<0]\"minus\";0.00"), {}, "123.00", ""},
-        {38, K::ShownText, Number(123456789012345678.0), {}, "1.23456789012346E+017", ""},
+        {38, K::ShownText, Number(123456789012345678.0), {}, "1.23456789012346E+017",
+         "holds 1.23456789012346E+017" + powerOfTen},
+        // Every digit of a whole number the double holds, in any format.
+        {39, K::ShownText, Number(4111111111111111, "0"), {}, "4111111111111111", "", "", "",
+         "4111111111111110"},
+        {40, K::ShownText, Number(4111111111111111, "0000000000000000"), {}, "4111111111111111",
+         "", "", "", "4111111111111110"},
+        {41, K::ShownText, Number(1234567890123456, "#,##0"), {}, "1,234,567,890,123,456", "",
+         "", "", "1,234,567,890,123,460"},
+        // Clocks cut, as Calc cuts them.
+        {42, K::ShownText, Number(45662.999995, "mm/dd/yyyy"), {}, "01/05/2025", ""},
+        {43, K::ShownText, Number(0.0001, "h:mm:ss"), {}, "0:00:08", ""},
+        {44, K::ShownText, Number(0.9999999, "h:mm:ss"), {}, "23:59:59", ""},
+        {45, K::ShownText, Number(0.9999999, "mm:ss.0"), {}, "59:59.9", ""},
+        // An East Asian built-in date; a currency sign the document cannot hold; powers of ten.
+        {46, K::ShownText, Number(kJanuary5, "built-in 27"), {}, "1/5/2025", ""},
+        {47, K::ShownText, Number(12.5, "[$\u20B9-4009] #,##0.00"), {}, "? 12.50",
+         "holds letters the document cannot hold; read as \"? 12.50\"."},
+        {48, K::ShownText, Number(1e20), {}, "1E+020", "holds 1E+020" + powerOfTen},
+        {49, K::ShownText, Number(1e-10), {}, "1E-10", "holds 1E-10" + powerOfTen},
     };
     // clang-format on
     // shares are read as every other count but where a case says otherwise

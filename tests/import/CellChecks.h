@@ -46,6 +46,9 @@ struct Case {
     // case gives it; else as above.
     std::string storedByShares;
     std::string lineByShares;
+    // What the .xlsx Calc saved stores instead, where it differs: Calc writes a number's first
+    // 15 digits there, and a 16th as 0.
+    std::string storedInCalcXlsx;
 };
 
 std::vector<Case> Cases();

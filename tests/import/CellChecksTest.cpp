@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -121,6 +122,7 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
     const std::vector<Case> cases = Cases();
     for (const char* fixture : kFixtures) {
         const QString path = Fixture(fixture);
+        const bool calcXlsx = std::string_view(fixture) == kFixtures[0];
         for (const FormId form : GetImportableForms()) {
             SCOPED_TRACE(std::string(fixture) + " " + GetFormName(form));
             const int sheet = SheetIndex(path, form);
@@ -146,21 +148,25 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
                     std::string line = shares ? c.lineByShares : c.line;
                     if (const std::size_t why = line.find("{why}"); why != std::string::npos)
                         line.replace(why, 5, judged ? judged->why : "?");
+                    const std::string stored = calcXlsx && !c.storedInCalcXlsx.empty()
+                                                   ? c.storedInCalcXlsx
+                                               : shares ? c.storedByShares
+                                                        : c.stored;
                     // A number shown longer than a field that refuses a longer text takes.
                     const FireFormDescriptor* fire = GetFormDefinition(form).fire;
                     const FireTextRoom room =
                         fire ? GetFireTextRoom(*fire, def->field) : FireTextRoom{};
                     const long length =
-                        room.digits ? std::count_if(c.stored.begin(), c.stored.end(), ::isdigit)
-                                    : static_cast<long>(c.stored.size());
-                    if (c.kind == ColumnKind::ShownText && room.lines == 1 &&
+                        room.digits ? std::count_if(stored.begin(), stored.end(), ::isdigit)
+                                    : static_cast<long>(stored.size());
+                    if (line.empty() && c.kind == ColumnKind::ShownText && room.lines == 1 &&
                         room.fit == FireFit::Exact && length > room.width)
-                        line = "holds \"" + c.stored + "\", which is longer than the " +
+                        line = "holds \"" + stored + "\", which is longer than the " +
                                std::to_string(room.width) +
                                (room.digits ? " digits" : " characters") +
                                " the electronic file takes there: a cut would change it, so the "
                                "review refuses it; stored as typed.";
-                    EXPECT_EQ(StoredOf(row, *def), shares ? c.storedByShares : c.stored)
+                    EXPECT_EQ(StoredOf(row, *def), stored)
                         << "column " << XlColumnName(def->column);
                     // the import dialog's preview reads a postal code as the import does
                     if (c.kind == ColumnKind::PostalCode)

@@ -388,11 +388,12 @@ TEST(WorkbookImport, ARunOfEmptyRowsIsToldOnce) {
     EXPECT_EQ(result.sheetRows, (std::vector<int>{2, 4, 12}));
 }
 
-// A sheet laid out without a header row: row 1, read as the header, holds a record (a TIN, an
-// amount, a number), and the import results say so and show its cells, before the notes of the
-// rows below. A row 1 of captions, and one of captions that name a box by its number, says
-// nothing. The sheet rows of the records are those below it, from a sheet read row by row, read
-// whole after rows out of order, and from .xls alike.
+// A sheet laid out without a header row: row 1, read as the header, holds a record (a TIN, a
+// name and an amount), and the import results say so and show its cells, before the notes of the
+// rows below. A row 1 of captions, one of captions that name a box by its number, and one whose
+// captions are box numbers typed as numbers, says nothing. The sheet rows of the records are
+// those below it, from a sheet read row by row, read whole after rows out of order, and from .xls
+// alike.
 TEST(WorkbookImport, ARecordInRowOneIsNamedAsTheHeaderRowRead) {
     const std::string line =
         "Row 1 was read as the header row and not imported, but it holds a record: column C "
@@ -430,11 +431,22 @@ TEST(WorkbookImport, ARecordInRowOneIsNamedAsTheHeaderRowRead) {
     ASSERT_TRUE(shuffled.Imported());
     EXPECT_EQ(shuffled.importNotes, line);
     EXPECT_EQ(shuffled.sheetRows, (std::vector<int>{2, 4}));
-    // Captions, "Box 1" among them, are no record.
+    // Captions, "Box 1" among them, are no record; nor are box numbers typed as numbers.
     FixtureSheet captions{"Sheet1",
                           {Text(0, "C", "Payer's name"), Text(0, "I", "Payer TIN"),
                            Text(0, "Q", "Box 1"), Text(0, "T", "Box 4 (2025)"),
                            Text(1, "K", "SECOND ROW")}};
+    FixtureSheet boxNumbers{"Sheet1",
+                            {Text(0, "C", "Payer's name"), Text(0, "I", "Payer TIN"),
+                             Text(0, "J", "Recipient TIN"), Text(0, "K", "Recipient's name"),
+                             Number(0, "Q", 1), Number(0, "R", 2), Number(0, "S", 3),
+                             Number(0, "T", 4), Text(1, "K", "SECOND ROW")}};
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("box numbers"), FormId::F1099NEC, boxNumbers)) {
+        ASSERT_TRUE(result.Imported());
+        EXPECT_EQ(result.importNotes, "");
+        EXPECT_EQ(result.sheetRows, std::vector<int>{2});
+    }
     for (const WorkbookImportResult& result :
          ImportBoth(QStringLiteral("captions"), FormId::F1099NEC, captions)) {
         ASSERT_TRUE(result.Imported());
@@ -482,6 +494,30 @@ TEST(WorkbookImport, AnErrorCellIsNamedWithItsRowColumnAndValue) {
               "Row 3: column Q (Box 1 nonemployee compensation) holds #REF!; left empty. "
               "Error.\r\n");
     EXPECT_EQ(result.importErrors, "");
+}
+
+// A workbook a script wrote with 0 kept as each formula's result, and the .xls LibreOffice Calc
+// saves of it without computing them (tests/fixtures/import/text-formulas.*): a text formula's
+// 0 is no result of it, named and left empty; box 1's 0 is a number like any other.
+TEST(WorkbookImport, ATextFormulaKeptAsTheNumberZeroIsNamed) {
+    const std::string lacks = "holds a formula whose result the workbook does not hold; left "
+                              "empty: open the workbook in a spreadsheet and save it again.\r\n";
+    for (const char* name : {"text-formulas.xls", "text-formulas-source.xlsx"}) {
+        SCOPED_TRACE(name);
+        const WorkbookImportResult result = ImportWorkbookRows(
+            FormId::F1099NEC, QStringLiteral(PW_IMPORT_FIXTURES "/") + QLatin1String(name), 0);
+        ASSERT_TRUE(result.Imported());
+        ASSERT_EQ(result.rows.size(), 1u);
+        using namespace layout::f1099nec;
+        ExpectFields(result.rows, {{0, kRecipientTin, ""},
+                                   {0, kRecipientName, "Ann"},
+                                   {0, kRecipientZip, ""},
+                                   {0, kAccountNumber, ""},
+                                   {0, kBox1, "0.00"}});
+        EXPECT_EQ(result.importNotes, "Row 2: column J (Recipient's TIN) " + lacks +
+                                          "Row 2: column O (Recipient's ZIP code) " + lacks +
+                                          "Row 2: column P (Account number) " + lacks);
+    }
 }
 
 TEST(WorkbookImport, CancelledImportAddsNothing) {
@@ -804,32 +840,37 @@ TEST(WorkbookImport, RowsPastTheSinksRoomAreCountedNotBuilt) {
     }
 }
 
-// A merged range's value fills every cell of it that a record row reads, as the spreadsheet
-// shows it: the merged ranges follow the rows in the file, so a sheet read row by row is read
-// again whole, with a sink as without. A range over the header row alone changes no record; one
-// to the sheet's end fills only the rows that hold cells.
-TEST(WorkbookImport, AMergedRangeFillsEveryCellItCovers) {
+// A merged range's value fills the rows it covers in its own first column, as the spreadsheet
+// shows it; a cell of another column under it is empty, whatever the file keeps there (a street
+// merged over the city column gives no city). The merged ranges follow the rows in the file, so a
+// sheet read row by row is read again whole, with a sink as without. A range over the header row
+// alone changes no record; one to the sheet's end fills only the rows that hold cells.
+TEST(WorkbookImport, AMergedRangeFillsTheRowsOfItsFirstColumn) {
     auto row = [](int r, const std::string& cells) {
         return "<row r=\"" + std::to_string(r) + "\">" + cells + "</row>";
     };
     auto text = [](const std::string& ref, const std::string& value) {
         return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c>";
     };
-    const std::string rows = row(1, text("A1", "Void") + text("C1", "Payer")) +
-                             row(2, text("C2", "Merged Payer") + text("K2", "Ann")) +
-                             row(3, "<c r=\"C3\" s=\"1\"/>" + text("K3", "Bob")) +
-                             row(4, text("K4", "Cy") + "<c r=\"Q4\"><v>12</v></c>") +
-                             row(5, text("K5", "Di"));
-    const QString path = WriteRawRowsXlsx(
-        QStringLiteral("merged.xlsx"), rows,
-        R"(<mergeCells count="3"><mergeCell ref="A1:C1"/><mergeCell ref="C2:C3"/>)"
-        R"(<mergeCell ref="Q4:Q1048576"/></mergeCells>)");
+    const std::string rows =
+        row(1, text("A1", "Void") + text("C1", "Payer")) +
+        row(2, text("C2", "Merged Payer") + text("K2", "Ann") + text("L2", "9 MERGED STREET")) +
+        row(3, "<c r=\"C3\" s=\"1\"/>" + text("K3", "Bob") + text("M3", "HIDDEN")) +
+        row(4, text("K4", "Cy") + "<c r=\"Q4\"><v>12</v></c>") + row(5, text("K5", "Di"));
+    const QString path =
+        WriteRawRowsXlsx(QStringLiteral("merged.xlsx"), rows,
+                         R"(<mergeCells count="4"><mergeCell ref="A1:C1"/><mergeCell ref="C2:C3"/>)"
+                         R"(<mergeCell ref="L2:M3"/><mergeCell ref="Q4:Q1048576"/></mergeCells>)");
     const WorkbookImportResult whole = ImportWorkbookRows(FormId::F1099NEC, path, 0);
     ASSERT_TRUE(whole.Imported());
     ASSERT_EQ(whole.rows.size(), 4u);
     ExpectFields(whole.rows, {{0, 2, "Merged Payer"},
                               {1, 2, "Merged Payer"},
                               {2, 2, ""},
+                              {0, layout::f1099nec::kRecipientStreet, "9 MERGED STREET"},
+                              {1, layout::f1099nec::kRecipientStreet, "9 MERGED STREET"},
+                              {0, layout::f1099nec::kRecipientCity, ""},
+                              {1, layout::f1099nec::kRecipientCity, ""},
                               {2, 16, "12.00"},
                               {3, 16, "12.00"},
                               {0, 0, ""}});
@@ -848,6 +889,55 @@ TEST(WorkbookImport, AMergedRangeFillsEveryCellItCovers) {
     const WorkbookImportResult plain = ImportWorkbookRows(FormId::F1099NEC, headerOnly, 0);
     ASSERT_EQ(plain.rows.size(), 4u);
     ExpectFields(plain.rows, {{1, 2, ""}, {0, 2, "Merged Payer"}});
+}
+
+// Formulas as a script writes them, without their results: each is named and left empty, never
+// read as 0, and a row holding only such a formula is no empty row; so is a number kept as the
+// result of a formula that makes text. Results the workbook holds are read as ever.
+TEST(WorkbookImport, AFormulaWhoseResultTheWorkbookLacksIsNamed) {
+    const std::string lacks = "holds a formula whose result the workbook does not hold; left "
+                              "empty: open the workbook in a spreadsheet and save it again.\r\n";
+    const QString path = WriteRawRowsXlsx(
+        QStringLiteral("formulas as scripts write them.xlsx"),
+        R"(<row r="2"><c r="J2"><f>"412-34-"&amp;"5678"</f><v>0</v></c>)"
+        R"(<c r="K2" t="inlineStr"><is><t>Ann</t></is></c>)"
+        R"(<c r="O2"><f>TEXT(2110,"00000")</f><v></v></c><c r="P2"><f>"ACCT-"&amp;"3003"</f><v/></c>)"
+        R"(<c r="Q2"><f>1000+234.5</f><v></v></c><c r="S2"><f>SUM(S3:T3)</f></c></row>)"
+        R"(<row r="3"><c r="P3" t="str"><f>_xlfn.CONCAT("A","B")</f></c></row>)"
+        R"(<row r="4"><c r="K4" t="inlineStr"><is><t>Bo</t></is></c>)"
+        R"(<c r="J4" t="str"><f>"412-34-"&amp;"5678"</f><v>412-34-5678</v></c>)"
+        R"(<c r="P4" t="str"><f>IF(K4="","",K4)</f><v></v></c>)"
+        R"(<c r="Q4"><f>1000+234.5</f><v>1234.5</v></c><c r="S4"><f>LEN(K4)&gt;1</f><v>1</v></c>)"
+        R"(</row>)");
+    for (const bool sink : {false, true}) {
+        RoomSink room(100);
+        const WorkbookImportResult result =
+            ImportWorkbookRows(FormId::F1099NEC, path, 0, XlImportOptions(), nullptr,
+                               ImportProgressFn(), sink ? &room : nullptr);
+        ASSERT_TRUE(result.Imported());
+        const RecordTable& rows = sink ? room.rows : result.rows;
+        ASSERT_EQ(rows.size(), 3u) << "a row holding only a formula is no empty row";
+        using namespace layout::f1099nec;
+        ExpectFields(rows, {{0, kRecipientTin, ""},
+                            {0, kRecipientName, "Ann"},
+                            {0, kRecipientZip, ""},
+                            {0, kAccountNumber, ""},
+                            {0, kBox1, ""},
+                            {0, kBox3, ""},
+                            {1, kAccountNumber, ""},
+                            {2, kRecipientTin, "412-34-5678"},
+                            {2, kAccountNumber, ""},
+                            {2, kBox1, "1234.50"},
+                            {2, kBox3, "1.00"}});
+        EXPECT_EQ(result.importNotes,
+                  "Row 2: column J (Recipient's TIN) " + lacks +
+                      "Row 2: column O (Recipient's ZIP code) " + lacks +
+                      "Row 2: column P (Account number) " + lacks +
+                      "Row 2: column Q (Box 1 nonemployee compensation) " + lacks +
+                      "Row 2: column S (Box 3 excess golden parachute payments) " + lacks +
+                      "Row 3: column P (Account number) " + lacks);
+        EXPECT_EQ(result.box1Total, 1234.5);
+    }
 }
 
 // The sink gets what the table would hold, from .xls and .xlsx alike, as the rows stream in.
