@@ -673,6 +673,23 @@ void ForEachImportPreview(QMainWindow& frame, Check check) {
     }
 }
 
+// A new record of a form holding the longest value of each of its text boxes, two lines in a
+// box of lines and in every party's name (the file has two name lines).
+RecordRow LongestRecord(FormId formId) {
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    RecordRow row = layout::NewRecord(formId);
+    for (const layout::FieldControl& f : form.fields)
+        if (f.kind == layout::ControlKind::Edit) {
+            const bool lines = (f.style & layout::kMultiLine) ||
+                               f.field == form.roles.payerName ||
+                               f.field == form.roles.recipientName;
+            QString value = LongestValue(formId, f.field, lines);
+            row[static_cast<size_t>(f.field)] =
+                value.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+        }
+    return row;
+}
+
 // Every box of every popup, opened by its view on a record that holds the longest value of each
 // (two lines in a name), shows its value whole where the filer looks: a name's two lines at
 // once; any value while the box has the focus, brought there by Tab or a click, also where the
@@ -690,18 +707,7 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
             continue;
         const std::string name = def->info.longName;
         SCOPED_TRACE(name);
-        RecordTable table{layout::NewRecord(formId)};
-        RecordRow& row = table[0];
-        for (const layout::FieldControl& f : form->fields)
-            if (f.kind == layout::ControlKind::Edit) {
-                // Every party's name too: the file has two name lines.
-                const bool lines = (f.style & layout::kMultiLine) ||
-                                   f.field == form->roles.payerName ||
-                                   f.field == form->roles.recipientName;
-                QString value = LongestValue(formId, f.field, lines);
-                row[static_cast<size_t>(f.field)] =
-                    value.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
-            }
+        RecordTable table{LongestRecord(formId)};
         auto popup = CreateRecordPopup(formId, &frame, 0, &table);
         ASSERT_NE(popup, nullptr);
         popup->show();
@@ -1062,14 +1068,14 @@ void ExpectGrownOverNoOtherValue(QWidget* w, const std::string& where, int& grow
     }
 }
 
-// The longest state name, beside a city as long as the file's city field.
-int LongestStateEntry() {
-    int longest = 0;
-    for (int i = 0; i < kStateEntryCount; ++i)
-        if (GetStateTableEntry(i, kStateFieldName).size() >
+// The state index of the longest state name, beside a city as long as the file's city field.
+int LongestStateIndex() {
+    int longest = 1;
+    for (int entry = 1; entry <= kStateEntryCount; ++entry)
+        if (GetStateTableEntry(entry, kStateFieldName).size() >
             GetStateTableEntry(longest, kStateFieldName).size())
-            longest = i;
-    return longest;
+            longest = entry;
+    return longest - 1;
 }
 
 // Every box of every popup, every import preview and the FIRE wizards' and Transmitter
@@ -1084,7 +1090,7 @@ TEST(DialogsOnASmallScreen, AFieldGrownToShowItsValueCoversNoOtherValue) {
     int looked = 0;
     int grown = 0;
     int tipped = 0;
-    const std::string state = std::to_string(LongestStateEntry());
+    const std::string state = std::to_string(LongestStateIndex());
     for (const FormDefinition* def : AllFormDefinitions()) {
         const FormId formId = def->info.id;
         const layout::FormLayout* form = layout::GetFormLayout(formId);
@@ -1092,16 +1098,7 @@ TEST(DialogsOnASmallScreen, AFieldGrownToShowItsValueCoversNoOtherValue) {
             continue;
         const std::string name = def->info.longName;
         SCOPED_TRACE(name);
-        RecordTable table{layout::NewRecord(formId)};
-        for (const layout::FieldControl& f : form->fields)
-            if (f.kind == layout::ControlKind::Edit) {
-                const bool lines = (f.style & layout::kMultiLine) ||
-                                   f.field == form->roles.payerName ||
-                                   f.field == form->roles.recipientName;
-                QString value = LongestValue(formId, f.field, lines);
-                table[0][static_cast<size_t>(f.field)] =
-                    value.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
-            }
+        RecordTable table{LongestRecord(formId)};
         for (const int field : {form->roles.payerState, form->roles.recipientState})
             if (field != layout::kNoField)
                 table[0][static_cast<size_t>(field)] = state;
