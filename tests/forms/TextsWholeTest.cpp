@@ -690,6 +690,20 @@ RecordRow LongestRecord(FormId formId) {
     return row;
 }
 
+// A form's popup on the first record of `table`, shown over the frame as the window the filer
+// works in; null if it never became active.
+std::unique_ptr<CRecordPopup> ShownPopup(FormId formId, QMainWindow& frame, RecordTable& table) {
+    std::unique_ptr<CRecordPopup> popup = CreateRecordPopup(formId, &frame, 0, &table);
+    if (!popup)
+        return nullptr;
+    popup->show();
+    popup->activateWindow();
+    if (!QTest::qWaitForWindowActive(popup.get()))
+        return nullptr;
+    QApplication::processEvents();
+    return popup;
+}
+
 // Every box of every popup, opened by its view on a record that holds the longest value of each
 // (two lines in a name), shows its value whole where the filer looks: a name's two lines at
 // once; any value while the box has the focus, brought there by Tab or a click, also where the
@@ -708,12 +722,8 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
         const std::string name = def->info.longName;
         SCOPED_TRACE(name);
         RecordTable table{LongestRecord(formId)};
-        auto popup = CreateRecordPopup(formId, &frame, 0, &table);
-        ASSERT_NE(popup, nullptr);
-        popup->show();
-        popup->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
-        QApplication::processEvents();
+        std::unique_ptr<CRecordPopup> popup = ShownPopup(formId, frame, table);
+        ASSERT_TRUE(popup);
         for (const layout::FieldControl& f : form->fields) {
             QWidget* w = popup->FieldWidget(f.field);
             if (!w || !IsText(w) || !w->isVisibleTo(popup.get()))
@@ -1102,12 +1112,8 @@ TEST(DialogsOnASmallScreen, AFieldGrownToShowItsValueCoversNoOtherValue) {
         for (const int field : {form->roles.payerState, form->roles.recipientState})
             if (field != layout::kNoField)
                 table[0][static_cast<size_t>(field)] = state;
-        auto popup = CreateRecordPopup(formId, &frame, 0, &table);
-        ASSERT_NE(popup, nullptr);
-        popup->show();
-        popup->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
-        QApplication::processEvents();
+        std::unique_ptr<CRecordPopup> popup = ShownPopup(formId, frame, table);
+        ASSERT_TRUE(popup);
         for (const layout::FieldControl& f : form->fields) {
             QWidget* w = popup->FieldWidget(f.field);
             if (!w || !IsText(w) || !w->isVisibleTo(popup.get()))
