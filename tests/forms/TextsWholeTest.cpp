@@ -941,6 +941,20 @@ QString LongestAccepted(const QLineEdit* edit) {
     return widest;
 }
 
+// The boxes a filer types in of a dialog whose field has a set width in the file, each with its
+// longest value; a box of no set width (a folder, a note) is not one of them.
+std::vector<std::pair<QLineEdit*, QString>> BoxesOfSetWidth(QDialog& dialog) {
+    std::vector<std::pair<QLineEdit*, QString>> boxes;
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (!edit->isVisibleTo(&dialog) || PartOfComposite(edit) || edit->isReadOnly())
+            continue;
+        const QString longest = LongestAccepted(edit);
+        if (!longest.isEmpty() && longest.size() <= 60)
+            boxes.emplace_back(edit, longest);
+    }
+    return boxes;
+}
+
 // The dialog of the case, shown over the frame as the window the filer works in; null if it
 // never became active.
 std::unique_ptr<QDialog> ShownActive(const Case& c, QMainWindow& frame) {
@@ -967,13 +981,7 @@ TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dialog = ShownActive(c, frame);
         ASSERT_TRUE(dialog);
-        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-            if (!edit->isVisibleTo(dialog.get()) || PartOfComposite(edit) || edit->isReadOnly())
-                continue;
-            // A box whose field has no set width (a folder, a note) is not one of them.
-            const QString longest = LongestAccepted(edit);
-            if (longest.isEmpty() || longest.size() > 60)
-                continue;
+        for (const auto& [edit, longest] : BoxesOfSetWidth(*dialog)) {
             ++checked;
             for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
                 ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
@@ -1151,12 +1159,7 @@ TEST(DialogsOnASmallScreen, AFieldGrownToShowItsValueCoversNoOtherValue) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dialog = ShownActive(c, frame);
         ASSERT_TRUE(dialog);
-        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-            if (!edit->isVisibleTo(dialog.get()) || PartOfComposite(edit) || edit->isReadOnly())
-                continue;
-            const QString longest = LongestAccepted(edit);
-            if (longest.isEmpty() || longest.size() > 60)
-                continue;
+        for (const auto& [edit, longest] : BoxesOfSetWidth(*dialog)) {
             ++looked;
             edit->setText(longest);
             edit->setCursorPosition(0);
