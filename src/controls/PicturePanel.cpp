@@ -12,8 +12,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegion>
+#include <QScreen>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -47,26 +50,46 @@ int LineHeightNeeded(const QLineEdit& line) {
 // The place a text control rests at while it is grown to show all it holds.
 constexpr const char* kRest = "pwWholeRest";
 
+// Where a text control's neighbours show their values in the widget it lies in: every other
+// control shown there (a label and a form's picture aside; a check box with its face's square),
+// and on a form's face the "$" and "%" signs inked beside values.
+std::vector<QRect> ValuesBeside(const QWidget* control) {
+    std::vector<QRect> out;
+    const QWidget* parent = control->parentWidget();
+    const auto* face = qobject_cast<const CPicturePanel*>(parent);
+    for (const QWidget* other : parent->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == control || other->isHidden() || other->isWindow() ||
+            qobject_cast<const QLabel*>(other) || (face && other == face->Picture()))
+            continue;
+        out.push_back(face ? face->Footprint(other) : other->geometry());
+    }
+    if (face) {
+        const std::vector<QRect> signs = face->SignRects();
+        out.insert(out.end(), signs.begin(), signs.end());
+    }
+    return out;
+}
+
 // Where the user looks at a text control: while it has the focus the user gave it (or typed in
-// it) and while the mouse is over it, one holding more than its box shows grows over the face
-// until all of it shows, above the other controls, and goes back to its place when left. The
-// face's boxes are sized for the form's paper, not for the longest value a filer types.
+// it) and while the mouse is over it, one holding more than its box shows grows until all of it
+// shows, above the other controls, into room that leaves every other box's value readable, and
+// goes back to its place when left. Where no such room is about it, it stays and its value shows
+// whole in a tip below it. The face's boxes are sized for the form's paper, not for the longest
+// value a filer types.
 class WholeTextKeeper final : public QObject {
 public:
-    using QObject::QObject;
-
-    void Watch(QWidget* control) {
+    explicit WholeTextKeeper(QWidget* control) : QObject(control), m_control(control) {
         control->installEventFilter(this);
         if (auto* line = qobject_cast<QLineEdit*>(control))
-            connect(line, &QLineEdit::textChanged, this, [this, control] { Edited(control); });
+            connect(line, &QLineEdit::textChanged, this, [this] { Edited(); });
         else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
-            connect(lines, &QPlainTextEdit::textChanged, this, [this, control] { Edited(control); });
+            connect(lines, &QPlainTextEdit::textChanged, this, [this] { Edited(); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* control = qobject_cast<QWidget*>(watched);
-        if (!control)
+        if (watched != m_control)
             return false;
+        QWidget* control = m_control;
         switch (event->type()) {
         case QEvent::FocusIn: {
             // Not the focus a popup gives its first box as it opens: that box is not looked at
@@ -75,7 +98,7 @@ public:
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                 reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)
                 control->setProperty(kFocused, true);
-            Update(control);
+            Update();
             break;
         }
         case QEvent::FocusOut: {
@@ -83,17 +106,26 @@ public:
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 control->setProperty(kFocused, false);
-            Update(control);
+            Update();
             break;
         }
         case QEvent::Enter:
             control->setProperty(kHovered, true);
-            Update(control);
+            Update();
             break;
         case QEvent::Leave:
             control->setProperty(kHovered, false);
-            Update(control);
+            Update();
             break;
+        case QEvent::Hide:
+            // Its window closed: nothing is looked at any longer.
+            control->setProperty(kFocused, false);
+            control->setProperty(kHovered, false);
+            Update();
+            break;
+        case QEvent::ToolTip:
+            // The box's caption would cover the tip showing its value.
+            return m_tip && m_tip->isVisible();
         default:
             break;
         }
@@ -104,44 +136,107 @@ private:
     static constexpr const char* kFocused = "pwWholeFocused";
     static constexpr const char* kHovered = "pwWholeHovered";
 
-    void Edited(QWidget* control) {
-        if (control->hasFocus())
-            control->setProperty(kFocused, true);
-        Update(control);
+    void Edited() {
+        if (m_control->hasFocus())
+            m_control->setProperty(kFocused, true);
+        Update();
     }
 
-    static void Update(QWidget* control) {
+    void Update() {
+        QWidget* control = m_control;
         const QWidget* panel = control->parentWidget();
         if (!panel)
             return;
         const QVariant kept = control->property(kRest);
         const QRect rest = kept.isValid() ? kept.toRect() : control->geometry();
-        const bool looked = (control->property(kFocused).toBool() && control->hasFocus()) ||
-                            control->property(kHovered).toBool();
+        const bool looked = control->isVisible() &&
+                            ((control->property(kFocused).toBool() && control->hasFocus()) ||
+                             control->property(kHovered).toBool());
         const QSize needs = CPicturePanel::WholeTextSize(control);
-        if (!looked || (needs.width() <= rest.width() && needs.height() <= rest.height())) {
-            if (kept.isValid()) {
-                control->setProperty(kRest, QVariant());
-                control->setGeometry(rest);
+        const bool whole = needs.width() <= rest.width() && needs.height() <= rest.height();
+        std::optional<QRect> grown;
+        if (looked && !whole)
+            grown = RoomToGrow(rest, needs.expandedTo(rest.size()));
+        if (grown) {
+            if (!kept.isValid())
+                control->setProperty(kRest, rest);
+            control->setGeometry(*grown);
+            control->raise();
+        } else if (kept.isValid()) {
+            control->setProperty(kRest, QVariant());
+            control->setGeometry(rest);
+        }
+        ShowTip(looked && !whole && !grown);
+    }
+
+    // The place a control grows to from where it rests: right and down, else left or up, inside
+    // what shows of the panel (a face that scrolls shows part of it), else inside the panel,
+    // covering no other box's value. None where no place is free.
+    std::optional<QRect> RoomToGrow(const QRect& rest, const QSize& size) const {
+        const QWidget* panel = m_control->parentWidget();
+        QRect room = panel->visibleRegion().boundingRect() & panel->rect();
+        if (room.width() < size.width() || room.height() < size.height() || !room.intersects(rest))
+            room = panel->rect();
+        if (room.width() < size.width() || room.height() < size.height())
+            return std::nullopt;
+        const std::vector<QRect> values = ValuesBeside(m_control);
+        for (const bool left : {false, true})
+            for (const bool up : {false, true}) {
+                QRect r(QPoint(left ? rest.right() + 1 - size.width() : rest.left(),
+                               up ? rest.bottom() + 1 - size.height() : rest.top()),
+                        size);
+                r.moveRight(std::min(r.right(), room.right()));
+                r.moveBottom(std::min(r.bottom(), room.bottom()));
+                r.moveLeft(std::max(r.left(), room.left()));
+                r.moveTop(std::max(r.top(), room.top()));
+                const QRegion taken = QRegion(r).subtracted(rest);
+                if (std::none_of(values.begin(), values.end(),
+                                 [&](const QRect& value) { return taken.intersects(value); }))
+                    return r;
             }
+        return std::nullopt;
+    }
+
+    // The control's value whole in a tip just below it (above it at the screen's foot).
+    void ShowTip(bool show) {
+        if (!show) {
+            if (m_tip)
+                m_tip->hide();
             return;
         }
-        // Right and down from where it lies, moved back inside what shows of the panel (a face
-        // that scrolls shows part of it) where it reaches past, else inside the panel.
-        QRect r(rest.topLeft(), needs.expandedTo(rest.size()));
-        QRect room = panel->visibleRegion().boundingRect() & panel->rect();
-        if (room.width() < r.width() || room.height() < r.height() || !room.intersects(rest))
-            room = panel->rect();
-        if (r.right() > room.right())
-            r.moveRight(room.right());
-        if (r.bottom() > room.bottom())
-            r.moveBottom(room.bottom());
-        r &= room;
-        if (!kept.isValid())
-            control->setProperty(kRest, rest);
-        control->setGeometry(r);
-        control->raise();
+        if (!m_tip) {
+            m_tip = new QLabel(m_control, Qt::ToolTip);
+            m_tip->setObjectName(QStringLiteral("wholeValueTip"));
+            m_tip->setTextFormat(Qt::PlainText);
+            m_tip->setForegroundRole(QPalette::ToolTipText);
+            m_tip->setBackgroundRole(QPalette::ToolTipBase);
+            m_tip->setAutoFillBackground(true);
+            m_tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+            m_tip->setMargin(2);
+            m_tip->setAttribute(Qt::WA_ShowWithoutActivating);
+            m_tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        QString text;
+        if (const auto* line = qobject_cast<const QLineEdit*>(m_control))
+            text = line->displayText();
+        else if (const auto* lines = qobject_cast<const QPlainTextEdit*>(m_control))
+            text = lines->toPlainText();
+        m_tip->setText(text);
+        m_tip->resize(m_tip->sizeHint());
+        QPoint at = m_control->mapToGlobal(QPoint(0, m_control->height() + 1));
+        if (const QScreen* screen = m_control->screen()) {
+            const QRect area = screen->availableGeometry();
+            if (at.y() + m_tip->height() - 1 > area.bottom())
+                at.setY(m_control->mapToGlobal(QPoint(0, 0)).y() - 1 - m_tip->height());
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - m_tip->width())));
+        }
+        m_tip->move(at);
+        m_tip->show();
+        m_tip->raise();
     }
+
+    QWidget* m_control;
+    QLabel* m_tip = nullptr;
 };
 
 // The width a line edit needs to show its text whole in `font`: its frame and margins, the two
@@ -212,7 +307,7 @@ void CPicturePanel::FitFontToValue(QLineEdit* line, int smallest) {
 
 void KeepTextWholeWhenLookedAt(QWidget* control) {
     if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
-        (new WholeTextKeeper(control))->Watch(control);
+        new WholeTextKeeper(control);
 }
 
 QSize CPicturePanel::WholeTextSize(const QWidget* control) {
@@ -646,6 +741,14 @@ std::vector<QRect> CPicturePanel::CaptionTextRects() const {
     std::vector<QRect> out;
     for (const Glyph& glyph : Glyphs())
         out.push_back(glyph.rect);
+    return out;
+}
+
+std::vector<QRect> CPicturePanel::SignRects() const {
+    std::vector<QRect> out;
+    for (const Glyph& glyph : Glyphs())
+        if (glyph.kind == Glyph::Sign)
+            out.push_back(glyph.rect);
     return out;
 }
 

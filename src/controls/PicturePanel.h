@@ -59,6 +59,8 @@ public:
     // Where the face's texts (box numbers, captions, "$" and "%" signs, dotted and dashed
     // leaders) are inked on the panel, in pixels.
     std::vector<QRect> CaptionTextRects() const;
+    // Where the face inks its "$" and "%" signs beside values, in pixels.
+    std::vector<QRect> SignRects() const;
     // What a placed control covers of the face, in pixels: its rectangle, and for a check box on
     // a square of the face, that square with the ink of its rule. Another control kept off it
     // leaves the square the tick is drawn in whole.
@@ -144,5 +146,6 @@ private:
 
 // Lets a text control (a line edit or a box of lines) grow over what lies beside it while the
 // user looks at it (the focus he gave it, his typing, the mouse over it) until all it holds
-// shows, above the controls about it; it goes back to its place when left.
+// shows, above the controls about it but leaving each of their values readable; where it has no
+// such room, a tip below it shows its value whole. It goes back to its place when left.
 void KeepTextWholeWhenLookedAt(QWidget* control);

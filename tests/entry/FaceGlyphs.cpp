@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace face_glyphs {
@@ -28,10 +29,13 @@ std::vector<FormId> FormsWithPopupPicture() {
 
 namespace {
 
-QImage PictureOf(const CPicturePanel& panel, std::initializer_list<FaceItem::Kind> kinds) {
+QImage PictureOf(const CPicturePanel& panel, std::initializer_list<FaceItem::Kind> kinds,
+                 bool signsOnly = false) {
     std::vector<FaceItem> items;
     for (const FaceItem& item : panel.Face().items)
-        if (std::find(kinds.begin(), kinds.end(), item.kind) != kinds.end())
+        if (std::find(kinds.begin(), kinds.end(), item.kind) != kinds.end() &&
+            (!signsOnly || std::string_view(item.text) == "$" ||
+             std::string_view(item.text) == "%"))
             items.push_back(item);
     FormFace face = panel.Face();
     face.items = items;
@@ -42,6 +46,10 @@ QImage PictureOf(const CPicturePanel& panel, std::initializer_list<FaceItem::Kin
 
 QImage TextsOfPicture(const CPicturePanel& panel) {
     return PictureOf(panel, {FaceItem::Text});
+}
+
+QImage SignsOfPicture(const CPicturePanel& panel) {
+    return PictureOf(panel, {FaceItem::Text}, true);
 }
 
 QImage RulesOfPicture(const CPicturePanel& panel) {

@@ -22,6 +22,9 @@ std::vector<FormId> FormsWithPopupPicture();
 // The face's texts alone, drawn as the panel's picture draws its face, at the picture's size.
 QImage TextsOfPicture(const CPicturePanel& panel);
 
+// The face's "$" and "%" signs beside values alone, drawn the same way.
+QImage SignsOfPicture(const CPicturePanel& panel);
+
 // The face's rules alone (the outlines of its boxes and its lines), drawn the same way.
 QImage RulesOfPicture(const CPicturePanel& panel);
 

@@ -3,10 +3,13 @@
 // text is wider or taller than the control that shows it, and no control is cut by the one it
 // lies in.
 #include "DialogCases.h"
+#include "../entry/FaceGlyphs.h"
 #include "../import/ImportFixtures.h"
 
+#include "controls/PictureControl.h"
 #include "controls/PicturePanel.h"
 #include "dialogkit/BaseDialog.h"
+#include "document/FunctionsStates.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopup.h"
@@ -39,6 +42,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -59,8 +63,10 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace dialog_cases;
@@ -625,6 +631,23 @@ void Hover(QWidget* widget, bool over) {
     QApplication::processEvents();
 }
 
+// The tip showing a text control's whole value where its box has no room to grow to it
+// without covering another box's value: a window of its own, its text the value, shown whole.
+bool ShowsWholeInItsTip(const QWidget* widget) {
+    QString value;
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        value = line->displayText();
+    else if (const auto* lines = qobject_cast<const QPlainTextEdit*>(widget))
+        value = lines->toPlainText();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* tip = qobject_cast<const QLabel*>(window);
+        if (tip && tip->isVisible() && tip->windowType() == Qt::ToolTip && tip->text() == value &&
+            tip->width() >= tip->sizeHint().width() && tip->height() >= tip->sizeHint().height())
+            return true;
+    }
+    return false;
+}
+
 // The scroll area a box of a face lies in, or none.
 QScrollArea* ScrollAreaOf(const QWidget* box) {
     for (QWidget* up = box ? box->parentWidget() : nullptr; up; up = up->parentWidget())
@@ -652,6 +675,37 @@ void ForEachImportPreview(QMainWindow& frame, Check check) {
     }
 }
 
+// A new record of a form holding the longest value of each of its text boxes, two lines in a
+// box of lines and in every party's name (the file has two name lines).
+RecordRow LongestRecord(FormId formId) {
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    RecordRow row = layout::NewRecord(formId);
+    for (const layout::FieldControl& f : form.fields)
+        if (f.kind == layout::ControlKind::Edit) {
+            const bool lines = (f.style & layout::kMultiLine) ||
+                               f.field == form.roles.payerName ||
+                               f.field == form.roles.recipientName;
+            QString value = LongestValue(formId, f.field, lines);
+            row[static_cast<size_t>(f.field)] =
+                value.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+        }
+    return row;
+}
+
+// A form's popup on the first record of `table`, shown over the frame as the window the filer
+// works in; null if it never became active.
+std::unique_ptr<CRecordPopup> ShownPopup(FormId formId, QMainWindow& frame, RecordTable& table) {
+    std::unique_ptr<CRecordPopup> popup = CreateRecordPopup(formId, &frame, 0, &table);
+    if (!popup)
+        return nullptr;
+    popup->show();
+    popup->activateWindow();
+    if (!QTest::qWaitForWindowActive(popup.get()))
+        return nullptr;
+    QApplication::processEvents();
+    return popup;
+}
+
 // Every box of every popup, opened by its view on a record that holds the longest value of each
 // (two lines in a name), shows its value whole where the filer looks: a name's two lines at
 // once; any value while the box has the focus, brought there by Tab or a click, also where the
@@ -669,24 +723,9 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
             continue;
         const std::string name = def->info.longName;
         SCOPED_TRACE(name);
-        RecordTable table{layout::NewRecord(formId)};
-        RecordRow& row = table[0];
-        for (const layout::FieldControl& f : form->fields)
-            if (f.kind == layout::ControlKind::Edit) {
-                // Every party's name too: the file has two name lines.
-                const bool lines = (f.style & layout::kMultiLine) ||
-                                   f.field == form->roles.payerName ||
-                                   f.field == form->roles.recipientName;
-                QString value = LongestValue(formId, f.field, lines);
-                row[static_cast<size_t>(f.field)] =
-                    value.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
-            }
-        auto popup = CreateRecordPopup(formId, &frame, 0, &table);
-        ASSERT_NE(popup, nullptr);
-        popup->show();
-        popup->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
-        QApplication::processEvents();
+        RecordTable table{LongestRecord(formId)};
+        std::unique_ptr<CRecordPopup> popup = ShownPopup(formId, frame, table);
+        ASSERT_TRUE(popup);
         for (const layout::FieldControl& f : form->fields) {
             QWidget* w = popup->FieldWidget(f.field);
             if (!w || !IsText(w) || !w->isVisibleTo(popup.get()))
@@ -715,7 +754,7 @@ TEST(DialogsOnASmallScreen, EveryPopupShowsEachLongestValueWhole) {
                 QApplication::processEvents();
                 ASSERT_TRUE(w->hasFocus()) << where;
                 const std::string cut = CutLines(w);
-                EXPECT_TRUE(cut.empty())
+                EXPECT_TRUE(cut.empty() || ShowsWholeInItsTip(w))
                     << where << (reason == Qt::TabFocusReason ? " by Tab:" : " clicked:") << cut;
                 // A box grown to show its value, as the filer sees it.
                 if (reason == Qt::TabFocusReason && w->size() != rest)
@@ -781,7 +820,8 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsEachLongestValueWhole) {
             }
             Hover(w, true);
             const std::string cut = CutLines(w);
-            EXPECT_TRUE(cut.empty()) << where << " under the mouse:" << cut;
+            EXPECT_TRUE(cut.empty() || ShowsWholeInItsTip(w))
+                << where << " under the mouse:" << cut;
             Hover(w, false);
         }
         SaveGrab(&dialog, name + " import longest values");
@@ -903,6 +943,20 @@ QString LongestAccepted(const QLineEdit* edit) {
     return widest;
 }
 
+// The boxes a filer types in of a dialog whose field has a set width in the file, each with its
+// longest value; a box of no set width (a folder, a note) is not one of them.
+std::vector<std::pair<QLineEdit*, QString>> BoxesOfSetWidth(QDialog& dialog) {
+    std::vector<std::pair<QLineEdit*, QString>> boxes;
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (!edit->isVisibleTo(&dialog) || PartOfComposite(edit) || edit->isReadOnly())
+            continue;
+        const QString longest = LongestAccepted(edit);
+        if (!longest.isEmpty() && longest.size() <= 60)
+            boxes.emplace_back(edit, longest);
+    }
+    return boxes;
+}
+
 // The dialog of the case, shown over the frame as the window the filer works in; null if it
 // never became active.
 std::unique_ptr<QDialog> ShownActive(const Case& c, QMainWindow& frame) {
@@ -929,13 +983,7 @@ TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dialog = ShownActive(c, frame);
         ASSERT_TRUE(dialog);
-        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-            if (!edit->isVisibleTo(dialog.get()) || PartOfComposite(edit) || edit->isReadOnly())
-                continue;
-            // A box whose field has no set width (a folder, a note) is not one of them.
-            const QString longest = LongestAccepted(edit);
-            if (longest.isEmpty() || longest.size() > 60)
-                continue;
+        for (const auto& [edit, longest] : BoxesOfSetWidth(*dialog)) {
             ++checked;
             for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
                 ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
@@ -944,7 +992,8 @@ TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
             QApplication::processEvents();
             EXPECT_EQ(edit->text(), longest);
             const std::string cut = CutLines(edit);
-            EXPECT_TRUE(cut.empty()) << c.name << ": " << edit->accessibleName().toStdString()
+            EXPECT_TRUE(cut.empty() || ShowsWholeInItsTip(edit))
+                << c.name << ": " << edit->accessibleName().toStdString()
                                      << " \"" << edit->text().toStdString() << "\"" << cut;
             edit->clear();
         }
@@ -1000,6 +1049,147 @@ TEST(DialogsOnASmallScreen, TheTransmitterRecordsTextsShowWholeAtRest) {
         dialog->hide();
     }
     EXPECT_GT(boxes, 150);
+}
+
+// ---- A field grown to show its value covers no other box's value ----
+
+// Looks at a text control as the filer does, by Tab and under the mouse: grown to show its value
+// it newly covers no other control shown beside it (a check box with its square) and, on a
+// form's face, no "$" or "%" sign; its value shows whole, in the box or in a tip; left, it is
+// back at its place without a tip. Counts the looks that grew the box and those that showed a
+// tip.
+void ExpectGrownOverNoOtherValue(QWidget* w, const std::string& where, int& grown, int& tipped) {
+    const QWidget* parent = w->parentWidget();
+    const auto* panel = qobject_cast<const CPicturePanel*>(parent);
+    std::vector<std::pair<const QWidget*, QRect>> others;
+    for (const QWidget* o : parent->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
+        if (o != w && o->isVisible() && !o->isWindow() && !qobject_cast<const QLabel*>(o) &&
+            !(panel && o == panel->Picture()))
+            others.emplace_back(o, panel ? panel->Footprint(o) : o->geometry());
+    const QImage signs = panel ? face_glyphs::SignsOfPicture(*panel) : QImage();
+    const QRect rest = w->geometry();
+    for (const bool hover : {false, true}) {
+        const std::string how = where + (hover ? " under the mouse" : " by Tab");
+        if (hover) {
+            Hover(w, true);
+        } else {
+            w->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+        const QRegion taken = QRegion(w->geometry()).subtracted(rest);
+        for (const auto& [other, at] : others)
+            EXPECT_FALSE(taken.intersects(at))
+                << how << " grows to " << Describe(w->geometry()) << " over " << Named(other)
+                << " at " << Describe(at);
+        if (panel)
+            for (const QRect& r : taken)
+                if (const std::optional<QPoint> ink = face_glyphs::InkUnder(*panel, signs, r))
+                    ADD_FAILURE() << how << " grows to " << Describe(w->geometry())
+                                  << " over the sign \"" << face_glyphs::TextAt(*panel, *ink)
+                                  << "\" at " << ink->x() << ", " << ink->y();
+        const std::string cut = CutLines(w);
+        const bool tip = ShowsWholeInItsTip(w);
+        EXPECT_TRUE(cut.empty() || tip) << how << ":" << cut;
+        grown += w->geometry() != rest;
+        tipped += tip;
+        if (hover)
+            Hover(w, false);
+        else
+            w->clearFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(w->geometry(), rest) << how << " is not back at its place once left";
+        EXPECT_FALSE(ShowsWholeInItsTip(w)) << how << " keeps its tip once left";
+    }
+}
+
+// The state index of the longest state name, beside a city as long as the file's city field.
+int LongestStateIndex() {
+    int longest = 1;
+    for (int entry = 1; entry <= kStateEntryCount; ++entry)
+        if (GetStateTableEntry(entry, kStateFieldName).size() >
+            GetStateTableEntry(longest, kStateFieldName).size())
+            longest = entry;
+    return longest - 1;
+}
+
+// Every box of every popup, every import preview and the FIRE wizards' and Transmitter
+// Information's boxes, each holding its longest value (a city beside the longest state name),
+// grows to show it only where that leaves every other box's value readable, else shows it whole
+// in a tip.
+TEST(DialogsOnASmallScreen, AFieldGrownToShowItsValueCoversNoOtherValue) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    int looked = 0;
+    int grown = 0;
+    int tipped = 0;
+    const std::string state = std::to_string(LongestStateIndex());
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const FormId formId = def->info.id;
+        const layout::FormLayout* form = layout::GetFormLayout(formId);
+        if (!form || !def->view)
+            continue;
+        const std::string name = def->info.longName;
+        SCOPED_TRACE(name);
+        RecordTable table{LongestRecord(formId)};
+        for (const int field : {form->roles.payerState, form->roles.recipientState})
+            if (field != layout::kNoField)
+                table[0][static_cast<size_t>(field)] = state;
+        std::unique_ptr<CRecordPopup> popup = ShownPopup(formId, frame, table);
+        ASSERT_TRUE(popup);
+        for (const layout::FieldControl& f : form->fields) {
+            QWidget* w = popup->FieldWidget(f.field);
+            if (!w || !IsText(w) || !w->isVisibleTo(popup.get()))
+                continue;
+            ++looked;
+            ScrollToWhole(popup->findChild<QScrollArea*>(), w);
+            ExpectGrownOverNoOtherValue(
+                w, name + " popup field " + std::to_string(f.field) + " " + Named(w), grown,
+                tipped);
+        }
+        popup->hide();
+    }
+    ForEachImportPreview(frame, [&](const FormDefinition& def, const XlFormLayout& sheet,
+                                    CImportDialog& dialog, CImportPanel& panel) {
+        if (!panel.Face())
+            return;
+        for (const XlColumnSpec& column : sheet.columns) {
+            QWidget* w = panel.Control(column.previewId);
+            if (!w || !IsText(w) || !w->isVisibleTo(&dialog))
+                continue;
+            ++looked;
+            SetText(w, LongestValue(def.info.id, column.field,
+                                    column.reader == XlReader::NameLines));
+            QApplication::processEvents();
+            ScrollToWhole(ScrollAreaOf(w), w);
+            ExpectGrownOverNoOtherValue(
+                w, std::string(def.info.longName) + " import column " + column.caption + " " +
+                       Named(w),
+                grown, tipped);
+        }
+    });
+    for (const Case& c : AllDialogs()) {
+        if (c.kind != Kind::Wizard && c.name != "Transmitter")
+            continue;
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> dialog = ShownActive(c, frame);
+        ASSERT_TRUE(dialog);
+        for (const auto& [edit, longest] : BoxesOfSetWidth(*dialog)) {
+            ++looked;
+            edit->setText(longest);
+            edit->setCursorPosition(0);
+            for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
+                ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
+            ExpectGrownOverNoOtherValue(
+                edit, c.name + " " + edit->accessibleName().toStdString(), grown, tipped);
+        }
+        dialog->hide();
+    }
+    EXPECT_GT(looked, 700);
+    // Both ways show values whole somewhere.
+    EXPECT_GT(grown, 0);
+    EXPECT_GT(tipped, 0);
 }
 
 } // namespace
