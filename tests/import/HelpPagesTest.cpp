@@ -228,7 +228,8 @@ TEST(HelpPagesTest, EachFormsPageTitleReadsWithoutAStrayPeriod) {
         EXPECT_EQ(match.captured(2), title);
         EXPECT_TRUE(title.startsWith(QStringLiteral("Form %1 ").arg(QLatin1String(Name(form)))))
             << title.toStdString();
-        EXPECT_TRUE(title.endsWith(QStringLiteral(": importing a workbook"))) << title.toStdString();
+        EXPECT_TRUE(title.endsWith(QStringLiteral(": importing a workbook")))
+            << title.toStdString();
         EXPECT_FALSE(title.contains(QStringLiteral(".:"))) << title.toStdString();
         if (form == FormId::F1099INT) {
             EXPECT_EQ(title, QStringLiteral("Form 1099-INT Interest income: importing a workbook"));

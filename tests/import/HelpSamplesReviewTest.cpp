@@ -30,7 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -120,14 +119,12 @@ void ExpectPrintedWhole(FormId form, const RecordTable& rows, const QString& nam
     const std::optional<PrintChoices> run = paper_test::CopyBRun(GetFormDefinition(form), count);
     if (!run)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir(testing_support::NewTempFolder(QStringLiteral("samples-paper")))
-                                  .filePath(name + QStringLiteral(".pdf")));
-    PreparePrinter(printer, *run);
     CutValues cut;
-    ASSERT_EQ(PrintFormPages(printer, *run, PrintProgress(), PageDrawing::InPartsWherePossible, &cut),
-              PrintOutcome::Printed);
+    ASSERT_NO_FATAL_FAILURE(paper_test::PrintThroughPdfPrinter(
+        *run,
+        QDir(testing_support::NewTempFolder(QStringLiteral("samples-paper")))
+            .filePath(name + QStringLiteral(".pdf")),
+        &cut));
     EXPECT_EQ(NotWholeValuesText(form, StoreRecords::OfForm(form), cut).toStdString(), "")
         << name.toStdString() << " printed";
 }

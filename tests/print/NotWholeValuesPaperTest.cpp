@@ -25,7 +25,6 @@
 #include "support/WordBoxes.h"
 
 #include <QDir>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -170,14 +169,8 @@ TEST_P(NotWholeValues, EachValueIsWholeOrNamedInTheMessageThatEndsTheRun) {
     const QString pdf =
         QDir(testing_support::NewTempFolder(QStringLiteral("not-whole-paper")))
             .filePath(QString::fromStdString(print_test::SafeName(name)) + QStringLiteral(".pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    PreparePrinter(printer, *run);
     CutValues cut;
-    ASSERT_EQ(
-        PrintFormPages(printer, *run, PrintProgress(), PageDrawing::InPartsWherePossible, &cut),
-        PrintOutcome::Printed);
+    ASSERT_NO_FATAL_FAILURE(PrintThroughPdfPrinter(*run, pdf, &cut));
     testing_support::SaveArtifact(
         QStringLiteral("print"),
         QStringLiteral("not-whole-%1.pdf").arg(QString::fromStdString(name)), pdf);
@@ -195,7 +188,8 @@ TEST_F(PaperCopies, A1099GStreetOfTwoLinesShowsWholeOnBothCopies) {
     const FormDefinition& definition = GetFormDefinition(FormId::F1099G);
     const int street = layout::GetFormLayout(FormId::F1099G)->roles.recipientStreet;
     for (const char* lines : {"10 HIGH ROAD|FLAT 3",
-                              "1234 AVENUE DES CHAMPS-ELYSEES|BATIMENT C APPARTEMENT 56", kStreet}) {
+                              "1234 AVENUE DES CHAMPS-ELYSEES|BATIMENT C APPARTEMENT 56",
+                              kStreet}) {
         SCOPED_TRACE(lines);
         RecordRow record = face_test::TypicalRecord(FormId::F1099G, definition.face(), 0);
         record.resize(static_cast<size_t>(definition.info.fieldsPerRecord));
@@ -218,14 +212,8 @@ TEST_F(PaperCopies, A1099GStreetOfTwoLinesShowsWholeOnBothCopies) {
         ASSERT_TRUE(run);
         const QString pdf = QDir(testing_support::NewTempFolder(QStringLiteral("g-street")))
                                 .filePath(QStringLiteral("printed.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        PreparePrinter(printer, *run);
         CutValues cut;
-        ASSERT_EQ(
-            PrintFormPages(printer, *run, PrintProgress(), PageDrawing::InPartsWherePossible, &cut),
-            PrintOutcome::Printed);
+        ASSERT_NO_FATAL_FAILURE(PrintThroughPdfPrinter(*run, pdf, &cut));
         EXPECT_TRUE(cut.Values().empty())
             << NotWholeValuesText(FormId::F1099G, StoreRecords::OfForm(FormId::F1099G), cut)
                    .toStdString();
