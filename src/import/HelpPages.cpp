@@ -501,9 +501,28 @@ SampleCell WholeCell(FormId form, const XlColumnSpec& def, int row) {
     return NumberCell(row + 1, def.field, std::to_string(row + 1));
 }
 
-SampleCell LinesCell(const XlColumnSpec& def, int row, const char* lineBreak) {
+// Whether the electronic file keeps a text of `length` characters of the field whole (a field
+// it does not file keeps any).
+bool FiledWhole(FormId form, int field, std::size_t length) {
+    const FireFieldSpec* filed = FireFieldOf(form, field);
+    return !filed || filed->last - filed->first + 1 >= static_cast<int>(length);
+}
+
+// Whether the field's box shows a sample text of `length` capitals whole: the popup's field is
+// as wide as the copies' box, and a capital takes about four dialog units of it.
+bool ShownWhole(FormId form, int field, std::size_t length) {
+    const layout::FieldControl* control = layout::GetFieldControl(form, field);
+    return !control || control->rect.width >= 4 * static_cast<int>(length);
+}
+
+// Two lines, which the electronic file keeps joined by a space: a shorter second line where it
+// keeps too few characters for the longer.
+SampleCell LinesCell(FormId form, const XlColumnSpec& def, int row, const char* lineBreak) {
     const std::string first = "LOT " + std::to_string(12 + row);
-    return TextCell(first + "|SPRINGFIELD", def.field, first + lineBreak + "SPRINGFIELD");
+    const std::string city = "SPRINGFIELD";
+    const std::string second =
+        FiledWhole(form, def.field, first.size() + 1 + city.size()) ? city : "SALEM";
+    return TextCell(first + "|" + second, def.field, first + lineBreak + second);
 }
 
 SampleCell TextColumnCell(FormId form, const layout::RecordRoles& roles, const XlColumnSpec& def,
@@ -535,11 +554,12 @@ SampleCell TextColumnCell(FormId form, const layout::RecordRoles& roles, const X
         return NumberCell(row + 1, def.field, std::to_string(row + 1));
     if (IsYear(form, def.field))
         return TextCell(std::to_string(2018 + row), def.field, std::to_string(2018 + row));
-    // A text the electronic file keeps whole: a field of a few characters gets a short one.
+    // A text the electronic file keeps whole and its box shows whole: a field of a few
+    // characters, or a narrow box (a state's), gets a short one.
     std::string text = XlColumnName(def.column) + std::to_string(row + 1);
-    const FireFieldSpec* filed = FireFieldOf(form, def.field);
-    if (!filed || filed->last - filed->first + 1 >= static_cast<int>(text.size()) + 7)
-        text = "SAMPLE " + text;
+    if (const std::string sample = "SAMPLE " + text;
+        FiledWhole(form, def.field, sample.size()) && ShownWhole(form, def.field, sample.size()))
+        text = sample;
     return TextCell(text, def.field, text);
 }
 
@@ -559,7 +579,7 @@ SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
         return cell;
     }
     case XlFieldStep::BarsToCr:
-        return LinesCell(def, row, "\r");
+        return LinesCell(form, def, row, "\r");
     case XlFieldStep::IntegerText:
         if (def.reader == XlReader::CheckBox) // the mark as a number: empty is 0
             return row == 1 ? SampleCell{Kind::Empty, {}, 0, {{def.field, "0"}}}
@@ -626,7 +646,7 @@ SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
     }
     case XlReader::MultiLine:
     case XlReader::DescriptionLines:
-        return LinesCell(def, row, "\r\n");
+        return LinesCell(form, def, row, "\r\n");
     case XlReader::Shares: {
         // Whole shares, as the electronic file takes them.
         static const double kShares[kSampleRows] = {100, 250, 75};
@@ -798,7 +818,10 @@ bool WriteSampleWorkbook(FormId form, const QString& path, QString* error) {
 std::string FormPageHtml(FormId form) {
     const FormDefinition& def = GetFormDefinition(form);
     const std::string name = def.info.longName;
-    const std::string title = def.view && *def.view->title ? name + " " + def.view->title : name;
+    std::string title = def.view && *def.view->title ? name + " " + def.view->title : name;
+    // A view's title may end a sentence ("Interest income."); the page's heading goes on.
+    while (title.ends_with('.'))
+        title.pop_back();
     std::string page = PageHead("Form " + title + ": importing a workbook");
     page += "<p>The Import button of the " + Escaped(name) +
             " view reads one sheet of an .xls or .xlsx workbook. Row 1 is a header row and is "

@@ -125,7 +125,7 @@ int CPage::LineSpacingExtra() const {
     return static_cast<int>(ToUnits(m_state.pointSize / 72.0, kVertRes) * (m_lineSpacing - 1.0));
 }
 
-int CPage::PrintTextAt(const std::string& text, int column, int flags, int size) {
+int CPage::PrintTextAt(const std::string& text, int column, int flags, double size) {
     if (column > m_state.right || m_state.top > m_state.bottom)
         return m_state.top;
     m_state.text = text;
@@ -139,13 +139,13 @@ int CPage::PrintTextAt(const std::string& text, int column, int flags, int size)
     return m_state.lastRect.bottom;
 }
 
-int CPage::Print(int row, int column, int flags, int size, const std::string& text) {
+int CPage::Print(int row, int column, int flags, double size, const std::string& text) {
     m_state.top = row;
     const int next = PrintTextAt(text, column, flags, size);
     return next + LineSpacingExtra();
 }
 
-double CPage::PrintPlainInches(double row, double column, int flags, int size,
+double CPage::PrintPlainInches(double row, double column, int flags, double size,
                                const std::string& text) {
     int rowUnits = 0;
     int columnUnits = 0;
@@ -153,7 +153,7 @@ double CPage::PrintPlainInches(double row, double column, int flags, int size,
     return ToInches(Print(rowUnits, columnUnits, flags, size, text), kVertRes);
 }
 
-PrintRect CPage::MeasureTextRect(int size, const std::string& text, int flags) {
+PrintRect CPage::MeasureTextRect(double size, const std::string& text, int flags) {
     SaveState();
     m_state.text = text;
     if (size > 0)
@@ -169,12 +169,12 @@ PrintRect CPage::MeasureTextRect(int size, const std::string& text, int flags) {
     return rect;
 }
 
-double CPage::MeasureTextHeightInches(int size, const std::string& text) {
+double CPage::MeasureTextHeightInches(double size, const std::string& text) {
     const PrintRect rect = MeasureTextRect(size, text);
     return ToInches(rect.bottom - rect.top, kVertRes);
 }
 
-double CPage::TextAscentInches(int size, int flags) {
+double CPage::TextAscentInches(double size, int flags) {
     SaveState();
     m_state.pointSize = size;
     m_state.flags = flags;
@@ -183,12 +183,13 @@ double CPage::TextAscentInches(int size, int flags) {
     return ascent;
 }
 
-double CPage::MeasureTextWidthInches(int size, const std::string& text, int flags) {
+double CPage::MeasureTextWidthInches(double size, const std::string& text, int flags) {
     const PrintRect rect = MeasureTextRect(size, text, flags);
     return ToInches(rect.right - rect.left, kHorzRes);
 }
 
-double CPage::PrintInches(double row, double column, int flags, int size, const std::string& text) {
+double CPage::PrintInches(double row, double column, int flags, double size,
+                          const std::string& text) {
     if (HasMarkup(text))
         return PrintMarkup(row, column, flags, size, text);
     return PrintPlainInches(row, column, flags, size, text);
@@ -269,7 +270,7 @@ void CPage::EndRegionColors(const CPrintRegion* region, const QColor& saved) {
         m_state.dc->SetTextColor(saved);
 }
 
-double CPage::RegionText(CPrintRegion* region, double row, double column, int flags, int size,
+double CPage::RegionText(CPrintRegion* region, double row, double column, int flags, double size,
                          const std::string& text, bool inches, bool markup) {
     if (!region)
         return 0;
@@ -300,7 +301,7 @@ double CPage::PrintInRegionInches(CPrintRegion* region, double row, double colum
 }
 
 double CPage::PrintPlainInRegionInches(CPrintRegion* region, double row, double column, int flags,
-                                       int size, const std::string& text) {
+                                       double size, const std::string& text) {
     return RegionText(region, row, column, flags, size, text, true, false);
 }
 
@@ -462,8 +463,8 @@ QColor CPage::SetTextColor(const QColor& color) {
     return m_state.dc->SetTextColor(color);
 }
 
-int CPage::SetFontSize(int points) {
-    const int previous = m_state.pointSize;
+double CPage::SetFontSize(double points) {
+    const double previous = m_state.pointSize;
     m_state.pointSize = points;
     return previous;
 }

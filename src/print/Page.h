@@ -72,11 +72,11 @@ public:
     // Text. A flags argument of 0xFFFF and a size of 0 or less keep the current style; any
     // other value stays current for later texts. Each returns the row below the text.
     void SetTextCallback(TextProvider provider) { m_textProvider = provider; }
-    int PrintTextAt(const std::string& text, int column, int flags, int size);
+    int PrintTextAt(const std::string& text, int column, int flags, double size);
     double PrintInRegionInches(CPrintRegion* region, double row, double column, int flags, int size,
                                const std::string& text);
     double PrintPlainInRegionInches(CPrintRegion* region, double row, double column, int flags,
-                                    int size, const std::string& text);
+                                    double size, const std::string& text);
     int PrintInRegion(CPrintRegion* region, int row, int column, int flags, int size,
                       const std::string& text);
     double PrintCallbackInRegionInches(CPrintRegion* region, double row, double column, int flags,
@@ -92,10 +92,10 @@ public:
     double PrintAndAdvanceInches(double row, double* column, int flags, int size,
                                  const std::string& text);
     int PrintAndAdvance(int row, int* column, int flags, int size, const std::string& text);
-    double PrintInches(double row, double column, int flags, int size, const std::string& text);
-    double PrintPlainInches(double row, double column, int flags, int size,
+    double PrintInches(double row, double column, int flags, double size, const std::string& text);
+    double PrintPlainInches(double row, double column, int flags, double size,
                             const std::string& text);
-    int Print(int row, int column, int flags, int size, const std::string& text);
+    int Print(int row, int column, int flags, double size, const std::string& text);
 
     // Texts laid out in a rectangle; the current state is left as it was.
     void PrintCallbackInRectInRegionInches(CPrintRegion* region, double top, double left,
@@ -127,7 +127,7 @@ public:
     double GetNextColumnInRegion(CPrintRegion* region, int inInches, int plusCharWidth);
     double GetNextColumn(int inInches, int plusCharWidth);
     QColor SetTextColor(const QColor& color);
-    int SetFontSize(int points);
+    double SetFontSize(double points);
     double SetRightEdgeInches(double inches);
     int SetRightEdge(int units);
     double SetBottomEdgeInches(double inches);
@@ -175,12 +175,12 @@ public:
 
     // The height in inches of a plain text at `size` points as Print lays it out, every line
     // of it; the page's state is left as it was.
-    double MeasureTextHeightInches(int size, const std::string& text);
+    double MeasureTextHeightInches(double size, const std::string& text);
     // How far below a text's top its baseline stands at that size and style, in inches.
-    double TextAscentInches(int size, int flags);
+    double TextAscentInches(double size, int flags);
     // The width in inches of the text's widest line at `size` points (0: the current size), in
     // the style of `flags` (bold, italic).
-    double MeasureTextWidthInches(int size, const std::string& text, int flags = 0);
+    double MeasureTextWidthInches(double size, const std::string& text, int flags = 0);
 
     // State and units.
     PrintContext* GetDeviceContext() const { return m_state.dc; }
@@ -213,10 +213,10 @@ public:
 private:
     // The rectangle a plain text at `size` points in the style of `flags` takes as Print lays
     // it out.
-    PrintRect MeasureTextRect(int size, const std::string& text, int flags = 0);
+    PrintRect MeasureTextRect(double size, const std::string& text, int flags = 0);
     int LineSpacingExtra() const;
     std::string ProviderText(void* data, bool* has) const;
-    double RegionText(CPrintRegion* region, double row, double column, int flags, int size,
+    double RegionText(CPrintRegion* region, double row, double column, int flags, double size,
                       const std::string& text, bool inches, bool markup);
     void RectText(CPrintRegion* region, int top, int left, int bottom, int right, int flags,
                   int size, const std::string& text);

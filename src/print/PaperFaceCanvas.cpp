@@ -9,8 +9,10 @@
 
 namespace {
 
-int Points(float size) {
-    return static_cast<int>(std::lround(size));
+// A size as the PDF copy sets it: the face's sizes and the steps the values fit by are half
+// points, and the page sets fractional sizes, so a value is as large on paper as on the PDF.
+double Points(float size) {
+    return std::round(size * 2.0) / 2.0;
 }
 
 // Pens are a little heavier on paper than the PDF's points.
@@ -32,7 +34,7 @@ constexpr double kMarkClearance = 0.0075;
 
 } // namespace
 
-double PaperFaceCanvas::Raise(int points, int flags) const {
+double PaperFaceCanvas::Raise(double points, int flags) const {
     // In whole rows of the page's grid, so a text lands on the grid as the rules do.
     const double raise = m_page->TextAscentInches(points, flags) - kPdfBaselineEm * points / 72.0;
     const double row = m_page->ToInches(1, kVertRes);
@@ -104,7 +106,7 @@ void PaperFaceCanvas::Value(float top, float left, float size, const std::string
 // inside its square, clear of the square's sides: the paper's font stands it lower than the
 // PDF's does, onto the bottom side of a square the mark fits.
 void PaperFaceCanvas::Mark(float top, float left, float size, const FaceRect& square) {
-    const int points = Points(size);
+    const double points = Points(size);
     double row = m_top + top;
     double at = m_left + left;
     const double grid = m_page->ToInches(1, kVertRes);

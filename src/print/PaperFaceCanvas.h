@@ -28,7 +28,7 @@ public:
 
 private:
     // How much higher than the paper's own placing a face text stands on the PDF's baseline.
-    double Raise(int points, int flags) const;
+    double Raise(double points, int flags) const;
     CPage* m_page;
     double m_top;
     double m_left;

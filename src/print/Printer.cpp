@@ -487,7 +487,7 @@ int CPrinter::DrawText(PrintState& state, double spacing) {
     QPainter* painter = state.dc ? state.dc->Painter() : nullptr;
     if (state.text.empty() || !painter) {
         m_escapement = 0;
-        return 2 * state.pointSize;
+        return static_cast<int>(2 * state.pointSize);
     }
     const bool singleLine = state.flags & text_flags::kSingleLine;
     QString text = DrawableText(state.text, singleLine);

@@ -129,7 +129,7 @@ struct PrintState {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    int pointSize = 10;
+    double pointSize = 10; // to the half point: a copy sets its values as the PDF does
     std::string text; // Windows-1252; for bitmaps the file path
     int flags = 0x420;
     int fill = 0;

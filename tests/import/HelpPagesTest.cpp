@@ -213,6 +213,30 @@ TEST(HelpPagesTest, EachFormsPageMatchesItsImportLayoutColumnByColumn) {
     }
 }
 
+// A form's page is headed by the form's name and its view's title, and the window's title reads
+// the same: "Interest income." ends no sentence there.
+TEST(HelpPagesTest, EachFormsPageTitleReadsWithoutAStrayPeriod) {
+    static const QRegularExpression heading(
+        QStringLiteral("<title>(.*)</title>[\\s\\S]*<h1>(.*)</h1>"));
+    for (const FormId form : helppages::HelpPageForms()) {
+        SCOPED_TRACE(Name(form));
+        const QString page = QString::fromLatin1(
+            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))));
+        const QRegularExpressionMatch match = heading.match(page);
+        ASSERT_TRUE(match.hasMatch());
+        const QString title = match.captured(1);
+        EXPECT_EQ(match.captured(2), title);
+        EXPECT_TRUE(title.startsWith(QStringLiteral("Form %1 ").arg(QLatin1String(Name(form)))))
+            << title.toStdString();
+        EXPECT_TRUE(title.endsWith(QStringLiteral(": importing a workbook")))
+            << title.toStdString();
+        EXPECT_FALSE(title.contains(QStringLiteral(".:"))) << title.toStdString();
+        if (form == FormId::F1099INT) {
+            EXPECT_EQ(title, QStringLiteral("Form 1099-INT Interest income: importing a workbook"));
+        }
+    }
+}
+
 // What each page says of the sign of a column's amounts is the form's one rule of signs, by which
 // the view's checks and the review of the electronic file refuse a negative amount: a box that
 // reports a loss takes one, every other box the file carries as an amount does not.

@@ -4,8 +4,11 @@
 // error; what a page says the electronic file keeps of a text, and how it writes an address in
 // Canada, is what the writer does.
 #include "../fire/FireTestSupport.h"
+#include "../pdf/PdfTestSupport.h"
+#include "../print/PaperCopiesSupport.h"
 
 #include "../support/TestSupport.h"
+#include "document/StoreRecords.h"
 #include "document/FormTables.h"
 #include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
@@ -19,9 +22,14 @@
 #include "import/WorkbookImport.h"
 #include "import/XlBook.h"
 #include "import/XlColumns.h"
+#include "pdf/PdfFormFrame.h"
+#include "pdf/PdfGenerator.h"
+#include "print/FormPrintRun.h"
+#include "print/NotWholeValues.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -77,36 +85,48 @@ QString WriteExampleWorkbook(FormId form,
     return path;
 }
 
-// The lines of the view's checks that are no warning.
-std::string CheckErrors(const PotentialErrors& checks) {
-    std::string errors;
-    for (std::size_t at = 0; at < checks.text.size();) {
-        const std::size_t end = checks.text.find("\r\n", at);
-        const std::string line = checks.text.substr(at, end - at);
-        if (!line.ends_with(" Warning."))
-            errors += line + "\r\n";
-        at = end == std::string::npos ? checks.text.size() : end + 2;
-    }
-    return errors;
-}
-
 // The imported records against the view's checks and the review of their electronic file:
-// every line of the checks but a warning, and every error line of the review.
-void ExpectNoError(FormId form, const RecordTable& rows, const QString& name) {
+// every line of the checks, and every line of the review's findings (its errors and warnings).
+void ExpectNoLine(FormId form, const RecordTable& rows, const QString& name) {
     const RecordViewTraits& traits = *GetFormDefinition(form).view;
-    EXPECT_EQ(CheckErrors(CheckPotentialErrors(traits, rows)), "") << name.toStdString();
+    const PotentialErrors checks = CheckPotentialErrors(traits, rows);
+    EXPECT_EQ(checks.text, "") << name.toStdString();
+    EXPECT_EQ(checks.count, 0);
     if (!FindFireForm(form))
         return;
     fire_test::WrittenRows written;
     ASSERT_NO_FATAL_FAILURE(fire_test::WriteRows(form, rows, name, &written));
     FireReview review(form, written.result.path, written.result.issues);
     review.Run();
-    std::string errors;
+    std::string findings;
     for (const std::string& line : fire_test::ReviewFindings(review.GetReportText()))
-        if (line.ends_with("** Error **"))
-            errors += line + "\n";
-    EXPECT_EQ(errors, "") << name.toStdString();
+        findings += line + "\n";
+    EXPECT_EQ(findings, "") << name.toStdString();
     EXPECT_EQ(review.GetErrorCount(), 0) << name.toStdString();
+}
+
+// The records printed and made into their PDF as Copy B: neither run names a value that did not
+// fit its box.
+void ExpectPrintedWhole(FormId form, const RecordTable& rows, const QString& name) {
+    pdf_test::DocumentFixture doc;
+    doc.Store(form, rows);
+    const int count = static_cast<int>(rows.size());
+    if (FindPdfFormLayout(form)) {
+        PdfGenerator generator(pdf_test::CopyBJob(form, QStringLiteral("samples-pdf"), count));
+        ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+        EXPECT_EQ(PdfNotWholeText(generator).toStdString(), "") << name.toStdString() << " PDF";
+    }
+    const std::optional<PrintChoices> run = paper_test::CopyBRun(GetFormDefinition(form), count);
+    if (!run)
+        return;
+    CutValues cut;
+    ASSERT_NO_FATAL_FAILURE(paper_test::PrintThroughPdfPrinter(
+        *run,
+        QDir(testing_support::NewTempFolder(QStringLiteral("samples-paper")))
+            .filePath(name + QStringLiteral(".pdf")),
+        &cut));
+    EXPECT_EQ(NotWholeValuesText(form, StoreRecords::OfForm(form), cut).toStdString(), "")
+        << name.toStdString() << " printed";
 }
 
 // The records of a written file of `rows`, the review's findings of it and its error count.
@@ -269,7 +289,7 @@ TEST(HelpSamplesReview, CanadianAddressesAreFiledAsThePagesSay) {
     }
 }
 
-TEST(HelpSamplesReview, EverySampleAndExampleRowImportsWithoutAnError) {
+TEST(HelpSamplesReview, EverySampleAndExampleRowImportsPrintsAndFilesWithoutALine) {
     // The samples' dates are of the tax year 2025, which the file is written for.
     const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
     ASSERT_FALSE(helppages::HelpPageForms().empty());
@@ -281,7 +301,8 @@ TEST(HelpSamplesReview, EverySampleAndExampleRowImportsWithoutAnError) {
         ASSERT_TRUE(imported.Imported()) << ImportFailureMessage(imported, sample, 0).toStdString();
         EXPECT_EQ(imported.rows.size(), 3u);
         EXPECT_EQ(imported.ImportLines(), "");
-        ExpectNoError(form, imported.rows, QStringLiteral("sample-") + stem);
+        ExpectNoLine(form, imported.rows, QStringLiteral("sample-") + stem);
+        ExpectPrintedWhole(form, imported.rows, QStringLiteral("sample-") + stem);
 
         const QString page =
             QString::fromLatin1(testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))));
@@ -303,7 +324,8 @@ TEST(HelpSamplesReview, EverySampleAndExampleRowImportsWithoutAnError) {
                                                   : stored)
                     << example[i].first;
         }
-        ExpectNoError(form, row.rows, QStringLiteral("example-") + stem);
+        ExpectNoLine(form, row.rows, QStringLiteral("example-") + stem);
+        ExpectPrintedWhole(form, row.rows, QStringLiteral("example-") + stem);
     }
 }
 

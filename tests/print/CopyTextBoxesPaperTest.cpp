@@ -125,80 +125,102 @@ std::vector<const FormDefinition*> FormsWithBothCopyB() {
 class TwoLineNamesPaper : public PaperCopies,
                           public ::testing::WithParamInterface<const FormDefinition*> {};
 
-// The payer's and the recipient's names typed on two lines are set alike on both copies: every
-// printed Copy B row sets each on the lines the Copy B PDF sets it on, whole, at the size the PDF
-// sets it in the same box, though the two copies' offsets start it at other places in the box.
-TEST_P(TwoLineNamesPaper, ATwoLineNameIsSetAsOnThePdfCopy) {
-    const FormDefinition& definition = *GetParam();
-    const FormId form = definition.info.id;
-    RecordRow record = face_test::TypicalRecord(form, definition.face(), 0);
-    record.resize(static_cast<size_t>(definition.info.fieldsPerRecord));
-    const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
-    struct Name {
-        int field;
-        std::string lines[2];
-    };
-    std::vector<Name> names = {
-        {roles.payerName, {"Northwind Traders Cooperative Inc", "Payroll Office"}},
-        {roles.recipientName,
-         {"Margarethe Wilhelmina Oyelaran", "Trustees, Fenwick Legacy Trust"}}};
-    std::erase_if(names, [](const Name& n) { return n.field == layout::kNoField; });
-    for (const Name& n : names)
-        record[static_cast<size_t>(n.field)] = n.lines[0] + "|" + n.lines[1];
-    pdf_test::CopyBPages copy;
-    ASSERT_NO_FATAL_FAILURE(pdf_test::PrintCopyB(
-        form, {record}, QStringLiteral("two-line-name"),
-        QStringLiteral("two-line-name-") + QString::fromStdString(definition.info.shortCode),
-        &copy));
-    const std::vector<value_sizes::SizedText> pdfTexts =
-        value_sizes::ReadSizedTexts(copy.job.outputPath, 0);
-    const PaperModule& module = *FindPaperModule(form);
-    for (const CopyRowDef& row : definition.printOptions->rows) {
-        if (std::string(row.code) != "B" || !print_test::PrintsCopies(module, row))
-            continue;
-        SCOPED_TRACE(row.text);
-        const PrintChoices c = DefaultChoices(definition, row, 1);
-        const QString pdf = PrintRecords(definition, c, {record}, "two-line-name-");
-        const int page = row.duplex == 1 ? 1 : 0;
-        const std::vector<value_sizes::SizedText> paperTexts =
-            value_sizes::ReadSizedTexts(pdf, page);
-        for (const Name& n : names) {
-            // Each word where the PDF sets it: the first words of the two lines one below the
-            // other, the words after them on their lines.
-            const value_sizes::SizedText* pdfFirst[2] = {};
-            const value_sizes::SizedText* paperFirst[2] = {};
-            for (size_t line = 0; line < 2; ++line) {
-                for (const std::string& word : testing_support::SplitWords(n.lines[line])) {
-                    const value_sizes::SizedText* onPdf = value_sizes::Find(pdfTexts, word);
-                    const value_sizes::SizedText* onPaper = value_sizes::Find(paperTexts, word);
-                    ASSERT_NE(onPdf, nullptr) << word << " on the PDF copy";
-                    ASSERT_NE(onPaper, nullptr) << word << " on the printed copy";
-                    if (!pdfFirst[line]) {
-                        pdfFirst[line] = onPdf;
-                        paperFirst[line] = onPaper;
-                    }
-                    // The printed page sets whole points: a PDF size of 7.5 is 7 there.
-                    EXPECT_NEAR(onPaper->size, std::floor(onPdf->size), 0.05)
-                        << word << ": " << onPaper->size << " pt where the PDF copy sets "
-                        << onPdf->size << " pt";
+struct TwoLineName {
+    int field;
+    std::string lines[2];
+};
+
+// Each word of the names at the size the PDF copy sets it, and where `sameLines`, where it sets
+// it: the first words of the two lines one below the other, the words after them on their lines.
+void ExpectNamesAsOnThePdf(const std::vector<TwoLineName>& names,
+                           const std::vector<value_sizes::SizedText>& pdfTexts,
+                           const std::vector<value_sizes::SizedText>& paperTexts, bool sameLines) {
+    for (const TwoLineName& n : names) {
+        const value_sizes::SizedText* pdfFirst[2] = {};
+        const value_sizes::SizedText* paperFirst[2] = {};
+        for (size_t line = 0; line < 2; ++line) {
+            for (const std::string& word : testing_support::SplitWords(n.lines[line])) {
+                const value_sizes::SizedText* onPdf = value_sizes::Find(pdfTexts, word);
+                const value_sizes::SizedText* onPaper = value_sizes::Find(paperTexts, word);
+                ASSERT_NE(onPdf, nullptr) << word << " on the PDF copy";
+                ASSERT_NE(onPaper, nullptr) << word << " on the printed copy";
+                if (!pdfFirst[line]) {
+                    pdfFirst[line] = onPdf;
+                    paperFirst[line] = onPaper;
+                }
+                EXPECT_NEAR(onPaper->size, onPdf->size, 0.05)
+                    << word << ": " << onPaper->size << " pt where the PDF copy sets "
+                    << onPdf->size << " pt";
+                if (sameLines) {
                     EXPECT_NEAR(onPaper->top - paperFirst[line]->top,
                                 onPdf->top - pdfFirst[line]->top, 0.03)
                         << word << " stands on another line than on the PDF copy";
                 }
             }
-            const double em = pdfFirst[0]->size / 72;
-            EXPECT_GT(pdfFirst[1]->top - pdfFirst[0]->top, 0.8 * em) << n.lines[1];
-            EXPECT_GT(paperFirst[1]->top - paperFirst[0]->top, 0.8 * paperFirst[0]->size / 72)
-                << n.lines[1] << " is not on a line below " << n.lines[0] << " on paper";
-            EXPECT_NEAR(paperFirst[1]->left - paperFirst[0]->left,
-                        pdfFirst[1]->left - pdfFirst[0]->left, 0.02)
-                << n.lines[1];
         }
-        // Risen toward its caption as far as it must, and no glyph of it on a rule or
-        // another glyph.
-        const std::vector<std::string> faults =
-            pdf_test::InkFaults(pdf_test::ReadPageInk(pdf, page));
-        EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+        const double em = pdfFirst[0]->size / 72;
+        EXPECT_GT(pdfFirst[1]->top - pdfFirst[0]->top, 0.8 * em) << n.lines[1];
+        EXPECT_GT(paperFirst[1]->top - paperFirst[0]->top, 0.8 * paperFirst[0]->size / 72)
+            << n.lines[1] << " is not on a line below " << n.lines[0] << " on paper";
+        EXPECT_NEAR(paperFirst[1]->left - paperFirst[0]->left,
+                    pdfFirst[1]->left - pdfFirst[0]->left, 0.02)
+            << n.lines[1];
+    }
+}
+
+// The payer's and the recipient's names typed on two lines are set alike on both copies: every
+// printed Copy B row sets each on the lines the Copy B PDF sets it on, whole, at the size the PDF
+// sets it in the same box (to the half point), though the two copies' offsets start it at other
+// places in the box. Names of short lines, and at its size a name of lines of 40 characters, the
+// most a line takes (a line that long may break at another word on paper, in its own font).
+TEST_P(TwoLineNamesPaper, ATwoLineNameIsSetAsOnThePdfCopy) {
+    const FormDefinition& definition = *GetParam();
+    const FormId form = definition.info.id;
+    const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+    using Name = TwoLineName;
+    const std::vector<std::vector<Name>> cases = {
+        {{roles.payerName, {"Northwind Traders Cooperative Inc", "Payroll Office"}},
+         {roles.recipientName,
+          {"Margarethe Wilhelmina Oyelaran", "Trustees, Fenwick Legacy Trust"}}},
+        {{roles.payerName,
+          {"NORTHWIND TRADERS COOPERATIVE ASSOCIATES",
+           "PAYROLL AND BENEFITS OFFICES, SUITE 1200"}},
+         {roles.recipientName,
+          {"Margarethe Wilhelmina Oyelaran-Whitfield",
+           "Trustees Fenwick Castellano Legacy Trust"}}},
+    };
+    for (size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k][0].lines[0]);
+        std::vector<Name> names = cases[k];
+        std::erase_if(names, [](const Name& n) { return n.field == layout::kNoField; });
+        RecordRow record = face_test::TypicalRecord(form, definition.face(), 0);
+        record.resize(static_cast<size_t>(definition.info.fieldsPerRecord));
+        for (const Name& n : names)
+            record[static_cast<size_t>(n.field)] = n.lines[0] + "|" + n.lines[1];
+        const std::string name =
+            "two-line-name-" + std::to_string(k + 1) + "-" + definition.info.shortCode;
+        pdf_test::CopyBPages copy;
+        ASSERT_NO_FATAL_FAILURE(pdf_test::PrintCopyB(form, {record},
+                                                     QStringLiteral("two-line-name"),
+                                                     QString::fromStdString(name), &copy));
+        const std::vector<value_sizes::SizedText> pdfTexts =
+            value_sizes::ReadSizedTexts(copy.job.outputPath, 0);
+        const PaperModule& module = *FindPaperModule(form);
+        for (const CopyRowDef& row : definition.printOptions->rows) {
+            if (std::string(row.code) != "B" || !print_test::PrintsCopies(module, row))
+                continue;
+            SCOPED_TRACE(row.text);
+            const PrintChoices c = DefaultChoices(definition, row, 1);
+            const QString pdf = PrintRecords(definition, c, {record},
+                                             "two-line-name-" + std::to_string(k + 1) + "-");
+            const int page = row.duplex == 1 ? 1 : 0;
+            ExpectNamesAsOnThePdf(names, pdfTexts, value_sizes::ReadSizedTexts(pdf, page), k == 0);
+            // Risen toward its caption as far as it must, and no glyph of it on a rule or
+            // another glyph.
+            const std::vector<std::string> faults =
+                pdf_test::InkFaults(pdf_test::ReadPageInk(pdf, page));
+            EXPECT_TRUE(faults.empty()) << pdf_test::ListFaults(faults);
+        }
     }
 }
 

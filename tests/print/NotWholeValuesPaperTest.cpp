@@ -25,7 +25,8 @@
 #include "support/WordBoxes.h"
 
 #include <QDir>
-#include <QPrinter>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -168,14 +169,8 @@ TEST_P(NotWholeValues, EachValueIsWholeOrNamedInTheMessageThatEndsTheRun) {
     const QString pdf =
         QDir(testing_support::NewTempFolder(QStringLiteral("not-whole-paper")))
             .filePath(QString::fromStdString(print_test::SafeName(name)) + QStringLiteral(".pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    PreparePrinter(printer, *run);
     CutValues cut;
-    ASSERT_EQ(
-        PrintFormPages(printer, *run, PrintProgress(), PageDrawing::InPartsWherePossible, &cut),
-        PrintOutcome::Printed);
+    ASSERT_NO_FATAL_FAILURE(PrintThroughPdfPrinter(*run, pdf, &cut));
     testing_support::SaveArtifact(
         QStringLiteral("print"),
         QStringLiteral("not-whole-%1.pdf").arg(QString::fromStdString(name)), pdf);
@@ -186,5 +181,46 @@ TEST_P(NotWholeValues, EachValueIsWholeOrNamedInTheMessageThatEndsTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, NotWholeValues, ::testing::ValuesIn(Forms()),
                          face_test::FormParamName);
+
+// 1099-G's street row holds a street of two lines, up to the long one abroad above: on the PDF
+// copy and the printed one each word of both lines shows, and neither run names it as cut.
+TEST_F(PaperCopies, A1099GStreetOfTwoLinesShowsWholeOnBothCopies) {
+    const FormDefinition& definition = GetFormDefinition(FormId::F1099G);
+    const int street = layout::GetFormLayout(FormId::F1099G)->roles.recipientStreet;
+    for (const char* lines : {"10 HIGH ROAD|FLAT 3",
+                              "1234 AVENUE DES CHAMPS-ELYSEES|BATIMENT C APPARTEMENT 56",
+                              kStreet}) {
+        SCOPED_TRACE(lines);
+        RecordRow record = face_test::TypicalRecord(FormId::F1099G, definition.face(), 0);
+        record.resize(static_cast<size_t>(definition.info.fieldsPerRecord));
+        record[static_cast<size_t>(street)] = lines;
+        print_test::StoreRecords(m_doc, FormId::F1099G, {record});
+        std::string text = lines;
+        std::replace(text.begin(), text.end(), '|', ' ');
+        const std::vector<std::string> words = testing_support::SplitWords(text);
+
+        PdfJob job = pdf_test::CopyBJob(FormId::F1099G, QStringLiteral("g-street"), 1);
+        PdfGenerator generator(job);
+        ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
+        EXPECT_TRUE(generator.NotWholeValues().Values().empty())
+            << PdfNotWholeText(generator).toStdString();
+        const std::vector<std::string> onPdf = Texts(print_test::ReadPdfWords(job.outputPath, 0));
+        for (const std::string& word : words)
+            EXPECT_TRUE(Shows(onPdf, word)) << word << " on the PDF copy";
+
+        const std::optional<PrintChoices> run = CopyBRun(definition, 1);
+        ASSERT_TRUE(run);
+        const QString pdf = QDir(testing_support::NewTempFolder(QStringLiteral("g-street")))
+                                .filePath(QStringLiteral("printed.pdf"));
+        CutValues cut;
+        ASSERT_NO_FATAL_FAILURE(PrintThroughPdfPrinter(*run, pdf, &cut));
+        EXPECT_TRUE(cut.Values().empty())
+            << NotWholeValuesText(FormId::F1099G, StoreRecords::OfForm(FormId::F1099G), cut)
+                   .toStdString();
+        const std::vector<std::string> printed = Texts(print_test::ReadPdfWords(pdf, 0));
+        for (const std::string& word : words)
+            EXPECT_TRUE(Shows(printed, word)) << word << " on the printed copy";
+    }
+}
 
 } // namespace

@@ -7,9 +7,12 @@
 #include "formdefs/TableRecords.h"
 #include "formdefs/face/DrawFace.h"
 #include "platform/Numbers.h"
+#include "print/FormPrintRun.h"
 #include "print/PaperModule.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "support/FaceRules.h"
+
+#include <QPrinter>
 
 #include <cctype>
 #include <cstdio>
@@ -357,6 +360,16 @@ void ExpectCopyOnPage(const FormDefinition& definition, const PrintChoices& c,
                 << name.toStdString() << " field " << item.fields[0];
         }
     }
+}
+
+void PrintThroughPdfPrinter(const PrintChoices& run, const QString& pdf, CutValues* cut) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PreparePrinter(printer, run);
+    ASSERT_EQ(
+        PrintFormPages(printer, run, PrintProgress(), PageDrawing::InPartsWherePossible, cut),
+        PrintOutcome::Printed);
 }
 
 std::optional<PrintChoices> CopyBRun(const FormDefinition& definition, int records) {

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class CutValues;
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -91,6 +93,11 @@ std::string ShownText(const FillItem& item, const std::vector<std::vector<std::s
 // The zeros a filer types, a record each, and a record with its amounts empty: the records of
 // a zero check (face_test::ZeroRecord).
 inline constexpr const char* kTypedZeros[] = {"0.00", "0", ""};
+
+// Prints `run` as a user prints it to a PDF printer, into the file `pdf`; the values the pages
+// could not show whole in their boxes are told to `cut`. Fails the test fatally where the run is
+// not printed.
+void PrintThroughPdfPrinter(const PrintChoices& run, const QString& pdf, CutValues* cut);
 
 // A print of the form's Copy B at its default offsets, one copy of each of `records` records:
 // its row with instructions where it has one, else its first Copy B row; none for a form

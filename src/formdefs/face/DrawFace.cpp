@@ -507,10 +507,12 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
     if (m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0 && !MovedOwnWay())
         return shared;
     const float picked = shared->cap;
-    // No larger than the shared measure picked, where this canvas sets whole points.
+    // No larger than the shared measure picked, where this canvas rounds its sizes. A printer's
+    // line box reaches deeper than its letters: lines whose box ends no lower than the rule keep
+    // their letters clear of it, so the name keeps the size the other copies set it at.
     if (m_canvas.SetSize(picked) <= picked) {
         Layout fit = OwnRisen(std::move(*shared));
-        if (Holds(fit))
+        if (Holds(fit) || (!fit.tooWide && fit.bottom <= m_room + kRuleMargin))
             return fit;
     }
     for (float cap = StepDown(picked, m_least); cap < picked; cap = StepDown(cap, m_least)) {
@@ -795,7 +797,7 @@ float CaptionSize(const FaceCanvas& canvas, std::span<const FaceRect> boxes,
         return size;
     const float room = box.right - kRuleMargin - caption.left;
     // Measured only where it might not fit: no character of the face is wider than an em and a
-    // twentieth (the printer's whole points aside). Most captions are short in their box.
+    // twentieth (an output's rounding aside). Most captions are short in their box.
     const float widest = std::max(size, canvas.SetSize(size)) * 1.05f / 72;
     if (static_cast<float>(text.size()) * widest <= room)
         return size;

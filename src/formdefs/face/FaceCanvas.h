@@ -28,7 +28,7 @@ public:
     // bottom of its last line; 0 where the output cannot measure it (then no value is fitted to
     // its box's height).
     virtual float ValueHeight(float size, const std::string& text) const;
-    // The size a text asked for at `size` is set at (a printer sets whole points).
+    // The size a text asked for at `size` is set at (an output may round it).
     virtual float SetSize(float size) const { return size; }
     // True where ValueHeight is SharedValueHeight and every size is set as asked.
     virtual bool SetsValuesAsShared() const { return false; }

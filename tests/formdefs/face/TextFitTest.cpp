@@ -50,8 +50,8 @@ struct PlacedText {
     FaceAlign align = FaceAlign::Left;
 };
 
-// The fonts of both outputs are Helvetica; the printed page sets whole points. Texts are the
-// pages' Windows-1252.
+// The fonts of both outputs are Helvetica; the printed page sets sizes to the half point. Texts
+// are the pages' Windows-1252.
 double TextWidth(const std::string& text, bool bold, double points) {
     QFont font(QStringLiteral("Helvetica"));
     font.setPixelSize(1000);
@@ -61,7 +61,7 @@ double TextWidth(const std::string& text, bool bold, double points) {
 }
 
 double OutputSize(float size, FaceMedia media) {
-    return media == FaceMedia::Paper ? std::lround(size) : size;
+    return media == FaceMedia::Paper ? std::round(size * 2.0) / 2.0 : size;
 }
 
 PlacedText Place(const std::string& text, float top, float x, FaceAlign align, bool bold,
