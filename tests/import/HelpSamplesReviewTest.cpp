@@ -283,9 +283,7 @@ TEST(HelpSamplesReview, CanadianAddressesAreFiledAsThePagesSay) {
                    {448, 487, fire_test::Left(helppages::kTerritoryCityField, 40)},
                    {488, 498, fire_test::Blanks(11)}}));
         EXPECT_EQ(filed.errors, "");
-        EXPECT_EQ(
-            CheckErrors(CheckPotentialErrors(*GetFormDefinition(form).view, RecordTable{yukon})),
-            "");
+        EXPECT_EQ(CheckPotentialErrors(*GetFormDefinition(form).view, RecordTable{yukon}).text, "");
     }
 }
 
