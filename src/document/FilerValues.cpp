@@ -352,3 +352,15 @@ MarkReading ReadCheckMark(std::string_view text) {
         return number.IsZero() ? MarkReading::Unchecked : MarkReading::Checked;
     return MarkReading::NotAMark;
 }
+
+char ReadCorrectionCode(std::string_view text) {
+    const std::string_view trimmed = TrimView(text);
+    if (trimmed.size() == 1) {
+        const char c = static_cast<char>(trimmed[0] & ~0x20);
+        if (trimmed[0] == '2' || c == 'C')
+            return 'C';
+        if (c == 'G')
+            return 'G';
+    }
+    return ReadCheckMark(text) == MarkReading::Checked ? 'G' : ' ';
+}

@@ -115,3 +115,8 @@ enum class MarkReading { Unchecked, Checked, NotAMark };
 // ignored) and a number other than 0; unchecked for the empty text, N, NO, FALSE and 0.
 // Anything else is not a mark.
 MarkReading ReadCheckMark(std::string_view text);
+
+// A record's corrected mark as the electronic file reads it, the one reading of every output:
+// 'C' for "2" or "C", 'G' for "G" or a checked mark (ReadCheckMark), any case, blanks around
+// ignored; ' ' for an original.
+char ReadCorrectionCode(std::string_view text);

@@ -65,3 +65,16 @@ int ClassifyTin(std::string_view tin) {
         result = kTinImpossible;
     return result;
 }
+
+std::string TinTypeCodeByDashes(std::string_view tin) {
+    switch (CountDashes(tin)) {
+    case 0:
+        return "4";
+    case 1:
+        return "0";
+    case 2:
+        return "1";
+    default:
+        return "3";
+    }
+}

@@ -18,3 +18,7 @@ std::string NormalizeTin(std::string_view text);
 // Whether two payer TINs are one payer, as the electronic file groups its records:
 // "36-4123987" and "364123987" are.
 bool IsSamePayerTin(std::string_view a, std::string_view b);
+
+// The stored TIN-type choice a TIN's dashes give it, the one reading of the import and the
+// popup: "4" none, "0" one (an EIN), "1" two (an SSN), "3" three or more dashes.
+std::string TinTypeCodeByDashes(std::string_view tin);

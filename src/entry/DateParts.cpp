@@ -60,6 +60,13 @@ CopyRecords::CopyRecords(const FormFace& face, const FormRecords& records, int r
     for (int field = 0; field < fields; ++field)
         if (ShownAsFiled(id, field))
             m_parts.emplace_back(field, ShownValue(id, field, records.Cell(row, field)));
+    // Every code the file reads as a correction shows as the one mark the copies print.
+    if (const FormLayout* layout = GetFormLayout(id);
+        layout && layout->roles.corrected >= 0 && layout->roles.corrected < fields)
+        m_parts.emplace_back(layout->roles.corrected,
+                             ReadsAsCorrected(records.CellView(row, layout->roles.corrected))
+                                 ? "X"
+                                 : std::string());
 }
 
 const std::string& CopyRecords::Cell(int row, int field) const {

@@ -45,8 +45,9 @@ DatePartTexts SplitDateParts(std::string_view month, std::string_view day, std::
 QDate ReadDateParts(std::string_view month, std::string_view day, std::string_view year);
 
 // One record as the copies of the form whose face this is show it: each date kept in parts
-// reads as SplitDateParts gives it, a code of digits and a percentage as ShownValue shows them;
-// every other cell, and every other record, as stored.
+// reads as SplitDateParts gives it, a code, a date and a percentage as ShownValue shows them,
+// the corrected mark as "X" where it reads as a correction; every other cell, and every other
+// record, as stored.
 class CopyRecords final : public FormRecords {
 public:
     CopyRecords(const FormFace& face, const FormRecords& records, int row);

@@ -2,6 +2,7 @@
 
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "document/FormTables.h"
 #include "document/StoreRecords.h"
 #include "formdefs/FormDefinition.h"
@@ -210,13 +211,21 @@ bool HoldsPercentage(FormId formId, int field) {
 
 bool ShownAsFiled(FormId formId, int field) {
     const FireFieldSpec* filed = FireFieldOf(formId, field);
-    return (filed && filed->kind == FireFieldKind::DigitCode) || HoldsPercentage(formId, field);
+    return (filed &&
+            (filed->kind == FireFieldKind::DigitCode || filed->kind == FireFieldKind::Code)) ||
+           HoldsPercentage(formId, field) || HoldsDate(formId, field);
 }
 
 std::string ShownValue(FormId formId, int field, const std::string& cell) {
     const FireFieldSpec* filed = FireFieldOf(formId, field);
     if (filed && filed->kind == FireFieldKind::DigitCode)
         return ZeroFilledDigitCode(cell, filed->last - filed->first + 1).value_or(cell);
+    if (filed && filed->kind == FireFieldKind::Code) {
+        const std::string code = FoldFireCodes(cell);
+        return IsFireCodeAllowed(*filed, code) ? code : cell;
+    }
+    if (HoldsDate(formId, field))
+        return FormatYyyymmddAsMdy(cell);
     if (!HoldsPercentage(formId, field))
         return cell;
     if (filed && filed->kind == FireFieldKind::Percent) {
@@ -266,6 +275,18 @@ bool IsReservedField(FormId formId, int field) {
 }
 
 bool ReadsAsVoid(std::string_view cell) {
+    return ReadCheckMark(cell) == MarkReading::Checked;
+}
+
+bool ReadsAsCorrected(std::string_view cell) {
+    return ReadCorrectionCode(cell) != ' ';
+}
+
+bool ReadsAsChecked(const RecordRoles& roles, int field, std::string_view cell) {
+    if (field == roles.voidMark)
+        return ReadsAsVoid(cell);
+    if (field == roles.corrected)
+        return ReadsAsCorrected(cell);
     return ReadCheckMark(cell) == MarkReading::Checked;
 }
 

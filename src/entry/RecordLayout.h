@@ -147,7 +147,8 @@ bool HoldsZip(FormId form, int field);
 // electronic file takes as one.
 bool HoldsPercentage(FormId form, int field);
 // A cell as the copies and the popup show it, read as the electronic file reads it: a code of
-// digits zero-filled as filed ("742" as "0742"); a percentage without its "%", which the face
+// digits zero-filled as filed ("742" as "0742"); a code of letters as filed ("g" as "G"); a date
+// as MM/DD/YYYY ("20250119" as "01/19/2025"); a percentage without its "%", which the face
 // prints beside it, and whole where the file holds it whole ("25%" as "25"). Any other cell,
 // and a value the file does not take, as stored.
 std::string ShownValue(FormId form, int field, const std::string& cell);
@@ -166,6 +167,12 @@ bool IsReservedField(FormId form, int field);
 
 // Whether a void mark's cell reads as marked: the one rule every output and the popup follow.
 bool ReadsAsVoid(std::string_view cell);
+// Whether a corrected mark's cell reads as a correction, as the electronic file reads it
+// (ReadCorrectionCode: "G", "C", "2", a checked mark): the popup and every copy mark it so.
+bool ReadsAsCorrected(std::string_view cell);
+// Whether a check box's cell shows ticked: the void and corrected marks as above, any other box
+// as a checked mark (ReadCheckMark).
+bool ReadsAsChecked(const RecordRoles& roles, int field, std::string_view cell);
 // Whether a record is marked void: it is no return, so no output counts it, files it or makes
 // a recipient copy of it. False for a form without a void mark.
 bool IsMarkedVoid(const RecordRoles& roles, const FormRecords& records, int row);

@@ -7,6 +7,7 @@
 #include "dialogkit/EditBoxControls.h"
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
+#include "document/TinRule.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireFormFields.h"
@@ -45,6 +46,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -93,6 +95,7 @@ struct CRecordPopup::Field {
     // gives its cell back byte for byte.
     std::string loadedCell;
     QString loadedText;
+    int loadedChoice = -1; // a check box's state (0 or 1), a list's index
     bool hidden = false;
     bool nameLines = false; // a party's name: two lines, a third refused
     bool amount = false; // OK refuses a text that does not read as an amount
@@ -569,6 +572,7 @@ void CRecordPopup::BuildControls() {
     }
     LinkExclusiveChecks();
     WatchDateParts();
+    WatchTinTypes();
 
     m_ok = new QPushButton(QStringLiteral("Ok"), this);
     SetControlId(m_ok, kOkId);
@@ -593,6 +597,28 @@ void CRecordPopup::LinkExclusiveChecks() {
                         other->setChecked(false);
             });
         }
+    }
+}
+
+void CRecordPopup::WatchTinTypes() {
+    const layout::RecordRoles& roles = m_layout->roles;
+    for (const auto& [tinField, typeField] :
+         {std::pair(roles.payerTin, roles.payerTinType),
+          std::pair(roles.recipientTin, roles.recipientTinType)}) {
+        auto* tin = qobject_cast<QLineEdit*>(FieldWidget(tinField));
+        auto* type = qobject_cast<QComboBox*>(FieldWidget(typeField));
+        if (!tin || !type)
+            continue;
+        // Only what the user does counts: the type he picks, the TIN he types.
+        auto chosen = std::make_shared<bool>(false);
+        connect(type, &QComboBox::activated, this, [chosen] { *chosen = true; });
+        connect(tin, &QLineEdit::textEdited, this, [tin, type, chosen] {
+            const std::string typed = platform::ToWin1252(tin->text());
+            // Digits alone say nothing of the type: the one the record holds stays.
+            const int dashes = CountDashes(typed);
+            if (!*chosen && (dashes == 1 || dashes == 2))
+                type->setCurrentIndex(platform::CAtoi(TinTypeCodeByDashes(typed)));
+        });
     }
 }
 
@@ -898,14 +924,15 @@ void CRecordPopup::RowToControls() {
         field.loadedCell = index < row->size() ? (*row)[index] : std::string();
         QWidget* w = field.widget;
         if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            // The VOID box shows what every output reads of the mark.
-            check->setChecked(field.def->field == m_layout->roles.voidMark
-                                  ? layout::ReadsAsVoid(field.loadedCell)
-                                  : ReadCheckMark(field.loadedCell) == MarkReading::Checked);
+            // The VOID and CORRECTED boxes show what every output reads of the mark.
+            check->setChecked(
+                layout::ReadsAsChecked(m_layout->roles, field.def->field, field.loadedCell));
+            field.loadedChoice = check->isChecked() ? 1 : 0;
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             // An empty cell is no choice, not the first entry.
             const int index = field.loadedCell.empty() ? -1 : platform::CAtoi(field.loadedCell);
             combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+            field.loadedChoice = combo->currentIndex();
         } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
             line->setText(
                 CellToText(layout::ShownValue(m_form, field.def->field, field.loadedCell), false));
@@ -932,10 +959,14 @@ void CRecordPopup::ControlsToRow() {
     for (const Field& field : m_fields) {
         std::string& cell = (*row)[static_cast<size_t>(field.def->field)];
         QWidget* w = field.widget;
+        // A box or a list left as it was gives its cell back as stored: a correction's code
+        // stays that code.
         if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            cell = platform::FormatInt(check->isChecked() ? 1 : 0);
+            const int checked = check->isChecked() ? 1 : 0;
+            cell = checked == field.loadedChoice ? field.loadedCell : platform::FormatInt(checked);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            cell = platform::FormatInt(combo->currentIndex());
+            const int index = combo->currentIndex();
+            cell = index == field.loadedChoice ? field.loadedCell : platform::FormatInt(index);
         } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
             cell = line->text() == field.loadedText ? field.loadedCell
                                                     : TextToCell(line->text(), false);

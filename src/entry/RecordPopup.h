@@ -69,6 +69,8 @@ private:
     void ControlsToRow();
     void LinkExclusiveChecks();
     void WatchDateParts();
+    // A TIN typed with its dashes picks its type as the import does, until the filer picks one.
+    void WatchTinTypes();
     // Fills the three boxes of a date from a whole date in its month box.
     void SplitWholeDate(int month);
     // Says why Ok takes no typed value ("\"12,50\" in box \"1 …\" is not an amount. …") and

@@ -388,6 +388,10 @@ void FrameWriter::WriteB(int row) {
                                      m_options.fileType),
            "corrected return indicator");
     r.Text(11, 11, GetTinTypeCode(m_rows.CellView(row, f.recipientTinType)), "type of TIN");
+    if (const std::string disagreement = TinTypeDisagreement(
+            m_rows.CellView(row, f.recipientTin), m_rows.CellView(row, f.recipientTinType));
+        !disagreement.empty())
+        r.Warn(11, 11, m_rows.CellView(row, f.recipientTin), disagreement);
     r.Text(12, 20, NormalizeTin(m_rows.CellView(row, f.recipientTin)), "payee TIN");
     if (m_form.writesAccountNumber)
         PutAccountNumber(r, f, m_rows, row);

@@ -307,45 +307,8 @@ void PutDigitCode(FireRecordBuilder& r, const FireFieldSpec& def, std::string_vi
 
 } // namespace
 
-std::string FoldFireCodes(std::string_view typed) {
-    std::string code;
-    for (const char c : typed)
-        if (c != ' ' && c != ',' && c != '\r' && c != '\n' && c != '\t')
-            code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return code;
-}
-
-namespace {
-
-bool IsLaterCode(const FireFieldSpec& def, std::string_view code, int year) {
-    return year > 0 && year < def.fromYear &&
-           std::find(def.codesFromYear.begin(), def.codesFromYear.end(), code) !=
-               def.codesFromYear.end();
-}
-
-} // namespace
-
-bool IsFireCodeAllowed(const FireFieldSpec& def, std::string_view code, int year) {
-    if (IsLaterCode(def, code, year))
-        return false;
-    auto listed = [&def](std::string_view one) {
-        if (!def.codes.empty())
-            return std::find(def.codes.begin(), def.codes.end(), one) != def.codes.end();
-        return std::any_of(def.choices.begin(), def.choices.end(),
-                           [one](const FireChoice& c) { return one == c.code; });
-    };
-    if (code.empty() || static_cast<int>(code.size()) > def.last - def.first + 1)
-        return false;
-    if (!def.eachCode)
-        return listed(code);
-    for (size_t i = 0; i < code.size(); ++i)
-        if (!listed(code.substr(i, 1)) || code.find(code[i], i + 1) != std::string_view::npos)
-            return false;
-    return true;
-}
-
 std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int year) {
-    if (IsLaterCode(def, code, year))
+    if (IsLaterFireCode(def, code, year))
         return std::string(def.what) + " \"" + std::string(code) +
                "\" exists only from payment year " + std::to_string(def.fromYear) + ", not in " +
                std::to_string(year);
@@ -358,7 +321,7 @@ std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int
 std::string FireCodesText(const FireFieldSpec& def, int year) {
     std::vector<std::string> codes;
     for (const std::string& c : def.codes)
-        if (!IsLaterCode(def, c, year))
+        if (!IsLaterFireCode(def, c, year))
             codes.push_back(c);
     if (codes.empty())
         for (const FireChoice& c : def.choices)

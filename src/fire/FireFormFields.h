@@ -26,11 +26,6 @@ void WarnIfRoundedToCents(FireRecordBuilder& r, int first, int last, std::string
 std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
                                  std::string_view payeeStateIndex);
 
-// The codes of a Code field as typed: upper case, blanks, commas and line breaks dropped.
-std::string FoldFireCodes(std::string_view typed);
-// Whether the publication allows this folded code in the field (Code and Choice fields) in a
-// payment year (four digits; 0 or less: any year).
-bool IsFireCodeAllowed(const FireFieldSpec& def, std::string_view code, int year = 0);
 // What is wrong with a code the field does not allow: "code \"Z\" is not one of the codes
 // A, C or O"; a code that exists only from a later year says so.
 std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int year = 0);

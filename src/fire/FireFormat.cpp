@@ -4,6 +4,7 @@
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
+#include "document/TinRule.h"
 #include "formdefs/FormDefinition.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -26,13 +27,6 @@ std::string RemoveChars(std::string_view text, std::string_view drop) {
     for (char c : text)
         if (drop.find(c) == std::string_view::npos)
             out += c;
-    return out;
-}
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -168,13 +162,20 @@ std::string GetTinTypeCode(std::string_view text) {
     return " ";
 }
 
+std::string TinTypeDisagreement(std::string_view tin, std::string_view tinType) {
+    const int dashes = CountDashes(tin);
+    const std::string filed = GetTinTypeCode(tinType);
+    if ((dashes != 1 && dashes != 2) || filed == GetTinTypeCode(TinTypeCodeByDashes(tin)))
+        return std::string();
+    const char* named = filed == "1"   ? "\"1\" (EIN)"
+                        : filed == "2" ? "\"2\" (SSN, ITIN or ATIN)"
+                                       : "blank (not determinable)";
+    return std::string("type of TIN ") + named + " disagrees with the TIN's dashes, which make it " +
+           (dashes == 1 ? "an EIN" : "an SSN");
+}
+
 std::string GetCorrectedReturnIndicator(std::string_view text) {
-    const std::string upper = Upper(TrimText(text));
-    if (upper == "2" || upper == "C")
-        return "C";
-    if (upper == "G" || ReadCheckMark(text) == MarkReading::Checked)
-        return "G";
-    return " ";
+    return std::string(1, ReadCorrectionCode(text));
 }
 
 std::string AdjustCorrectionIndicator(const std::string& indicator, int fileTypeSelection) {

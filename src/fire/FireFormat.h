@@ -53,6 +53,9 @@ int GetCfsfPositionFromIndexText(std::string_view text);
 
 // Type of TIN from the stored TIN-type choice: 0 (or empty) "1", 1 to 3 "2", else a blank.
 std::string GetTinTypeCode(std::string_view text);
+// What the review says where a TIN typed with its dashes (one: an EIN, two: an SSN) is filed
+// with another type of TIN than they make it; empty where they agree or say nothing.
+std::string TinTypeDisagreement(std::string_view tin, std::string_view tinType);
 // "C" for 2 or "C", "G" for "G" or a checked mark (ReadCheckMark: 1, YES, Y, X, TRUE), else a
 // blank; letters in any case.
 std::string GetCorrectedReturnIndicator(std::string_view text);

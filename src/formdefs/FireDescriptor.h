@@ -190,3 +190,11 @@ FireAmountSign GetFireAmountSign(const FireFormDescriptor& form, int field);
 bool IsRequiredFireFieldBlank(const FireFieldSpec& def, std::string_view bRecord);
 // Whether the form has a field the rule of required fields may ask for.
 bool HasRequiredFireFields(const FireFormDescriptor& form);
+
+// Whether a code exists only from a later payment year than `year` (0 or less: none does).
+bool IsLaterFireCode(const FireFieldSpec& def, std::string_view code, int year);
+// The codes of a Code field as typed: upper case, blanks, commas and line breaks dropped.
+std::string FoldFireCodes(std::string_view typed);
+// Whether the publication allows this folded code in the field (Code and Choice fields) in a
+// payment year (four digits; 0 or less: any year).
+bool IsFireCodeAllowed(const FireFieldSpec& def, std::string_view code, int year = 0);

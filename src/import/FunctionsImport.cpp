@@ -808,19 +808,6 @@ std::string PadZipCode(std::string text) {
     return ZipWithLostZeros(TrimText(text));
 }
 
-std::string TinTypeCodeByDashes(std::string_view tin) {
-    switch (CountDashes(tin)) {
-    case 0:
-        return "4";
-    case 1:
-        return "0";
-    case 2:
-        return "1";
-    default:
-        return "3";
-    }
-}
-
 int TinTypeEntryByDashes(std::string_view tin) {
     switch (CountDashes(tin)) {
     case 1:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/TinRule.h"
 #include "import/XlBook.h"
 
 #include <QString>
@@ -132,8 +133,6 @@ double AmountValue(const std::string& text);
 // A ZIP code that lost its leading zeros in a number cell gets them back: 3 or 4 digits are
 // the 5-digit ZIP, 7 or 8 the 9-digit one. Trimmed.
 std::string PadZipCode(std::string text);
-// "4" none, "0" one, "1" two, "3" three or more dashes.
-std::string TinTypeCodeByDashes(std::string_view tin);
 // The TIN-type combo entry the preview selects: 0 one dash, 1 two dashes, 4 otherwise.
 int TinTypeEntryByDashes(std::string_view tin);
 std::string CleanImportedText(std::string_view text);

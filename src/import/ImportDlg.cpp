@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QPushButton>
 #include <QScrollArea>
@@ -122,13 +123,15 @@ bool IsMultiLine(XlReader reader) {
 constexpr const char* kJoinsLines = "pwJoinsLines";
 
 void SetControlText(QWidget* control, const std::string& text) {
+    // A line ends with CR LF, or a CR alone where the import made lines of a "|".
+    static const QRegularExpression kLineEnd(QStringLiteral("\r\n?"));
     const QString value = platform::FromWin1252(text);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(value);
+        edit->setText(QString(value).replace(kLineEnd, QStringLiteral(" / ")));
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
         plain->setPlainText(QString(value).replace(
-            QStringLiteral("\r\n"), plain->property(kJoinsLines).toBool() ? QStringLiteral(" / ")
-                                                                          : QStringLiteral("\n")));
+            kLineEnd, plain->property(kJoinsLines).toBool() ? QStringLiteral(" / ")
+                                                            : QStringLiteral("\n")));
 }
 
 } // namespace
@@ -498,7 +501,8 @@ QWidget* CImportPanel::MakePreviewControl(const XlColumnSpec& def, QWidget* area
         combo->addItems(kWagerTypes);
         combo->setCurrentIndex(-1);
         control = combo;
-    } else if (IsMultiLine(def.reader)) {
+    } else if (IsMultiLine(def.reader) || def.step == XlFieldStep::BarsToCr) {
+        // A column whose "|" the import makes a line shows its lines, as the record holds them.
         auto* edit = new CHotMultiEdit(area);
         edit->setReadOnly(true);
         control = edit;
@@ -564,12 +568,18 @@ void CImportPanel::OnClickedBrowse() {
         m_listedPath = m_pathEdit->text();
 }
 
-void CImportPanel::ShowColumn(const XlColumnSpec& def, const std::string& text) {
+void CImportPanel::ShowColumn(const XlColumnSpec& def, const std::string& text,
+                              const std::string& cell) {
     QWidget* control = Control(def.previewId);
+    const layout::FormLayout* form =
+        m_layout->formId ? layout::GetFormLayout(*m_layout->formId) : nullptr;
     if (auto* check = qobject_cast<QCheckBox*>(control)) {
         if (m_info && def.column == m_info->exactOneCheckColumn) {
             if (text == "1")
                 check->setChecked(true);
+        } else if (form && def.field == form->roles.corrected) {
+            // A correction's code ("G", "C", 2) marks it as the popup and the copies do.
+            check->setChecked(layout::ReadsAsCorrected(cell));
         } else {
             check->setChecked(platform::CAtoi(text) != 0);
         }
@@ -587,6 +597,10 @@ void CImportPanel::ShowColumn(const XlColumnSpec& def, const std::string& text) 
         SetControlText(control, whole ? digits.substr(4, 2) : std::string());
         SetControlText(Control(def.previewId + 1), whole ? digits.substr(6, 2) : std::string());
         SetControlText(Control(def.previewId + 2), whole ? digits.substr(0, 4) : std::string());
+    } else if (form && (def.step == XlFieldStep::None || def.step == XlFieldStep::BarsToCr)) {
+        // The value as the record holds it (its lines, a date the import made of a number) and
+        // as the popup shows it.
+        SetControlText(control, layout::ShownValue(form->formId, def.field, cell));
     } else {
         SetControlText(control, text);
     }
@@ -607,8 +621,13 @@ void CImportPanel::OnClickedTestAlignment() {
     if (!sheet)
         return;
     const XlImportOptions options = Options();
+    const std::vector<std::string> record =
+        XlBuildRecordRow(*m_layout, book.get(), sheet, 1, options, nullptr);
     for (const XlColumnSpec& def : m_layout->columns)
-        ShowColumn(def, XlPreviewText(def, book.get(), sheet, 1, options));
+        ShowColumn(def, XlPreviewText(def, book.get(), sheet, 1, options),
+                   def.field >= 0 && def.field < static_cast<int>(record.size())
+                       ? record[static_cast<size_t>(def.field)]
+                       : std::string());
 }
 
 bool CImportPanel::eventFilter(QObject* watched, QEvent* event) {

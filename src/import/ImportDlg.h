@@ -84,7 +84,8 @@ private:
     QWidget* MakePreviewControl(const XlColumnSpec& def, QWidget* area);
     // A typed or pasted path lists its sheets as Browse does; an unreadable one says so.
     void LoadSheetsOfTypedPath(bool tellWhenUnreadable);
-    void ShowColumn(const XlColumnSpec& def, const std::string& text);
+    // `text` as the preview reads the column, `cell` as the record the import makes holds it.
+    void ShowColumn(const XlColumnSpec& def, const std::string& text, const std::string& cell);
 
     const XlFormLayout* m_layout;
     const ImportDialogInfo* m_info;

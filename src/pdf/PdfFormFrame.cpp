@@ -127,8 +127,8 @@ void PdfFillFormRecord(const FormFace& face, PdfCanvas& page, const FormRecords&
     options.faceLeftFromFill = face.pdf.faceLeft - static_cast<float>(leftOffset);
     options.faceTopFromFill = static_cast<float>(faceTop - topOffset);
     options.cut = page.CutValuesTold();
-    // Dates, codes and percentages as the file reads them: a date typed whole into the first
-    // of its boxes prints a part in each.
+    // Dates, codes, percentages and the corrected mark as the file reads them: a date typed
+    // whole into the first of its boxes prints a part in each.
     DrawFill(canvas, face, layout::CopyRecords(face, records, row), row, copy, options);
 }
 

@@ -436,8 +436,8 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
     options.faceTopFromFill = static_cast<float>(faceTop - dataTop);
     options.sizingRise = static_cast<float>(sizingRise);
     options.cut = page->CutValuesTold();
-    // Dates, codes and percentages as the file reads them: a date typed whole into the first
-    // of its boxes prints a part in each.
+    // Dates, codes, percentages and the corrected mark as the file reads them: a date typed
+    // whole into the first of its boxes prints a part in each.
     DrawFill(canvas, face, layout::CopyRecords(face, records, row), row, copy, options);
 }
 

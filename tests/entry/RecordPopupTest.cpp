@@ -168,46 +168,128 @@ TEST(RecordPopup, EveryFormGivesBackTheRowItWasOpenedOn) {
     }
 }
 
-TEST(RecordPopup, CellsAreNormalisedAsTheControlsHoldThem) {
+// Ok with nothing changed gives every cell back as stored, whatever its control makes of it;
+// a control the filer changes stores what it holds.
+TEST(RecordPopup, OkWithNothingChangedGivesBackEveryCellAsStored) {
     using namespace layout::f1099nec;
     struct Case {
         int field;
         std::string cell;
-        std::string back;
+        int shown; // a check box's tick (1) or none (0), a list's index
     };
     const std::vector<Case> cases = {
-        {kCorrected, "", "0"},
-        // A check box reads a mark as the file does (ReadCheckMark); a text that is no mark
-        // leaves it clear.
-        {kCorrected, " 1x", "0"},
-        {kCorrected, "X", "1"},
-        {kCorrected, "TRUE", "1"},
-        {kVoid, "1", "1"},
-        {kSecondTinNotice, "0", "0"},
-        {kPayerState, "", "-1"},
-        {kPayerState, "-1", "-1"},
-        {kPayerState, "-2", "-1"},
-        {kRecipientState, "75", "75"},
-        {kRecipientState, "76", "-1"},
-        {kPayerTinType, "7", "-1"},
-        {kRecipientTinType, "", "-1"},
-        {kRecipientTinType, "4", "4"},
-        {kSpareCheck, "", ""},
-        {kSpareCheck, "abc", "abc"},
-        {kBox3, "  1,000.00 ", "  1,000.00 "},
+        {kCorrected, "", 0},
+        {kCorrected, "0", 0},
+        // A check box reads a mark as the file does; a text that is no mark leaves it clear.
+        {kCorrected, " 1x", 0},
+        {kCorrected, "X", 1},
+        {kCorrected, "TRUE", 1},
+        // Every code the file reads as a correction shows CORRECTED ticked.
+        {kCorrected, "G", 1},
+        {kCorrected, "g", 1},
+        {kCorrected, "C", 1},
+        {kCorrected, " c", 1},
+        {kCorrected, "2", 1},
+        {kVoid, "1", 1},
+        {kVoid, "G", 0},
+        {kSecondTinNotice, "0", 0},
+        {kSecondTinNotice, "", 0},
+        {kPayerState, "", -1},
+        {kPayerState, "-2", -1},
+        {kRecipientState, "75", 75},
+        {kRecipientState, "76", -1},
+        {kPayerTinType, "7", -1},
+        {kRecipientTinType, "", -1},
+        {kRecipientTinType, "4", 4},
+    };
+    const auto shown = [](CRecordPopup& popup, int field) {
+        if (auto* check = qobject_cast<QCheckBox*>(popup.FieldWidget(field)))
+            return check->isChecked() ? 1 : 0;
+        return Control<QComboBox>(popup, field)->currentIndex();
     };
     for (const Case& c : cases) {
         RecordTable table = {DistinctRow(FormId::F1099NEC)};
         table[0][static_cast<size_t>(c.field)] = c.cell;
         CPop1099NEC popup(nullptr, 0, &table);
+        EXPECT_EQ(shown(popup, c.field), c.shown) << "field " << c.field << " \"" << c.cell << '"';
         popup.OnClickedOk();
-        EXPECT_EQ(table[0][static_cast<size_t>(c.field)], c.back)
+        EXPECT_EQ(table[0][static_cast<size_t>(c.field)], c.cell)
             << "field " << c.field << " cell \"" << c.cell << '"';
     }
-    // The spare field has no control.
+
+    struct Change {
+        int field;
+        std::string cell;
+        int to;
+        std::string stored;
+    };
+    const std::vector<Change> changes = {
+        {kCorrected, "G", 0, "0"},   {kCorrected, "", 1, "1"},    {kVoid, "no", 1, "1"},
+        {kRecipientState, "76", 9, "9"}, {kRecipientTinType, "", 1, "1"},
+    };
+    for (const Change& c : changes) {
+        RecordTable table = {DistinctRow(FormId::F1099NEC)};
+        table[0][static_cast<size_t>(c.field)] = c.cell;
+        CPop1099NEC popup(nullptr, 0, &table);
+        if (auto* check = qobject_cast<QCheckBox*>(popup.FieldWidget(c.field)))
+            check->setChecked(c.to == 1);
+        else
+            Control<QComboBox>(popup, c.field)->setCurrentIndex(c.to);
+        popup.OnClickedOk();
+        EXPECT_EQ(table[0][static_cast<size_t>(c.field)], c.stored) << "field " << c.field;
+    }
+    // The spare field has no control, and its cell passes through.
     RecordTable table = {DistinctRow(FormId::F1099NEC)};
+    table[0][kSpareCheck] = "abc";
     CPop1099NEC popup(nullptr, 0, &table);
     EXPECT_EQ(popup.FieldWidget(kSpareCheck), nullptr);
+    popup.OnClickedOk();
+    EXPECT_EQ(table[0][kSpareCheck], "abc");
+}
+
+// A TIN typed with its dashes takes the type they make it, as the import takes it, until the
+// filer picks a type; digits alone leave the type the record holds.
+TEST(RecordPopup, ATypedTinTakesItsTypeFromItsDashesUntilTheFilerPicksOne) {
+    using namespace layout::f1099nec;
+    const auto typeIn = [](CRecordPopup& popup, int field, const QString& text) {
+        auto* tin = Control<QLineEdit>(popup, field);
+        tin->setFocus();
+        tin->selectAll();
+        QTest::keyClicks(tin, text);
+    };
+    {
+        RecordTable table = {layout::NewRecord(FormId::F1099NEC)};
+        ASSERT_EQ(table[0][kRecipientTinType], "0"); // a new record starts as an EIN
+        CPop1099NEC popup(nullptr, 0, &table);
+        popup.show();
+        typeIn(popup, kRecipientTin, QStringLiteral("634-56-7890"));
+        typeIn(popup, kPayerTin, QStringLiteral("36-4123987"));
+        EXPECT_EQ(Control<QComboBox>(popup, kRecipientTinType)->currentText(), QStringLiteral("SSN"));
+        popup.OnClickedOk();
+        EXPECT_EQ(table[0][kRecipientTinType], "1");
+        EXPECT_EQ(table[0][kPayerTinType], "0");
+    }
+    {
+        RecordTable table = {layout::NewRecord(FormId::F1099NEC)};
+        table[0][kRecipientTinType] = "2";
+        CPop1099NEC popup(nullptr, 0, &table);
+        popup.show();
+        typeIn(popup, kRecipientTin, QStringLiteral("634567890"));
+        popup.OnClickedOk();
+        EXPECT_EQ(table[0][kRecipientTinType], "2"); // ITIN, as it was
+    }
+    {
+        RecordTable table = {layout::NewRecord(FormId::F1099NEC)};
+        CPop1099NEC popup(nullptr, 0, &table);
+        popup.show();
+        auto* type = Control<QComboBox>(popup, kRecipientTinType);
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Down); // the filer picks SSN
+        QTest::keyClick(type, Qt::Key_Up);   // and then EIN
+        typeIn(popup, kRecipientTin, QStringLiteral("634-56-7890"));
+        popup.OnClickedOk();
+        EXPECT_EQ(table[0][kRecipientTinType], "0");
+    }
 }
 
 // A control a test looks for and does not find fails the test at the line that looked and stops
@@ -506,7 +588,7 @@ TEST(RecordPopup, AWholeDateInTheMonthBoxFillsItsThreeBoxes) {
 // A box the file holds zero-filled or whole shows its value as the file reads it, as the copies
 // do: a merchant category code a spreadsheet stored as a number, a percentage without the "%"
 // the face prints beside it. Left as shown, the cell stays as stored.
-TEST(RecordPopup, ACodeAndAPercentageShowAsTheFileReadsThem) {
+TEST(RecordPopup, ACodeADateAndAPercentageShowAsTheFileReadsThem) {
     struct Case {
         FormId form;
         int field;
@@ -520,6 +602,13 @@ TEST(RecordPopup, ACodeAndAPercentageShowAsTheFileReadsThem) {
         {FormId::F1099R, layout::f1099r::kBox9a, "25%", "25"},
         {FormId::F1099R, layout::f1099r::kBox9a, "33.33", "33"},
         {FormId::F1099R, layout::f1099r::kBox8Percent, "12.5%", "12.5"},
+        // A code as filed, in capitals; one the file does not take as typed.
+        {FormId::F1099R, layout::f1099r::kBox7, "g", "G"},
+        {FormId::F1099R, layout::f1099r::kBox7, "4, g", "4G"},
+        {FormId::F1099R, layout::f1099r::kBox7, "zz", "zz"},
+        // A date the import made of a date cell shows as a typed one does.
+        {FormId::F1098C, layout::f1098c::kBox1, "20250119", "01/19/2025"},
+        {FormId::F1098C, layout::f1098c::kBox1, "1/19/2025", "01/19/2025"},
     };
     platform::ScopedRecordingUi ui;
     for (const Case& c : cases) {

@@ -153,7 +153,10 @@ std::vector<BadInput> BadInputs() {
          1, 0},
         {"tin-impossible",
          [](FormId form, FireOptions&) {
-             return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.recipientTin, "123-45-6789"); });
+             return One(form, [](RecordRow& row, const R& r) {
+                 SetRole(row, r.recipientTin, "123-45-6789");
+                 SetRole(row, r.recipientTinType, "1"); // an SSN, as its dashes say
+             });
          },
          {{12, 20, "123456789"}},
          3,

@@ -361,6 +361,7 @@ TEST(FireNecAmounts, AnAmountThatDoesNotReadAsOneIsReportedNotGuessed) {
                                        {f::kPayerTin, "55-5555555"},
                                        {f::kRecipientName, "Jo Smith"},
                                        {f::kRecipientTin, "123-45-6780"},
+                                       {f::kRecipientTinType, "1"},
                                        {f::kBox1, "12,5OO.OO"}, // letter O for zero
                                        {f::kBox4, "$1,250.00"}})});
     const FireWriteResult result = WriteFireFileNec(StandardOptions(QStringLiteral("nec-o.txt")));

@@ -93,6 +93,38 @@ TEST_F(FireReviewTest, BlankPayeeTinIsAWarning) {
                                                 "There are 0 errors and 1 warnings.\n");
 }
 
+// A TIN typed with its dashes but given another type is named where the file shows it; a TIN
+// whose type agrees with its dashes, or that has none, is not.
+TEST_F(FireReviewTest, ATinTypeItsDashesDisagreeWithIsAWarning) {
+    const auto typed = [](const std::string& payee, const std::string& tin, const char* type) {
+        RecordRow row = Nec("841234567", payee, tin);
+        row[f::kRecipientTinType] = type;
+        return row;
+    };
+    m_doc.SetRecords(FormId::F1099NEC, {typed("Ann", "634-56-7890", "0"),
+                                        typed("Bo", "36-4123987", "1"),
+                                        typed("Cy", "634-56-7891", "1"),
+                                        typed("Di", "36-4123988", "0"),
+                                        typed("Ed", "634567892", "0")});
+    const FireWriteResult result =
+        WriteFireFileNec(StandardOptions(QStringLiteral("review-tin-types.txt")));
+    ASSERT_TRUE(result.ok);
+    const std::vector<std::string> records = ReadRecords(result.path);
+    ASSERT_GE(records.size(), 7u);
+    EXPECT_EQ(Field(records[2], 11, 11), "1"); // filed as typed: the review names it
+    EXPECT_EQ(Field(records[3], 11, 11), "2");
+    EXPECT_EQ(ReviewFindings(result.review.report),
+              (std::vector<std::string>{
+                  "  Record 3 (B), position 11, payee Ann (TIN 634567890): type of TIN \"1\" "
+                  "(EIN) disagrees with the TIN's dashes, which make it an SSN: \"634-56-7890\". "
+                  "** Warning **",
+                  "  Record 4 (B), position 11, payee Bo (TIN 364123987): type of TIN \"2\" "
+                  "(SSN, ITIN or ATIN) disagrees with the TIN's dashes, which make it an EIN: "
+                  "\"36-4123987\". ** Warning **"}))
+        << result.review.report;
+    EXPECT_EQ(result.review.warnings, 2);
+}
+
 TEST_F(FireReviewTest, ShortTinsAreErrors) {
     const QString path =
         Write({Nec("84123456", "Ann", "11122333")}, QStringLiteral("review-short-tin"));

@@ -71,6 +71,7 @@ RecordRow GoodRecord(FormId formId, const std::string& payerTin = "12-3456780") 
     set(r.recipientState, "16");
     set(r.recipientZip, "61602");
     set(r.recipientTin, "234-56-7890");
+    set(r.recipientTinType, "1"); // an SSN, as its dashes say
     return row;
 }
 

@@ -92,6 +92,25 @@ TEST(ImportDialog, TestAlignmentShowsTheFirstRowAndImportHandsBackPathAndSheet) 
     EXPECT_EQ(dialog.GetSheetIndex(), 0);
 }
 
+// The preview shows a value as the record the import makes holds it and as the popup shows it:
+// a "|" as a line break, a date cell as a typed date, a correction's code as CORRECTED.
+TEST(ImportDialog, ThePreviewShowsTheRecordAsThePopupShowsIt) {
+    FixtureSheet sheet{"Donors",
+                       {Text(0, "A", "Void"), Text(1, "B", "G"), Text(1, "U", "LOT 12|SPRINGFIELD"),
+                        Date(1, "P", 45676), Text(1, "W", "20250119")}};
+    const QString path = FixturePath(QStringLiteral("preview-as-record.xlsx"));
+    WriteFixture(path, {sheet});
+    CImportDialog dialog(FormId::F1098C);
+    CImportPanel* panel = dialog.Panel();
+    panel->PathEdit()->setText(path);
+    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
+    panel->OnClickedTestAlignment();
+    EXPECT_EQ(EditText(panel->Control(5239)), QStringLiteral("LOT 12\nSPRINGFIELD"));
+    EXPECT_EQ(EditText(panel->Control(5234)), QStringLiteral("01/19/2025"));
+    EXPECT_EQ(EditText(panel->Control(5240)), QStringLiteral("01/19/2025"));
+    EXPECT_TRUE(Checked(panel->Control(5218)));
+}
+
 TEST(ImportDialog, HeaderOnlySheetEmptiesThePreviewAndNoWorkbookChangesNothing) {
     const QString full = WriteNecWorkbook(QStringLiteral("full.xlsx"), true);
     const QString empty = WriteNecWorkbook(QStringLiteral("empty.xls"), false);

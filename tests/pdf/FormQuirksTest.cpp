@@ -85,6 +85,31 @@ TEST(FormQuirks, EveryFaceItemDrawnOnceAndNoLineBreakInALine) {
     }
 }
 
+// Copy B of every form marks CORRECTED for each code the electronic file reads as a correction
+// ("G", "C", "2", any case) as it does for a tick, and leaves it clear for an original.
+TEST(FormQuirks, EveryCodeOfACorrectionMarksCorrected) {
+    for (const PdfFormLayout& form : PdfFormLayouts()) {
+        const l::FormLayout* record = l::GetFormLayout(form.form);
+        if (!record || record->roles.corrected == l::kNoField)
+            continue;
+        SCOPED_TRACE(form.jobFormName);
+        const auto marks = [&](const std::string& cell) {
+            std::vector<std::pair<float, float>> places;
+            for (const auto* call : All(CopyPage(form.jobFormName,
+                                                 {{record->roles.corrected, cell}}),
+                                        "X"))
+                places.emplace_back(call->top, call->left);
+            return places;
+        };
+        const auto ticked = marks("1");
+        ASSERT_EQ(ticked.size(), 1u);
+        for (const char* code : {"G", "g", "C", " c ", "2", "X"})
+            EXPECT_EQ(marks(code), ticked) << '"' << code << '"';
+        for (const char* original : {"", "0", "N"})
+            EXPECT_TRUE(marks(original).empty()) << '"' << original << '"';
+    }
+}
+
 TEST(FormQuirks, Misc) {
     namespace f = l::f1099misc;
     const RecordingCanvas page =

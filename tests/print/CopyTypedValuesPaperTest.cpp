@@ -6,7 +6,12 @@
 #include "PaperCopiesSupport.h"
 #include "PrintTestSupport.h"
 
+#include "PaintRecorder.h"
+
+#include "entry/RecordLayout.h"
+#include "formdefs/TableRecords.h"
 #include "formdefs/face/FaceBoxes.h"
+#include "print/PaperModule.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,40 @@ TEST_F(CopyTypedValuesPaper, EachBoxShowsTheValueAsTheFileReadsIt) {
         ASSERT_TRUE(run) << form << " prints no Copy B";
         const QString pdf = PrintRecords(definition, *run, records, "typed-");
         paper_test::ExpectTextsOnPages(definition, *run, pdf, 0, 0, shown, form + " printed");
+    }
+}
+
+// A printed Copy B marks CORRECTED for each code the electronic file reads as a correction
+// ("G", "C", "2", any case) as it does for a tick, and leaves it clear for an original.
+TEST(CopyCorrectedMarkPaper, EveryCodeOfACorrectionMarksCorrected) {
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        const layout::FormLayout* record = layout::GetFormLayout(definition->info.id);
+        if (!definition->face || !definition->paper || !record ||
+            record->roles.corrected == layout::kNoField)
+            continue;
+        SCOPED_TRACE(definition->info.shortCode);
+        const auto marks = [&](const std::string& cell) {
+            RecordTable table = {face_test::ZeroRecord(definition->info.id, definition->face(), "")};
+            table[0][static_cast<size_t>(record->roles.corrected)] = cell;
+            const TableRecords records(table, static_cast<int>(table[0].size()));
+            std::vector<print_test::Painted> xs;
+            for (const print_test::Painted& p : print_test::PaintedOn([&](CPage* page) {
+                     PrintFormRecord(definition->face(), page, records, "B", 1, 0.5, 0, 8, 0, true,
+                                     0.5);
+                 }))
+                if (p.kind == "text" && p.text == "X")
+                    xs.push_back(p);
+            return xs;
+        };
+        const auto ticked = marks("1");
+        ASSERT_EQ(ticked.size(), 1u);
+        for (const char* code : {"G", "g", "C", " c ", "2", "X"}) {
+            const auto marked = marks(code);
+            ASSERT_EQ(marked.size(), 1u) << '"' << code << '"';
+            EXPECT_FALSE(marked[0] < ticked[0] || ticked[0] < marked[0]) << '"' << code << '"';
+        }
+        for (const char* original : {"", "0", "N"})
+            EXPECT_TRUE(marks(original).empty()) << '"' << original << '"';
     }
 }
 

@@ -520,6 +520,8 @@ std::vector<TypedValues> TypedValueCases() {
                      {{"25%", "25"}, {"25 %", "25"}, {"33.33", "33"}, {"100%", "100"}}});
     cases.push_back({FormId::F1099R, l::f1099r::kBox8Percent, {{"12.5%", "12.5"}, {"40", "40"}}});
     cases.push_back({FormId::F1099K, l::f1099k::kBox2, {{"742", "0742"}, {"5411", "5411"}}});
+    // A code as filed, in capitals.
+    cases.push_back({FormId::F1099R, l::f1099r::kBox7, {{"g", "G"}, {"4g", "4G"}}});
     return cases;
 }
 

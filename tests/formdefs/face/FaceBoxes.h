@@ -102,7 +102,7 @@ struct TypedValues {
 // testing_support::kImpossibleDates, shown as typed, in 1099-B's box 1c and in the three boxes of
 // W-2G's date won; a payer TIN with a no-break space, which 1099-MISC shows with its hyphen;
 // 1099-R's percentages, shown without their "%" and box 9a whole, as filed; 1099-K's merchant
-// category code zero-filled, as filed.
+// category code zero-filled, as filed; 1099-R's distribution code in capitals, as filed.
 std::vector<TypedValues> TypedValueCases();
 
 // Each box of the copy whose field `shown` names shows that text, inside its box one point clear

@@ -1,0 +1,186 @@
+// Every importable form: a workbook holding every kind of value the import keeps, imported, and
+// each record's popup closed with Ok and nothing changed, gives every record back as imported.
+#include "../import/ImportFixtures.h"
+
+#include "document/FormTables.h"
+#include "entry/RecordLayout.h"
+#include "entry/RecordPopups.h"
+#include "fire/FireFormFields.h"
+#include "formdefs/FormDefinition.h"
+#include "import/WorkbookImport.h"
+#include "import/XlColumns.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+using namespace import_test;
+
+namespace {
+
+constexpr double kJanuary19th2025 = 45676;
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A value the electronic file takes whole, as a filer may type it: a code in small letters.
+std::optional<FixtureCell> FiledWholeCell(const XlColumnSpec& def, const char* col) {
+    const FireFieldSpec* filed = def.judged;
+    if (!filed)
+        return std::nullopt;
+    switch (filed->kind) {
+    case FireFieldKind::Code: {
+        std::string code = filed->codes.front();
+        for (const std::string& c : filed->codes)
+            if (std::isalpha(static_cast<unsigned char>(c.back()))) {
+                code = c;
+                break;
+            }
+        return Text(1, col, Lower(code));
+    }
+    case FireFieldKind::Choice:
+        return Text(1, col, Lower(filed->choices.front().stored));
+    case FireFieldKind::IndexCode:
+        return Number(1, col,
+                      static_cast<double>(std::string_view(filed->literal).find_first_not_of(' ')));
+    case FireFieldKind::Months:
+        return Text(1, col, "3");
+    default: // a count, shares, a code of digits
+        return Number(1, col, 7);
+    }
+}
+
+// The cell of a data row (row 1, moved to its row by the caller) for a column.
+FixtureCell CellFor(FormId form, const XlColumnSpec& def, const layout::RecordRoles& roles) {
+    const std::string letters = XlColumnName(def.column);
+    const char* col = letters.c_str();
+    const std::string tag = std::to_string(def.column);
+    // An amount typed as text, where a column of dates or amounts fills an amount box.
+    if (layout::HoldsAmount(form, def.field) && def.reader != XlReader::CheckBox)
+        return Text(1, col, "$1,2" + tag + ".5");
+    switch (def.step) {
+    case XlFieldStep::BarsToCr:
+        return Text(1, col, "LOT " + tag + "|SPRINGFIELD");
+    case XlFieldStep::IntegerText:
+        return Text(1, col, "3");
+    case XlFieldStep::WagerEntry:
+        return Number(1, col, 3);
+    case XlFieldStep::DateWonParts:
+    case XlFieldStep::ImportAsDateOrAmount:
+        return Date(1, col, kJanuary19th2025);
+    default:
+        break;
+    }
+    if (std::optional<FixtureCell> filed = FiledWholeCell(def, col))
+        return *filed;
+    switch (def.reader) {
+    case XlReader::CheckBox:
+        return Text(1, col, def.field == roles.voidMark ? "" : "X");
+    case XlReader::NameLines:
+        return Text(1, col, "JANE Q PUBLIC|PUBLIC CONSULTING " + tag);
+    case XlReader::AddressLines:
+        return Text(1, col, "12 MAIN ST|SUITE " + tag);
+    case XlReader::MultiLine:
+    case XlReader::DescriptionLines:
+        return Text(1, col, "LINE " + tag + "|LINE TWO");
+    case XlReader::OwnText:
+        return Text(1, col, "SPRINGFIELD");
+    case XlReader::State:
+        return Text(1, col, "il");
+    case XlReader::Zip:
+        return Text(1, col, "62701-1234");
+    case XlReader::Tin:
+        return Text(1, col, def.field == roles.payerTin ? "36-4123987" : "634-56-7890");
+    case XlReader::Amount:
+    case XlReader::Decimal4:
+        return Text(1, col, "$1,2" + tag + ".5");
+    case XlReader::DateOrAmount:
+    case XlReader::Date:
+        return Date(1, col, kJanuary19th2025);
+    case XlReader::Whole:
+    case XlReader::Integer:
+    case XlReader::MerchantCode:
+        return Number(1, col, 5411);
+    case XlReader::Shares:
+        return Number(1, col, 100.25);
+    case XlReader::Percent:
+        return Text(1, col, "25%");
+    case XlReader::Text:
+    case XlReader::Code:
+        return Text(1, col, "t" + tag);
+    }
+    return Text(1, col, "");
+}
+
+// An unchecked box stored empty or "0" is one value.
+bool SameValue(const layout::FieldControl* control, const std::string& a, const std::string& b) {
+    const auto clear = [](const std::string& cell) { return cell.empty() || cell == "0"; };
+    return a == b || (control && control->kind == layout::ControlKind::CheckBox && clear(a) &&
+                      clear(b));
+}
+
+} // namespace
+
+TEST(ImportedRecordPopup, OkWithNothingChangedKeepsEveryImportedCell) {
+    // The corrected column's codes, one record each: every one reads as a correction.
+    const std::vector<FixtureCell> corrections = {Text(1, "B", "G"), Text(1, "B", "c"),
+                                                  Number(1, "B", 2), Text(1, "B", "C")};
+    platform::ScopedRecordingUi ui;
+    for (const FormId form : GetImportableForms()) {
+        const std::string name = GetFormName(form);
+        SCOPED_TRACE(name);
+        const XlFormLayout* sheetLayout = GetXlFormLayout(form);
+        const layout::FormLayout* record = layout::GetFormLayout(form);
+        ASSERT_TRUE(sheetLayout && record);
+        const layout::RecordRoles& roles = record->roles;
+        FixtureSheet sheet{name, {}};
+        for (const XlColumnSpec& def : sheetLayout->columns) {
+            sheet.cells.push_back(Text(0, XlColumnName(def.column).c_str(), def.caption));
+            for (int row = 1; row <= static_cast<int>(corrections.size()); ++row) {
+                FixtureCell cell = def.field == roles.corrected
+                                       ? corrections[static_cast<size_t>(row - 1)]
+                                       : CellFor(form, def, roles);
+                cell.row = row;
+                cell.col = def.column;
+                sheet.cells.push_back(cell);
+            }
+        }
+        const QString path = FixturePath(QString::fromStdString(name) +
+                                         QStringLiteral("-every-kind.xlsx"));
+        WriteFixture(path, {sheet});
+        const WorkbookImportResult result = ImportWorkbookRows(form, path, 0);
+        ASSERT_EQ(result.status, ImportStatus::Imported);
+        ASSERT_EQ(result.rows.size(), corrections.size());
+        for (size_t r = 0; r < result.rows.size(); ++r) {
+            const RecordRow& imported = result.rows[r];
+            RecordTable table = {imported};
+            auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+            ASSERT_NE(popup, nullptr);
+            if (roles.corrected != layout::kNoField) {
+                const auto* corrected =
+                    qobject_cast<QCheckBox*>(popup->FieldWidget(roles.corrected));
+                ASSERT_NE(corrected, nullptr);
+                EXPECT_TRUE(corrected->isChecked())
+                    << "\"" << imported[static_cast<size_t>(roles.corrected)] << "\"";
+            }
+            popup->show();
+            popup->OkButton()->click();
+            ASSERT_EQ(popup->result(), QDialog::Accepted)
+                << (ui->messages.isEmpty() ? std::string()
+                                           : ui->messages.back().text.toStdString());
+            ASSERT_EQ(table[0].size(), imported.size());
+            for (size_t f = 0; f < imported.size(); ++f)
+                EXPECT_TRUE(SameValue(layout::GetFieldControl(form, static_cast<int>(f)),
+                                      table[0][f], imported[f]))
+                    << "record " << r << " field " << f << ": \"" << imported[f] << "\" became \""
+                    << table[0][f] << "\"";
+        }
+    }
+}
