@@ -7,6 +7,7 @@
 #include "document/FormTables.h"
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
+#include "document/TinRule.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/TableRecords.h"
 #include "platform/Paths.h"
@@ -45,6 +46,7 @@ RecordRow Record(FormId id, const std::string& payer, const std::string& tin,
     set(r.payerPhone, "2175550100");
     set(r.payerTin, tin);
     set(r.recipientTin, "401-22-3344");
+    set(r.recipientTinType, TinTypeCodeByDashes("401-22-3344")); // an SSN, as its dashes say
     set(r.recipientName, name);
     set(r.recipientStreet, "5 ELM ST");
     set(r.recipientCity, "ALBANY");

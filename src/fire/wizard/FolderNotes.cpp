@@ -1,5 +1,6 @@
 #include "fire/wizard/FolderNotes.h"
 
+#include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
 #include "formdefs/TableRecords.h"
@@ -48,16 +49,12 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
+// A mark the file files as a correction counts as one (G, C, a checked mark); "2" only in the
+// status's count.
 bool IsCorrection(const std::string& mark, bool twoCounts) {
-    const std::string upper = Upper(mark);
-    return upper == "YES" || upper == "Y" || mark == "1" || (twoCounts && mark == "2");
+    if (TrimText(mark) == "2")
+        return twoCounts;
+    return ReadCorrectionCode(mark) != ' ';
 }
 
 void Count(const FormRecords& records, int correctedField, bool twoCounts, int& originals,

@@ -102,6 +102,18 @@ TEST(FolderNotesTest, OriginalsAndCorrections) {
                          "it's all\r\noriginals or all corrections but you can't combine originals "
                          "and corrections in the same file.\r\n"));
     EXPECT_EQ(CheckOriginalsAndCorrections({Record("Y"), Record("1")}), "");
+
+    // Every mark the file files as a correction counts as one: the file's own codes too.
+    const QString codes = NewTempFolder(QStringLiteral("codes"));
+    const RecordTable corrected = {Record("G"), Record("c"), Record(" X "), Record("TRUE")};
+    ASSERT_TRUE(WriteOriginalsCorrectionsNotes(corrected, codes));
+    EXPECT_EQ(NoteNames(codes), QStringList({QStringLiteral("0  Originals.txt"),
+                                             QStringLiteral("4  Corrections.txt")}));
+    CountOriginalsAndCorrections(corrected, originals, corrections);
+    EXPECT_EQ(originals, 0);
+    EXPECT_EQ(corrections, 4);
+    EXPECT_EQ(CheckOriginalsAndCorrections(corrected), "");
+    EXPECT_NE(CheckOriginalsAndCorrections({Record("G"), Record("")}), "");
 }
 
 TEST(FolderNotesTest, ForeignPayees) {
