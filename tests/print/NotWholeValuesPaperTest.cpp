@@ -239,7 +239,8 @@ TEST_F(PaperCopies, A1099AStreetAndAccountNumberShowWholeOnBothCopies) {
                              "1234 AVENUE DES CHAMPS-ELYSEES|BATIMENT C APPARTEMENT 56", kStreet});
     ExpectWholeOnBothCopies(m_doc, FormId::F1099A, roles.accountNumber,
                             {"ACCT-1234567890-XYZ9", "WWWWWWWWWWWWWWWWWWWW",
-                             "LOAN 0012345678901234 PARCEL 17 RIVERSIDE SUBDIVISION LOT 42"});
+                             "LOAN 0012345678901234 PARCEL 17 RIVERSIDE SUBDIVISION LOT 42 "
+                             "WITH THE GARAGE AND BARN"});
 }
 
 } // namespace
