@@ -182,24 +182,23 @@ TEST_P(NotWholeValues, EachValueIsWholeOrNamedInTheMessageThatEndsTheRun) {
 INSTANTIATE_TEST_SUITE_P(Forms, NotWholeValues, ::testing::ValuesIn(Forms()),
                          face_test::FormParamName);
 
-// 1099-G's street row holds a street of two lines, up to the long one abroad above: on the PDF
-// copy and the printed one each word of both lines shows, and neither run names it as cut.
-TEST_F(PaperCopies, A1099GStreetOfTwoLinesShowsWholeOnBothCopies) {
-    const FormDefinition& definition = GetFormDefinition(FormId::F1099G);
-    const int street = layout::GetFormLayout(FormId::F1099G)->roles.recipientStreet;
-    for (const char* lines : {"10 HIGH ROAD|FLAT 3",
-                              "1234 AVENUE DES CHAMPS-ELYSEES|BATIMENT C APPARTEMENT 56",
-                              kStreet}) {
-        SCOPED_TRACE(lines);
-        RecordRow record = face_test::TypicalRecord(FormId::F1099G, definition.face(), 0);
+// Each of `values` in the form's `field` of an otherwise typical record: on the PDF copy and
+// the printed one each of its words shows (a "|" breaks its lines), and neither run names it
+// as cut.
+void ExpectWholeOnBothCopies(CPanelwrightDoc& doc, FormId form, int field,
+                             const std::vector<const char*>& values) {
+    const FormDefinition& definition = GetFormDefinition(form);
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        RecordRow record = face_test::TypicalRecord(form, definition.face(), 0);
         record.resize(static_cast<size_t>(definition.info.fieldsPerRecord));
-        record[static_cast<size_t>(street)] = lines;
-        print_test::StoreRecords(m_doc, FormId::F1099G, {record});
-        std::string text = lines;
+        record[static_cast<size_t>(field)] = value;
+        print_test::StoreRecords(doc, form, {record});
+        std::string text = value;
         std::replace(text.begin(), text.end(), '|', ' ');
         const std::vector<std::string> words = testing_support::SplitWords(text);
 
-        PdfJob job = pdf_test::CopyBJob(FormId::F1099G, QStringLiteral("g-street"), 1);
+        PdfJob job = pdf_test::CopyBJob(form, QStringLiteral("whole"), 1);
         PdfGenerator generator(job);
         ASSERT_TRUE(generator.GeneratePdfFiles()) << generator.ErrorText().toStdString();
         EXPECT_TRUE(generator.NotWholeValues().Values().empty())
@@ -210,17 +209,38 @@ TEST_F(PaperCopies, A1099GStreetOfTwoLinesShowsWholeOnBothCopies) {
 
         const std::optional<PrintChoices> run = CopyBRun(definition, 1);
         ASSERT_TRUE(run);
-        const QString pdf = QDir(testing_support::NewTempFolder(QStringLiteral("g-street")))
+        const QString pdf = QDir(testing_support::NewTempFolder(QStringLiteral("whole")))
                                 .filePath(QStringLiteral("printed.pdf"));
         CutValues cut;
         ASSERT_NO_FATAL_FAILURE(PrintThroughPdfPrinter(*run, pdf, &cut));
         EXPECT_TRUE(cut.Values().empty())
-            << NotWholeValuesText(FormId::F1099G, StoreRecords::OfForm(FormId::F1099G), cut)
-                   .toStdString();
+            << NotWholeValuesText(form, StoreRecords::OfForm(form), cut).toStdString();
         const std::vector<std::string> printed = Texts(print_test::ReadPdfWords(pdf, 0));
         for (const std::string& word : words)
             EXPECT_TRUE(Shows(printed, word)) << word << " on the printed copy";
     }
+}
+
+// 1099-G's street row holds a street of two lines, up to the long one abroad above.
+TEST_F(PaperCopies, A1099GStreetOfTwoLinesShowsWholeOnBothCopies) {
+    ExpectWholeOnBothCopies(m_doc, FormId::F1099G,
+                            layout::GetFormLayout(FormId::F1099G)->roles.recipientStreet,
+                            {"10 HIGH ROAD|FLAT 3",
+                             "1234 AVENUE DES CHAMPS-ELYSEES|BATIMENT C APPARTEMENT 56", kStreet});
+}
+
+// 1099-A's printed rows hold what its PDF rows do: a street of two lines, up to the long one
+// abroad above, and an account number of the electronic file's twenty characters or of two
+// lines. A corrected record's mark stands in its square.
+TEST_F(PaperCopies, A1099AStreetAndAccountNumberShowWholeOnBothCopies) {
+    const layout::RecordRoles& roles = layout::GetFormLayout(FormId::F1099A)->roles;
+    ExpectWholeOnBothCopies(m_doc, FormId::F1099A, roles.recipientStreet,
+                            {"10 HIGH ROAD|FLAT 3",
+                             "1234 AVENUE DES CHAMPS-ELYSEES|BATIMENT C APPARTEMENT 56", kStreet});
+    ExpectWholeOnBothCopies(m_doc, FormId::F1099A, roles.accountNumber,
+                            {"ACCT-1234567890-XYZ9", "WWWWWWWWWWWWWWWWWWWW",
+                             "LOAN 0012345678901234 PARCEL 17 RIVERSIDE SUBDIVISION LOT 42 "
+                             "WITH THE GARAGE AND BARN"});
 }
 
 } // namespace

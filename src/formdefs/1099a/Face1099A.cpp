@@ -192,16 +192,18 @@ namespace paper {
 constexpr FaceRect kLender{0.22f, 0.22f, 1.22f, 3.62f};
 constexpr FaceRect kLenderTin{1.22f, 0.22f, 1.54f, 1.92f};
 constexpr FaceRect kBorrowerTin{1.22f, 1.92f, 1.54f, 3.62f};
+// The street's and the account's rows each hold two lines below their caption, as the PDF's do;
+// the face runs that much lower than the other forms' three to a sheet.
 constexpr FaceRect kName{1.54f, 0.22f, 2.05f, 3.62f};
-constexpr FaceRect kStreet{2.05f, 0.22f, 2.37f, 3.62f};
-constexpr FaceRect kCity{2.37f, 0.22f, 2.69f, 3.62f};
-constexpr FaceRect kAccount{2.69f, 0.22f, 3.01f, 3.62f};
+constexpr FaceRect kStreet{2.05f, 0.22f, 2.43f, 3.62f};
+constexpr FaceRect kCity{2.43f, 0.22f, 2.75f, 3.62f};
+constexpr FaceRect kAccount{2.75f, 0.22f, 3.13f, 3.62f};
 constexpr FaceRect kBox1{1.07f, 3.62f, 1.54f, 5.02f};
 constexpr FaceRect kBox2{1.07f, 5.02f, 1.54f, 6.42f};
 constexpr FaceRect kBox3{1.54f, 3.62f, 2.05f, 5.02f};
 constexpr FaceRect kBox4{1.54f, 5.02f, 2.05f, 6.42f};
 constexpr FaceRect kBox5{2.05f, 3.62f, 2.37f, 6.42f};
-constexpr FaceRect kBox6{2.37f, 3.62f, 3.01f, 6.42f};
+constexpr FaceRect kBox6{2.37f, 3.62f, 3.13f, 6.42f};
 constexpr FaceRect kBox5Square{2.20f, 5.77f, 2.34f, 5.91f};
 
 constexpr float kLegendRight = 7.52f;
@@ -240,15 +242,15 @@ constexpr FaceItem kFace[] = {
     InBlock(Caption(1.27f, 0.27f, text::kLenderTin)),
     P(InBlock(FaceBox(kBorrowerTin))),
     InBlock(Caption(1.27f, 1.97f, text::kBorrowerTin)),
-    P(InBlock(FaceLine(1.54f, 0.22f, 2.69f, 0.22f))),
+    P(InBlock(FaceLine(1.54f, 0.22f, 2.75f, 0.22f))),
     // Rules between the borrower's rows, as the IRS form has them.
     P(InBlock(FaceLine(2.05f, 0.22f, 2.05f, 3.62f))),
-    P(InBlock(FaceLine(2.37f, 0.22f, 2.37f, 3.62f))),
+    P(InBlock(FaceLine(2.43f, 0.22f, 2.43f, 3.62f))),
     InBlock(Caption(1.59f, 0.27f, text::kName)),
     InBlock(Caption(2.10f, 0.27f, text::kStreet)),
-    InBlock(Caption(2.42f, 0.27f, text::kCity)),
+    InBlock(Caption(2.48f, 0.27f, text::kCity)),
     P(FaceBox(kAccount)),
-    Caption(2.74f, 0.27f, text::kAccount),
+    Caption(2.80f, 0.27f, text::kAccount),
     P(FaceShaded(0.22f, 3.62f, 1.07f, 5.02f)),
     P(FaceBox(0.22f, 5.02f, 1.07f, 6.02f)),
     P(FaceText(0.27f, 5.52f, text::kOmb, 7, FaceFont::Regular, Center)),
@@ -294,13 +296,13 @@ constexpr FaceItem kFace[] = {
     P(OnCopies(FaceBold(1.32f, kLegendRight, "For Lender", 9, Right), "C")),
     LegendC(0), LegendC(1), LegendC(2), LegendC(3), LegendC(4), LegendC(5), LegendC(6),
     LegendC(7), LegendC(8),
-    P(FaceLine(3.01f, 6.42f, 3.01f, kLegendRight)),
-    P(FaceText(3.06f, 0.22f, "Form", 8)),
-    P(FaceBold(3.04f, 0.50f, "1099-A", 10)),
-    P(FaceText(3.06f, 1.12f, text::kFooterRevision, 8)),
-    P(OnCopies(FaceText(3.06f, 2.07f, text::kKeep, 8), "B")),
-    P(OnCopies(FaceText(3.06f, 3.67f, text::kWeb), "B")),
-    P(FaceText(3.06f, kLegendRight, text::kTreasury, 7, FaceFont::Regular, Right)),
+    P(FaceLine(3.13f, 6.42f, 3.13f, kLegendRight)),
+    P(FaceText(3.18f, 0.22f, "Form", 8)),
+    P(FaceBold(3.16f, 0.50f, "1099-A", 10)),
+    P(FaceText(3.18f, 1.12f, text::kFooterRevision, 8)),
+    P(OnCopies(FaceText(3.18f, 2.07f, text::kKeep, 8), "B")),
+    P(OnCopies(FaceText(3.18f, 3.67f, text::kWeb), "B")),
+    P(FaceText(3.18f, kLegendRight, text::kTreasury, 7, FaceFont::Regular, Right)),
 };
 
 constexpr FillItem P(FillItem item) {
@@ -311,9 +313,11 @@ constexpr FillItem P(FillItem item) {
 // 0.02 in lower than given here below the face top and 0.30 in right of the page's edge.
 constexpr FillItem kFill[] = {
     // The Copy C void mark, the one item both outputs share (the PDF's placement moves it).
-    InBox({FillItem::Check, 0.02f, 1.85f, {f::kVoid}, "C"}, {0.05f, 2.10f, 0.19f, 2.24f}),
-    P(InBox({FillItem::Check, 0.02f, 2.67f, {f::kCorrected}},
-            {0.05f, 2.90f, 0.19f, 3.04f})),
+    // The marks at 9 points, from the top of their square, stand inside it.
+    FillSized(InBox({FillItem::Check, 0.03f, 1.83f, {f::kVoid}, "C"},
+                    {0.05f, 2.10f, 0.19f, 2.24f}), 9),
+    P(FillSized(InBox({FillItem::Check, 0.03f, 2.63f, {f::kCorrected}},
+                      {0.05f, 2.90f, 0.19f, 3.04f}), 9)),
     P(InBox({FillItem::AddressWithPhone, 0.46f, 0.00f,
              {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
               f::kPayerPhone}}, kLender)),
@@ -322,10 +326,10 @@ constexpr FillItem kFill[] = {
     P(InBox({FillItem::Lines, 1.69f, 0.00f, {f::kRecipientName}}, kName)),
     P(InBox({FillItem::Value, 2.19f, 0.00f, {f::kRecipientStreet}}, kStreet)),
     // The city box holds one line: a Canadian address's country follows its postal code.
-    P(CountryOnCityLine(InBox({FillItem::CityStateZip, 2.52f, 0.00f,
+    P(CountryOnCityLine(InBox({FillItem::CityStateZip, 2.58f, 0.00f,
                                {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
                               kCity))),
-    P(InBox({FillItem::Value, 2.84f, 0.00f, {f::kAccountNumber}}, kAccount)),
+    P(InBox({FillItem::Value, 2.90f, 0.00f, {f::kAccountNumber}}, kAccount)),
     P(InBox({FillItem::Date, 1.36f, 3.70f, {f::kBox1}}, kBox1)),
     P(InBox({FillItem::Amount, 1.36f, 4.90f, {f::kBox2}}, kBox2)),
     P(InBox({FillItem::Amount, 1.83f, 4.90f, {f::kBox4}}, kBox4)),
