@@ -539,9 +539,9 @@ bool SaidAbove(const RecordViewTraits& traits, const FireFormDescriptor& fire,
     if (error.type != 'B')
         return false;
     for (const AmountCheck& amount : traits.amountChecks)
-        for (const FireAmountSpec& spec : fire.amounts)
-            if (spec.field == amount.field) {
-                const int first = 55 + 12 * FireAmountSlot(spec.code);
+        for (const FireAmountSpec& filed : fire.amounts)
+            if (filed.field == amount.field) {
+                const int first = 55 + 12 * FireAmountSlot(filed.code);
                 if (within(first, first + 11) &&
                     (error.problem.find(" is not an amount") != std::string::npos ||
                      error.problem.find(" is too large") != std::string::npos ||
@@ -556,9 +556,9 @@ bool SaidAbove(const RecordViewTraits& traits, const FireFormDescriptor& fire,
              (bond && (def.field == bond->box2a || def.field == bond->box3))))
             return true;
     if (traits.formCheck.kind == FormCheck::ReservedBox)
-        for (const FireAmountSpec& spec : fire.amounts) {
-            const int first = 55 + 12 * FireAmountSlot(spec.code);
-            if (spec.field == traits.formCheck.field && within(first, first + 11))
+        for (const FireAmountSpec& filed : fire.amounts) {
+            const int first = 55 + 12 * FireAmountSlot(filed.code);
+            if (filed.field == traits.formCheck.field && within(first, first + 11))
                 return true;
         }
     return false;
