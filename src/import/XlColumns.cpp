@@ -324,7 +324,7 @@ std::string ColumnNamed(const XlColumnSpec& def) {
 }
 
 // The corrected column also takes the electronic file's own codes for a correction: "G", and
-// "C" or 2 for the second kind.
+// "C" or 2 for the second kind, a 2 alike as a number or as text.
 bool ReadCorrectionCode(xl::Sheet* sheet, int row, int col, std::string* code) {
     if (!sheet)
         return false;
@@ -336,6 +336,10 @@ bool ReadCorrectionCode(xl::Sheet* sheet, int row, int col, std::string* code) {
         return true;
     case xl::CELLTYPE_STRING: {
         std::string text = TrimText(XlReadCellOwnText(sheet, row, col));
+        if (text == "2") {
+            *code = text;
+            return true;
+        }
         if (text.size() != 1)
             return false;
         const char letter = static_cast<char>(text[0] & ~0x20);

@@ -2,6 +2,7 @@
 // each record's popup closed with Ok and nothing changed, gives every record back as imported.
 #include "../import/ImportFixtures.h"
 
+#include "document/FilerValues.h"
 #include "document/FormTables.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopups.h"
@@ -129,9 +130,12 @@ bool SameValue(const layout::FieldControl* control, const std::string& a, const 
 } // namespace
 
 TEST(ImportedRecordPopup, OkWithNothingChangedKeepsEveryImportedCell) {
-    // The corrected column's codes, one record each: every one reads as a correction.
+    // The corrected column's codes, one record each: every one reads as a correction, a 2 as
+    // text the correction a 2 as a number is.
     const std::vector<FixtureCell> corrections = {Text(1, "B", "G"), Text(1, "B", "c"),
-                                                  Number(1, "B", 2), Text(1, "B", "C")};
+                                                  Number(1, "B", 2), Text(1, "B", "C"),
+                                                  Text(1, "B", "2")};
+    const std::vector<char> codes = {'G', 'C', 'C', 'C', 'C'};
     platform::ScopedRecordingUi ui;
     for (const FormId form : GetImportableForms()) {
         const std::string name = GetFormName(form);
@@ -164,6 +168,9 @@ TEST(ImportedRecordPopup, OkWithNothingChangedKeepsEveryImportedCell) {
             auto popup = CreateRecordPopup(form, nullptr, 0, &table);
             ASSERT_NE(popup, nullptr);
             if (roles.corrected != layout::kNoField) {
+                EXPECT_EQ(ReadCorrectionCode(imported[static_cast<size_t>(roles.corrected)]),
+                          codes[r])
+                    << "\"" << imported[static_cast<size_t>(roles.corrected)] << "\"";
                 const auto* corrected =
                     qobject_cast<QCheckBox*>(popup->FieldWidget(roles.corrected));
                 ASSERT_NE(corrected, nullptr);

@@ -49,20 +49,14 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// A mark the file files as a correction counts as one (G, C, a checked mark); "2" only in the
-// status's count.
-bool IsCorrection(const std::string& mark, bool twoCounts) {
-    if (TrimText(mark) == "2")
-        return twoCounts;
-    return ReadCorrectionCode(mark) != ' ';
-}
-
-void Count(const FormRecords& records, int correctedField, bool twoCounts, int& originals,
-           int& corrections) {
+// A mark the file files as a correction counts as one (G, C, 2, a checked mark), in the notes
+// as in the status.
+void Count(const FormRecords& records, int correctedField, int& originals, int& corrections) {
     originals = 0;
     corrections = 0;
     for (int row = 0; row < records.RowCount(); ++row)
-        (IsCorrection(records.Cell(row, correctedField), twoCounts) ? corrections : originals)++;
+        (ReadCorrectionCode(records.Cell(row, correctedField)) != ' ' ? corrections
+                                                                       : originals)++;
 }
 
 constexpr int kFixedCorrectedField = 1;
@@ -310,7 +304,7 @@ void CountOriginalsAndCorrections(const RecordTable& records, int& originals, in
 
 void CountOriginalsAndCorrections(const FormRecords& records, int correctedField, int& originals,
                                   int& corrections) {
-    Count(records, correctedField, true, originals, corrections);
+    Count(records, correctedField, originals, corrections);
 }
 
 bool WriteOriginalsCorrectionsNotes(const RecordTable& records, const QString& folder) {
@@ -322,7 +316,7 @@ bool WriteOriginalsCorrectionsNotes(const FormRecords& records, int correctedFie
                                     const QString& folder) {
     int originals = 0;
     int corrections = 0;
-    Count(records, correctedField, false, originals, corrections);
+    Count(records, correctedField, originals, corrections);
     const std::string o = Str(originals) + "  Originals";
     const std::string c = Str(corrections) + "  Corrections";
     bool ok = WriteNoteIn(folder, o, o);
@@ -340,7 +334,7 @@ std::string CheckOriginalsAndCorrections(const RecordTable& records) {
 std::string CheckOriginalsAndCorrections(const FormRecords& records, int correctedField) {
     int originals = 0;
     int corrections = 0;
-    Count(records, correctedField, true, originals, corrections);
+    Count(records, correctedField, originals, corrections);
     if (originals == 0 || corrections == 0)
         return std::string();
     return kDoNotFile + kCrLf + Joined(kMixedLines);

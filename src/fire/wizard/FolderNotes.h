@@ -26,12 +26,12 @@ bool WritePayerCountNote(const QString& folder, int payers, const std::string& p
 bool WriteRecipientCountNote(const QString& folder, int recipients,
                              const std::string& recipientText);
 
-// A corrected field (field 1 where none is given) the file files as a correction ("G", "C", "X",
-// "YES", "1" …) marks one, and so does "2".
+// A corrected field (field 1 where none is given) the file files as a correction ("G", "C", "2",
+// "X", "YES", "1" …) marks one.
 void CountOriginalsAndCorrections(const RecordTable& records, int& originals, int& corrections);
 void CountOriginalsAndCorrections(const FormRecords& records, int correctedField, int& originals,
                                   int& corrections);
-// The two count notes, and "x1" when both counts are above 0. "2" counts as an original here.
+// The two count notes, counted alike, and "x1" when both counts are above 0.
 bool WriteOriginalsCorrectionsNotes(const RecordTable& records, const QString& folder);
 bool WriteOriginalsCorrectionsNotes(const FormRecords& records, int correctedField,
                                     const QString& folder);

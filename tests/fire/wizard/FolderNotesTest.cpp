@@ -79,12 +79,14 @@ TEST(FolderNotesTest, CountNotesTakeTheSingularForOne) {
 
 TEST(FolderNotesTest, OriginalsAndCorrections) {
     const QString folder = NewTempFolder(QStringLiteral("originals"));
-    // "2" counts as an original in the notes but as a correction in the status check.
+    // "2" is filed as a correction: the notes count it so, as the status does.
     const RecordTable mixed = {Record("2"), Record("0"), Record("")};
     ASSERT_TRUE(WriteOriginalsCorrectionsNotes(mixed, folder));
-    EXPECT_EQ(NoteNames(folder), QStringList({QStringLiteral("0  Corrections.txt"),
-                                              QStringLiteral("3  Originals.txt")}));
-    EXPECT_EQ(Note(folder, QStringLiteral("3  Originals.txt")), QByteArray("3  Originals"));
+    EXPECT_EQ(NoteNames(folder), QStringList({QStringLiteral("1  Corrections.txt"),
+                                              QStringLiteral("2  Originals.txt"),
+                                              QStringLiteral("x1----- DO NOT FILE -----1x.txt")}));
+    EXPECT_EQ(Note(folder, QStringLiteral("2  Originals.txt")), QByteArray("2  Originals"));
+    EXPECT_EQ(Note(folder, QStringLiteral("1  Corrections.txt")), QByteArray("1  Corrections"));
     int originals = -1;
     int corrections = -1;
     CountOriginalsAndCorrections(mixed, originals, corrections);
