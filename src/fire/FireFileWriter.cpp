@@ -63,8 +63,14 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
     r.Text(first, last, phone.digits, what);
 }
 
-// One name line the filer typed, in its own 40 positions: a longer one is cut at a word, and a
-// warning names the line.
+// Whether a line kept of a text ends at a word of it: before a blank or after a hyphen.
+bool EndsAtWord(std::string_view text, const std::string& kept) {
+    return !kept.empty() && kept.size() < text.size() &&
+           (text[kept.size()] == ' ' || kept.back() == '-');
+}
+
+// One name line the filer typed, in its own 40 positions: a longer one is cut at a word (a word
+// longer than the line after 40 characters), and a warning names the line and the cut.
 void PutNameLine(FireRecordBuilder& r, int first, const std::string& line, const char* what,
                  int number) {
     const int last = first + kNameLineWidth - 1;
@@ -75,16 +81,19 @@ void PutNameLine(FireRecordBuilder& r, int first, const std::string& line, const
     const std::string kept = CutAtWord(line, kNameLineWidth);
     r.Warn(first, last, line,
            std::string(what) + " line " + std::to_string(number) + " is longer than " +
-               std::to_string(kNameLineWidth) + " characters and was cut at a word to \"" + kept +
-               "\"");
+               std::to_string(kNameLineWidth) + " characters and was cut " +
+               (EndsAtWord(line, kept) ? "at a word"
+                                       : "after " + std::to_string(kNameLineWidth) + " characters") +
+               " to \"" + kept + "\"");
     r.Text(first, last, kept, what);
 }
 
 // A name over its two 40-character lines. A name on one line that does not fit the first is
-// split over both, and one longer than both is cut; a warning shows the two lines filed beside
-// the name as typed. A name broken into lines (a line break, or the bar a workbook breaks it
-// with) keeps each line in its own field, as the copies show it: the first names whose TIN is
-// reported. Lines after the second share the second field, and a warning says so.
+// split over both, and one longer than both is cut, each line at a word; a warning shows the two
+// lines filed beside the name as typed. A name broken into lines (a line break, or the bar a
+// workbook breaks it with) keeps each line in its own field, as the copies show it: the first
+// names whose TIN is reported. Lines after the second share the second field, and a warning says
+// so.
 void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const char* what) {
     const int last = first + 2 * kNameLineWidth - 1;
     std::string name;
@@ -133,11 +142,10 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
     // A name on one line longer than the first name line goes on both, where the filer did not
     // put it.
     const bool split = name.size() > static_cast<size_t>(kNameLineWidth);
-    const bool atWord = !line1.empty() && line1.size() < name.size() &&
-                        (name[line1.size()] == ' ' || line1.back() == '-');
+    const bool atWord = EndsAtWord(name, line1);
     if (static_cast<int>(line2.size()) > kNameLineWidth) {
-        line2.resize(static_cast<size_t>(kNameLineWidth));
-        line2.erase(line2.find_last_not_of(' ') + 1);
+        // The second line too ends at a word, as a typed line does.
+        line2 = CutAtWord(line2, kNameLineWidth);
         r.Warn(first, last, name,
                std::string(what) + " is longer than its two lines of " +
                    std::to_string(kNameLineWidth) + " characters and was cut to \"" + line1 +

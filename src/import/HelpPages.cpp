@@ -227,8 +227,9 @@ std::string KeptText(FormId form, const XlColumnSpec& def) {
     if (room.lines == 2)
         return "; the electronic file keeps two lines of " + width +
                " characters: a name on one line is split over both at a word, a name on two "
-               "lines keeps each line on its own, a longer line cut at a word with a warning, "
-               "and a third line goes on the second";
+               "lines keeps each line on its own, and a third line goes on the second; a name "
+               "longer than its lines is cut at a word with a warning (a word longer than a "
+               "line after its " + width + " characters)";
     const bool cut = room.fit == FireFit::Cut;
     std::string text = std::string(cut ? "; the electronic file keeps its first "
                                        : "; the electronic file takes at most ") +

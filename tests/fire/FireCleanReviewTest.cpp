@@ -265,12 +265,12 @@ std::vector<BadInput> BadInputs() {
              return One(form, [](RecordRow& row, const R& r) { SetRole(row, r.recipientName, kLong); });
          },
          {{288, 327, Left("The Very Long Named Charitable Remainder", 40)},
-          {328, 367, "Unitrust of Alexander Maximilian Worthin"}},
+          {328, 367, Left("Unitrust of Alexander Maximilian", 40)}},
          3,
          {"  Record 3 (B), positions 288-367, payee The Very Long Named Charitable Remainder "
           "(TIN 412345678): payee name is longer than its two lines of 40 characters and was "
           "cut to \"The Very Long Named Charitable Remainder\" and \"Unitrust of Alexander "
-          "Maximilian Worthin\": \"" + kLong + "\". ** Warning **"},
+          "Maximilian\": \"" + kLong + "\". ** Warning **"},
          0, 1},
         {"mixed-corrections",
          [](FormId form, FireOptions&) {

@@ -1,10 +1,10 @@
 // Names over their two 40-character lines: the payee's (B 288-367), the payer's (A 53-132) and
 // the transmitter's and company's typed without a second line (T 30-109, 110-189). A name that
 // fits is written whole, one line longer than 40 over both lines; only one that cannot fit is cut,
-// its first line ending at a whole word, and the review shows what was filed of each. A name
-// broken into lines keeps each line in its own field, as the copies show them: a longer line is
-// cut at a word and the review names the line; a third line joins the second, and the review
-// says so.
+// each line ending at a whole word, and the review shows what was filed of each. A name broken
+// into lines keeps each line in its own field, as the copies show them: a longer line is cut at
+// a word (a word longer than the line after 40 characters) and the review names the line and the
+// cut; a third line joins the second, and the review says so.
 #include "FireTestSupport.h"
 
 #include "../support/TestSupport.h"
@@ -20,8 +20,18 @@ namespace {
 
 // How a name is filed: whole on its lines; one line longer than the first name line split over
 // both, at words or after 40 characters; cut where it is too long for both lines. A name typed
-// on lines: its first or second line cut at a word, or a third line filed on the second.
-enum Filed { kWhole, kSplitAtWords, kSplitInAWord, kCut, kLine1Cut, kLine2Cut, kThreeLines };
+// on lines: its first or second line cut at a word, its first line of one word cut after 40
+// characters, or a third line filed on the second.
+enum Filed {
+    kWhole,
+    kSplitAtWords,
+    kSplitInAWord,
+    kCut,
+    kLine1Cut,
+    kLine1CutInAWord,
+    kLine2Cut,
+    kThreeLines
+};
 
 struct NameCase {
     const char* name;
@@ -62,20 +72,23 @@ std::vector<NameCase> NameCases() {
         {"89 characters in words are cut",
          "The Very Long Named Charitable Remainder Unitrust of Alexander Maximilian "
          "Worthington III",
-         "The Very Long Named Charitable Remainder", "Unitrust of Alexander Maximilian Worthin",
-         kCut},
-        // Whole words up to the hyphen fill the first line; the second takes all it holds.
+         "The Very Long Named Charitable Remainder", "Unitrust of Alexander Maximilian", kCut},
+        // Whole words up to the hyphen fill the first line; the second as many as it holds.
         {"85 characters whose second word does not fit whole",
          "Margarethe Konstantinopoulos-Vanderhoeven Revocable Living Trust dated March 14, 2019",
-         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust date", kCut},
+         "Margarethe Konstantinopoulos-", "Vanderhoeven Revocable Living Trust", kCut},
         {"82 characters of hyphenated words are cut",
          "Fitzgerald-Worthington-Abernathy-Fairweather-Montgomery-Vanderhoeven-Papadimitriou",
-         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery-Vanderhoeven-Papa", kCut},
+         "Fitzgerald-Worthington-Abernathy-", "Fairweather-Montgomery-Vanderhoeven-", kCut},
         {"a first word longer than a line still breaks at 40",
          "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch Holiday Cottages Limited "
          "Partnership",
-         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogoch Holiday Cottages Limi",
-         kCut},
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "lantysiliogogogoch Holiday Cottages", kCut},
+        // The second line of a name in words too long for both, ending at a word as the first.
+        {"91 characters in words, the second line's cut inside a word",
+         "ALFA BRAVO CHARLIE DELTA ECHO FOXTROT GOLF HOTEL INDIA JULIET KILO LIMA MIKE NOVEMBER "
+         "OSCAR",
+         "ALFA BRAVO CHARLIE DELTA ECHO FOXTROT", "GOLF HOTEL INDIA JULIET KILO LIMA MIKE", kCut},
         // Broken by the filer: each line on its own, as the copies print it.
         {"a line break keeps both lines", "John Q Smith\r\nDBA Smith Lawn Care", "John Q Smith",
          "DBA Smith Lawn Care", kWhole},
@@ -119,7 +132,7 @@ std::vector<NameCase> NameCases() {
          "Harbor Payroll Services of New England LLC"},
         {"a first line of 41 without a blank keeps the second whole",
          "Llanfairpwllgwyngyllgogerychwyrndrobwllll|Holiday Cottages Limited",
-         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "Holiday Cottages Limited", kLine1Cut,
+         "Llanfairpwllgwyngyllgogerychwyrndrobwlll", "Holiday Cottages Limited", kLine1CutInAWord,
          "Llanfairpwllgwyngyllgogerychwyrndrobwllll"},
         {"broken and too long for both lines",
          "The Very Long Named Charitable Remainder\r\nUnitrust of Alexander Maximilian "
@@ -154,12 +167,14 @@ std::string SplitInAWordWarning(const std::string& place, const char* what,
     return SplitWarning(place, what, typed, line1, line2, "after 40 characters");
 }
 
-// A typed line cut in its own field: `place` names its positions.
+// A typed line cut in its own field, `how` (at a word, or inside one): `place` names its
+// positions.
 std::string LineCutWarning(const std::string& place, const char* what, int line,
-                           const std::string& typed, const std::string& kept) {
+                           const std::string& typed, const std::string& kept,
+                           const char* how = "at a word") {
     return "  " + place + ": " + what + " line " + std::to_string(line) +
-           " is longer than 40 characters and was cut at a word to \"" + kept + "\": \"" + typed +
-           "\". ** Warning **";
+           " is longer than 40 characters and was cut " + how + " to \"" + kept + "\": \"" +
+           typed + "\". ** Warning **";
 }
 
 std::string ThreeLinesWarning(const std::string& place, const char* what, const std::string& typed,
@@ -187,6 +202,9 @@ std::string NameWarning(const NameCase& c, const std::string& record, int first,
         return SplitInAWordWarning(whole, what, shown, c.line1, c.line2);
     case kLine1Cut:
         return LineCutWarning(place(first, first + 39), what, 1, shown, c.line1);
+    case kLine1CutInAWord:
+        return LineCutWarning(place(first, first + 39), what, 1, shown, c.line1,
+                              "after 40 characters");
     case kLine2Cut:
         return LineCutWarning(place(first + 40, first + 79), what, 2, shown, c.line2);
     case kThreeLines:
@@ -245,8 +263,8 @@ TEST(FireNameLines, NamesThatFitAreWrittenWholeAndOnlyLongerOnesAreCut) {
     }
 }
 
-// Every length from 81 to 120: a name that cannot fit keeps whole words on its first line, as
-// many as it holds, and as much of the rest as the second line holds; the review shows both.
+// Every length from 81 to 120: a name that cannot fit keeps whole words on each line, as many as
+// it holds; the review shows both.
 TEST(FireNameLines, LongNamesLoseOnlyWhatCannotFit) {
     const std::vector<std::string> words = {
         "Margarethe", "Konstantinopoulos-Vanderhoeven", "Revocable", "Living", "Trust", "dated",
@@ -295,9 +313,14 @@ TEST(FireNameLines, LongNamesLoseOnlyWhatCannotFit) {
         for (size_t end = line1.size() + 1; end <= 40; ++end)
             EXPECT_FALSE(name[end] == ' ' || name[end - 1] == '-')
                 << "a word ending at " << end << " was left off the first line: " << line1;
-        // The second line holds all of the rest that fits.
+        // So does the second, of the rest.
         const std::string rest = name.substr(name.find_first_not_of(' ', line1.size()));
-        EXPECT_EQ(line2, trimmed(rest.substr(0, 40)));
+        ASSERT_EQ(rest.compare(0, line2.size(), line2), 0) << line2;
+        ASSERT_LT(line2.size(), rest.size()) << line2;
+        EXPECT_TRUE(rest[line2.size()] == ' ' || line2.back() == '-') << line2;
+        for (size_t end = line2.size() + 1; end <= 40; ++end)
+            EXPECT_FALSE(rest[end] == ' ' || rest[end - 1] == '-')
+                << "a word ending at " << end << " was left off the second line: " << line2;
         EXPECT_EQ(findings,
                   std::vector<std::string>{CutWarning(
                       "Record 3 (B), positions 288-367, payee " + line1 + " (TIN 412345678)",
