@@ -478,10 +478,11 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
 }
 
 std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
-                                 std::string_view payeeStateIndex) {
+                                 std::string_view payeeStateIndex,
+                                 std::vector<FireIssue>* issues) {
     static const FireOptions kUnanswered;
-    std::vector<FireIssue> issues;
-    FireRecordBuilder r('B', 0, &issues);
+    std::vector<FireIssue> scratch;
+    FireRecordBuilder r('B', 0, issues ? issues : &scratch);
     r.Text(287, 287, MakeFireAddress({}, payeeStateIndex, {}).foreignIndicator,
            "foreign country indicator");
     for (const FireFieldSpec& def : form.formFields)

@@ -22,9 +22,11 @@ void WarnIfRoundedToCents(FireRecordBuilder& r, int first, int last, std::string
 // The B record the writer would file for a record, as far as the form's own fields (544-750) and
 // the payee's foreign country indicator (287) go, the wizard's questions unanswered: where the
 // view's record checks find the required fields left blank (IsRequiredFireFieldBlank), as the
-// review finds them in the written file.
+// review finds them in the written file. `issues`, where given, gets what the writer reports of
+// those fields.
 std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
-                                 std::string_view payeeStateIndex);
+                                 std::string_view payeeStateIndex,
+                                 std::vector<FireIssue>* issues = nullptr);
 
 // What is wrong with a code the field does not allow: "code \"Z\" is not one of the codes
 // A, C or O"; a code that exists only from a later year says so.

@@ -497,18 +497,27 @@ std::string Capitalized(std::string text) {
 }
 
 // The form fields Publication 1220 requires that the writer would file blank for the record: the
-// rule the review reads the written file by.
+// rule the review reads the written file by. A value typed that the file cannot take is no
+// missing one: the writer names it, and the review's lines below say it as the writer does.
 int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& traits,
                                const layout::RecordRoles& roles, const CheckedRecord& checked,
                                const RecordRow& row) {
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     if (!fire || !HasRequiredFireFields(*fire))
         return 0;
+    std::vector<FireIssue> refused;
     const std::string record = FireFormFieldsRecord(*fire, RowRecords(row), 0,
-                                                    CellAt(row, roles.recipientState));
+                                                    CellAt(row, roles.recipientState), &refused);
+    const auto named = [&refused](const FireFieldSpec& def) {
+        return std::any_of(refused.begin(), refused.end(), [&def](const FireIssue& issue) {
+            return !issue.warning && issue.first <= def.last && def.first <= issue.last &&
+                   !issue.problem.ends_with(" is required but blank");
+        });
+    };
     int n = 0;
     for (const FireFieldSpec& def : fire->formFields)
-        if (IsRequiredFireFieldBlank(def, record) && !OwnCheckNamesMissing(traits, def.field)) {
+        if (IsRequiredFireFieldBlank(def, record) && !OwnCheckNamesMissing(traits, def.field) &&
+            !named(def)) {
             std::string scratch;
             Append(report, RecordLead(checked),
                    ", Payee name = ", NameOnOneLine(CellAt(row, roles.recipientName), scratch),
@@ -778,18 +787,20 @@ PotentialErrors CheckAcrossRecords(const RecordViewTraits& traits, const FormRec
             payerRow = row;
             payerTin = tin;
         } else if (!SameFirePayer(r, records, payerRow, row)) {
+            std::string scratch, firstScratch;
             Append(result.text, RecordLead(named(row)), ", Payer name = ",
-                   RemoveLineBreaks(records.CellView(row, r.payerName)), "  The payer TIN is ",
-                   "that of ", RecordWords(named(payerRow)), ", payer ",
-                   RemoveLineBreaks(records.CellView(payerRow, r.payerName)),
+                   NameOnOneLine(records.Cell(row, r.payerName), scratch),
+                   "  The payer TIN is that of ", RecordWords(named(payerRow)), ", payer ",
+                   NameOnOneLine(records.Cell(payerRow, r.payerName), firstScratch),
                    ", but the payer name or address differs; the electronic file reports this "
                    "record under that payer's name and address. Warning.\r\n");
             ++result.count;
         }
     }
     if (originals > 0 && corrections > 0) {
-        Append(result.text, RecordLead(named(firstCorrection)),
-               ", Payee name = ", records.CellView(firstCorrection, r.recipientName),
+        std::string scratch;
+        Append(result.text, RecordLead(named(firstCorrection)), ", Payee name = ",
+               NameOnOneLine(records.Cell(firstCorrection, r.recipientName), scratch),
                "  The records hold ", Number(originals),
                originals == 1 ? " original" : " originals",
                " (the first ", RecordWords(named(firstOriginal)), ") and ",

@@ -694,6 +694,10 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
         {FormId::F1099B, b::kBox1b, "VARIOUS",
          "Record 1 (row 4), Payee name = JO, " + FireFieldBox(FormId::F1099B, b::kBox1b) +
              ": date acquired is not a date: \"VARIOUS\". Error."},
+        // A code typed is named as no code of the list, never as missing.
+        {FormId::F1099R, layout::f1099r::kBox7, "4GD",
+         "Record 1 (row 4), Payee name = JO, " +
+             FireFieldBox(FormId::F1099R, layout::f1099r::kBox7) + ": distribution code "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -743,6 +747,32 @@ TEST(PotentialErrorsTest, OriginalsWithCorrectionsAndASecondPayerUnderOneTinAreS
                             "234567890), has the same payer TIN but another payer name or "
                             "address, and the file reports it under this A record's payer: "
                             "\"BETA SERVICES INC, 1 MAIN ST, PEORIA\". ** Warning **"});
+}
+
+// The lines across the records show a name of two lines as every other line does, its lines
+// joined by " / ".
+TEST(PotentialErrorsTest, LinesAcrossTheRecordsShowANameOfTwoLinesAsEveryLineDoes) {
+    const FormId form = FormId::F1099NEC;
+    const layout::RecordRoles& r = GetRoles(Traits(form));
+    RecordRow corrected = GoodRecord(form);
+    corrected[static_cast<size_t>(r.corrected)] = "1";
+    corrected[static_cast<size_t>(r.recipientName)] = "MARK G\r\nLINE TWO";
+    EXPECT_EQ(CrLfLines(CheckPotentialErrors(Traits(form), {GoodRecord(form), corrected}).text),
+              std::vector<std::string>{
+                  "Record = 2, Payee name = MARK G / LINE TWO  The records hold 1 original (the "
+                  "first record 1) and 1 correction; originals and corrections go in separate "
+                  "electronic files. Error."});
+
+    RecordRow acme = GoodRecord(form);
+    acme[static_cast<size_t>(r.payerName)] = "ACME|ACME WEST";
+    RecordRow beta = GoodRecord(form);
+    beta[static_cast<size_t>(r.payerName)] = "BETA SERVICES INC\r\nDBA BETA";
+    EXPECT_EQ(CrLfLines(CheckPotentialErrors(Traits(form), {acme, beta}).text),
+              std::vector<std::string>{
+                  "Record = 2, Payer name = BETA SERVICES INC / DBA BETA  The payer TIN is that "
+                  "of record 1, payer ACME / ACME WEST, but the payer name or address differs; "
+                  "the electronic file reports this record under that payer's name and address. "
+                  "Warning."});
 }
 
 // The publication's exceptions: a foreign payee's 1099-LTC may leave the insured's state and ZIP
