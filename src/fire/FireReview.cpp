@@ -343,7 +343,7 @@ void FireReview::Run() {
         m_report += "There is 1 error and ";
     else
         m_report += "There are " + std::to_string(m_errors) + " errors and ";
-    m_report += std::to_string(m_warnings) + " warnings.\n";
+    m_report += std::to_string(m_warnings) + (m_warnings == 1 ? " warning.\n" : " warnings.\n");
     if (m_errors > 0)
         m_report += "An error means you can not transmit the file electronically. A warning means "
                     "you are missing data but the file can still be transmitted electronically.\n";

@@ -90,7 +90,7 @@ TEST_F(FireReviewTest, BlankPayeeTinIsAWarning) {
                                                 "\nChecking the fields the IRS requires...\n"
                                                 "  Record 3 (B), positions 12-20, payee Ann (no "
                                                 "TIN): the payee TIN is blank: \"\". ** Warning **\n"
-                                                "There are 0 errors and 1 warnings.\n");
+                                                "There are 0 errors and 1 warning.\n");
 }
 
 // A TIN typed with its dashes but given another type is named where the file shows it; a TIN
