@@ -96,16 +96,10 @@ std::string NameLinesLeftOut(const std::vector<std::string>& lines) {
 }
 
 // Names the payees whose name lines after the first were left out, then removes every character
-// a name may not hold, one report line per character, and shrinks the blanks left behind.
+// a name may not hold, one report line per character, and shrinks the blanks left behind. A
+// first line is named as the file holds it, cleaned.
 void CleanNames(std::string& report, TinMatchLists& lists) {
-    for (size_t line = 0; line < lists.leftOut.size(); ++line) {
-        const std::vector<std::string>& leftOut = lists.leftOut[line];
-        if (!leftOut.empty())
-            report += "Line " + LineNumber(line) + " - Name has " + NameLinesLeftOut(leftOut) +
-                      (leftOut.size() == 1 ? ", which was" : ", which were") +
-                      " left out: the file holds the first line, " + lists.names[line] +
-                      ", the name the IRS knows for the TIN." + kEnd;
-    }
+    std::string removed;
     for (size_t line = 0; line < lists.names.size(); ++line) {
         std::string& name = lists.names[line];
         for (size_t at = 0; at < name.size();) {
@@ -114,7 +108,7 @@ void CleanNames(std::string& report, TinMatchLists& lists) {
                 ++at;
                 continue;
             }
-            report +=
+            removed +=
                 "Line " + LineNumber(line) + " - Name contains a " + std::string(1, c) + "." + kEnd;
             name.erase(std::remove(name.begin(), name.end(), c), name.end());
         }
@@ -123,7 +117,15 @@ void CleanNames(std::string& report, TinMatchLists& lists) {
         ShrinkBlanks(name, "  ");
         name = TrimText(name);
     }
-    report += kEnd;
+    for (size_t line = 0; line < lists.leftOut.size(); ++line) {
+        const std::vector<std::string>& leftOut = lists.leftOut[line];
+        if (!leftOut.empty())
+            report += "Line " + LineNumber(line) + " - Name has " + NameLinesLeftOut(leftOut) +
+                      (leftOut.size() == 1 ? ", which was" : ", which were") +
+                      " left out: the file holds the first line, " + lists.names[line] +
+                      ", the name the IRS knows for the TIN." + kEnd;
+    }
+    report += removed + kEnd;
 }
 
 std::string BuildReportAndClean(const QString& outputPath, TinMatchLists& lists,

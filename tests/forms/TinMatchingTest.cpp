@@ -84,6 +84,27 @@ TEST(TinMatchingTest, AFileNameIsTheFirstNameLineAndTheReportNamesEachLineLeftOu
     EXPECT_EQ(report.count('\n'), report.count("\r\n"));
 }
 
+// The line of a name's lines left out quotes the first line as the file holds it, without the
+// characters the file may not hold, which the lines after it name.
+TEST(TinMatchingTest, ALineLeftOutQuotesTheFirstLineAsTheFileHoldsIt) {
+    TinMatchLists lists = BuildTinMatchLists(
+        *GetRecordViewTraits(FormId::F1099NEC),
+        {Payee(FormId::F1099NEC, "52-1234567", "SMITH & SONS, INC.\r\nDBA SMITH HARDWARE")});
+    const QString path = testing_support::FireRoot() + QStringLiteral("/TIN_Match/cleaned.txt");
+    const TinMatchResult result = GenerateTinMatchFiles(path, lists, QDate(2025, 3, 14));
+    ASSERT_TRUE(result.fileWritten && result.reportWritten) << result.error.toStdString();
+    EXPECT_EQ(testing_support::ReadAll(path), QByteArray("1;521234567;SMITH SONS INC;\r\n"));
+    const QByteArray report = testing_support::ReadAll(result.reportPath);
+    EXPECT_TRUE(report.contains(
+        "5. REMOVE FOREIGN CHARACTERS FROM NAME. UPDATE NAME.\r\n\r\n"
+        "Line 1 - Name has a second line, \"DBA SMITH HARDWARE\", which was left out: the file "
+        "holds the first line, SMITH SONS INC, the name the IRS knows for the TIN.\r\n"
+        "Line 1 - Name contains a &.\r\n"
+        "Line 1 - Name contains a ,.\r\n"
+        "Line 1 - Name contains a ..\r\n\r\n"))
+        << report.toStdString();
+}
+
 class TinMatchingViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
