@@ -76,7 +76,10 @@ std::string HeaderRowLine(const XlFormLayout& layout, xl::Book* book, xl::Sheet*
                                      : std::string();
         if (def.reader == XlReader::Tin) {
             const double value = number ? sheet->readNum(0, def.column) : 0;
-            tin = tin || (number ? value >= 1 && value <= 999999999 && value == std::trunc(value)
+            // A number drops a TIN's leading zeros, at most two of them (an SSN's area is 001
+            // at least); a smaller number is a column number or a count, no TIN.
+            tin = tin || (number ? value >= 1000000 && value <= 999999999 &&
+                                       value == std::trunc(value)
                                  : CountDigits(text) == 9 &&
                                        text.find_first_not_of("0123456789- ") == std::string::npos);
         } else if (def.reader == XlReader::NameLines) {

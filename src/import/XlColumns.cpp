@@ -401,7 +401,8 @@ std::string JudgedFinding(const XlColumnSpec& def, const std::string& value, xl:
 }
 
 // A negative amount in a box whose sign the form's rule of signs does not allow, the rule the
-// view's checks and the review of the electronic file read: named as the sheet shows it.
+// view's checks and the review of the electronic file read: named as it is kept, a number cell
+// by its value rather than the digits its format shows.
 std::string NegativeFinding(const XlFormLayout& layout, int field, const std::string& value,
                             xl::Book* book, xl::Sheet* sheet, int row, int col) {
     // Most cells hold no sign: their rule is not looked up.
@@ -413,7 +414,8 @@ std::string NegativeFinding(const XlFormLayout& layout, int field, const std::st
         ReadFilerAmount(value, &amount) != AmountReading::Amount || !amount.negative ||
         amount.IsZero())
         return std::string();
-    return "holds " + XlCellInFinding(book, sheet, row, col) +
+    const bool number = sheet && sheet->cellType(row, col) == xl::CELLTYPE_NUMBER;
+    return "holds " + (number ? value : XlCellInFinding(book, sheet, row, col)) +
            ", a negative amount, which this box does not take: the electronic file takes a "
            "negative amount only in a box that reports a loss; kept as typed.";
 }

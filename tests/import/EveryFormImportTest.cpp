@@ -237,9 +237,10 @@ TEST(EveryFormImport, ADateWhereTheFileFilesAnAmountIsNamed) {
 }
 
 // A negative amount in a box whose sign the form's rule of signs refuses (the rule the checks and
-// the review of the electronic file read) is named in the import results, row and column, as the
-// sheet shows it, and kept as typed; in a box that reports a loss, or one the file does not carry
-// as an amount, it says nothing, and neither does a zero with a sign.
+// the review of the electronic file read) is named in the import results, row and column, as it
+// is kept: a text as typed, a number cell by its value, whatever digits its format shows; in a
+// box that reports a loss, or one the file does not carry as an amount, it says nothing, and
+// neither does a zero with a sign.
 TEST(EveryFormImport, ANegativeAmountIsNamedWhereItsBoxTakesNone) {
     int named = 0, taken = 0;
     for (const FormId form : GetImportableForms()) {
@@ -260,13 +261,18 @@ TEST(EveryFormImport, ANegativeAmountIsNamedWhereItsBoxTakesNone) {
             if (def.field < 0 || !amount)
                 continue;
             const std::string column = XlColumnName(def.column);
-            // A text with a minus, one in brackets, a number cell, and a zero with a sign.
-            const int kind = n++ % 4;
-            sheet.cells.push_back(kind == 2 ? Number(1, column.c_str(), -12.5)
-                                            : Text(1, column.c_str(),
-                                                   kind == 0   ? "-12.00"
-                                                   : kind == 1 ? "(12.00)"
-                                                               : "-0.00"));
+            // A text with a minus, one in brackets, a number cell, a zero with a sign, and
+            // -7.50 in a cell of format "0", which shows -8.
+            const int kind = n++ % 5;
+            FixtureCell cell = kind == 2   ? Number(1, column.c_str(), -12.5)
+                               : kind == 4 ? Number(1, column.c_str(), -7.5)
+                                           : Text(1, column.c_str(),
+                                                  kind == 0   ? "-12.00"
+                                                  : kind == 1 ? "(12.00)"
+                                                              : "-0.00");
+            if (kind == 4)
+                cell.numFormat = 1;
+            sheet.cells.push_back(cell);
             if (GetFireAmountSign(*fire, def.field) != FireAmountSign::NotNegative) {
                 taken += kind != 3;
                 continue;
@@ -277,7 +283,8 @@ TEST(EveryFormImport, ANegativeAmountIsNamedWhereItsBoxTakesNone) {
             expected += "Row 2: column " + column + " (" + def.caption + ") holds " +
                         (kind == 0   ? "\"-12.00\""
                          : kind == 1 ? "\"(12.00)\""
-                                     : "-12.5") +
+                         : kind == 2 ? "-12.50"
+                                     : "-7.50") +
                         ", a negative amount, which this box does not take: the electronic "
                         "file takes a negative amount only in a box that reports a loss; kept "
                         "as typed.\r\n";

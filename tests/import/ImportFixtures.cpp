@@ -41,9 +41,15 @@ void WriteFixture(const QString& path, const std::vector<FixtureSheet>& sheets) 
             case FixtureCell::Text:
                 ASSERT_TRUE(sheet->writeStr(cell.row, cell.col, cell.text.c_str()));
                 break;
-            case FixtureCell::Number:
-                ASSERT_TRUE(sheet->writeNum(cell.row, cell.col, cell.number));
+            case FixtureCell::Number: {
+                xl::Format* format = nullptr;
+                if (cell.numFormat != 0) {
+                    format = book->addFormat();
+                    format->setNumFormat(cell.numFormat);
+                }
+                ASSERT_TRUE(sheet->writeNum(cell.row, cell.col, cell.number, format));
                 break;
+            }
             case FixtureCell::Date:
                 ASSERT_TRUE(sheet->writeNum(cell.row, cell.col, cell.number, dateFormat));
                 break;

@@ -17,6 +17,7 @@ struct FixtureCell {
     Kind kind;
     std::string text;
     double number = 0;
+    int numFormat = 0; // a number's built-in format ("0" is 1), 0 for General
 };
 
 struct FixtureSheet {

@@ -390,8 +390,9 @@ TEST(WorkbookImport, ARunOfEmptyRowsIsToldOnce) {
 
 // A sheet laid out without a header row: row 1, read as the header, holds a record (a TIN, a
 // name and an amount), and the import results say so and show its cells, before the notes of the
-// rows below. A row 1 of captions, one of captions that name a box by its number, and one whose
-// captions are box numbers typed as numbers, says nothing. The sheet rows of the records are
+// rows below. A row 1 of captions, one of captions that name a box by its number, one whose
+// captions are box numbers typed as numbers, and one of column numbers beside two names, says
+// nothing: a TIN is nine digits. The sheet rows of the records are
 // those below it, from a sheet read row by row, read whole after rows out of order, and from .xls
 // alike.
 TEST(WorkbookImport, ARecordInRowOneIsNamedAsTheHeaderRowRead) {
@@ -443,6 +444,20 @@ TEST(WorkbookImport, ARecordInRowOneIsNamedAsTheHeaderRowRead) {
                              Number(0, "T", 4), Text(1, "K", "SECOND ROW")}};
     for (const WorkbookImportResult& result :
          ImportBoth(QStringLiteral("box numbers"), FormId::F1099NEC, boxNumbers)) {
+        ASSERT_TRUE(result.Imported());
+        EXPECT_EQ(result.importNotes, "");
+        EXPECT_EQ(result.sheetRows, std::vector<int>{2});
+    }
+    // Every column numbered 1 to 26 but the two names: the TIN columns' 9 and 10 are no TINs.
+    FixtureSheet columnNumbers{"Sheet1", {Text(1, "K", "SECOND ROW")}};
+    for (int c = 0; c < 26; ++c) {
+        const std::string letter = XlColumnName(c);
+        columnNumbers.cells.push_back(letter == "C"   ? Text(0, "C", "Payer's name")
+                                      : letter == "K" ? Text(0, "K", "Recipient's name")
+                                                      : Number(0, letter.c_str(), c + 1));
+    }
+    for (const WorkbookImportResult& result :
+         ImportBoth(QStringLiteral("column numbers"), FormId::F1099NEC, columnNumbers)) {
         ASSERT_TRUE(result.Imported());
         EXPECT_EQ(result.importNotes, "");
         EXPECT_EQ(result.sheetRows, std::vector<int>{2});
