@@ -190,10 +190,12 @@ double AmountOf(const std::string& text) {
                : 0.0;
 }
 
-// Box 1 against the sum of twelve months; `sumLabel` names the sum in the first line.
+// A total against the sum of twelve months; `boxLabel` names the total's box and `sumLabel` the
+// sum.
 int WriteMonthsAgainstBox1(std::string& report, const CheckedRecord& record,
                            const std::string& payeeName, const std::string& box1,
-                           const std::array<std::string, 12>& months, const char* sumLabel) {
+                           const std::array<std::string, 12>& months, const char* boxLabel,
+                           const char* sumLabel) {
     double sum = 0.0;
     for (const std::string& month : months)
         sum += AmountOf(month);
@@ -211,10 +213,10 @@ int WriteMonthsAgainstBox1(std::string& report, const CheckedRecord& record,
             ? " (" + typed + " is too large for the electronic file)"
             : std::string();
     AddLine(report, RecordLead(record), ", Payee name = ", payeeName,
-            ", Box 1 = ", platform::FormatFixed2(total), notFiled, ", ", sumLabel, " = ",
-            platform::FormatFixed2(sum), ", diff = ", platform::FormatFixed2(difference));
-    AddLine(report,
-            "The total in Box 1 does not match the sum of the monthly transactions. Error.");
+            ", ", boxLabel, " = ", platform::FormatFixed2(total), notFiled, ", ", sumLabel,
+            " = ", platform::FormatFixed2(sum), ", diff = ", platform::FormatFixed2(difference));
+    AddLine(report, "The total in ", boxLabel,
+            " does not match the sum of the monthly transactions. Error.");
     return 1;
 }
 
@@ -223,14 +225,15 @@ int WriteMonthsAgainstBox1(std::string& report, const CheckedRecord& record,
 int WriteMonthlyTotalProblem(std::string& report, const CheckedRecord& record,
                              const std::string& payeeName, const std::string& box1,
                              const std::array<std::string, 12>& months) {
-    return WriteMonthsAgainstBox1(report, record, payeeName, box1, months,
+    return WriteMonthsAgainstBox1(report, record, payeeName, box1, months, "Box 1",
                                   "Sum of monthly transactions");
 }
 
 int WriteMonthlySumProblem(std::string& report, const CheckedRecord& record,
                            const std::string& payeeName, const std::string& box1a,
                            const std::array<std::string, 12>& months) {
-    return WriteMonthsAgainstBox1(report, record, payeeName, box1a, months, "Sum of 5a through 5l");
+    return WriteMonthsAgainstBox1(report, record, payeeName, box1a, months, "Box 1a",
+                                  "Sum of 5a through 5l");
 }
 
 int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,

@@ -288,6 +288,7 @@ TEST(PotentialErrorsTest, MonthlyChecksCompareTheAmountsTheFileHolds) {
         int box1 = -1;
         int january = -1;
         std::string sum = "Sum of monthly transactions";
+        std::string box = "Box 1";
         if (const BondTaxCreditFields* f = traits->bondTaxCreditChecks) {
             box1 = f->box1;
             january = f->box5a;
@@ -295,8 +296,10 @@ TEST(PotentialErrorsTest, MonthlyChecksCompareTheAmountsTheFileHolds) {
                    traits->formCheck.kind == FormCheck::MonthlySum) {
             box1 = traits->formCheck.field;
             january = traits->formCheck.firstMonth;
-            if (traits->formCheck.kind == FormCheck::MonthlySum)
+            if (traits->formCheck.kind == FormCheck::MonthlySum) {
                 sum = "Sum of 5a through 5l";
+                box = "Box 1a"; // 1099-K's total, named as its amount lines name it
+            }
         } else {
             continue;
         }
@@ -308,9 +311,10 @@ TEST(PotentialErrorsTest, MonthlyChecksCompareTheAmountsTheFileHolds) {
         const std::vector<std::string> lines =
             CrLfLines(CheckPotentialErrors(*traits, {row}).text);
         const std::vector<std::string> expected = {
-            "Record = 1, Payee name = JO, Box 1 = 0.00 (10000000000.00 is too large for the "
-            "electronic file), " + sum + " = 10000000000.00, diff = -10000000000.00",
-            "The total in Box 1 does not match the sum of the monthly transactions. Error."};
+            "Record = 1, Payee name = JO, " + box +
+                " = 0.00 (10000000000.00 is too large for the electronic file), " + sum +
+                " = 10000000000.00, diff = -10000000000.00",
+            "The total in " + box + " does not match the sum of the monthly transactions. Error."};
         EXPECT_NE(std::search(lines.begin(), lines.end(), expected.begin(), expected.end()),
                   lines.end())
             << CheckPotentialErrors(*traits, {row}).text;

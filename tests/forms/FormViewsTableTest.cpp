@@ -197,9 +197,10 @@ const ViewCase kCases[] = {
      {{"J", "X"}, {"M", "YES"}},
      {{17, "0000"}, {34, "1"}, {46, "1"}, {44, ""}},
      {{16, "1000.00"}, {18, "999.99"}},
-     {"Record = 1, Payee name = Payee Name, Box 1 = 1000.00, Sum of 5a through 5l = 999.99, "
+     {"Record = 1, Payee name = Payee Name, Box 1a = 1000.00, Sum of 5a through 5l = 999.99, "
       "diff = 0.01",
-      kMonthly, "Record = 1, Payer name = Filer Name  Record is missing street address."},
+      "The total in Box 1a does not match the sum of the monthly transactions. Error.",
+      "Record = 1, Payer name = Filer Name  Record is missing street address."},
      {}},
     {FormId::F1099LTC,
      27,

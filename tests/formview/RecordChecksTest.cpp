@@ -237,8 +237,9 @@ TEST(RecordChecks, MonthlySumOfBoxes5aTo5lIsSigned) {
         months[11] = c.december;
         std::string report;
         EXPECT_EQ(WriteMonthlySumProblem(report, 0, "Kay", "1000.00", months), 1);
-        EXPECT_EQ(report, std::string("Record = 1, Payee name = Kay, Box 1 = 1000.00, ") + c.line +
-                              "\r\nThe total in Box 1 does not match the sum of the monthly "
+        EXPECT_EQ(report, std::string("Record = 1, Payee name = Kay, Box 1a = 1000.00, ") +
+                              c.line +
+                              "\r\nThe total in Box 1a does not match the sum of the monthly "
                               "transactions. Error.\r\n");
     }
     std::string report;
