@@ -314,15 +314,20 @@ QSize CPicturePanel::WholeTextSize(const QWidget* control) {
     if (const auto* line = qobject_cast<const QLineEdit*>(control))
         return QSize(std::max(line->width(), LineWidthFor(*line, line->font())), line->height());
     if (const auto* lines = qobject_cast<const QPlainTextEdit*>(control)) {
-        // One line to a paragraph (the boxes do not wrap): the widest, and all of them. Measured
-        // by the font, as a box lays out only the lines it shows.
+        // The boxes do not wrap: the widest line, and all of them. Measured by the font, as a
+        // box lays out only the lines it shows.
         const QTextDocument* document = lines->document();
         const QFontMetrics metrics(lines->font());
         int widest = 0;
+        int count = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-            widest = std::max(widest, metrics.horizontalAdvance(block.text()));
-        const int height = static_cast<int>(
-            std::ceil(document->blockCount() * QFontMetricsF(lines->font()).height()));
+            // A soft break (Shift+Enter) starts a line inside a paragraph.
+            for (const QString& line : block.text().split(QChar::LineSeparator)) {
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+                ++count;
+            }
+        const int height =
+            static_cast<int>(std::ceil(count * QFontMetricsF(lines->font()).height()));
         const int margin = static_cast<int>(std::ceil(document->documentMargin()));
         const QWidget* view = lines->viewport();
         // The cursor and a pixel of rounding.

@@ -30,6 +30,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -58,6 +59,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QValidator>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -530,11 +532,18 @@ std::vector<QRect> DrawnLines(const QWidget* widget) {
     if (const auto* lines = qobject_cast<const QPlainTextEdit*>(widget)) {
         const QWidget* view = lines->viewport();
         for (QTextBlock block = lines->document()->begin(); block.isValid(); block = block.next()) {
-            QTextCursor start(block);
-            QTextCursor end(block);
-            end.movePosition(QTextCursor::EndOfBlock);
-            const QRect r = lines->cursorRect(start) | lines->cursorRect(end);
-            out.push_back(r.translated(view->mapTo(window, QPoint(0, 0))));
+            // Each line of a paragraph, one a soft break (Shift+Enter) starts included.
+            const QStringList parts = block.text().split(QChar::LineSeparator);
+            int at = block.position();
+            for (const QString& part : parts) {
+                QTextCursor start(lines->document());
+                start.setPosition(at);
+                QTextCursor end(lines->document());
+                end.setPosition(at + static_cast<int>(part.size()));
+                const QRect r = lines->cursorRect(start) | lines->cursorRect(end);
+                out.push_back(r.translated(view->mapTo(window, QPoint(0, 0))));
+                at += static_cast<int>(part.size()) + 1;
+            }
         }
         return out;
     }
@@ -1190,6 +1199,116 @@ TEST(DialogsOnASmallScreen, AFieldGrownToShowItsValueCoversNoOtherValue) {
     // Both ways show values whole somewhere.
     EXPECT_GT(grown, 0);
     EXPECT_GT(tipped, 0);
+}
+
+// ---- Typing lands where the eye is ----
+
+// The window a click at a point of the screen reaches, as the window system picks it: the
+// uppermost window shown there that takes input, a tip or a menu above the window the filer works
+// in, that above the others.
+QWidget* WindowAt(const QPoint& global) {
+    QWidget* found = nullptr;
+    int foundRank = -1;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->geometry().contains(global) ||
+            window->windowFlags().testFlag(Qt::WindowTransparentForInput))
+            continue;
+        const int rank =
+            window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup ? 2
+            : window->isActiveWindow()                                              ? 1
+                                                                                    : 0;
+        if (rank > foundRank) {
+            found = window;
+            foundRank = rank;
+        }
+    }
+    return found;
+}
+
+// A click of the mouse at a point of the screen, as the window system delivers it: to the window
+// there, which hands it to its widget under the point.
+void ClickAt(const QPoint& global) {
+    QWidget* window = WindowAt(global);
+    ASSERT_NE(window, nullptr) << "no window at " << global.x() << ", " << global.y();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      window->mapFromGlobal(global));
+    QApplication::processEvents();
+}
+
+// The middle of what shows of a widget, on the screen.
+QPoint MiddleInSight(const QWidget* widget) {
+    return widget->mapToGlobal(widget->visibleRegion().boundingRect().center());
+}
+
+// Keys typed as the keyboard types them: into the window that has the keyboard.
+void TypeKeys(const QString& text) {
+    QWindow* window = QGuiApplication::focusWindow();
+    ASSERT_NE(window, nullptr) << "no window has the keyboard";
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// Lines a filer types into a box of lines, Shift+Enter between them, show as the same lines
+// pasted do: the box grows the same way, or shows the same tip, and both lines show whole; in
+// every box of lines of every popup (1099-MISC's recipient street, 1098-C's box 3 among them).
+TEST(DialogsOnASmallScreen, LinesTypedWithShiftEnterShowWholeAsPastedLinesDo) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    const QString first = QStringLiteral("12 ELM STREET");
+    const QString second = QStringLiteral("APT 5 / BUILDING C");
+    const QString both = first + QLatin1Char('\n') + second;
+    int boxes = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const FormId formId = def->info.id;
+        const layout::FormLayout* form = layout::GetFormLayout(formId);
+        if (!form || !def->view)
+            continue;
+        const std::string name = def->info.longName;
+        SCOPED_TRACE(name);
+        RecordTable table{layout::NewRecord(formId)};
+        std::unique_ptr<CRecordPopup> popup = ShownPopup(formId, frame, table);
+        ASSERT_TRUE(popup);
+        for (const layout::FieldControl& f : form->fields) {
+            auto* w = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(f.field));
+            if (!w || !w->isVisibleTo(popup.get()))
+                continue;
+            ++boxes;
+            const std::string where = name + " field " + std::to_string(f.field) + " " + Named(w);
+            ScrollToWhole(popup->findChild<QScrollArea*>(), w);
+            ClickAt(MiddleInSight(w));
+            ASSERT_TRUE(w->hasFocus()) << where;
+            // Over what a new record holds (a name's placeholder).
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_A, Qt::ControlModifier);
+            TypeKeys(first);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return, Qt::ShiftModifier);
+            TypeKeys(second);
+            ASSERT_EQ(w->toPlainText().toStdString(), both.toStdString()) << where;
+            const std::string typedCut = CutLines(w);
+            EXPECT_TRUE(typedCut.empty() || ShowsWholeInItsTip(w)) << where << " typed:" << typedCut;
+            const QRect typed = w->geometry();
+            const bool typedTip = ShowsWholeInItsTip(w);
+            if (f.field == form->roles.recipientStreet || formId == FormId::F1098C)
+                SaveGrab(popup.get(), name + " field " + std::to_string(f.field) + " typed lines");
+            // The same lines pasted over them.
+            w->selectAll();
+            QApplication::clipboard()->setText(both);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+            ASSERT_EQ(w->toPlainText().toStdString(), both.toStdString()) << where;
+            const std::string pastedCut = CutLines(w);
+            EXPECT_TRUE(pastedCut.empty() || ShowsWholeInItsTip(w))
+                << where << " pasted:" << pastedCut;
+            EXPECT_EQ(Describe(typed), Describe(w->geometry())) << where << ": typed, then pasted";
+            EXPECT_EQ(typedTip, ShowsWholeInItsTip(w)) << where << ": a tip typed, then pasted";
+            w->clear();
+            popup->OkButton()->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+        }
+        popup->hide();
+    }
+    EXPECT_GT(boxes, 40);
 }
 
 } // namespace
