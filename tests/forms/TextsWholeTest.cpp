@@ -9,6 +9,7 @@
 #include "controls/PictureControl.h"
 #include "controls/PicturePanel.h"
 #include "dialogkit/BaseDialog.h"
+#include "document/FormTables.h"
 #include "document/FunctionsStates.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
@@ -16,6 +17,8 @@
 #include "fire/wizard/FireWizard.h"
 #include "import/ImportDlg.h"
 #include "import/XlColumns.h"
+#include "formdefs/1099div/RecordFields1099Div.h"
+#include "formdefs/1099misc/RecordFields1099Misc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/DrawFace.h"
@@ -27,6 +30,9 @@
 #include "support/LongestValues.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -41,6 +47,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegion>
@@ -57,6 +65,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
 #include <QWindow>
@@ -275,7 +284,16 @@ void SaveGrab(QWidget* dialog, const std::string& caseName) {
     name.replace(QLatin1Char(' '), QLatin1Char('-'));
     name += QStringLiteral("-%1x%2.png").arg(screen.width()).arg(screen.height());
     const QString path = QDir(testing_support::NewTempFolder(QStringLiteral("grabs"))).filePath(name);
-    if (dialog->grab().save(path))
+    // A value's tip is a window of its own, shown over the dialog.
+    QImage image = dialog->grab().toImage();
+    {
+        QPainter painter(&image);
+        for (QWidget* tip : QApplication::topLevelWidgets())
+            if (tip->isVisible() && tip->windowType() == Qt::ToolTip)
+                painter.drawPixmap(tip->mapToGlobal(QPoint(0, 0)) - dialog->mapToGlobal(QPoint(0, 0)),
+                                   tip->grab());
+    }
+    if (image.save(path))
         testing_support::SaveArtifact(QStringLiteral("ui"), name, path);
 }
 
@@ -642,7 +660,8 @@ void Hover(QWidget* widget, bool over) {
 
 // The tip showing a text control's whole value where its box has no room to grow to it
 // without covering another box's value: a window of its own, its text the value, shown whole.
-bool ShowsWholeInItsTip(const QWidget* widget) {
+// None where no such tip shows.
+const QLabel* ItsTip(const QWidget* widget) {
     QString value;
     if (const auto* line = qobject_cast<const QLineEdit*>(widget))
         value = line->displayText();
@@ -652,9 +671,13 @@ bool ShowsWholeInItsTip(const QWidget* widget) {
         const auto* tip = qobject_cast<const QLabel*>(window);
         if (tip && tip->isVisible() && tip->windowType() == Qt::ToolTip && tip->text() == value &&
             tip->width() >= tip->sizeHint().width() && tip->height() >= tip->sizeHint().height())
-            return true;
+            return tip;
     }
-    return false;
+    return nullptr;
+}
+
+bool ShowsWholeInItsTip(const QWidget* widget) {
+    return ItsTip(widget) != nullptr;
 }
 
 // The scroll area a box of a face lies in, or none.
@@ -1062,10 +1085,56 @@ TEST(DialogsOnASmallScreen, TheTransmitterRecordsTextsShowWholeAtRest) {
 
 // ---- A field grown to show its value covers no other box's value ----
 
+// Where the values of a control's window show on the screen, each with the control showing it:
+// the part in sight of every control a filer reads or works there (a check box on a form's face
+// with its square), `widget` among them; a list's or a spin box's parts count as the list.
+std::vector<std::pair<const QWidget*, QRect>> ValuesInSight(const QWidget* widget) {
+    std::vector<std::pair<const QWidget*, QRect>> out;
+    for (const QWidget* o : widget->window()->findChildren<const QWidget*>()) {
+        if (o->isWindow() || !o->isVisible() || PartOfComposite(o) ||
+            !(IsText(o) || qobject_cast<const QTextEdit*>(o) ||
+              qobject_cast<const QAbstractItemView*>(o) || qobject_cast<const QComboBox*>(o) ||
+              qobject_cast<const QAbstractButton*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+              qobject_cast<const QAbstractSlider*>(o)))
+            continue;
+        const QWidget* in = o;
+        QRect r = o->rect();
+        if (const auto* panel = qobject_cast<const CPicturePanel*>(o->parentWidget())) {
+            in = panel;
+            r = panel->Footprint(o);
+        }
+        for (const QRect& part : in->visibleRegion().intersected(r))
+            out.emplace_back(o, part.translated(in->mapToGlobal(QPoint(0, 0))));
+    }
+    return out;
+}
+
+// A text control's tip lies inside the screen and covers no value of its window, its own box's
+// included, and on a form's face no "$" or "%" sign.
+void ExpectTipOverNoValue(const QWidget* w, const QImage& signs, const std::string& how) {
+    const QRect at = ItsTip(w)->geometry();
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(at))
+        << how << " shows its tip at " << Describe(at) << " outside the screen";
+    for (const auto& [other, shown] : ValuesInSight(w))
+        EXPECT_FALSE(at.intersects(shown))
+            << how << " shows its tip at " << Describe(at) << " over "
+            << (other == w ? std::string("its own box") : Named(other)) << " at " << Describe(shown);
+    if (const auto* panel = qobject_cast<const CPicturePanel*>(w->parentWidget())) {
+        const QRect over = QRect(panel->mapFromGlobal(at.topLeft()), at.size()) &
+                           panel->visibleRegion().boundingRect();
+        if (over.isEmpty())
+            return;
+        if (const std::optional<QPoint> ink = face_glyphs::InkUnder(*panel, signs, over))
+            ADD_FAILURE() << how << " shows its tip at " << Describe(at) << " over the sign \""
+                          << face_glyphs::TextAt(*panel, *ink) << "\" at " << ink->x() << ", "
+                          << ink->y();
+    }
+}
+
 // Looks at a text control as the filer does, by Tab and under the mouse: grown to show its value
 // it newly covers no other control shown beside it (a check box with its square) and, on a
-// form's face, no "$" or "%" sign; its value shows whole, in the box or in a tip; left, it is
-// back at its place without a tip. Counts the looks that grew the box and those that showed a
+// form's face, no "$" or "%" sign; its value shows whole, in the box or in a tip that covers no
+// value either; left, it is back at its place without a tip. Counts the looks that grew the box and those that showed a
 // tip.
 void ExpectGrownOverNoOtherValue(QWidget* w, const std::string& where, int& grown, int& tipped) {
     const QWidget* parent = w->parentWidget();
@@ -1099,6 +1168,8 @@ void ExpectGrownOverNoOtherValue(QWidget* w, const std::string& where, int& grow
         const std::string cut = CutLines(w);
         const bool tip = ShowsWholeInItsTip(w);
         EXPECT_TRUE(cut.empty() || tip) << how << ":" << cut;
+        if (tip)
+            ExpectTipOverNoValue(w, signs, how);
         grown += w->geometry() != rest;
         tipped += tip;
         if (hover)
@@ -1246,6 +1317,63 @@ void TypeKeys(const QString& text) {
     ASSERT_NE(window, nullptr) << "no window has the keyboard";
     for (const QChar c : text)
         QTest::keyClick(window, c.toLatin1());
+}
+
+// A value wider than its box shows in a tip while the filer types it; the boxes about it still
+// take his clicks, and his next key goes into the box he clicked: 1099-MISC's box 17 line 1 over
+// line 2 and box 18's, 1099-DIV's box 15 line 1 over its line 2, each clicked and typed as the
+// filer does.
+TEST(DialogsOnASmallScreen, AValuesTipLeavesTheBoxesAboutItToTheMouseAndTheKeys) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    const QString value = QStringLiteral("036-0000012345 MA 99 EXTRA TEXT LONGER");
+    struct Case {
+        FormId form;
+        int box;
+        std::vector<int> about;
+    };
+    const Case cases[] = {
+        {FormId::F1099MISC, layout::f1099misc::kBox17Line1,
+         {layout::f1099misc::kBox17Line2, layout::f1099misc::kBox18Line2}},
+        {FormId::F1099DIV, layout::f1099div::kBox15Line1, {layout::f1099div::kBox15Line2}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = GetFormName(c.form);
+        SCOPED_TRACE(name);
+        RecordTable table{layout::NewRecord(c.form)};
+        std::unique_ptr<CRecordPopup> popup = ShownPopup(c.form, frame, table);
+        ASSERT_TRUE(popup);
+        auto* box = qobject_cast<QLineEdit*>(popup->FieldWidget(c.box));
+        ASSERT_NE(box, nullptr);
+        ScrollToWhole(popup->findChild<QScrollArea*>(), box);
+        ClickAt(MiddleInSight(box));
+        ASSERT_TRUE(box->hasFocus());
+        TypeKeys(value);
+        ASSERT_EQ(box->text(), value);
+        const QLabel* tip = ItsTip(box);
+        ASSERT_NE(tip, nullptr) << name << ": the value shows in no tip";
+        // The tip only shows: a click on it reaches the popup under it.
+        EXPECT_NE(WindowAt(tip->geometry().center()), tip) << name << ": the tip takes a click";
+        SaveGrab(popup.get(), name + " tip of a long value");
+        for (const int field : c.about) {
+            auto* other = qobject_cast<QLineEdit*>(popup->FieldWidget(field));
+            ASSERT_NE(other, nullptr);
+            const std::string where = name + " " + other->toolTip().toStdString();
+            ClickAt(MiddleInSight(other));
+            EXPECT_TRUE(other->hasFocus()) << where << " takes no click beside the tip";
+            TypeKeys(QStringLiteral("X"));
+            EXPECT_EQ(other->text(), QStringLiteral("X")) << where;
+            EXPECT_EQ(box->text(), value) << where;
+            other->clear();
+            // Back to the box, its tip shown again.
+            ClickAt(MiddleInSight(box));
+            ASSERT_TRUE(box->hasFocus());
+            ASSERT_TRUE(ShowsWholeInItsTip(box));
+        }
+        popup->hide();
+    }
 }
 
 // Lines a filer types into a box of lines, Shift+Enter between them, show as the same lines
