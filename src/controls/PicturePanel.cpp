@@ -4,6 +4,10 @@
 #include "controls/ShortChoiceList.h"
 #include "formdefs/face/DrawFace.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -23,6 +27,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cctype>
@@ -70,11 +75,98 @@ std::vector<QRect> ValuesBeside(const QWidget* control) {
     return out;
 }
 
+// Where the values of a text control's window show on the screen, in global pixels: the part
+// in sight of the control itself, of every other control a filer reads or works there (a check
+// box with its face's square, a list, a button, a scroll bar) and of the face's "$" and "%" signs.
+std::vector<QRect> ValuesOnScreen(const QWidget* control) {
+    std::vector<QRect> out;
+    const auto seen = [&out](const QWidget* in, const QRect& r) {
+        for (const QRect& part : in->visibleRegion().intersected(r))
+            out.push_back(part.translated(in->mapToGlobal(QPoint(0, 0))));
+    };
+    seen(control, control->rect());
+    const QWidget* parent = control->parentWidget();
+    const auto* face = qobject_cast<const CPicturePanel*>(parent);
+    if (face)
+        for (const QRect& r : ValuesBeside(control))
+            seen(face, r);
+    for (const QWidget* other : control->window()->findChildren<const QWidget*>()) {
+        if (other->isWindow() || !other->isVisible() || (face && other->parentWidget() == face))
+            continue;
+        const bool value =
+            qobject_cast<const QLineEdit*>(other) || qobject_cast<const QPlainTextEdit*>(other) ||
+            qobject_cast<const QTextEdit*>(other) || qobject_cast<const QAbstractItemView*>(other) ||
+            qobject_cast<const QComboBox*>(other) || qobject_cast<const QAbstractButton*>(other) ||
+            qobject_cast<const QAbstractSpinBox*>(other) || qobject_cast<const QAbstractSlider*>(other);
+        bool part = false;
+        for (const QWidget* up = other->parentWidget(); up && !part; up = up->parentWidget())
+            part = qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up);
+        if (value && !part)
+            seen(other, other->rect());
+    }
+    return out;
+}
+
+// The place nearest a control's for a rectangle of `size` inside `room` that keeps clear of each
+// of `taken` by two pixels (the face's picture, scaled, shades the pixels about a sign's ink):
+// below or above the control first, then beside it, then anywhere over free room. None where the
+// room has no free place of that size.
+std::optional<QRect> FreePlaceNear(const QRect& near, const QSize& size, const QRect& room,
+                                   std::vector<QRect> taken) {
+    constexpr int kClear = 2;
+    for (QRect& t : taken)
+        t.adjust(-kClear, -kClear, kClear, kClear);
+    const auto free = [&](const QRect& r) {
+        return room.contains(r) &&
+               std::none_of(taken.begin(), taken.end(),
+                            [&](const QRect& t) { return t.intersects(r); });
+    };
+    const int w = size.width();
+    const int h = size.height();
+    const int below = near.bottom() + 1 + kClear;
+    const int above = near.top() - kClear - h;
+    for (const QPoint& at : {QPoint(near.left(), below), QPoint(near.left(), above),
+                             QPoint(near.right() + 1 - w, below),
+                             QPoint(near.right() + 1 - w, above),
+                             QPoint(near.right() + 1 + kClear, near.top()),
+                             QPoint(near.left() - kClear - w, near.top())}) {
+        QRect r(at, size);
+        r.moveLeft(std::max(room.left(), std::min(r.left(), room.right() + 1 - w)));
+        if (free(r))
+            return r;
+    }
+    // A free place, moved as far up and left as it stays free, touches the room's edge or a
+    // taken rectangle on either axis: those edges are the places to try.
+    std::vector<int> xs = {near.left(), near.right() + 1 - w, room.left(), room.right() + 1 - w};
+    std::vector<int> ys = {below, above, room.top(), room.bottom() + 1 - h};
+    for (const QRect& t : taken) {
+        xs.insert(xs.end(), {t.right() + 1, t.left() - w});
+        ys.insert(ys.end(), {t.bottom() + 1, t.top() - h});
+    }
+    const QPoint centre = near.center();
+    const auto distance = [&](const QPoint& at) {
+        const QPoint d = QRect(at, size).center() - centre;
+        return static_cast<long long>(d.x()) * d.x() + static_cast<long long>(d.y()) * d.y();
+    };
+    std::vector<QPoint> places;
+    for (const int x : xs)
+        for (const int y : ys)
+            if (room.contains(QRect(QPoint(x, y), size)))
+                places.emplace_back(x, y);
+    std::stable_sort(places.begin(), places.end(), [&](const QPoint& a, const QPoint& b) {
+        return distance(a) < distance(b);
+    });
+    for (const QPoint& at : places)
+        if (free(QRect(at, size)))
+            return QRect(at, size);
+    return std::nullopt;
+}
+
 // Where the user looks at a text control: while it has the focus the user gave it (or typed in
 // it) and while the mouse is over it, one holding more than its box shows grows until all of it
 // shows, above the other controls, into room that leaves every other box's value readable, and
 // goes back to its place when left. Where no such room is about it, it stays and its value shows
-// whole in a tip below it. The face's boxes are sized for the form's paper, not for the longest
+// whole in a tip near it. The face's boxes are sized for the form's paper, not for the longest
 // value a filer types.
 class WholeTextKeeper final : public QObject {
 public:
@@ -197,7 +289,10 @@ private:
         return std::nullopt;
     }
 
-    // The control's value whole in a tip just below it (above it at the screen's foot).
+    // The control's value whole in a tip near it, where it covers no value of its window: below
+    // or above it, beside it, else over free room; just below it where the window has none
+    // (above it at the screen's foot). The tip only shows: a click on it reaches the box under it
+    // and the keys stay where they were.
     void ShowTip(bool show) {
         if (!show) {
             if (m_tip)
@@ -205,7 +300,9 @@ private:
             return;
         }
         if (!m_tip) {
-            m_tip = new QLabel(m_control, Qt::ToolTip);
+            m_tip = new QLabel(m_control, Qt::ToolTip | Qt::FramelessWindowHint |
+                                              Qt::WindowTransparentForInput |
+                                              Qt::WindowDoesNotAcceptFocus);
             m_tip->setObjectName(QStringLiteral("wholeValueTip"));
             m_tip->setTextFormat(Qt::PlainText);
             m_tip->setForegroundRole(QPalette::ToolTipText);
@@ -213,6 +310,7 @@ private:
             m_tip->setAutoFillBackground(true);
             m_tip->setFrameStyle(QFrame::Box | QFrame::Plain);
             m_tip->setMargin(2);
+            m_tip->setFocusPolicy(Qt::NoFocus);
             m_tip->setAttribute(Qt::WA_ShowWithoutActivating);
             m_tip->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
@@ -223,14 +321,22 @@ private:
             text = lines->toPlainText();
         m_tip->setText(text);
         m_tip->resize(m_tip->sizeHint());
-        QPoint at = m_control->mapToGlobal(QPoint(0, m_control->height() + 1));
-        if (const QScreen* screen = m_control->screen()) {
-            const QRect area = screen->availableGeometry();
+        const QRect box(m_control->mapToGlobal(QPoint(0, 0)), m_control->size());
+        const QWidget* window = m_control->window();
+        QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+        if (const QScreen* screen = m_control->screen())
+            area = screen->availableGeometry();
+        const QRect room = QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) & area;
+        std::optional<QRect> place =
+            FreePlaceNear(box, m_tip->size(), room, ValuesOnScreen(m_control));
+        if (!place) {
+            QPoint at(box.left(), box.bottom() + 2);
             if (at.y() + m_tip->height() - 1 > area.bottom())
-                at.setY(m_control->mapToGlobal(QPoint(0, 0)).y() - 1 - m_tip->height());
+                at.setY(box.top() - 1 - m_tip->height());
             at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - m_tip->width())));
+            place = QRect(at, m_tip->size());
         }
-        m_tip->move(at);
+        m_tip->setGeometry(*place);
         m_tip->show();
         m_tip->raise();
     }
@@ -314,15 +420,20 @@ QSize CPicturePanel::WholeTextSize(const QWidget* control) {
     if (const auto* line = qobject_cast<const QLineEdit*>(control))
         return QSize(std::max(line->width(), LineWidthFor(*line, line->font())), line->height());
     if (const auto* lines = qobject_cast<const QPlainTextEdit*>(control)) {
-        // One line to a paragraph (the boxes do not wrap): the widest, and all of them. Measured
-        // by the font, as a box lays out only the lines it shows.
+        // The boxes do not wrap: the widest line, and all of them. Measured by the font, as a
+        // box lays out only the lines it shows.
         const QTextDocument* document = lines->document();
         const QFontMetrics metrics(lines->font());
         int widest = 0;
+        int count = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-            widest = std::max(widest, metrics.horizontalAdvance(block.text()));
-        const int height = static_cast<int>(
-            std::ceil(document->blockCount() * QFontMetricsF(lines->font()).height()));
+            // A soft break (Shift+Enter) starts a line inside a paragraph.
+            for (const QString& line : block.text().split(QChar::LineSeparator)) {
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+                ++count;
+            }
+        const int height =
+            static_cast<int>(std::ceil(count * QFontMetricsF(lines->font()).height()));
         const int margin = static_cast<int>(std::ceil(document->documentMargin()));
         const QWidget* view = lines->viewport();
         // The cursor and a pixel of rounding.

@@ -147,5 +147,6 @@ private:
 // Lets a text control (a line edit or a box of lines) grow over what lies beside it while the
 // user looks at it (the focus he gave it, his typing, the mouse over it) until all it holds
 // shows, above the controls about it but leaving each of their values readable; where it has no
-// such room, a tip below it shows its value whole. It goes back to its place when left.
+// such room, a tip near it shows its value whole, over no other value where its window has room,
+// and takes no click or key. It goes back to its place when left.
 void KeepTextWholeWhenLookedAt(QWidget* control);

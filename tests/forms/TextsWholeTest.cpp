@@ -9,6 +9,7 @@
 #include "controls/PictureControl.h"
 #include "controls/PicturePanel.h"
 #include "dialogkit/BaseDialog.h"
+#include "document/FormTables.h"
 #include "document/FunctionsStates.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
@@ -16,6 +17,8 @@
 #include "fire/wizard/FireWizard.h"
 #include "import/ImportDlg.h"
 #include "import/XlColumns.h"
+#include "formdefs/1099div/RecordFields1099Div.h"
+#include "formdefs/1099misc/RecordFields1099Misc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/DrawFace.h"
@@ -27,9 +30,13 @@
 #include "support/LongestValues.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -40,6 +47,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegion>
@@ -56,8 +65,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -273,7 +284,16 @@ void SaveGrab(QWidget* dialog, const std::string& caseName) {
     name.replace(QLatin1Char(' '), QLatin1Char('-'));
     name += QStringLiteral("-%1x%2.png").arg(screen.width()).arg(screen.height());
     const QString path = QDir(testing_support::NewTempFolder(QStringLiteral("grabs"))).filePath(name);
-    if (dialog->grab().save(path))
+    // A value's tip is a window of its own, shown over the dialog.
+    QImage image = dialog->grab().toImage();
+    {
+        QPainter painter(&image);
+        for (QWidget* tip : QApplication::topLevelWidgets())
+            if (tip->isVisible() && tip->windowType() == Qt::ToolTip)
+                painter.drawPixmap(tip->mapToGlobal(QPoint(0, 0)) - dialog->mapToGlobal(QPoint(0, 0)),
+                                   tip->grab());
+    }
+    if (image.save(path))
         testing_support::SaveArtifact(QStringLiteral("ui"), name, path);
 }
 
@@ -530,11 +550,18 @@ std::vector<QRect> DrawnLines(const QWidget* widget) {
     if (const auto* lines = qobject_cast<const QPlainTextEdit*>(widget)) {
         const QWidget* view = lines->viewport();
         for (QTextBlock block = lines->document()->begin(); block.isValid(); block = block.next()) {
-            QTextCursor start(block);
-            QTextCursor end(block);
-            end.movePosition(QTextCursor::EndOfBlock);
-            const QRect r = lines->cursorRect(start) | lines->cursorRect(end);
-            out.push_back(r.translated(view->mapTo(window, QPoint(0, 0))));
+            // Each line of a paragraph, one a soft break (Shift+Enter) starts included.
+            const QStringList parts = block.text().split(QChar::LineSeparator);
+            int at = block.position();
+            for (const QString& part : parts) {
+                QTextCursor start(lines->document());
+                start.setPosition(at);
+                QTextCursor end(lines->document());
+                end.setPosition(at + static_cast<int>(part.size()));
+                const QRect r = lines->cursorRect(start) | lines->cursorRect(end);
+                out.push_back(r.translated(view->mapTo(window, QPoint(0, 0))));
+                at += static_cast<int>(part.size()) + 1;
+            }
         }
         return out;
     }
@@ -633,7 +660,8 @@ void Hover(QWidget* widget, bool over) {
 
 // The tip showing a text control's whole value where its box has no room to grow to it
 // without covering another box's value: a window of its own, its text the value, shown whole.
-bool ShowsWholeInItsTip(const QWidget* widget) {
+// None where no such tip shows.
+const QLabel* ItsTip(const QWidget* widget) {
     QString value;
     if (const auto* line = qobject_cast<const QLineEdit*>(widget))
         value = line->displayText();
@@ -643,9 +671,13 @@ bool ShowsWholeInItsTip(const QWidget* widget) {
         const auto* tip = qobject_cast<const QLabel*>(window);
         if (tip && tip->isVisible() && tip->windowType() == Qt::ToolTip && tip->text() == value &&
             tip->width() >= tip->sizeHint().width() && tip->height() >= tip->sizeHint().height())
-            return true;
+            return tip;
     }
-    return false;
+    return nullptr;
+}
+
+bool ShowsWholeInItsTip(const QWidget* widget) {
+    return ItsTip(widget) != nullptr;
 }
 
 // The scroll area a box of a face lies in, or none.
@@ -1053,10 +1085,56 @@ TEST(DialogsOnASmallScreen, TheTransmitterRecordsTextsShowWholeAtRest) {
 
 // ---- A field grown to show its value covers no other box's value ----
 
+// Where the values of a control's window show on the screen, each with the control showing it:
+// the part in sight of every control a filer reads or works there (a check box on a form's face
+// with its square), `widget` among them; a list's or a spin box's parts count as the list.
+std::vector<std::pair<const QWidget*, QRect>> ValuesInSight(const QWidget* widget) {
+    std::vector<std::pair<const QWidget*, QRect>> out;
+    for (const QWidget* o : widget->window()->findChildren<const QWidget*>()) {
+        if (o->isWindow() || !o->isVisible() || PartOfComposite(o) ||
+            !(IsText(o) || qobject_cast<const QTextEdit*>(o) ||
+              qobject_cast<const QAbstractItemView*>(o) || qobject_cast<const QComboBox*>(o) ||
+              qobject_cast<const QAbstractButton*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+              qobject_cast<const QAbstractSlider*>(o)))
+            continue;
+        const QWidget* in = o;
+        QRect r = o->rect();
+        if (const auto* panel = qobject_cast<const CPicturePanel*>(o->parentWidget())) {
+            in = panel;
+            r = panel->Footprint(o);
+        }
+        for (const QRect& part : in->visibleRegion().intersected(r))
+            out.emplace_back(o, part.translated(in->mapToGlobal(QPoint(0, 0))));
+    }
+    return out;
+}
+
+// A text control's tip lies inside the screen and covers no value of its window, its own box's
+// included, and on a form's face no "$" or "%" sign.
+void ExpectTipOverNoValue(const QWidget* w, const QImage& signs, const std::string& how) {
+    const QRect at = ItsTip(w)->geometry();
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(at))
+        << how << " shows its tip at " << Describe(at) << " outside the screen";
+    for (const auto& [other, shown] : ValuesInSight(w))
+        EXPECT_FALSE(at.intersects(shown))
+            << how << " shows its tip at " << Describe(at) << " over "
+            << (other == w ? std::string("its own box") : Named(other)) << " at " << Describe(shown);
+    if (const auto* panel = qobject_cast<const CPicturePanel*>(w->parentWidget())) {
+        const QRect over = QRect(panel->mapFromGlobal(at.topLeft()), at.size()) &
+                           panel->visibleRegion().boundingRect();
+        if (over.isEmpty())
+            return;
+        if (const std::optional<QPoint> ink = face_glyphs::InkUnder(*panel, signs, over))
+            ADD_FAILURE() << how << " shows its tip at " << Describe(at) << " over the sign \""
+                          << face_glyphs::TextAt(*panel, *ink) << "\" at " << ink->x() << ", "
+                          << ink->y();
+    }
+}
+
 // Looks at a text control as the filer does, by Tab and under the mouse: grown to show its value
 // it newly covers no other control shown beside it (a check box with its square) and, on a
-// form's face, no "$" or "%" sign; its value shows whole, in the box or in a tip; left, it is
-// back at its place without a tip. Counts the looks that grew the box and those that showed a
+// form's face, no "$" or "%" sign; its value shows whole, in the box or in a tip that covers no
+// value either; left, it is back at its place without a tip. Counts the looks that grew the box and those that showed a
 // tip.
 void ExpectGrownOverNoOtherValue(QWidget* w, const std::string& where, int& grown, int& tipped) {
     const QWidget* parent = w->parentWidget();
@@ -1090,6 +1168,8 @@ void ExpectGrownOverNoOtherValue(QWidget* w, const std::string& where, int& grow
         const std::string cut = CutLines(w);
         const bool tip = ShowsWholeInItsTip(w);
         EXPECT_TRUE(cut.empty() || tip) << how << ":" << cut;
+        if (tip)
+            ExpectTipOverNoValue(w, signs, how);
         grown += w->geometry() != rest;
         tipped += tip;
         if (hover)
@@ -1190,6 +1270,173 @@ TEST(DialogsOnASmallScreen, AFieldGrownToShowItsValueCoversNoOtherValue) {
     // Both ways show values whole somewhere.
     EXPECT_GT(grown, 0);
     EXPECT_GT(tipped, 0);
+}
+
+// ---- Typing lands where the eye is ----
+
+// The window a click at a point of the screen reaches, as the window system picks it: the
+// uppermost window shown there that takes input, a tip or a menu above the window the filer works
+// in, that above the others.
+QWidget* WindowAt(const QPoint& global) {
+    QWidget* found = nullptr;
+    int foundRank = -1;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->geometry().contains(global) ||
+            window->windowFlags().testFlag(Qt::WindowTransparentForInput))
+            continue;
+        const int rank =
+            window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup ? 2
+            : window->isActiveWindow()                                              ? 1
+                                                                                    : 0;
+        if (rank > foundRank) {
+            found = window;
+            foundRank = rank;
+        }
+    }
+    return found;
+}
+
+// A click of the mouse at a point of the screen, as the window system delivers it: to the window
+// there, which hands it to its widget under the point.
+void ClickAt(const QPoint& global) {
+    QWidget* window = WindowAt(global);
+    ASSERT_NE(window, nullptr) << "no window at " << global.x() << ", " << global.y();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      window->mapFromGlobal(global));
+    QApplication::processEvents();
+}
+
+// The middle of what shows of a widget, on the screen.
+QPoint MiddleInSight(const QWidget* widget) {
+    return widget->mapToGlobal(widget->visibleRegion().boundingRect().center());
+}
+
+// Keys typed as the keyboard types them: into the window that has the keyboard.
+void TypeKeys(const QString& text) {
+    QWindow* window = QGuiApplication::focusWindow();
+    ASSERT_NE(window, nullptr) << "no window has the keyboard";
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// A value wider than its box shows in a tip while the filer types it; the boxes about it still
+// take his clicks, and his next key goes into the box he clicked: 1099-MISC's box 17 line 1 over
+// line 2 and box 18's, 1099-DIV's box 15 line 1 over its line 2, each clicked and typed as the
+// filer does.
+TEST(DialogsOnASmallScreen, AValuesTipLeavesTheBoxesAboutItToTheMouseAndTheKeys) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    const QString value = QStringLiteral("036-0000012345 MA 99 EXTRA TEXT LONGER");
+    struct Case {
+        FormId form;
+        int box;
+        std::vector<int> about;
+    };
+    const Case cases[] = {
+        {FormId::F1099MISC, layout::f1099misc::kBox17Line1,
+         {layout::f1099misc::kBox17Line2, layout::f1099misc::kBox18Line2}},
+        {FormId::F1099DIV, layout::f1099div::kBox15Line1, {layout::f1099div::kBox15Line2}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = GetFormName(c.form);
+        SCOPED_TRACE(name);
+        RecordTable table{layout::NewRecord(c.form)};
+        std::unique_ptr<CRecordPopup> popup = ShownPopup(c.form, frame, table);
+        ASSERT_TRUE(popup);
+        auto* box = qobject_cast<QLineEdit*>(popup->FieldWidget(c.box));
+        ASSERT_NE(box, nullptr);
+        ScrollToWhole(popup->findChild<QScrollArea*>(), box);
+        ClickAt(MiddleInSight(box));
+        ASSERT_TRUE(box->hasFocus());
+        TypeKeys(value);
+        ASSERT_EQ(box->text(), value);
+        const QLabel* tip = ItsTip(box);
+        ASSERT_NE(tip, nullptr) << name << ": the value shows in no tip";
+        // The tip only shows: a click on it reaches the popup under it.
+        EXPECT_NE(WindowAt(tip->geometry().center()), tip) << name << ": the tip takes a click";
+        SaveGrab(popup.get(), name + " tip of a long value");
+        for (const int field : c.about) {
+            auto* other = qobject_cast<QLineEdit*>(popup->FieldWidget(field));
+            ASSERT_NE(other, nullptr);
+            const std::string where = name + " " + other->toolTip().toStdString();
+            ClickAt(MiddleInSight(other));
+            EXPECT_TRUE(other->hasFocus()) << where << " takes no click beside the tip";
+            TypeKeys(QStringLiteral("X"));
+            EXPECT_EQ(other->text(), QStringLiteral("X")) << where;
+            EXPECT_EQ(box->text(), value) << where;
+            other->clear();
+            // Back to the box, its tip shown again.
+            ClickAt(MiddleInSight(box));
+            ASSERT_TRUE(box->hasFocus());
+            ASSERT_TRUE(ShowsWholeInItsTip(box));
+        }
+        popup->hide();
+    }
+}
+
+// Lines a filer types into a box of lines, Shift+Enter between them, show as the same lines
+// pasted do: the box grows the same way, or shows the same tip, and both lines show whole; in
+// every box of lines of every popup (1099-MISC's recipient street, 1098-C's box 3 among them).
+TEST(DialogsOnASmallScreen, LinesTypedWithShiftEnterShowWholeAsPastedLinesDo) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    const QString first = QStringLiteral("12 ELM STREET");
+    const QString second = QStringLiteral("APT 5 / BUILDING C");
+    const QString both = first + QLatin1Char('\n') + second;
+    int boxes = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const FormId formId = def->info.id;
+        const layout::FormLayout* form = layout::GetFormLayout(formId);
+        if (!form || !def->view)
+            continue;
+        const std::string name = def->info.longName;
+        SCOPED_TRACE(name);
+        RecordTable table{layout::NewRecord(formId)};
+        std::unique_ptr<CRecordPopup> popup = ShownPopup(formId, frame, table);
+        ASSERT_TRUE(popup);
+        for (const layout::FieldControl& f : form->fields) {
+            auto* w = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(f.field));
+            if (!w || !w->isVisibleTo(popup.get()))
+                continue;
+            ++boxes;
+            const std::string where = name + " field " + std::to_string(f.field) + " " + Named(w);
+            ScrollToWhole(popup->findChild<QScrollArea*>(), w);
+            ClickAt(MiddleInSight(w));
+            ASSERT_TRUE(w->hasFocus()) << where;
+            // Over what a new record holds (a name's placeholder).
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_A, Qt::ControlModifier);
+            TypeKeys(first);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return, Qt::ShiftModifier);
+            TypeKeys(second);
+            ASSERT_EQ(w->toPlainText().toStdString(), both.toStdString()) << where;
+            const std::string typedCut = CutLines(w);
+            EXPECT_TRUE(typedCut.empty() || ShowsWholeInItsTip(w)) << where << " typed:" << typedCut;
+            const QRect typed = w->geometry();
+            const bool typedTip = ShowsWholeInItsTip(w);
+            if (f.field == form->roles.recipientStreet || formId == FormId::F1098C)
+                SaveGrab(popup.get(), name + " field " + std::to_string(f.field) + " typed lines");
+            // The same lines pasted over them.
+            w->selectAll();
+            QApplication::clipboard()->setText(both);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+            ASSERT_EQ(w->toPlainText().toStdString(), both.toStdString()) << where;
+            const std::string pastedCut = CutLines(w);
+            EXPECT_TRUE(pastedCut.empty() || ShowsWholeInItsTip(w))
+                << where << " pasted:" << pastedCut;
+            EXPECT_EQ(Describe(typed), Describe(w->geometry())) << where << ": typed, then pasted";
+            EXPECT_EQ(typedTip, ShowsWholeInItsTip(w)) << where << ": a tip typed, then pasted";
+            w->clear();
+            popup->OkButton()->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+        }
+        popup->hide();
+    }
+    EXPECT_GT(boxes, 40);
 }
 
 } // namespace
