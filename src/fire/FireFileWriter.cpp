@@ -63,12 +63,6 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
     r.Text(first, last, phone.digits, what);
 }
 
-// Whether a line kept of a text ends at a word of it: before a blank or after a hyphen.
-bool EndsAtWord(std::string_view text, const std::string& kept) {
-    return !kept.empty() && kept.size() < text.size() &&
-           (text[kept.size()] == ' ' || kept.back() == '-');
-}
-
 // One name line the filer typed, in its own 40 positions: a longer one is cut at a word (a word
 // longer than the line after 40 characters), and a warning names the line and the cut.
 void PutNameLine(FireRecordBuilder& r, int first, const std::string& line, const char* what,
@@ -80,11 +74,8 @@ void PutNameLine(FireRecordBuilder& r, int first, const std::string& line, const
     }
     const std::string kept = CutAtWord(line, kNameLineWidth);
     r.Warn(first, last, line,
-           std::string(what) + " line " + std::to_string(number) + " is longer than " +
-               std::to_string(kNameLineWidth) + " characters and was cut " +
-               (EndsAtWord(line, kept) ? "at a word"
-                                       : "after " + std::to_string(kNameLineWidth) + " characters") +
-               " to \"" + kept + "\"");
+           FireCutProblem(std::string(what) + " line " + std::to_string(number), kNameLineWidth,
+                          line, kept));
     r.Text(first, last, kept, what);
 }
 
@@ -132,8 +123,8 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
         if (typed.size() > 2)
             r.Warn(first, last, name,
                    std::string(what) + " has " + std::to_string(typed.size()) +
-                       " lines; lines 2 to " + std::to_string(typed.size()) +
-                       " were filed on its second line as \"" + second + "\"");
+                       " lines; the file holds lines 2 to " + std::to_string(typed.size()) +
+                       " on its second line as \"" + second + "\"");
         PutNameLine(r, first, typed[0], what, 1);
         PutNameLine(r, first + kNameLineWidth, second, what, 2);
         return;
@@ -147,13 +138,14 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
         // The second line too ends at a word, as a typed line does.
         line2 = CutAtWord(line2, kNameLineWidth);
         r.Warn(first, last, name,
-               std::string(what) + " is longer than its two lines of " +
-                   std::to_string(kNameLineWidth) + " characters and was cut to \"" + line1 +
+               std::string(what) + " is longer than the two lines of " +
+                   std::to_string(kNameLineWidth) +
+                   " characters the electronic file takes there; the file holds \"" + line1 +
                    "\" and \"" + line2 + "\"");
     } else if (split) {
         r.Warn(first, last, name,
                std::string(what) + " is longer than " + std::to_string(kNameLineWidth) +
-                   " characters, so it was split " +
+                   " characters, so the file splits it " +
                    (atWord ? "at words" : "after " + std::to_string(kNameLineWidth) +
                                               " characters") +
                    " to \"" + line1 + "\" and \"" + line2 + "\"");

@@ -159,16 +159,18 @@ void PutRightText(FireRecordBuilder& r, const FireFieldSpec& def, std::string_vi
                std::string(def.what) + " has characters with no ASCII form, written as blanks");
     std::string text = ascii.text;
     text.erase(text.find_last_not_of(' ') + 1); // trailing blanks would defeat the alignment
+    const std::string kept =
+        fit == FireFit::Cut ? CutAtWord(text, width) : TruncateToWidth(text, width);
     if (static_cast<int>(text.size()) > width) {
-        const std::string problem = std::string(def.what) + " is longer than " +
-                                    std::to_string(width) + " characters and was cut";
+        // Said without the blanks a cut may leave at its end.
+        const std::string problem =
+            FireCutProblem(def.what, width, text,
+                           std::string_view(kept).substr(0, kept.find_last_not_of(' ') + 1));
         if (fit == FireFit::Cut)
             r.Warn(def.first, def.last, text, problem);
         else
             r.Report(def.first, def.last, text, problem);
     }
-    const std::string kept =
-        fit == FireFit::Cut ? CutAtWord(text, width) : TruncateToWidth(text, width);
     r.Text(def.first, def.last, PadLeftWithBlanks(kept, width), def.what, FireFit::Cut);
 }
 

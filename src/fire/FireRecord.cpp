@@ -43,6 +43,19 @@ std::string CutAtWord(std::string_view text, int width) {
     return cut;
 }
 
+bool EndsAtWord(std::string_view text, std::string_view kept) {
+    return kept.size() < text.size() &&
+           (text[kept.size()] == ' ' || (!kept.empty() && kept.back() == '-'));
+}
+
+std::string FireCutProblem(std::string_view what, int width, std::string_view text,
+                           std::string_view kept) {
+    const std::string room = std::to_string(width) + " characters";
+    return std::string(what) + " is longer than the " + room +
+           " the electronic file takes there; the file holds \"" + std::string(kept) + "\", cut " +
+           (EndsAtWord(text, kept) ? std::string("at a word") : "after " + room);
+}
+
 FireRecordBuilder::FireRecordBuilder(char type, int sequence, std::vector<FireIssue>* issues)
     : m_record(kFireRecordLength, ' '), m_sequence(sequence), m_type(type), m_issues(issues) {
     m_record[0] = type;
@@ -93,13 +106,14 @@ void FireRecordBuilder::Text(int first, int last, std::string_view value, const 
     // Blanks after the text cost nothing; only a cut that loses text is reported.
     clean.erase(clean.find_last_not_of(' ') + 1);
     if (static_cast<int>(clean.size()) > width) {
-        const std::string problem = std::string(what) + " is longer than " +
-                                    std::to_string(width) + " characters and was cut";
+        std::string kept = fit == FireFit::Cut ? CutAtWord(clean, width) : clean.substr(0, width);
+        kept.erase(kept.find_last_not_of(' ') + 1);
+        const std::string problem = FireCutProblem(what, width, clean, kept);
         if (fit == FireFit::Exact)
             Report(first, last, clean, problem);
         else {
             Warn(first, last, clean, problem);
-            clean = CutAtWord(clean, width);
+            clean = std::move(kept);
         }
     }
     Place(first, last, clean);

@@ -32,6 +32,14 @@ enum class FireFit {
 // the width where no word ends within it; blanks at the end dropped.
 std::string CutAtWord(std::string_view text, int width);
 
+// Whether `kept`, the start of `text`, ends at a word of it: before a blank or after a hyphen.
+bool EndsAtWord(std::string_view text, std::string_view kept);
+
+// A text longer than the `width` characters of its field, said as what the file holds of it,
+// `kept`: true both before the file is written (the view's Check) and after (the review).
+std::string FireCutProblem(std::string_view what, int width, std::string_view text,
+                           std::string_view kept);
+
 class FireRecordBuilder {
 public:
     // Starts a record of blanks with the type in position 1 and the sequence number at 500.

@@ -268,9 +268,10 @@ std::vector<BadInput> BadInputs() {
           {328, 367, Left("Unitrust of Alexander Maximilian", 40)}},
          3,
          {"  Record 3 (B), positions 288-367, payee The Very Long Named Charitable Remainder "
-          "(TIN 412345678): payee name is longer than its two lines of 40 characters and was "
-          "cut to \"The Very Long Named Charitable Remainder\" and \"Unitrust of Alexander "
-          "Maximilian\": \"" + kLong + "\". ** Warning **"},
+          "(TIN 412345678): payee name is longer than the two lines of 40 characters the "
+          "electronic file takes there; the file holds \"The Very Long Named Charitable "
+          "Remainder\" and \"Unitrust of Alexander Maximilian\": \"" + kLong +
+          "\". ** Warning **"},
          0, 1},
         {"mixed-corrections",
          [](FormId form, FireOptions&) {

@@ -497,7 +497,9 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
          {{660, 660, "2"}}, {}},
         {FormId::F1098C, "identification number of 26", {{c98::kBox3, "4T1BF1FK5FU123456ABCDEFGHJ"}},
          {{588, 612, "4T1BF1FK5FU123456ABCDEFGH"}, {660, 660, "2"}},
-         {"vehicle or other identification number is longer than 25 characters and was cut"}},
+         {"vehicle or other identification number is longer than the 25 characters the electronic "
+          "file takes there; the file holds \"4T1BF1FK5FU123456ABCDEFGH\", cut after 25 "
+          "characters"}},
         {FormId::F1098C, "slashed date of contribution", {{c98::kBox1, "1/15/2024"}},
          {{652, 659, "20240115"}, {660, 660, "2"}}, {}},
         {FormId::F1098F, "payment code of seven", {{f98::kBox9, "BCDEFGH"}},
@@ -515,11 +517,14 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
          {{556, 568, Blanks(13)}, {617, 617, "E"}}, {}},
         {FormId::F1099B, "long CUSIP", {{b::kCusip, "ABCDEFGHIJKLMNO"}},
          {{556, 568, "ABCDEFGHIJKLM"}, {569, 607, Blanks(39)}},
-         {"CUSIP number is longer than 13 characters and was cut"}},
+         {"CUSIP number is longer than the 13 characters the electronic file takes there; the "
+          "file holds \"ABCDEFGHIJKLM\", cut after 13 characters"}},
         {FormId::F1099B, "dash date", {{b::kBox1c, "2025-03-05"}}, {{548, 555, "20250305"}}, {}},
         {FormId::F1099DIV, "country of 45", {{d::kBox8, kLong45}, {d::kBox11, "1"}},
          {{547, 586, kLong45.substr(0, 40)}, {587, 587, "1"}},
-         {"foreign country or U.S. possession is longer than 40 characters and was cut"}},
+         {"foreign country or U.S. possession is longer than the 40 characters the electronic "
+          "file takes there; the file holds \"" + kLong45.substr(0, 40) +
+          "\", cut after 40 characters"}},
         {FormId::F1099G, "tax year of two digits", {{g::kBox3, "24"}}, {{548, 551, "24  "}},
          {"tax year of refund is not a four-digit year"}},
         {FormId::F1099H, "twelve months", {{h::kBox2, "12"}}, {{547, 548, "12"}}, {}},
@@ -528,7 +533,8 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
         {FormId::F1099INT, "FATCA text", {{i::kFatca, "maybe"}}, {{600, 600, " "}}, {}},
         {FormId::F1099INT, "CUSIP over 13", {{i::kBox14, "1234567890ABCDE"}},
          {{587, 599, "1234567890ABC"}, {600, 600, " "}},
-         {"CUSIP number is longer than 13 characters and was cut"}},
+         {"CUSIP number is longer than the 13 characters the electronic file takes there; the "
+          "file holds \"1234567890ABC\", cut after 13 characters"}},
         {FormId::F1099K, "no transactions and no merchant code", {},
          {{547, 561, "110000000000000"}, {605, 608, "0000"}}, {}},
         {FormId::F1099K, "third party network only", {{k::kThirdPartyNetwork, "1"}},
@@ -538,7 +544,8 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
          {"number of payment transactions does not fit in 13 digits and was filed as zeros"}},
         {FormId::F1099K, "PSE name of 45 and code of 5", {{k::kPseLine1, kLong45}, {k::kBox2, "58121"}},
          {{565, 604, kLong45.substr(0, 40)}, {605, 608, "0000"}, {609, 750, Blanks(142)}},
-         {"PSE's name and telephone number is longer than 40 characters and was cut",
+         {"PSE's name and telephone number is longer than the 40 characters the electronic file "
+          "takes there; the file holds \"" + kLong45.substr(0, 40) + "\", cut after 40 characters",
           "merchant category code is not a code of 4 digits"}},
     };
     for (const SpecialCase& c : cases) {

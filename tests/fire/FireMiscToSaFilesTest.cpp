@@ -646,7 +646,9 @@ TEST(FireMiscToSaFiles, ReviewReportsTheBadValues) {
         << text;
     EXPECT_NE(text.find("Record 3 (B), positions 663-722" + payee +
                         "box 15 State/Payer's state no., first line: special data entries is "
-                        "longer than 60 characters and was cut"),
+                        "longer than the 60 characters the electronic file takes there; the file "
+                        "holds \"" + std::string(60, 'S') + "\", cut after 60 characters: \"" +
+                        std::string(70, 'S') + "\". ** Error **"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Record 3 (B), positions 723-734" + payee +

@@ -145,14 +145,15 @@ std::vector<NameCase> NameCases() {
 std::string CutWarning(const std::string& place, const char* what, const std::string& typed,
                        const std::string& line1, const std::string& line2) {
     return "  " + place + ": " + what +
-           " is longer than its two lines of 40 characters and was cut to \"" + line1 +
-           "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
+           " is longer than the two lines of 40 characters the electronic file takes there; the "
+           "file holds \"" +
+           line1 + "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
 }
 
 std::string SplitWarning(const std::string& place, const char* what, const std::string& typed,
                          const std::string& line1, const std::string& line2, const char* where) {
-    return "  " + place + ": " + what + " is longer than 40 characters, so it was split " + where +
-           " to \"" + line1 + "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
+    return "  " + place + ": " + what + " is longer than 40 characters, so the file splits it " +
+           where + " to \"" + line1 + "\" and \"" + line2 + "\": \"" + typed + "\". ** Warning **";
 }
 
 std::string SplitAtWordsWarning(const std::string& place, const char* what,
@@ -173,14 +174,14 @@ std::string LineCutWarning(const std::string& place, const char* what, int line,
                            const std::string& typed, const std::string& kept,
                            const char* how = "at a word") {
     return "  " + place + ": " + what + " line " + std::to_string(line) +
-           " is longer than 40 characters and was cut " + how + " to \"" + kept + "\": \"" +
-           typed + "\". ** Warning **";
+           " is longer than the 40 characters the electronic file takes there; the file holds \"" +
+           kept + "\", cut " + how + ": \"" + typed + "\". ** Warning **";
 }
 
 std::string ThreeLinesWarning(const std::string& place, const char* what, const std::string& typed,
                               const std::string& line2) {
     return "  " + place + ": " + what +
-           " has 3 lines; lines 2 to 3 were filed on its second line "
+           " has 3 lines; the file holds lines 2 to 3 on its second line "
            "as \"" +
            line2 + "\": \"" + typed + "\". ** Warning **";
 }

@@ -175,7 +175,8 @@ TEST(FireWriter, OverlongValuesAreCutInTheirFieldAndReported) {
     review.Run();
     EXPECT_NE(review.GetReportText().find(
                   "  Record 3 (B), positions 12-20, payee " + std::string(40, 'P') +
-                  " (TIN 123456789): payee TIN is longer than 9 characters and was cut: "
+                  " (TIN 123456789): payee TIN is longer than the 9 characters the electronic "
+                  "file takes there; the file holds \"123456789\", cut after 9 characters: "
                   "\"1234567890\". ** Error **\n"),
               std::string::npos)
         << review.GetReportText();
@@ -254,7 +255,9 @@ TEST(FireWriter, FormFieldKindsFillTheirPositions) {
     EXPECT_EQ(result.issues[0].first, 560);
     EXPECT_EQ(result.issues[0].problem, "third date is not a date");
     EXPECT_EQ(result.issues[1].first, 569);
-    EXPECT_EQ(result.issues[1].problem, "text is longer than 5 characters and was cut");
+    EXPECT_EQ(result.issues[1].problem,
+              "text is longer than the 5 characters the electronic file takes there; the file "
+              "holds \"ab\", cut at a word");
     EXPECT_TRUE(result.issues[1].warning);
 }
 

@@ -15,6 +15,7 @@
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "forms/RecordSummary.h"
@@ -495,4 +496,53 @@ TEST(HelpSamplesReview, EveryTextFieldFollowsItsOneRuleOneCharacterOver) {
         }
     }
     EXPECT_GT(fields, 100);
+}
+
+// A 1098's box 8 of 40 characters, one over the file's 39 (553-591): the import keeps it whole,
+// and the import's results, the electronic file and its review say alike what the file holds,
+// cut at a word; nothing says it was cut while the record holds it whole.
+TEST(HelpSamplesReview, A1098PropertyAddressOverItsFieldIsKeptWholeAndSaidAsTheFileHoldsIt) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    const FormId form = FormId::F1098;
+    const std::string typed = "2417 WEST FULLERTON AVENUE CHICAGO 60647";
+    const std::string kept = "2417 WEST FULLERTON AVENUE CHICAGO";
+    ASSERT_EQ(typed.size(), 40u);
+    auto example = ExampleRow(QString::fromLatin1(
+        testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
+    bool placed = false;
+    for (const XlColumnSpec& column : GetXlFormLayout(form)->columns)
+        if (column.field == layout::f1098::kBox8)
+            for (auto& [letter, text] : example)
+                if (letter == XlColumnName(column.column)) {
+                    text = typed;
+                    placed = true;
+                }
+    ASSERT_TRUE(placed);
+    const QString path = WriteExampleWorkbook(form, example);
+    const WorkbookImportResult imported = ImportWorkbookRows(form, path, 0);
+    ASSERT_TRUE(imported.Imported()) << ImportFailureMessage(imported, path, 0).toStdString();
+    ASSERT_EQ(imported.rows.size(), 1u);
+    EXPECT_EQ(imported.rows[0][layout::f1098::kBox8], typed);
+
+    const std::string said = "roperty address securing mortgage is longer than the 39 characters "
+                             "the electronic file takes there; the file holds \"" +
+                             kept + "\", cut at a word: \"" + typed + "\".";
+    const RecordViewTraits& traits = *GetFormDefinition(form).view;
+    QString results;
+    AppendPotentialErrorsText(results, imported.ImportLines(),
+                              CheckPotentialErrors(traits, imported.rows).text);
+    const std::string shown = results.toStdString();
+    EXPECT_NE(shown.find("P" + said + " Warning.\r\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("was cut"), std::string::npos) << shown;
+
+    const FireWriteResult written =
+        WriteFireFile(*FindFireForm(form), fire_test::StandardOptions(QStringLiteral("box8.txt")),
+                      TableRecords(imported.rows, g_formFieldCount[form]));
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    EXPECT_EQ(fire_test::Field(RecordOf(fire_test::ReadRecords(written.path), 'B'), 553, 591),
+              fire_test::Left(kept, 39));
+    const std::vector<std::string> findings = fire_test::ReviewFindings(written.review.report);
+    ASSERT_EQ(findings.size(), 1u) << written.review.report;
+    EXPECT_NE(findings[0].find("positions 553-591"), std::string::npos) << findings[0];
+    EXPECT_TRUE(findings[0].ends_with(": p" + said + " ** Warning **")) << findings[0];
 }
