@@ -59,7 +59,7 @@ void PutPhone(FireRecordBuilder& r, int first, int last, std::string_view value,
     const FilerPhone phone = ReadFilerPhone(value);
     if (phone.hadLetters)
         r.Report(first, last, value,
-                 std::string(what) + " holds letters, which were left out; only digits are filed");
+                 std::string(what) + " holds letters; the file holds only its digits");
     r.Text(first, last, phone.digits, what);
 }
 
@@ -113,8 +113,7 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
             start = end + 2;
         }
         if (lost)
-            r.Warn(first, last, value,
-                   std::string(what) + " has characters with no ASCII form, written as blanks");
+            r.Warn(first, last, value, FireNoAsciiProblem(what));
     }
     if (typed.size() > 1) {
         std::string second = typed[1];

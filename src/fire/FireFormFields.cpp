@@ -155,8 +155,7 @@ void PutRightText(FireRecordBuilder& r, const FireFieldSpec& def, std::string_vi
     const int width = def.last - def.first + 1;
     const FireAsciiText ascii = FoldToFireAscii(RemoveLineBreaks(value));
     if (ascii.lost)
-        r.Warn(def.first, def.last, value,
-               std::string(def.what) + " has characters with no ASCII form, written as blanks");
+        r.Warn(def.first, def.last, value, FireNoAsciiProblem(def.what));
     std::string text = ascii.text;
     text.erase(text.find_last_not_of(' ') + 1); // trailing blanks would defeat the alignment
     const std::string kept =
@@ -183,7 +182,7 @@ void PutWholeNumber(FireRecordBuilder& r, const FireFieldSpec& def, const std::s
     if (static_cast<int>(digits.size()) > width) {
         r.Report(def.first, def.last, typed,
                  std::string(def.what) + " does not fit in " + std::to_string(width) +
-                     " digits and was filed as zeros");
+                     " digits; the file files it as zeros");
         r.Number(def.first, def.last, "0", def.what);
         return;
     }
@@ -228,11 +227,11 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
         if (!shares && !value.empty())
             problem = " is not a number";
         else if (shares && whole == 0 && !shares->IsZero())
-            problem = " is less than half a share and was filed as 0, no whole share";
+            problem = " is less than half a share; the file files it as 0, no whole share";
         else if (shares && shares->fraction.find_first_not_of('0') != std::string::npos)
             r.Warn(def.first, def.last, value,
-                   std::string(def.what) + " has a fraction of a share and was filed as " + filed +
-                       ", rounded to whole shares");
+                   std::string(def.what) + " has a fraction of a share; the file files it as " +
+                       filed + ", rounded to whole shares");
         PutWholeNumber(r, def, filed, value);
         if (!problem.empty())
             r.Report(def.first, def.last, value, std::string(def.what) + problem);
@@ -350,7 +349,7 @@ void WarnIfRoundedToCents(FireRecordBuilder& r, int first, int last, std::string
                           long long cents, const std::string& what) {
     if (HasFractionOfCents(typed))
         r.Warn(first, last, typed,
-               what + " has more than two decimals and was filed as " +
+               what + " has more than two decimals; the file files it as " +
                    FormatCentsAsDollars(cents) + ", rounded to cents");
 }
 

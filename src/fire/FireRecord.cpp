@@ -56,6 +56,11 @@ std::string FireCutProblem(std::string_view what, int width, std::string_view te
            (EndsAtWord(text, kept) ? std::string("at a word") : "after " + room);
 }
 
+std::string FireNoAsciiProblem(std::string_view what) {
+    return std::string(what) +
+           " has characters with no ASCII form; the file holds blanks in their place";
+}
+
 FireRecordBuilder::FireRecordBuilder(char type, int sequence, std::vector<FireIssue>* issues)
     : m_record(kFireRecordLength, ' '), m_sequence(sequence), m_type(type), m_issues(issues) {
     m_record[0] = type;
@@ -99,8 +104,7 @@ void FireRecordBuilder::Text(int first, int last, std::string_view value, const 
     }
     const FireAsciiText ascii = FoldToFireAscii(CleanLineBreaks(value));
     if (ascii.lost)
-        Warn(first, last, value,
-             std::string(what) + " has characters with no ASCII form, written as blanks");
+        Warn(first, last, value, FireNoAsciiProblem(what));
     std::string clean = ascii.text;
     const int width = last - first + 1;
     // Blanks after the text cost nothing; only a cut that loses text is reported.

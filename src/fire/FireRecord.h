@@ -40,6 +40,9 @@ bool EndsAtWord(std::string_view text, std::string_view kept);
 std::string FireCutProblem(std::string_view what, int width, std::string_view text,
                            std::string_view kept);
 
+// A text with characters the file folds to blanks, said as the file holds it, before and after.
+std::string FireNoAsciiProblem(std::string_view what);
+
 class FireRecordBuilder {
 public:
     // Starts a record of blanks with the type in position 1 and the sequence number at 500.

@@ -103,7 +103,8 @@ std::vector<BadInput> BadInputs() {
          {{368, 407, Left("2 Elm St", 40)}},
          3,
          {"  Record 3 (B), positions 368-407, payee Ann Lee (TIN 412345678): payee address has "
-          "characters with no ASCII form, written as blanks: \"2 Elm St \xE2\x82\xAC\". "
+          "characters with no ASCII form; the file holds blanks in their place: \"2 Elm St "
+          "\xE2\x82\xAC\". "
           "** Warning **"},
          0, 1},
         {"tab",
@@ -124,8 +125,8 @@ std::vector<BadInput> BadInputs() {
          },
          {{225, 239, Left("617555", 15)}},
          2,
-         {"  Record 2 (A), positions 225-239: payer telephone number holds letters, which were "
-          "left out; only digits are filed: \"617-555-CALL\". ** Error **"},
+         {"  Record 2 (A), positions 225-239: payer telephone number holds letters; the file "
+          "holds only its digits: \"617-555-CALL\". ** Error **"},
          1, 0},
         // The mark of an extension is no letter the file loses.
         {"contact-phone-extension",

@@ -485,7 +485,7 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
     const SpecialCase cases[] = {
         {FormId::F1099H, "corrected record", {{layout::f1099h::kCorrected, "1"}}, {{6, 6, "G"}}, {}},
         {FormId::F1098, "count that does not fit", {{n98::kBox9, "12345"}}, {{670, 673, "0000"}},
-         {"number of mortgaged properties does not fit in 4 digits and was filed as zeros"}},
+         {"number of mortgaged properties does not fit in 4 digits; the file files it as zeros"}},
         {FormId::F1098, "count that is no whole number", {{n98::kBox9, "2.5"}}, {{670, 673, "0000"}},
          {"number of mortgaged properties is not a whole number"}},
         {FormId::F1098, "empty dates and count", {}, {{544, 552, Blanks(9)}, {670, 673, "0000"}},
@@ -541,7 +541,8 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
          {{548, 548, "2"}}, {}},
         {FormId::F1099K, "transactions that do not fit", {{k::kBox3, "12,345,678,901,234"}},
          {{549, 561, Zeros(13)}},
-         {"number of payment transactions does not fit in 13 digits and was filed as zeros"}},
+         {"number of payment transactions does not fit in 13 digits; the file files it as "
+          "zeros"}},
         {FormId::F1099K, "PSE name of 45 and code of 5", {{k::kPseLine1, kLong45}, {k::kBox2, "58121"}},
          {{565, 604, kLong45.substr(0, 40)}, {605, 608, "0000"}, {609, 750, Blanks(142)}},
          {"PSE's name and telephone number is longer than the 40 characters the electronic file "

@@ -31,15 +31,15 @@ std::string Rounded(int first, const std::string& box, const std::string& what,
                     const std::string& filed, const std::string& typed) {
     return "  Record 3 (B), positions " + std::to_string(first) + "-" +
            std::to_string(first + 11) + ", payee Ann Lee (TIN 412345678), box " + box + ": " +
-           what + " has more than two decimals and was filed as " + filed +
+           what + " has more than two decimals; the file files it as " + filed +
            ", rounded to cents: \"" + typed + "\". ** Warning **";
 }
 
 std::string RoundedShares(const std::string& box, const std::string& filed,
                           const std::string& typed) {
     return "  Record 3 (B), positions 563-570, payee Ann Lee (TIN 412345678), box " + box +
-           ": number of shares transferred has a fraction of a share and was filed as " + filed +
-           ", rounded to whole shares: \"" + typed + "\". ** Warning **";
+           ": number of shares transferred has a fraction of a share; the file files it as " +
+           filed + ", rounded to whole shares: \"" + typed + "\". ** Warning **";
 }
 
 std::vector<RoundingCase> Cases() {
@@ -157,8 +157,8 @@ TEST(FireRoundedAmounts, APositiveShareCountThatRoundsToNoneIsAnError) {
                   std::vector<std::string>{
                       "  Record 3 (B), positions 563-570, payee Ann Lee (TIN 412345678), box " +
                       std::string(c.box) +
-                      ": number of shares transferred is less than half a share and was filed "
-                      "as 0, no whole share: \"0.4\". ** Error **"})
+                      ": number of shares transferred is less than half a share; the file files "
+                      "it as 0, no whole share: \"0.4\". ** Error **"})
             << report;
         EXPECT_EQ(review.GetErrorCount(), 1) << report;
     }

@@ -177,8 +177,8 @@ TEST(OneStepCore, TheStatusIsCompleteOnlyForAWrittenFileWithoutErrors) {
     EXPECT_TRUE(results.contains("Review Errors\r\n-----------------------\r\n1 record left out "
                                  "as void.\r\n"))
         << results.toStdString();
-    EXPECT_TRUE(results.contains("positions 225-239: payer telephone number holds letters, which "
-                                 "were left out; only digits are filed: \"217555CALL\". ** Error **"))
+    EXPECT_TRUE(results.contains("positions 225-239: payer telephone number holds letters; the "
+                                 "file holds only its digits: \"217555CALL\". ** Error **"))
         << results.toStdString();
     EXPECT_TRUE(results.contains("There is 1 error and 0 warnings."));
     EXPECT_TRUE(QFileInfo::exists(

@@ -289,7 +289,7 @@ TEST(CellFormats, WholeNumbersFiled) {
     EXPECT_TRUE(FieldsAre(mortgage[4], {{21, 40, Left("000123", 20)}}));
     EXPECT_TRUE(FieldsAre(mortgage[7], {{670, 673, "0000"}}));
     EXPECT_EQ(errors, std::vector<std::string>{"record 10: number of mortgaged properties does "
-                                               "not fit in 4 digits and was filed as zeros"});
+                                               "not fit in 4 digits; the file files it as zeros"});
     const std::vector<std::string> payments = BRecords(FormId::F1099K, Imported(FormId::F1099K, 2));
     ASSERT_EQ(payments.size(), 10u);
     EXPECT_TRUE(FieldsAre(payments[0], {{549, 561, fire_test::Zeros(13)}}));

@@ -16,6 +16,8 @@
 #include "fire/FireReview.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1098/RecordFields1098.h"
+#include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/3921/RecordFields3921.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "forms/RecordSummary.h"
@@ -545,4 +547,52 @@ TEST(HelpSamplesReview, A1098PropertyAddressOverItsFieldIsKeptWholeAndSaidAsTheF
     ASSERT_EQ(findings.size(), 1u) << written.review.report;
     EXPECT_NE(findings[0].find("positions 553-591"), std::string::npos) << findings[0];
     EXPECT_TRUE(findings[0].ends_with(": p" + said + " ** Warning **")) << findings[0];
+}
+
+// The writer's notes the view's Check shows before any file exists, while the record still holds
+// the value as typed: each says what the electronic file holds, never what was done to it.
+TEST(HelpSamplesReview, CheckSaysTheWritersNotesAsTheFileHoldsTheValue) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    const layout::RecordRoles& nec = layout::GetFormLayout(FormId::F1099NEC)->roles;
+    struct Case {
+        FormId form;
+        int field;
+        std::string typed;
+        std::string said; // the line's words from the note on
+    };
+    const Case cases[] = {
+        {FormId::F1099NEC, nec.payerPhone, "617-555-CALL",
+         "payer telephone number holds letters; the file holds only its digits: "
+         "\"617-555-CALL\". Error."},
+        {FormId::F1098, layout::f1098::kBox9, "12345",
+         "number of mortgaged properties does not fit in 4 digits; the file files it as zeros: "
+         "\"12345\". Error."},
+        {FormId::F3921, layout::f3921::kBox5, "0.4",
+         "number of shares transferred is less than half a share; the file files it as 0, no "
+         "whole share: \"0.4\". Error."},
+        // A character with no ASCII form in a text, a name and a right-justified text.
+        {FormId::F1099NEC, nec.recipientStreet, "2 Elm St \xE2\x82\xAC",
+         "Payee address has characters with no ASCII form; the file holds blanks in their "
+         "place: \"2 Elm St \xE2\x82\xAC\". Warning."},
+        {FormId::F1099NEC, nec.recipientName, "Ann \xE2\x82\xAC Lee",
+         "Payee name has characters with no ASCII form; the file holds blanks in their place: "
+         "\"Ann \xE2\x82\xAC Lee\". Warning."},
+        {FormId::F1099B, layout::f1099b::kCusip, "ABC\xE2\x82\xAC 12",
+         "CUSIP number has characters with no ASCII form; the file holds blanks in their "
+         "place: \"ABC\xE2\x82\xAC 12\". Warning."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RecordRow row = fire_test::CleanRow(c.form);
+        row[static_cast<std::size_t>(c.field)] = c.typed;
+        const std::string text =
+            CheckPotentialErrors(*GetFormDefinition(c.form).view, RecordTable{row}).text;
+        const std::size_t at = text.find(c.said.substr(0, c.said.find(';')));
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t start = text.rfind('\n', at) + 1; // 0 on the first line
+        const std::string line = text.substr(start, text.find("\r\n", at) - start);
+        EXPECT_TRUE(line.ends_with(c.said)) << line;
+        EXPECT_EQ(line.find("was "), std::string::npos) << line;
+        EXPECT_EQ(line.find("were "), std::string::npos) << line;
+    }
 }
