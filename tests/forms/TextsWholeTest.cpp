@@ -1009,23 +1009,24 @@ TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
 
 // The transmitter record's texts, each as long as its field in the file, show whole at rest in
 // every FIRE wizard and in the transmitter's dialog, on either screen: the names, the address
-// and the contact a filer checks before he transmits.
+// and the contact a filer checks before he transmits; of a mix of letters, of wide capitals and
+// of the widest, W.
 TEST(DialogsOnASmallScreen, TheTransmitterRecordsTextsShowWholeAtRest) {
     InstallDialogFilters();
     platform::ScopedRecordingUi ui;
     QMainWindow frame;
     ShowFrame(frame);
-    const std::map<QString, QString> values = {
-        {QStringLiteral("Transmitter name"), kLongLine},
-        {QStringLiteral("Transmitter name (cont.)"), kLongLine},
-        {QStringLiteral("Company name"), kLongLine},
-        {QStringLiteral("Company name (cont.)"), kLongLine},
-        {QStringLiteral("Company mailing address"), kLongLine},
-        {QStringLiteral("Company City"), kLongLine},
-        {QStringLiteral("Contact name"), kLongLine},
-        {QStringLiteral("Contact e-mail"),
-         QStringLiteral("ACCOUNTS.PAYABLE1@NORTHWINDLOGISTICS.COM")},
-    };
+    const QStringList lines = {QStringLiteral("Transmitter name"),
+                               QStringLiteral("Transmitter name (cont.)"),
+                               QStringLiteral("Company name"),
+                               QStringLiteral("Company name (cont.)"),
+                               QStringLiteral("Company mailing address"),
+                               QStringLiteral("Company City"),
+                               QStringLiteral("Contact name")};
+    const QString email = QStringLiteral("Contact e-mail");
+    const QStringList texts = {
+        kLongLine, QStringLiteral("WORLDWIDE MEMORIAL WOMENS WELLNESS GROUP"),
+        QStringLiteral("MARGARET W MONTGOMERY-WASHINGTON JUNIORS"), QString(40, u'W')};
     int boxes = 0;
     for (const Case& c : AllDialogs()) {
         if (c.kind != Kind::Wizard && c.name != "Transmitter")
@@ -1033,27 +1034,36 @@ TEST(DialogsOnASmallScreen, TheTransmitterRecordsTextsShowWholeAtRest) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dialog = ShownActive(c, frame);
         ASSERT_TRUE(dialog);
-        std::set<QString> seen;
-        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-            const QString label = edit->accessibleName();
-            const auto value = values.find(label);
-            if (value == values.end())
-                continue;
-            ++boxes;
-            seen.insert(label);
-            edit->setText(value->second);
-            edit->setCursorPosition(0);
-            for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
-                ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
-            QApplication::processEvents();
-            const std::string cut = CutLines(edit);
-            EXPECT_TRUE(cut.empty()) << c.name << ": " << label.toStdString() << " at rest" << cut;
+        for (const QString& text : texts) {
+            std::set<QString> seen;
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                const QString label = edit->accessibleName();
+                if (!lines.contains(label) && label != email)
+                    continue;
+                ++boxes;
+                seen.insert(label);
+                edit->setText(label == email
+                                  ? QStringLiteral("ACCOUNTS.PAYABLE1@NORTHWINDLOGISTICS.COM")
+                                  : text);
+                edit->setCursorPosition(0);
+                for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
+                    ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
+                QApplication::processEvents();
+                const std::string cut = CutLines(edit);
+                EXPECT_TRUE(cut.empty()) << c.name << ": " << label.toStdString() << " \""
+                                         << edit->text().toStdString() << "\" at rest" << cut;
+            }
+            EXPECT_EQ(seen.size(), static_cast<size_t>(lines.size() + 1)) << c.name;
+            SaveGrab(dialog.get(), c.name + " transmitter record " + text.left(9).toStdString());
         }
-        EXPECT_EQ(seen.size(), values.size()) << c.name;
-        SaveGrab(dialog.get(), c.name + " transmitter record");
+        // The dialog whole on the screen, with nothing to scroll where it has no scroll area.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(area.contains(OuterFrame(dialog.get())))
+            << c.name << ": frame " << Describe(OuterFrame(dialog.get()))
+            << " outside the screen's " << Describe(area);
         dialog->hide();
     }
-    EXPECT_GT(boxes, 150);
+    EXPECT_GT(boxes, 600);
 }
 
 // ---- The import preview shows each value as the popup shows it ----
