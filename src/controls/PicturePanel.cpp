@@ -567,8 +567,17 @@ void CPicturePanel::ShowLines(QPlainTextEdit* edit, int lines, int smallest) {
     const std::vector<Glyph> glyphs = Glyphs();
     QRect r = edit->geometry();
     const int wanted = needs(edit->font());
+    // Below, as far above the text under it as a line's caption stands above its line: the
+    // face inks a capital's top a pixel or two over where it is measured.
+    constexpr int kAboveText = 3;
+    const auto clearOfText = [&](const QRect& row) {
+        const QRect margin(row.left(), row.bottom() + 1, row.width(), kAboveText);
+        return std::none_of(glyphs.begin(), glyphs.end(),
+                            [&](const Glyph& glyph) { return glyph.rect.intersects(margin); });
+    };
     while (r.height() < wanted &&
-           IsFree(edit, QRect(r.left(), r.bottom() + 1, r.width(), 1), box, glyphs))
+           IsFree(edit, QRect(r.left(), r.bottom() + 1, r.width(), 1), box, glyphs) &&
+           clearOfText(QRect(r.left(), r.bottom() + 1, r.width(), 1)))
         r.setBottom(r.bottom() + 1);
     // Above, a pixel clear of the caption over it too: its descenders ink a pixel below the
     // line they are measured on.

@@ -86,10 +86,17 @@ bool IsPartyName(const FormLayout& form, int field) {
     return field == form.roles.payerName || field == form.roles.recipientName;
 }
 
+// The payer's or the recipient's street.
+bool IsPartyStreet(const FormLayout& form, int field) {
+    return field != kNoField &&
+           (field == form.roles.payerStreet || field == form.roles.recipientStreet);
+}
+
 } // namespace
 
 unsigned EditStyleOf(const FormLayout& form, const FieldControl& control) {
-    if (control.kind == ControlKind::Edit && IsPartyName(form, control.field) &&
+    if (control.kind == ControlKind::Edit &&
+        (IsPartyName(form, control.field) || HoldsStreetLines(form, control)) &&
         !(control.style & kMultiLine))
         return control.style | kMultiLine;
     return control.style;
@@ -107,6 +114,15 @@ bool HoldsNameLines(const FormLayout& form, const FieldControl& control) {
            std::equal(kName.rbegin(), kName.rend(), caption.rbegin(), [](char a, char b) {
                return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
            });
+}
+
+bool HoldsStreetLines(const FormLayout& form, const FieldControl& control) {
+    if (control.kind != ControlKind::Edit)
+        return false;
+    // Another party's street (the insured's): a box captioned as a street.
+    constexpr std::string_view kStreet = "Street address";
+    const std::string_view caption = control.caption ? control.caption : "";
+    return IsPartyStreet(form, control.field) || caption.starts_with(kStreet);
 }
 
 bool HoldsAmount(FormId formId, int field) {

@@ -121,13 +121,16 @@ struct FormLayout {
 bool RegisterFormLayout(const FormLayout& layout);
 // The layout of a form; null for Form 1096.
 const FormLayout* GetFormLayout(FormId form);
-// The EditStyle flags a field's edit is made with: the layout's, and for a party's name the
-// layout gives one line (the payer's, W-2G's winner's) a box of two lines.
+// The EditStyle flags a field's edit is made with: the layout's, and for a party's name or
+// street the layout gives one line (the payer's, W-2G's winner's) a box of lines.
 unsigned EditStyleOf(const FormLayout& form, const FieldControl& control);
 // Whether a field holds a party's name over the electronic file's two name lines: the payer's,
 // the recipient's (winner's, donor's …), or another party's box of lines captioned as a name.
 // Its edit is a box of lines that shows both and takes no third.
 bool HoldsNameLines(const FormLayout& form, const FieldControl& control);
+// Whether a field holds a party's street (the payer's, the recipient's …): its edit is a box of
+// lines, as a workbook may give a street two and the copies print both.
+bool HoldsStreetLines(const FormLayout& form, const FieldControl& control);
 // The lines a name takes: the file's two name lines.
 inline constexpr int kNameLines = 2;
 // The control of a field, or null outside the record.

@@ -23,6 +23,7 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -41,6 +42,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -118,8 +120,9 @@ const layout::FormLayout& LayoutOrDie(FormId formId) {
 
 QString CellToText(const std::string& cell, bool multiLine) {
     QString text = platform::FromWin1252(cell);
+    // A line ends with CR LF, or with a CR alone where the import made lines of a "|".
     if (multiLine)
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     return text;
 }
 
@@ -127,6 +130,20 @@ std::string TextToCell(QString text, bool multiLine) {
     if (multiLine)
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return platform::ToWin1252(text);
+}
+
+// Marks a box of lines whose box of the face has room for one: it shows its lines one after
+// the other, kLineJoin between them, as the record list shows a name of two lines; what is
+// typed there the same way is its lines.
+constexpr const char* kJoinsLines = "pwJoinsLines";
+const QString kLineJoin = QStringLiteral(" / ");
+
+// The lines a box of lines holds, one to a paragraph.
+QString LinesOf(const QPlainTextEdit& edit) {
+    QString text = edit.toPlainText();
+    if (edit.property(kJoinsLines).toBool())
+        text.replace(kLineJoin, QStringLiteral("\n"));
+    return text;
 }
 
 QWidget* MakeEdit(unsigned style) {
@@ -216,7 +233,7 @@ constexpr int kSmallestText = 9;
 
 // The lines a box of lines holds; a soft break (Shift+Enter) starts a line as a paragraph does.
 int LineCount(const QPlainTextEdit& edit) {
-    return static_cast<int>(edit.toPlainText().count(QLatin1Char('\n'))) + 1;
+    return static_cast<int>(LinesOf(edit).count(QLatin1Char('\n'))) + 1;
 }
 
 // The lines a box of lines would hold once a key starts a line in it: one more, less the line
@@ -479,6 +496,136 @@ struct FaceOrder {
 
 } // namespace
 
+QWidget* MakeFieldControl(FormId form, const FieldControl& def) {
+    return MakeControl(def, layout::EditStyleOf(LayoutOrDie(form), def));
+}
+
+void ShowFieldValue(QWidget* control, FormId form, int field, const std::string& cell) {
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        // The VOID and CORRECTED boxes show what every output reads of the mark.
+        check->setChecked(layout::ReadsAsChecked(LayoutOrDie(form).roles, field, cell));
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // An empty cell is no choice, not the first entry.
+        const int index = cell.empty() ? -1 : platform::CAtoi(cell);
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        line->setText(CellToText(layout::ShownValue(form, field, cell), false));
+        // Shown from its first character, not scrolled to its end.
+        line->setCursorPosition(0);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+        QString lines = CellToText(cell, true);
+        if (text->property(kJoinsLines).toBool())
+            lines.replace(QLatin1Char('\n'), kLineJoin);
+        text->setPlainText(lines);
+    }
+}
+
+void FitFieldsToFace(CPicturePanel& panel, FormId form, const std::vector<FaceField>& fields) {
+    const layout::FormLayout& formLayout = LayoutOrDie(form);
+    // What the fitting knows of each control shown: its field's longest value where one cut
+    // at either end reads as another, and whether it holds a name's or a street's lines.
+    struct Shown {
+        QWidget* widget;
+        int field;
+        QString longest;
+        bool nameLines;
+        bool streetLines;
+    };
+    std::vector<Shown> shown;
+    Placed placed{panel, panel.CaptionTextRects(), {}, {}};
+    for (const FaceField& f : fields) {
+        const FieldControl* def = layout::GetFieldControl(form, f.field);
+        if (!f.control || f.control->isHidden() || !def)
+            continue;
+        shown.push_back({f.control, f.field, LongestValue(form, f.field),
+                         layout::HoldsNameLines(formLayout, *def),
+                         layout::HoldsStreetLines(formLayout, *def)});
+        (qobject_cast<QCheckBox*>(f.control) ? placed.checkBoxes : placed.controls)
+            .push_back(f.control);
+    }
+    for (QWidget* w : placed.controls)
+        KeepOffTheRules(placed, w);
+    // Edits the face leaves short show their line whole: taller where their box has room, in a
+    // smaller font only as far as they must, never below the smallest readable size.
+    for (QWidget* w : placed.controls) {
+        const int pixels = QFontInfo(w->font()).pixelSize();
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            GrowToHeight(placed, line, LineHeightFor(*line, line->font()));
+        FitTextToHeight(w);
+        if (QFontInfo(w->font()).pixelSize() < std::min(pixels, kSmallestText)) {
+            QFont font = w->font();
+            font.setPixelSize(std::min(pixels, kSmallestText));
+            w->setFont(font);
+        }
+    }
+    // A name or a street on two lines shows both where the box has room, in a smaller font
+    // where it must.
+    for (const Shown& field : shown) {
+        auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
+        if (lines && (field.nameLines || field.streetLines))
+            panel.ShowLines(lines, layout::kNameLines, kSmallestText);
+    }
+    // A box that takes an amount, a TIN, a ZIP code, a percentage, a date or a count is as wide
+    // as its longest value needs, where its box of the face has room: one cut at either end
+    // reads as another value.
+    for (const Shown& field : shown)
+        if (!field.longest.isEmpty())
+            field.widget->setProperty(kSizedForValue, true);
+    for (Shown& field : shown) {
+        auto* line = qobject_cast<QLineEdit*>(field.widget);
+        if (!line || field.longest.isEmpty())
+            continue;
+        const QString& longest = field.longest;
+        MakeRoom(placed, line, WidthWanted(*line, longest));
+        if (WidthToShow(*line, longest) > line->width())
+            MoveToRoom(placed, line, WidthWanted(*line, longest));
+        // Where the box has too little room for the value itself, a smaller font.
+        QFont font = line->font();
+        for (int pixels = QFontInfo(font).pixelSize();
+             pixels > kSmallestText && WidthToShow(*line, longest) > line->width();) {
+            font.setPixelSize(--pixels);
+            line->setFont(font);
+        }
+    }
+    // Then every other line takes the room its box of the face leaves it on its line, the room
+    // at the line's end going to the text before it (a city before its state and ZIP code): a
+    // value the box has room for shows whole at rest, as on paper. A value of a set length (an
+    // amount, a TIN, a date's part) has the room it needs already.
+    std::vector<int> parts;
+    for (const layout::DatePartFields& date : layout::DatePartGroups(form))
+        parts.insert(parts.end(), {date.month, date.day, date.year});
+    std::vector<QLineEdit*> texts;
+    for (Shown& field : shown) {
+        auto* line = qobject_cast<QLineEdit*>(field.widget);
+        if (line && field.longest.isEmpty() &&
+            std::find(parts.begin(), parts.end(), field.field) == parts.end()) {
+            panel.TakeTheRoomOnItsRight(line);
+            texts.push_back(line);
+        }
+        // A box of lines that is not a name (a description of property) too.
+        auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
+        if (lines && !field.nameLines)
+            panel.TakeTheRoomOnItsRight(lines);
+    }
+    // A city shares its line with its state's list, which needs no more than its choice.
+    panel.ShareLinesWithLongLists();
+    // A value still wider than its room shows in a smaller font where a readable one shows it
+    // whole.
+    for (QLineEdit* line : texts)
+        CPicturePanel::FitFontToValue(line, kSmallestText);
+    // A name or a street whose box has room for one line at a readable size shows its lines on
+    // that one.
+    for (const Shown& field : shown) {
+        auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
+        if (!lines || !(field.nameLines || field.streetLines))
+            continue;
+        const double room =
+            lines->maximumViewportSize().height() - 2 * lines->document()->documentMargin();
+        lines->setProperty(kJoinsLines,
+                           room < layout::kNameLines * QFontMetricsF(lines->font()).height());
+    }
+}
+
 CRecordPopup::CRecordPopup(FormId form, QWidget* parent, int rowIndex, RecordTable* table)
     : CBaseDialog(parent), m_form(form), m_layout(&LayoutOrDie(form)), m_rowIndex(rowIndex),
       m_table(table) {
@@ -690,80 +837,11 @@ void CRecordPopup::BuildPictureFace() {
     m_panel->ReadAfter(FieldWidget(form.roles.payerName),
                        {FieldWidget(form.roles.payerTin), FieldWidget(form.roles.recipientTin)});
     m_panel->Finish(m_ok);
-    Placed placed{*m_panel, m_panel->CaptionTextRects(), {}, {}};
-    for (Field& field : m_fields)
-        if (field.widget && !field.hidden)
-            (qobject_cast<QCheckBox*>(field.widget) ? placed.checkBoxes : placed.controls)
-                .push_back(field.widget);
-    for (QWidget* w : placed.controls)
-        KeepOffTheRules(placed, w);
-    // Edits the face leaves short show their line whole: taller where their box has room, in a
-    // smaller font only as far as they must, never below the smallest readable size.
-    for (QWidget* w : placed.controls) {
-        const int pixels = QFontInfo(w->font()).pixelSize();
-        if (auto* line = qobject_cast<QLineEdit*>(w))
-            GrowToHeight(placed, line, LineHeightFor(*line, line->font()));
-        FitTextToHeight(w);
-        if (QFontInfo(w->font()).pixelSize() < std::min(pixels, kSmallestText)) {
-            QFont font = w->font();
-            font.setPixelSize(std::min(pixels, kSmallestText));
-            w->setFont(font);
-        }
-    }
-    // A name on two lines shows both where the box has room, in a smaller font where it must.
-    for (Field& field : m_fields) {
-        auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
-        if (lines && !field.hidden && field.nameLines)
-            m_panel->ShowLines(lines, layout::kNameLines, kSmallestText);
-    }
-    // A box that takes an amount, a TIN, a ZIP code, a percentage, a date or a count is as wide
-    // as its longest value needs, where its box of the face has room: one cut at either end
-    // reads as another value.
-    for (Field& field : m_fields)
-        if (field.widget && !field.longest.isEmpty())
-            field.widget->setProperty(kSizedForValue, true);
-    for (Field& field : m_fields) {
-        auto* line = qobject_cast<QLineEdit*>(field.widget);
-        if (!line || field.longest.isEmpty())
-            continue;
-        const QString& longest = field.longest;
-        MakeRoom(placed, line, WidthWanted(*line, longest));
-        if (WidthToShow(*line, longest) > line->width())
-            MoveToRoom(placed, line, WidthWanted(*line, longest));
-        // Where the box has too little room for the value itself, a smaller font.
-        QFont font = line->font();
-        for (int pixels = QFontInfo(font).pixelSize();
-             pixels > kSmallestText && WidthToShow(*line, longest) > line->width();) {
-            font.setPixelSize(--pixels);
-            line->setFont(font);
-        }
-    }
-    // Then every other line takes the room its box of the face leaves it on its line, the room
-    // at the line's end going to the text before it (a city before its state and ZIP code): a
-    // value the box has room for shows whole at rest, as on paper. A value of a set length (an
-    // amount, a TIN, a date's part) has the room it needs already.
-    std::vector<int> parts;
-    for (const layout::DatePartFields& date : layout::DatePartGroups(m_form))
-        parts.insert(parts.end(), {date.month, date.day, date.year});
-    std::vector<QLineEdit*> texts;
-    for (Field& field : m_fields) {
-        auto* line = qobject_cast<QLineEdit*>(field.widget);
-        if (line && !field.hidden && field.longest.isEmpty() &&
-            std::find(parts.begin(), parts.end(), field.def->field) == parts.end()) {
-            m_panel->TakeTheRoomOnItsRight(line);
-            texts.push_back(line);
-        }
-        // A box of lines that is not a name (a description of property) too.
-        auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
-        if (lines && !field.hidden && !field.nameLines)
-            m_panel->TakeTheRoomOnItsRight(lines);
-    }
-    // A city shares its line with its state's list, which needs no more than its choice.
-    m_panel->ShareLinesWithLongLists();
-    // A value still wider than its room shows in a smaller font where a readable one shows it
-    // whole.
-    for (QLineEdit* line : texts)
-        CPicturePanel::FitFontToValue(line, kSmallestText);
+    std::vector<FaceField> placed;
+    for (const Field& field : m_fields)
+        if (field.widget)
+            placed.push_back({field.widget, field.def->field});
+    FitFieldsToFace(*m_panel, m_form, placed);
     FitToScreen(m_panel, picture.scrolls);
 }
 
@@ -923,26 +1001,15 @@ void CRecordPopup::RowToControls() {
         const auto index = static_cast<size_t>(field.def->field);
         field.loadedCell = index < row->size() ? (*row)[index] : std::string();
         QWidget* w = field.widget;
-        if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            // The VOID and CORRECTED boxes show what every output reads of the mark.
-            check->setChecked(
-                layout::ReadsAsChecked(m_layout->roles, field.def->field, field.loadedCell));
+        ShowFieldValue(w, m_form, field.def->field, field.loadedCell);
+        if (auto* check = qobject_cast<QCheckBox*>(w))
             field.loadedChoice = check->isChecked() ? 1 : 0;
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            // An empty cell is no choice, not the first entry.
-            const int index = field.loadedCell.empty() ? -1 : platform::CAtoi(field.loadedCell);
-            combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
             field.loadedChoice = combo->currentIndex();
-        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-            line->setText(
-                CellToText(layout::ShownValue(m_form, field.def->field, field.loadedCell), false));
-            // Shown from its first character, not scrolled to its end.
-            line->setCursorPosition(0);
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
             field.loadedText = line->text();
-        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
-            text->setPlainText(CellToText(field.loadedCell, true));
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
             field.loadedText = text->toPlainText();
-        }
     }
     // A date kept whole in a month box shows in its three boxes, and is kept so on OK.
     for (const layout::DatePartFields& date : layout::DatePartGroups(m_form))
@@ -972,7 +1039,7 @@ void CRecordPopup::ControlsToRow() {
                                                     : TextToCell(line->text(), false);
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
             const QString now = text->toPlainText();
-            cell = now == field.loadedText ? field.loadedCell : TextToCell(now, true);
+            cell = now == field.loadedText ? field.loadedCell : TextToCell(LinesOf(*text), true);
         }
         // A field without a control keeps its cell.
     }
@@ -1058,7 +1125,7 @@ void CRecordPopup::OnClickedOk() {
             lines->toPlainText() == field.loadedText)
             continue;
         RefuseValue(field.widget,
-                    lines->toPlainText().replace(QLatin1Char('\n'), QStringLiteral(" / ")),
+                    LinesOf(*lines).replace(QLatin1Char('\n'), kLineJoin),
                     QString::fromUtf8(field.def->caption),
                     "has more lines than the two the electronic file has for a name. Put the "
                     "name on two lines.");

@@ -92,6 +92,31 @@ private:
     bool m_shownOnce = false;
 };
 
+// What the popup and the import preview share, so that the preview shows a record's values as
+// the popup shows them: the control a field shows in, its value there, and where it lies on the
+// form's picture.
+
+// A field's control as the popup makes it, unparented: a box of lines for a party's name or
+// street, a pick-only list, a check box or a line.
+QWidget* MakeFieldControl(FormId form, const layout::FieldControl& def);
+// Shows a record's cell in its field's control: a mark as every output reads it, a list's
+// choice by its index (none for an empty cell), a line as the copies show it (layout::
+// ShownValue) from its first character, a box of lines with its lines.
+void ShowFieldValue(QWidget* control, FormId form, int field, const std::string& cell);
+
+// A control placed on a form's picture and the field of the record it shows.
+struct FaceField {
+    QWidget* control;
+    int field;
+};
+// Fits the shown controls placed on a form's picture (after CPicturePanel::Finish) so that each
+// shows its value whole at rest where the face has room: off the rules of its box; its line
+// whole top to bottom; a name's or a street's two lines; an amount, TIN, ZIP+4, percentage,
+// date or count as wide as its longest value; every other line as wide as its box leaves it, a
+// city sharing its line with its state; a smaller font where that shows a value whole, never
+// below 9 pixels.
+void FitFieldsToFace(CPicturePanel& panel, FormId form, const std::vector<FaceField>& fields);
+
 // The popup of a form index, or null for a form without a record layout.
 std::unique_ptr<CRecordPopup> CreateRecordPopup(FormId form, QWidget* parent, int rowIndex,
                                                 RecordTable* table);

@@ -12,12 +12,8 @@ struct ImportDialogInfo {
     int browseId;
     bool acceptsDrops = true;
     bool hereInstruction = true; // "…file to import here:"
-    bool filerTinTypeShown = false;
     // The form's quirks.
     bool onImportBase = false;      // the dialog sits on the import dialog base (1099-A)
     bool perShareDecimals = false;  // "4-decimal points" choices for Box 3 and Box 4 (3921)
     bool voidColumnOffered = false; // the void mark in column A is shown in the preview
-    bool tinTypeFromDashes = true;  // the preview picks a TIN's type from its dashes
-    // A check-box column (0-based) the preview checks only for the text "1"; -1 for none.
-    int exactOneCheckColumn = -1;
 };

@@ -3,17 +3,14 @@
 #include "controls/HotEdit.h"
 #include "controls/PathLabel.h"
 #include "controls/PicturePanel.h"
-#include "controls/ShortChoiceList.h"
 #include "dialogkit/EditBoxControls.h"
 #include "document/FilerValues.h"
 #include "document/FormTables.h"
-#include "document/FunctionsDate.h"
-#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
+#include "entry/RecordPopup.h"
 #include "formdefs/FormDefinition.h"
 #include "import/FunctionsImport.h"
 #include "import/ImportRunner.h"
-#include "platform/Numbers.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
@@ -25,8 +22,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,7 +31,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -80,48 +74,8 @@ WorkbookChooser& Chooser() {
 
 const QStringList kTinTypes = {QStringLiteral("EIN"), QStringLiteral("SSN"), QStringLiteral("ITIN"),
                                QStringLiteral("ATIN"), QStringLiteral("N/A")};
-const QStringList kWagerTypes = {QStringLiteral("Horse race track"),
-                                 QStringLiteral("Dog race track"),
-                                 QStringLiteral("Jai-alai"),
-                                 QStringLiteral("State-conducted lottery"),
-                                 QStringLiteral("Keno"),
-                                 QStringLiteral("Bingo"),
-                                 QStringLiteral("Slot machines"),
-                                 QStringLiteral("Other")};
 
-// Smaller text is not read reliably.
-constexpr int kSmallestText = 9;
-
-// The longest value of a column where one cut at either end reads as another: the longest
-// amount the electronic file holds, a TIN with its hyphens, a ZIP+4, a date, a percentage; empty
-// for any other column.
-QString LongestPreviewValue(XlReader reader) {
-    switch (reader) {
-    case XlReader::Amount:
-    case XlReader::DateOrAmount:
-        return QStringLiteral("9999999999.99");
-    case XlReader::Tin:
-        return QStringLiteral("412-34-5678");
-    case XlReader::Zip:
-        return QStringLiteral("60601-1234");
-    case XlReader::Date:
-        return QStringLiteral("12/31/2025");
-    case XlReader::Percent:
-        return QStringLiteral("100.00");
-    default:
-        return {};
-    }
-}
-
-bool IsMultiLine(XlReader reader) {
-    return reader == XlReader::NameLines || reader == XlReader::AddressLines ||
-           reader == XlReader::MultiLine || reader == XlReader::DescriptionLines;
-}
-
-// Marks a box of two lines whose box of the face has room for one: it shows the lines one
-// after the other, as the record list shows a name of two lines.
-constexpr const char* kJoinsLines = "pwJoinsLines";
-
+// A column's text in a box of a form without a record layout control for its field.
 void SetControlText(QWidget* control, const std::string& text) {
     // A line ends with CR LF, or a CR alone where the import made lines of a "|".
     static const QRegularExpression kLineEnd(QStringLiteral("\r\n?"));
@@ -129,9 +83,36 @@ void SetControlText(QWidget* control, const std::string& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(QString(value).replace(kLineEnd, QStringLiteral(" / ")));
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-        plain->setPlainText(QString(value).replace(
-            kLineEnd, plain->property(kJoinsLines).toBool() ? QStringLiteral(" / ")
-                                                            : QStringLiteral("\n")));
+        plain->setPlainText(QString(value).replace(kLineEnd, QStringLiteral("\n")));
+}
+
+// The popup's control of a field, for looking only; null where the field has none.
+QWidget* PopupControl(FormId formId, int field) {
+    const layout::FieldControl* def = layout::GetFieldControl(formId, field);
+    if (!def || def->kind == layout::ControlKind::None)
+        return nullptr;
+    QWidget* control = MakeFieldControl(formId, *def);
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setReadOnly(true);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+        lines->setReadOnly(true);
+    else if (auto* list = qobject_cast<QComboBox*>(control))
+        list->setCurrentIndex(-1); // nothing read yet
+    return control;
+}
+
+// Whether the popup has a box for a field.
+bool PopupHasField(FormId formId, int field) {
+    const layout::FieldControl* def = layout::GetFieldControl(formId, field);
+    return def && def->kind != layout::ControlKind::None;
+}
+
+// Whether the popup shows a field's box: one the form leaves hidden it shows only while it
+// holds a value (a reserved box), and the preview shows the column read into it.
+bool PopupShowsField(FormId formId, int field) {
+    return PopupHasField(formId, field) &&
+           (!layout::GetFieldControl(formId, field)->hidden ||
+            layout::IsReservedField(formId, field));
 }
 
 } // namespace
@@ -291,7 +272,6 @@ void CImportPanel::BuildPreview(QWidget* area) {
     if (!m_layout)
         return;
     int row = 0;
-    bool filerTin = true;
     for (const XlColumnSpec& def : m_layout->columns) {
         QWidget* control = MakePreviewControl(def, area);
         if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
@@ -307,27 +287,26 @@ void CImportPanel::BuildPreview(QWidget* area) {
         cell->addWidget(control, 1);
         if (def.step == XlFieldStep::DateWonParts) {
             // month, day and year of the date won
-            for (int part = 1; part <= 2; ++part) {
-                auto* edit = new CHotEdit(area);
-                edit->setReadOnly(true);
-                SetControlId(edit, def.previewId + part);
-                m_controls[def.previewId + part] = edit;
-                cell->addWidget(edit, 1);
-            }
+            for (int part = 1; part <= 2; ++part)
+                cell->addWidget(MakePreviewControl(def, area, part), 1);
         }
         if (def.tinTypeComboId) {
-            auto* combo = new QComboBox(area);
-            combo->addItems(kTinTypes);
-            combo->setCurrentIndex(-1);
-            SetControlId(combo, def.tinTypeComboId);
-            m_controls[def.tinTypeComboId] = combo;
-            cell->addWidget(combo);
-            // the filer's TIN type is set but not shown, except on the stock-option forms
-            if (filerTin && !(m_info && m_info->filerTinTypeShown)) {
-                combo->setVisible(false);
-                combo->setEnabled(false);
+            QWidget* types =
+                m_layout->formId ? PopupControl(*m_layout->formId, def.tinTypeField) : nullptr;
+            if (!types) {
+                auto* combo = new QComboBox;
+                combo->addItems(kTinTypes);
+                types = combo;
             }
-            filerTin = false;
+            types->setParent(area);
+            SetControlId(types, def.tinTypeComboId);
+            m_controls[def.tinTypeComboId] = types;
+            cell->addWidget(types);
+            // A TIN type the popup does not show is not shown here either.
+            if (!m_layout->formId || !PopupShowsField(*m_layout->formId, def.tinTypeField)) {
+                types->setVisible(false);
+                types->setEnabled(false);
+            }
         }
         grid->addLayout(cell, row, 2);
         if (!offered) {
@@ -340,7 +319,9 @@ void CImportPanel::BuildPreview(QWidget* area) {
 }
 
 void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
-    // The popup's picture, each control at the rectangle of the field its column fills.
+    // The popup's picture and controls, each control at the rectangle of the field its column
+    // fills, fitted to the face by the popup's own rules: a value shows here as the popup shows
+    // it.
     const layout::FormLayout& form = *layout::GetFormLayout(formId);
     const auto units = [](const layout::DialogRect& r) {
         return PictureRect{r.x, r.y, r.width, r.height};
@@ -348,51 +329,42 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
     face->SetUnits({0, 0, form.pictureRect.x + form.pictureRect.width,
                     form.pictureRect.y + form.pictureRect.height},
                    units(form.pictureRect));
-    QWidget* area = face;
+    std::vector<FaceField> placed;
     const auto place = [&](QWidget* control, int field) {
         const layout::FieldControl* def = layout::GetFieldControl(formId, field);
-        if (!def || def->kind == layout::ControlKind::None) {
+        if (!def || !PopupShowsField(formId, field)) {
             control->setVisible(false);
             control->setEnabled(false);
             return;
         }
         PictureRect rect = units(def->rect);
+        // A combo's template height holds its list; on the form it is one line high.
         if (qobject_cast<QComboBox*>(control))
             rect.height = 12;
-        face->Place(control, rect, field);
+        face->Place(control, rect, field,
+                    qobject_cast<QCheckBox*>(control) ? QString::fromUtf8(def->caption)
+                                                      : QString());
+        placed.push_back({control, field});
     };
-    bool filerTin = true;
     for (const XlColumnSpec& def : m_layout->columns) {
-        QWidget* control = MakePreviewControl(def, area);
-        // the void mark is read but not offered
-        const bool offered = def.column != 0 || (m_info && m_info->voidColumnOffered);
+        QWidget* control = MakePreviewControl(def, face);
         place(control, def.field);
-        if (!offered) {
+        // the void mark is read but not offered
+        if (def.column == 0 && !(m_info && m_info->voidColumnOffered)) {
             control->setVisible(false);
             control->setEnabled(false);
         }
-        if (def.step == XlFieldStep::DateWonParts) {
-            for (int part = 1; part <= 2; ++part) {
-                auto* edit = new CHotEdit(area);
-                edit->setReadOnly(true);
-                SetControlId(edit, def.previewId + part);
-                m_controls[def.previewId + part] = edit;
-                place(edit, def.field + part);
-            }
-        }
+        if (def.step == XlFieldStep::DateWonParts)
+            for (int part = 1; part <= 2; ++part)
+                place(MakePreviewControl(def, face, part), def.field + part);
         if (def.tinTypeComboId) {
-            auto* combo = new QComboBox(area);
-            combo->addItems(kTinTypes);
-            combo->setCurrentIndex(-1);
-            SetControlId(combo, def.tinTypeComboId);
-            m_controls[def.tinTypeComboId] = combo;
-            place(combo, def.tinTypeField);
-            // the filer's TIN type is set but not shown, except on the stock-option forms
-            if (filerTin && !(m_info && m_info->filerTinTypeShown)) {
-                combo->setVisible(false);
-                combo->setEnabled(false);
-            }
-            filerTin = false;
+            QWidget* types = PopupControl(formId, def.tinTypeField);
+            if (!types)
+                types = new QComboBox;
+            types->setParent(face);
+            SetControlId(types, def.tinTypeComboId);
+            m_controls[def.tinTypeComboId] = types;
+            place(types, def.tinTypeField);
         }
     }
     face->Finish();
@@ -400,45 +372,10 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
     // description at its foot) would be cut there.
     const QRect boxes = face->childrenRect();
     face->resize(face->size().expandedTo(QSize(boxes.right() + 1, boxes.bottom() + 1)));
-    // A name or an address on two lines shows both, as the popup shows a name; a line of a box
-    // of lines stays a line.
-    for (const XlColumnSpec& def : m_layout->columns)
-        if (auto* lines = qobject_cast<QPlainTextEdit*>(Control(def.previewId))) {
-            lines->setLineWrapMode(QPlainTextEdit::NoWrap);
-            if ((def.reader == XlReader::NameLines || def.reader == XlReader::AddressLines) &&
-                !lines->isHidden()) {
-                lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                face->ShowLines(lines, layout::kNameLines, kSmallestText);
-            }
-        }
-    // An amount, a TIN, a ZIP+4, a date or a percentage cut at either end reads as another
-    // value: its box is as wide as the longest one needs where its face box has room, else in
-    // a smaller font, never below readable.
-    for (const XlColumnSpec& def : m_layout->columns) {
-        auto* line = qobject_cast<QLineEdit*>(Control(def.previewId));
-        const QString longest = LongestPreviewValue(def.reader);
-        if (!line || line->isHidden() || longest.isEmpty())
-            continue;
-        const QString shown = line->text();
-        line->setText(longest);
-        face->Widen(line, CPicturePanel::WholeTextSize(line).width());
-        QFont font = line->font();
-        for (int pixels = QFontInfo(font).pixelSize();
-             pixels > kSmallestText && CPicturePanel::WholeTextSize(line).width() > line->width();) {
-            font.setPixelSize(--pixels);
-            line->setFont(font);
-        }
-        line->setText(shown);
-    }
-    // Every other line takes the room its box of the face leaves it, a state's list no more
-    // than its choice needs: a value the box has room for shows whole at rest, as in the popup.
-    for (const XlColumnSpec& def : m_layout->columns) {
-        auto* line = qobject_cast<QLineEdit*>(Control(def.previewId));
-        if (line && !line->isHidden() && LongestPreviewValue(def.reader).isEmpty() &&
-            def.step != XlFieldStep::DateWonParts)
-            face->TakeTheRoomOnItsRight(line);
-    }
-    face->ShareLinesWithLongLists();
+    // In the popup's order, the field's.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const FaceField& a, const FaceField& b) { return a.field < b.field; });
+    FitFieldsToFace(*face, formId, placed);
     // Each box names the sheet column it is read from as well as itself.
     for (const XlColumnSpec& def : m_layout->columns) {
         const int parts = def.step == XlFieldStep::DateWonParts ? 3 : 1;
@@ -450,69 +387,20 @@ void CImportPanel::BuildPicturePreview(CPicturePanel* face, FormId formId) {
                              control->toolTip().isEmpty() ? QString::fromStdString(def.caption)
                                                           : control->toolTip()));
     }
-    // Boxes of lines placed on boxes of the form one line high show that line whole; a line
-    // edit the face leaves short is made taller where its box has room. A smaller font only as
-    // far as they must, never below readable.
-    const auto readable = [](QWidget* control) {
-        if (QFontInfo(control->font()).pixelSize() >= kSmallestText)
-            return;
-        QFont font = control->font();
-        font.setPixelSize(kSmallestText);
-        control->setFont(font);
-    };
-    for (const auto& [id, control] : m_controls)
-        if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
-            lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            if (lines->maximumViewportSize().height() < 2 * lines->fontMetrics().lineSpacing())
-                lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            FitTextToHeight(lines);
-            readable(lines);
-        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-            if (!line->isHidden())
-                face->GrowToShowItsLine(line);
-            FitTextToHeight(line);
-            readable(line);
-        }
-    // A name or an address whose box has room for one line at a readable size shows its two
-    // lines on that one.
-    for (const XlColumnSpec& def : m_layout->columns) {
-        auto* lines = qobject_cast<QPlainTextEdit*>(Control(def.previewId));
-        if (!lines || lines->isHidden() ||
-            (def.reader != XlReader::NameLines && def.reader != XlReader::AddressLines))
-            continue;
-        const double room = lines->maximumViewportSize().height() -
-                            2 * lines->document()->documentMargin();
-        if (room < layout::kNameLines * QFontMetricsF(lines->font()).height())
-            lines->setProperty(kJoinsLines, true);
-    }
 }
 
-QWidget* CImportPanel::MakePreviewControl(const XlColumnSpec& def, QWidget* area) {
-    QWidget* control = nullptr;
-    if (def.reader == XlReader::CheckBox) {
-        control = new QCheckBox(area);
-    } else if (def.reader == XlReader::State) {
-        auto* combo = new CShortChoiceList(area);
-        FillStateCombo(combo);
-        combo->setCurrentIndex(-1);
-        control = combo;
-    } else if (def.step == XlFieldStep::WagerEntry) {
-        auto* combo = new QComboBox(area);
-        combo->addItems(kWagerTypes);
-        combo->setCurrentIndex(-1);
-        control = combo;
-    } else if (IsMultiLine(def.reader) || def.step == XlFieldStep::BarsToCr) {
-        // A column whose "|" the import makes a line shows its lines, as the record holds them.
-        auto* edit = new CHotMultiEdit(area);
-        edit->setReadOnly(true);
-        control = edit;
-    } else {
-        auto* edit = new CHotEdit(area);
+QWidget* CImportPanel::MakePreviewControl(const XlColumnSpec& def, QWidget* area, int part) {
+    // The popup's control of the column's field; a plain box where the field has none.
+    QWidget* control =
+        m_layout->formId ? PopupControl(*m_layout->formId, def.field + part) : nullptr;
+    if (!control) {
+        auto* edit = new CHotEdit;
         edit->setReadOnly(true);
         control = edit;
     }
-    SetControlId(control, def.previewId);
-    m_controls[def.previewId] = control;
+    control->setParent(area);
+    SetControlId(control, def.previewId + part);
+    m_controls[def.previewId + part] = control;
     return control;
 }
 
@@ -569,45 +457,27 @@ void CImportPanel::OnClickedBrowse() {
 }
 
 void CImportPanel::ShowColumn(const XlColumnSpec& def, const std::string& text,
-                              const std::string& cell) {
-    QWidget* control = Control(def.previewId);
-    const layout::FormLayout* form =
-        m_layout->formId ? layout::GetFormLayout(*m_layout->formId) : nullptr;
-    if (auto* check = qobject_cast<QCheckBox*>(control)) {
-        if (m_info && def.column == m_info->exactOneCheckColumn) {
-            if (text == "1")
-                check->setChecked(true);
-        } else if (form && def.field == form->roles.corrected) {
-            // A correction's code ("G", "C", 2) marks it as the popup and the copies do.
-            check->setChecked(layout::ReadsAsCorrected(cell));
-        } else {
-            check->setChecked(platform::CAtoi(text) != 0);
-        }
-    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (def.step == XlFieldStep::WagerEntry) {
-            const int entry = XlWagerEntry(text);
-            combo->setCurrentIndex(entry < combo->count() ? entry : -1);
-        } else {
-            const int index = GetStateIndex(text);
-            combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-        }
-    } else if (def.step == XlFieldStep::DateWonParts) {
-        const std::string digits = FilerDateYyyymmdd(text);
-        const bool whole = digits.size() == 8;
-        SetControlText(control, whole ? digits.substr(4, 2) : std::string());
-        SetControlText(Control(def.previewId + 1), whole ? digits.substr(6, 2) : std::string());
-        SetControlText(Control(def.previewId + 2), whole ? digits.substr(0, 4) : std::string());
-    } else if (form && (def.step == XlFieldStep::None || def.step == XlFieldStep::BarsToCr)) {
-        // The value as the record holds it (its lines, a date the import made of a number) and
-        // as the popup shows it.
-        SetControlText(control, layout::ShownValue(form->formId, def.field, cell));
-    } else {
-        SetControlText(control, text);
-    }
-    if (def.tinTypeComboId && (!m_info || m_info->tinTypeFromDashes)) {
-        if (auto* types = qobject_cast<QComboBox*>(Control(def.tinTypeComboId)))
-            types->setCurrentIndex(TinTypeEntryByDashes(text));
-    }
+                              const std::vector<std::string>& record) {
+    const auto cellOf = [&record](int field) {
+        return field >= 0 && field < static_cast<int>(record.size())
+                   ? record[static_cast<size_t>(field)]
+                   : std::string();
+    };
+    // What the record the import makes holds, shown by the popup's own code.
+    const std::optional<FormId> formId = m_layout->formId;
+    const auto show = [&](int id, int field) {
+        QWidget* control = Control(id);
+        // A box hidden as in the popup (the filer's TIN type) holds its value there too.
+        if (formId && PopupHasField(*formId, field) && control)
+            ShowFieldValue(control, *formId, field, cellOf(field));
+        else
+            SetControlText(control, field == def.field ? text : cellOf(field));
+    };
+    const int parts = def.step == XlFieldStep::DateWonParts ? 3 : 1;
+    for (int part = 0; part < parts; ++part)
+        show(def.previewId + part, def.field + part);
+    if (def.tinTypeComboId)
+        show(def.tinTypeComboId, def.tinTypeField);
 }
 
 void CImportPanel::OnClickedTestAlignment() {
@@ -624,10 +494,7 @@ void CImportPanel::OnClickedTestAlignment() {
     const std::vector<std::string> record =
         XlBuildRecordRow(*m_layout, book.get(), sheet, 1, options, nullptr);
     for (const XlColumnSpec& def : m_layout->columns)
-        ShowColumn(def, XlPreviewText(def, book.get(), sheet, 1, options),
-                   def.field >= 0 && def.field < static_cast<int>(record.size())
-                       ? record[static_cast<size_t>(def.field)]
-                       : std::string());
+        ShowColumn(def, XlPreviewText(def, book.get(), sheet, 1, options), record);
 }
 
 bool CImportPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 class CPicturePanel;
 class QCheckBox;
@@ -81,11 +84,15 @@ protected:
 private:
     void BuildPreview(QWidget* area);
     void BuildPicturePreview(CPicturePanel* face, FormId formId);
-    QWidget* MakePreviewControl(const XlColumnSpec& def, QWidget* area);
+    // The control of a column's field (`part` 1 and 2: a date won's day and year), as the popup
+    // makes it, for looking only.
+    QWidget* MakePreviewControl(const XlColumnSpec& def, QWidget* area, int part = 0);
     // A typed or pasted path lists its sheets as Browse does; an unreadable one says so.
     void LoadSheetsOfTypedPath(bool tellWhenUnreadable);
-    // `text` as the preview reads the column, `cell` as the record the import makes holds it.
-    void ShowColumn(const XlColumnSpec& def, const std::string& text, const std::string& cell);
+    // A column's boxes as the popup shows the record the import makes of the row; `text`, as
+    // the preview reads the column, where its field has no box in the popup.
+    void ShowColumn(const XlColumnSpec& def, const std::string& text,
+                    const std::vector<std::string>& record);
 
     const XlFormLayout* m_layout;
     const ImportDialogInfo* m_info;

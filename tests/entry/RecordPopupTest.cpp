@@ -909,6 +909,47 @@ TEST(RecordPopup, EveryNameHoldsTwoLinesAndRefusesAThird) {
     EXPECT_GT(names, 50);
 }
 
+// A street a workbook gave two lines shows both, and Ok gives them back: one above the other
+// where its box of the face has room for two, else one after the other with " / " between them;
+// what the filer types there is stored as he sees it.
+TEST(RecordPopup, AStreetOfTwoLinesShowsBothAndStoresWhatIsTyped) {
+    const std::string stored = "100 MAIN STREET\r\nSUITE 200";
+    const struct {
+        FormId form;
+        QString shown;
+        QString typed;
+        std::string cell;
+    } cases[] = {
+        {FormId::F1099DIV, QStringLiteral("100 MAIN STREET\nSUITE 200"),
+         QStringLiteral("100 MAIN STREET\nSUITE 300"), "100 MAIN STREET\r\nSUITE 300"},
+        {FormId::F1099H, QStringLiteral("100 MAIN STREET / SUITE 200"),
+         QStringLiteral("100 MAIN STREET / SUITE 300"), "100 MAIN STREET\r\nSUITE 300"},
+    };
+    for (const auto& c : cases) {
+        const int field = layout::GetFormLayout(c.form)->roles.payerStreet;
+        SCOPED_TRACE(GetFormName(c.form));
+        RecordTable table = {DistinctRow(c.form)};
+        table[0][static_cast<size_t>(field)] = stored;
+        auto popup = CreateRecordPopup(c.form, nullptr, 0, &table);
+        popup->show();
+        QCoreApplication::processEvents();
+        auto* street = Control<QPlainTextEdit>(*popup, field);
+        EXPECT_EQ(street->toPlainText(), c.shown);
+        popup->OkButton()->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(LinesCut(*street), std::vector<int>()) << "the street is cut at rest";
+        popup->OkButton()->click();
+        EXPECT_EQ(table[0][static_cast<size_t>(field)], stored);
+
+        auto typed = CreateRecordPopup(c.form, nullptr, 0, &table);
+        typed->show();
+        Control<QPlainTextEdit>(*typed, field)->setPlainText(c.typed);
+        typed->OkButton()->click();
+        EXPECT_EQ(typed->result(), QDialog::Accepted);
+        EXPECT_EQ(table[0][static_cast<size_t>(field)], c.cell);
+    }
+}
+
 TEST(RecordPopup, ChoicesOfOneBoxExcludeEachOther) {
     using namespace layout::f1099b;
     RecordTable table = {DistinctRow(FormId::F1099B)};

@@ -16,7 +16,11 @@
 #include "entry/RecordPopup.h"
 #include "fire/wizard/FireWizard.h"
 #include "import/ImportDlg.h"
+#include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
+#include "import/XlExport.h"
+#include "controls/ShortChoiceList.h"
+#include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099div/RecordFields1099Div.h"
 #include "formdefs/1099misc/RecordFields1099Misc.h"
 #include "formdefs/FormDefinition.h"
@@ -1036,23 +1040,24 @@ TEST(DialogsOnASmallScreen, EveryWizardBoxShowsItsLongestValueWhole) {
 
 // The transmitter record's texts, each as long as its field in the file, show whole at rest in
 // every FIRE wizard and in the transmitter's dialog, on either screen: the names, the address
-// and the contact a filer checks before he transmits.
+// and the contact a filer checks before he transmits; of a mix of letters, of wide capitals and
+// of the widest, W.
 TEST(DialogsOnASmallScreen, TheTransmitterRecordsTextsShowWholeAtRest) {
     InstallDialogFilters();
     platform::ScopedRecordingUi ui;
     QMainWindow frame;
     ShowFrame(frame);
-    const std::map<QString, QString> values = {
-        {QStringLiteral("Transmitter name"), kLongLine},
-        {QStringLiteral("Transmitter name (cont.)"), kLongLine},
-        {QStringLiteral("Company name"), kLongLine},
-        {QStringLiteral("Company name (cont.)"), kLongLine},
-        {QStringLiteral("Company mailing address"), kLongLine},
-        {QStringLiteral("Company City"), kLongLine},
-        {QStringLiteral("Contact name"), kLongLine},
-        {QStringLiteral("Contact e-mail"),
-         QStringLiteral("ACCOUNTS.PAYABLE1@NORTHWINDLOGISTICS.COM")},
-    };
+    const QStringList lines = {QStringLiteral("Transmitter name"),
+                               QStringLiteral("Transmitter name (cont.)"),
+                               QStringLiteral("Company name"),
+                               QStringLiteral("Company name (cont.)"),
+                               QStringLiteral("Company mailing address"),
+                               QStringLiteral("Company City"),
+                               QStringLiteral("Contact name")};
+    const QString email = QStringLiteral("Contact e-mail");
+    const QStringList texts = {
+        kLongLine, QStringLiteral("WORLDWIDE MEMORIAL WOMENS WELLNESS GROUP"),
+        QStringLiteral("MARGARET W MONTGOMERY-WASHINGTON JUNIORS"), QString(40, u'W')};
     int boxes = 0;
     for (const Case& c : AllDialogs()) {
         if (c.kind != Kind::Wizard && c.name != "Transmitter")
@@ -1060,27 +1065,263 @@ TEST(DialogsOnASmallScreen, TheTransmitterRecordsTextsShowWholeAtRest) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dialog = ShownActive(c, frame);
         ASSERT_TRUE(dialog);
-        std::set<QString> seen;
-        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-            const QString label = edit->accessibleName();
-            const auto value = values.find(label);
-            if (value == values.end())
-                continue;
-            ++boxes;
-            seen.insert(label);
-            edit->setText(value->second);
-            edit->setCursorPosition(0);
-            for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
-                ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
-            QApplication::processEvents();
-            const std::string cut = CutLines(edit);
-            EXPECT_TRUE(cut.empty()) << c.name << ": " << label.toStdString() << " at rest" << cut;
+        for (const QString& text : texts) {
+            std::set<QString> seen;
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                const QString label = edit->accessibleName();
+                if (!lines.contains(label) && label != email)
+                    continue;
+                ++boxes;
+                seen.insert(label);
+                edit->setText(label == email
+                                  ? QStringLiteral("ACCOUNTS.PAYABLE1@NORTHWINDLOGISTICS.COM")
+                                  : text);
+                edit->setCursorPosition(0);
+                for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
+                    ScrollToWhole(qobject_cast<QScrollArea*>(up), edit);
+                QApplication::processEvents();
+                const std::string cut = CutLines(edit);
+                EXPECT_TRUE(cut.empty()) << c.name << ": " << label.toStdString() << " \""
+                                         << edit->text().toStdString() << "\" at rest" << cut;
+            }
+            EXPECT_EQ(seen.size(), static_cast<size_t>(lines.size() + 1)) << c.name;
+            SaveGrab(dialog.get(), c.name + " transmitter record " + text.left(9).toStdString());
         }
-        EXPECT_EQ(seen.size(), values.size()) << c.name;
-        SaveGrab(dialog.get(), c.name + " transmitter record");
+        // The dialog whole on the screen, with nothing to scroll where it has no scroll area.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(area.contains(OuterFrame(dialog.get())))
+            << c.name << ": frame " << Describe(OuterFrame(dialog.get()))
+            << " outside the screen's " << Describe(area);
         dialog->hide();
     }
-    EXPECT_GT(boxes, 150);
+    EXPECT_GT(boxes, 600);
+}
+
+// ---- The import preview shows each value as the popup shows it ----
+
+// The row of an import sheet that the import reads as `record`, under a header of the columns'
+// captions: a check box's mark as "X", a state by its code, a type of wager by its number, a
+// date won whole, lines joined by "|".
+import_test::FixtureSheet SheetOfRecord(const XlFormLayout& sheet, const RecordRow& record) {
+    import_test::FixtureSheet cells{"Sheet1", {}};
+    const auto at = [&record](int field) {
+        return field >= 0 && field < static_cast<int>(record.size())
+                   ? record[static_cast<size_t>(field)]
+                   : std::string();
+    };
+    for (const XlColumnSpec& column : sheet.columns) {
+        const std::string letter = XlColumnName(column.column);
+        cells.cells.push_back(import_test::Text(0, letter.c_str(), column.caption));
+        std::string cell = at(column.field);
+        if (column.reader == XlReader::CheckBox) {
+            cell = cell == "1" ? "X" : "";
+        } else if (column.reader == XlReader::State) {
+            cell = StateIndexToCode(cell);
+        } else if (column.step == XlFieldStep::WagerEntry) {
+            const int entry = cell.empty() ? -1 : std::stoi(cell);
+            cell = entry >= 0 ? std::to_string(entry + 1) : "";
+        } else if (column.step == XlFieldStep::DateWonParts) {
+            cell = at(column.field).empty()
+                       ? ""
+                       : at(column.field) + "/" + at(column.field + 1) + "/" + at(column.field + 2);
+        } else {
+            QString text = QString::fromStdString(cell);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("|")).replace(u'\r', u'|');
+            cell = text.toStdString();
+        }
+        if (!cell.empty())
+            cells.cells.push_back(import_test::Text(1, letter.c_str(), cell));
+    }
+    return cells;
+}
+
+// What a control of a popup or a preview shows at rest: its text, list choice or mark, and
+// whether that shows whole where its window shows it (scrolled to, as the filer would).
+struct ShownValue {
+    bool visible = false;
+    QString text;
+    bool whole = false;
+    std::string cut;
+};
+
+ShownValue ShownAtRest(QWidget* w) {
+    ShownValue shown;
+    if (!w || !w->isVisibleTo(w->window()))
+        return shown;
+    shown.visible = true;
+    ScrollToWhole(ScrollAreaOf(w), w);
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+        shown.text = line->displayText();
+        shown.cut = CutLines(w);
+    } else if (const auto* lines = qobject_cast<const QPlainTextEdit*>(w)) {
+        shown.text = lines->toPlainText();
+        shown.cut = CutLines(w);
+    } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+        shown.text = ShownChoice(*list);
+        shown.cut = Cut(list);
+    } else if (const auto* box = qobject_cast<const QCheckBox*>(w)) {
+        shown.text = box->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+    }
+    shown.whole = shown.cut.empty();
+    return shown;
+}
+
+// A form's import preview after Test on the sheet that holds `record`, and its popup on the
+// record that sheet imports as, both as their views open them over `frame`: each box a column
+// fills shows in the preview what it shows in the popup (its text, its list's choice, its mark),
+// and whole at rest wherever the popup shows it whole. Returns the boxes compared.
+int ExpectPreviewShowsAsPopup(QMainWindow& frame, FormId formId, const RecordRow& record,
+                              const std::string& caseName,
+                              std::map<int, QString>* popupTexts = nullptr) {
+    const XlFormLayout& sheet = *GetXlFormLayout(formId);
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    const std::string name = GetFormDefinition(formId).info.longName;
+    const QString path = import_test::FixturePath(
+        QString::fromStdString(name + " " + caseName + ".xlsx").replace(u' ', u'-'));
+    import_test::WriteFixture(path, {SheetOfRecord(sheet, record)});
+    const WorkbookImportResult imported = ImportWorkbookRows(formId, path, 0);
+    EXPECT_EQ(imported.rows.size(), 1u) << name;
+    if (imported.rows.size() != 1)
+        return 0;
+    RecordTable table{imported.rows[0]};
+    std::unique_ptr<CRecordPopup> popup = ShownPopup(formId, frame, table);
+    EXPECT_TRUE(popup) << name;
+    if (!popup)
+        return 0;
+    popup->OkButton()->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    auto dialog = std::make_unique<CImportDialog>(formId, &frame);
+    dialog->show();
+    QApplication::processEvents();
+    CImportPanel* panel = dialog->Panel();
+    panel->PathEdit()->setText(path);
+    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
+    panel->OnClickedTestAlignment();
+    QApplication::processEvents();
+
+    int compared = 0;
+    const auto compare = [&](int field, QWidget* previewed, const std::string& column) {
+        QWidget* inPopup = popup->FieldWidget(field);
+        const ShownValue want = ShownAtRest(inPopup);
+        // The void mark is read but not offered in every preview.
+        if (!want.visible ||
+            (field == form.roles.voidMark && !(previewed && previewed->isVisibleTo(dialog.get()))))
+            return;
+        ++compared;
+        if (popupTexts)
+            (*popupTexts)[field] = want.text;
+        // A street of two lines shows both at rest.
+        const layout::FieldControl* def = layout::GetFieldControl(formId, field);
+        if (def && layout::HoldsStreetLines(form, *def)) {
+            EXPECT_TRUE(want.whole) << name << " field " << field << ": the popup cuts \""
+                                    << want.text.toStdString() << "\" at rest:" << want.cut;
+        }
+        const ShownValue got = ShownAtRest(previewed);
+        const std::string where = name + " column " + column + " (field " + std::to_string(field) +
+                                  ")" + (previewed ? " " + Named(previewed) : std::string());
+        EXPECT_TRUE(got.visible) << where << ": the popup shows \"" << want.text.toStdString()
+                                 << "\", the preview nothing";
+        if (!got.visible)
+            return;
+        EXPECT_EQ(got.text.toStdString(), want.text.toStdString()) << where;
+        EXPECT_TRUE(got.whole || !want.whole)
+            << where << ": the popup shows \"" << want.text.toStdString()
+            << "\" whole at rest, the preview cuts it:" << got.cut;
+    };
+    for (const XlColumnSpec& column : sheet.columns) {
+        if (column.field < 0)
+            continue;
+        const int parts = column.step == XlFieldStep::DateWonParts ? 3 : 1;
+        for (int part = 0; part < parts; ++part)
+            compare(column.field + part, panel->Control(column.previewId + part), column.caption);
+        if (column.tinTypeComboId)
+            compare(column.tinTypeField, panel->Control(column.tinTypeComboId),
+                    column.caption + " type");
+    }
+    SaveGrab(popup.get(), name + " " + caseName + " popup");
+    SaveGrab(dialog.get(), name + " " + caseName + " preview");
+    dialog->hide();
+    popup->hide();
+    return compared;
+}
+
+// Every import preview, after Test on a row of the longest values (a name and a street of two
+// lines each), shows each of them as the popup shows the record the row imports as, by the
+// same code: the same text and choice, and whole wherever the popup shows it whole.
+TEST(DialogsOnASmallScreen, EveryImportPreviewShowsEachValueAsThePopupShowsIt) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    int compared = 0;
+    for (const FormDefinition* def : AllFormDefinitions()) {
+        const FormId formId = def->info.id;
+        const layout::FormLayout* form = layout::GetFormLayout(formId);
+        if (!def->import || !def->view || !form || !GetXlFormLayout(formId))
+            continue;
+        SCOPED_TRACE(def->info.longName);
+        RecordRow record = LongestRecord(formId);
+        for (const int field : {form->roles.payerStreet, form->roles.recipientStreet})
+            if (field != layout::kNoField)
+                record[static_cast<size_t>(field)] = "100 MAIN STREET\r\nSUITE 200";
+        compared += ExpectPreviewShowsAsPopup(frame, formId, record, "longest values");
+    }
+    EXPECT_GT(compared, 500);
+}
+
+// The values filers type that the preview once cut or left out where the popup shows them:
+// a foreign country, a state ID, a description of property of 40 characters, a TIN's type, a
+// street of two lines.
+TEST(DialogsOnASmallScreen, TheImportPreviewShowsTheFilersValuesAsThePopupShowsThem) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    const auto roles = [](FormId form) { return layout::GetFormLayout(form)->roles; };
+    const std::string street = "100 MAIN STREET\r\nSUITE 200";
+    const struct {
+        FormId form;
+        const char* name;
+        std::vector<std::pair<int, std::string>> cells;
+        std::pair<int, QString> shown; // what the popup and the preview show of a field
+    } cases[] = {
+        {FormId::F1099DIV,
+         "foreign country and state ID",
+         {{layout::f1099div::kBox8, "BOSNIA AND HERZEGOVINA"},
+          {layout::f1099div::kBox15Line1, "036-0000012345"}},
+         {layout::f1099div::kBox15Line1, QStringLiteral("036-0000012345")}},
+        {FormId::F1099DIV,
+         "street of two lines",
+         {{roles(FormId::F1099DIV).payerStreet, street}},
+         {roles(FormId::F1099DIV).payerStreet, QStringLiteral("100 MAIN STREET\nSUITE 200")}},
+        // A box of the face with room for one line shows them on it.
+        {FormId::F1099H,
+         "street of two lines",
+         {{roles(FormId::F1099H).payerStreet, street}},
+         {roles(FormId::F1099H).payerStreet, QStringLiteral("100 MAIN STREET / SUITE 200")}},
+        {FormId::F1098,
+         "property of 40 characters",
+         {{layout::f1098::kBox8, kLongLine.toStdString()}},
+         {layout::f1098::kBox8, kLongLine}},
+        {FormId::W2G,
+         "winner's TIN",
+         {{roles(FormId::W2G).recipientTin, "412-34-5678"}},
+         {roles(FormId::W2G).recipientTinType, QStringLiteral("SSN")}},
+        {FormId::F1099G,
+         "payer's TIN",
+         {{roles(FormId::F1099G).payerTin, "41-2345678"}},
+         {roles(FormId::F1099G).payerTinType, QStringLiteral("EIN")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordRow record = layout::NewRecord(c.form);
+        for (const auto& [field, cell] : c.cells)
+            record[static_cast<size_t>(field)] = cell;
+        std::map<int, QString> shown;
+        EXPECT_GT(ExpectPreviewShowsAsPopup(frame, c.form, record, c.name, &shown), 10);
+        EXPECT_EQ(shown[c.shown.first].toStdString(), c.shown.second.toStdString())
+            << GetFormDefinition(c.form).info.longName << " field " << c.shown.first;
+    }
 }
 
 // ---- A field grown to show its value covers no other box's value ----

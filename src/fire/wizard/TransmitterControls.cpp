@@ -16,8 +16,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -27,6 +29,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ids = fire_wizard_ids;
 
@@ -180,35 +183,44 @@ std::string EditText(const QLineEdit* edit) {
     return platform::ToWin1252(edit->text());
 }
 
-void AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* control,
-            QWidget* extra = nullptr) {
+QLabel* AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* control,
+               QWidget* extra = nullptr) {
     auto* text = new QLabel(label, grid->parentWidget());
     grid->addWidget(control, row, column);
     grid->addWidget(text, row, column + 1);
     // A mark beside it keeps its own width, whatever the column's.
     if (extra)
         grid->addWidget(extra, row, column + 2, Qt::AlignLeft | Qt::AlignVCenter);
+    return text;
 }
 
-// As wide as an edit needs to show `count` characters of a name or an address whole at rest:
-// the capitals, digits and blanks they mix, its frame and margins, and its cursor.
-int WidthForCharacters(const QLineEdit* edit, int count) {
-    static const QString kMix = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 ");
-    QString sample;
-    while (sample.size() < count)
-        sample += kMix;
-    sample.truncate(count);
+// Smaller text is not read reliably.
+constexpr int kSmallestText = 9;
+
+// As wide as an edit needs to show `count` characters of a name or an address whole at rest
+// in `font`, however wide its letters: as many of the font's widest capital (W in most), its
+// frame and margins, and its cursor.
+int WidthForCharacters(const QLineEdit* edit, int count, const QFont& font) {
+    const QFontMetrics metrics(font);
+    QChar widest = u'W';
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+        if (metrics.horizontalAdvance(QChar(letter)) > metrics.horizontalAdvance(widest))
+            widest = QChar(letter);
+    const QString sample(count, widest);
+    constexpr int kWidth = 1000;
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.rect = QRect(0, 0, 1000, edit->sizeHint().height());
+    option.rect =
+        QRect(0, 0, kWidth, edit->sizeHint().height()).marginsRemoved(edit->contentsMargins());
     option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
     const QRect contents = edit->style()
                                ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
                                .marginsRemoved(edit->textMargins());
-    // The edit keeps two pixels clear either side of its text.
+    // The edit keeps two pixels clear either side of its text; the letter's ink may reach
+    // past its advance.
     constexpr int kOwnMargins = 4;
-    return option.rect.width() - contents.width() + kOwnMargins + 1 +
-           edit->fontMetrics().horizontalAdvance(sample);
+    return kWidth - contents.width() + kOwnMargins + 1 + metrics.horizontalAdvance(sample) +
+           std::max(0, -metrics.leftBearing(widest)) + std::max(0, -metrics.rightBearing(widest));
 }
 
 // A label that wraps its words within `width` pixels, where its column is narrow, and never
@@ -227,8 +239,9 @@ QLabel* WrappedLabel(QLabel* label, int width) {
 }
 
 // A row of a box made by MakeFieldEdit, labelled with the name it was given.
-void AddEditRow(QGridLayout* grid, int row, int column, QLineEdit* edit, QWidget* extra = nullptr) {
-    AddRow(grid, row, column, edit->accessibleName(), edit, extra);
+QLabel* AddEditRow(QGridLayout* grid, int row, int column, QLineEdit* edit,
+                   QWidget* extra = nullptr) {
+    return AddRow(grid, row, column, edit->accessibleName(), edit, extra);
 }
 
 } // namespace
@@ -291,34 +304,85 @@ QGroupBox* TransmitterControls::Build(QWidget* parent, QAbstractButton* saveButt
     AddRow(grid, 6, 0, QStringLiteral("Is this a test file?"), testFile);
     AddRow(grid, 7, 0, QStringLiteral("File Type"), fileType);
     AddRow(grid, 8, 0, QStringLiteral("Is the transmitter a foreign entity?"), foreignEntity);
-    // Every name, address and contact line shows its 40 characters at rest, on a screen 1024
-    // pixels wide too: the transmitter's name lines reach over the labels' column, their own
-    // labels after them wrapped to the marks' width, and the phone's label wraps.
+    // Every name, address and contact line shows its 40 characters at rest, of the widest
+    // capitals a name holds too, on a screen 1024 pixels wide as well: the transmitter's name
+    // lines reach over the labels' column, their own labels after them wrapped to the marks'
+    // width, and the phone's label wraps.
     constexpr int kWholeCharacters = 40;
-    for (QLineEdit* edit : {name, nameContinuation, companyName, companyContinuation, address,
-                            city, contactName, contactEmail})
-        edit->setMinimumWidth(WidthForCharacters(edit, kWholeCharacters));
+    const std::vector<QLineEdit*> texts = {
+        name, nameContinuation, companyName, companyContinuation, address,
+        city, contactName,      contactEmail};
+    for (QLineEdit* edit : texts)
+        edit->setMinimumWidth(WidthForCharacters(edit, kWholeCharacters, edit->font()));
     const int marks = std::max(requiredEin->sizeHint().width(), requiredTcc->sizeHint().width());
     for (const auto& [row, edit] : {std::pair{9, name}, std::pair{10, nameContinuation}}) {
         grid->addWidget(edit, row, 0, 1, 2);
         grid->addWidget(WrappedLabel(new QLabel(edit->accessibleName(), group), marks), row, 2);
     }
-    AddEditRow(grid, 1, 3, companyName);
-    AddEditRow(grid, 2, 3, companyContinuation);
-    AddEditRow(grid, 3, 3, address);
-    AddEditRow(grid, 4, 3, city);
-    AddRow(grid, 5, 3, QStringLiteral("Company State"), state);
-    AddEditRow(grid, 6, 3, zip);
-    AddEditRow(grid, 7, 3, contactName);
+    std::vector<QLabel*> rightLabels = {
+        AddEditRow(grid, 1, 3, companyName),
+        AddEditRow(grid, 2, 3, companyContinuation),
+        AddEditRow(grid, 3, 3, address),
+        AddEditRow(grid, 4, 3, city),
+        AddRow(grid, 5, 3, QStringLiteral("Company State"), state),
+        AddEditRow(grid, 6, 3, zip),
+        AddEditRow(grid, 7, 3, contactName),
+    };
     grid->addWidget(contactPhone, 8, 3);
     const int labels = QFontMetrics(group->font())
                            .horizontalAdvance(QStringLiteral("Company mailing address"));
-    grid->addWidget(
-        WrappedLabel(new QLabel(contactPhone->accessibleName(), group), labels), 8, 4);
+    rightLabels.push_back(WrappedLabel(new QLabel(contactPhone->accessibleName(), group), labels));
+    grid->addWidget(rightLabels.back(), 8, 4);
     auto* phoneNote = new QLabel(
         QStringLiteral("Omit hyphens or dashes from the phone number and/or extension. "), group);
     grid->addWidget(phoneNote, 9, 3, 1, 2);
-    AddEditRow(grid, 10, 3, contactEmail);
+    rightLabels.push_back(AddEditRow(grid, 10, 3, contactEmail));
+    // Two columns of them in the dialog's font may be wider than the screen (1024 pixels): then
+    // the longest labels beside them wrap, and the boxes are as wide as the screen leaves them,
+    // never narrower than 40 of those capitals need in the smallest readable font; a value
+    // wider than its box is drawn smaller, as far as that shows it whole.
+    const QScreen* screen =
+        parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    // A desktop's border and the dialog's margins.
+    const QLayout* dialog = parent ? parent->window()->layout() : nullptr;
+    const QMargins margins = dialog ? dialog->contentsMargins() : QMargins(11, 11, 11, 11);
+    const int room = (screen ? screen->availableGeometry().width() : 1920) - 16 - margins.left() -
+                     margins.right();
+    const auto tooWide = [&] {
+        grid->invalidate();
+        return group->minimumSizeHint().width() > room;
+    };
+    std::vector<int> wanted;
+    for (const QLineEdit* edit : texts)
+        wanted.push_back(edit->minimumWidth());
+    if (tooWide()) {
+        QFont smallest = name->font();
+        smallest.setPixelSize(kSmallestText);
+        const int narrowest = WidthForCharacters(name, kWholeCharacters, smallest);
+        for (QLineEdit* edit : texts)
+            edit->setMinimumWidth(narrowest);
+        std::stable_sort(rightLabels.begin(), rightLabels.end(), [](QLabel* a, QLabel* b) {
+            return a->sizeHint().width() > b->sizeHint().width();
+        });
+        for (QLabel* label : rightLabels)
+            if (tooWide())
+                WrappedLabel(label, 0);
+        // The widest boxes the room takes, up to the width each wants.
+        int fits = narrowest;
+        int over = *std::max_element(wanted.begin(), wanted.end()) + 1;
+        while (over - fits > 1) {
+            const int width = (fits + over) / 2;
+            for (size_t i = 0; i < texts.size(); ++i)
+                texts[i]->setMinimumWidth(
+                    std::clamp(width, narrowest, std::max(narrowest, wanted[i])));
+            (tooWide() ? over : fits) = width;
+        }
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i]->setMinimumWidth(std::clamp(fits, narrowest, std::max(narrowest, wanted[i])));
+        grid->invalidate();
+    }
+    for (QLineEdit* edit : texts)
+        CPicturePanel::FitFontToValue(edit, kSmallestText);
     return group;
 }
 

@@ -38,7 +38,6 @@ constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
     .pathEditId = 5800,
     .browseId = 5840,
     .hereInstruction = false,
-    .exactOneCheckColumn = 10 /* K */,
 });
 
 namespace f = layout::f1098t;

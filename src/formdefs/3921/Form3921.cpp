@@ -43,7 +43,6 @@ constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
     .browseId = 5443,
     .acceptsDrops = false,
     .hereInstruction = false,
-    .filerTinTypeShown = true,
     .perShareDecimals = true,
 });
 

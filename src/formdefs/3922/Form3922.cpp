@@ -43,7 +43,6 @@ constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
     .browseId = 5446,
     .acceptsDrops = false,
     .hereInstruction = false,
-    .filerTinTypeShown = true,
 });
 
 constexpr AmountCheck kAmountChecks[] = {{layout::f3922::kBox3, "Box 3"},

@@ -45,7 +45,6 @@ constexpr ImportDialogInfo kImport = ImportOf<kInfo>({
     .pathEditId = 5814,
     .browseId = 5839,
     .voidColumnOffered = true,
-    .tinTypeFromDashes = false,
 });
 
 constexpr AmountCheck kAmountChecks[] = {

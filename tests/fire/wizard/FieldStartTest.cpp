@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -29,10 +30,15 @@ using testing_support::WriteAll;
 
 namespace {
 
-// A transmitter's name, which its fields show whole, and a company's of 40 wide capitals,
-// longer than its fields are wide.
+// A transmitter's name and a company's of 40 wide capitals, which their fields show whole.
 const QString kLongName = QStringLiteral("WALK TRANSMITTER CO OF SPRINGFIELD ILL");
 const QString kLongCompany = QStringLiteral("WWW MOMENTUM WORLDWIDE MEDIA HOLDINGS MW");
+
+// A field half as wide as the company's name, as one narrower than its value (a longer one a
+// hand-edited file holds) would be.
+void NarrowerThanTheCompany(QLineEdit* field) {
+    field->setFixedWidth(QFontMetrics(field->font()).horizontalAdvance(kLongCompany) / 2);
+}
 
 class FieldStartTest : public ::testing::Test {
 protected:
@@ -64,6 +70,7 @@ TEST_F(FieldStartTest, TransmitterDialogShowsTheCompanyNameFromItsStart) {
             return int(QDialog::Rejected);
         const TransmitterControls& c = transmitter->Controls();
         ShowActive(dialog);
+        NarrowerThanTheCompany(c.companyName);
         if (++runs == 1) {
             TypeAndLeave(c.nameContinuation, c.companyName, kLongCompany);
             EXPECT_TRUE(c.companyContinuation->hasFocus());
@@ -100,6 +107,8 @@ TEST_F(FieldStartTest, FireWizardShowsTheCompanyNameFromItsStart) {
         ran = true;
         ShowActive(dialog);
         const TransmitterControls& c = wizard->Transmitter();
+        NarrowerThanTheCompany(c.companyName);
+        NarrowerThanTheCompany(c.companyContinuation);
         EXPECT_EQ(c.name->text(), kLongName);
         EXPECT_EQ(c.companyName->text(), kLongCompany);
         EXPECT_TRUE(DrawnFromItsStart<CHotEdit>(c.companyName)) << "as loaded";
