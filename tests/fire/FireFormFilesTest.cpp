@@ -585,4 +585,45 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
     }
 }
 
+// 1099-INT's box 7 names a country or possession: a name a word longer than its 40 positions
+// is filed cut at the last word that fits, with a warning, and the file may still be sent.
+TEST(FireFormFiles, IntBox7OneWordOverIsCutAtAWordWithAWarning) {
+    namespace i = layout::f1099int;
+    const std::string typed = "FEDERATED STATES OF MICRONESIA KOSRAE STATE"; // 43
+    const layout::RecordRoles& roles = layout::GetFormLayout(FormId::F1099INT)->roles;
+    RecordRow row = Row(FormId::F1099INT, {{roles.payerTin, "123456780"},
+                                           {roles.payerName, "Payer"},
+                                           {roles.payerStreet, "1 Main St"},
+                                           {roles.payerCity, "Phoenix"},
+                                           {roles.payerState, kArizona},
+                                           {roles.payerZip, "85001"},
+                                           {roles.recipientTin, "987654320"},
+                                           {roles.recipientName, "Payee"},
+                                           {roles.recipientStreet, "5 Cactus Rd"},
+                                           {roles.recipientCity, "Mesa"},
+                                           {roles.recipientState, kArizona},
+                                           {roles.recipientZip, "85201"},
+                                           {i::kBox1, "100.00"},
+                                           {i::kBox7, typed}});
+    FillRequiredFields(row, FormId::F1099INT);
+    FireDocument doc;
+    doc.SetRecords(FormId::F1099INT, {row});
+    const FireWriteResult result =
+        WriteFireFile(*FindFireForm(FormId::F1099INT), StandardOptions(QStringLiteral("box7.txt")));
+    ASSERT_TRUE(result.ok);
+    const std::vector<std::string> r = ReadRecords(result.path);
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_TRUE(FieldsAre(r[2], {{547, 586, Left("FEDERATED STATES OF MICRONESIA KOSRAE", 40)}}));
+    ASSERT_EQ(result.issues.size(), 1u);
+    EXPECT_TRUE(result.issues[0].warning);
+    EXPECT_EQ(result.issues[0].first, 547);
+    EXPECT_EQ(result.issues[0].last, 586);
+    EXPECT_EQ(result.issues[0].problem,
+              "foreign country or U.S. possession is longer than 40 characters and was cut");
+    FireReview review(FormId::F1099INT, result.path, result.issues);
+    review.Run();
+    EXPECT_EQ(review.GetErrorCount(), 0) << review.GetReportText();
+    EXPECT_EQ(review.GetWarningCount(), 1) << review.GetReportText();
+}
+
 } // namespace
