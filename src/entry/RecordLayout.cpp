@@ -306,6 +306,27 @@ bool ReadsAsChecked(const RecordRoles& roles, int field, std::string_view cell) 
     return ReadCheckMark(cell) == MarkReading::Checked;
 }
 
+std::vector<int> ChoicesCheckedTogether(const FormLayout& form, const ExclusiveChecks& group,
+                                        const std::function<std::string_view(int field)>& cell) {
+    std::vector<int> checked;
+    for (const int field : group.fields)
+        if (field != kNoField && ReadsAsChecked(form.roles, field, cell(field)))
+            checked.push_back(field);
+    if (checked.size() < 2)
+        checked.clear();
+    return checked;
+}
+
+std::string QuotedCaptions(FormId form, const std::vector<int>& fields) {
+    std::string text;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldControl* control = GetFieldControl(form, fields[i]);
+        text += i == 0 ? "" : i + 1 == fields.size() ? " and " : ", ";
+        text += "\"" + std::string(control && control->caption ? control->caption : "") + "\"";
+    }
+    return text;
+}
+
 bool IsMarkedVoid(const RecordRoles& roles, const FormRecords& records, int row) {
     return roles.voidMark != kNoField && ReadsAsVoid(records.CellView(row, roles.voidMark));
 }

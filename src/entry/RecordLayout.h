@@ -4,6 +4,7 @@
 #include "formdefs/FormRecords.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,9 +88,14 @@ struct RecordRoles {
     int secondTinNotice;
 };
 
-// Check boxes of a popup that state one choice between them: ticking one clears the others.
+// Check boxes that state one choice between them: ticking one in the popup clears the others,
+// and a record that checks more than one is refused by the popup's Ok, the view's checks and
+// the review of its electronic file (ChoicesCheckedTogether).
 struct ExclusiveChecks {
     std::array<int, 3> fields; // kNoField where the group is shorter
+    // The sample rows all check the first box, where boxes outside the group follow from it
+    // (1098-C's value of goods from "Yes"); otherwise they check each box in turn.
+    bool samplesFirst = false;
 };
 
 struct FormLayout {
@@ -176,6 +182,12 @@ bool ReadsAsCorrected(std::string_view cell);
 // Whether a check box's cell shows ticked: the void and corrected marks as above, any other box
 // as a checked mark (ReadCheckMark).
 bool ReadsAsChecked(const RecordRoles& roles, int field, std::string_view cell);
+// The boxes of a group of one choice that a record checks (ReadsAsChecked), where it checks
+// more than one; empty where it checks one or none.
+std::vector<int> ChoicesCheckedTogether(const FormLayout& form, const ExclusiveChecks& group,
+                                        const std::function<std::string_view(int field)>& cell);
+// The boxes' captions, each in quotes, joined by ", " and " and ": "\"Box 6a: No\"".
+std::string QuotedCaptions(FormId form, const std::vector<int>& fields);
 // Whether a record is marked void: it is no return, so no output counts it, files it or makes
 // a recipient copy of it. False for a form without a void mark.
 bool IsMarkedVoid(const RecordRoles& roles, const FormRecords& records, int row);

@@ -1149,6 +1149,27 @@ void CRecordPopup::OnClickedOk() {
             return;
         }
     }
+    // A record that answers one choice twice (a stored one may) keeps the choice to the filer.
+    for (const layout::ExclusiveChecks& group : m_layout->exclusiveChecks) {
+        const std::vector<int> checked =
+            layout::ChoicesCheckedTogether(*m_layout, group, [this](int field) -> std::string_view {
+                const auto* box = qobject_cast<const QCheckBox*>(FieldWidget(field));
+                return box && box->isChecked() ? "1" : "0";
+            });
+        if (checked.empty())
+            continue;
+        platform::Ui().ShowMessage(
+            QString::fromUtf8(layout::QuotedCaptions(m_form, checked)) +
+                (checked.size() == 2
+                     ? QStringLiteral(" are both checked, but they are one answer. Uncheck the "
+                                      "one that is not so.")
+                     : QStringLiteral(" are all checked, but they are one answer. Uncheck those "
+                                      "that are not so.")),
+            QStringLiteral("Edit Entry"), platform::MessageButtons::Ok,
+            platform::MessageIcon::Error);
+        FieldWidget(checked.front())->setFocus();
+        return;
+    }
     accept();
 }
 

@@ -298,8 +298,10 @@ void FireFieldCheck::CheckT(int record, const std::string& line) {
     m_fileYear = IsYear(year) ? year : std::string();
     Tin(record, line, 7, 15, "the transmitter TIN", false);
     // A foreign transmitter or vendor (29, 740) may run its city, state and ZIP together.
-    if (line[28] != '1')
+    if (line[28] != '1') {
+        Required(record, line, 270, 271, "the company state");
         Zip(record, line, 272, 280, "the company ZIP code");
+    }
     Digits(record, line, 344, 358, "the contact telephone number");
     if (line[517] == 'V' && line[739] != '1')
         Zip(record, line, 641, 649, "the vendor ZIP code");

@@ -230,6 +230,41 @@ FireAddressFields PayeeAddress(const layout::RecordRoles& f, const FormRecords& 
                            rows.CellView(row, f.recipientZip));
 }
 
+// The field of the file that files a group of one choice: the one that reads its boxes.
+const FireFieldSpec* ChoiceField(const FireFormDescriptor& form,
+                                 const layout::ExclusiveChecks& group) {
+    for (const FireFieldSpec& def : form.formFields)
+        for (const int field : {def.field, def.field2, def.field3})
+            if (field >= 0 &&
+                std::find(group.fields.begin(), group.fields.end(), field) != group.fields.end())
+                return &def;
+    return nullptr;
+}
+
+// Boxes of one choice checked together: the file holds one answer, which the filer did not give.
+void ReportChoicesCheckedTogether(FireRecordBuilder& r, const FireFormDescriptor& form,
+                                  const FormRecords& rows, int row) {
+    const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId);
+    if (!recordLayout)
+        return;
+    for (const layout::ExclusiveChecks& group : recordLayout->exclusiveChecks) {
+        std::vector<int> checked = layout::ChoicesCheckedTogether(
+            *recordLayout, group, [&rows, row](int field) { return rows.CellView(row, field); });
+        const FireFieldSpec* filed = checked.empty() ? nullptr : ChoiceField(form, group);
+        if (!filed)
+            continue;
+        // The line is named by the box of the file's field; it names the others.
+        const auto named = std::find(checked.begin(), checked.end(), filed->field);
+        checked.erase(named != checked.end() ? named : checked.begin());
+        r.Report(filed->first, filed->last,
+                 std::string_view(r.Record())
+                     .substr(static_cast<size_t>(filed->first - 1),
+                             static_cast<size_t>(filed->last - filed->first + 1)),
+                 "checked with " + layout::QuotedCaptions(form.formId, checked) +
+                     " too, but they are one answer: check only one");
+    }
+}
+
 class FrameWriter {
 public:
     // Without a file, records are only put together (RecordsOf).
@@ -427,6 +462,7 @@ void FrameWriter::WriteB(int row) {
     PutPayeeTexts(r, f, m_rows, row, address);
     for (const FireFieldSpec& def : m_form.formFields)
         PutFireFormField(r, def, m_rows, row, m_options);
+    ReportChoicesCheckedTogether(r, m_form, m_rows, row);
     if (CodesAState(row))
         r.Text(747, 748, GetStateTableEntry(GetCfsfStateEntry(statePosition), kStateFieldCode),
                "combined federal/state code");

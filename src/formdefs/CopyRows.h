@@ -8,7 +8,6 @@
 namespace copy_rows {
 
 inline const CopyRowDef kRow1096{"IRS Form 1096", "1096", 0, 0, 0, 0, PageRule::Form1096};
-inline const CopyRowDef kEmpty{"", "", 0, 0, 0, 0, PageRule::None};
 inline const CopyRowDef kB1{"Copy B (1 per page)", "B", 0, 0, 0, 1, PageRule::OnePerPage};
 inline const CopyRowDef kB2{"Copy B (2 per page)", "B", 0, 0, 0, 1, PageRule::TwoPerPage};
 inline const CopyRowDef kB3{"Copy B (3 per page)", "B", 0, 0, 0, 1, PageRule::ThreePerPage};

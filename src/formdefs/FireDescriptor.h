@@ -33,7 +33,8 @@ enum class FireFieldKind {
     IndexCode,    // the literal's character at the field's integer value; blank when none
     Shares,       // a number of shares rounded half to even, zero-filled
     Percent,      // a whole percentage 1-99 zero-filled; blanks for 100 or none
-    Rule,         // what the field's rule makes of the record's cells
+    Rule,         // what the field's rule makes of the record's cells; field, field2 and
+                  // field3 name the check boxes it reads of a choice (exclusiveChecks)
     Code,         // the codes typed, upper case, blanks and commas dropped; one of `codes`
     Months,       // a number of months 1-12, right-justified in blanks (" 3")
     MarkAs,       // the literal when the field is marked, else a blank

@@ -7,7 +7,7 @@
 // One form's print options: its copy rows, offsets file and year list, and how its runs may be
 // taken without a dialog.
 
-// Form pages of a copy row; None is 1099-H's empty first row, which prints nothing itself.
+// Form pages of a copy row; None prints nothing itself (no form's list has such a row).
 enum class PageRule { Form1096, OnePerPage, TwoPerPage, ThreePerPage, Duplex, None };
 
 struct CopyRowDef {

@@ -111,16 +111,24 @@ bool IsYear(FormId form, int field) {
                                                     std::string::npos);
 }
 
-// The field of the electronic file a check box is one of the two marks of ("check one").
-const FireFieldSpec* TwoMarksOf(FormId form, int field) {
-    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
-    if (!fire || field < 0)
+// The group of one choice ("check one") a check box is one of, or null.
+const layout::ExclusiveChecks* ChoiceOf(FormId form, int field) {
+    const layout::FormLayout* recordLayout = layout::GetFormLayout(form);
+    if (!recordLayout || field < 0)
         return nullptr;
-    for (const FireFieldSpec& filed : fire->formFields)
-        if (filed.kind == FireFieldKind::TwoMarks &&
-            (filed.field == field || filed.field2 == field))
-            return &filed;
+    for (const layout::ExclusiveChecks& group : recordLayout->exclusiveChecks)
+        if (std::find(group.fields.begin(), group.fields.end(), field) != group.fields.end())
+            return &group;
     return nullptr;
+}
+
+// The box a sample row checks of a group of one choice: each in turn, or the first on every row.
+int ChosenOf(const layout::ExclusiveChecks& group, int row) {
+    const auto count =
+        static_cast<int>(std::count_if(group.fields.begin(), group.fields.end(),
+                                       [](int field) { return field != layout::kNoField; }));
+    return group.samplesFirst ? group.fields[0]
+                              : group.fields[static_cast<std::size_t>(row % count)];
 }
 
 // A box the form's face leaves reserved: why, or null for any other box.
@@ -603,10 +611,10 @@ SampleCell CellFor(FormId form, const XlColumnSpec& def, int row) {
         if (def.field == roles.voidMark || def.field == roles.corrected)
             return EmptyCell(def.field);
         const SampleCell checked = TextCell(row == 0 ? "X" : "YES", def.field, "1");
-        // Of two boxes the form says to check one of, each row checks one: the first on the
-        // first and last rows, the second between.
-        if (const FireFieldSpec* pair = TwoMarksOf(form, def.field))
-            return (row == 1) == (def.field == pair->field2) ? checked : EmptyCell(def.field);
+        // Of boxes the form says to check one of, each row checks one: in turn (the first on the
+        // first and last rows, the second between), or the first on each.
+        if (const layout::ExclusiveChecks* group = ChoiceOf(form, def.field))
+            return ChosenOf(*group, row) == def.field ? checked : EmptyCell(def.field);
         // A mark the electronic file requires is checked on every row.
         if (const FireFieldSpec* filed = FireFieldOf(form, def.field); filed && filed->required)
             return checked;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 using namespace import_test;
@@ -82,8 +83,14 @@ FixtureCell CellFor(FormId form, const XlColumnSpec& def, const layout::RecordRo
     if (std::optional<FixtureCell> filed = FiledWholeCell(def, col))
         return *filed;
     switch (def.reader) {
-    case XlReader::CheckBox:
-        return Text(1, col, def.field == roles.voidMark ? "" : "X");
+    case XlReader::CheckBox: {
+        // Of boxes that are one answer, the first.
+        bool later = false;
+        for (const layout::ExclusiveChecks& group : layout::GetFormLayout(form)->exclusiveChecks)
+            later = later || std::find(group.fields.begin() + 1, group.fields.end(), def.field) !=
+                                 group.fields.end();
+        return Text(1, col, def.field == roles.voidMark || later ? "" : "X");
+    }
     case XlReader::NameLines:
         return Text(1, col, "JANE Q PUBLIC|PUBLIC CONSULTING " + tag);
     case XlReader::AddressLines:

@@ -88,6 +88,9 @@ TEST(Popup1099B, Boxes8And9TypedWhereThePictureShowsThemFillTheirOwnBoxes) {
     RecordTable table{pdf_test::LongestRecord(copyCase, pdf_test::Recipient::DomesticLongest)};
     for (const Keyed& k : keyed)
         table[0][static_cast<size_t>(k.field)].clear();
+    // A record the popup takes answers box 2's term and box 6 once each.
+    table[0][b::kBox2LongTerm] = "0";
+    table[0][b::kBox6NetProceeds] = "0";
 
     // The popup as the record view opens it; each amount typed into the edit on its box.
     auto popup = CreateRecordPopup(FormId::F1099B, nullptr, 0, &table);

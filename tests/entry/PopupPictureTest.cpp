@@ -145,6 +145,11 @@ RecordRow FullRow(FormId formId) {
         row[static_cast<size_t>(date.day)] = "31";
         row[static_cast<size_t>(date.year)] = "2025";
     }
+    // Of boxes that are one answer, the first.
+    for (const layout::ExclusiveChecks& group : form.exclusiveChecks)
+        for (size_t i = 1; i < group.fields.size(); ++i)
+            if (group.fields[i] != layout::kNoField)
+                row[static_cast<size_t>(group.fields[i])] = "0";
     return row;
 }
 

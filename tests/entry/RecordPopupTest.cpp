@@ -952,23 +952,77 @@ TEST(RecordPopup, AStreetOfTwoLinesShowsBothAndStoresWhatIsTyped) {
 
 TEST(RecordPopup, ChoicesOfOneBoxExcludeEachOther) {
     using namespace layout::f1099b;
+    platform::ScopedRecordingUi ui;
     RecordTable table = {DistinctRow(FormId::F1099B)};
     table[0][kBox2ShortTerm] = "1";
     table[0][kBox2LongTerm] = "1";
     table[0][kBox2Ordinary] = "0";
     table[0][kBox6GrossProceeds] = "0";
     table[0][kBox6NetProceeds] = "0";
+    const RecordTable stored = table;
     CPop1099B popup(nullptr, 0, &table);
     // A stored row that holds both is shown as it is.
     EXPECT_TRUE(Control<QCheckBox>(popup, kBox2ShortTerm)->isChecked());
     EXPECT_TRUE(Control<QCheckBox>(popup, kBox2LongTerm)->isChecked());
+    // "Ordinary" goes with either term.
     Control<QCheckBox>(popup, kBox2Ordinary)->setChecked(true);
+    EXPECT_TRUE(Control<QCheckBox>(popup, kBox2LongTerm)->isChecked());
     Control<QCheckBox>(popup, kBox6NetProceeds)->setChecked(true);
     Control<QCheckBox>(popup, kBox6GrossProceeds)->setChecked(true);
+    // Ok leaves the term to the filer.
     popup.OnClickedOk();
+    EXPECT_NE(popup.result(), QDialog::Accepted);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("\"Box 2, short-term gain or loss\" and \"Box 2, long-term gain or "
+                             "loss\" are both checked, but they are one answer. Uncheck the one "
+                             "that is not so."));
+    EXPECT_EQ(table, stored);
+    Control<QCheckBox>(popup, kBox2LongTerm)->setChecked(false);
+    popup.OnClickedOk();
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
     const RecordRow& row = table[0];
-    EXPECT_EQ(row[kBox2ShortTerm] + row[kBox2LongTerm] + row[kBox2Ordinary], "001");
+    EXPECT_EQ(row[kBox2ShortTerm] + row[kBox2LongTerm] + row[kBox2Ordinary], "101");
     EXPECT_EQ(row[kBox6GrossProceeds] + row[kBox6NetProceeds], "10");
+}
+
+// 1098-C's box 6a answers one way: a record that ticks both "Yes" and "No" (from a workbook, or
+// an earlier version) is shown as stored, and Ok keeps the one the filer leaves ticked.
+TEST(RecordPopup, BoxSixAOf1098CKeepsOneAnswer) {
+    using namespace layout::f1098c;
+    platform::ScopedRecordingUi ui;
+    RecordTable table = {DistinctRow(FormId::F1098C)};
+    table[0][kBox6aYes] = "1";
+    table[0][kBox6aNo] = "1";
+    table[0][kBox6b] = "3000.25";
+    const RecordTable stored = table;
+    CPop1098C popup(nullptr, 0, &table);
+    popup.show();
+    QCheckBox* yes = Control<QCheckBox>(popup, kBox6aYes);
+    QCheckBox* no = Control<QCheckBox>(popup, kBox6aNo);
+    EXPECT_TRUE(yes->isChecked());
+    EXPECT_TRUE(no->isChecked());
+    popup.OkButton()->click();
+    EXPECT_NE(popup.result(), QDialog::Accepted);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("\"Box 6a, goods or services provided in exchange for the vehicle: "
+                             "Yes\" and \"Box 6a: No\" are both checked, but they are one answer. "
+                             "Uncheck the one that is not so."));
+    EXPECT_EQ(popup.focusWidget(), yes);
+    EXPECT_EQ(table, stored);
+    // Ticking one answer clears the other; unticking the one that is not so leaves the other.
+    no->click();
+    EXPECT_TRUE(yes->isChecked());
+    EXPECT_FALSE(no->isChecked());
+    no->click();
+    EXPECT_FALSE(yes->isChecked());
+    yes->click();
+    EXPECT_FALSE(no->isChecked());
+    popup.OkButton()->click();
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
+    EXPECT_EQ(table[0][kBox6aYes] + table[0][kBox6aNo], "10");
+    EXPECT_EQ(table[0][kBox6b], "3000.25");
 }
 
 TEST(RecordPopup, UpperCaseBoxesStoreCapitals) {

@@ -300,7 +300,7 @@ std::vector<FormCase> Forms() {
           {b::kBox12, "0"},
           {b::kBox2LongTerm, "1"},
           {b::kBox2Ordinary, "0"},
-          {b::kBox6GrossProceeds, "1"},
+          {b::kBox6GrossProceeds, "0"},
           {b::kBox6NetProceeds, "1"},
           {b::kBox1c, "3/5/2025"},
           {b::kCusip, "123456789"},
@@ -381,7 +381,7 @@ std::vector<FormCase> Forms() {
           {'C', k::kBox5h, "10", "000000001000"},       {'D', k::kBox5i, "11", "000000001100"},
           {'E', k::kBox5j, "12", "000000001200"},       {'F', k::kBox5k, "13", "000000001300"},
           {'G', k::kBox5l, "14", "000000001400"}},
-         {{k::kFilerIsPse, "1"},
+         {{k::kFilerIsPse, "0"},
           {k::kFilerIsEpf, "1"},
           {k::kPaymentCard, "1"},
           {k::kThirdPartyNetwork, "0"},
@@ -494,7 +494,8 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
          {"mortgage origination date is not a date"}},
         {FormId::F1098C, "6a No alone", {{c98::kBox6aNo, "1"}}, {{660, 660, "2"}}, {}},
         {FormId::F1098C, "6a Yes and No", {{c98::kBox6aYes, "1"}, {c98::kBox6aNo, "1"}},
-         {{660, 660, "2"}}, {}},
+         {{660, 660, "2"}},
+         {"checked with \"Box 6a: No\" too, but they are one answer: check only one"}},
         {FormId::F1098C, "identification number of 26", {{c98::kBox3, "4T1BF1FK5FU123456ABCDEFGHJ"}},
          {{588, 612, "4T1BF1FK5FU123456ABCDEFGH"}, {660, 660, "2"}},
          {"vehicle or other identification number is longer than the 25 characters the electronic "
@@ -537,7 +538,8 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
           "file holds \"1234567890ABC\", cut after 13 characters"}},
         {FormId::F1099K, "no transactions and no merchant code", {},
          {{547, 561, "110000000000000"}, {605, 608, "0000"}}, {}},
-        {FormId::F1099K, "third party network only", {{k::kThirdPartyNetwork, "1"}},
+        {FormId::F1099K, "third party network only",
+         {{k::kPaymentCard, "0"}, {k::kThirdPartyNetwork, "1"}},
          {{548, 548, "2"}}, {}},
         {FormId::F1099K, "transactions that do not fit", {{k::kBox3, "12,345,678,901,234"}},
          {{549, 561, Zeros(13)}},
@@ -589,6 +591,47 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
         EXPECT_EQ(review.GetWarningCount(), static_cast<int>(problems.size()) - errors)
             << review.GetReportText();
     }
+}
+
+// 1099-INT's box 7 names a country or possession: a name a word longer than its 40 positions
+// is filed cut at the last word that fits, with a warning, and the file may still be sent.
+TEST(FireFormFiles, IntBox7OneWordOverIsCutAtAWordWithAWarning) {
+    namespace i = layout::f1099int;
+    const std::string typed = "FEDERATED STATES OF MICRONESIA KOSRAE STATE"; // 43
+    const layout::RecordRoles& roles = layout::GetFormLayout(FormId::F1099INT)->roles;
+    RecordRow row = Row(FormId::F1099INT, {{roles.payerTin, "123456780"},
+                                           {roles.payerName, "Payer"},
+                                           {roles.payerStreet, "1 Main St"},
+                                           {roles.payerCity, "Phoenix"},
+                                           {roles.payerState, kArizona},
+                                           {roles.payerZip, "85001"},
+                                           {roles.recipientTin, "987654320"},
+                                           {roles.recipientName, "Payee"},
+                                           {roles.recipientStreet, "5 Cactus Rd"},
+                                           {roles.recipientCity, "Mesa"},
+                                           {roles.recipientState, kArizona},
+                                           {roles.recipientZip, "85201"},
+                                           {i::kBox1, "100.00"},
+                                           {i::kBox7, typed}});
+    FillRequiredFields(row, FormId::F1099INT);
+    FireDocument doc;
+    doc.SetRecords(FormId::F1099INT, {row});
+    const FireWriteResult result =
+        WriteFireFile(*FindFireForm(FormId::F1099INT), StandardOptions(QStringLiteral("box7.txt")));
+    ASSERT_TRUE(result.ok);
+    const std::vector<std::string> r = ReadRecords(result.path);
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_TRUE(FieldsAre(r[2], {{547, 586, Left("FEDERATED STATES OF MICRONESIA KOSRAE", 40)}}));
+    ASSERT_EQ(result.issues.size(), 1u);
+    EXPECT_TRUE(result.issues[0].warning);
+    EXPECT_EQ(result.issues[0].first, 547);
+    EXPECT_EQ(result.issues[0].last, 586);
+    EXPECT_EQ(result.issues[0].problem,
+              "foreign country or U.S. possession is longer than 40 characters and was cut");
+    FireReview review(FormId::F1099INT, result.path, result.issues);
+    review.Run();
+    EXPECT_EQ(review.GetErrorCount(), 0) << review.GetReportText();
+    EXPECT_EQ(review.GetWarningCount(), 1) << review.GetReportText();
 }
 
 } // namespace

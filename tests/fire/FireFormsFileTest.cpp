@@ -94,7 +94,7 @@ TEST(Fire1097BtcFile, SmallDocument) {
                                      {b::kRecipientName, "Ana Ruiz"},
                                      {b::kRecipientStreet, "Calle Mayor 3"},
                                      {b::kRecipientCity, "Madrid"},
-                                     {b::kIssuerOfBond, "1"},
+                                     {b::kIssuerOfBond, "0"},
                                      {b::kIssuerDistributingCredit, "1"},
                                      {b::kBox1, "50"},
                                      {b::kBox2a, "o"},

@@ -263,6 +263,32 @@ TEST_F(FireReviewTest, PayerStateMayBeBlankOnlyForAForeignPayer) {
     EXPECT_EQ(m_errors, 1);
 }
 
+// The company state of the T record as the payer state of the A record: a US transmitter's is
+// required, a foreign transmitter may leave it blank.
+TEST_F(FireReviewTest, CompanyStateMayBeBlankOnlyForAForeignTransmitter) {
+    m_doc.SetRecords(FormId::F1099NEC, {Nec("841234567", "Ann", "111223333")});
+    for (const int foreign : {0, 1}) {
+        SCOPED_TRACE(foreign);
+        FireOptions options =
+            StandardOptions(QStringLiteral("review-company-state-%1.txt").arg(foreign));
+        options.transmitter.stateSelection = -1;
+        options.foreignEntity = foreign;
+        const FireWriteResult result = WriteFireFileNec(options);
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(ReadRecords(result.path)[0].substr(269, 2), "  ");
+        const std::string report = Review(result.path);
+        const std::string line = "  Record 1 (T), positions 270-271: the company state is "
+                                 "required but blank: \"\". ** Error **\n";
+        if (foreign) {
+            EXPECT_EQ(report.find("Record 1 (T)"), std::string::npos) << report;
+            EXPECT_EQ(m_errors, 0) << report;
+        } else {
+            EXPECT_NE(report.find(line), std::string::npos) << report;
+            EXPECT_EQ(m_errors, 1) << report;
+        }
+    }
+}
+
 TEST_F(FireReviewTest, ReadsEveryLineToTheEnd) {
     const QString path =
         Write({Nec("841234567", "Ann", "111223333")}, QStringLiteral("review-lines"));

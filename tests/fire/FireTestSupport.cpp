@@ -401,7 +401,9 @@ void FillSpecialField(RecordRow& row, const FireFormDescriptor& form, const Fire
     using K = FireFieldKind;
     switch (def.kind) {
     case K::Literal:
+        break;
     case K::Rule:
+        set(def.field, "1"); // the first box it reads, where it reads one choice
         break;
     case K::YesNo:
     case K::Mark:

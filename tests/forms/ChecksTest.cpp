@@ -720,6 +720,49 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
     }
 }
 
+// Boxes that are one answer, checked together on a record of any form of the registry: the
+// view's checks name the record, the box the file files them in and the others checked with it,
+// as the review of the file does; the file cannot hold both answers.
+TEST(PotentialErrorsTest, BoxesOfOneAnswerCheckedTogetherAreErrorsOfTheViewAndTheReview) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    int groups = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
+            continue;
+        const FormId form = definition->info.id;
+        SCOPED_TRACE(GetFormName(form));
+        for (const layout::ExclusiveChecks& group : layout::GetFormLayout(form)->exclusiveChecks) {
+            ++groups;
+            RecordRow row = CompleteRecord(form);
+            std::vector<int> fields;
+            for (const int field : group.fields)
+                if (field != layout::kNoField) {
+                    row[static_cast<size_t>(field)] = "1";
+                    fields.push_back(field);
+                }
+            const Checked c = CheckAndReview(
+                form, row, std::string(GetFormName(form)) + "-together-" + std::to_string(groups));
+            ASSERT_EQ(c.view.size(), 1u) << testing::PrintToString(c.view);
+            ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
+            EXPECT_EQ(c.reviewErrors, 1);
+            const std::string said =
+                ": checked with \"" +
+                std::string(layout::GetFieldControl(form, fields[1])->caption) +
+                "\" too, but they are one answer: check only one: \"";
+            EXPECT_TRUE(c.view[0].starts_with("Record = 1, Payee name = JO, " +
+                                              FireFieldBox(form, fields[0]) + said))
+                << c.view[0];
+            EXPECT_TRUE(c.view[0].ends_with("\". Error.")) << c.view[0];
+            EXPECT_NE(c.review[0].find(", " + FireFieldBox(form, fields[0]) + said),
+                      std::string::npos)
+                << c.review[0];
+            EXPECT_TRUE(c.review[0].ends_with("\". ** Error **")) << c.review[0];
+        }
+    }
+    // 1097-BTC, 1098-C, 1099-B, 1099-K (two), 1099-LTC (two).
+    EXPECT_GE(groups, 6);
+}
+
 // Across the records: a file of originals and corrections is an error of the view's checks as
 // of the review; a record under the payer TIN of the records before it that names another payer
 // is filed under their payer's name and address, which the review and the view's checks say.

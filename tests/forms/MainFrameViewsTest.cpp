@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -188,6 +189,7 @@ TEST(MainFrameViewsTest, WelcomeButtonShowsTheTransmitterStatusAndOpensTheDialog
             for (QLineEdit* edit : {c.name, c.companyName, c.address, c.city, c.zip, c.contactName,
                                     c.contactPhone, c.contactEmail})
                 edit->setText(QStringLiteral("X"));
+            c.state->setCurrentIndex(0); // a US transmitter's state
             dialog.accept();
             return int(QDialog::Accepted);
         });
@@ -226,6 +228,7 @@ TEST(MainFrameViewsTest, WelcomeStatusFollowsTheTransmitterSavedInTheFireWizard)
             for (QLineEdit* edit : {c.name, c.companyName, c.address, c.city, c.zip,
                                     c.contactName, c.contactPhone, c.contactEmail})
                 QTest::keyClicks(edit, QStringLiteral("X"));
+            c.state->setCurrentIndex(0); // a US transmitter's state
         }
         EXPECT_EQ(welcome->TransmitterButton()->text(),
                   QStringLiteral("Complete Transmitter Information"));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 namespace {
@@ -378,6 +379,56 @@ TEST(CellReaders, NumbersShowAsTypedToFifteenDigits) {
     };
     for (const auto& [value, shown] : others)
         EXPECT_EQ(FormatNumberAsShown(value), shown) << value;
+}
+
+// The built-in number formats of East Asian settings (27 to 31, 36 and 50 to 58 dates, 32 to 35
+// times), as a workbook saved there carries them: a date column takes their dates as it takes any
+// date cell, and an amount column refuses their dates and times as it refuses any, through both
+// kinds of workbook.
+TEST(CellReaders, EastAsianBuiltInDatesAndTimesAreDatesAndTimes) {
+    const std::vector<int> dates = {27, 28, 29, 30, 31, 36, 50, 51, 52, 53, 54, 55, 56, 57, 58};
+    const std::vector<int> times = {32, 33, 34, 35};
+    for (const char* extension : {"xlsx", "xls"}) {
+        SCOPED_TRACE(extension);
+        const QString path = import_test::FixturePath(QStringLiteral("east-asian-formats.") +
+                                                      QString::fromLatin1(extension));
+        {
+            xl::BookPtr book(std::string(extension) == "xlsx" ? xl::xlCreateXMLBookA()
+                                                              : xl::xlCreateBookA());
+            xl::Sheet* sheet = book->addSheet("Sheet1");
+            int row = 0;
+            for (const std::vector<int>* ids : {&dates, &times})
+                for (const int id : *ids) {
+                    xl::Format* format = book->addFormat();
+                    format->setNumFormat(id);
+                    sheet->writeNum(row++, 0, ids == &dates ? 45662 : 0.75, format);
+                }
+            ASSERT_TRUE(book->save(path)) << book->errorMessage();
+        }
+        xl::BookPtr book(OpenWorkbook(path));
+        ASSERT_TRUE(book);
+        xl::Sheet* sheet = book->getSheet(0);
+        ASSERT_TRUE(sheet);
+        int row = 0;
+        for (const int id : dates) {
+            std::string finding;
+            EXPECT_EQ(XlReadCell(XlReader::Date, book.get(), sheet, row, 0, &finding), "20250105")
+                << id;
+            EXPECT_EQ(finding, "") << id;
+            EXPECT_EQ(XlReadCell(XlReader::Amount, book.get(), sheet, row, 0, &finding), "") << id;
+            EXPECT_EQ(finding, "holds the date 1/5/2025, which this column does not take; left "
+                               "empty.")
+                << id;
+            ++row;
+        }
+        for (const int id : times) {
+            std::string finding;
+            EXPECT_EQ(XlReadCell(XlReader::Amount, book.get(), sheet, row, 0, &finding), "") << id;
+            EXPECT_EQ(finding, "holds 18:00:00, which this column does not take; left empty.")
+                << id;
+            ++row;
+        }
+    }
 }
 
 TEST(CellReaders, TextHelpers) {

@@ -4,6 +4,7 @@
 // error; what a page says the electronic file keeps of a text, and how it writes an address in
 // Canada, is what the writer does.
 #include "../fire/FireTestSupport.h"
+#include "../formdefs/face/FaceBoxes.h"
 #include "../pdf/PdfTestSupport.h"
 #include "../print/PaperCopiesSupport.h"
 
@@ -20,6 +21,7 @@
 #include "formdefs/3921/RecordFields3921.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
+#include "formdefs/1098c/RecordFields1098C.h"
 #include "forms/RecordSummary.h"
 #include "import/HelpPages.h"
 #include "import/WorkbookImport.h"
@@ -328,6 +330,134 @@ TEST(HelpSamplesReview, EverySampleAndExampleRowImportsPrintsAndFilesWithoutALin
         ExpectNoLine(form, row.rows, QStringLiteral("example-") + stem);
         ExpectPrintedWhole(form, row.rows, QStringLiteral("example-") + stem);
     }
+}
+
+namespace {
+
+// How many boxes of each group of one choice a record checks.
+std::vector<int> AnswersOf(FormId form, const RecordRow& row) {
+    const layout::FormLayout& record = *layout::GetFormLayout(form);
+    std::vector<int> answers;
+    for (const layout::ExclusiveChecks& group : record.exclusiveChecks) {
+        int checked = 0;
+        for (const int field : group.fields)
+            checked += field != layout::kNoField &&
+                       layout::ReadsAsChecked(record.roles, field, row[static_cast<size_t>(field)]);
+        answers.push_back(checked);
+    }
+    return answers;
+}
+
+} // namespace
+
+// Boxes that are one answer (1098-C's box 6a "Yes" and "No", 1099-B's short or long term, ...)
+// are answered once on every row of each sample workbook and on its page's example row.
+TEST(HelpSamplesReview, EverySampleRowAnswersEachChoiceOnce) {
+    int groups = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        const size_t count = layout::GetFormLayout(form)->exclusiveChecks.size();
+        if (count == 0)
+            continue;
+        SCOPED_TRACE(GetFormDefinition(form).info.longName);
+        groups += static_cast<int>(count);
+        const WorkbookImportResult sample =
+            ImportWorkbookRows(form, BuiltFile(helppages::SampleWorkbookPath(form)), 0);
+        ASSERT_TRUE(sample.Imported());
+        const QString page =
+            QString::fromLatin1(testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))));
+        const WorkbookImportResult example =
+            ImportWorkbookRows(form, WriteExampleWorkbook(form, ExampleRow(page)), 0);
+        ASSERT_TRUE(example.Imported());
+        RecordTable rows = sample.rows;
+        rows.insert(rows.end(), example.rows.begin(), example.rows.end());
+        ASSERT_EQ(rows.size(), 4u);
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(AnswersOf(form, rows[r]), std::vector<int>(count, 1))
+                << (r < 3 ? "sample row " + std::to_string(r + 2) : std::string("example row"));
+    }
+    EXPECT_GT(groups, 0);
+}
+
+// 1098-C's sample gives the value of goods beside "Yes" of box 6a: its records hold "Yes" alone,
+// the file files donee indicator 1 beside amount 6, and Copy B ticks "Yes" only. A row that
+// ticks "No" as well is named by the checks with its sheet row and box, and by the review.
+TEST(HelpSamplesReview, The1098CSampleAnswersBoxSixAOnceInTheFileAndTheCopy) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    namespace c = layout::f1098c;
+    const FormId form = FormId::F1098C;
+    const WorkbookImportResult sample =
+        ImportWorkbookRows(form, BuiltFile(helppages::SampleWorkbookPath(form)), 0);
+    ASSERT_TRUE(sample.Imported());
+    ASSERT_EQ(sample.rows.size(), 3u);
+    for (const RecordRow& row : sample.rows) {
+        EXPECT_EQ(row[c::kBox6aYes], "1");
+        EXPECT_NE(row[c::kBox6aNo], "1");
+    }
+    const Filed filed = WriteAndReview(form, sample.rows, QStringLiteral("sample-1098-C-6a"));
+    EXPECT_EQ(filed.errors, "");
+    int payees = 0;
+    for (const std::string& record : filed.records) {
+        if (record[0] != 'B')
+            continue;
+        ++payees;
+        EXPECT_EQ(record.substr(659, 1), "1"); // donee indicator: goods or services given
+        EXPECT_NE(record.substr(54 + 12 * FireAmountSlot('6'), 12), std::string(12, '0'));
+    }
+    EXPECT_EQ(payees, 3);
+
+    pdf_test::CopyBPages copy;
+    ASSERT_NO_FATAL_FAILURE(pdf_test::PrintCopyB(form, sample.rows, QStringLiteral("sample-6a"),
+                                                 QStringLiteral("sample-1098-C-6a"), &copy));
+    const PdfFormLayout& pdfLayout = *FindPdfFormLayout(form);
+    const FormFace& face = pdfLayout.face();
+    for (const FillItem& item : face.fill) {
+        const bool yes = item.fields[0] == c::kBox6aYes;
+        if (!yes && item.fields[0] != c::kBox6aNo)
+            continue;
+        const std::optional<FaceRect> box =
+            face_test::BoxOfFill(face, FaceMedia::Pdf, "B", item, copy.fillTop - pdfLayout.faceTop,
+                                 copy.fillLeft - face.pdf.faceLeft);
+        ASSERT_TRUE(box);
+        for (int page = 0; page < copy.pdf.pageCount; ++page)
+            EXPECT_EQ(static_cast<bool>(pdf_test::SitsInBox(
+                          copy.pdf, page, "X", pdfLayout.faceTop + box->top,
+                          face.pdf.faceLeft + box->left, pdfLayout.faceTop + box->bottom,
+                          face.pdf.faceLeft + box->right)),
+                      yes)
+                << (yes ? "Yes" : "No") << " on page " << page + 1;
+    }
+
+    // The page's example row typed with "No" ticked too.
+    const QString page =
+        QString::fromLatin1(testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))));
+    auto example = ExampleRow(page);
+    const XlFormLayout& columns = *GetXlFormLayout(form);
+    for (const XlColumnSpec& def : columns.columns)
+        if (def.field == c::kBox6aNo)
+            for (auto& [letter, text] : example)
+                if (letter == XlColumnName(def.column))
+                    text = "X";
+    const WorkbookImportResult both =
+        ImportWorkbookRows(form, WriteExampleWorkbook(form, example), 0);
+    ASSERT_TRUE(both.Imported());
+    ASSERT_EQ(both.rows.size(), 1u);
+    EXPECT_EQ(both.ImportLines(), "");
+    RecordCheckResults checks;
+    checks.SetSheetRow(0, 2);
+    checks.CheckAll(*GetFormDefinition(form).view, TableRecords(both.rows, g_formFieldCount[form]));
+    const std::string text = checks.Errors().text;
+    const std::string said = ", box 6a, goods or services provided in exchange for the vehicle: "
+                             "Yes: checked with \"Box 6a: No\" too, but they are one answer: "
+                             "check only one: \"2\". Error.\r\n";
+    EXPECT_TRUE(text.starts_with("Record 1 (row 2), Payee name = ") && text.ends_with(said))
+        << text;
+    EXPECT_EQ(checks.Count(), 1) << text;
+    const Filed reviewed = WriteAndReview(form, both.rows, QStringLiteral("example-1098-C-6a"));
+    EXPECT_NE(reviewed.errors.find(", position 660, payee "), std::string::npos) << reviewed.errors;
+    EXPECT_NE(reviewed.errors.find(": Yes: checked with \"Box 6a: No\" too, but they are one "
+                                   "answer: check only one: \"2\". ** Error **\n"),
+              std::string::npos)
+        << reviewed.errors;
 }
 
 namespace {

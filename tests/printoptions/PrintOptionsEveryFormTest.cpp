@@ -219,6 +219,34 @@ TEST_F(EveryFormsDialog, PreviewShowsTheRowsPagesOrSaysWhyNot) {
     EXPECT_TRUE(HasInk(preview->Pages().Sheet(1, 20)));
 }
 
+// Every row of a copy list names what it prints, and each row of 1099-H's list (a form without
+// Form 1096) prints the pages the dialog counts for it.
+TEST_F(EveryFormsDialog, EachCopyRowPrintsThePagesItCounts) {
+    for (const FormDefinition* def : FormsWithOptions())
+        for (size_t row = 0; row < def->printOptions->rows.size(); ++row) {
+            const CopyRowDef& copy = def->printOptions->rows[row];
+            EXPECT_TRUE(*copy.text && (copy.pages == PageRule::Form1096 ||
+                                       RowNamesACopy(*def->printOptions, static_cast<int>(row))))
+                << def->info.longName << " row " << row;
+        }
+    const FormDefinition& h = *FindFormDefinition("H");
+    StoreThree(h);
+    CPrintTableDlg dialog(*h.printOptions, nullptr, QStringLiteral("B"));
+    EXPECT_EQ(dialog.CopyList()->count(), 4);
+    for (int row = 0; row < dialog.CopyList()->count(); ++row) {
+        const std::string text = dialog.CopyList()->item(row)->text().toStdString();
+        dialog.CopyList()->setCurrentRow(row);
+        const int counted = dialog.TotalPagesText().toInt();
+        ASSERT_TRUE(dialog.RunUnattended()) << text;
+        PrintChoices choices = dialog.Results();
+        choices.form = FormId::F1099H;
+        auto preview = CPrintService::Instance().CreatePreview(choices, nullptr);
+        ASSERT_NE(preview, nullptr) << text;
+        EXPECT_EQ(preview->PageCount(), counted) << text;
+        EXPECT_GT(counted, 0) << text;
+    }
+}
+
 TEST_F(EveryFormsDialog, PdfPrinterRouteIsRefusedWithTheReason) {
     PrintChoices choices;
     choices.form = FormId::F1098;

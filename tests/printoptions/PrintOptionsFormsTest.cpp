@@ -33,7 +33,7 @@ const std::map<std::string, std::string> kRows = {
     {"1099-C", "1096 B3 Bi Bd C3"},
     {"1099-DIV", "1096 B2 Bi Bd C2 12 22"},
     {"1099-G", "1096 B3 Bi Bd C3 13 23"},
-    {"1099-H", "- B3 Bi Bd C3"},
+    {"1099-H", "B3 Bi Bd C3"},
     {"1099-INT", "1096 B2 Bi Bd C2 12 22"},
     {"1099-K", "1096 B2 Bi Bd C2 12 22"},
     {"1099-MISC", "1096 B2 Bi Bd C2 12 22 2o Co"},
@@ -217,23 +217,6 @@ TEST(EveryFormsPrintOptions, NamedCases) {
             EXPECT_EQ(r.entries, c.entries);
         }
     }
-}
-
-// 1099-H's empty first row counts nothing; OK then prints Copy B of the checked records.
-TEST(EveryFormsPrintOptions, TheEmptyRowCountsNothingAndOkFollowsTheChecks) {
-    const PrintOptionsFormDef& h = *FindPrintOptionsForm("H");
-    EXPECT_EQ(CountPages(h, 0, Records({1, 1}), 0).Total(), 0);
-    EXPECT_EQ(SelectCopyListIndex(h, "1096"), 0);
-    EXPECT_FALSE(RowNamesACopy(h, 0));
-    PrintOptionsInput input;
-    input.row = 0;
-    input.records = Records({0, 1, 1});
-    PrintOptionsResults r;
-    ASSERT_TRUE(ComputeResults(h, input, &r));
-    EXPECT_EQ(r.entries, "011");
-    EXPECT_EQ(r.pageCount, 2);
-    input.records = Records({0, 0});
-    EXPECT_FALSE(ComputeResults(h, input, &r));
 }
 
 TEST(EveryFormsPrintOptions, ModeTextsPickEachFormsRows) {

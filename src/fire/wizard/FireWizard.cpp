@@ -314,6 +314,9 @@ void CFireWizard::BuildControls() {
         connect(m_statesButton, &QPushButton::clicked, this, &CFireWizard::OnStatesReporting);
     for (QLineEdit* edit : m_transmitter.WatchedEdits())
         connect(edit, &QLineEdit::textChanged, this, &CFireWizard::OnTransmitterEdited);
+    // The status reads the state and the foreign answer too: the button follows them at once.
+    for (QComboBox* combo : m_transmitter.WatchedCombos())
+        connect(combo, &QComboBox::currentIndexChanged, this, &CFireWizard::OnTransmitterEdited);
 }
 
 void CFireWizard::FitToContents() {

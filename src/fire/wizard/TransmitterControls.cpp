@@ -455,6 +455,10 @@ QList<QLineEdit*> TransmitterControls::WatchedEdits() const {
             city, zip, contactName, contactPhone, contactEmail};
 }
 
+QList<QComboBox*> TransmitterControls::WatchedCombos() const {
+    return {foreignEntity, state};
+}
+
 void ShowTransmitterStatus(QAbstractButton* button, const QString& status, const QString& caption) {
     if (!button)
         return;

@@ -52,6 +52,8 @@ struct TransmitterControls {
     void KeepShownPaymentYear();
     // The ten edits whose changes the dialogs watch.
     QList<QLineEdit*> WatchedEdits() const;
+    // The combos the status also reads: the foreign-entity answer and the state.
+    QList<QComboBox*> WatchedCombos() const;
 
 private:
     void OnPaymentYearPicked(int index);

@@ -2,6 +2,7 @@
 
 #include "document/EditBoxText.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsStates.h"
 #include "document/TinRule.h"
 #include "fire/FireFormat.h"
 #include "platform/Numbers.h"
@@ -27,6 +28,16 @@ bool HasNineDigits(const std::string& ein) {
 // Complete as the review judges the file's transmitter TIN: by the one TIN rule too.
 bool IsCompleteEin(const std::string& ein) {
     return HasNineDigits(ein) && ClassifyTin(ein) == kTinGood;
+}
+
+// What the T record's company state (270-271) would lack: nothing for a foreign transmitter,
+// which may run its city, state and ZIP together, or where a state is chosen.
+enum class StateLack { None, Empty, Foreign };
+
+StateLack CompanyStateLack(const TransmitterData& d) {
+    if (d.foreignEntity == 1 || !TrimText(GetStateAbbrevFromCombo(d.state), kTrimBlank).empty())
+        return StateLack::None;
+    return IsForeignStateEntry(d.state + 1) ? StateLack::Foreign : StateLack::Empty;
 }
 
 } // namespace
@@ -121,7 +132,8 @@ bool SaveTransmitterData(const TransmitterData& d, QString* error) {
 QString TransmitterStatusOf(const TransmitterData& d) {
     const bool complete = d.tcc.size() == 5 && IsCompleteEin(d.ein) && !d.name.empty() &&
                           !d.companyName.empty() && !d.address.empty() && !d.city.empty() &&
-                          !d.zip.empty() && !d.contactName.empty() && !d.contactPhone.empty() &&
+                          CompanyStateLack(d) == StateLack::None && !d.zip.empty() &&
+                          !d.contactName.empty() && !d.contactPhone.empty() &&
                           !d.contactEmail.empty();
     return complete ? kStatusComplete : kStatusIncomplete;
 }
@@ -152,6 +164,18 @@ QString ListTransmitterProblems(const TransmitterData& d) {
         add(QStringLiteral("Company address is empty."));
     if (d.city.empty())
         add(QStringLiteral("Company city is empty."));
+    switch (CompanyStateLack(d)) {
+    case StateLack::Empty:
+        add(QStringLiteral("Company state is empty."));
+        break;
+    case StateLack::Foreign:
+        add(QStringLiteral("Company state is FOREIGN, but the transmitter is not a foreign "
+                           "entity: choose its state, or answer Yes to \"Is the transmitter a "
+                           "foreign entity?\""));
+        break;
+    case StateLack::None:
+        break;
+    }
     if (d.zip.empty())
         add(QStringLiteral("Company zip code is empty."));
     if (d.contactName.empty())

@@ -46,8 +46,9 @@ bool SaveTransmitterData(const TransmitterData& data, QString* error = nullptr);
 // Called after every successful save, so status shown elsewhere can follow.
 void SetTransmitterSavedListener(std::function<void()> listener);
 
-// "complete" when the EIN is nine digits (hyphens aside), the TCC five characters and the
-// names, address, city, ZIP and contact lines are filled; else "incomplete".
+// "complete" when the EIN is nine digits (hyphens aside), the TCC five characters, the names,
+// address, city, ZIP and contact lines are filled and, for a transmitter that is not a foreign
+// entity, a state is chosen; else "incomplete".
 QString TransmitterStatusOf(const TransmitterData& data);
 // The status of the saved data.
 QString GetTransmitterDataStatus();

@@ -6,6 +6,7 @@
 #include "fire/wizard/FireWizardTable.h"
 #include "platform/Ui.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +65,11 @@ CTransmitterDlg::CTransmitterDlg(QWidget* parent) : CBaseDialogEfile(parent) {
     ShowStatus();
     for (QLineEdit* edit : m_controls.WatchedEdits())
         connect(edit, &QLineEdit::textChanged, this, [this] {
+            ShowProblems();
+            ShowStatus();
+        });
+    for (QComboBox* combo : m_controls.WatchedCombos())
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
             ShowProblems();
             ShowStatus();
         });

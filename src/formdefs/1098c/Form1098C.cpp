@@ -56,6 +56,7 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
 namespace f = layout::f1098c;
 
 // "1" when goods or services were given and "No" is not also checked; "2" in every other case.
+// A record with both is refused where it is checked and filed.
 std::string DoneeIndicator(const FireCellReader& cell) {
     return std::atoi(cell(f::kBox6aYes).c_str()) != 0 && std::atoi(cell(f::kBox6aNo).c_str()) == 0
                ? "1"
@@ -77,7 +78,8 @@ const FireFormDescriptor& Fire() {
             {588, 612, K::Text, f::kBox3, -1, "", "vehicle or other identification number"},
             {613, 651, K::TextCut, f::kBox5c, -1, "", "vehicle description"},
             {652, 659, K::Date, f::kBox1, -1, "", "date of contribution"},
-            {660, 660, K::Rule, -1, -1, "", "donee indicator", {}, DoneeIndicator},
+            {660, 660, K::Rule, f::kBox6aYes, f::kBox6aNo, "", "donee indicator", {},
+             DoneeIndicator},
             {661, 661, K::Mark, f::kBox6cReligiousBenefits, -1, "",
              "intangible religious benefits indicator"},
             {662, 662, K::Mark, f::kBox7, -1, "", "deduction of $500 or less indicator"},

@@ -52,7 +52,7 @@ const FieldControl kFields1098C[] = {
 
 // Check boxes that state one choice between them.
 constexpr ExclusiveChecks kExclusiveChecks[] = {
-    {{f1098c::kBox6aYes, f1098c::kBox6aNo, kNoField}},
+    {.fields = {f1098c::kBox6aYes, f1098c::kBox6aNo, kNoField}, .samplesFirst = true},
 };
 
 } // namespace

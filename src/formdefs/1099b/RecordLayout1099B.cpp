@@ -66,9 +66,10 @@ const FieldControl kFields1099B[] = {
     {f1099b::kBox3Qof, CheckBox, kPlain, kShown, 4883, {536, 212, 8, 8}, "Box 3, check if proceeds from QOF"},
 };
 
-// Check boxes that state one choice between them.
+// Check boxes that state one choice between them. "Ordinary" goes with either term (the file's
+// codes 3 and 4), so it is no third choice of box 2.
 constexpr ExclusiveChecks kExclusiveChecks[] = {
-    {{f1099b::kBox2ShortTerm, f1099b::kBox2LongTerm, f1099b::kBox2Ordinary}},
+    {{f1099b::kBox2ShortTerm, f1099b::kBox2LongTerm, kNoField}},
     {{f1099b::kBox6GrossProceeds, f1099b::kBox6NetProceeds, kNoField}},
 };
 

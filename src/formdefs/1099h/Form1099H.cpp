@@ -87,13 +87,16 @@ const PrintOptionsFormDef& PrintOptions() {
         .offsets = {Left("0.30"), Top1("0.23"), Top2("3.93"), Top3("7.63")},
         .years = YearList::TaxYears,
         .rows = {
-            kEmpty,
             kB3,
             kBInstructions,
             kBDuplex,
             Plain("Copy C", "C", PageRule::ThreePerPage),
         },
         .optionsHeading = "1. Select Copy",
+        // No Form 1096 row: a run asked for Form 1096 finds none.
+        .simplexRow = 1,
+        .duplexRow = 2,
+        .form1096Row = -1,
     });
     return kOptions;
 }

@@ -47,6 +47,12 @@ const FieldControl kFields1099LTC[] = {
     {f1099ltc::kRecipientTinType, TinTypeCombo, kPlain, kShown, 5774, {249, 110, 43, 60}, "POLICYHOLDER'S TIN: type"},
 };
 
+// Check boxes that state one choice between them.
+constexpr ExclusiveChecks kExclusiveChecks[] = {
+    {{f1099ltc::kBox3PerDiem, f1099ltc::kBox3Reimbursed, kNoField}},
+    {{f1099ltc::kBox5ChronicallyIll, f1099ltc::kBox5TerminallyIll, kNoField}},
+};
+
 } // namespace
 
 extern const FormLayout kLayout1099LTC = {
@@ -60,6 +66,7 @@ extern const FormLayout kLayout1099LTC = {
     .titleWidth = 230,
     .roles = PW_RECORD_ROLES(f1099ltc, f1099ltc::kAccountNumber, kNoField),
     .fields = kFields1099LTC,
+    .exclusiveChecks = kExclusiveChecks,
 };
 
 // clang-format on

@@ -807,6 +807,46 @@ TEST_F(FireWizardTest, UnattendedRunWritesWithoutAWindow) {
     EXPECT_EQ(wizard.Core().GetOutputPath(), FirePath(QStringLiteral("fire.txt")));
 }
 
+// A US transmitter without a company state is incomplete, as the review refuses its T record:
+// the button says so, Create && Review lists it and writes nothing, and so does an unattended
+// run; picking the state saves it at once and the button follows.
+TEST_F(FireWizardTest, AUsTransmitterWithoutAStateWritesNothingUntilOneIsPicked) {
+    SetFireReviewRunner({});
+    QByteArray noState = kCompleteBasics;
+    noState.replace("SPRINGFIELD\r\n12\r\n", "SPRINGFIELD\r\n\r\n");
+    WriteBasics(noState);
+    StoreNec({NecRecord("ACME", "841111111", "ANNA LEE")});
+    const QString out = FirePath(QStringLiteral("state/fire.txt"));
+    {
+        CFireNec unattended;
+        unattended.SetOutputPath(out);
+        const FireWizardWriteResult result = unattended.WriteFireFile();
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.message,
+                  QStringLiteral("The transmitter information is incomplete, so no electronic "
+                                 "file was written.\r\nCompany state is empty.\r\n"));
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    CFireNec wizard(nullptr, QStringLiteral("1"));
+    wizard.show();
+    EXPECT_EQ(wizard.CreateButton()->text(), QStringLiteral("Incomplete Transmitter Information"));
+    wizard.OutputPathEdit()->setText(out);
+    wizard.OnCreateAndReview();
+    EXPECT_EQ(shownDialogs, QStringList(QStringLiteral("Transmitter Record Information Incomplete")));
+    EXPECT_EQ(shownTexts, QStringList(QStringLiteral("Company state is empty.\n")));
+    EXPECT_FALSE(QFile::exists(out));
+
+    QComboBox* state = wizard.Transmitter().state;
+    state->setCurrentIndex(state->findText(QStringLiteral("GEORGIA")));
+    EXPECT_TRUE(Basics().contains("\r\nSPRINGFIELD\r\n12\r\n")) << Basics().toStdString();
+    EXPECT_EQ(wizard.CreateButton()->text(), QStringLiteral("Create && Review"));
+    wizard.OnCreateAndReview();
+    ASSERT_TRUE(QFile::exists(out));
+    EXPECT_EQ(ReadAll(out).mid(269, 2), QByteArray("GA"));
+    EXPECT_TRUE(wizard.ProceedButton()->isEnabled());
+    wizard.done(QDialog::Rejected);
+}
+
 TEST_F(FireWizardTest, UnattendedRunWithIncompleteDataWritesNothingAndSaysWhy) {
     WriteBasics("0\r\n\r\n462817350\r\n");
     CFireNec wizard;

@@ -2,6 +2,7 @@
 
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
+#include "document/FunctionsStates.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -150,7 +151,7 @@ TEST_F(TransmitterDataTest, StatusAndProblemListAgreeForEachMissingValue) {
     const Case cases[] = {
         {"complete", [](TransmitterData&) {}, ""},
         {"EIN with a hyphen", [](TransmitterData& d) { d.ein = "46-2817350"; }, ""},
-        {"continuations, state and choices play no part",
+        {"continuations, another state and choices play no part",
          [](TransmitterData& d) {
              d.nameContinuation = d.companyContinuation = "";
              d.state = 0;
@@ -178,6 +179,19 @@ TEST_F(TransmitterDataTest, StatusAndProblemListAgreeForEachMissingValue) {
         {"no address", [](TransmitterData& d) { d.address.clear(); },
          "Company address is empty.\r\n"},
         {"no city", [](TransmitterData& d) { d.city.clear(); }, "Company city is empty.\r\n"},
+        // The T record's company state, which a US transmitter's file must hold.
+        {"no state", [](TransmitterData& d) { d.state = -1; }, "Company state is empty.\r\n"},
+        {"FOREIGN for a US transmitter",
+         [](TransmitterData& d) { d.state = GetStateIndex("FOREIGN"); },
+         "Company state is FOREIGN, but the transmitter is not a foreign entity: choose its "
+         "state, or answer Yes to \"Is the transmitter a foreign entity?\"\r\n"},
+        {"no state for a foreign transmitter",
+         [](TransmitterData& d) {
+             d.state = -1;
+             d.foreignEntity = 1;
+         },
+         ""},
+        {"a province", [](TransmitterData& d) { d.state = GetStateIndex("ON"); }, ""},
         {"no zip", [](TransmitterData& d) { d.zip.clear(); }, "Company zip code is empty.\r\n"},
         {"no contact", [](TransmitterData& d) { d.contactName.clear(); },
          "Contact name is empty.\r\n"},
@@ -201,6 +215,7 @@ TEST_F(TransmitterDataTest, EmptyDataListsEveryProblemInOrder) {
                   "Transmitter EIN has a length of 0. EIN needs to be 9 digits in length.\r\n"
                   "Transmitter name is empty.\r\nCompany name is empty.\r\n"
                   "Company address is empty.\r\nCompany city is empty.\r\n"
+                  "Company state is empty.\r\n"
                   "Company zip code is empty.\r\nContact name is empty.\r\n"
                   "Contact phone is empty. Remember to type the phone without hyphens.\r\n"
                   "Contact email is empty.\r\n"));

@@ -84,6 +84,37 @@ TEST_F(TransmitterDlgTest, ListsWhatIsMissingAndFollowsTheTyping) {
     EXPECT_EQ(GetTransmitterDataStatus(), QStringLiteral("complete"));
 }
 
+// A US transmitter's file needs the company state: the status is incomplete and says so until
+// a state is picked, or the transmitter is said to be a foreign entity.
+TEST_F(TransmitterDlgTest, TheStatusFollowsTheStateAndTheForeignAnswer) {
+    // Complete but for line 13, the state.
+    WriteAll(GetProgramFilePath(QStringLiteral("fire basics.txt")),
+             "1\r\n\r\n462817350\r\nAB123\r\n0\r\n0\r\nACME FILING\r\n\r\nACME INC\r\n\r\n"
+             "1 MAIN ST\r\nSPRINGFIELD\r\n\r\n62701\r\nJO SMITH\r\n5555550100\r\n"
+             "JO@ACME.EXAMPLE\r\n");
+    EXPECT_EQ(GetTransmitterDataStatus(), QStringLiteral("incomplete"));
+    CTransmitterDlg dialog;
+    const TransmitterControls& c = dialog.Controls();
+    EXPECT_EQ(dialog.ProblemsEdit()->toPlainText(), QStringLiteral("Company state is empty.\n"));
+    EXPECT_EQ(dialog.StatusButton()->toolTip(), QStringLiteral("Incomplete"));
+
+    c.state->setCurrentIndex(c.state->findText(QStringLiteral("ILLINOIS")));
+    EXPECT_EQ(dialog.ProblemsEdit()->toPlainText(), QString());
+    EXPECT_EQ(dialog.StatusButton()->toolTip(), QStringLiteral("Complete"));
+
+    c.state->setCurrentIndex(c.state->findText(QStringLiteral("FOREIGN")));
+    EXPECT_EQ(dialog.ProblemsEdit()->toPlainText(),
+              QStringLiteral("Company state is FOREIGN, but the transmitter is not a foreign "
+                             "entity: choose its state, or answer Yes to \"Is the transmitter a "
+                             "foreign entity?\"\n"));
+    EXPECT_EQ(dialog.StatusButton()->toolTip(), QStringLiteral("Incomplete"));
+    c.foreignEntity->setCurrentIndex(1);
+    EXPECT_EQ(dialog.ProblemsEdit()->toPlainText(), QString());
+    EXPECT_EQ(dialog.StatusButton()->toolTip(), QStringLiteral("Complete"));
+    dialog.done(QDialog::Accepted);
+    EXPECT_EQ(GetTransmitterDataStatus(), QStringLiteral("complete"));
+}
+
 // The dialog shows the year the filer last chose in the run. Save keeps the year shown: the file
 // holds it and the next run shows it. Closing keeps the saved year, unless the filer picked
 // one here or saved.
