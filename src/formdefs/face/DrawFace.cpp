@@ -343,9 +343,10 @@ struct PlacedValue {
     float left;
     float size;
     std::string text;
-    // Where the form's shared fill table puts its top on this canvas: `top` unless this output
-    // moves the value to a place of its own.
+    // Where the form's shared fill table puts its top and its left on this canvas: `top` and
+    // `left` unless this output moves the value to a place of its own.
     float sharedTop;
+    float sharedLeft;
     // False where the value is not whole in its box: cut short, or wider than it at the least
     // size.
     bool whole = true;
@@ -420,8 +421,9 @@ private:
     float Highest(Measure measure = Measure::Own) const;
     // Whether this output puts a value of the block at a place of its own.
     bool MovedOwnWay() const {
-        return std::any_of(m_values.begin(), m_values.end(),
-                           [](const PlacedValue* v) { return v->top != v->sharedTop; });
+        return std::any_of(m_values.begin(), m_values.end(), [](const PlacedValue* v) {
+            return v->top != v->sharedTop || v->left != v->sharedLeft;
+        });
     }
     // Where value `i` stands before it rises: by the shared measure, at the place the form's
     // shared fill table gives it.
@@ -440,6 +442,7 @@ private:
     std::vector<PlacedValue*> m_values;
     std::vector<std::string> m_texts; // as the block shows them: broken lines run on or not
     std::vector<float> m_widths;      // each value's room across, from its left
+    std::vector<float> m_sharedWidths; // the same from where the shared fill table puts it
     float m_room = 0;                 // the lowest the block may reach
     float m_largest = 0;
     float m_least = 0;
@@ -457,6 +460,8 @@ BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, c
     for (const PlacedValue* v : m_values) {
         m_texts.push_back(v->text);
         m_widths.push_back(box.right + options.faceLeftFromFill - v->left - kRuleMargin);
+        m_sharedWidths.push_back(box.right + options.faceLeftFromFill - v->sharedLeft -
+                                 kRuleMargin);
         m_largest = std::max(m_largest, v->size);
     }
     m_least = std::min(m_largest, kSmallestFitSize);
@@ -512,7 +517,7 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
     // their letters clear of it, so the name keeps the size the other copies set it at.
     if (m_canvas.SetSize(picked) <= picked) {
         Layout fit = OwnRisen(std::move(*shared));
-        if (Holds(fit) || (!fit.tooWide && fit.bottom <= m_room + kRuleMargin))
+        if (!fit.tooWide && (Holds(fit) || fit.bottom <= m_room + kRuleMargin))
             return fit;
     }
     for (float cap = StepDown(picked, m_least); cap < picked; cap = StepDown(cap, m_least)) {
@@ -535,11 +540,17 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
 }
 
 // The lines of `layout` measured as this canvas sets them: where the offsets put them, or risen
-// as far as they must, no further than Highest().
+// as far as they must, no further than Highest(); too wide where a line overruns the room this
+// canvas gives it.
 BoxBlock::Layout BoxBlock::OwnRisen(Layout layout) const {
     std::vector<size_t> counts;
-    for (const std::vector<std::string>& lines : layout.lines)
-        counts.push_back(lines.size());
+    layout.tooWide = false;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        counts.push_back(layout.lines[i].size());
+        for (const std::string& line : layout.lines[i])
+            layout.tooWide =
+                layout.tooWide || m_canvas.ValueWidth(layout.sizes[i], line) > m_widths[i];
+    }
     layout.measure = Measure::Own;
     layout.lift = 0;
     Stack(layout, counts);
@@ -662,12 +673,13 @@ BoxBlock::Layout BoxBlock::LaidOut(float cap, float lift, bool breakWords, Measu
     out.cap = cap;
     out.lift = lift;
     std::vector<size_t> counts;
+    const std::vector<float>& widths = measure == Measure::Shared ? m_sharedWidths : m_widths;
     for (size_t i = 0; i < m_values.size(); ++i) {
         const float size = std::min(m_values[i]->size, cap);
         std::vector<std::string> lines =
-            WrapLines(m_canvas, size, m_texts[i], m_widths[i], breakWords);
+            WrapLines(m_canvas, size, m_texts[i], widths[i], breakWords);
         for (const std::string& line : lines)
-            out.tooWide = out.tooWide || m_canvas.ValueWidth(size, line) > m_widths[i];
+            out.tooWide = out.tooWide || m_canvas.ValueWidth(size, line) > widths[i];
         out.tops.push_back(0);
         out.sizes.push_back(size);
         counts.push_back(lines.size());
@@ -1011,7 +1023,8 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
             }
             whole = widest <= room;
         }
-        placed.push_back({&item, top, left, size, std::move(text), item.top + at.fillTop, whole});
+        placed.push_back({&item, top, left, size, std::move(text), item.top + at.fillTop,
+                          item.left + at.fillLeft, whole});
     }
     if (options.fitToBoxes)
         FitBlocks(canvas, placed, options, captions);
