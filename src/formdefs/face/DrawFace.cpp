@@ -363,12 +363,16 @@ struct PlacedValue {
 // then sets the block's lines at that size its own way, risen as far as they must.
 class BoxBlock {
 public:
-    // `captions` are the face's texts on this copy, in the face's coordinates.
+    // `captions` are the face's texts on this copy, in the face's coordinates. `picked`: the size
+    // another output's face sets the block at, which a copy of a face of its own takes rather
+    // than pick one.
     BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, const FaceRect& box,
-             const FillOptions& options, const std::vector<const FaceItem*>& captions);
+             const FillOptions& options, const std::vector<const FaceItem*>& captions,
+             std::optional<float> picked = std::nullopt);
 
     void Fit() {
-        if (*std::min_element(m_widths.begin(), m_widths.end()) <= 0 || FitsAsPlaced())
+        if (*std::min_element(m_widths.begin(), m_widths.end()) <= 0 ||
+            ((!m_picked || *m_picked >= m_largest) && FitsAsPlaced()))
             return;
         std::optional<Layout> fit = Wrapped();
         // Lines the filer broke that the box cannot hold run on, a blank between them: a
@@ -449,11 +453,13 @@ private:
     const FaceRect& m_box;
     const FillOptions& m_options;
     const std::vector<const FaceItem*>& m_captions;
+    std::optional<float> m_picked;
     mutable std::optional<float> m_highest[2]; // how far the block may rise; see Highest()
 };
 
 BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, const FaceRect& box,
-                   const FillOptions& options, const std::vector<const FaceItem*>& captions)
+                   const FillOptions& options, const std::vector<const FaceItem*>& captions,
+                   std::optional<float> picked)
     : m_canvas(canvas), m_values(std::move(values)), m_box(box), m_options(options),
       m_captions(captions) {
     m_room = box.bottom + options.faceTopFromFill - kRuleMargin;
@@ -465,6 +471,8 @@ BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, c
         m_largest = std::max(m_largest, v->size);
     }
     m_least = std::min(m_largest, kSmallestFitSize);
+    if (picked)
+        m_picked = std::clamp(*picked, m_least, m_largest);
 }
 
 // Until a line's capitals, not the top of its font, meet the descenders of the caption above
@@ -501,15 +509,17 @@ bool BoxBlock::FitsAsPlaced() const {
 }
 
 // Wrapped at words onto the lines its box holds, at the size the copies' shared measure picks
-// (Largest), placed as this canvas sets its lines: risen as far as they must, and smaller only
-// where they overrun even so. Each copy starts a value at its own place in its box (the offsets)
-// and sets lines of its own height, so a size each picked alone would differ from copy to copy.
-// None where no size fits.
+// (Largest) or another output's face sets (`picked`), placed as this canvas sets its lines:
+// risen as far as they must, and smaller only where they overrun even so. Each copy starts a
+// value at its own place in its box (the offsets) and sets lines of its own height, so a size
+// each picked alone would differ from copy to copy. None where no size fits.
 std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
-    std::optional<Layout> shared = Largest(Measure::Shared);
+    std::optional<Layout> shared =
+        m_picked ? LaidOut(*m_picked, 0, false, Measure::Shared) : Largest(Measure::Shared);
     if (!shared)
         return Largest(Measure::Own);
-    if (m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0 && !MovedOwnWay())
+    if (!m_picked && m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0 &&
+        !MovedOwnWay())
         return shared;
     const float picked = shared->cap;
     // No larger than the shared measure picked, where this canvas rounds its sizes. A printer's
@@ -725,10 +735,29 @@ void BoxBlock::Place(const Layout& layout) {
     }
 }
 
+// The sizes another output's fill sets its blocks at, by the first field of each value.
+using BlockSizes = std::unordered_map<int, float>;
+
+// The size `sizedAs` gives a block of values: the largest of its values' where each value is of
+// this output's own face and the other output sets its fields; none otherwise.
+std::optional<float> SizedAs(const std::vector<PlacedValue*>& values, const BlockSizes* sizedAs) {
+    if (!sizedAs)
+        return std::nullopt;
+    float size = 0;
+    for (const PlacedValue* v : values) {
+        const auto found = sizedAs->find(v->item->fields[0]);
+        if (v->item->media == FaceMedia::Both || found == sizedAs->end())
+            return std::nullopt;
+        size = std::max(size, found->second);
+    }
+    return size;
+}
+
 // Fits each block of values that share a box to it (BoxBlock); nothing where the canvas cannot
 // measure its texts.
 void FitBlocks(const FaceCanvas& canvas, std::vector<PlacedValue>& placed,
-               const FillOptions& options, const std::vector<const FaceItem*>& captions) {
+               const FillOptions& options, const std::vector<const FaceItem*>& captions,
+               const BlockSizes* sizedAs) {
     if (canvas.ValueWidth(kSmallestFitSize, "X") <= 0 ||
         canvas.ValueHeight(kSmallestFitSize, "X") <= 0)
         return;
@@ -743,7 +772,8 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<PlacedValue>& placed,
                 done[k] = true;
                 values.push_back(&placed[k]);
             }
-        BoxBlock(canvas, std::move(values), box, options, captions).Fit();
+        const std::optional<float> picked = SizedAs(values, sizedAs);
+        BoxBlock(canvas, std::move(values), box, options, captions, picked).Fit();
     }
 }
 
@@ -972,15 +1002,16 @@ std::vector<std::pair<int, int>> CutValues::Values() const {
     return {m_values.begin(), m_values.end()};
 }
 
-void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& records, int row,
-              const std::string& copy, const FillOptions& options) {
-    DrawFillItems(canvas, face.fill, PlacementFor(face, canvas.Media()), records, row, copy,
-                  options, face.items);
-}
+namespace {
 
-void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const FacePlacement& at,
-                   const FormRecords& records, int row, const std::string& copy,
-                   const FillOptions& options, std::span<const FaceItem> faceItems) {
+// The values of the canvas's output among `items` (`blocksOnly`: those fitted in blocks alone),
+// placed as `at` says and, where the options say, fitted to their boxes; a block of the output's
+// own face at the size `sizedAs` gives it (FitBlocks).
+std::vector<PlacedValue> PlaceFill(const FaceCanvas& canvas, std::span<const FillItem> items,
+                                   const FacePlacement& at, const FormRecords& records, int row,
+                                   const std::string& copy, const FillOptions& options,
+                                   std::span<const FaceItem> faceItems, bool blocksOnly,
+                                   const BlockSizes* sizedAs) {
     std::vector<const FaceItem*> captions;
     if (options.fitToBoxes)
         for (const FaceItem& f : faceItems)
@@ -989,7 +1020,8 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
                 captions.push_back(&f);
     std::vector<PlacedValue> placed;
     for (const FillItem& item : items) {
-        if (!OnMedia(item.media, canvas.Media()) || !ShowsOnCopy(item.copies, copy))
+        if (!OnMedia(item.media, canvas.Media()) || !ShowsOnCopy(item.copies, copy) ||
+            (blocksOnly && !FitsInBlock(item)))
             continue;
         float top = item.top + at.fillTop;
         float left = item.left + at.fillLeft;
@@ -1027,7 +1059,68 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
                           item.left + at.fillLeft, whole});
     }
     if (options.fitToBoxes)
-        FitBlocks(canvas, placed, options, captions);
+        FitBlocks(canvas, placed, options, captions, sizedAs);
+    return placed;
+}
+
+// Another output's fill measured on a canvas as that output measures it: the widths the canvas
+// gives, the heights all copies share, every size as asked. It draws nothing.
+class SizingCanvas final : public FaceCanvas {
+public:
+    SizingCanvas(const FaceCanvas& measure, FaceMedia media) : m_measure(measure), m_media(media) {}
+
+    void Text(float, float, FaceFont, float, FaceAlign, const std::string&) override {}
+    void Value(float, float, float, const std::string&) override {}
+    void Box(float, float, float, float, float) override {}
+    void Shaded(float, float, float, float) override {}
+    void Line(float, float, float, float, float) override {}
+    void CheckBox(float, float, float) override {}
+    float ValueWidth(float size, const std::string& text) const override {
+        return m_measure.ValueWidth(size, text);
+    }
+    float TextWidth(FaceFont font, float size, const std::string& text) const override {
+        return m_measure.TextWidth(font, size, text);
+    }
+    float ValueHeight(float size, const std::string& text) const override {
+        return SharedValueHeight(size, text);
+    }
+    bool SetsValuesAsShared() const override { return true; }
+    FaceMedia Media() const override { return m_media; }
+
+private:
+    const FaceCanvas& m_measure;
+    FaceMedia m_media;
+};
+
+// The sizes the fill of `options.sizedAs` sets the record's blocks at, where the canvas's output
+// has blocks of its own face; none where it has not.
+std::optional<BlockSizes> OtherBlockSizes(const FaceCanvas& canvas, const FormFace& face,
+                                          const FormRecords& records, int row,
+                                          const std::string& copy, const FillOptions& options) {
+    if (!options.sizedAs || !options.fitToBoxes ||
+        std::none_of(face.fill.begin(), face.fill.end(), [&](const FillItem& item) {
+            return item.media == canvas.Media() && FitsInBlock(item);
+        }))
+        return std::nullopt;
+    const FillOptions::OtherFill& other = *options.sizedAs;
+    FillOptions at = options;
+    at.faceTopFromFill = other.faceTopFromFill;
+    at.faceLeftFromFill = other.faceLeftFromFill;
+    at.sizingRise = 0;
+    at.sizedAs.reset();
+    at.cut = nullptr;
+    const SizingCanvas sizing(canvas, other.media);
+    BlockSizes sizes;
+    for (const PlacedValue& p : PlaceFill(sizing, face.fill, PlacementFor(face, other.media),
+                                          records, row, copy, at, face.items, true, nullptr))
+        if (p.item->media == other.media)
+            sizes[p.item->fields[0]] = p.size;
+    return sizes;
+}
+
+void DrawPlaced(FaceCanvas& canvas, const std::vector<PlacedValue>& placed,
+                const FormRecords& records, int row, const std::string& copy,
+                const FillOptions& options, std::span<const FaceItem> faceItems) {
     if (options.cut)
         for (const PlacedValue& p : placed)
             if (!p.whole)
@@ -1053,6 +1146,26 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
         else
             canvas.Text(p.top, p.left, FaceFont::Regular, p.size, p.item->align, p.text);
     }
+}
+
+} // namespace
+
+void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& records, int row,
+              const std::string& copy, const FillOptions& options) {
+    const std::optional<BlockSizes> sizedAs =
+        OtherBlockSizes(canvas, face, records, row, copy, options);
+    DrawPlaced(canvas,
+               PlaceFill(canvas, face.fill, PlacementFor(face, canvas.Media()), records, row, copy,
+                         options, face.items, false, sizedAs ? &*sizedAs : nullptr),
+               records, row, copy, options, face.items);
+}
+
+void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const FacePlacement& at,
+                   const FormRecords& records, int row, const std::string& copy,
+                   const FillOptions& options, std::span<const FaceItem> faceItems) {
+    DrawPlaced(canvas,
+               PlaceFill(canvas, items, at, records, row, copy, options, faceItems, false, nullptr),
+               records, row, copy, options, faceItems);
 }
 
 void DrawInstructions(FaceCanvas& canvas, const FaceInstructions& in, const std::string& taxYear,
