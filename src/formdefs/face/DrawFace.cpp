@@ -423,6 +423,7 @@ private:
                                           : m_canvas.ValueHeight(size, text);
     }
     float Highest(Measure measure = Measure::Own) const;
+    float Above() const;
     // Whether this output puts a value of the block at a place of its own.
     bool MovedOwnWay() const {
         return std::any_of(m_values.begin(), m_values.end(), [](const PlacedValue* v) {
@@ -489,9 +490,16 @@ float BoxBlock::Highest(Measure measure) const {
                                             CeilingIn(m_canvas, m_box, top,
                                                       m_options.faceTopFromFill, m_captions));
         }
-        memo = std::max(0.0f, highest);
+        memo = highest;
     }
-    return *memo;
+    return std::max(0.0f, *memo);
+}
+
+// How far above where its captions let it rise the block stands (an output's offsets may put it
+// there).
+float BoxBlock::Above() const {
+    Highest();
+    return std::max(0.0f, -*m_highest[0]);
 }
 
 // Values of one line that their box is wide enough for, each below the one before it, stay where
@@ -566,6 +574,10 @@ BoxBlock::Layout BoxBlock::OwnRisen(Layout layout) const {
     Stack(layout, counts);
     if (!Holds(layout) && Highest() > 0) {
         layout.lift = std::clamp(layout.bottom - m_room, 0.0f, Highest());
+        Stack(layout, counts);
+    } else if (Above() > 0 && Holds(layout)) {
+        // Down to its captions' descenders, as far as the box holds it.
+        layout.lift = -std::min(Above(), m_room - layout.bottom);
         Stack(layout, counts);
     }
     return layout;
