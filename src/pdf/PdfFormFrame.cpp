@@ -101,7 +101,7 @@ void PdfDrawRecordCopyPage(const PdfFormLayout& layout, PdfCanvas& page,
 
 PdfFillOffsets PdfFillOffsetsOf(const PdfFormLayout& layout, double leftOffset, double topOffset) {
     return {layout.fill == PdfFormLayout::Fill::CopyAware ? topOffset + kCopyAwareFillDrop
-                                                            : topOffset,
+                                                          : topOffset,
             leftOffset + layout.fillLeftAdjust};
 }
 

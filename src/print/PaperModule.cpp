@@ -447,7 +447,8 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
             options.faceTopFromFill + options.sizingRise + pdf.faceTop -
                 static_cast<float>((pdf.copyAwareFill ? kCopyAwareFillDrop : 0.0) +
                                    definition->paper->instructionsFaceTop),
-            options.faceLeftFromFill + face.pdf.faceLeft - pdf.fillLeftAdjust - face.paper.faceLeft};
+            options.faceLeftFromFill + face.pdf.faceLeft - pdf.fillLeftAdjust -
+                face.paper.faceLeft};
     }
     options.cut = page->CutValuesTold();
     // Dates, codes, percentages and the corrected mark as the file reads them: a date typed

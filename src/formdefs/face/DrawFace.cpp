@@ -297,16 +297,20 @@ std::string ChoiceName(const std::string& text, std::span<const char* const> cho
 
 // How high a value at `top` (the fill's coordinates) may rise in `box`: to just below the
 // box's top rule, and below the lowest caption above it that reaches over the box (one that
-// starts in a neighbour and runs on over it too).
+// starts in a neighbour and runs on over it too). Where not `measured`, a caption counts as wide
+// as its widest letters could make it: a bound that measures no text.
 float CeilingIn(const FaceCanvas& canvas, const FaceRect& box, float top, float faceTopFromFill,
-                const std::vector<const FaceItem*>& captions) {
+                const std::vector<const FaceItem*>& captions, bool measured = true) {
     float ceiling = box.top + faceTopFromFill + kRuleMargin;
     for (const FaceItem* c : captions) {
         if (c->top < box.top || c->top + faceTopFromFill >= top)
             continue;
-        // Bold captions run about a tenth wider than the values' regular face.
-        const float width = canvas.ValueWidth(c->size, Win1252Text(c->text)) *
-                            (c->font == FaceFont::Bold ? 1.1f : 1.0f);
+        // Bold captions run about a tenth wider than the values' regular face; no character of
+        // the face is wider than an em and a twentieth.
+        const float bold = c->font == FaceFont::Bold ? 1.1f : 1.0f;
+        const float width =
+            measured ? canvas.ValueWidth(c->size, Win1252Text(c->text)) * bold
+                     : static_cast<float>(std::strlen(c->text)) * c->size * 1.05f * bold / 72;
         const float left = c->align == FaceAlign::Left    ? c->left
                            : c->align == FaceAlign::Right ? c->left - width
                                                           : c->left - width / 2;
@@ -424,6 +428,13 @@ private:
     }
     float Highest(Measure measure = Measure::Own) const;
     float Above() const;
+    // Value `i`'s room across by `measure`: from its left, or from where the shared fill table
+    // puts it.
+    float Width(size_t i, Measure measure) const {
+        return measure == Measure::Shared
+                   ? m_widths[i] + m_values[i]->left - m_values[i]->sharedLeft
+                   : m_widths[i];
+    }
     // Whether this output puts a value of the block at a place of its own.
     bool MovedOwnWay() const {
         return std::any_of(m_values.begin(), m_values.end(), [](const PlacedValue* v) {
@@ -447,7 +458,6 @@ private:
     std::vector<PlacedValue*> m_values;
     std::vector<std::string> m_texts; // as the block shows them: broken lines run on or not
     std::vector<float> m_widths;      // each value's room across, from its left
-    std::vector<float> m_sharedWidths; // the same from where the shared fill table puts it
     float m_room = 0;                 // the lowest the block may reach
     float m_largest = 0;
     float m_least = 0;
@@ -467,8 +477,6 @@ BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, c
     for (const PlacedValue* v : m_values) {
         m_texts.push_back(v->text);
         m_widths.push_back(box.right + options.faceLeftFromFill - v->left - kRuleMargin);
-        m_sharedWidths.push_back(box.right + options.faceLeftFromFill - v->sharedLeft -
-                                 kRuleMargin);
         m_largest = std::max(m_largest, v->size);
     }
     m_least = std::min(m_largest, kSmallestFitSize);
@@ -496,8 +504,19 @@ float BoxBlock::Highest(Measure measure) const {
 }
 
 // How far above where its captions let it rise the block stands (an output's offsets may put it
-// there).
+// there). Measured only where a caption above it might reach over a line's capitals: most blocks
+// stand below every caption of their box.
 float BoxBlock::Above() const {
+    if (!m_highest[0]) {
+        bool below = true;
+        for (size_t i = 0; i < m_values.size() && below; ++i) {
+            const float top = m_values[i]->top;
+            below = top + m_values[i]->size * kAscentOverCap >=
+                    CeilingIn(m_canvas, m_box, top, m_options.faceTopFromFill, m_captions, false);
+        }
+        if (below)
+            return 0;
+    }
     Highest();
     return std::max(0.0f, -*m_highest[0]);
 }
@@ -526,8 +545,7 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
         m_picked ? LaidOut(*m_picked, 0, false, Measure::Shared) : Largest(Measure::Shared);
     if (!shared)
         return Largest(Measure::Own);
-    if (!m_picked && m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0 &&
-        !MovedOwnWay())
+    if (!m_picked && m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0 && !MovedOwnWay())
         return shared;
     const float picked = shared->cap;
     // No larger than the shared measure picked, where this canvas rounds its sizes. A printer's
@@ -562,12 +580,19 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
 // canvas gives it.
 BoxBlock::Layout BoxBlock::OwnRisen(Layout layout) const {
     std::vector<size_t> counts;
-    layout.tooWide = false;
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        counts.push_back(layout.lines[i].size());
-        for (const std::string& line : layout.lines[i])
-            layout.tooWide =
-                layout.tooWide || m_canvas.ValueWidth(layout.sizes[i], line) > m_widths[i];
+    for (const std::vector<std::string>& lines : layout.lines)
+        counts.push_back(lines.size());
+    // Lines wrapped to the room the shared place gives are measured again only where this
+    // canvas gives a value less, or where one overran that room.
+    if (layout.measure == Measure::Shared &&
+        (layout.tooWide || std::any_of(m_values.begin(), m_values.end(), [](const PlacedValue* v) {
+             return v->left > v->sharedLeft;
+         }))) {
+        layout.tooWide = false;
+        for (size_t i = 0; i < layout.lines.size(); ++i)
+            for (const std::string& line : layout.lines[i])
+                layout.tooWide =
+                    layout.tooWide || m_canvas.ValueWidth(layout.sizes[i], line) > m_widths[i];
     }
     layout.measure = Measure::Own;
     layout.lift = 0;
@@ -575,7 +600,7 @@ BoxBlock::Layout BoxBlock::OwnRisen(Layout layout) const {
     if (!Holds(layout) && Highest() > 0) {
         layout.lift = std::clamp(layout.bottom - m_room, 0.0f, Highest());
         Stack(layout, counts);
-    } else if (Above() > 0 && Holds(layout)) {
+    } else if (Holds(layout) && Above() > 0) {
         // Down to its captions' descenders, as far as the box holds it.
         layout.lift = -std::min(Above(), m_room - layout.bottom);
         Stack(layout, counts);
@@ -695,13 +720,12 @@ BoxBlock::Layout BoxBlock::LaidOut(float cap, float lift, bool breakWords, Measu
     out.cap = cap;
     out.lift = lift;
     std::vector<size_t> counts;
-    const std::vector<float>& widths = measure == Measure::Shared ? m_sharedWidths : m_widths;
     for (size_t i = 0; i < m_values.size(); ++i) {
         const float size = std::min(m_values[i]->size, cap);
-        std::vector<std::string> lines =
-            WrapLines(m_canvas, size, m_texts[i], widths[i], breakWords);
+        const float width = Width(i, measure);
+        std::vector<std::string> lines = WrapLines(m_canvas, size, m_texts[i], width, breakWords);
         for (const std::string& line : lines)
-            out.tooWide = out.tooWide || m_canvas.ValueWidth(size, line) > widths[i];
+            out.tooWide = out.tooWide || m_canvas.ValueWidth(size, line) > width;
         out.tops.push_back(0);
         out.sizes.push_back(size);
         counts.push_back(lines.size());
