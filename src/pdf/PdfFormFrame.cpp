@@ -100,7 +100,8 @@ void PdfDrawRecordCopyPage(const PdfFormLayout& layout, PdfCanvas& page,
 }
 
 PdfFillOffsets PdfFillOffsetsOf(const PdfFormLayout& layout, double leftOffset, double topOffset) {
-    return {layout.fill == PdfFormLayout::Fill::CopyAware ? topOffset + 0.02 : topOffset,
+    return {layout.fill == PdfFormLayout::Fill::CopyAware ? topOffset + kCopyAwareFillDrop
+                                                          : topOffset,
             leftOffset + layout.fillLeftAdjust};
 }
 

@@ -318,7 +318,8 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
         if (row != -1) {
             const int mask = duplex && t.duplexForcesMask ? 1 : run.maskTin;
             PrintFormRecord(face, page, records, copy, mask, at.data, run.leftOffset, 8, row,
-                            t.dashPayerTin, at.face, SizingRise(definition, duplex ? -1 : -2));
+                            t.dashPayerTin, at.face, SizingRise(definition, duplex ? -1 : -2),
+                            &definition);
         }
         PrintFormInstructions(face, page, instructionsTop, run.taxYear);
         return true;
@@ -338,7 +339,7 @@ bool DrawPrintedCopy(CPage* page, const FormRecords& records, const PrintRunSett
             continue;
         page->ShiftRows(place.dataRows);
         PrintFormRecord(face, page, records, copy, run.maskTin, place.dataTop, run.leftOffset, 8,
-                        row, t.dashPayerTin, place.fillFaceTop, place.sizingRise);
+                        row, t.dashPayerTin, place.fillFaceTop, place.sizingRise, &definition);
     }
     page->ShiftRows(0);
     return true;
@@ -361,7 +362,8 @@ void PrintPlacedRecord(const FormDefinition& definition, CPage* page, const Form
     }
     page->ShiftRows(place.dataRows);
     PrintFormRecord(definition.face(), page, records, copy, maskTins, place.dataTop, dataLeft,
-                    pointSize, row, t.dashPayerTin, place.fillFaceTop, place.sizingRise);
+                    pointSize, row, t.dashPayerTin, place.fillFaceTop, place.sizingRise,
+                    &definition);
     page->ShiftRows(0);
 }
 
@@ -425,7 +427,8 @@ void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std:
 
 void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& records,
                      const std::string& copy, int maskTins, double dataTop, double dataLeft,
-                     int pointSize, int row, bool dashPayerTin, double faceTop, double sizingRise) {
+                     int pointSize, int row, bool dashPayerTin, double faceTop, double sizingRise,
+                     const FormDefinition* definition) {
     PaperFaceCanvas canvas(page, dataTop, dataLeft);
     FillOptions options;
     options.size = static_cast<float>(pointSize);
@@ -435,6 +438,18 @@ void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& recor
     options.faceLeftFromFill = face.paper.faceLeft - static_cast<float>(dataLeft);
     options.faceTopFromFill = static_cast<float>(faceTop - dataTop);
     options.sizingRise = static_cast<float>(sizingRise);
+    if (definition && definition->pdf && definition->paper) {
+        // The PDF copy made at these offsets: its face stands against the values as the one-copy
+        // face does (sizingRise), moved by where each output puts its face and its fill.
+        const PdfCopyLayout& pdf = *definition->pdf;
+        options.sizedAs = FillOptions::OtherFill{
+            FaceMedia::Pdf,
+            options.faceTopFromFill + options.sizingRise + pdf.faceTop -
+                static_cast<float>((pdf.copyAwareFill ? kCopyAwareFillDrop : 0.0) +
+                                   definition->paper->instructionsFaceTop),
+            options.faceLeftFromFill + face.pdf.faceLeft - pdf.fillLeftAdjust -
+                face.paper.faceLeft};
+    }
     options.cut = page->CutValuesTold();
     // Dates, codes, percentages and the corrected mark as the file reads them: a date typed
     // whole into the first of its boxes prints a part in each.

@@ -106,9 +106,11 @@ void PrintPlacedRecord(const FormDefinition& definition, CPage* page, const Form
 double FaceTopInsidePrintable(const FormFace& face, const std::string& copy, double faceTop);
 void PrintFormFace(const FormFace& face, CPage* page, double faceTop, const std::string& copy,
                    const std::string& taxYear);
+// `definition`: the form, whose PDF copy made at the same offsets sets the values of blocks the
+// printed copy's own face holds (none: the printed face's own measure sizes them).
 void PrintFormRecord(const FormFace& face, CPage* page, const FormRecords& records,
                      const std::string& copy, int maskTins, double dataTop, double dataLeft,
                      int pointSize, int row, bool dashPayerTin, double faceTop,
-                     double sizingRise = 0);
+                     double sizingRise = 0, const FormDefinition* definition = nullptr);
 void PrintFormInstructions(const FormFace& face, CPage* page, double top,
                            const std::string& taxYear = std::string());

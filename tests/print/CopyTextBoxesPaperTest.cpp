@@ -16,6 +16,7 @@
 #include "../pdf/TextBoxInk.h"
 #include "document/ViewData.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/face/DrawFace.h"
 #include "formdefs/face/FaceBoxes.h"
 #include "formdefs/FormDefinition.h"
 #include "print/PaperModule.h"
@@ -128,20 +129,43 @@ class TwoLineNamesPaper : public PaperCopies,
 struct TwoLineName {
     int field;
     std::string lines[2];
+    // A street's or an account's box of one line runs its lines on, and may end them at a word
+    // with "...": compared as far as the PDF copy shows its words. A name shows whole, on two
+    // lines.
+    bool mayRunOn = false;
 };
+
+// Whether the face's Copy B shows `field` on `media`.
+bool ShowsField(const FormFace& face, FaceMedia media, int field) {
+    return std::any_of(face.fill.begin(), face.fill.end(), [&](const FillItem& item) {
+        return (item.media == FaceMedia::Both || item.media == media) &&
+               ShowsOnCopy(item.copies, "B") &&
+               std::ranges::find(item.fields, field) != std::end(item.fields);
+    });
+}
 
 // Each word of the names at the size the PDF copy sets it, and where `sameLines`, where it sets
 // it: the first words of the two lines one below the other, the words after them on their lines.
+// The second line below the first, or run on after it, as on the PDF copy.
 void ExpectNamesAsOnThePdf(const std::vector<TwoLineName>& names,
                            const std::vector<value_sizes::SizedText>& pdfTexts,
                            const std::vector<value_sizes::SizedText>& paperTexts, bool sameLines) {
     for (const TwoLineName& n : names) {
         const value_sizes::SizedText* pdfFirst[2] = {};
         const value_sizes::SizedText* paperFirst[2] = {};
-        for (size_t line = 0; line < 2; ++line) {
+        bool cut = false;
+        for (size_t line = 0; line < 2 && !cut; ++line) {
             for (const std::string& word : testing_support::SplitWords(n.lines[line])) {
                 const value_sizes::SizedText* onPdf = value_sizes::Find(pdfTexts, word);
                 const value_sizes::SizedText* onPaper = value_sizes::Find(paperTexts, word);
+                if (!onPdf && n.mayRunOn) {
+                    // The last word the PDF copy shows, "..." after it.
+                    onPdf = value_sizes::Find(pdfTexts, word + "...");
+                    onPaper = value_sizes::Find(paperTexts, word + "...");
+                    cut = true;
+                    if (!onPdf && pdfFirst[0])
+                        break;
+                }
                 ASSERT_NE(onPdf, nullptr) << word << " on the PDF copy";
                 ASSERT_NE(onPaper, nullptr) << word << " on the printed copy";
                 if (!pdfFirst[line]) {
@@ -156,15 +180,23 @@ void ExpectNamesAsOnThePdf(const std::vector<TwoLineName>& names,
                                 onPdf->top - pdfFirst[line]->top, 0.03)
                         << word << " stands on another line than on the PDF copy";
                 }
+                if (cut)
+                    break;
             }
         }
+        if (!pdfFirst[1])
+            continue;
         const double em = pdfFirst[0]->size / 72;
-        EXPECT_GT(pdfFirst[1]->top - pdfFirst[0]->top, 0.8 * em) << n.lines[1];
-        EXPECT_GT(paperFirst[1]->top - paperFirst[0]->top, 0.8 * paperFirst[0]->size / 72)
-            << n.lines[1] << " is not on a line below " << n.lines[0] << " on paper";
-        EXPECT_NEAR(paperFirst[1]->left - paperFirst[0]->left,
-                    pdfFirst[1]->left - pdfFirst[0]->left, 0.02)
-            << n.lines[1];
+        const bool below = pdfFirst[1]->top - pdfFirst[0]->top > 0.8 * em;
+        if (!n.mayRunOn)
+            EXPECT_TRUE(below) << n.lines[1];
+        EXPECT_EQ(paperFirst[1]->top - paperFirst[0]->top > 0.8 * paperFirst[0]->size / 72, below)
+            << n.lines[1] << (below ? " is not on a line below " : " is not on the line of ")
+            << n.lines[0] << " on paper";
+        if (below)
+            EXPECT_NEAR(paperFirst[1]->left - paperFirst[0]->left,
+                        pdfFirst[1]->left - pdfFirst[0]->left, 0.02)
+                << n.lines[1];
     }
 }
 
@@ -172,7 +204,10 @@ void ExpectNamesAsOnThePdf(const std::vector<TwoLineName>& names,
 // printed Copy B row sets each on the lines the Copy B PDF sets it on, whole, at the size the PDF
 // sets it in the same box (to the half point), though the two copies' offsets start it at other
 // places in the box. Names of short lines, and at its size a name of lines of 40 characters, the
-// most a line takes (a line that long may break at another word on paper, in its own font).
+// most a line takes (a line that long may break at another word on paper, in its own font). So
+// are the streets and the account number: every name, street and account the copies show typed
+// on two lines of the longest at once, where a block holds a name and a street of two lines
+// each and a 1099-A's printed copy has a face of its own.
 TEST_P(TwoLineNamesPaper, ATwoLineNameIsSetAsOnThePdfCopy) {
     const FormDefinition& definition = *GetParam();
     const FormId form = definition.info.id;
@@ -188,11 +223,28 @@ TEST_P(TwoLineNamesPaper, ATwoLineNameIsSetAsOnThePdfCopy) {
          {roles.recipientName,
           {"Margarethe Wilhelmina Oyelaran-Whitfield",
            "Trustees Fenwick Castellano Legacy Trust"}}},
+        {{roles.payerName,
+          {"NORTHWIND TRADERS COOPERATIVE ASSOCIATES",
+           "PAYROLL AND BENEFITS OFFICES, SUITE 1200"}},
+         {roles.payerStreet,
+          {"7781 QUARRYSTONE INDUSTRIAL PKWY BLDG-14", "LOADING DOCK RECEIVING WAREHOUSE ANNEX-9"},
+          true},
+         {roles.recipientName,
+          {"Margarethe Wilhelmina Oyelaran-Whitfield",
+           "Trustees Fenwick Castellano Legacy Trust"}},
+         {roles.recipientStreet,
+          {"1234 AVENUE DES CHAMPS-ELYSEES BATIMENTS", "ESCALIER NORD ETAGE-12 APPARTEMENT-56789"},
+          true},
+         {roles.accountNumber, {"ACCT-1234567890-XYZ9", "WWWWWWWWWWWWWWWWWWWW"}, true}},
     };
+    const FormFace& face = definition.face();
     for (size_t k = 0; k < cases.size(); ++k) {
-        SCOPED_TRACE(cases[k][0].lines[0]);
+        SCOPED_TRACE("case " + std::to_string(k + 1) + ": " + cases[k][0].lines[0]);
         std::vector<Name> names = cases[k];
-        std::erase_if(names, [](const Name& n) { return n.field == layout::kNoField; });
+        std::erase_if(names, [&](const Name& n) {
+            return n.field == layout::kNoField || !ShowsField(face, FaceMedia::Pdf, n.field) ||
+                   !ShowsField(face, FaceMedia::Paper, n.field);
+        });
         RecordRow record = face_test::TypicalRecord(form, definition.face(), 0);
         record.resize(static_cast<size_t>(definition.info.fieldsPerRecord));
         for (const Name& n : names)

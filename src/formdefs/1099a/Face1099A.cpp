@@ -189,21 +189,23 @@ constexpr FillOverride kOverrides[] = {{f::kVoid, 0.19f, 1.92f}};
 // PDF's. Columns are the page's.
 namespace paper {
 
-constexpr FaceRect kLender{0.22f, 0.22f, 1.22f, 3.62f};
-constexpr FaceRect kLenderTin{1.22f, 0.22f, 1.54f, 1.92f};
-constexpr FaceRect kBorrowerTin{1.22f, 1.92f, 1.54f, 3.62f};
-// The street's and the account's rows each hold two lines below their caption, as the PDF's do;
-// the face runs that much lower than the other forms' three to a sheet.
-constexpr FaceRect kName{1.54f, 0.22f, 2.05f, 3.62f};
-constexpr FaceRect kStreet{2.05f, 0.22f, 2.43f, 3.62f};
-constexpr FaceRect kCity{2.43f, 0.22f, 2.75f, 3.62f};
-constexpr FaceRect kAccount{2.75f, 0.22f, 3.13f, 3.62f};
-constexpr FaceRect kBox1{1.07f, 3.62f, 1.54f, 5.02f};
-constexpr FaceRect kBox2{1.07f, 5.02f, 1.54f, 6.42f};
-constexpr FaceRect kBox3{1.54f, 3.62f, 2.05f, 5.02f};
-constexpr FaceRect kBox4{1.54f, 5.02f, 2.05f, 6.42f};
+// The blocks take the sizes the PDF copy sets them at: the lender's holds six lines at 8 points
+// (a name and a street of two lines each), the borrower's name, street and account rows two
+// lines below their caption. The face runs that much lower than the other forms' three to a
+// sheet; the TINs' row holds its one line.
+constexpr FaceRect kLender{0.22f, 0.22f, 1.27f, 3.62f};
+constexpr FaceRect kLenderTin{1.27f, 0.22f, 1.57f, 1.92f};
+constexpr FaceRect kBorrowerTin{1.27f, 1.92f, 1.57f, 3.62f};
+constexpr FaceRect kName{1.57f, 0.22f, 2.05f, 3.62f};
+constexpr FaceRect kStreet{2.05f, 0.22f, 2.48f, 3.62f};
+constexpr FaceRect kCity{2.48f, 0.22f, 2.80f, 3.62f};
+constexpr FaceRect kAccount{2.80f, 0.22f, 3.18f, 3.62f};
+constexpr FaceRect kBox1{1.07f, 3.62f, 1.57f, 5.02f};
+constexpr FaceRect kBox2{1.07f, 5.02f, 1.57f, 6.42f};
+constexpr FaceRect kBox3{1.57f, 3.62f, 2.05f, 5.02f};
+constexpr FaceRect kBox4{1.57f, 5.02f, 2.05f, 6.42f};
 constexpr FaceRect kBox5{2.05f, 3.62f, 2.37f, 6.42f};
-constexpr FaceRect kBox6{2.37f, 3.62f, 3.13f, 6.42f};
+constexpr FaceRect kBox6{2.37f, 3.62f, 3.18f, 6.42f};
 constexpr FaceRect kBox5Square{2.20f, 5.77f, 2.34f, 5.91f};
 
 constexpr float kLegendRight = 7.52f;
@@ -237,20 +239,20 @@ constexpr FaceItem kFace[] = {
     P(OnCopies(FaceText(0.06f, 3.11f, text::kCorrectedC, 9), "C")),
     P(InBlock(FaceBox(kLender))),
     InBlock(Caption(0.27f, 0.27f, text::kLender1)),
-    InBlock(Caption(0.37f, 0.27f, text::kLender2)),
+    InBlock(Caption(0.36f, 0.27f, text::kLender2)),
     P(InBlock(FaceBox(kLenderTin))),
-    InBlock(Caption(1.27f, 0.27f, text::kLenderTin)),
+    InBlock(Caption(1.32f, 0.27f, text::kLenderTin)),
     P(InBlock(FaceBox(kBorrowerTin))),
-    InBlock(Caption(1.27f, 1.97f, text::kBorrowerTin)),
-    P(InBlock(FaceLine(1.54f, 0.22f, 2.75f, 0.22f))),
+    InBlock(Caption(1.32f, 1.97f, text::kBorrowerTin)),
+    P(InBlock(FaceLine(1.57f, 0.22f, 2.80f, 0.22f))),
     // Rules between the borrower's rows, as the IRS form has them.
     P(InBlock(FaceLine(2.05f, 0.22f, 2.05f, 3.62f))),
-    P(InBlock(FaceLine(2.43f, 0.22f, 2.43f, 3.62f))),
-    InBlock(Caption(1.59f, 0.27f, text::kName)),
+    P(InBlock(FaceLine(2.48f, 0.22f, 2.48f, 3.62f))),
+    InBlock(Caption(1.62f, 0.27f, text::kName)),
     InBlock(Caption(2.10f, 0.27f, text::kStreet)),
-    InBlock(Caption(2.48f, 0.27f, text::kCity)),
+    InBlock(Caption(2.53f, 0.27f, text::kCity)),
     P(FaceBox(kAccount)),
-    Caption(2.80f, 0.27f, text::kAccount),
+    Caption(2.85f, 0.27f, text::kAccount),
     P(FaceShaded(0.22f, 3.62f, 1.07f, 5.02f)),
     P(FaceBox(0.22f, 5.02f, 1.07f, 6.02f)),
     P(FaceText(0.27f, 5.52f, text::kOmb, 7, FaceFont::Regular, Center)),
@@ -275,11 +277,11 @@ constexpr FaceItem kFace[] = {
     Caption(1.09f, 5.17f, text::kBox2),
     // Box 3 is reserved: shaded, its number on the shading.
     P(FaceShaded(kBox3)),
-    Caption(1.56f, 3.67f, "3"),
+    Caption(1.59f, 3.67f, "3"),
     P(FaceBox(kBox4)),
-    Caption(1.56f, 5.07f, "4"),
-    Caption(1.56f, 5.17f, text::kBox4),
-    P(FaceText(1.84f, 5.07f, "$", 10)),
+    Caption(1.59f, 5.07f, "4"),
+    Caption(1.59f, 5.17f, text::kBox4),
+    P(FaceText(1.87f, 5.07f, "$", 10)),
     P(FaceBox(kBox5)),
     Caption(2.07f, 3.67f, "5"),
     Caption(2.07f, 3.77f, text::kBox5[0]),
@@ -296,13 +298,13 @@ constexpr FaceItem kFace[] = {
     P(OnCopies(FaceBold(1.32f, kLegendRight, "For Lender", 9, Right), "C")),
     LegendC(0), LegendC(1), LegendC(2), LegendC(3), LegendC(4), LegendC(5), LegendC(6),
     LegendC(7), LegendC(8),
-    P(FaceLine(3.13f, 6.42f, 3.13f, kLegendRight)),
-    P(FaceText(3.18f, 0.22f, "Form", 8)),
-    P(FaceBold(3.16f, 0.50f, "1099-A", 10)),
-    P(FaceText(3.18f, 1.12f, text::kFooterRevision, 8)),
-    P(OnCopies(FaceText(3.18f, 2.07f, text::kKeep, 8), "B")),
-    P(OnCopies(FaceText(3.18f, 3.67f, text::kWeb), "B")),
-    P(FaceText(3.18f, kLegendRight, text::kTreasury, 7, FaceFont::Regular, Right)),
+    P(FaceLine(3.18f, 6.42f, 3.18f, kLegendRight)),
+    P(FaceText(3.23f, 0.22f, "Form", 8)),
+    P(FaceBold(3.21f, 0.50f, "1099-A", 10)),
+    P(FaceText(3.23f, 1.12f, text::kFooterRevision, 8)),
+    P(OnCopies(FaceText(3.23f, 2.07f, text::kKeep, 8), "B")),
+    P(OnCopies(FaceText(3.23f, 3.67f, text::kWeb), "B")),
+    P(FaceText(3.23f, kLegendRight, text::kTreasury, 7, FaceFont::Regular, Right)),
 };
 
 constexpr FillItem P(FillItem item) {
@@ -321,18 +323,18 @@ constexpr FillItem kFill[] = {
     P(InBox({FillItem::AddressWithPhone, 0.46f, 0.00f,
              {f::kPayerName, f::kPayerStreet, f::kPayerCity, f::kPayerState, f::kPayerZip,
               f::kPayerPhone}}, kLender)),
-    P(InBox({FillItem::PayerTin, 1.36f, 0.00f, {f::kPayerTin}}, kLenderTin)),
-    P(InBox({FillItem::RecipientTin, 1.36f, 1.70f, {f::kRecipientTin}}, kBorrowerTin)),
-    P(InBox({FillItem::Lines, 1.69f, 0.00f, {f::kRecipientName}}, kName)),
+    P(InBox({FillItem::PayerTin, 1.39f, 0.00f, {f::kPayerTin}}, kLenderTin)),
+    P(InBox({FillItem::RecipientTin, 1.39f, 1.70f, {f::kRecipientTin}}, kBorrowerTin)),
+    P(InBox({FillItem::Lines, 1.72f, 0.00f, {f::kRecipientName}}, kName)),
     P(InBox({FillItem::Value, 2.19f, 0.00f, {f::kRecipientStreet}}, kStreet)),
     // The city box holds one line: a Canadian address's country follows its postal code.
-    P(CountryOnCityLine(InBox({FillItem::CityStateZip, 2.58f, 0.00f,
+    P(CountryOnCityLine(InBox({FillItem::CityStateZip, 2.63f, 0.00f,
                                {f::kRecipientCity, f::kRecipientState, f::kRecipientZip}},
                               kCity))),
-    P(InBox({FillItem::Value, 2.90f, 0.00f, {f::kAccountNumber}}, kAccount)),
-    P(InBox({FillItem::Date, 1.36f, 3.70f, {f::kBox1}}, kBox1)),
-    P(InBox({FillItem::Amount, 1.36f, 4.90f, {f::kBox2}}, kBox2)),
-    P(InBox({FillItem::Amount, 1.83f, 4.90f, {f::kBox4}}, kBox4)),
+    P(InBox({FillItem::Value, 2.95f, 0.00f, {f::kAccountNumber}}, kAccount)),
+    P(InBox({FillItem::Date, 1.39f, 3.70f, {f::kBox1}}, kBox1)),
+    P(InBox({FillItem::Amount, 1.39f, 4.90f, {f::kBox2}}, kBox2)),
+    P(InBox({FillItem::Amount, 1.86f, 4.90f, {f::kBox4}}, kBox4)),
     P(InBox({FillItem::Check, 2.20f, 5.50f, {f::kBox5}}, kBox5Square)),
     P(InBox({FillItem::Lines, 2.50f, 3.40f, {f::kBox6}}, kBox6)),
 };

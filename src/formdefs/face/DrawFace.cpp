@@ -297,16 +297,20 @@ std::string ChoiceName(const std::string& text, std::span<const char* const> cho
 
 // How high a value at `top` (the fill's coordinates) may rise in `box`: to just below the
 // box's top rule, and below the lowest caption above it that reaches over the box (one that
-// starts in a neighbour and runs on over it too).
+// starts in a neighbour and runs on over it too). Where not `measured`, a caption counts as wide
+// as its widest letters could make it: a bound that measures no text.
 float CeilingIn(const FaceCanvas& canvas, const FaceRect& box, float top, float faceTopFromFill,
-                const std::vector<const FaceItem*>& captions) {
+                const std::vector<const FaceItem*>& captions, bool measured = true) {
     float ceiling = box.top + faceTopFromFill + kRuleMargin;
     for (const FaceItem* c : captions) {
         if (c->top < box.top || c->top + faceTopFromFill >= top)
             continue;
-        // Bold captions run about a tenth wider than the values' regular face.
-        const float width = canvas.ValueWidth(c->size, Win1252Text(c->text)) *
-                            (c->font == FaceFont::Bold ? 1.1f : 1.0f);
+        // Bold captions run about a tenth wider than the values' regular face; no character of
+        // the face is wider than an em and a twentieth.
+        const float bold = c->font == FaceFont::Bold ? 1.1f : 1.0f;
+        const float width =
+            measured ? canvas.ValueWidth(c->size, Win1252Text(c->text)) * bold
+                     : static_cast<float>(std::strlen(c->text)) * c->size * 1.05f * bold / 72;
         const float left = c->align == FaceAlign::Left    ? c->left
                            : c->align == FaceAlign::Right ? c->left - width
                                                           : c->left - width / 2;
@@ -343,9 +347,10 @@ struct PlacedValue {
     float left;
     float size;
     std::string text;
-    // Where the form's shared fill table puts its top on this canvas: `top` unless this output
-    // moves the value to a place of its own.
+    // Where the form's shared fill table puts its top and its left on this canvas: `top` and
+    // `left` unless this output moves the value to a place of its own.
     float sharedTop;
+    float sharedLeft;
     // False where the value is not whole in its box: cut short, or wider than it at the least
     // size.
     bool whole = true;
@@ -362,12 +367,16 @@ struct PlacedValue {
 // then sets the block's lines at that size its own way, risen as far as they must.
 class BoxBlock {
 public:
-    // `captions` are the face's texts on this copy, in the face's coordinates.
+    // `captions` are the face's texts on this copy, in the face's coordinates. `picked`: the size
+    // another output's face sets the block at, which a copy of a face of its own takes rather
+    // than pick one.
     BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, const FaceRect& box,
-             const FillOptions& options, const std::vector<const FaceItem*>& captions);
+             const FillOptions& options, const std::vector<const FaceItem*>& captions,
+             std::optional<float> picked = std::nullopt);
 
     void Fit() {
-        if (*std::min_element(m_widths.begin(), m_widths.end()) <= 0 || FitsAsPlaced())
+        if (*std::min_element(m_widths.begin(), m_widths.end()) <= 0 ||
+            ((!m_picked || *m_picked >= m_largest) && FitsAsPlaced()))
             return;
         std::optional<Layout> fit = Wrapped();
         // Lines the filer broke that the box cannot hold run on, a blank between them: a
@@ -418,10 +427,19 @@ private:
                                           : m_canvas.ValueHeight(size, text);
     }
     float Highest(Measure measure = Measure::Own) const;
+    float Above() const;
+    // Value `i`'s room across by `measure`: from its left, or from where the shared fill table
+    // puts it.
+    float Width(size_t i, Measure measure) const {
+        return measure == Measure::Shared
+                   ? m_widths[i] + m_values[i]->left - m_values[i]->sharedLeft
+                   : m_widths[i];
+    }
     // Whether this output puts a value of the block at a place of its own.
     bool MovedOwnWay() const {
-        return std::any_of(m_values.begin(), m_values.end(),
-                           [](const PlacedValue* v) { return v->top != v->sharedTop; });
+        return std::any_of(m_values.begin(), m_values.end(), [](const PlacedValue* v) {
+            return v->top != v->sharedTop || v->left != v->sharedLeft;
+        });
     }
     // Where value `i` stands before it rises: by the shared measure, at the place the form's
     // shared fill table gives it.
@@ -446,11 +464,13 @@ private:
     const FaceRect& m_box;
     const FillOptions& m_options;
     const std::vector<const FaceItem*>& m_captions;
+    std::optional<float> m_picked;
     mutable std::optional<float> m_highest[2]; // how far the block may rise; see Highest()
 };
 
 BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, const FaceRect& box,
-                   const FillOptions& options, const std::vector<const FaceItem*>& captions)
+                   const FillOptions& options, const std::vector<const FaceItem*>& captions,
+                   std::optional<float> picked)
     : m_canvas(canvas), m_values(std::move(values)), m_box(box), m_options(options),
       m_captions(captions) {
     m_room = box.bottom + options.faceTopFromFill - kRuleMargin;
@@ -460,6 +480,8 @@ BoxBlock::BoxBlock(const FaceCanvas& canvas, std::vector<PlacedValue*> values, c
         m_largest = std::max(m_largest, v->size);
     }
     m_least = std::min(m_largest, kSmallestFitSize);
+    if (picked)
+        m_picked = std::clamp(*picked, m_least, m_largest);
 }
 
 // Until a line's capitals, not the top of its font, meet the descenders of the caption above
@@ -476,9 +498,27 @@ float BoxBlock::Highest(Measure measure) const {
                                             CeilingIn(m_canvas, m_box, top,
                                                       m_options.faceTopFromFill, m_captions));
         }
-        memo = std::max(0.0f, highest);
+        memo = highest;
     }
-    return *memo;
+    return std::max(0.0f, *memo);
+}
+
+// How far above where its captions let it rise the block stands (an output's offsets may put it
+// there). Measured only where a caption above it might reach over a line's capitals: most blocks
+// stand below every caption of their box.
+float BoxBlock::Above() const {
+    if (!m_highest[0]) {
+        bool below = true;
+        for (size_t i = 0; i < m_values.size() && below; ++i) {
+            const float top = m_values[i]->top;
+            below = top + m_values[i]->size * kAscentOverCap >=
+                    CeilingIn(m_canvas, m_box, top, m_options.faceTopFromFill, m_captions, false);
+        }
+        if (below)
+            return 0;
+    }
+    Highest();
+    return std::max(0.0f, -*m_highest[0]);
 }
 
 // Values of one line that their box is wide enough for, each below the one before it, stay where
@@ -496,15 +536,16 @@ bool BoxBlock::FitsAsPlaced() const {
 }
 
 // Wrapped at words onto the lines its box holds, at the size the copies' shared measure picks
-// (Largest), placed as this canvas sets its lines: risen as far as they must, and smaller only
-// where they overrun even so. Each copy starts a value at its own place in its box (the offsets)
-// and sets lines of its own height, so a size each picked alone would differ from copy to copy.
-// None where no size fits.
+// (Largest) or another output's face sets (`picked`), placed as this canvas sets its lines:
+// risen as far as they must, and smaller only where they overrun even so. Each copy starts a
+// value at its own place in its box (the offsets) and sets lines of its own height, so a size
+// each picked alone would differ from copy to copy. None where no size fits.
 std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
-    std::optional<Layout> shared = Largest(Measure::Shared);
+    std::optional<Layout> shared =
+        m_picked ? LaidOut(*m_picked, 0, false, Measure::Shared) : Largest(Measure::Shared);
     if (!shared)
         return Largest(Measure::Own);
-    if (m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0 && !MovedOwnWay())
+    if (!m_picked && m_canvas.SetsValuesAsShared() && m_options.sizingRise == 0 && !MovedOwnWay())
         return shared;
     const float picked = shared->cap;
     // No larger than the shared measure picked, where this canvas rounds its sizes. A printer's
@@ -512,7 +553,7 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
     // their letters clear of it, so the name keeps the size the other copies set it at.
     if (m_canvas.SetSize(picked) <= picked) {
         Layout fit = OwnRisen(std::move(*shared));
-        if (Holds(fit) || (!fit.tooWide && fit.bottom <= m_room + kRuleMargin))
+        if (!fit.tooWide && (Holds(fit) || fit.bottom <= m_room + kRuleMargin))
             return fit;
     }
     for (float cap = StepDown(picked, m_least); cap < picked; cap = StepDown(cap, m_least)) {
@@ -535,16 +576,33 @@ std::optional<BoxBlock::Layout> BoxBlock::Wrapped() const {
 }
 
 // The lines of `layout` measured as this canvas sets them: where the offsets put them, or risen
-// as far as they must, no further than Highest().
+// as far as they must, no further than Highest(); too wide where a line overruns the room this
+// canvas gives it.
 BoxBlock::Layout BoxBlock::OwnRisen(Layout layout) const {
     std::vector<size_t> counts;
     for (const std::vector<std::string>& lines : layout.lines)
         counts.push_back(lines.size());
+    // Lines wrapped to the room the shared place gives are measured again only where this
+    // canvas gives a value less, or where one overran that room.
+    if (layout.measure == Measure::Shared &&
+        (layout.tooWide || std::any_of(m_values.begin(), m_values.end(), [](const PlacedValue* v) {
+             return v->left > v->sharedLeft;
+         }))) {
+        layout.tooWide = false;
+        for (size_t i = 0; i < layout.lines.size(); ++i)
+            for (const std::string& line : layout.lines[i])
+                layout.tooWide =
+                    layout.tooWide || m_canvas.ValueWidth(layout.sizes[i], line) > m_widths[i];
+    }
     layout.measure = Measure::Own;
     layout.lift = 0;
     Stack(layout, counts);
     if (!Holds(layout) && Highest() > 0) {
         layout.lift = std::clamp(layout.bottom - m_room, 0.0f, Highest());
+        Stack(layout, counts);
+    } else if (Holds(layout) && Above() > 0) {
+        // Down to its captions' descenders, as far as the box holds it.
+        layout.lift = -std::min(Above(), m_room - layout.bottom);
         Stack(layout, counts);
     }
     return layout;
@@ -664,10 +722,10 @@ BoxBlock::Layout BoxBlock::LaidOut(float cap, float lift, bool breakWords, Measu
     std::vector<size_t> counts;
     for (size_t i = 0; i < m_values.size(); ++i) {
         const float size = std::min(m_values[i]->size, cap);
-        std::vector<std::string> lines =
-            WrapLines(m_canvas, size, m_texts[i], m_widths[i], breakWords);
+        const float width = Width(i, measure);
+        std::vector<std::string> lines = WrapLines(m_canvas, size, m_texts[i], width, breakWords);
         for (const std::string& line : lines)
-            out.tooWide = out.tooWide || m_canvas.ValueWidth(size, line) > m_widths[i];
+            out.tooWide = out.tooWide || m_canvas.ValueWidth(size, line) > width;
         out.tops.push_back(0);
         out.sizes.push_back(size);
         counts.push_back(lines.size());
@@ -713,10 +771,29 @@ void BoxBlock::Place(const Layout& layout) {
     }
 }
 
+// The sizes another output's fill sets its blocks at, by the first field of each value.
+using BlockSizes = std::unordered_map<int, float>;
+
+// The size `sizedAs` gives a block of values: the largest of its values' where each value is of
+// this output's own face and the other output sets its fields; none otherwise.
+std::optional<float> SizedAs(const std::vector<PlacedValue*>& values, const BlockSizes* sizedAs) {
+    if (!sizedAs)
+        return std::nullopt;
+    float size = 0;
+    for (const PlacedValue* v : values) {
+        const auto found = sizedAs->find(v->item->fields[0]);
+        if (v->item->media == FaceMedia::Both || found == sizedAs->end())
+            return std::nullopt;
+        size = std::max(size, found->second);
+    }
+    return size;
+}
+
 // Fits each block of values that share a box to it (BoxBlock); nothing where the canvas cannot
 // measure its texts.
 void FitBlocks(const FaceCanvas& canvas, std::vector<PlacedValue>& placed,
-               const FillOptions& options, const std::vector<const FaceItem*>& captions) {
+               const FillOptions& options, const std::vector<const FaceItem*>& captions,
+               const BlockSizes* sizedAs) {
     if (canvas.ValueWidth(kSmallestFitSize, "X") <= 0 ||
         canvas.ValueHeight(kSmallestFitSize, "X") <= 0)
         return;
@@ -731,7 +808,8 @@ void FitBlocks(const FaceCanvas& canvas, std::vector<PlacedValue>& placed,
                 done[k] = true;
                 values.push_back(&placed[k]);
             }
-        BoxBlock(canvas, std::move(values), box, options, captions).Fit();
+        const std::optional<float> picked = SizedAs(values, sizedAs);
+        BoxBlock(canvas, std::move(values), box, options, captions, picked).Fit();
     }
 }
 
@@ -960,15 +1038,16 @@ std::vector<std::pair<int, int>> CutValues::Values() const {
     return {m_values.begin(), m_values.end()};
 }
 
-void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& records, int row,
-              const std::string& copy, const FillOptions& options) {
-    DrawFillItems(canvas, face.fill, PlacementFor(face, canvas.Media()), records, row, copy,
-                  options, face.items);
-}
+namespace {
 
-void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const FacePlacement& at,
-                   const FormRecords& records, int row, const std::string& copy,
-                   const FillOptions& options, std::span<const FaceItem> faceItems) {
+// The values of the canvas's output among `items` (`blocksOnly`: those fitted in blocks alone),
+// placed as `at` says and, where the options say, fitted to their boxes; a block of the output's
+// own face at the size `sizedAs` gives it (FitBlocks).
+std::vector<PlacedValue> PlaceFill(const FaceCanvas& canvas, std::span<const FillItem> items,
+                                   const FacePlacement& at, const FormRecords& records, int row,
+                                   const std::string& copy, const FillOptions& options,
+                                   std::span<const FaceItem> faceItems, bool blocksOnly,
+                                   const BlockSizes* sizedAs) {
     std::vector<const FaceItem*> captions;
     if (options.fitToBoxes)
         for (const FaceItem& f : faceItems)
@@ -977,7 +1056,8 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
                 captions.push_back(&f);
     std::vector<PlacedValue> placed;
     for (const FillItem& item : items) {
-        if (!OnMedia(item.media, canvas.Media()) || !ShowsOnCopy(item.copies, copy))
+        if (!OnMedia(item.media, canvas.Media()) || !ShowsOnCopy(item.copies, copy) ||
+            (blocksOnly && !FitsInBlock(item)))
             continue;
         float top = item.top + at.fillTop;
         float left = item.left + at.fillLeft;
@@ -1011,10 +1091,72 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
             }
             whole = widest <= room;
         }
-        placed.push_back({&item, top, left, size, std::move(text), item.top + at.fillTop, whole});
+        placed.push_back({&item, top, left, size, std::move(text), item.top + at.fillTop,
+                          item.left + at.fillLeft, whole});
     }
     if (options.fitToBoxes)
-        FitBlocks(canvas, placed, options, captions);
+        FitBlocks(canvas, placed, options, captions, sizedAs);
+    return placed;
+}
+
+// Another output's fill measured on a canvas as that output measures it: the widths the canvas
+// gives, the heights all copies share, every size as asked. It draws nothing.
+class SizingCanvas final : public FaceCanvas {
+public:
+    SizingCanvas(const FaceCanvas& measure, FaceMedia media) : m_measure(measure), m_media(media) {}
+
+    void Text(float, float, FaceFont, float, FaceAlign, const std::string&) override {}
+    void Value(float, float, float, const std::string&) override {}
+    void Box(float, float, float, float, float) override {}
+    void Shaded(float, float, float, float) override {}
+    void Line(float, float, float, float, float) override {}
+    void CheckBox(float, float, float) override {}
+    float ValueWidth(float size, const std::string& text) const override {
+        return m_measure.ValueWidth(size, text);
+    }
+    float TextWidth(FaceFont font, float size, const std::string& text) const override {
+        return m_measure.TextWidth(font, size, text);
+    }
+    float ValueHeight(float size, const std::string& text) const override {
+        return SharedValueHeight(size, text);
+    }
+    bool SetsValuesAsShared() const override { return true; }
+    FaceMedia Media() const override { return m_media; }
+
+private:
+    const FaceCanvas& m_measure;
+    FaceMedia m_media;
+};
+
+// The sizes the fill of `options.sizedAs` sets the record's blocks at, where the canvas's output
+// has blocks of its own face; none where it has not.
+std::optional<BlockSizes> OtherBlockSizes(const FaceCanvas& canvas, const FormFace& face,
+                                          const FormRecords& records, int row,
+                                          const std::string& copy, const FillOptions& options) {
+    if (!options.sizedAs || !options.fitToBoxes ||
+        std::none_of(face.fill.begin(), face.fill.end(), [&](const FillItem& item) {
+            return item.media == canvas.Media() && FitsInBlock(item);
+        }))
+        return std::nullopt;
+    const FillOptions::OtherFill& other = *options.sizedAs;
+    FillOptions at = options;
+    at.faceTopFromFill = other.faceTopFromFill;
+    at.faceLeftFromFill = other.faceLeftFromFill;
+    at.sizingRise = 0;
+    at.sizedAs.reset();
+    at.cut = nullptr;
+    const SizingCanvas sizing(canvas, other.media);
+    BlockSizes sizes;
+    for (const PlacedValue& p : PlaceFill(sizing, face.fill, PlacementFor(face, other.media),
+                                          records, row, copy, at, face.items, true, nullptr))
+        if (p.item->media == other.media)
+            sizes[p.item->fields[0]] = p.size;
+    return sizes;
+}
+
+void DrawPlaced(FaceCanvas& canvas, const std::vector<PlacedValue>& placed,
+                const FormRecords& records, int row, const std::string& copy,
+                const FillOptions& options, std::span<const FaceItem> faceItems) {
     if (options.cut)
         for (const PlacedValue& p : placed)
             if (!p.whole)
@@ -1040,6 +1182,26 @@ void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const Fa
         else
             canvas.Text(p.top, p.left, FaceFont::Regular, p.size, p.item->align, p.text);
     }
+}
+
+} // namespace
+
+void DrawFill(FaceCanvas& canvas, const FormFace& face, const FormRecords& records, int row,
+              const std::string& copy, const FillOptions& options) {
+    const std::optional<BlockSizes> sizedAs =
+        OtherBlockSizes(canvas, face, records, row, copy, options);
+    DrawPlaced(canvas,
+               PlaceFill(canvas, face.fill, PlacementFor(face, canvas.Media()), records, row, copy,
+                         options, face.items, false, sizedAs ? &*sizedAs : nullptr),
+               records, row, copy, options, face.items);
+}
+
+void DrawFillItems(FaceCanvas& canvas, std::span<const FillItem> items, const FacePlacement& at,
+                   const FormRecords& records, int row, const std::string& copy,
+                   const FillOptions& options, std::span<const FaceItem> faceItems) {
+    DrawPlaced(canvas,
+               PlaceFill(canvas, items, at, records, row, copy, options, faceItems, false, nullptr),
+               records, row, copy, options, faceItems);
 }
 
 void DrawInstructions(FaceCanvas& canvas, const FaceInstructions& in, const std::string& taxYear,

@@ -4,6 +4,7 @@
 #include "formdefs/face/FaceTypes.h"
 
 #include <mutex>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -52,6 +53,16 @@ struct FillOptions {
     // copy puts it: the place the form's other copies share, so a record's name is set at one
     // size on all of them.
     float sizingRise = 0;
+    // Where set, a block of values this output places by fill items of its own (a face of its
+    // own, as a printed copy may have) takes the size the fill of `media` sets the same fields at,
+    // as far as its box holds them: that output's face standing against the values as its
+    // `faceTopFromFill` and `faceLeftFromFill` say.
+    struct OtherFill {
+        FaceMedia media;
+        float faceTopFromFill;
+        float faceLeftFromFill;
+    };
+    std::optional<OtherFill> sizedAs = std::nullopt;
     // Where set, told each value that is not whole in its box (see CutValues).
     CutValues* cut = nullptr;
 };
