@@ -627,7 +627,9 @@ TEST(FireFormFiles, IntBox7OneWordOverIsCutAtAWordWithAWarning) {
     EXPECT_EQ(result.issues[0].first, 547);
     EXPECT_EQ(result.issues[0].last, 586);
     EXPECT_EQ(result.issues[0].problem,
-              "foreign country or U.S. possession is longer than 40 characters and was cut");
+              "foreign country or U.S. possession is longer than the 40 characters the electronic "
+              "file takes there; the file holds \"FEDERATED STATES OF MICRONESIA KOSRAE\", cut at a "
+              "word");
     FireReview review(FormId::F1099INT, result.path, result.issues);
     review.Run();
     EXPECT_EQ(review.GetErrorCount(), 0) << review.GetReportText();
