@@ -338,7 +338,13 @@ std::optional<std::string> ZeroFilledDigitCode(std::string_view text, int width)
 }
 
 MarkReading ReadCheckMark(std::string_view text) {
-    std::string upper(TrimView(text));
+    // A box as the program stores it ("0", "1" or nothing) is read without a copy.
+    const std::string_view trimmed = TrimView(text);
+    if (trimmed.empty())
+        return MarkReading::Unchecked;
+    if (trimmed.size() == 1 && trimmed[0] >= '0' && trimmed[0] <= '9')
+        return trimmed[0] == '0' ? MarkReading::Unchecked : MarkReading::Checked;
+    std::string upper(trimmed);
     for (char& c : upper)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');

@@ -73,7 +73,7 @@ std::string RecordLead(const CheckedRecord& record) {
 }
 
 const std::string& NameOnOneLine(const std::string& name, std::string& scratch) {
-    if (name.find_first_of("\r\n|") == std::string::npos)
+    if (!HasLineBreak(name))
         return name;
     scratch.clear();
     for (size_t start = 0; start <= name.size();) {
