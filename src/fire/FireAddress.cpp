@@ -21,14 +21,12 @@ void Append(std::string& line, const std::string& part) {
 FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateIndexText,
                                   std::string_view zip) {
     FireAddressFields fields;
-    const int entry = StateEntryFromIndexText(stateIndexText);
-    if (!IsForeignStateEntry(entry)) {
+    if (MakeFireStateZip(stateIndexText, zip, fields.state, fields.zip)) {
         fields.foreignIndicator = " ";
         fields.city = RemoveLineBreaks(city);
-        fields.state = GetStateAbbrevFromEntry(entry);
-        fields.zip = FireZipField(zip);
         return fields;
     }
+    const int entry = StateEntryFromIndexText(stateIndexText);
     fields.foreignIndicator = "1";
     Append(fields.city, RemoveLineBreaks(city));
     if (IsCanadianStateEntry(entry))
@@ -37,6 +35,16 @@ FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateI
     Append(fields.city, CountryOfStateEntry(entry));
     fields.state = MakeBlanks(2);
     return fields;
+}
+
+bool MakeFireStateZip(std::string_view stateIndexText, std::string_view zip, std::string& state,
+                      std::string& zipField) {
+    const int entry = StateEntryFromIndexText(stateIndexText);
+    if (IsForeignStateEntry(entry))
+        return false;
+    state = GetStateAbbrevFromEntry(entry);
+    zipField = FireZipField(zip);
+    return true;
 }
 
 std::string FireZipField(std::string_view typed) {

@@ -477,14 +477,19 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
     }
 }
 
-std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
-                                 std::string_view payeeStateIndex) {
+void PutFireFormFields(FireRecordBuilder& r, const FireFormDescriptor& form,
+                       const FormRecords& rows, int row, std::string_view payeeStateIndex) {
     static const FireOptions kUnanswered;
-    std::vector<FireIssue> issues;
-    FireRecordBuilder r('B', 0, &issues);
     r.Text(287, 287, MakeFireAddress({}, payeeStateIndex, {}).foreignIndicator,
            "foreign country indicator");
     for (const FireFieldSpec& def : form.formFields)
         PutFireFormField(r, def, rows, row, kUnanswered);
+}
+
+std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
+                                 std::string_view payeeStateIndex) {
+    std::vector<FireIssue> issues;
+    FireRecordBuilder r('B', 0, &issues);
+    PutFireFormFields(r, form, rows, row, payeeStateIndex);
     return r.Record();
 }
