@@ -74,8 +74,9 @@ bool IsAmountText(std::string_view value, bool blankAllowed) {
     if (value.empty() || (blankAllowed && IsBlank(value)))
         return true;
     const size_t digits = value[0] == '-' || value[0] == '+' ? 1 : 0;
-    return value.size() > digits &&
-           value.find_first_not_of("0123456789", digits) == std::string_view::npos;
+    return value.size() > digits && std::all_of(value.begin() + static_cast<std::ptrdiff_t>(digits),
+                                                value.end(),
+                                                [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // What the one TIN rule finds wrong with a TIN field that is not blank; empty when nothing.
@@ -176,13 +177,16 @@ const std::string& FireFieldCheck::Payee() {
 
 void FireFieldCheck::Add(int record, char type, int first, int last, std::string_view value,
                          const std::string& problem, bool warning) {
-    std::string text = "  Record " + std::to_string(record) + " (" + std::string(1, type) + "), ";
-    text += first == last ? "position " + std::to_string(first)
-                          : "positions " + std::to_string(first) + "-" + std::to_string(last);
-    if (type == 'B' && m_bLine)
-        text += ", payee " + Payee();
-    text += ": " + problem + ": \"" + ShowBytes(value) + "\". ";
-    text += warning ? "** Warning **" : "** Error **";
+    std::string text;
+    if (m_withTexts) {
+        text = "  Record " + std::to_string(record) + " (" + std::string(1, type) + "), ";
+        text += first == last ? "position " + std::to_string(first)
+                              : "positions " + std::to_string(first) + "-" + std::to_string(last);
+        if (type == 'B' && m_bLine)
+            text += ", payee " + Payee();
+        text += ": " + problem + ": \"" + ShowBytes(value) + "\". ";
+        text += warning ? "** Warning **" : "** Error **";
+    }
     Finding finding{std::move(text), warning};
     finding.first = first;
     finding.last = last;
@@ -409,12 +413,14 @@ void FireFieldCheck::AmountCodes(int record, const std::string& line) {
 }
 
 // Marks of the form's own fields hold "1" or a blank; TwoMarks are checked with the codes.
-void FireFieldCheck::Indicators(int record, const std::string& line) {
+void FireFieldCheck::Indicators(int record, const std::string& line,
+                                const std::vector<char>* only) {
     if (!m_form)
         return;
-    for (const FireFieldSpec& def : m_form->formFields) {
+    for (size_t d = 0; d < m_form->formFields.size(); ++d) {
+        const FireFieldSpec& def = m_form->formFields[d];
         if ((def.kind != FireFieldKind::Mark && def.kind != FireFieldKind::YesNo) ||
-            def.first != def.last)
+            def.first != def.last || (only && !(*only)[d]))
             continue;
         const std::string_view value = View(line, def.first, def.last);
         if (value != " " && value != "1")
@@ -425,9 +431,11 @@ void FireFieldCheck::Indicators(int record, const std::string& line) {
 
 void FireFieldCheck::AddFormField(int record, const std::string& line, int first, int last,
                                   const std::string& box, const std::string& problem) {
-    Finding finding{"  " + FireFieldPlace(record, first, last, FirePayeeText(line), box) + ": " +
-                        problem + ": \"" + ShowBytes(View(line, first, last)) +
-                        "\". ** Error **",
+    Finding finding{m_withTexts ? "  " + FireFieldPlace(record, first, last, FirePayeeText(line),
+                                                        box) +
+                                      ": " + problem + ": \"" +
+                                      ShowBytes(View(line, first, last)) + "\". ** Error **"
+                                : std::string(),
                     false, record, first, last};
     finding.type = 'B';
     finding.problem = problem;
@@ -438,7 +446,8 @@ void FireFieldCheck::AddFormField(int record, const std::string& line, int first
 
 // Only a box that reports a loss may hold a negative amount: the form's one rule of signs,
 // which the view's record checks read too.
-void FireFieldCheck::CheckSigns(int record, const std::string& line) {
+void FireFieldCheck::CheckSigns(int record, const std::string& line,
+                                const std::vector<char>* only) {
     // Most amounts are not negative: what the finding says is put together only for one that is.
     auto negative = [&](int first, int last) {
         const std::string_view value = View(line, first, last);
@@ -453,18 +462,25 @@ void FireFieldCheck::CheckSigns(int record, const std::string& line) {
                              std::string("payment amount ") + amount.code +
                                  " is negative, which this box does not allow");
         }
-    for (const FireFieldSpec& def : m_form->formFields)
-        if (def.kind == FireFieldKind::Amount && negative(def.first, def.last))
+    for (size_t d = 0; d < m_form->formFields.size(); ++d) {
+        const FireFieldSpec& def = m_form->formFields[d];
+        if (def.kind == FireFieldKind::Amount && (!only || (*only)[d]) &&
+            negative(def.first, def.last))
             AddFormField(record, line, def.first, def.last, FireFieldBox(m_form->formId, def.field),
                          std::string("the ") + def.what +
                              " is negative, which this box does not allow");
+    }
 }
 
 // The form's own fields of positions 544-750: the required ones filled, the coded ones
 // holding a value the publication lists.
-void FireFieldCheck::CheckFormFields(int record, const std::string& line) {
+void FireFieldCheck::CheckFormFields(int record, const std::string& line,
+                                     const std::vector<char>* only) {
     const int year = IsYear(m_payerYear) ? std::stoi(m_payerYear) : 0;
-    for (const FireFieldSpec& def : m_form->formFields) {
+    for (size_t d = 0; d < m_form->formFields.size(); ++d) {
+        const FireFieldSpec& def = m_form->formFields[d];
+        if (only && !(*only)[d])
+            continue;
         const std::string_view value = View(line, def.first, def.last);
         // The box and the words of a finding are put together only for a field that has one.
         const auto add = [&](const std::string& problem) {
@@ -472,7 +488,7 @@ void FireFieldCheck::CheckFormFields(int record, const std::string& line) {
                          problem);
         };
         if (IsBlank(value)) {
-            if (IsRequiredFireFieldBlank(def, line))
+            if (!m_requiredSaid && IsRequiredFireFieldBlank(def, line))
                 add(std::string(def.what) + " is required but blank");
             continue;
         }
@@ -603,10 +619,11 @@ void FireFieldCheck::StartRecordAlone() {
     m_payeeKnown = false;
 }
 
-void FireFieldCheck::CheckFormFieldsOf(int record, const std::string& line) {
-    CheckSigns(record, line);
-    CheckFormFields(record, line);
-    Indicators(record, line);
+void FireFieldCheck::CheckFormFieldsOf(int record, const std::string& line,
+                                       const std::vector<char>* only) {
+    CheckSigns(record, line, only);
+    CheckFormFields(record, line, only);
+    Indicators(record, line, only);
 }
 
 namespace {
@@ -631,6 +648,10 @@ bool PlacedAsTyped(std::string_view text, char (&field)[Width]) {
     return true;
 }
 
+bool Has(const std::vector<int>& fields, int field) {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
 // A record's TIN field.
 constexpr int kTinFirst = 12;
 constexpr int kTinLast = 20;
@@ -644,15 +665,15 @@ bool PayeeTinCannotFail(std::string_view typed) {
     return IsBlank(tin) || (tin.size() == 9 && IsPrintableAscii(tin) && TinProblem(tin).empty());
 }
 
-bool AnyError(const std::vector<FireIssue>& issues) {
-    return std::any_of(issues.begin(), issues.end(), [](const FireIssue& i) { return !i.warning; });
-}
 
 } // namespace
 
-FireRecordReview::FireRecordReview(const FireFormDescriptor& form, bool gated, bool tinsSaid)
-    : m_form(form), m_gated(gated), m_tinsSaid(tinsSaid), m_writer(form),
+FireRecordReview::FireRecordReview(const FireFormDescriptor& form, bool gated, FireReviewSaid said)
+    : m_form(form), m_gated(gated), m_said(std::move(said)), m_writer(form),
       m_check(&form, std::to_string(std::min(NewestTaxYear(), kNewestFireTaxYear))) {
+    // The errors are said from their parts.
+    m_check.m_withTexts = false;
+    m_check.m_requiredSaid = m_said.requiredFields;
     // The payment year and amount codes of the A record, which its B record is read by.
     m_check.m_payerYear = m_writer.PaymentYear();
     m_year = IsYear(m_check.m_payerYear) ? std::stoi(m_check.m_payerYear) : 0;
@@ -663,6 +684,7 @@ FireRecordReview::FireRecordReview(const FireFormDescriptor& form, bool gated, b
     const layout::RecordRoles& roles = recordLayout->roles;
     m_payeeTin = roles.recipientTin;
     m_payeeName = roles.recipientName;
+    m_payeeStreet = roles.recipientStreet;
     m_payeeCity = roles.recipientCity;
     m_payeeState = roles.recipientState;
     m_payeeZip = roles.recipientZip;
@@ -678,88 +700,136 @@ FireRecordReview::FireRecordReview(const FireFormDescriptor& form, bool gated, b
                                 FireAmountSign::NotNegative);
     }
     // The form's own fields as the writer files them from the cells of a new record and from
-    // empty ones, and whether the review takes each so.
+    // empty ones: what the review takes so is known clean.
     const int fields = recordLayout->FieldCount();
-    m_starts.push_back({layout::NewRecord(form.formId), {}});
-    m_starts.push_back({std::vector<std::string>(static_cast<size_t>(fields)), {}});
-    for (Start& start : m_starts) {
-        start.cells.resize(static_cast<size_t>(fields));
-        const TableRecords::Table table{start.cells};
+    m_known.resize(form.formFields.size());
+    for (const RecordRow& cells : {layout::NewRecord(form.formId),
+                                   RecordRow(static_cast<size_t>(fields))}) {
+        RecordRow row = cells;
+        row.resize(static_cast<size_t>(fields));
+        const TableRecords::Table table{row};
         const TableRecords records(table, fields);
         m_issues.clear();
         const std::string& line = m_writer.FormFields(records, 0, m_issues);
+        if (m_base.empty())
+            m_base = line; // the fields as a new record has them
         m_check.StartRecordAlone();
         m_check.CheckFormFieldsOf(2, line);
-        for (const FireFieldSpec& def : form.formFields) {
-            const auto at = [&def](int first, int last) {
-                return first <= def.last && def.first <= last;
-            };
-            bool clean = !def.required && line[286] == ' ';
-            for (const FireIssue& issue : m_issues)
-                clean = clean && (issue.warning || !at(issue.first, issue.last));
-            for (const FireFieldCheck::Finding& finding : m_check.Findings())
-                clean = clean && (finding.warning || !at(finding.first, finding.last));
-            start.clean.push_back(clean);
-            start.rules.push_back(def.kind == FireFieldKind::Rule && def.rule
-                                      ? def.rule([&](int field) -> const std::string& {
-                                            return records.Cell(0, field);
-                                        })
-                                      : std::string());
-        }
+        for (size_t d = 0; d < form.formFields.size(); ++d)
+            if (CleanIn(d, line))
+                m_known[d].push_back(KnownOf(d, records, 0, line));
     }
-    // The cells of a form whose every field of a new record is clean and read from its own
-    // cells.
-    const Start& fresh = m_starts.front();
-    m_asNew = std::all_of(fresh.clean.begin(), fresh.clean.end(), [](bool c) { return c; });
-    for (const FireFieldSpec& def : form.formFields) {
-        m_asNew = m_asNew && def.kind != FireFieldKind::Rule;
-        for (const int field : {def.field, def.field2, def.field3})
-            if (field >= 0) {
-                m_asNew = m_asNew && field < fields;
-                m_newCells.push_back(field);
-            }
-    }
+    for (std::vector<Known>& known : m_known)
+        known.emplace_back(); // the last record's, once there is one
 }
 
-bool FireRecordReview::FieldsAsStarted(const FormRecords& records, int row) const {
-    // Most records leave every field as a new record has it.
-    if (m_asNew && std::all_of(m_newCells.begin(), m_newCells.end(), [&](int field) {
-            return records.CellView(row, field) == m_starts.front().cells[static_cast<size_t>(field)];
-        }))
-        return true;
-    std::string rule;
-    for (size_t d = 0; d < m_form.formFields.size(); ++d) {
-        const FireFieldSpec& def = m_form.formFields[d];
-        const bool byRule = def.kind == FireFieldKind::Rule;
-        if (byRule && def.rule)
-            rule = def.rule(
-                [&](int field) -> const std::string& { return records.Cell(row, field); });
-        const std::string_view cells[] = {
-            def.field >= 0 ? records.CellView(row, def.field) : std::string_view(),
-            def.field2 >= 0 ? records.CellView(row, def.field2) : std::string_view(),
-            def.field3 >= 0 ? records.CellView(row, def.field3) : std::string_view()};
-        bool asStarted = false;
-        for (const Start& start : m_starts) {
-            if (!start.clean[d])
-                continue;
-            if (byRule) {
-                asStarted = !def.rule || rule == start.rules[d];
-            } else {
-                asStarted = true;
-                int at = 0;
-                for (const int field : {def.field, def.field2, def.field3}) {
-                    const std::string_view value = cells[at++];
-                    asStarted = asStarted &&
-                                (field < 0 || (static_cast<size_t>(field) < start.cells.size() &&
-                                               value == start.cells[static_cast<size_t>(field)]));
-                }
-            }
-            if (asStarted)
-                break;
-        }
-        if (!asStarted)
+bool FireRecordReview::CleanIn(size_t d, const std::string& line) const {
+    const FireFieldSpec& def = m_form.formFields[d];
+    // A required field is judged by other fields of the record too, where the caller does not say
+    // it filed blank.
+    if ((def.required && !m_said.requiredFields) || line[286] != ' ')
+        return false;
+    const auto at = [&def](int first, int last) { return first <= def.last && def.first <= last; };
+    for (const FireIssue& issue : m_issues)
+        if (!issue.warning && at(issue.first, issue.last))
             return false;
+    for (const FireFieldCheck::Finding& finding : m_check.Findings())
+        if (!finding.warning && at(finding.first, finding.last))
+            return false;
+    return true;
+}
+
+namespace {
+
+// The cells a form field is written from.
+int FieldOf(const FireFieldSpec& def, size_t i) {
+    return i == 0 ? def.field : i == 1 ? def.field2 : def.field3;
+}
+
+} // namespace
+
+FireRecordReview::Known FireRecordReview::KnownOf(size_t d, const FormRecords& records, int row,
+                                                  const std::string& line) const {
+    const FireFieldSpec& def = m_form.formFields[d];
+    Known known;
+    known.valid = true;
+    if (def.kind == FireFieldKind::Rule)
+        known.rule = RuleOf(def, records, row);
+    else
+        for (size_t i = 0; i < 3; ++i)
+            known.cells[i] = FieldOf(def, i) >= 0 ? records.CellView(row, FieldOf(def, i))
+                                                  : std::string_view();
+    known.bytes = View(line, def.first, def.last);
+    return known;
+}
+
+
+
+std::string FireRecordReview::RuleOf(const FireFieldSpec& def, const FormRecords& records,
+                                     int row) {
+    return def.rule ? def.rule([&](int field) -> const std::string& {
+        return records.Cell(row, field);
+    })
+                    : std::string();
+}
+
+bool FireRecordReview::FormFieldsCannotFail(const FormRecords& records, int row) {
+    // A field whose cells are those of one known clean stands in the record as that one did;
+    // the others are put together by the writer and read by the review.
+    const std::vector<FireFieldSpec>& defs = m_form.formFields;
+    m_put.assign(defs.size(), 0);
+    m_match.assign(defs.size(), nullptr);
+    bool any = false;
+    for (size_t d = 0; d < defs.size(); ++d) {
+        const FireFieldSpec& def = defs[d];
+        const bool byRule = def.kind == FireFieldKind::Rule;
+        std::string_view cells[3];
+        if (byRule)
+            m_rule = RuleOf(def, records, row);
+        else
+            for (size_t i = 0; i < 3; ++i)
+                if (FieldOf(def, i) >= 0)
+                    cells[i] = records.CellView(row, FieldOf(def, i));
+        // The last record's first: a record mostly holds what the one before it held.
+        const std::vector<Known>& known = m_known[d];
+        for (size_t k = known.size(); k-- > 0 && !m_match[d];) {
+            const Known& one = known[k];
+            if (one.valid && (byRule ? m_rule == one.rule
+                                     : cells[0] == one.cells[0] && cells[1] == one.cells[1] &&
+                                           cells[2] == one.cells[2]))
+                m_match[d] = &one;
+        }
+        if (!m_match[d]) {
+            m_put[d] = 1;
+            any = true;
+        }
     }
+    if (!any)
+        return true;
+    for (size_t d = 0; d < defs.size(); ++d)
+        if (m_match[d])
+            m_base.replace(static_cast<size_t>(defs[d].first - 1), m_match[d]->bytes.size(),
+                           m_match[d]->bytes);
+    m_issues.clear();
+    const std::string& line = m_writer.FormFields(records, row, m_issues, &m_base, &m_put);
+    m_check.StartRecordAlone();
+    m_check.CheckFormFieldsOf(2, line, &m_put);
+    // A field the review takes is known clean from now on, as the last record's; one the caller
+    // says whatever the review would cannot fail.
+    for (size_t d = 0; d < defs.size(); ++d)
+        if (m_put[d] && CleanIn(d, line))
+            m_known[d].back() = KnownOf(d, records, row, line);
+    const auto said = [&](int first, int last) {
+        return std::any_of(defs.begin(), defs.end(), [&](const FireFieldSpec& def) {
+            return def.first <= first && last <= def.last && Has(m_said.formFields, def.field);
+        });
+    };
+    for (const FireIssue& issue : m_issues)
+        if (!issue.warning && !said(issue.first, issue.last))
+            return false;
+    for (const FireFieldCheck::Finding& finding : m_check.Findings())
+        if (!finding.warning && !said(finding.first, finding.last))
+            return false;
     return true;
 }
 
@@ -782,7 +852,7 @@ const std::vector<FireFieldCheck::Finding>& FireRecordReview::Errors(const FormR
         m_errors.insert(m_errors.end(), part->reported.begin(), part->reported.end());
     for (const Part* part : {&m_a, &m_b})
         m_errors.insert(m_errors.end(), part->found.begin(), part->found.end());
-    if (m_tinsSaid)
+    if (m_said.tins)
         std::erase_if(m_errors, [](const FireFieldCheck::Finding& error) {
             return kTinFirst <= error.first && error.last <= kTinLast;
         });
@@ -865,7 +935,7 @@ bool FireRecordReview::BCannotFail(const FormRecords& records, int row) {
         return true;
     const auto cell = [&](int field) { return records.CellView(row, field); };
     // The payee's TIN, which the writer files in its own field alone.
-    if (!m_tinsSaid && !PayeeTinCannotFail(cell(m_payeeTin)))
+    if (!m_said.tins && !PayeeTinCannotFail(cell(m_payeeTin)))
         return false;
     // The texts: filed as typed and, where the review requires them, not blank; a text the
     // writer may cut with a warning and the review does not require cannot fail.
@@ -873,7 +943,10 @@ bool FireRecordReview::BCannotFail(const FormRecords& records, int row) {
         if (text.room.fit == FireFit::Cut && !text.room.required)
             continue;
         const std::string_view value = cell(text.field);
-        if (!FitsAsTyped(value, text.room.width) || (text.room.required && IsBlank(value)))
+        const bool blankSaid =
+            m_said.addresses && (text.field == m_payeeStreet || text.field == m_payeeCity);
+        if (!FitsAsTyped(value, text.room.width) ||
+            (text.room.required && IsBlank(value) && !blankSaid))
             return false;
     }
     if (m_startingPayee && *m_startingPayee &&
@@ -882,23 +955,27 @@ bool FireRecordReview::BCannotFail(const FormRecords& records, int row) {
     // A US address, its state and ZIP code filed as the review takes them.
     char state[2], zip[9];
     if (!MakeFireStateZip(cell(m_payeeState), cell(m_payeeZip), m_state, m_zip) ||
-        !PlacedAsTyped(m_state, state) || IsBlank({state, 2}) || !PlacedAsTyped(m_zip, zip) ||
-        IsBlank({zip, 9}) || !IsFiledUsZip({zip, 9}))
+        !PlacedAsTyped(m_state, state) || (IsBlank({state, 2}) && !m_said.addresses) ||
+        !PlacedAsTyped(m_zip, zip) || (IsBlank({zip, 9}) && !m_said.addresses) ||
+        !IsFiledUsZip({zip, 9}))
         return false;
     // The amounts: each one the writer reads and files, of a sign its box allows.
     for (size_t i = 0; i < m_form.amounts.size(); ++i) {
         const FireAmountSpec& amount = m_form.amounts[i];
         const std::string_view value = cell(amount.field);
-        if (value.empty())
+        if (value.empty() || Has(m_said.wholeAmounts, amount.field))
             continue;
         const FireAmountReading reading = ReadFireAmount(value);
-        if (!reading.problem.empty())
-            return false;
         if (!m_inYear[i]) {
-            if (reading.cents != 0)
+            // Said where it belongs instead, whatever it holds.
+            if (!reading.problem.empty() || reading.cents != 0)
                 return false;
             continue;
         }
+        if (Has(m_said.amounts, amount.field))
+            continue; // what the reading or the sign could refuse the caller says
+        if (!reading.problem.empty())
+            return false;
         if (amount.whenMarked >= 0 && GetMarkIndicator(cell(amount.whenMarked)) != "1")
             continue;
         const long long cents = reading.cents;
@@ -906,19 +983,6 @@ bool FireRecordReview::BCannotFail(const FormRecords& records, int row) {
         if (cents < 0 ? (m_notNegative[i] || -cents >= kRoom) : cents >= 10 * kRoom)
             return false;
     }
-    // The form's own fields as the writer files them and the review reads them; those left as
-    // they start cannot fail.
-    if (!m_form.formFields.empty() && !FieldsAsStarted(records, row)) {
-        m_issues.clear();
-        const std::string& line = m_writer.FormFields(records, row, m_issues);
-        if (AnyError(m_issues))
-            return false;
-        m_check.StartRecordAlone();
-        m_check.CheckFormFieldsOf(2, line);
-        const std::vector<FireFieldCheck::Finding>& found = m_check.Findings();
-        if (std::any_of(found.begin(), found.end(),
-                        [](const FireFieldCheck::Finding& f) { return !f.warning; }))
-            return false;
-    }
-    return true;
+    // The form's own fields as the writer files them and the review reads them.
+    return m_form.formFields.empty() || FormFieldsCannotFail(records, row);
 }

@@ -58,8 +58,8 @@ public:
 
     // The errors the review finds in the A and B records the writer files for one record (see
     // WriteFireRecordPair): what the writer reported as errors and what the field rules find,
-    // a field the writer reported on said once, as the writer said it. FireRecordReview gives
-    // the same of one record after another.
+    // a field the writer reported on said once, as the writer said it. Each is given by its
+    // parts, its text left empty. FireRecordReview gives the same of one record after another.
     static std::vector<Finding> RecordErrors(const FireFormDescriptor& form,
                                              const FormRecords& records, int row);
 
@@ -72,8 +72,10 @@ private:
     // the payment year and amount codes of the last A record, which its B record is read by.
     void StartRecordAlone();
     // The rules of a B record over the form's own fields (544-750) and the payee's foreign
-    // country indicator (287) alone, as CheckB applies them.
-    void CheckFormFieldsOf(int record, const std::string& line);
+    // country indicator (287) alone, as CheckB applies them; of the fields `only` marks where
+    // given (one entry per field of the form).
+    void CheckFormFieldsOf(int record, const std::string& line,
+                           const std::vector<char>* only = nullptr);
     // FirePayeeText of the B record being checked, read once it is needed.
     const std::string& Payee();
     void CheckCharacters(int record, const std::string& line);
@@ -90,9 +92,10 @@ private:
     // A 28-45: the codes the form has in the A record's payment year, each once.
     void AmountCodes(int record, const std::string& line);
     // The form's indicator positions of a B record hold only their listed values.
-    void Indicators(int record, const std::string& line);
-    void CheckSigns(int record, const std::string& line);
-    void CheckFormFields(int record, const std::string& line);
+    void Indicators(int record, const std::string& line, const std::vector<char>* only = nullptr);
+    void CheckSigns(int record, const std::string& line, const std::vector<char>* only = nullptr);
+    void CheckFormFields(int record, const std::string& line,
+                         const std::vector<char>* only = nullptr);
     // A name still holding the starting text a new record's name box is given.
     void StartingName(int record, const std::string& line, int first, const char* startingText,
                       const char* what);
@@ -129,23 +132,41 @@ private:
     const std::string* m_bLine = nullptr;
     std::string m_payee;
     bool m_payeeKnown = false;
+    // Whether a finding's text is put together (FireRecordReview's are said from their parts).
+    bool m_withTexts = true;
+    // Whether the rule of required form fields filed blank is left to the caller.
+    bool m_requiredSaid = false;
     // The starting texts of a new record's name boxes (null: none).
     const char* m_startingPayer = nullptr;
     const char* m_startingPayee = nullptr;
+};
+
+// What a caller of FireRecordReview says itself, in its own words, of the records it has
+// reviewed: no B record is put together for an error of these alone.
+struct FireReviewSaid {
+    bool tins = false;           // anything wrong with a TIN (positions 12-20)
+    bool requiredFields = false; // a required form field the writer files blank
+    bool addresses = false;      // a street, city, state or ZIP code left blank
+    // Amounts (record fields) whose cell is no amount, too large for the file, or negative
+    // where the box takes none.
+    std::vector<int> amounts = {};
+    // Amounts and form fields (record fields) of which the caller says whatever the review would.
+    std::vector<int> wholeAmounts = {};
+    std::vector<int> formFields = {};
 };
 
 // The errors of FireFieldCheck::RecordErrors for one record after another, as the view's checks
 // ask for them chunk by chunk: the writer and the field rules are set up once and their buffers
 // reused; a run of records alike in the fields their A record is written from has that record
 // put together and checked once; and a B record is put together only for a record whose cells
-// could make an error in it (BCannotFail). `gated` false puts both records together for every
-// record, as RecordErrors does. `tinsSaid`: the caller names what is wrong with a TIN itself, so
-// the errors leave out those of the records' TIN fields (positions 12-20), and no B record is
-// put together for its TIN alone.
+// could make an error in it that the caller does not say itself (BCannotFail). `gated` false puts
+// both records together for every record, as RecordErrors does. The errors leave out those of
+// the TINs and of required form fields filed blank where the caller says those, and may leave
+// out the others it says.
 class FireRecordReview final {
 public:
     explicit FireRecordReview(const FireFormDescriptor& form, bool gated = true,
-                              bool tinsSaid = false);
+                              FireReviewSaid said = {});
     FireRecordReview(const FireRecordReview&) = delete;
     FireRecordReview& operator=(const FireRecordReview&) = delete;
 
@@ -156,10 +177,10 @@ public:
     // The record fields an A record is written from (FireRecordWriter::PayerFields).
     const std::vector<int>& PayerFields() const { return m_writer.PayerFields(); }
 
-    // Whether the B record the writer files for the record can hold no error of the review:
-    // read from its cells by the rules of the form's tables (the payee's TIN, the text fields'
-    // room, the address, the amounts and their signs), and from its own fields as the writer
-    // files them and the review reads them.
+    // Whether the B record the writer files for the record can hold no error of the review but
+    // those the caller says: read from its cells by the rules of the form's tables (the payee's
+    // TIN, the text fields' room, the address, the amounts and their signs), and from its own
+    // fields as the writer files them and the review reads them.
     bool BCannotFail(const FormRecords& records, int row);
 
 private:
@@ -183,7 +204,7 @@ private:
 
     const FireFormDescriptor& m_form;
     const bool m_gated;
-    const bool m_tinsSaid;
+    const FireReviewSaid m_said;
     int m_year = 0; // the payment year the writer files
     FireRecordWriter m_writer;
     FireFieldCheck m_check;
@@ -201,21 +222,31 @@ private:
     std::vector<Text> m_texts; // the B record's own text fields before the form's (1-543)
     std::vector<bool> m_inYear;      // per amount: filed in the payment year
     std::vector<bool> m_notNegative; // per amount: the sign rule refuses a negative one
-    // The cells a record starts with (a new record's, and empty ones), and per form field
-    // whether the review takes what the writer files from them and, for a field of a rule,
-    // what the rule makes of them.
-    struct Start {
-        std::vector<std::string> cells;
-        std::vector<bool> clean;
-        std::vector<std::string> rules;
+    // Per form field, values the review takes in it: the cells (or for a field of a rule, what
+    // the rule makes of them) and the field as the writer files them. A new record's and empty
+    // cells, where the review takes those, and the last record's it took.
+    struct Known {
+        bool valid = false;
+        std::string cells[3];
+        std::string rule;
+        std::string bytes;
     };
-    std::vector<Start> m_starts;
-    // Every form field is clean as a new record has it and read from these cells alone.
-    bool m_asNew = false;
-    std::vector<int> m_newCells;
+    std::vector<std::vector<Known>> m_known;
+    // Whether the form field `d` of a record of the form's own fields put together (`line`) is
+    // one the review takes whatever the other fields hold: not required, with no error of the
+    // writer (m_issues) or the rules (m_check) at its positions.
+    bool CleanIn(size_t d, const std::string& line) const;
+    Known KnownOf(size_t d, const FormRecords& records, int row, const std::string& line) const;
+    static std::string RuleOf(const FireFieldSpec& def, const FormRecords& records, int row);
+    // Whether the record's own fields can hold no error: each stands as one known clean, or the
+    // writer files it and the review reads it so.
+    bool FormFieldsCannotFail(const FormRecords& records, int row);
+    std::vector<char> m_put;
+    std::vector<const Known*> m_match;
+    std::string m_base; // the form's own fields the writer puts the others over
+    std::string m_rule;
     std::string m_state, m_zip; // the payee's state and ZIP fields as filed
-    // Whether every form field of the record stands as in a start where the review takes it.
-    bool FieldsAsStarted(const FormRecords& records, int row) const;
-    int m_payeeTin = -1, m_payeeName = -1, m_payeeCity = -1, m_payeeState = -1, m_payeeZip = -1;
+    int m_payeeTin = -1, m_payeeName = -1, m_payeeStreet = -1, m_payeeCity = -1,
+        m_payeeState = -1, m_payeeZip = -1;
     const char* m_startingPayee = nullptr;
 };

@@ -718,13 +718,17 @@ const std::string& FireRecordWriter::B(const FormRecords& records, int row,
 }
 
 const std::string& FireRecordWriter::FormFields(const FormRecords& records, int row,
-                                                std::vector<FireIssue>& issues) {
+                                                std::vector<FireIssue>& issues,
+                                                const std::string* base,
+                                                const std::vector<char>* only) {
     static const std::string kNoRecord;
     if (!m_parts || row < 0 || row >= records.RowCount())
         return kNoRecord;
     FireRecordBuilder r('B', 0, &issues);
+    if (base)
+        r.StartFrom(*base);
     PutFireFormFields(r, m_parts->form, records, row,
-                      records.CellView(row, m_parts->roles.recipientState));
+                      records.CellView(row, m_parts->roles.recipientState), only);
     m_parts->formFields = r.Record();
     return m_parts->formFields;
 }

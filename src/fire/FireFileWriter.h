@@ -107,9 +107,11 @@ public:
     const std::string& A(const FormRecords& records, int row, std::vector<FireIssue>& issues);
     const std::string& B(const FormRecords& records, int row, std::vector<FireIssue>& issues);
     // A B record as far as the payee's foreign country indicator (287) and the form's own fields
-    // (544-750) go, the rest blank, as FireFormFieldsRecord puts it together.
+    // (544-750) go, the rest blank, as FireFormFieldsRecord puts it together. Over `base` (such a
+    // record put together before), only the fields `only` marks are put together again.
     const std::string& FormFields(const FormRecords& records, int row,
-                                  std::vector<FireIssue>& issues);
+                                  std::vector<FireIssue>& issues, const std::string* base = nullptr,
+                                  const std::vector<char>* only = nullptr);
     // The record fields an A record is written from: records alike in these have one A record,
     // and the writer reports the same of it.
     const std::vector<int>& PayerFields() const;

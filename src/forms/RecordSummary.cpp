@@ -201,6 +201,7 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
 // Records a chunk of a large table holds: enough that a chunk's work outweighs a thread's.
 constexpr int kChunkRows = 8192;
 int g_chunkRowsForTesting = 0;
+bool g_reviewEveryRecordForTesting = false;
 
 // The records whose lines set the room that the lines of a large table are given.
 constexpr size_t kRoomSample = 1024;
@@ -244,6 +245,10 @@ int CheckChunkRows() {
 
 void SetCheckChunkRowsForTesting(int rows) {
     g_chunkRowsForTesting = rows;
+}
+
+void SetReviewEveryRecordForTesting(bool every) {
+    g_reviewEveryRecordForTesting = every;
 }
 
 RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table) {
@@ -576,16 +581,40 @@ private:
     RecordRow m_cells;
 };
 
+// What the checks of a record say themselves of what the review of the electronic file finds:
+// what is wrong with a TIN, a required form field the file leaves blank (a line of its own or the
+// form's own check), and with the full checks an address left blank, an amount that is none or is
+// negative where its box takes none, and what the form's own checks say of their boxes.
+FireReviewSaid SaidByTheChecks(const RecordViewTraits& traits) {
+    FireReviewSaid said;
+    said.tins = true;
+    said.requiredFields = true;
+    if (traits.checks != CheckSet::Full)
+        return said;
+    said.addresses = true;
+    for (const AmountCheck& amount : traits.amountChecks)
+        said.amounts.push_back(amount.field);
+    if (traits.formCheck.kind == FormCheck::EventCode)
+        said.formFields.push_back(traits.formCheck.field);
+    if (traits.formCheck.kind == FormCheck::ReservedBox)
+        said.wholeAmounts.push_back(traits.formCheck.field);
+    if (const BondTaxCreditFields* bond = traits.bondTaxCreditChecks) {
+        said.formFields.push_back(bond->box2a);
+        said.formFields.push_back(bond->box3);
+    }
+    return said;
+}
+
 // What a run of the checks over the records of a table sets up once: the review of the records
 // the writer would file for them, which reads the record being checked (held).
 struct CheckRun {
     CheckRun(const RecordViewTraits& traits, const FormRecords& table,
              const std::vector<char>& checked)
         : records(table), held(table, checked), roles(GetRoles(traits)),
-          fire(GetFormDefinition(traits.formId).fire), previous(table.FieldCount()) {
-        // The checks name what is wrong with a TIN themselves (WriteTinProblems).
+          fire(GetFormDefinition(traits.formId).fire), said(SaidByTheChecks(traits)),
+          previous(table.FieldCount()) {
         if (fire && traits.checks != CheckSet::None)
-            review.emplace(*fire, true, true);
+            review.emplace(*fire, !g_reviewEveryRecordForTesting, said);
     }
     // Reads the record at `index` into `row`, which holds the record read before it in this
     // run, and holds it.
@@ -629,6 +658,7 @@ struct CheckRun {
     HeldRecord held;
     const layout::RecordRoles& roles;
     const FireFormDescriptor* fire;
+    const FireReviewSaid said;
     std::optional<FireRecordReview> review;
     // The record held has the payer fields of the record read before it in this run.
     bool payerAsLast = false;
@@ -692,47 +722,39 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
 }
 
 // Whether a check above already says what the review finds: the TINs, the addresses and the
-// amounts the form checks, its own checks and the required form fields.
-bool SaidAbove(const RecordViewTraits& traits, const FireFormDescriptor& fire,
+// amounts the form checks, its own checks and the required form fields (SaidByTheChecks).
+bool SaidAbove(const FireReviewSaid& said, const FireFormDescriptor& fire,
                const FireFieldCheck::Finding& error) {
     const auto within = [&error](int first, int last) {
         return first <= error.first && error.last <= last;
     };
     const auto ends = [&error](std::string_view end) { return error.problem.ends_with(end); };
     if (within(12, 20))
-        return true;
+        return said.tins;
     if (error.first >= 544 && ends(" is required but blank"))
-        return true;
-    if (traits.checks != CheckSet::Full)
-        return false;
-    if (ends(" is required but blank") &&
+        return said.requiredFields;
+    if (said.addresses && ends(" is required but blank") &&
         (error.type == 'A' ? within(134, 224) : within(368, 498)))
         return true;
     if (error.type != 'B')
         return false;
-    for (const AmountCheck& amount : traits.amountChecks)
-        for (const FireAmountSpec& filed : fire.amounts)
-            if (filed.field == amount.field) {
-                const int first = 55 + 12 * FireAmountSlot(filed.code);
-                if (within(first, first + 11) &&
-                    (error.problem.find(" is not an amount") != std::string::npos ||
-                     error.problem.find(" is too large") != std::string::npos ||
-                     error.problem.find(" is negative") != std::string::npos))
-                    return true;
-            }
-    const BondTaxCreditFields* bond = traits.bondTaxCreditChecks;
-    const bool eventCode = traits.formCheck.kind == FormCheck::EventCode;
-    for (const FireFieldSpec& def : fire.formFields)
-        if (within(def.first, def.last) &&
-            ((eventCode && def.field == traits.formCheck.field) ||
-             (bond && (def.field == bond->box2a || def.field == bond->box3))))
+    const auto has = [](const std::vector<int>& fields, int field) {
+        return std::find(fields.begin(), fields.end(), field) != fields.end();
+    };
+    for (const FireAmountSpec& filed : fire.amounts) {
+        const int first = 55 + 12 * FireAmountSlot(filed.code);
+        if (!within(first, first + 11))
+            continue;
+        if (has(said.wholeAmounts, filed.field) ||
+            (has(said.amounts, filed.field) &&
+             (error.problem.find(" is not an amount") != std::string::npos ||
+              error.problem.find(" is too large") != std::string::npos ||
+              error.problem.find(" is negative") != std::string::npos)))
             return true;
-    if (traits.formCheck.kind == FormCheck::ReservedBox)
-        for (const FireAmountSpec& filed : fire.amounts) {
-            const int first = 55 + 12 * FireAmountSlot(filed.code);
-            if (filed.field == traits.formCheck.field && within(first, first + 11))
-                return true;
-        }
+    }
+    for (const FireFieldSpec& def : fire.formFields)
+        if (within(def.first, def.last) && has(said.formFields, def.field))
+            return true;
     return false;
 }
 
@@ -755,7 +777,7 @@ int WriteReviewProblems(std::string& report, const RecordViewTraits& traits,
         return 0;
     int n = 0;
     for (const FireFieldCheck::Finding& error : run.review->Errors(run.held, 0, run.payerAsLast)) {
-        if (SaidAbove(traits, *fire, error) || SaidOfText(textIssues, error))
+        if (SaidAbove(run.said, *fire, error) || SaidOfText(textIssues, error))
             continue;
         const bool payer = error.type == 'A';
         std::string scratch;

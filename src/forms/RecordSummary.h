@@ -67,6 +67,9 @@ enum AcrossMark : unsigned char {
 int CheckChunkRows();
 // Another chunk size (0: the program's own), so that a small table is split.
 void SetCheckChunkRowsForTesting(int rows);
+// The records the writer would file put together and reviewed for every record checked, as well
+// as for those whose cells could make an error the other checks do not say (the program's own).
+void SetReviewEveryRecordForTesting(bool every);
 
 // The findings of each record, kept between changes so that a change of a few records checks
 // those records again and not the whole table. A change of the saved decimals choice of the
