@@ -5,6 +5,8 @@
 #include "document/FunctionsStates.h"
 #include "fire/FireFormat.h"
 
+#include <algorithm>
+
 namespace {
 
 void Append(std::string& line, const std::string& part) {
@@ -48,6 +50,10 @@ bool MakeFireStateZip(std::string_view stateIndexText, std::string_view zip, std
 }
 
 std::string FireZipField(std::string_view typed) {
+    // Five or nine digits as most ZIP codes are typed are filed as they stand.
+    if ((typed.size() == 5 || typed.size() == 9) &&
+        std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::string(typed);
     return IsUsZip(typed) ? ZipDigits(typed) : RemoveHyphens(typed);
 }
 

@@ -628,14 +628,6 @@ void FireFieldCheck::CheckFormFieldsOf(int record, const std::string& line,
 
 namespace {
 
-// A text the writer files as typed: on one line, of printable ASCII other than the bar a
-// workbook breaks lines with, and no longer than its field.
-bool FitsAsTyped(std::string_view text, int width) {
-    if (text.size() > static_cast<size_t>(width))
-        return false;
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~' && c != '|'; });
-}
-
 // A field as the writer fills it with `text` where the text fits as it stands (left-justified,
 // blanks after it); false where it does not.
 template <size_t Width>
@@ -646,6 +638,30 @@ bool PlacedAsTyped(std::string_view text, char (&field)[Width]) {
         return false;
     std::fill(std::copy(clean.begin(), clean.end(), field), field + Width, ' ');
     return true;
+}
+
+bool IsLineMark(char c) {
+    return c == '|' || c == '\r' || c == '\n';
+}
+
+// Whether a name is filed as `text` alone: its first line that is not blank is that text and no
+// other line holds anything.
+bool IsFiledAsName(std::string_view name, std::string_view text) {
+    if (name.size() < text.size())
+        return false;
+    bool first = true;
+    for (auto start = name.begin();;) {
+        const auto end = std::find_if(start, name.end(), IsLineMark);
+        const std::string_view line = TrimView(std::string_view(start, end), kTrimBlank);
+        if (!line.empty()) {
+            if (!first || line != text)
+                return false;
+            first = false;
+        }
+        if (end == name.end())
+            return !first;
+        start = end + 1;
+    }
 }
 
 bool Has(const std::vector<int>& fields, int field) {
@@ -670,6 +686,7 @@ bool PayeeTinCannotFail(std::string_view typed) {
 
 FireRecordReview::FireRecordReview(const FireFormDescriptor& form, bool gated, FireReviewSaid said)
     : m_form(form), m_gated(gated), m_said(std::move(said)), m_writer(form),
+      m_payerFields(m_writer.PayerFields()),
       m_check(&form, std::to_string(std::min(NewestTaxYear(), kNewestFireTaxYear))) {
     // The errors are said from their parts.
     m_check.m_withTexts = false;
@@ -698,6 +715,8 @@ FireRecordReview::FireRecordReview(const FireFormDescriptor& form, bool gated, F
         m_inYear.push_back(FireAmountInYear(amount, m_year));
         m_notNegative.push_back(GetFireAmountSign(form, amount.field) ==
                                 FireAmountSign::NotNegative);
+        m_amountSaid.push_back(Has(m_said.wholeAmounts, amount.field) ||
+                               (m_inYear.back() && Has(m_said.amounts, amount.field)));
     }
     // The form's own fields as the writer files them from the cells of a new record and from
     // empty ones: what the review takes so is known clean.
@@ -773,32 +792,54 @@ std::string FireRecordReview::RuleOf(const FireFieldSpec& def, const FormRecords
                     : std::string();
 }
 
-bool FireRecordReview::FormFieldsCannotFail(const FormRecords& records, int row) {
+bool FireRecordReview::FormFieldsCannotFail(const FormRecords& records, int row,
+                                            const std::vector<char>* changed) {
+    const std::vector<FireFieldSpec>& defs = m_form.formFields;
+    m_rules.resize(defs.size());
+    // Cells as the last record's, which could hold no error, and rules that make of them what
+    // they made of its.
+    if (changed) {
+        bool asLast = true;
+        for (size_t d = 0; d < defs.size() && asLast; ++d) {
+            if (defs[d].kind == FireFieldKind::Rule) {
+                asLast = RuleOf(defs[d], records, row) == m_rules[d];
+                continue;
+            }
+            for (size_t i = 0; i < 3 && asLast; ++i) {
+                const size_t field = static_cast<size_t>(FieldOf(defs[d], i));
+                asLast = FieldOf(defs[d], i) < 0 || (field < changed->size() && !(*changed)[field]);
+            }
+        }
+        if (asLast)
+            return true;
+    }
     // A field whose cells are those of one known clean stands in the record as that one did;
     // the others are put together by the writer and read by the review.
-    const std::vector<FireFieldSpec>& defs = m_form.formFields;
     m_put.assign(defs.size(), 0);
     m_match.assign(defs.size(), nullptr);
     bool any = false;
+    std::string_view cells[3];
+    const auto same = [&](size_t d, const Known& known) {
+        if (!known.valid)
+            return false;
+        if (defs[d].kind == FireFieldKind::Rule)
+            return m_rule == known.rule;
+        return cells[0] == known.cells[0] && cells[1] == known.cells[1] &&
+               cells[2] == known.cells[2];
+    };
     for (size_t d = 0; d < defs.size(); ++d) {
         const FireFieldSpec& def = defs[d];
-        const bool byRule = def.kind == FireFieldKind::Rule;
-        std::string_view cells[3];
-        if (byRule)
-            m_rule = RuleOf(def, records, row);
+        if (def.kind == FireFieldKind::Rule)
+            m_rule = m_rules[d] = RuleOf(def, records, row);
         else
             for (size_t i = 0; i < 3; ++i)
-                if (FieldOf(def, i) >= 0)
-                    cells[i] = records.CellView(row, FieldOf(def, i));
+                cells[i] = FieldOf(def, i) >= 0 ? records.CellView(row, FieldOf(def, i))
+                                                : std::string_view();
         // The last record's first: a record mostly holds what the one before it held.
         const std::vector<Known>& known = m_known[d];
-        for (size_t k = known.size(); k-- > 0 && !m_match[d];) {
-            const Known& one = known[k];
-            if (one.valid && (byRule ? m_rule == one.rule
-                                     : cells[0] == one.cells[0] && cells[1] == one.cells[1] &&
-                                           cells[2] == one.cells[2]))
-                m_match[d] = &one;
-        }
+        for (size_t k = known.size(); k-- > 0 && !m_match[d];)
+            if (same(d, known[k]))
+                m_match[d] = &known[k];
         if (!m_match[d]) {
             m_put[d] = 1;
             any = true;
@@ -834,15 +875,23 @@ bool FireRecordReview::FormFieldsCannotFail(const FormRecords& records, int row)
 }
 
 const std::vector<FireFieldCheck::Finding>& FireRecordReview::Errors(const FormRecords& records,
-                                                                     int row, bool payerAsLast) {
+                                                                     int row,
+                                                                     const std::vector<char>* changed,
+                                                                     bool textsAsTyped) {
     m_errors.clear();
-    if (row < 0 || row >= records.RowCount() || m_writer.PayerFields().empty())
+    if (row < 0 || row >= records.RowCount() || m_payerFields.empty())
         return m_errors;
+    const auto asLast = [changed](int field) {
+        return field < 0 || (static_cast<size_t>(field) < changed->size() &&
+                             !(*changed)[static_cast<size_t>(field)]);
+    };
+    const bool payerAsLast =
+        changed && std::all_of(m_payerFields.begin(), m_payerFields.end(), asLast);
     if (!m_gated || !m_haveA || !(payerAsLast || SamePayer(records, row))) {
         ReviewA(records, row);
         KeepPayer(records, row);
     }
-    if (!m_gated || !BCannotFail(records, row))
+    if (!m_gated || !BCannotFail(records, row, changed, textsAsTyped))
         ReviewB(records, row);
     else
         m_b.Clear();
@@ -916,7 +965,7 @@ void FireRecordReview::ReviewB(const FormRecords& records, int row) {
 }
 
 bool FireRecordReview::SamePayer(const FormRecords& records, int row) const {
-    const std::vector<int>& fields = m_writer.PayerFields();
+    const std::vector<int>& fields = m_payerFields;
     for (size_t i = 0; i < fields.size(); ++i)
         if (records.CellView(row, fields[i]) != m_payer[i])
             return false;
@@ -924,46 +973,68 @@ bool FireRecordReview::SamePayer(const FormRecords& records, int row) const {
 }
 
 void FireRecordReview::KeepPayer(const FormRecords& records, int row) {
-    const std::vector<int>& fields = m_writer.PayerFields();
+    const std::vector<int>& fields = m_payerFields;
     m_payer.resize(fields.size());
     for (size_t i = 0; i < fields.size(); ++i)
         m_payer[i].assign(records.CellView(row, fields[i]));
 }
 
-bool FireRecordReview::BCannotFail(const FormRecords& records, int row) {
-    if (row < 0 || row >= records.RowCount() || m_writer.PayerFields().empty())
+bool FireRecordReview::BCannotFail(const FormRecords& records, int row,
+                                   const std::vector<char>* changed, bool textsAsTyped) {
+    // What passed in the record of the last call passes again where its cells are as they were.
+    const bool textsPassed = std::exchange(m_textsPassed, false);
+    const bool addressPassed = std::exchange(m_addressPassed, false);
+    const bool fieldsPassed = std::exchange(m_fieldsPassed, false);
+    const auto asLast = [changed](int field) {
+        return changed && (field < 0 || (static_cast<size_t>(field) < changed->size() &&
+                                         !(*changed)[static_cast<size_t>(field)]));
+    };
+    if (row < 0 || row >= records.RowCount() || m_payerFields.empty())
         return true;
     const auto cell = [&](int field) { return records.CellView(row, field); };
     // The payee's TIN, which the writer files in its own field alone.
     if (!m_said.tins && !PayeeTinCannotFail(cell(m_payeeTin)))
         return false;
     // The texts: filed as typed and, where the review requires them, not blank; a text the
-    // writer may cut with a warning and the review does not require cannot fail.
+    // writer may cut with a warning and the review does not require cannot fail. The payee's
+    // name does not hold a new record's starting text.
     for (const Text& text : m_texts) {
-        if (text.room.fit == FireFit::Cut && !text.room.required)
+        if ((text.room.fit == FireFit::Cut && !text.room.required) ||
+            (textsPassed && asLast(text.field)))
             continue;
-        const std::string_view value = cell(text.field);
         const bool blankSaid =
             m_said.addresses && (text.field == m_payeeStreet || text.field == m_payeeCity);
-        if (!FitsAsTyped(value, text.room.width) ||
-            (text.room.required && IsBlank(value) && !blankSaid))
+        const std::string_view value = cell(text.field);
+        bool blank = false;
+        if (!textsAsTyped && !FireTextFiledAsTyped(value, text.room, &blank))
+            return false;
+        if (textsAsTyped && text.room.required) // its lines' breaks are filed as blanks
+            blank = std::all_of(value.begin(), value.end(),
+                                [](char c) { return c == ' ' || IsLineMark(c); });
+        if (text.room.required && blank && !blankSaid)
             return false;
     }
-    if (m_startingPayee && *m_startingPayee &&
-        TrimView(cell(m_payeeName), kTrimBlank) == m_startingPayee)
+    if (m_startingPayee && *m_startingPayee && !(textsPassed && asLast(m_payeeName)) &&
+        IsFiledAsName(cell(m_payeeName), m_startingPayee))
         return false;
+    m_textsPassed = true;
     // A US address, its state and ZIP code filed as the review takes them.
-    char state[2], zip[9];
-    if (!MakeFireStateZip(cell(m_payeeState), cell(m_payeeZip), m_state, m_zip) ||
-        !PlacedAsTyped(m_state, state) || (IsBlank({state, 2}) && !m_said.addresses) ||
-        !PlacedAsTyped(m_zip, zip) || (IsBlank({zip, 9}) && !m_said.addresses) ||
-        !IsFiledUsZip({zip, 9}))
-        return false;
+    if (!(addressPassed && asLast(m_payeeState) && asLast(m_payeeZip))) {
+        char state[2], zip[9];
+        if (!MakeFireStateZip(cell(m_payeeState), cell(m_payeeZip), m_state, m_zip) ||
+            !PlacedAsTyped(m_state, state) || (IsBlank({state, 2}) && !m_said.addresses) ||
+            !PlacedAsTyped(m_zip, zip) || (IsBlank({zip, 9}) && !m_said.addresses) ||
+            !IsFiledUsZip({zip, 9}))
+            return false;
+    }
+    m_addressPassed = true;
     // The amounts: each one the writer reads and files, of a sign its box allows.
     for (size_t i = 0; i < m_form.amounts.size(); ++i) {
+        if (m_amountSaid[i])
+            continue; // what the reading or the sign could refuse the caller says
         const FireAmountSpec& amount = m_form.amounts[i];
         const std::string_view value = cell(amount.field);
-        if (value.empty() || Has(m_said.wholeAmounts, amount.field))
+        if (value.empty())
             continue;
         const FireAmountReading reading = ReadFireAmount(value);
         if (!m_inYear[i]) {
@@ -972,8 +1043,6 @@ bool FireRecordReview::BCannotFail(const FormRecords& records, int row) {
                 return false;
             continue;
         }
-        if (Has(m_said.amounts, amount.field))
-            continue; // what the reading or the sign could refuse the caller says
         if (!reading.problem.empty())
             return false;
         if (amount.whenMarked >= 0 && GetMarkIndicator(cell(amount.whenMarked)) != "1")
@@ -984,5 +1053,8 @@ bool FireRecordReview::BCannotFail(const FormRecords& records, int row) {
             return false;
     }
     // The form's own fields as the writer files them and the review reads them.
-    return m_form.formFields.empty() || FormFieldsCannotFail(records, row);
+    if (m_form.formFields.empty())
+        return true;
+    m_fieldsPassed = FormFieldsCannotFail(records, row, fieldsPassed ? changed : nullptr);
+    return m_fieldsPassed;
 }

@@ -170,18 +170,23 @@ public:
     FireRecordReview(const FireRecordReview&) = delete;
     FireRecordReview& operator=(const FireRecordReview&) = delete;
 
-    // Good until the next call. `payerAsLast`: the record's fields of PayerFields hold what
-    // they held in the record of the last call, so its A record is that one's.
+    // Good until the next call. `changed`, where given, marks the record fields (one entry per
+    // field) whose cells may differ from those of the record of the last call: what is read of
+    // the others again is as it was.
+    // `textsAsTyped`: the caller found each of the record's text fields filed as typed
+    // (FireTextFiledAsTyped).
     const std::vector<FireFieldCheck::Finding>& Errors(const FormRecords& records, int row,
-                                                       bool payerAsLast = false);
+                                                       const std::vector<char>* changed = nullptr,
+                                                       bool textsAsTyped = false);
     // The record fields an A record is written from (FireRecordWriter::PayerFields).
-    const std::vector<int>& PayerFields() const { return m_writer.PayerFields(); }
+    const std::vector<int>& PayerFields() const { return m_payerFields; }
 
     // Whether the B record the writer files for the record can hold no error of the review but
     // those the caller says: read from its cells by the rules of the form's tables (the payee's
     // TIN, the text fields' room, the address, the amounts and their signs), and from its own
     // fields as the writer files them and the review reads them.
-    bool BCannotFail(const FormRecords& records, int row);
+    bool BCannotFail(const FormRecords& records, int row,
+                     const std::vector<char>* changed = nullptr, bool textsAsTyped = false);
 
 private:
     // The errors of one record's A or B record: what the writer reported and then what the
@@ -207,6 +212,7 @@ private:
     const FireReviewSaid m_said;
     int m_year = 0; // the payment year the writer files
     FireRecordWriter m_writer;
+    const std::vector<int>& m_payerFields;
     FireFieldCheck m_check;
     std::vector<FireIssue> m_issues;
     Part m_a;
@@ -222,6 +228,9 @@ private:
     std::vector<Text> m_texts; // the B record's own text fields before the form's (1-543)
     std::vector<bool> m_inYear;      // per amount: filed in the payment year
     std::vector<bool> m_notNegative; // per amount: the sign rule refuses a negative one
+    std::vector<bool> m_amountSaid;  // per amount: the caller says all it could hold
+    bool m_textsPassed = false;      // the last call's texts could hold no error
+    bool m_addressPassed = false;    // nor its payee's state and ZIP code
     // Per form field, values the review takes in it: the cells (or for a field of a rule, what
     // the rule makes of them) and the field as the writer files them. A new record's and empty
     // cells, where the review takes those, and the last record's it took.
@@ -238,9 +247,12 @@ private:
     bool CleanIn(size_t d, const std::string& line) const;
     Known KnownOf(size_t d, const FormRecords& records, int row, const std::string& line) const;
     static std::string RuleOf(const FireFieldSpec& def, const FormRecords& records, int row);
-    // Whether the record's own fields can hold no error: each stands as one known clean, or the
-    // writer files it and the review reads it so.
-    bool FormFieldsCannotFail(const FormRecords& records, int row);
+    // Whether the record's own fields can hold no error: as those of the record of the last call
+    // that could not, each as one known clean, or as the writer files it and the review reads it.
+    bool FormFieldsCannotFail(const FormRecords& records, int row,
+                              const std::vector<char>* changed);
+    bool m_fieldsPassed = false; // the last call's form fields could hold no error
+    std::vector<std::string> m_rules; // what the rules made of the last call's record
     std::vector<char> m_put;
     std::vector<const Known*> m_match;
     std::string m_base; // the form's own fields the writer puts the others over

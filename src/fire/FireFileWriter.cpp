@@ -776,10 +776,11 @@ FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field) {
             return RoomOf(kPayerName, 2);
         if (field == roles.recipientName)
             return RoomOf(kPayeeName, 2);
-        if (field == roles.payerStreet)
-            return RoomOf(kPayerStreet);
-        if (field == roles.recipientStreet)
-            return RoomOf(kPayeeStreet);
+        if (field == roles.payerStreet || field == roles.recipientStreet) {
+            FireTextRoom room = RoomOf(field == roles.payerStreet ? kPayerStreet : kPayeeStreet);
+            room.joinsLines = true;
+            return room;
+        }
         if (field == roles.payerCity || field == roles.recipientCity) {
             FireTextRoom room = RoomOf(field == roles.payerCity ? kPayerCity : kPayeeCity);
             room.foreignWidth = kForeignCityWidth;
@@ -811,6 +812,63 @@ FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field) {
         }
     }
     return {};
+}
+
+bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool* blank) {
+    const size_t width = static_cast<size_t>(room.width);
+    // Most texts are one line of printable ASCII that fits: read in one pass without branches.
+    if (text.size() <= width) {
+        bool plain = true;
+        bool allBlank = true;
+        for (const char c : text) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            plain &= u - 0x20u < 0x5Fu && u != '|';
+            allBlank &= u == ' ';
+        }
+        if (plain) {
+            if (blank)
+                *blank = allBlank;
+            return true;
+        }
+    }
+    bool allBlank = true;
+    if (room.lines == 2 && HasLineBreak(text)) {
+        // A name's lines (PutNameLines): the first two that are not blank each in its own field.
+        int filled = 0;
+        for (size_t start = 0;;) {
+            const size_t end = std::min(text.find_first_of("\r\n|", start), text.size());
+            const std::string_view line = TrimView(text.substr(start, end - start), kTrimBlank);
+            if (!IsPrintableAscii(line))
+                return false;
+            if (!line.empty() && (++filled > 2 || line.size() > width))
+                return false;
+            allBlank = allBlank && line.empty();
+            if (end == text.size())
+                break;
+            start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+        }
+    } else {
+        // A street's lines as OneLine files them: "\r\n", "\r", "\n" and "|" each one blank.
+        size_t length = 0;
+        for (size_t i = 0; i < text.size(); ++i, ++length) {
+            const char c = text[i];
+            if (c == '\r' || c == '\n' || c == '|') {
+                if (!room.joinsLines)
+                    return false;
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                    ++i;
+            } else if (c < ' ' || c > '~') {
+                return false;
+            } else if (c != ' ') {
+                allBlank = false;
+            }
+        }
+        if (length > width)
+            return false;
+    }
+    if (blank)
+        *blank = allBlank;
+    return true;
 }
 
 std::vector<FireIssue> FireTextIssues(const FireFormDescriptor& form, const FormRecords& rows,

@@ -173,8 +173,14 @@ struct FireTextRoom {
     int foreignWidth = 0;
     // The review refuses the field blank (a name, a street, a city).
     bool required = false;
+    // The writer files the text's lines on one line, each break a blank (a street).
+    bool joinsLines = false;
 };
 FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field);
+// Whether the writer files `text` in the room as it stands, its lines joined where the room
+// joins them: of printable ASCII and no longer than the field, so nothing is cut or folded.
+// `blank`, where given, tells whether it is filed blank.
+bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool* blank = nullptr);
 // What the writer reports of a record's text fields of that table, as the A and B records it
 // would file take them: the view's checks say it before the file is written.
 std::vector<FireIssue> FireTextIssues(const FireFormDescriptor& form, const FormRecords& rows,

@@ -23,6 +23,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -88,25 +89,13 @@ int RunFormCheck(const FormCheckDef& check, std::string& report, const CheckedRe
 }
 
 // Reads the fields of a record that `read` marks into `row`, reusing its strings; the others
-// stay empty. `changed`, where given, tells the fields whose text is not that of the record read
-// into `row` before.
-void ReadRow(const FormRecords& records, int index, const std::vector<char>& read, RecordRow& row,
-             std::vector<char>* changed = nullptr) {
+// stay empty.
+void ReadRow(const FormRecords& records, int index, const std::vector<char>& read, RecordRow& row) {
     const int fields = records.FieldCount();
     row.resize(static_cast<size_t>(fields));
-    if (changed)
-        changed->assign(static_cast<size_t>(fields), 0);
     for (int field = 0; field < fields; ++field)
-        if (static_cast<size_t>(field) < read.size() && read[static_cast<size_t>(field)]) {
-            // Records of one payer hold its fields alike: those are left as they are.
-            const std::string_view value = records.CellView(index, field);
-            std::string& cell = row[static_cast<size_t>(field)];
-            if (cell != value) {
-                cell.assign(value);
-                if (changed)
-                    (*changed)[static_cast<size_t>(field)] = 1;
-            }
-        }
+        if (static_cast<size_t>(field) < read.size() && read[static_cast<size_t>(field)])
+            row[static_cast<size_t>(field)].assign(records.CellView(index, field));
 }
 
 void Mark(std::vector<char>& read, int field) {
@@ -123,7 +112,7 @@ void MarkMonths(std::vector<char>& read, int first) {
 // before the writer has something to say of it.
 struct TextField {
     int field;
-    size_t width;
+    FireTextRoom room;
     bool city;
 };
 
@@ -133,8 +122,7 @@ std::vector<TextField> FindTextFields(const FireFormDescriptor& fire, int fieldC
     for (int field = 0; field < fieldCount; ++field) {
         const FireTextRoom room = GetFireTextRoom(fire, field);
         if (room.lines != 0)
-            fields.push_back({field, static_cast<size_t>(room.width),
-                              field == roles.payerCity || field == roles.recipientCity});
+            fields.push_back({field, room, field == roles.payerCity || field == roles.recipientCity});
     }
     return fields;
 }
@@ -173,18 +161,14 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             Mark(read, field);
         MarkMonths(read, f->box5a);
     }
-    // What the review of the records the writer would file reads of most records: their text
-    // fields, amounts and payer, and the marks the checks across the records read.
+    // What the review of the records the writer would file reads of a record again where it is
+    // as the record before it: the payer's fields and the form's own.
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     if (fire && traits.checks != CheckSet::None) {
-        for (const TextField& text : TextFieldsOf(*fire, fieldCount))
-            Mark(read, text.field);
-        for (const FireAmountSpec& amount : fire->amounts) {
-            Mark(read, amount.field);
-            Mark(read, amount.whenMarked);
-        }
-        for (const int field : {r.payerPhone, r.voidMark, r.corrected})
-            Mark(read, field);
+        for (const FireFieldSpec& def : fire->formFields)
+            for (const int field : {def.field, def.field2, def.field3})
+                Mark(read, field);
+        Mark(read, r.payerPhone);
     }
     // The required fields are read from the form's fields as the writer would file them.
     if (fire && HasRequiredFireFields(*fire))
@@ -504,7 +488,7 @@ unsigned char AcrossMarksOf(const layout::RecordRoles& r, const FireFormDescript
              fire.onlyRecipientState))
         return 0;
     unsigned char marks = kAcrossFiled;
-    if (GetCorrectedReturnIndicator(records.CellView(row, r.corrected))[0] != ' ')
+    if (ReadCorrectionCode(records.CellView(row, r.corrected)) != ' ')
         marks |= kAcrossCorrection;
     if (previous < 0)
         return marks;
@@ -615,18 +599,37 @@ struct CheckRun {
           previous(table.FieldCount()) {
         if (fire && traits.checks != CheckSet::None)
             review.emplace(*fire, !g_reviewEveryRecordForTesting, said);
+        for (int field = 0; field < table.FieldCount(); ++field)
+            if (static_cast<size_t>(field) < checked.size() && checked[static_cast<size_t>(field)])
+                readFields.push_back(field);
     }
     // Reads the record at `index` into `row`, which holds the record read before it in this
-    // run, and holds it.
-    void Read(int index, const std::vector<char>& read, RecordRow& row) {
-        ReadRow(records, index, read, row, &changed);
+    // run, and holds it: the fields the run was made for; the others stay empty.
+    void Read(int index, RecordRow& row) {
+        const size_t fields = static_cast<size_t>(std::max(records.FieldCount(), 0));
+        row.resize(fields);
         // A field not held is not known to be alike.
-        const auto alike = [&](int field) {
-            const size_t at = static_cast<size_t>(field);
-            return field < 0 || (at < read.size() && read[at] && at < changed.size() && !changed[at]);
-        };
-        payerAsLast = review && std::all_of(review->PayerFields().begin(),
-                                            review->PayerFields().end(), alike);
+        changed.resize(fields, 1);
+        for (const int field : readFields) {
+            const std::string_view value = records.CellView(index, field);
+            std::string& cell = row[static_cast<size_t>(field)];
+            // Cells of one record and the next mostly differ at their ends, if at all.
+            const bool differs = cell.size() != value.size() ||
+                                 (!value.empty() && (cell.front() != value.front() ||
+                                                     cell.back() != value.back() ||
+                                                     std::memcmp(cell.data(), value.data(),
+                                                                 value.size()) != 0));
+            if (differs)
+                cell.assign(value);
+            changed[static_cast<size_t>(field)] = differs;
+        }
+        payerAsLast = review && std::none_of(review->PayerFields().begin(),
+                                             review->PayerFields().end(), [&](int field) {
+                                                 return field >= 0 &&
+                                                        (static_cast<size_t>(field) >=
+                                                             changed.size() ||
+                                                         changed[static_cast<size_t>(field)]);
+                                             });
         held.Hold(index, row);
     }
     // What the checks across the records read of the record held (AcrossMark), against the
@@ -660,9 +663,17 @@ struct CheckRun {
     const FireFormDescriptor* fire;
     const FireReviewSaid said;
     std::optional<FireRecordReview> review;
-    // The record held has the payer fields of the record read before it in this run.
-    bool payerAsLast = false;
+    // Whether the field's cell is as in the record read before it in this run.
+    bool AsLast(int field) const {
+        return field < 0 ||
+               (static_cast<size_t>(field) < changed.size() && !changed[static_cast<size_t>(field)]);
+    }
+    // The fields whose cells may differ from those of the record read before it in this run,
+    // and whether its payer's are alike.
     std::vector<char> changed;
+    std::vector<int> readFields; // the fields CheckedFields marks
+    bool payerAsLast = false;
+    bool textsFit = false; // the text fields of the record read before it fit
     KeptCells previous; // the payer of the last record the file carries
     bool havePrevious = false;
     int lastMarked = -2;
@@ -776,7 +787,9 @@ int WriteReviewProblems(std::string& report, const RecordViewTraits& traits,
     if (!fire || !run.review)
         return 0;
     int n = 0;
-    for (const FireFieldCheck::Finding& error : run.review->Errors(run.held, 0, run.payerAsLast)) {
+    // The text fields' fit was read by TextFieldIssues.
+    for (const FireFieldCheck::Finding& error :
+         run.review->Errors(run.held, 0, &run.changed, run.textsFit)) {
         if (SaidAbove(run.said, *fire, error) || SaidOfText(textIssues, error))
             continue;
         const bool payer = error.type == 'A';
@@ -790,35 +803,33 @@ int WriteReviewProblems(std::string& report, const RecordViewTraits& traits,
     return n;
 }
 
-// Whether a cell may hold more than the writer files as it stands: longer than its field, on more
-// than one line, or with characters the file folds.
-bool MayNotFit(std::string_view text, size_t width) {
-    if (text.size() > width)
-        return true;
-    for (const char c : text)
-        if (c < ' ' || c > '~' || c == '|')
-            return true;
-    return false;
-}
-
 // What the writer would report of the record's text fields by their one rule (cut at a word, or
 // refused), as the review reports it of the written file.
 std::vector<FireIssue> TextFieldIssues(const RecordViewTraits& traits,
-                                       const layout::RecordRoles& roles, const CheckRun& checks) {
+                                       const layout::RecordRoles& roles, CheckRun& checks) {
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     if (!fire)
         return {};
     // Most records fit: the writer is run only for one that may not. A foreign address's city
-    // line also holds its province, postal code and country.
+    // line also holds its province, postal code and country. A text as the record before it
+    // held, which fit, fits.
     const FormRecords& record = checks.held;
+    const bool lastFit = std::exchange(checks.textsFit, false);
     bool run = false;
-    for (const TextField& text : TextFieldsOf(*fire, record.FieldCount()))
-        run = run || MayNotFit(record.CellView(0, text.field), text.width) ||
+    for (const TextField& text : TextFieldsOf(*fire, record.FieldCount())) {
+        const int state = text.city ? (text.field == roles.payerCity ? roles.payerState
+                                                                     : roles.recipientState)
+                                    : -1;
+        if (run || (lastFit && checks.AsLast(text.field) && checks.AsLast(state)))
+            continue;
+        run = !FireTextFiledAsTyped(record.CellView(0, text.field), text.room) ||
               (text.city &&
-               IsForeignStateEntry(StateEntryFromIndexText(record.CellView(
-                   0, text.field == roles.payerCity ? roles.payerState : roles.recipientState))));
-    if (!run)
+               IsForeignStateEntry(StateEntryFromIndexText(record.CellView(0, state))));
+    }
+    if (!run) {
+        checks.textsFit = true;
         return {};
+    }
     return FireTextIssues(*fire, record, 0);
 }
 
@@ -858,7 +869,8 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
         n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field),
                                  AllowedDecimals(amount, importOptions));
         // The sign follows the rule the electronic file is reviewed by; most amounts have none.
-        if (fire && cell(amount.field).find_first_of("-(") != std::string::npos)
+        if (fire && std::any_of(cell(amount.field).begin(), cell(amount.field).end(),
+                                [](char c) { return c == '-' || c == '('; }))
             n += WriteNegativeAmountProblem(
                 out, index, payeeName, amount.label, cell(amount.field),
                 GetFireAmountSign(*fire, amount.field) != FireAmountSign::NotNegative);
@@ -922,7 +934,7 @@ PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormR
     CheckRun run(traits, records, read);
     std::vector<unsigned char> marks(static_cast<size_t>(std::max(records.RowCount(), 0)));
     for (int i = 0; i < records.RowCount(); ++i) {
-        run.Read(i, read, row);
+        run.Read(i, row);
         result.count += CheckRecord(traits, r, importOptions, i, row, result.text, run);
         marks[static_cast<size_t>(i)] = run.MarkAcross();
     }
@@ -1054,7 +1066,7 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
         const size_t start = m_text.size();
         constexpr int kSample = static_cast<int>(kRoomSample);
         for (int i = first; i < rows; ++i) {
-            run.Read(i, read, row);
+            run.Read(i, row);
             const int count = CheckRecord(traits, r, importOptions, Named(i), row, m_text, run);
             m_acrossMarks[static_cast<size_t>(i)] = run.MarkAcross();
             m_count += count;
@@ -1085,7 +1097,7 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
         RecordRow row;
         CheckRun run(traits, records, read);
         for (int i = begin; i < end; ++i) {
-            run.Read(i, read, row);
+            run.Read(i, row);
             m_counts[static_cast<size_t>(i)] =
                 CheckRecord(traits, r, importOptions, Named(i), row, text, run);
             m_acrossMarks[static_cast<size_t>(i)] = run.MarkAcross();
@@ -1157,7 +1169,7 @@ void RecordCheckResults::CheckRowLines(const RecordViewTraits& traits,
     const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     std::string lines;
     CheckRun run(traits, records, read);
-    run.Read(row, read, values);
+    run.Read(row, values);
     const int count =
         CheckRecord(traits, GetRoles(traits), importOptions, Named(row), values, lines, run);
     // The record, and the next one the file carries, are compared with the records before them
@@ -1226,7 +1238,7 @@ void RecordCheckResults::EraseRowLines(const RecordViewTraits& traits,
         if (m_counts[old] == 0) {
             tail.append(m_text, Begin(old), m_ends[old] - Begin(old));
         } else {
-            run.Read(i, read, values);
+            run.Read(i, values);
             count = CheckRecord(traits, r, importOptions, Named(i), values, tail, run);
         }
         m_count += count;

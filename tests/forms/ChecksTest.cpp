@@ -1382,8 +1382,9 @@ TEST(PotentialErrorsTest, ARecordIsWrittenFromThePayerFieldsAlone) {
 
 // Records of the form as filers key and import them: the complete record, every error the review
 // knows planted in it, the rows of the form's help samples, and the faults of cells the other
-// checks name (TINs, addresses and amounts as spreadsheets hold them), names the file cuts or
-// folds, a foreign payee, a correction and a new record's starting texts.
+// checks name (TINs, addresses and amounts as spreadsheets hold them), names and streets the file
+// cuts, folds or takes on two lines, a foreign payee, a correction and a new record's starting
+// texts.
 TableRecords::Table RecordsOfEveryKind(FormId form) {
     const RecordViewTraits& traits = Traits(form);
     const layout::RecordRoles& r = GetRoles(traits);
@@ -1403,6 +1404,7 @@ TableRecords::Table RecordsOfEveryKind(FormId form) {
         table.push_back(row);
     }
     const int amount = fire.amounts.front().field;
+    const char* starting = GetFormDefinition(form).newRecord.recipientName;
     const std::pair<int, std::string> faults[] = {
         {r.recipientTin, "12345"},
         {r.recipientTin, ""},
@@ -1421,7 +1423,20 @@ TableRecords::Table RecordsOfEveryKind(FormId form) {
         {r.recipientName, std::string(94, 'N')},
         {r.recipientName, "ANN LEE|DBA LEE TILE"},
         {r.recipientName, "Jos\xE9 N\xFA\xF1ez"},
+        {r.recipientName, "|ANN LEE"},
+        {r.recipientName, "ANN LEE|DBA LEE|TILE"},
+        {r.recipientName, "ANN LEE\r\n" + std::string(41, 'D')},
+        {r.recipientName, " | "},
+        {r.recipientName, std::string(starting ? starting : "") + "|"},
+        {r.recipientName, "\r\n" + std::string(starting ? starting : "")},
+        {r.payerName, "ACME|DEPT 4"},
         {r.recipientStreet, std::string(45, 'S')},
+        {r.recipientStreet, "12 ELM ST|APT 2"},
+        {r.recipientStreet, "12 ELM ST\r\nAPT 2"},
+        {r.recipientStreet, std::string(30, 'S') + "|" + std::string(10, 'T')},
+        {r.recipientStreet, std::string(30, 'S') + "\r\n" + std::string(9, 'T')},
+        {r.recipientStreet, " | "},
+        {r.payerStreet, "100 MAIN ST|SUITE 4"},
         {r.recipientCity, "SAINT-JEAN-SUR-RICHELIEU"},
         {r.corrected, "G"},
         {r.corrected, "2"},
