@@ -1,5 +1,6 @@
 // A 1099-NEC record view holding the most records a document keeps (119,999): loading them
-// from the document with the record summary, storing them back, and the potential-errors check.
+// from the document with the record summary, storing them back, and the potential-errors check
+// (of 1099-B and 1099-K records too, whose checks read boxes of their own).
 // The records are complete, so the check finds nothing to report; a table full of faults
 // spends its time writing and reading back its report.
 #include "../BenchSupport.h"
@@ -9,6 +10,8 @@
 #include "document/ViewData.h"
 #include "document/ViewRecords.h"
 #include "entry/RecordLayout.h"
+#include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/1099k/RecordFields1099K.h"
 #include "forms/FormTraits.h"
 #include "forms/FormViews.h"
 #include "forms/RecordSummary.h"
@@ -20,6 +23,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -75,6 +80,74 @@ void BM_CheckNecPotentialErrors(benchmark::State& state) {
         benchmark::DoNotOptimize(CheckPotentialErrors(traits, table));
 }
 BENCHMARK(BM_CheckNecPotentialErrors)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A record of the form as a filer's season holds it: the payer and payee of NecRecord and the
+// boxes a sale of shares (1099-B) or a year of card payments (1099-K) fills, every one filed as
+// typed; the checks find nothing in it.
+RecordRow SeasonRecord(FormId form, int r) {
+    RecordRow row = NecRecord(r);
+    if (form == FormId::F1099NEC)
+        return row;
+    namespace nec = layout::f1099nec;
+    const RecordViewTraits& traits = *GetRecordViewTraits(form);
+    const layout::RecordRoles& roles = GetRoles(traits);
+    RecordRow record = MakeDefaultRecord(traits);
+    for (const auto& [from, to] : {std::pair{nec::kPayerName, roles.payerName},
+                                  {nec::kPayerTin, roles.payerTin},
+                                  {nec::kPayerStreet, roles.payerStreet},
+                                  {nec::kPayerCity, roles.payerCity},
+                                  {nec::kPayerState, roles.payerState},
+                                  {nec::kPayerZip, roles.payerZip},
+                                  {nec::kRecipientName, roles.recipientName},
+                                  {nec::kRecipientTin, roles.recipientTin},
+                                  {nec::kRecipientStreet, roles.recipientStreet},
+                                  {nec::kRecipientCity, roles.recipientCity},
+                                  {nec::kRecipientState, roles.recipientState},
+                                  {nec::kRecipientZip, roles.recipientZip}})
+        record[static_cast<size_t>(to)] = row[static_cast<size_t>(from)];
+    const auto set = [&record](int field, std::string text) {
+        record[static_cast<size_t>(field)] = std::move(text);
+    };
+    if (form == FormId::F1099B) {
+        namespace b = layout::f1099b;
+        set(b::kAccountNumber, "ACC-" + std::to_string(r));
+        set(b::kBox1a, "100 SH XYZ CORP");
+        set(b::kBox1b, "1/5/2024");
+        set(b::kBox1c, "3/1/2025");
+        set(b::kBox1d, "1500.00");
+        set(b::kBox1e, "1200.00");
+        set(b::kBox2ShortTerm, "1");
+        set(b::kBox6GrossProceeds, "1");
+        set(b::kBox5, "0");
+        set(b::kForm8949Code, "A");
+    } else if (form == FormId::F1099K) {
+        namespace k = layout::f1099k;
+        set(k::kFilerIsPse, "1");
+        set(k::kPaymentCard, "1");
+        set(k::kBox1a, "12000.00");
+        set(k::kBox2, "5411");
+        set(k::kBox3, "250");
+        set(k::kPseLine1, "Card Services Inc");
+        set(k::kPseLine2, "8005550100");
+        for (int m = k::kBox5a; m <= k::kBox5l; ++m)
+            set(m, "1000.00");
+    }
+    return record;
+}
+
+// The view's checks of the records of one form (the potential-errors report), one thread.
+void BM_CheckPotentialErrors(benchmark::State& state, FormId form) {
+    RecordTable table;
+    table.reserve(static_cast<size_t>(state.range(0)));
+    for (int r = 0; r < state.range(0); ++r)
+        table.push_back(SeasonRecord(form, r));
+    const RecordViewTraits& traits = *GetRecordViewTraits(form);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckPotentialErrors(traits, table));
+}
+BENCHMARK_CAPTURE(BM_CheckPotentialErrors, nec, FormId::F1099NEC)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_CheckPotentialErrors, b, FormId::F1099B)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_CheckPotentialErrors, k, FormId::F1099K)->Arg(1000)->Arg(10000)->Arg(119999)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BuildNecRecordSummary(benchmark::State& state) {
     const RecordTable table = FullNecTable();

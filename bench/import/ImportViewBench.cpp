@@ -176,15 +176,31 @@ void ImportThroughView(benchmark::State& state, int rows) {
 } // namespace
 
 // Up to the most one form holds.
-BENCHMARK_CAPTURE(ImportThroughView, nec_1000, 1000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(ImportThroughView, nec_10000, 10000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(ImportThroughView, nec_119999, 119999)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(ImportThroughView, nec_1000, 1000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(ImportThroughView, nec_10000, 10000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(ImportThroughView, nec_119999, 119999)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 // Past it: the form takes 119,999 rows and the rest are counted, not read.
-BENCHMARK_CAPTURE(ImportThroughView, nec_250000, 250000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(ImportThroughView, nec_500000, 500000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(ImportThroughView, nec_250000, 250000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(ImportThroughView, nec_500000, 500000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(ImportThroughView, nec_1000000, 1000000)
     ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -243,6 +243,15 @@ std::string FilerDateYyyymmdd(std::string_view text) {
 }
 
 std::string DateYyyymmdd(const QDate& date) {
+    const int year = date.year(), month = date.month(), day = date.day();
+    if (year >= 0 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        // The digits of a date of the file, without a format read for each.
+        std::string text(8, '0');
+        int value = year * 10000 + month * 100 + day;
+        for (size_t i = 8; i-- > 0; value /= 10)
+            text[i] = static_cast<char>('0' + value % 10);
+        return text;
+    }
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", date.year(), date.month(), date.day());
     return buffer;
@@ -338,7 +347,13 @@ std::optional<std::string> ZeroFilledDigitCode(std::string_view text, int width)
 }
 
 MarkReading ReadCheckMark(std::string_view text) {
-    std::string upper(TrimView(text));
+    // A box as the program stores it ("0", "1" or nothing) is read without a copy.
+    const std::string_view trimmed = TrimView(text);
+    if (trimmed.empty())
+        return MarkReading::Unchecked;
+    if (trimmed.size() == 1 && trimmed[0] >= '0' && trimmed[0] <= '9')
+        return trimmed[0] == '0' ? MarkReading::Unchecked : MarkReading::Checked;
+    std::string upper(trimmed);
     for (char& c : upper)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');

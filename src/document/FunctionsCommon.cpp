@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 
 QString GetProgramFilePath(const QString& name) {
@@ -105,7 +106,8 @@ constexpr std::array<bool, 256> kLineMark = [] {
 } // namespace
 
 std::string_view TrimView(std::string_view text, std::string_view blanks) {
-    if (blanks == kTrimWhiteSpace) {
+    // The sets are mostly the constants themselves, told apart without comparing them.
+    if (blanks.data() == kTrimWhiteSpace.data() || blanks == kTrimWhiteSpace) {
         // The usual blanks, told apart without a search of the set for every character.
         size_t first = 0;
         size_t end = text.size();
@@ -115,10 +117,25 @@ std::string_view TrimView(std::string_view text, std::string_view blanks) {
             --end;
         return first == end ? std::string_view() : text.substr(first, end - first);
     }
+    if (blanks.data() == kTrimBlank.data() || blanks == kTrimBlank) {
+        // The blanks of the electronic file's fields, as fast.
+        size_t first = 0;
+        size_t end = text.size();
+        while (first < end && text[first] == ' ')
+            ++first;
+        while (end > first && text[end - 1] == ' ')
+            --end;
+        return first == end ? std::string_view() : text.substr(first, end - first);
+    }
     const size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool HasLineBreak(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return kLineMark[static_cast<unsigned char>(c)]; });
 }
 
 std::string FormatTwoDigits(int value) {

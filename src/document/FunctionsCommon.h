@@ -41,6 +41,8 @@ inline constexpr std::string_view kTrimBlank = " ";
 std::string TrimText(std::string_view text, std::string_view blanks = kTrimWhiteSpace);
 // The same, as a view into `text`.
 std::string_view TrimView(std::string_view text, std::string_view blanks = kTrimWhiteSpace);
+// Whether a stored text has more than one line: a "|", a CR or an LF (TextLines).
+bool HasLineBreak(std::string_view text);
 // The lines of a stored text, each line break as CR LF: a "|" (the line-break mark a record
 // field keeps), a CR LF, a lone CR or a lone LF each end a line. Every output that shows a
 // record text splits its lines here.

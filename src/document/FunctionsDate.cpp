@@ -115,7 +115,43 @@ ScopedDateClock::~ScopedDateClock() {
     SetDateClock(std::move(m_previous));
 }
 
+namespace {
+
+// A date typed as most are, "1/5/2024" or "01-05-24", read as the pattern below reads it; false
+// for any other text, which the pattern reads.
+bool ReadPlainMdy(std::string_view text, int& month, int& day, int& year, size_t& yearDigits) {
+    const auto digits = [&text](size_t& at, size_t least, size_t most, int& value) {
+        const size_t first = at;
+        value = 0;
+        while (at < text.size() && at - first < most && text[at] >= '0' && text[at] <= '9')
+            value = value * 10 + (text[at++] - '0');
+        return at - first >= least;
+    };
+    size_t at = 0;
+    if (!digits(at, 1, 2, month) || at >= text.size() || (text[at] != '/' && text[at] != '-'))
+        return false;
+    const char separator = text[at++];
+    if (!digits(at, 1, 2, day) || at >= text.size() || text[at++] != separator)
+        return false;
+    const size_t yearFirst = at;
+    if (!digits(at, 2, 4, year) || at != text.size())
+        return false;
+    yearDigits = at - yearFirst;
+    return yearDigits != 3;
+}
+
+} // namespace
+
 QDate ParseMdyDate(std::string_view text) {
+    int plainMonth = 0, plainDay = 0, plainYear = 0;
+    size_t yearDigits = 0;
+    if (ReadPlainMdy(text, plainMonth, plainDay, plainYear, yearDigits)) {
+        if (yearDigits == 2)
+            plainYear = ExpandTwoDigitYear(plainYear);
+        else if (plainYear < 100)
+            return QDate();
+        return QDate(plainYear, plainMonth, plainDay);
+    }
     // Month, day and year with the same separator twice; a time of day may follow.
     static const QRegularExpression pattern(
         QStringLiteral(R"(^\s*(\d{1,2})\s*([/-])\s*(\d{1,2})\s*\2\s*(\d{4}|\d{2}))"

@@ -2,19 +2,21 @@
 
 #include "document/FunctionsCommon.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 std::string WithoutHyphens(std::string_view text) {
     std::string result;
+    result.reserve(text.size());
     for (const char c : text)
         if (c != '-')
             result.push_back(c);
     return result;
 }
 
-bool IsImpossibleTin(const std::string& digits) {
+bool IsImpossibleTin(std::string_view digits) {
     static constexpr std::string_view kImpossible[] = {
         "000000000", "111111111", "222222222", "333333333", "444444444", "555555555",
         "666666666", "777777777", "888888888", "999999999", "123456789", "987654321"};
@@ -24,14 +26,16 @@ bool IsImpossibleTin(const std::string& digits) {
     return false;
 }
 
+// One of kTrimWhiteSpace.
 bool IsBlank(char c) {
-    return kTrimWhiteSpace.find(c) != std::string_view::npos;
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0';
 }
+static_assert(kTrimWhiteSpace == " \t\r\n\v\f\xA0");
 
 } // namespace
 
 int CountTinDigits(std::string_view text) {
-    return static_cast<int>(WithoutHyphens(text).size());
+    return static_cast<int>(text.size() - static_cast<size_t>(std::count(text.begin(), text.end(), '-')));
 }
 
 bool HasLetterOrSpace(std::string_view text) {
@@ -56,12 +60,17 @@ bool IsSamePayerTin(std::string_view a, std::string_view b) {
 
 int ClassifyTin(std::string_view tin) {
     const std::string_view trimmed = TrimView(tin);
+    // Nine digits as most TINs are typed: only an impossible one is wrong.
+    if (trimmed.size() == 9 &&
+        std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return IsImpossibleTin(trimmed) ? kTinImpossible : kTinGood;
+    const std::string digits = WithoutHyphens(trimmed);
     int result = kTinGood;
-    if (CountTinDigits(trimmed) != 9)
+    if (digits.size() != 9)
         result = kTinWrongLength;
     if (HasLetterOrSpace(trimmed))
         result = kTinLetterOrSpace;
-    if (IsImpossibleTin(WithoutHyphens(trimmed)))
+    if (IsImpossibleTin(digits))
         result = kTinImpossible;
     return result;
 }

@@ -5,6 +5,8 @@
 #include "document/FunctionsStates.h"
 #include "fire/FireFormat.h"
 
+#include <algorithm>
+
 namespace {
 
 void Append(std::string& line, const std::string& part) {
@@ -21,14 +23,12 @@ void Append(std::string& line, const std::string& part) {
 FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateIndexText,
                                   std::string_view zip) {
     FireAddressFields fields;
-    const int entry = StateEntryFromIndexText(stateIndexText);
-    if (!IsForeignStateEntry(entry)) {
+    if (MakeFireStateZip(stateIndexText, zip, fields.state, fields.zip)) {
         fields.foreignIndicator = " ";
         fields.city = RemoveLineBreaks(city);
-        fields.state = GetStateAbbrevFromEntry(entry);
-        fields.zip = FireZipField(zip);
         return fields;
     }
+    const int entry = StateEntryFromIndexText(stateIndexText);
     fields.foreignIndicator = "1";
     Append(fields.city, RemoveLineBreaks(city));
     if (IsCanadianStateEntry(entry))
@@ -39,7 +39,21 @@ FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateI
     return fields;
 }
 
+bool MakeFireStateZip(std::string_view stateIndexText, std::string_view zip, std::string& state,
+                      std::string& zipField) {
+    const int entry = StateEntryFromIndexText(stateIndexText);
+    if (IsForeignStateEntry(entry))
+        return false;
+    state = GetStateAbbrevFromEntry(entry);
+    zipField = FireZipField(zip);
+    return true;
+}
+
 std::string FireZipField(std::string_view typed) {
+    // Five or nine digits as most ZIP codes are typed are filed as they stand.
+    if ((typed.size() == 5 || typed.size() == 9) &&
+        std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::string(typed);
     return IsUsZip(typed) ? ZipDigits(typed) : RemoveHyphens(typed);
 }
 

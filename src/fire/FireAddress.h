@@ -18,6 +18,10 @@ struct FireAddressFields {
 };
 FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateIndexText,
                                   std::string_view zip);
+// The state and ZIP fields of a US address as MakeFireAddress fills them; false, and neither, for
+// a foreign address.
+bool MakeFireStateZip(std::string_view stateIndexText, std::string_view zip, std::string& state,
+                      std::string& zipField);
 
 // A ZIP field as filed: a US ZIP code (IsUsZip) as its digits, a ZIP+4 typed with its hyphen
 // or a blank as nine; any other text without its hyphens, a foreign postal code keeping its

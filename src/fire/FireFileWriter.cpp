@@ -35,23 +35,25 @@ constexpr int kNameLineWidth = 40;
 // The text fields of the A and B records' frame: record, first and last positions, and the one
 // rule of a text longer than its field. Free text is cut at a word; a telephone number cut
 // would call another number, so it is refused.
+// A name, street or city the review refuses blank is `required`.
 struct FramePlace {
     char record;
     int first;
     int last;
     FireFit fit;
+    bool required = false;
     int Width() const { return last - first + 1; }
 };
-constexpr FramePlace kPayerName{'A', 53, 132, FireFit::Cut};
-constexpr FramePlace kPayeeName{'B', 288, 367, FireFit::Cut};
-constexpr FramePlace kPayerStreet{'A', 134, 173, FireFit::Cut};
-constexpr FramePlace kPayeeStreet{'B', 368, 407, FireFit::Cut};
+constexpr FramePlace kPayerName{'A', 53, 132, FireFit::Cut, true};
+constexpr FramePlace kPayeeName{'B', 288, 367, FireFit::Cut, true};
+constexpr FramePlace kPayerStreet{'A', 134, 173, FireFit::Cut, true};
+constexpr FramePlace kPayeeStreet{'B', 368, 407, FireFit::Cut, true};
 constexpr FramePlace kAccountNumber{'B', 21, 40, FireFit::Cut};
 constexpr FramePlace kPayerPhone{'A', 225, 239, FireFit::Exact};
 // A city field; the state and ZIP fields follow it. A foreign address's city line takes all
 // three: its city, province or state, postal code and country in the publication's free format.
-constexpr FramePlace kPayerCity{'A', 174, 213, FireFit::Cut};
-constexpr FramePlace kPayeeCity{'B', 448, 487, FireFit::Cut};
+constexpr FramePlace kPayerCity{'A', 174, 213, FireFit::Cut, true};
+constexpr FramePlace kPayeeCity{'B', 448, 487, FireFit::Cut, true};
 constexpr int kForeignCityWidth = 51;
 
 // A telephone number as digits only; letters are left out and reported.
@@ -182,7 +184,7 @@ void PutCityStateZip(FireRecordBuilder& r, const FramePlace& place,
 
 // A cell on one line, line breaks and bars as blanks; copied only when it has one.
 std::string_view OneLine(std::string_view text, std::string& scratch) {
-    if (text.find_first_of("\r\n|") == std::string_view::npos)
+    if (!HasLineBreak(text))
         return text;
     scratch = RemoveLineBreaks(text);
     return scratch;
@@ -265,6 +267,23 @@ void ReportChoicesCheckedTogether(FireRecordBuilder& r, const FireFormDescriptor
     }
 }
 
+} // namespace
+
+bool FireChoicesCheckedTogether(const FireFormDescriptor& form, const FormRecords& rows, int row) {
+    const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId);
+    if (!recordLayout)
+        return false;
+    for (const layout::ExclusiveChecks& group : recordLayout->exclusiveChecks)
+        if (ChoiceField(form, group) &&
+            !layout::ChoicesCheckedTogether(*recordLayout, group, [&rows, row](int field) {
+                 return rows.CellView(row, field);
+             }).empty())
+            return true;
+    return false;
+}
+
+namespace {
+
 class FrameWriter {
 public:
     // Without a file, records are only put together (RecordsOf).
@@ -272,7 +291,7 @@ public:
                 const FireOptions& options, const FormRecords& records, platform::SafeFile* file,
                 FireWriteResult& result)
         : m_form(form), m_roles(roles), m_options(options), m_file(file), m_result(result),
-          m_rows(records), m_year(GetPaymentYearText(options.paymentYear)),
+          m_rows(&records), m_year(GetPaymentYearText(options.paymentYear)),
           m_yearNumber(std::atoi(m_year.c_str())),
           m_combined(form.combinedFiling && options.combinedFiling == 1),
           m_reporting(ReportingStatePositions(options.reportingStates)) {
@@ -288,6 +307,11 @@ public:
 
     void Run();
     FireRecordPair RecordsOf(int row);
+    const std::string& PaymentYear() const { return m_year; }
+    // The A ('A') or B record of the record at `row` of `records` alone, under its own payer;
+    // what the writer reports appended to `issues`. Good until the next call.
+    const std::string& RecordAlone(const FormRecords& records, int row, char type,
+                                   std::vector<FireIssue>& issues);
 
 private:
     void Emit(const FireRecordBuilder& record);
@@ -312,7 +336,7 @@ private:
     const FireOptions& m_options;
     platform::SafeFile* m_file;
     FireWriteResult& m_result;
-    const FormRecords& m_rows;
+    const FormRecords* m_rows; // changes between records only in RecordsOf
     std::string m_year;
     int m_yearNumber;
     bool m_combined;
@@ -331,6 +355,7 @@ private:
     std::vector<long long> m_stateSums; // per state, one per FireStateSum
     static constexpr size_t kOutputChunk = 1 << 20;
     std::string m_out;
+    std::string m_alone; // RecordAlone's record
 };
 
 void FrameWriter::Emit(const FireRecordBuilder& record) {
@@ -389,10 +414,12 @@ void FrameWriter::WriteT(int payees) {
 bool FrameWriter::CodesAState(int row) const {
     if (!m_combined)
         return false;
-    const int position = GetCfsfPositionFromIndexText(m_rows.CellView(row, m_roles.recipientState));
+    const int position = GetCfsfPositionFromIndexText(m_rows->CellView(row, m_roles.recipientState));
     return position >= 0 && IsReporting(position);
 }
 
+// Reads the record's cells of FireRecordWriter::PayerFields only, so that records alike in those
+// have one A record.
 void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates) {
     const layout::RecordRoles& f = m_roles;
     m_payerRow = row;
@@ -406,10 +433,10 @@ void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates)
     r.Text(28, 45, FireAmountCodes(m_form, m_yearNumber), "amount codes");
     // A payer with a foreign address is marked as such, or its province and postal code would
     // be read as a wrong US state and ZIP code.
-    const FireAddressFields address = PayerAddress(f, m_rows, row);
+    const FireAddressFields address = PayerAddress(f, *m_rows, row);
     r.Text(52, 52, address.foreignIndicator, "foreign entity indicator");
     r.Text(133, 133, "0", "transfer agent indicator");
-    PutPayerTexts(r, m_form, f, m_rows, row, address);
+    PutPayerTexts(r, m_form, f, *m_rows, row, address);
     Emit(r);
 }
 
@@ -418,34 +445,35 @@ void FrameWriter::WriteB(int row) {
     FireRecordBuilder r('B', m_sequence, &m_result.issues);
     r.Text(2, 5, m_year, "payment year");
     r.Text(6, 6,
-           AdjustCorrectionIndicator(GetCorrectedReturnIndicator(m_rows.CellView(row, f.corrected)),
+           AdjustCorrectionIndicator(GetCorrectedReturnIndicator(m_rows->CellView(row, f.corrected)),
                                      m_options.fileType),
            "corrected return indicator");
-    r.Text(11, 11, GetTinTypeCode(m_rows.CellView(row, f.recipientTinType)), "type of TIN");
+    r.Text(11, 11, GetTinTypeCode(m_rows->CellView(row, f.recipientTinType)), "type of TIN");
     if (const std::string disagreement = TinTypeDisagreement(
-            m_rows.CellView(row, f.recipientTin), m_rows.CellView(row, f.recipientTinType));
+            m_rows->CellView(row, f.recipientTin), m_rows->CellView(row, f.recipientTinType));
         !disagreement.empty())
-        r.Warn(11, 11, m_rows.CellView(row, f.recipientTin), disagreement);
-    r.Text(12, 20, NormalizeTin(m_rows.CellView(row, f.recipientTin)), "payee TIN");
+        r.Warn(11, 11, m_rows->CellView(row, f.recipientTin), disagreement);
+    r.Text(12, 20, NormalizeTin(m_rows->CellView(row, f.recipientTin)), "payee TIN");
     if (m_form.writesAccountNumber)
-        PutAccountNumber(r, f, m_rows, row);
+        PutAccountNumber(r, f, *m_rows, row);
 
-    const int statePosition = GetCfsfPositionFromIndexText(m_rows.CellView(row, f.recipientState));
+    const int statePosition = GetCfsfPositionFromIndexText(m_rows->CellView(row, f.recipientState));
     for (size_t a = 0; a < m_form.amounts.size(); ++a) {
         const FireAmountSpec& amount = m_form.amounts[a];
         const int slot = FireAmountSlot(amount.code);
         if (!FireAmountInYear(amount, m_yearNumber)) {
-            ReportAmountOutsideYears(r, amount, slot, m_rows.CellView(row, amount.field));
+            ReportAmountOutsideYears(r, amount, slot, m_rows->CellView(row, amount.field));
             continue;
         }
         const bool filed = amount.whenMarked < 0 ||
-                           GetMarkIndicator(m_rows.CellView(row, amount.whenMarked)) == "1";
-        const std::string_view cell = m_rows.CellView(row, amount.field);
-        const long long cents = filed ? ParseAmountCents(cell) : 0;
+                           GetMarkIndicator(m_rows->CellView(row, amount.whenMarked)) == "1";
+        const std::string_view cell = m_rows->CellView(row, amount.field);
+        const FireAmountReading reading = ReadFireAmount(cell);
+        const long long cents = filed ? reading.cents : 0;
         const int first = 55 + 12 * slot;
         const std::string& what = m_amountWhat[a];
-        if (const std::string problem = FireAmountProblem(cell); !problem.empty())
-            r.Report(first, first + 11, cell, what + problem);
+        if (!reading.problem.empty())
+            r.Report(first, first + 11, cell, what + reading.problem);
         else if (filed)
             WarnIfRoundedToCents(r, first, first + 11, cell, cents, what);
         r.Amount(first, first + 11, cents, what.c_str());
@@ -457,12 +485,12 @@ void FrameWriter::WriteB(int row) {
         if (!m_usedSlots[static_cast<size_t>(slot)])
             r.Number(55 + 12 * slot, 66 + 12 * slot, "", "payment amount");
 
-    const FireAddressFields address = PayeeAddress(f, m_rows, row);
+    const FireAddressFields address = PayeeAddress(f, *m_rows, row);
     r.Text(287, 287, address.foreignIndicator, "foreign country indicator");
-    PutPayeeTexts(r, f, m_rows, row, address);
+    PutPayeeTexts(r, f, *m_rows, row, address);
     for (const FireFieldSpec& def : m_form.formFields)
-        PutFireFormField(r, def, m_rows, row, m_options);
-    ReportChoicesCheckedTogether(r, m_form, m_rows, row);
+        PutFireFormField(r, def, *m_rows, row, m_options);
+    ReportChoicesCheckedTogether(r, m_form, *m_rows, row);
     if (CodesAState(row))
         r.Text(747, 748, GetStateTableEntry(GetCfsfStateEntry(statePosition), kStateFieldCode),
                "combined federal/state code");
@@ -470,11 +498,11 @@ void FrameWriter::WriteB(int row) {
         ++m_stateCounts[static_cast<size_t>(statePosition)];
         for (size_t i = 0; i < m_form.stateSums.size(); ++i)
             m_stateSums[static_cast<size_t>(statePosition) * m_form.stateSums.size() + i] +=
-                ParseAmountCents(m_rows.CellView(row, m_form.stateSums[i].field));
+                ParseAmountCents(m_rows->CellView(row, m_form.stateSums[i].field));
     }
     ++m_payerPayees;
     ++m_result.payees;
-    if (m_payerRow >= 0 && !SameFirePayer(m_roles, m_rows, m_payerRow, row))
+    if (m_payerRow >= 0 && m_payerRow != row && !SameFirePayer(m_roles, *m_rows, m_payerRow, row))
         WarnOtherPayer(row, r.Record());
     Emit(r);
 }
@@ -484,7 +512,7 @@ void FrameWriter::WriteB(int row) {
 void FrameWriter::WarnOtherPayer(int row, const std::string& bRecord) {
     std::string payer;
     for (const int field : {m_roles.payerName, m_roles.payerStreet, m_roles.payerCity})
-        if (const std::string text = TrimText(RemoveLineBreaks(m_rows.CellView(row, field)),
+        if (const std::string text = TrimText(RemoveLineBreaks(m_rows->CellView(row, field)),
                                               kTrimBlank);
             !text.empty())
             payer += (payer.empty() ? "" : ", ") + text;
@@ -559,18 +587,18 @@ void FrameWriter::WriteF(int payees) {
 // The rows the file carries: a record marked void is no return, and a state program's file
 // holds only that state's payees.
 std::vector<int> FrameWriter::RowsToFile() {
-    int rows = m_rows.RowCount();
+    int rows = m_rows->RowCount();
     if (m_options.recordCount >= 0 && m_options.recordCount < rows)
         rows = m_options.recordCount;
     std::vector<int> filed;
     filed.reserve(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
-        if (layout::IsMarkedVoid(m_roles, m_rows, row)) {
+        if (layout::IsMarkedVoid(m_roles, *m_rows, row)) {
             ++m_result.voidRecords;
             continue;
         }
         if (m_form.onlyRecipientState &&
-            GetStateAbbrevFromIndexText(m_rows.CellView(row, m_roles.recipientState)) !=
+            GetStateAbbrevFromIndexText(m_rows->CellView(row, m_roles.recipientState)) !=
                 m_form.onlyRecipientState)
             continue;
         filed.push_back(row);
@@ -583,7 +611,7 @@ void FrameWriter::Run() {
     const std::vector<int> filed = RowsToFile();
     const int count = static_cast<int>(filed.size());
     auto payerTinOf = [&](int at) {
-        return NormalizeTin(m_rows.CellView(filed[static_cast<size_t>(at)], f.payerTin));
+        return NormalizeTin(m_rows->CellView(filed[static_cast<size_t>(at)], f.payerTin));
     };
 
     if (m_form.fileHeader) {
@@ -628,26 +656,143 @@ void FrameWriter::Run() {
 }
 
 FireRecordPair FrameWriter::RecordsOf(int row) {
-    WriteA(row, NormalizeTin(m_rows.CellView(row, m_roles.payerTin)), false);
-    WriteB(row);
     FireRecordPair pair;
-    pair.a.assign(m_out, 0, kFireRecordLength);
-    pair.b.assign(m_out, kFireRecordLength + 2, kFireRecordLength);
-    pair.issues = std::move(m_result.issues);
-    m_out.clear();
+    pair.a = RecordAlone(*m_rows, row, 'A', pair.issues);
+    pair.b = RecordAlone(*m_rows, row, 'B', pair.issues);
     return pair;
+}
+
+const std::string& FrameWriter::RecordAlone(const FormRecords& records, int row, char type,
+                                            std::vector<FireIssue>& issues) {
+    m_rows = &records;
+    m_out.clear();
+    m_result.issues.clear();
+    if (type == 'A') {
+        m_sequence = 1;
+        WriteA(row, NormalizeTin(records.CellView(row, m_roles.payerTin)), false);
+    } else {
+        m_sequence = 2;
+        m_payerRow = row;
+        WriteB(row);
+    }
+    m_alone.assign(m_out, 0, kFireRecordLength);
+    m_out.clear();
+    issues.insert(issues.end(), std::make_move_iterator(m_result.issues.begin()),
+                  std::make_move_iterator(m_result.issues.end()));
+    return m_alone;
 }
 
 } // namespace
 
 bool SameFirePayer(const layout::RecordRoles& roles, const FormRecords& records, int row,
                    int other) {
+    return SameFirePayer(roles, records, row, records, other);
+}
+
+bool SameFirePayer(const layout::RecordRoles& roles, const FormRecords& records, int row,
+                   const FormRecords& others, int other) {
     for (const int field : {roles.payerName, roles.payerStreet, roles.payerCity,
-                            roles.payerState, roles.payerZip})
-        if (TrimText(RemoveLineBreaks(records.CellView(row, field)), kTrimBlank) !=
-            TrimText(RemoveLineBreaks(records.CellView(other, field)), kTrimBlank))
+                            roles.payerState, roles.payerZip}) {
+        const std::string_view a = records.CellView(row, field);
+        const std::string_view b = others.CellView(other, field);
+        // The records of one payer mostly hold the same text, on one line: no copy for those.
+        if (a == b)
+            continue;
+        if (!HasLineBreak(a) && !HasLineBreak(b)) {
+            if (TrimView(a, kTrimBlank) != TrimView(b, kTrimBlank))
+                return false;
+            continue;
+        }
+        if (TrimText(RemoveLineBreaks(a), kTrimBlank) != TrimText(RemoveLineBreaks(b), kTrimBlank))
             return false;
+    }
     return true;
+}
+
+namespace {
+
+const FireOptions& Unanswered() {
+    static const FireOptions kUnanswered;
+    return kUnanswered;
+}
+
+class NoRecords final : public FormRecords {
+public:
+    int RowCount() const override { return 0; }
+    int FieldCount() const override { return 0; }
+    const std::string& Cell(int, int) const override {
+        static const std::string kEmpty;
+        return kEmpty;
+    }
+};
+
+const FormRecords& None() {
+    static const NoRecords kNone;
+    return kNone;
+}
+
+} // namespace
+
+struct FireRecordWriter::Parts {
+    Parts(const FireFormDescriptor& form, const layout::RecordRoles& roles)
+        : form(form), roles(roles), writer(form, roles, Unanswered(), None(), nullptr, result),
+          payerFields{roles.payerTin,  roles.payerName, roles.payerStreet, roles.payerCity,
+                      roles.payerState, roles.payerZip,  roles.payerPhone} {}
+    const FireFormDescriptor& form;
+    const layout::RecordRoles& roles;
+    FireWriteResult result; // before the writer, which holds it
+    FrameWriter writer;
+    std::vector<int> payerFields;
+    std::string formFields;
+};
+
+FireRecordWriter::FireRecordWriter(const FireFormDescriptor& form) {
+    if (const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId))
+        m_parts = std::make_unique<Parts>(form, recordLayout->roles);
+}
+
+FireRecordWriter::~FireRecordWriter() = default;
+
+const std::string& FireRecordWriter::A(const FormRecords& records, int row,
+                                       std::vector<FireIssue>& issues) {
+    static const std::string kNoRecord;
+    if (!m_parts || row < 0 || row >= records.RowCount())
+        return kNoRecord;
+    return m_parts->writer.RecordAlone(records, row, 'A', issues);
+}
+
+const std::string& FireRecordWriter::B(const FormRecords& records, int row,
+                                       std::vector<FireIssue>& issues) {
+    static const std::string kNoRecord;
+    if (!m_parts || row < 0 || row >= records.RowCount())
+        return kNoRecord;
+    return m_parts->writer.RecordAlone(records, row, 'B', issues);
+}
+
+const std::string& FireRecordWriter::FormFields(const FormRecords& records, int row,
+                                                std::vector<FireIssue>& issues,
+                                                const std::string* base,
+                                                const std::vector<char>* only) {
+    static const std::string kNoRecord;
+    if (!m_parts || row < 0 || row >= records.RowCount())
+        return kNoRecord;
+    FireRecordBuilder r('B', 0, &issues);
+    if (base)
+        r.StartFrom(*base);
+    PutFireFormFields(r, m_parts->form, records, row,
+                      records.CellView(row, m_parts->roles.recipientState), only);
+    m_parts->formFields = r.Record();
+    return m_parts->formFields;
+}
+
+const std::string& FireRecordWriter::PaymentYear() const {
+    static const std::string kNoYear;
+    return m_parts ? m_parts->writer.PaymentYear() : kNoYear;
+}
+
+const std::vector<int>& FireRecordWriter::PayerFields() const {
+    static const std::vector<int> kNoFields;
+    return m_parts ? m_parts->payerFields : kNoFields;
 }
 
 FireRecordPair WriteFireRecordPair(const FireFormDescriptor& form, const FormRecords& records,
@@ -665,9 +810,11 @@ FireRecordPair WriteFireRecordPair(const FireFormDescriptor& form, const FormRec
 namespace {
 
 FireTextRoom RoomOf(const FramePlace& place, int lines = 1, bool digits = false) {
-    return {lines,        lines == 2 ? kNameLineWidth : place.Width(),
-            digits,       place.fit,
-            place.record, place.first};
+    FireTextRoom room{lines,        lines == 2 ? kNameLineWidth : place.Width(),
+                      digits,       place.fit,
+                      place.record, place.first};
+    room.required = place.required;
+    return room;
 }
 
 } // namespace
@@ -681,10 +828,11 @@ FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field) {
             return RoomOf(kPayerName, 2);
         if (field == roles.recipientName)
             return RoomOf(kPayeeName, 2);
-        if (field == roles.payerStreet)
-            return RoomOf(kPayerStreet);
-        if (field == roles.recipientStreet)
-            return RoomOf(kPayeeStreet);
+        if (field == roles.payerStreet || field == roles.recipientStreet) {
+            FireTextRoom room = RoomOf(field == roles.payerStreet ? kPayerStreet : kPayeeStreet);
+            room.joinsLines = true;
+            return room;
+        }
         if (field == roles.payerCity || field == roles.recipientCity) {
             FireTextRoom room = RoomOf(field == roles.payerCity ? kPayerCity : kPayeeCity);
             room.foreignWidth = kForeignCityWidth;
@@ -716,6 +864,63 @@ FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field) {
         }
     }
     return {};
+}
+
+bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool* blank) {
+    const size_t width = static_cast<size_t>(room.width);
+    // Most texts are one line of printable ASCII that fits: read in one pass without branches.
+    if (text.size() <= width) {
+        bool plain = true;
+        bool allBlank = true;
+        for (const char c : text) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            plain &= u - 0x20u < 0x5Fu && u != '|';
+            allBlank &= u == ' ';
+        }
+        if (plain) {
+            if (blank)
+                *blank = allBlank;
+            return true;
+        }
+    }
+    bool allBlank = true;
+    if (room.lines == 2 && HasLineBreak(text)) {
+        // A name's lines (PutNameLines): the first two that are not blank each in its own field.
+        int filled = 0;
+        for (size_t start = 0;;) {
+            const size_t end = std::min(text.find_first_of("\r\n|", start), text.size());
+            const std::string_view line = TrimView(text.substr(start, end - start), kTrimBlank);
+            if (!IsPrintableAscii(line))
+                return false;
+            if (!line.empty() && (++filled > 2 || line.size() > width))
+                return false;
+            allBlank = allBlank && line.empty();
+            if (end == text.size())
+                break;
+            start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+        }
+    } else {
+        // A street's lines as OneLine files them: "\r\n", "\r", "\n" and "|" each one blank.
+        size_t length = 0;
+        for (size_t i = 0; i < text.size(); ++i, ++length) {
+            const char c = text[i];
+            if (c == '\r' || c == '\n' || c == '|') {
+                if (!room.joinsLines)
+                    return false;
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                    ++i;
+            } else if (c < ' ' || c > '~') {
+                return false;
+            } else if (c != ' ') {
+                allBlank = false;
+            }
+        }
+        if (length > width)
+            return false;
+    }
+    if (blank)
+        *blank = allBlank;
+    return true;
 }
 
 std::vector<FireIssue> FireTextIssues(const FireFormDescriptor& form, const FormRecords& rows,

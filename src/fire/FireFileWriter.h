@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,11 +93,44 @@ struct FireRecordPair {
 FireRecordPair WriteFireRecordPair(const FireFormDescriptor& form, const FormRecords& records,
                                    int row);
 
+// The same records of one record after another, the writer set up once for a run of records
+// (the view's checks review them chunk by chunk). Each record comes with what the writer reported
+// putting it together appended to `issues`, and is good until the next call; a row outside the
+// records, or a form without a record layout, has none.
+class FireRecordWriter final {
+public:
+    explicit FireRecordWriter(const FireFormDescriptor& form);
+    ~FireRecordWriter();
+    FireRecordWriter(const FireRecordWriter&) = delete;
+    FireRecordWriter& operator=(const FireRecordWriter&) = delete;
+
+    const std::string& A(const FormRecords& records, int row, std::vector<FireIssue>& issues);
+    const std::string& B(const FormRecords& records, int row, std::vector<FireIssue>& issues);
+    // A B record as far as the payee's foreign country indicator (287) and the form's own fields
+    // (544-750) go, the rest blank, as FireFormFieldsRecord puts it together. Over `base` (such a
+    // record put together before), only the fields `only` marks are put together again.
+    const std::string& FormFields(const FormRecords& records, int row,
+                                  std::vector<FireIssue>& issues, const std::string* base = nullptr,
+                                  const std::vector<char>* only = nullptr);
+    // The record fields an A record is written from: records alike in these have one A record,
+    // and the writer reports the same of it.
+    const std::vector<int>& PayerFields() const;
+    // The payment year the records are written for ("2025").
+    const std::string& PaymentYear() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
 // Whether two records name one payer: its name and address as typed, blanks around them and
 // line breaks aside. The file carries one A record for a run of records of one payer TIN,
 // written from the first of them; a record naming another payer in the run is warned about.
 bool SameFirePayer(const layout::RecordRoles& roles, const FormRecords& records, int row,
                    int other);
+// The same of a record of `others`.
+bool SameFirePayer(const layout::RecordRoles& roles, const FormRecords& records, int row,
+                   const FormRecords& others, int other);
 
 // The folder of the form's files under the FIRE root ("1099-NEC", "1099-W2G").
 QString FireFolderName(const FireFormDescriptor& form);
@@ -137,8 +171,18 @@ struct FireTextRoom {
     char record = 'B';
     int first = 0;
     int foreignWidth = 0;
+    // The review refuses the field blank (a name, a street, a city).
+    bool required = false;
+    // The writer files the text's lines on one line, each break a blank (a street).
+    bool joinsLines = false;
 };
 FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field);
+// Whether the writer files `text` in the room as it stands, its lines joined where the room
+// joins them: of printable ASCII and no longer than the field, so nothing is cut or folded.
+// `blank`, where given, tells whether it is filed blank.
+bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool* blank = nullptr);
+// Whether the record has boxes of one choice checked together, which the writer reports.
+bool FireChoicesCheckedTogether(const FireFormDescriptor& form, const FormRecords& rows, int row);
 // What the writer reports of a record's text fields of that table, as the A and B records it
 // would file take them: the view's checks say it before the file is written.
 std::vector<FireIssue> FireTextIssues(const FireFormDescriptor& form, const FormRecords& rows,

@@ -478,15 +478,22 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
     }
 }
 
+void PutFireFormFields(FireRecordBuilder& r, const FireFormDescriptor& form,
+                       const FormRecords& rows, int row, std::string_view payeeStateIndex,
+                       const std::vector<char>* only) {
+    static const FireOptions kUnanswered;
+    r.Text(287, 287, MakeFireAddress({}, payeeStateIndex, {}).foreignIndicator,
+           "foreign country indicator");
+    for (size_t d = 0; d < form.formFields.size(); ++d)
+        if (!only || (d < only->size() && (*only)[d]))
+            PutFireFormField(r, form.formFields[d], rows, row, kUnanswered);
+}
+
 std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
                                  std::string_view payeeStateIndex,
                                  std::vector<FireIssue>* issues) {
-    static const FireOptions kUnanswered;
     std::vector<FireIssue> scratch;
     FireRecordBuilder r('B', 0, issues ? issues : &scratch);
-    r.Text(287, 287, MakeFireAddress({}, payeeStateIndex, {}).foreignIndicator,
-           "foreign country indicator");
-    for (const FireFieldSpec& def : form.formFields)
-        PutFireFormField(r, def, rows, row, kUnanswered);
+    PutFireFormFields(r, form, rows, row, payeeStateIndex);
     return r.Record();
 }

@@ -27,6 +27,11 @@ void WarnIfRoundedToCents(FireRecordBuilder& r, int first, int last, std::string
 std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,
                                  std::string_view payeeStateIndex,
                                  std::vector<FireIssue>* issues = nullptr);
+// The same put into a record being built, the wizard's questions unanswered; of the fields
+// `only` marks where given (one entry per field of the form).
+void PutFireFormFields(FireRecordBuilder& r, const FireFormDescriptor& form,
+                       const FormRecords& rows, int row, std::string_view payeeStateIndex,
+                       const std::vector<char>* only = nullptr);
 
 // What is wrong with a code the field does not allow: "code \"Z\" is not one of the codes
 // A, C or O"; a code that exists only from a later year says so.

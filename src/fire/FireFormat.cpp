@@ -95,6 +95,9 @@ std::string ReplaceBarsWithBlanks(std::string_view text) {
 }
 
 std::string RemoveLineBreaks(std::string_view text) {
+    // Most texts are on one line: they are copied once.
+    if (!HasLineBreak(text))
+        return std::string(text);
     return ReplaceBarsWithBlanks(CleanLineBreaks(text));
 }
 
@@ -209,26 +212,31 @@ std::string FireTypeOfReturnToFormName(std::string_view typeOfReturn) {
 }
 
 long long ParseAmountCents(std::string_view text) {
-    FilerAmount amount;
-    return ReadFilerAmount(text, &amount) == AmountReading::Amount && AmountFitsField(amount)
-               ? amount.Cents()
-               : 0;
+    return ReadFireAmount(text).cents;
 }
 
 std::string FireAmountProblem(std::string_view text) {
+    return ReadFireAmount(text).problem;
+}
+
+FireAmountReading ReadFireAmount(std::string_view text) {
+    FireAmountReading reading;
     FilerAmount amount;
     switch (ReadFilerAmount(text, &amount)) {
     case AmountReading::NotAnAmount:
-        return " is not an amount";
+        reading.problem = " is not an amount";
+        break;
     case AmountReading::Amount:
-        if (!AmountFitsField(amount))
-            return " is too large: the file has room for " + std::to_string(kFireAmountWidth) +
-                   " positions, cents included";
+        if (AmountFitsField(amount))
+            reading.cents = amount.Cents();
+        else
+            reading.problem = " is too large: the file has room for " +
+                              std::to_string(kFireAmountWidth) + " positions, cents included";
         break;
     case AmountReading::Blank:
         break;
     }
-    return std::string();
+    return reading;
 }
 
 bool IsAmountOrEmpty(std::string_view text) {

@@ -79,6 +79,12 @@ long long ParseAmountCents(std::string_view text);
 // not an amount", or that it does not fit the file's 12 positions; empty for a blank or an
 // amount the file holds.
 std::string FireAmountProblem(std::string_view text);
+// Both from one reading of the text.
+struct FireAmountReading {
+    long long cents = 0;
+    std::string problem;
+};
+FireAmountReading ReadFireAmount(std::string_view text);
 // Whether a cell is blank or reads as an amount; anything else is reported, never guessed.
 bool IsAmountOrEmpty(std::string_view text);
 // Whether an amount text holds a fraction of a cent: a digit other than 0 past the second

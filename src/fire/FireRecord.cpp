@@ -70,6 +70,11 @@ FireRecordBuilder::FireRecordBuilder(char type, int sequence, std::vector<FireIs
         Place(kSequenceFirst, kSequenceLast, FormatIntPadLeftZeros(sequence, 8));
 }
 
+void FireRecordBuilder::StartFrom(std::string_view record) {
+    if (record.size() == m_record.size())
+        m_record.assign(record);
+}
+
 void FireRecordBuilder::Place(int first, int last, std::string_view text) {
     const size_t width = static_cast<size_t>(last - first + 1);
     const size_t used = std::min(width, text.size());

@@ -61,6 +61,10 @@ public:
     void Report(int first, int last, std::string_view value, std::string problem);
     void Warn(int first, int last, std::string_view value, std::string problem);
 
+    // Starts over from a record of this length put together before; its own type and sequence
+    // number stay where that one has them.
+    void StartFrom(std::string_view record);
+
     const std::string& Record() const { return m_record; }
     int Sequence() const { return m_sequence; }
 

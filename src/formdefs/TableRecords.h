@@ -16,6 +16,7 @@ public:
     int RowCount() const override;
     int FieldCount() const override;
     const std::string& Cell(int row, int field) const override;
+    std::string_view CellView(int row, int field) const override { return Cell(row, field); }
 
 private:
     const Table& m_table;

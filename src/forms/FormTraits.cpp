@@ -37,9 +37,4 @@ std::string GetListColumnSpec(const RecordViewTraits& traits) {
     return layout::ListColumnSpec(traits.formId);
 }
 
-const std::string& CellAt(const RecordRow& row, int field) {
-    static const std::string kEmpty;
-    if (field < 0 || field >= static_cast<int>(row.size()))
-        return kEmpty;
-    return row[static_cast<size_t>(field)];
-}
+const std::string kNoCell;

@@ -28,5 +28,10 @@ RecordRow MakeDefaultRecord(const RecordViewTraits& traits);
 // "C1,0;C2,0;Payer's Name,230;…".
 std::string GetListColumnSpec(const RecordViewTraits& traits);
 
-// A cell of a row; the empty text outside it (a row loaded from a shorter store).
-const std::string& CellAt(const RecordRow& row, int field);
+// The empty text a cell outside its row reads as.
+extern const std::string kNoCell;
+// A cell of a row; the empty text outside it (a row loaded from a shorter store). Read for every
+// field of every record the checks read: inline.
+inline const std::string& CellAt(const RecordRow& row, int field) {
+    return static_cast<size_t>(field) < row.size() ? row[static_cast<size_t>(field)] : kNoCell;
+}

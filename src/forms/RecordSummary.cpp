@@ -23,7 +23,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -110,7 +112,7 @@ void MarkMonths(std::vector<char>& read, int first) {
 // before the writer has something to say of it.
 struct TextField {
     int field;
-    size_t width;
+    FireTextRoom room;
     bool city;
 };
 
@@ -120,8 +122,7 @@ std::vector<TextField> FindTextFields(const FireFormDescriptor& fire, int fieldC
     for (int field = 0; field < fieldCount; ++field) {
         const FireTextRoom room = GetFireTextRoom(fire, field);
         if (room.lines != 0)
-            fields.push_back({field, static_cast<size_t>(room.width),
-                              field == roles.payerCity || field == roles.recipientCity});
+            fields.push_back({field, room, field == roles.payerCity || field == roles.recipientCity});
     }
     return fields;
 }
@@ -160,11 +161,16 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             Mark(read, field);
         MarkMonths(read, f->box5a);
     }
-    // The required fields are read from the form's fields as the writer would file them.
+    // What the review of the records the writer would file reads of a record again where it is
+    // as the record before it: the payer's fields and the form's own.
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
-    if (fire)
-        for (const TextField& text : TextFieldsOf(*fire, fieldCount))
-            Mark(read, text.field);
+    if (fire && traits.checks != CheckSet::None) {
+        for (const FireFieldSpec& def : fire->formFields)
+            for (const int field : {def.field, def.field2, def.field3})
+                Mark(read, field);
+        Mark(read, r.payerPhone);
+    }
+    // The required fields are read from the form's fields as the writer would file them.
     if (fire && HasRequiredFireFields(*fire))
         for (const FireFieldSpec& def : fire->formFields) {
             if (def.kind == FireFieldKind::Rule)
@@ -172,15 +178,14 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             for (const int field : {def.field, def.field2, def.field3})
                 Mark(read, field);
         }
-    // The records the writer would file are read for what the review would refuse in them.
-    if (traits.checks != CheckSet::None && fire)
-        std::fill(read.begin(), read.end(), 1);
+    // The review reads the records the writer would file from the table itself (CheckRun).
     return read;
 }
 
 // Records a chunk of a large table holds: enough that a chunk's work outweighs a thread's.
 constexpr int kChunkRows = 8192;
 int g_chunkRowsForTesting = 0;
+bool g_reviewEveryRecordForTesting = false;
 
 // The records whose lines set the room that the lines of a large table are given.
 constexpr size_t kRoomSample = 1024;
@@ -224,6 +229,10 @@ int CheckChunkRows() {
 
 void SetCheckChunkRowsForTesting(int rows) {
     g_chunkRowsForTesting = rows;
+}
+
+void SetReviewEveryRecordForTesting(bool every) {
+    g_reviewEveryRecordForTesting = every;
 }
 
 RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const RecordTable& table) {
@@ -467,6 +476,210 @@ int AllowedDecimals(const AmountCheck& amount, const XlImportOptions& options) {
 
 namespace {
 
+// What the checks across the records read of the record at `row` (AcrossMark), against the
+// record before it that the file carries: `previous` of `before` (-1: none at hand).
+unsigned char AcrossMarksOf(const layout::RecordRoles& r, const FireFormDescriptor& fire,
+                            const FormRecords& records, int row, const FormRecords& before,
+                            int previous) {
+    // The records the file leaves out: those marked void, and another state's payees.
+    if (layout::IsMarkedVoid(r, records, row) ||
+        (fire.onlyRecipientState &&
+         GetStateAbbrevFromIndexText(records.CellView(row, r.recipientState)) !=
+             fire.onlyRecipientState))
+        return 0;
+    unsigned char marks = kAcrossFiled;
+    if (ReadCorrectionCode(records.CellView(row, r.corrected)) != ' ')
+        marks |= kAcrossCorrection;
+    if (previous < 0)
+        return marks;
+    marks |= kAcrossAfterKnown;
+    if (IsSamePayerTin(records.CellView(row, r.payerTin), before.CellView(previous, r.payerTin))) {
+        marks |= kAcrossSameTin;
+        if (SameFirePayer(r, records, row, before, previous))
+            marks |= kAcrossSamePayer;
+    }
+    return marks;
+}
+
+unsigned char AcrossMarksOf(const layout::RecordRoles& r, const FireFormDescriptor& fire,
+                            const FormRecords& records, int row, int previous) {
+    return AcrossMarksOf(r, fire, records, row, records, previous);
+}
+
+// The record being checked as the writer and the review read it: the fields the checks hold
+// (CheckedFields) from their copy, any other from the table.
+class HeldRecord final : public FormRecords {
+public:
+    HeldRecord(const FormRecords& table, const std::vector<char>& held)
+        : m_table(table), m_held(held) {}
+    void Hold(int index, const RecordRow& row) {
+        m_index = index;
+        m_row = &row;
+    }
+    int Index() const { return m_index; }
+    int RowCount() const override { return m_row ? 1 : 0; }
+    int FieldCount() const override { return m_table.FieldCount(); }
+    const std::string& Cell(int, int field) const override {
+        return Held(field) ? (*m_row)[static_cast<size_t>(field)] : m_table.Cell(m_index, field);
+    }
+    std::string_view CellView(int, int field) const override {
+        return Held(field) ? std::string_view((*m_row)[static_cast<size_t>(field)])
+                           : m_table.CellView(m_index, field);
+    }
+
+private:
+    bool Held(int field) const {
+        return field >= 0 && static_cast<size_t>(field) < m_held.size() &&
+               m_held[static_cast<size_t>(field)] &&
+               static_cast<size_t>(field) < m_row->size();
+    }
+    const FormRecords& m_table;
+    const std::vector<char>& m_held;
+    int m_index = 0;
+    const RecordRow* m_row = nullptr;
+};
+
+// Cells kept of one record of a table (its payer's, for the checks across the records).
+class KeptCells final : public FormRecords {
+public:
+    explicit KeptCells(int fields) : m_cells(static_cast<size_t>(std::max(fields, 0))) {}
+    void Keep(const FormRecords& records, int row, std::initializer_list<int> fields) {
+        for (const int field : fields)
+            if (field >= 0 && static_cast<size_t>(field) < m_cells.size()) {
+                const std::string_view value = records.CellView(row, field);
+                std::string& cell = m_cells[static_cast<size_t>(field)];
+                if (cell != value)
+                    cell.assign(value);
+            }
+    }
+    int RowCount() const override { return 1; }
+    int FieldCount() const override { return static_cast<int>(m_cells.size()); }
+    const std::string& Cell(int, int field) const override { return CellAt(m_cells, field); }
+    std::string_view CellView(int, int field) const override {
+        return field >= 0 && static_cast<size_t>(field) < m_cells.size()
+                   ? std::string_view(m_cells[static_cast<size_t>(field)])
+                   : std::string_view();
+    }
+
+private:
+    RecordRow m_cells;
+};
+
+// What the checks of a record say themselves of what the review of the electronic file finds:
+// what is wrong with a TIN, a required form field the file leaves blank (a line of its own or the
+// form's own check), and with the full checks an address left blank, an amount that is none or is
+// negative where its box takes none, and what the form's own checks say of their boxes.
+FireReviewSaid SaidByTheChecks(const RecordViewTraits& traits) {
+    FireReviewSaid said;
+    said.tins = true;
+    said.requiredFields = true;
+    if (traits.checks != CheckSet::Full)
+        return said;
+    said.addresses = true;
+    for (const AmountCheck& amount : traits.amountChecks)
+        said.amounts.push_back(amount.field);
+    if (traits.formCheck.kind == FormCheck::EventCode)
+        said.formFields.push_back(traits.formCheck.field);
+    if (traits.formCheck.kind == FormCheck::ReservedBox)
+        said.wholeAmounts.push_back(traits.formCheck.field);
+    if (const BondTaxCreditFields* bond = traits.bondTaxCreditChecks) {
+        said.formFields.push_back(bond->box2a);
+        said.formFields.push_back(bond->box3);
+    }
+    return said;
+}
+
+// What a run of the checks over the records of a table sets up once: the review of the records
+// the writer would file for them, which reads the record being checked (held).
+struct CheckRun {
+    CheckRun(const RecordViewTraits& traits, const FormRecords& table,
+             const std::vector<char>& checked)
+        : records(table), held(table, checked), roles(GetRoles(traits)),
+          fire(GetFormDefinition(traits.formId).fire), said(SaidByTheChecks(traits)),
+          previous(table.FieldCount()) {
+        if (fire && traits.checks != CheckSet::None)
+            review.emplace(*fire, !g_reviewEveryRecordForTesting, said);
+        for (int field = 0; field < table.FieldCount(); ++field)
+            if (static_cast<size_t>(field) < checked.size() && checked[static_cast<size_t>(field)])
+                readFields.push_back(field);
+    }
+    // Reads the record at `index` into `row`, which holds the record read before it in this
+    // run, and holds it: the fields the run was made for; the others stay empty.
+    void Read(int index, RecordRow& row) {
+        const size_t fields = static_cast<size_t>(std::max(records.FieldCount(), 0));
+        row.resize(fields);
+        // A field not held is not known to be alike.
+        changed.resize(fields, 1);
+        for (const int field : readFields) {
+            const std::string_view value = records.CellView(index, field);
+            std::string& cell = row[static_cast<size_t>(field)];
+            // Cells of one record and the next mostly differ at their ends, if at all.
+            const bool differs = cell.size() != value.size() ||
+                                 (!value.empty() && (cell.front() != value.front() ||
+                                                     cell.back() != value.back() ||
+                                                     std::memcmp(cell.data(), value.data(),
+                                                                 value.size()) != 0));
+            if (differs)
+                cell.assign(value);
+            changed[static_cast<size_t>(field)] = differs;
+        }
+        payerAsLast = review && std::none_of(review->PayerFields().begin(),
+                                             review->PayerFields().end(), [&](int field) {
+                                                 return field >= 0 &&
+                                                        (static_cast<size_t>(field) >=
+                                                             changed.size() ||
+                                                         changed[static_cast<size_t>(field)]);
+                                             });
+        held.Hold(index, row);
+    }
+    // What the checks across the records read of the record held (AcrossMark), against the
+    // record the file carries before it in this run, while its cells are at hand.
+    unsigned char MarkAcross() {
+        if (!review)
+            return 0;
+        const int index = held.Index();
+        unsigned char marks = 0;
+        if (payerAsLast && lastFiled && index == lastMarked + 1) {
+            // The payer of the record before it, which the file carries.
+            marks = AcrossMarksOf(roles, *fire, held, 0, -1);
+            if (marks & kAcrossFiled)
+                marks |= kAcrossAfterKnown | kAcrossSameTin | kAcrossSamePayer;
+        } else {
+            marks = AcrossMarksOf(roles, *fire, held, 0, previous, havePrevious ? 0 : -1);
+            if (marks & kAcrossFiled) {
+                previous.Keep(held, 0,
+                              {roles.payerTin, roles.payerName, roles.payerStreet,
+                               roles.payerCity, roles.payerState, roles.payerZip});
+                havePrevious = true;
+            }
+        }
+        lastMarked = index;
+        lastFiled = (marks & kAcrossFiled) != 0;
+        return marks;
+    }
+    const FormRecords& records;
+    HeldRecord held;
+    const layout::RecordRoles& roles;
+    const FireFormDescriptor* fire;
+    const FireReviewSaid said;
+    std::optional<FireRecordReview> review;
+    // Whether the field's cell is as in the record read before it in this run.
+    bool AsLast(int field) const {
+        return field < 0 ||
+               (static_cast<size_t>(field) < changed.size() && !changed[static_cast<size_t>(field)]);
+    }
+    // The fields whose cells may differ from those of the record read before it in this run,
+    // and whether its payer's are alike.
+    std::vector<char> changed;
+    std::vector<int> readFields; // the fields CheckedFields marks
+    bool payerAsLast = false;
+    bool textsFit = false; // the text fields of the record read before it fit
+    KeptCells previous; // the payer of the last record the file carries
+    bool havePrevious = false;
+    int lastMarked = -2;
+    bool lastFiled = false;
+};
+
 // One record as the writer's field routines read it.
 class RowRecords final : public FormRecords {
 public:
@@ -529,47 +742,39 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
 }
 
 // Whether a check above already says what the review finds: the TINs, the addresses and the
-// amounts the form checks, its own checks and the required form fields.
-bool SaidAbove(const RecordViewTraits& traits, const FireFormDescriptor& fire,
+// amounts the form checks, its own checks and the required form fields (SaidByTheChecks).
+bool SaidAbove(const FireReviewSaid& said, const FireFormDescriptor& fire,
                const FireFieldCheck::Finding& error) {
     const auto within = [&error](int first, int last) {
         return first <= error.first && error.last <= last;
     };
     const auto ends = [&error](std::string_view end) { return error.problem.ends_with(end); };
     if (within(12, 20))
-        return true;
+        return said.tins;
     if (error.first >= 544 && ends(" is required but blank"))
-        return true;
-    if (traits.checks != CheckSet::Full)
-        return false;
-    if (ends(" is required but blank") &&
+        return said.requiredFields;
+    if (said.addresses && ends(" is required but blank") &&
         (error.type == 'A' ? within(134, 224) : within(368, 498)))
         return true;
     if (error.type != 'B')
         return false;
-    for (const AmountCheck& amount : traits.amountChecks)
-        for (const FireAmountSpec& filed : fire.amounts)
-            if (filed.field == amount.field) {
-                const int first = 55 + 12 * FireAmountSlot(filed.code);
-                if (within(first, first + 11) &&
-                    (error.problem.find(" is not an amount") != std::string::npos ||
-                     error.problem.find(" is too large") != std::string::npos ||
-                     error.problem.find(" is negative") != std::string::npos))
-                    return true;
-            }
-    const BondTaxCreditFields* bond = traits.bondTaxCreditChecks;
-    const bool eventCode = traits.formCheck.kind == FormCheck::EventCode;
-    for (const FireFieldSpec& def : fire.formFields)
-        if (within(def.first, def.last) &&
-            ((eventCode && def.field == traits.formCheck.field) ||
-             (bond && (def.field == bond->box2a || def.field == bond->box3))))
+    const auto has = [](const std::vector<int>& fields, int field) {
+        return std::find(fields.begin(), fields.end(), field) != fields.end();
+    };
+    for (const FireAmountSpec& filed : fire.amounts) {
+        const int first = 55 + 12 * FireAmountSlot(filed.code);
+        if (!within(first, first + 11))
+            continue;
+        if (has(said.wholeAmounts, filed.field) ||
+            (has(said.amounts, filed.field) &&
+             (error.problem.find(" is not an amount") != std::string::npos ||
+              error.problem.find(" is too large") != std::string::npos ||
+              error.problem.find(" is negative") != std::string::npos)))
             return true;
-    if (traits.formCheck.kind == FormCheck::ReservedBox)
-        for (const FireAmountSpec& filed : fire.amounts) {
-            const int first = 55 + 12 * FireAmountSlot(filed.code);
-            if (filed.field == traits.formCheck.field && within(first, first + 11))
-                return true;
-        }
+    }
+    for (const FireFieldSpec& def : fire.formFields)
+        if (within(def.first, def.last) && has(said.formFields, def.field))
+            return true;
     return false;
 }
 
@@ -585,14 +790,16 @@ bool SaidOfText(const std::vector<FireIssue>& textIssues, const FireFieldCheck::
 // read from the records the writer would file for it, by the review's own rules.
 int WriteReviewProblems(std::string& report, const RecordViewTraits& traits,
                         const layout::RecordRoles& roles, const CheckedRecord& checked,
-                        const RecordRow& row, const std::vector<FireIssue>& textIssues) {
+                        const RecordRow& row, const std::vector<FireIssue>& textIssues,
+                        CheckRun& run) {
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
-    if (!fire)
+    if (!fire || !run.review)
         return 0;
     int n = 0;
+    // The text fields' fit was read by TextFieldIssues.
     for (const FireFieldCheck::Finding& error :
-         FireFieldCheck::RecordErrors(*fire, RowRecords(row), 0)) {
-        if (SaidAbove(traits, *fire, error) || SaidOfText(textIssues, error))
+         run.review->Errors(run.held, 0, &run.changed, run.textsFit)) {
+        if (SaidAbove(run.said, *fire, error) || SaidOfText(textIssues, error))
             continue;
         const bool payer = error.type == 'A';
         std::string scratch;
@@ -605,35 +812,34 @@ int WriteReviewProblems(std::string& report, const RecordViewTraits& traits,
     return n;
 }
 
-// Whether a cell may hold more than the writer files as it stands: longer than its field, on more
-// than one line, or with characters the file folds.
-bool MayNotFit(const std::string& text, size_t width) {
-    if (text.size() > width)
-        return true;
-    for (const char c : text)
-        if (c < ' ' || c > '~' || c == '|')
-            return true;
-    return false;
-}
-
 // What the writer would report of the record's text fields by their one rule (cut at a word, or
 // refused), as the review reports it of the written file.
 std::vector<FireIssue> TextFieldIssues(const RecordViewTraits& traits,
-                                       const layout::RecordRoles& roles, const RecordRow& row) {
+                                       const layout::RecordRoles& roles, CheckRun& checks) {
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     if (!fire)
         return {};
     // Most records fit: the writer is run only for one that may not. A foreign address's city
-    // line also holds its province, postal code and country.
+    // line also holds its province, postal code and country. A text as the record before it
+    // held, which fit, fits.
+    const FormRecords& record = checks.held;
+    const bool lastFit = std::exchange(checks.textsFit, false);
     bool run = false;
-    for (const TextField& text : TextFieldsOf(*fire, static_cast<int>(row.size())))
-        run = run || MayNotFit(CellAt(row, text.field), text.width) ||
+    for (const TextField& text : TextFieldsOf(*fire, record.FieldCount())) {
+        const int state = text.city ? (text.field == roles.payerCity ? roles.payerState
+                                                                     : roles.recipientState)
+                                    : -1;
+        if (run || (lastFit && checks.AsLast(text.field) && checks.AsLast(state)))
+            continue;
+        run = !FireTextFiledAsTyped(record.CellView(0, text.field), text.room) ||
               (text.city &&
-               IsForeignStateEntry(StateEntryFromIndexText(CellAt(
-                   row, text.field == roles.payerCity ? roles.payerState : roles.recipientState))));
-    if (!run)
+               IsForeignStateEntry(StateEntryFromIndexText(record.CellView(0, state))));
+    }
+    if (!run) {
+        checks.textsFit = true;
         return {};
-    return FireTextIssues(*fire, RowRecords(row), 0);
+    }
+    return FireTextIssues(*fire, record, 0);
 }
 
 int WriteTextFieldProblems(std::string& report, const CheckedRecord& checked,
@@ -648,10 +854,11 @@ int WriteTextFieldProblems(std::string& report, const CheckedRecord& checked,
     return n;
 }
 
-// The lines of one record's checks appended to `out`; returns their count.
+// The lines of one record's checks appended to `out`; returns their count. `row` holds the cells
+// of CheckedFields of the record at index.index of the run's records.
 int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
                 const XlImportOptions& importOptions, const CheckedRecord& index,
-                const RecordRow& row, std::string& out) {
+                const RecordRow& row, std::string& out, CheckRun& run) {
     auto cell = [&row](int field) -> const std::string& { return CellAt(row, field); };
     std::string payeeScratch, payerScratch;
     const std::string& payeeName = NameOnOneLine(cell(r.recipientName), payeeScratch);
@@ -660,10 +867,10 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     if (traits.checks == CheckSet::None)
         return n;
     n += WriteTinProblems(out, index, payerName, cell(r.payerTin), payeeName, cell(r.recipientTin));
-    const std::vector<FireIssue> textIssues = TextFieldIssues(traits, r, row);
+    const std::vector<FireIssue> textIssues = TextFieldIssues(traits, r, run);
     if (traits.checks == CheckSet::TinOnly) {
         n += WriteRequiredFieldProblems(out, traits, r, index, row);
-        n += WriteReviewProblems(out, traits, r, index, row, textIssues);
+        n += WriteReviewProblems(out, traits, r, index, row, textIssues, run);
         return n + WriteTextFieldProblems(out, index, payeeName, textIssues);
     }
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
@@ -671,7 +878,8 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
         n += WriteAmountProblems(out, index, payeeName, amount.label, cell(amount.field),
                                  AllowedDecimals(amount, importOptions));
         // The sign follows the rule the electronic file is reviewed by; most amounts have none.
-        if (fire && cell(amount.field).find_first_of("-(") != std::string::npos)
+        if (fire && std::any_of(cell(amount.field).begin(), cell(amount.field).end(),
+                                [](char c) { return c == '-' || c == '('; }))
             n += WriteNegativeAmountProblem(
                 out, index, payeeName, amount.label, cell(amount.field),
                 GetFireAmountSign(*fire, amount.field) != FireAmountSign::NotNegative);
@@ -691,7 +899,7 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     if (!traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
     n += WriteRequiredFieldProblems(out, traits, r, index, row);
-    n += WriteReviewProblems(out, traits, r, index, row, textIssues);
+    n += WriteReviewProblems(out, traits, r, index, row, textIssues, run);
     n += WriteTextFieldProblems(out, index, payeeName, textIssues);
     return n;
 }
@@ -732,11 +940,14 @@ PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const FormR
     const XlImportOptions importOptions = SavedImportOptions(traits.formId);
     const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     RecordRow row;
+    CheckRun run(traits, records, read);
+    std::vector<unsigned char> marks(static_cast<size_t>(std::max(records.RowCount(), 0)));
     for (int i = 0; i < records.RowCount(); ++i) {
-        ReadRow(records, i, read, row);
-        result.count += CheckRecord(traits, r, importOptions, i, row, result.text);
+        run.Read(i, row);
+        result.count += CheckRecord(traits, r, importOptions, i, row, result.text, run);
+        marks[static_cast<size_t>(i)] = run.MarkAcross();
     }
-    const PotentialErrors across = CheckAcrossRecords(traits, records);
+    const PotentialErrors across = CheckAcrossRecords(traits, records, nullptr, &marks);
     result.text += across.text;
     result.count += across.count;
     return result;
@@ -755,7 +966,8 @@ std::string RecordWords(const CheckedRecord& record) {
 } // namespace
 
 PotentialErrors CheckAcrossRecords(const RecordViewTraits& traits, const FormRecords& records,
-                                   const std::vector<int>* sheetRows) {
+                                   const std::vector<int>* sheetRows,
+                                   const std::vector<unsigned char>* marks) {
     PotentialErrors result;
     const FireFormDescriptor* fire = GetFormDefinition(traits.formId).fire;
     if (traits.checks == CheckSet::None || !fire)
@@ -768,25 +980,33 @@ PotentialErrors CheckAcrossRecords(const RecordViewTraits& traits, const FormRec
     };
     int originals = 0, corrections = 0, firstOriginal = -1, firstCorrection = -1;
     int payerRow = -1;
-    std::string payerTin;
+    // Whether the last record the file carries names the payer of the first of its TIN's run.
+    bool samePayer = true;
+    int lastFiled = -1;
     for (int row = 0; row < records.RowCount(); ++row) {
-        // The records the file leaves out: those marked void, and another state's payees.
-        if (layout::IsMarkedVoid(r, records, row) ||
-            (fire->onlyRecipientState &&
-             GetStateAbbrevFromIndexText(records.CellView(row, r.recipientState)) !=
-                 fire->onlyRecipientState))
+        // Read from the marks found as the records were checked, where they were, without their
+        // cells; the first record of a chunk is compared with the one before it here.
+        unsigned char m = marks && static_cast<size_t>(row) < marks->size()
+                              ? (*marks)[static_cast<size_t>(row)]
+                              : AcrossMarksOf(r, *fire, records, row, lastFiled);
+        if (!(m & kAcrossFiled))
             continue;
-        if (TrimText(GetCorrectedReturnIndicator(records.CellView(row, r.corrected)), kTrimBlank)
-                .empty()) {
+        if (!(m & kAcrossAfterKnown) && lastFiled >= 0)
+            m = AcrossMarksOf(r, *fire, records, row, lastFiled);
+        lastFiled = row;
+        if (!(m & kAcrossCorrection)) {
             firstOriginal = originals++ ? firstOriginal : row;
         } else {
             firstCorrection = corrections++ ? firstCorrection : row;
         }
-        const std::string tin = NormalizeTin(records.CellView(row, r.payerTin));
-        if (payerRow < 0 || tin != payerTin) {
+        if (payerRow < 0 || !(m & kAcrossSameTin)) {
             payerRow = row;
-            payerTin = tin;
-        } else if (!SameFirePayer(r, records, payerRow, row)) {
+            samePayer = true;
+            continue;
+        }
+        // Alike names one payer, so a record like the one before it is of that one's payer.
+        samePayer = (m & kAcrossSamePayer) ? samePayer : SameFirePayer(r, records, payerRow, row);
+        if (!samePayer) {
             std::string scratch, firstScratch;
             Append(result.text, RecordLead(named(row)), ", Payer name = ",
                    NameOnOneLine(records.Cell(row, r.payerName), scratch),
@@ -815,7 +1035,7 @@ void RecordCheckResults::CheckAll(const RecordViewTraits& traits, const FormReco
     Clear();
     m_box3Decimals = -1;
     CheckFrom(traits, records, 0);
-    m_across = CheckAcrossRecords(traits, records, &m_sheetRows);
+    m_across = CheckAcrossRecords(traits, records, &m_sheetRows, &m_acrossMarks);
 }
 
 void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRecords& records,
@@ -842,6 +1062,7 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
     m_text.resize(Begin(static_cast<size_t>(first)));
     m_ends.resize(static_cast<size_t>(first));
     m_counts.resize(static_cast<size_t>(first));
+    m_acrossMarks.resize(static_cast<size_t>(rows));
     if (traits.checks == CheckSet::None)
         return;
     const layout::RecordRoles& r = GetRoles(traits);
@@ -852,11 +1073,13 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
         m_ends.reserve(static_cast<size_t>(rows));
         m_counts.reserve(static_cast<size_t>(rows));
         RecordRow row;
+        CheckRun run(traits, records, read);
         const size_t start = m_text.size();
         constexpr int kSample = static_cast<int>(kRoomSample);
         for (int i = first; i < rows; ++i) {
-            ReadRow(records, i, read, row);
-            const int count = CheckRecord(traits, r, importOptions, Named(i), row, m_text);
+            run.Read(i, row);
+            const int count = CheckRecord(traits, r, importOptions, Named(i), row, m_text, run);
+            m_acrossMarks[static_cast<size_t>(i)] = run.MarkAcross();
             m_count += count;
             m_ends.push_back(m_text.size());
             m_counts.push_back(count);
@@ -883,10 +1106,12 @@ void RecordCheckResults::CheckFrom(const RecordViewTraits& traits, const FormRec
         const int end = std::min(rows, begin + chunkRows);
         std::string& text = texts[static_cast<size_t>(chunk)];
         RecordRow row;
+        CheckRun run(traits, records, read);
         for (int i = begin; i < end; ++i) {
-            ReadRow(records, i, read, row);
+            run.Read(i, row);
             m_counts[static_cast<size_t>(i)] =
-                CheckRecord(traits, r, importOptions, Named(i), row, text);
+                CheckRecord(traits, r, importOptions, Named(i), row, text, run);
+            m_acrossMarks[static_cast<size_t>(i)] = run.MarkAcross();
             m_ends[static_cast<size_t>(i)] = text.size();
         }
     };
@@ -929,13 +1154,13 @@ void RecordCheckResults::SetSheetRow(int row, int sheetRow) {
 void RecordCheckResults::CheckAppended(const RecordViewTraits& traits,
                                        const FormRecords& records) {
     CheckFrom(traits, records, static_cast<int>(Rows()));
-    m_across = CheckAcrossRecords(traits, records, &m_sheetRows);
+    m_across = CheckAcrossRecords(traits, records, &m_sheetRows, &m_acrossMarks);
 }
 
 void RecordCheckResults::CheckRow(const RecordViewTraits& traits, const FormRecords& records,
                                   int row) {
     CheckRowLines(traits, records, row);
-    m_across = CheckAcrossRecords(traits, records, &m_sheetRows);
+    m_across = CheckAcrossRecords(traits, records, &m_sheetRows, &m_acrossMarks);
 }
 
 void RecordCheckResults::CheckRowLines(const RecordViewTraits& traits,
@@ -952,10 +1177,16 @@ void RecordCheckResults::CheckRowLines(const RecordViewTraits& traits,
         return;
     }
     RecordRow values;
-    ReadRow(records, row, CheckedFields(traits, records.FieldCount()), values);
+    const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     std::string lines;
+    CheckRun run(traits, records, read);
+    run.Read(row, values);
     const int count =
-        CheckRecord(traits, GetRoles(traits), importOptions, Named(row), values, lines);
+        CheckRecord(traits, GetRoles(traits), importOptions, Named(row), values, lines, run);
+    // The record, and the next one the file carries, are compared with the records before them
+    // when the checks across the records run.
+    m_acrossMarks[static_cast<size_t>(row)] = run.MarkAcross();
+    ForgetAcrossBefore(static_cast<size_t>(row) + 1);
     const size_t at = static_cast<size_t>(row);
     const size_t begin = Begin(at);
     const size_t oldSize = m_ends[at] - begin;
@@ -971,15 +1202,22 @@ void RecordCheckResults::EraseRows(const RecordViewTraits& traits, const FormRec
     if (rows.empty())
         return;
     EraseRowLines(traits, records, rows);
-    m_across = CheckAcrossRecords(traits, records, &m_sheetRows);
+    m_across = CheckAcrossRecords(traits, records, &m_sheetRows, &m_acrossMarks);
 }
 
 void RecordCheckResults::EraseRowLines(const RecordViewTraits& traits,
                                        const FormRecords& records, const std::vector<int>& rows) {
-    // The sheet rows go with their records.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    // The sheet rows go with their records, and so do the marks across them; the record after
+    // each one erased is compared with the one now before it.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         if (*it >= 0 && static_cast<size_t>(*it) < m_sheetRows.size())
             m_sheetRows.erase(m_sheetRows.begin() + *it);
+        if (*it >= 0 && static_cast<size_t>(*it) < m_acrossMarks.size())
+            m_acrossMarks.erase(m_acrossMarks.begin() + *it);
+    }
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (rows[k] >= static_cast<int>(k))
+            ForgetAcrossBefore(static_cast<size_t>(rows[k]) - k);
     const XlImportOptions importOptions = SavedImportOptions(traits.formId);
     if (importOptions.box3Decimals != m_box3Decimals ||
         importOptions.box4Decimals != m_box4Decimals ||
@@ -993,6 +1231,7 @@ void RecordCheckResults::EraseRowLines(const RecordViewTraits& traits,
     const layout::RecordRoles& r = GetRoles(traits);
     const std::vector<char> read = CheckedFields(traits, records.FieldCount());
     RecordRow values;
+    CheckRun run(traits, records, read);
     std::string tail;
     std::vector<size_t> ends;
     std::vector<int> counts;
@@ -1010,8 +1249,8 @@ void RecordCheckResults::EraseRowLines(const RecordViewTraits& traits,
         if (m_counts[old] == 0) {
             tail.append(m_text, Begin(old), m_ends[old] - Begin(old));
         } else {
-            ReadRow(records, i, read, values);
-            count = CheckRecord(traits, r, importOptions, Named(i), values, tail);
+            run.Read(i, values);
+            count = CheckRecord(traits, r, importOptions, Named(i), values, tail, run);
         }
         m_count += count;
         ends.push_back(tail.size());
@@ -1029,10 +1268,20 @@ void RecordCheckResults::EraseRowLines(const RecordViewTraits& traits,
     }
 }
 
+void RecordCheckResults::ForgetAcrossBefore(size_t row) {
+    for (; row < m_acrossMarks.size(); ++row) {
+        unsigned char& marks = m_acrossMarks[row];
+        marks = static_cast<unsigned char>(marks & ~kAcrossAfterKnown);
+        if (marks & kAcrossFiled)
+            return;
+    }
+}
+
 void RecordCheckResults::Clear() {
     std::string().swap(m_text);
     std::vector<size_t>().swap(m_ends);
     std::vector<int>().swap(m_counts);
+    std::vector<unsigned char>().swap(m_acrossMarks);
     m_count = 0;
     m_across = PotentialErrors();
 }

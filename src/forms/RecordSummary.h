@@ -47,13 +47,29 @@ PotentialErrors CheckPotentialErrors(const RecordViewTraits& traits, const Recor
 // The checks across the records the electronic file carries, after those of each record:
 // originals and corrections in one file (an error), and a record under the payer TIN of the
 // records before it that names another payer, whose A record the file gives it (a warning).
+// `marks`, where given, holds per record what these checks read of it (AcrossMark), found as the
+// records were checked, so that the records are not read again.
 PotentialErrors CheckAcrossRecords(const RecordViewTraits& traits, const FormRecords& records,
-                                   const std::vector<int>* sheetRows = nullptr);
+                                   const std::vector<int>* sheetRows = nullptr,
+                                   const std::vector<unsigned char>* marks = nullptr);
+// What the checks across the records read of a record: whether the file carries it, whether it is
+// a correction, and whether it has the payer TIN and the payer of the record the file carries
+// before it (known only where that record was at hand).
+enum AcrossMark : unsigned char {
+    kAcrossFiled = 1,
+    kAcrossCorrection = 2,
+    kAcrossAfterKnown = 4,
+    kAcrossSameTin = 8,
+    kAcrossSamePayer = 16,
+};
 
 // A large table's records are checked and summed up in chunks of this many, side by side.
 int CheckChunkRows();
 // Another chunk size (0: the program's own), so that a small table is split.
 void SetCheckChunkRowsForTesting(int rows);
+// The records the writer would file put together and reviewed for every record checked, as well
+// as for those whose cells could make an error the other checks do not say (the program's own).
+void SetReviewEveryRecordForTesting(bool every);
 
 // The findings of each record, kept between changes so that a change of a few records checks
 // those records again and not the whole table. A change of the saved decimals choice of the
@@ -90,6 +106,9 @@ private:
     void EraseRowLines(const RecordViewTraits& traits, const FormRecords& records,
                        const std::vector<int>& rows);
     void CheckFrom(const RecordViewTraits& traits, const FormRecords& records, int first);
+    // The record at `row`, or the first after it that the file carries, is compared with the one
+    // before it again when the checks across the records run.
+    void ForgetAcrossBefore(size_t row);
     CheckedRecord Named(int row) const {
         return {row, static_cast<size_t>(row) < m_sheetRows.size()
                          ? m_sheetRows[static_cast<size_t>(row)]
@@ -106,6 +125,8 @@ private:
     int m_box3Decimals = -1;
     int m_box4Decimals = -1;
     std::vector<int> m_sheetRows;
+    // Per record, what the checks across the records read of it (AcrossMark).
+    std::vector<unsigned char> m_acrossMarks;
     PotentialErrors m_across;
 };
 

@@ -73,7 +73,7 @@ std::string RecordLead(const CheckedRecord& record) {
 }
 
 const std::string& NameOnOneLine(const std::string& name, std::string& scratch) {
-    if (name.find_first_of("\r\n|") == std::string::npos)
+    if (!HasLineBreak(name))
         return name;
     scratch.clear();
     for (size_t start = 0; start <= name.size();) {
@@ -107,7 +107,7 @@ int WriteTinProblems(std::string& report, const CheckedRecord& record, const std
 int WriteAmountProblems(std::string& report, const CheckedRecord& record,
                         const std::string& payeeName, const std::string& label,
                         const std::string& amount, int decimals) {
-    const std::string trimmed(TrimView(amount));
+    const std::string_view trimmed = TrimView(amount);
     auto line = [&](const char* problem) {
         AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", ", label, " = ",
                 trimmed, "  ", problem);
@@ -155,7 +155,7 @@ int WriteAddressProblems(std::string& report, const CheckedRecord& record, const
     const bool noCity = TrimView(city).empty();
     // An empty or non-numeric state text holds no state, as much as -1 (none chosen), -2 (no
     // match) or any index outside the table.
-    const int entry = StateEntryFromIndexText(std::string(TrimView(state)));
+    const int entry = StateEntryFromIndexText(TrimView(state));
     const bool noState = entry == 0;
     // An address outside the United States and Canada keeps its postal code, if it has one, in
     // its city line.

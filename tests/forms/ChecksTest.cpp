@@ -25,6 +25,7 @@
 #include "forms/RecordSummary.h"
 #include "formdefs/TableRecords.h"
 #include "formview/FunctionsListCtrl.h"
+#include "import/HelpPages.h"
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
 #include "platform/TextFile.h"
@@ -1354,6 +1355,248 @@ TEST(PotentialErrorsTest, ChecksInChunksGiveTheLinesOfOnePass) {
             expectOnePass("erase");
         }
     }
+}
+
+// The lines across the records, kept from what the checks of each record read, are those read
+// from the records themselves after every kind of change: a record made another payer's under one
+// TIN, void or a correction, erasures before and after such records, and appends, the records
+// checked in chunks side by side.
+TEST(PotentialErrorsTest, TheLinesAcrossTheRecordsFollowEveryKindOfChange) {
+    struct ChunkGuard {
+        ChunkGuard() { SetCheckChunkRowsForTesting(3); }
+        ~ChunkGuard() { SetCheckChunkRowsForTesting(0); }
+    } guard;
+    const FormId form = FormId::F1099NEC;
+    const RecordViewTraits& traits = Traits(form);
+    const layout::RecordRoles& r = GetRoles(traits);
+    const auto record = [&](int i, const char* payer) {
+        RecordRow row = GoodRecord(form, i < 7 ? "12-3456780" : "98-7654321");
+        row[static_cast<size_t>(r.payerName)] = payer;
+        row[static_cast<size_t>(r.recipientName)] = "R" + std::to_string(i + 1);
+        return row;
+    };
+    RecordTable table;
+    for (int i = 0; i < 10; ++i)
+        table.push_back(record(i, i == 4 || i == 5 ? "BETA" : "ACME"));
+    const TableRecords records(table, GetFieldCount(traits));
+    RecordCheckResults kept;
+    int lines = 0;
+    const auto expectAsRead = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const PotentialErrors read = CheckAcrossRecords(traits, records);
+        EXPECT_EQ(kept.AcrossText(), read.text);
+        EXPECT_EQ(kept.Count(), CheckPotentialErrors(traits, records).count);
+        lines += read.count;
+    };
+    const auto set = [&](int row, int field, const char* text) {
+        table[static_cast<size_t>(row)][static_cast<size_t>(field)] = text;
+        kept.CheckRow(traits, records, row);
+    };
+    kept.CheckAll(traits, records);
+    expectAsRead("all");
+    set(8, r.payerName, "BETA"); // another payer than its run's first record, inside a chunk
+    expectAsRead("another payer");
+    set(6, r.payerName, "BETA"); // the first of a chunk, after a record of its payer
+    expectAsRead("the record before it that payer's");
+    set(8, r.payerName, "ACME");
+    expectAsRead("back to the run's payer");
+    set(2, r.voidMark, "1"); // the last of a chunk, left out of the file
+    set(7, r.payerTin, "12-3456780");
+    expectAsRead("void, and the TIN of the run before");
+    set(1, r.corrected, "G");
+    expectAsRead("a correction");
+    // The second of the two records of another payer now follows a record of the run's payer.
+    table.erase(table.begin() + 4);
+    table.erase(table.begin());
+    kept.EraseRows(traits, records, {0, 4});
+    expectAsRead("erasures");
+    table.push_back(record(10, "GAMMA"));
+    table.push_back(record(11, "ACME"));
+    table.push_back(record(12, "GAMMA"));
+    kept.CheckAppended(traits, records);
+    expectAsRead("appends");
+    set(1, r.voidMark, "0");
+    expectAsRead("no longer void");
+    EXPECT_GT(lines, 6);
+}
+
+// The checks put a payer's A record together once for a run of records alike in the fields it is
+// written from: on every form of the registry, a record that differs from another in any other
+// field, whatever it holds there, has the A record of that one and what the writer says of it.
+TEST(PotentialErrorsTest, ARecordIsWrittenFromThePayerFieldsAlone) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view)
+            continue;
+        const FormId form = definition->info.id;
+        SCOPED_TRACE(GetFormName(form));
+        const FireFormDescriptor& fire = *definition->fire;
+        const std::vector<int> payer = FireRecordWriter(fire).PayerFields();
+        const TableRecords::Table complete{CompleteRecord(form)};
+        const int fields = static_cast<int>(complete.front().size());
+        const auto saidOfA = [](const FireRecordPair& pair) {
+            std::vector<std::string> said;
+            for (const FireIssue& issue : pair.issues)
+                if (issue.recordType == 'A')
+                    said.push_back(issue.problem);
+            return said;
+        };
+        const FireRecordPair first = WriteFireRecordPair(fire, TableRecords(complete, fields), 0);
+        ASSERT_FALSE(first.a.empty());
+        for (int field = 0; field < fields; ++field) {
+            if (std::find(payer.begin(), payer.end(), field) != payer.end())
+                continue;
+            for (const char* value : {"", "1", "X|Y 1/5/2025 -5.00", "99999999999999"}) {
+                TableRecords::Table other = complete;
+                other.front()[static_cast<size_t>(field)] = value;
+                const FireRecordPair pair = WriteFireRecordPair(fire, TableRecords(other, fields), 0);
+                EXPECT_EQ(pair.a, first.a) << "field " << field << ": \"" << value << "\"";
+                EXPECT_EQ(saidOfA(pair), saidOfA(first));
+            }
+        }
+    }
+}
+
+// Records of the form as filers key and import them: the complete record, every error the review
+// knows planted in it, the rows of the form's help samples, and the faults of cells the other
+// checks name (TINs, addresses and amounts as spreadsheets hold them), names and streets the file
+// cuts, folds or takes on two lines, a foreign payee, a correction, a new record's starting
+// texts and boxes of one choice checked together.
+TableRecords::Table RecordsOfEveryKind(FormId form) {
+    const RecordViewTraits& traits = Traits(form);
+    const layout::RecordRoles& r = GetRoles(traits);
+    const FireFormDescriptor& fire = *FindFireForm(form);
+    TableRecords::Table table{CompleteRecord(form), GoodRecord(form)};
+    for (const Planted& plant : PlantedErrors(form)) {
+        RecordRow row = CompleteRecord(form);
+        for (const int field : plant.fields)
+            row[static_cast<size_t>(field)] = plant.value;
+        table.push_back(row);
+    }
+    for (const std::vector<helppages::SampleCell>& cells : helppages::BuildSampleSheet(form).rows) {
+        RecordRow row = MakeDefaultRecord(traits);
+        for (const helppages::SampleCell& cell : cells)
+            for (const auto& [field, text] : cell.stored)
+                row[static_cast<size_t>(field)] = text;
+        table.push_back(row);
+    }
+    const int amount = fire.amounts.front().field;
+    const char* starting = GetFormDefinition(form).newRecord.recipientName;
+    const std::pair<int, std::string> faults[] = {
+        {r.recipientTin, "12345"},
+        {r.recipientTin, ""},
+        {r.recipientTin, "1234567890123456"},
+        {r.payerTin, "12-34567X9"},
+        {r.recipientStreet, ""},
+        {r.recipientCity, ""},
+        {r.recipientState, ""},
+        {r.recipientState, std::to_string(GetStateIndex("FOREIGN"))},
+        {r.recipientState, std::to_string(GetStateIndex("ON"))},
+        {r.recipientZip, ""},
+        {r.recipientZip, "1234"},
+        {r.recipientZip, "62704-12"},
+        {r.payerStreet, ""},
+        {r.payerZip, "6270"},
+        {r.recipientName, std::string(94, 'N')},
+        {r.recipientName, "ANN LEE|DBA LEE TILE"},
+        {r.recipientName, "Jos\xE9 N\xFA\xF1ez"},
+        {r.recipientName, "|ANN LEE"},
+        {r.recipientName, "ANN LEE|DBA LEE|TILE"},
+        {r.recipientName, "ANN LEE\r\n" + std::string(41, 'D')},
+        {r.recipientName, " | "},
+        {r.recipientName, std::string(starting ? starting : "") + "|"},
+        {r.recipientName, "\r\n" + std::string(starting ? starting : "")},
+        {r.payerName, "ACME|DEPT 4"},
+        {r.recipientStreet, std::string(45, 'S')},
+        {r.recipientStreet, "12 ELM ST|APT 2"},
+        {r.recipientStreet, "12 ELM ST\r\nAPT 2"},
+        {r.recipientStreet, std::string(30, 'S') + "|" + std::string(10, 'T')},
+        {r.recipientStreet, std::string(30, 'S') + "\r\n" + std::string(9, 'T')},
+        {r.recipientStreet, " | "},
+        {r.payerStreet, "100 MAIN ST|SUITE 4"},
+        {r.recipientCity, "SAINT-JEAN-SUR-RICHELIEU"},
+        {r.corrected, "G"},
+        {r.corrected, "2"},
+        {amount, "12O.00"},
+        {amount, "-5.00"},
+        {amount, "0"},
+        {amount, "33.33"},
+        {amount, "1,234.567"},
+        {amount, "99999999999999"},
+        {amount, "1/5/2023"},
+        {amount, "50%"},
+        {amount, "TRUE"},
+        {amount, ""},
+    };
+    for (const auto& [field, value] : faults)
+        if (field >= 0) {
+            RecordRow row = CompleteRecord(form);
+            row[static_cast<size_t>(field)] = value;
+            table.push_back(row);
+        }
+    // Every box of a choice checked.
+    for (const layout::ExclusiveChecks& group : layout::GetFormLayout(form)->exclusiveChecks) {
+        RecordRow row = CompleteRecord(form);
+        for (const int field : group.fields)
+            if (field >= 0)
+                row[static_cast<size_t>(field)] = "1";
+        table.push_back(row);
+    }
+    // Two faults of one record, one the other checks name and one they do not.
+    RecordRow both = CompleteRecord(form);
+    both[static_cast<size_t>(r.recipientState)] = "";
+    both[static_cast<size_t>(r.recipientZip)] = "1234";
+    table.push_back(both);
+    return table;
+}
+
+// The checks put together the records the writer would file for a record, and review them, only
+// where its cells could make an error the other checks do not say: on every form of the registry,
+// records of every kind give the lines they give when every record's are reviewed, in one pass
+// and in chunks side by side. And a record the gate passes has no error of the review in its B
+// record, whatever the other checks say.
+TEST(PotentialErrorsTest, TheChecksSayWhatTheyWouldIfEveryRecordWereReviewed) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    struct Guard {
+        ~Guard() {
+            SetReviewEveryRecordForTesting(false);
+            SetCheckChunkRowsForTesting(0);
+        }
+    } guard;
+    int gated = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
+            continue;
+        const FormId form = definition->info.id;
+        SCOPED_TRACE(GetFormName(form));
+        const RecordViewTraits& traits = Traits(form);
+        const TableRecords::Table table = RecordsOfEveryKind(form);
+        const TableRecords records(table, static_cast<int>(table.front().size()));
+
+        SetReviewEveryRecordForTesting(true);
+        const PotentialErrors every = CheckPotentialErrors(traits, records);
+        SetReviewEveryRecordForTesting(false);
+        const PotentialErrors some = CheckPotentialErrors(traits, records);
+        ExpectSameText(some.text, every.text);
+        EXPECT_EQ(some.count, every.count);
+        SetCheckChunkRowsForTesting(4);
+        RecordCheckResults chunked;
+        chunked.CheckAll(traits, records);
+        SetCheckChunkRowsForTesting(0);
+        ExpectSameText(chunked.Errors().text, every.text);
+
+        FireRecordReview review(*definition->fire);
+        for (int row = 0; row < records.RowCount(); ++row) {
+            if (!review.BCannotFail(records, row))
+                continue;
+            ++gated;
+            for (const FireFieldCheck::Finding& error :
+                 FireFieldCheck::RecordErrors(*definition->fire, records, row))
+                EXPECT_NE(error.type, 'B') << "record " << row + 1 << ": " << error.problem
+                                           << ": \"" << error.value << "\"";
+        }
+    }
+    EXPECT_GT(gated, 0);
 }
 
 // The panel shows the report as its file reads back, line ends made whole, and still shows the
