@@ -463,6 +463,25 @@ TEST(FireFormFiles, CombinedFilingNoLeavesStatesUncoded) {
     }
 }
 
+// A record of the form between a payer and a payee in Arizona, its required fields filled.
+RecordRow ArizonaRecord(FormId form) {
+    const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+    RecordRow row = Row(form, {{roles.payerTin, "123456780"},
+                               {roles.payerName, "Payer"},
+                               {roles.payerStreet, "1 Main St"},
+                               {roles.payerCity, "Phoenix"},
+                               {roles.payerState, kArizona},
+                               {roles.payerZip, "85001"},
+                               {roles.recipientTin, "987654320"},
+                               {roles.recipientName, "Payee"},
+                               {roles.recipientStreet, "5 Cactus Rd"},
+                               {roles.recipientCity, "Mesa"},
+                               {roles.recipientState, kArizona},
+                               {roles.recipientZip, "85201"}});
+    FillRequiredFields(row, form);
+    return row;
+}
+
 struct SpecialCase {
     FormId formId;
     const char* name;
@@ -553,20 +572,7 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
     };
     for (const SpecialCase& c : cases) {
         SCOPED_TRACE(std::string(GetFormName(c.formId)) + " " + c.name);
-        const layout::RecordRoles& roles = layout::GetFormLayout(c.formId)->roles;
-        RecordRow row = Row(c.formId, {{roles.payerTin, "123456780"},
-                                          {roles.payerName, "Payer"},
-                                          {roles.payerStreet, "1 Main St"},
-                                          {roles.payerCity, "Phoenix"},
-                                          {roles.payerState, kArizona},
-                                          {roles.payerZip, "85001"},
-                                          {roles.recipientTin, "987654320"},
-                                          {roles.recipientName, "Payee"},
-                                          {roles.recipientStreet, "5 Cactus Rd"},
-                                          {roles.recipientCity, "Mesa"},
-                                          {roles.recipientState, kArizona},
-                                          {roles.recipientZip, "85201"}});
-        FillRequiredFields(row, c.formId);
+        RecordRow row = ArizonaRecord(c.formId);
         for (const auto& [field, value] : c.fields)
             row[static_cast<size_t>(field)] = value;
         FireDocument doc;
@@ -598,22 +604,9 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
 TEST(FireFormFiles, IntBox7OneWordOverIsCutAtAWordWithAWarning) {
     namespace i = layout::f1099int;
     const std::string typed = "FEDERATED STATES OF MICRONESIA KOSRAE STATE"; // 43
-    const layout::RecordRoles& roles = layout::GetFormLayout(FormId::F1099INT)->roles;
-    RecordRow row = Row(FormId::F1099INT, {{roles.payerTin, "123456780"},
-                                           {roles.payerName, "Payer"},
-                                           {roles.payerStreet, "1 Main St"},
-                                           {roles.payerCity, "Phoenix"},
-                                           {roles.payerState, kArizona},
-                                           {roles.payerZip, "85001"},
-                                           {roles.recipientTin, "987654320"},
-                                           {roles.recipientName, "Payee"},
-                                           {roles.recipientStreet, "5 Cactus Rd"},
-                                           {roles.recipientCity, "Mesa"},
-                                           {roles.recipientState, kArizona},
-                                           {roles.recipientZip, "85201"},
-                                           {i::kBox1, "100.00"},
-                                           {i::kBox7, typed}});
-    FillRequiredFields(row, FormId::F1099INT);
+    RecordRow row = ArizonaRecord(FormId::F1099INT);
+    row[static_cast<size_t>(i::kBox1)] = "100.00";
+    row[static_cast<size_t>(i::kBox7)] = typed;
     FireDocument doc;
     doc.SetRecords(FormId::F1099INT, {row});
     const FireWriteResult result =
