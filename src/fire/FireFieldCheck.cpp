@@ -708,6 +708,10 @@ FireRecordReview::FireRecordReview(const FireFormDescriptor& form, bool gated, F
     m_payeeState = roles.recipientState;
     m_payeeZip = roles.recipientZip;
     m_startingPayee = GetFormDefinition(form.formId).newRecord.recipientName;
+    for (const layout::ExclusiveChecks& group : recordLayout->exclusiveChecks)
+        for (const int field : group.fields)
+            if (field >= 0)
+                m_choiceFields.push_back(field);
     for (int field = 0; field < recordLayout->FieldCount(); ++field) {
         const FireTextRoom room = GetFireTextRoom(form, field);
         if (room.lines != 0 && room.record == 'B' && room.first < 544)
@@ -794,17 +798,47 @@ std::string FireRecordReview::RuleOf(const FireFieldSpec& def, const FormRecords
                     : std::string();
 }
 
+bool FireRecordReview::MakeRule(size_t d, const FormRecords& records, int row) {
+    const size_t rules = m_form.formFields.size();
+    if (m_rules.size() != rules) {
+        m_rules.assign(rules, std::string());
+        m_ruleReads.assign(rules, {});
+        m_ruleCall.assign(rules, ~0ULL);
+    }
+    const auto asLast = [this](int field) {
+        return field >= 0 && m_changed && static_cast<size_t>(field) < m_changed->size() &&
+               !(*m_changed)[static_cast<size_t>(field)];
+    };
+    // Made in this call, or in the last one from cells as this record's.
+    if (m_ruleCall[d] == m_call ||
+        (m_ruleCall[d] + 1 == m_call &&
+         std::all_of(m_ruleReads[d].begin(), m_ruleReads[d].end(), asLast))) {
+        m_ruleCall[d] = m_call;
+        return false;
+    }
+    const FireFieldSpec& def = m_form.formFields[d];
+    std::vector<int>& reads = m_ruleReads[d];
+    reads.clear();
+    m_rules[d] = def.rule ? def.rule([&](int field) -> const std::string& {
+        reads.push_back(field);
+        return records.Cell(row, field);
+    })
+                          : std::string();
+    m_ruleCall[d] = m_call;
+    return true;
+}
+
 bool FireRecordReview::FormFieldsCannotFail(const FormRecords& records, int row,
                                             const std::vector<char>* changed) {
     const std::vector<FireFieldSpec>& defs = m_form.formFields;
-    m_rules.resize(defs.size());
     // Cells as the last record's, which could hold no error, and rules that make of them what
     // they made of its.
     if (changed) {
         bool asLast = true;
         for (size_t d = 0; d < defs.size() && asLast; ++d) {
             if (defs[d].kind == FireFieldKind::Rule) {
-                asLast = RuleOf(defs[d], records, row) == m_rules[d];
+                const std::string last = m_rules[d];
+                asLast = !MakeRule(d, records, row) || m_rules[d] == last;
                 continue;
             }
             for (size_t i = 0; i < 3 && asLast; ++i) {
@@ -831,9 +865,10 @@ bool FireRecordReview::FormFieldsCannotFail(const FormRecords& records, int row,
     };
     for (size_t d = 0; d < defs.size(); ++d) {
         const FireFieldSpec& def = defs[d];
-        if (def.kind == FireFieldKind::Rule)
-            m_rule = m_rules[d] = RuleOf(def, records, row);
-        else
+        if (def.kind == FireFieldKind::Rule) {
+            MakeRule(d, records, row);
+            m_rule = m_rules[d];
+        } else
             for (size_t i = 0; i < 3; ++i)
                 cells[i] = FieldOf(def, i) >= 0 ? records.CellView(row, FieldOf(def, i))
                                                 : std::string_view();
@@ -987,6 +1022,9 @@ bool FireRecordReview::BCannotFail(const FormRecords& records, int row,
     const bool textsPassed = std::exchange(m_textsPassed, false);
     const bool addressPassed = std::exchange(m_addressPassed, false);
     const bool fieldsPassed = std::exchange(m_fieldsPassed, false);
+    const bool choicesPassed = std::exchange(m_choicesPassed, false);
+    ++m_call;
+    m_changed = changed;
     const auto asLast = [changed](int field) {
         return changed && (field < 0 || (static_cast<size_t>(field) < changed->size() &&
                                          !(*changed)[static_cast<size_t>(field)]));
@@ -1054,8 +1092,10 @@ bool FireRecordReview::BCannotFail(const FormRecords& records, int row,
         if (cents < 0 ? (m_notNegative[i] || -cents >= kRoom) : cents >= 10 * kRoom)
             return false;
     }
-    if (FireChoicesCheckedTogether(m_form, records, row))
+    if (!(choicesPassed && std::all_of(m_choiceFields.begin(), m_choiceFields.end(), asLast)) &&
+        FireChoicesCheckedTogether(m_form, records, row))
         return false;
+    m_choicesPassed = true;
     // The form's own fields as the writer files them and the review reads them.
     if (m_form.formFields.empty())
         return true;

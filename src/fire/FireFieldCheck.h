@@ -252,7 +252,17 @@ private:
     bool FormFieldsCannotFail(const FormRecords& records, int row,
                               const std::vector<char>* changed);
     bool m_fieldsPassed = false; // the last call's form fields could hold no error
-    std::vector<std::string> m_rules; // what the rules made of the last call's record
+    bool m_choicesPassed = false; // nor had it boxes of one choice checked together
+    std::vector<int> m_choiceFields; // the boxes of the form's choices
+    // Per form field of a rule: what it made of the record of the call `m_ruleCall` counts, and
+    // the cells it read there. A rule is a function of the cells it reads.
+    std::vector<std::string> m_rules;
+    std::vector<std::vector<int>> m_ruleReads;
+    std::vector<unsigned long long> m_ruleCall;
+    unsigned long long m_call = 0;           // BCannotFail's calls
+    const std::vector<char>* m_changed = nullptr; // this call's
+    // Makes m_rules[d] what the rule makes of the record; false where that was already so.
+    bool MakeRule(size_t d, const FormRecords& records, int row);
     std::vector<char> m_put;
     std::vector<const Known*> m_match;
     std::string m_base; // the form's own fields the writer puts the others over
