@@ -862,13 +862,15 @@ TEST(PotentialErrorsTest, ANameOfThreeLinesAndAStreetOverFortyWithItsBreakAreWar
     const std::string street = std::string(30, 'S');
     const std::string cut = "Payee name = JO  Payee address is longer than the 40 characters the "
                             "electronic file takes there; the file holds \"" +
-                            street + "\", cut at a word: \"" + street + " ";
+                            street + "\", cut at a word: \"" + street + " " +
+                            std::string(10, 'T') + "\". Warning.";
     const struct {
         bool name;
         std::string value;
         std::string line; // after "Record = 1, "; none where empty
     } cases[] = {
         {true, "ANN LEE|DBA LEE", ""},
+        {true, "ANN LEE\r\n\r\nDBA LEE\r\n", ""},
         {true, "ANN LEE|DBA LEE|TILE",
          "Payee name = ANN LEE / DBA LEE / TILE  Payee name has 3 lines; the file holds lines 2 "
          "to 3 on its second line as \"DBA LEE TILE\": \"ANN LEE DBA LEE TILE\". Warning."},
@@ -877,8 +879,8 @@ TEST(PotentialErrorsTest, ANameOfThreeLinesAndAStreetOverFortyWithItsBreakAreWar
          "to 3 on its second line as \"DBA LEE TILE\": \"ANN LEE DBA LEE TILE\". Warning."},
         {false, street + "\r\n" + std::string(9, 'T'), ""},
         {false, street + std::string(10, 'T'), ""},
-        {false, street + "\r\n" + std::string(10, 'T'), cut + std::string(10, 'T') + "\". Warning."},
-        {false, street + "|" + std::string(10, 'T'), cut + std::string(10, 'T') + "\". Warning."},
+        {false, street + "\r\n" + std::string(10, 'T'), cut},
+        {false, street + "|" + std::string(10, 'T'), cut},
     };
     int forms = 0;
     for (const FormDefinition* definition : AllFormDefinitions()) {
