@@ -886,6 +886,7 @@ bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool*
     bool allBlank = true;
     if (room.lines == 2 && HasLineBreak(text)) {
         // A name's lines (PutNameLines): the first two that are not blank each in its own field.
+        // "\r\n" ends a line and an empty one, which counts for nothing.
         int filled = 0;
         for (size_t start = 0;;) {
             const size_t end = std::min(text.find_first_of("\r\n|", start), text.size());
@@ -897,7 +898,7 @@ bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool*
             allBlank = allBlank && line.empty();
             if (end == text.size())
                 break;
-            start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+            start = end + 1;
         }
     } else {
         // A street's lines as OneLine files them: "\r\n", "\r", "\n" and "|" each one blank.

@@ -60,9 +60,10 @@ TEST(FunctionsDate, MdyBecomesYyyymmdd) {
 }
 
 TEST(FunctionsDate, UnreadableDateStaysRecognisablyInvalid) {
-    // Such texts must not turn into "  -10000", which later checks took for a date.
+    // Such texts must not turn into "  -10000", which later checks took for a date. A year of
+    // three digits is no year, however the date is read.
     for (const char* text : {"13/2/2025", "2/30/2025", "2/29/2025", "31/12/2025", "abc/def", "1/2",
-                             "1/2/2025/7", "1/2/025", "/"}) {
+                             "1/2/2025/7", "1/2/025", "1/5/202", "01-05-202", "/"}) {
         EXPECT_EQ(FormatMdyAsYyyymmdd(text), text) << text;
         EXPECT_FALSE(ParseMdyDate(text).isValid()) << text;
     }

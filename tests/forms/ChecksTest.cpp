@@ -14,6 +14,7 @@
 #include "fire/FireReview.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099misc/RecordFields1099Misc.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"
 #include "formdefs/1099patr/RecordFields1099Patr.h"
@@ -381,6 +382,8 @@ TEST(PotentialErrorsTest, NegativeAmountsTheFileRefusesAreErrorsOfTheViewAndTheR
 
 // Files of payment year 2025, which FIRE still takes.
 const QDateTime kFilingSeason2025(QDate(2025, 9, 11), QTime(10, 0));
+// Files of payment year 2024, which has no 1099-NEC box 3.
+const QDateTime kJanuary2025(QDate(2025, 1, 20), QTime(10, 0));
 
 // Fills a form field of the record with a value the writer files as it stands.
 void FillFormField(RecordRow& row, const FireFieldSpec& def) {
@@ -699,6 +702,10 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
         {FormId::F1099B, b::kBox1b, "VARIOUS",
          "Record 1 (row 4), Payee name = JO, " + FireFieldBox(FormId::F1099B, b::kBox1b) +
              ": date acquired is not a date: \"VARIOUS\". Error."},
+        // A year of three digits, of a date typed as most are.
+        {FormId::F1099B, b::kBox1b, "1/5/202",
+         "Record 1 (row 4), Payee name = JO, " + FireFieldBox(FormId::F1099B, b::kBox1b) +
+             ": date acquired is not a date: \"1/5/202\". Error."},
         // A code typed is named as no code of the list, never as missing.
         {FormId::F1099R, layout::f1099r::kBox7, "4GD",
          "Record 1 (row 4), Payee name = JO, " +
@@ -727,6 +734,7 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
 TEST(PotentialErrorsTest, BoxesOfOneAnswerCheckedTogetherAreErrorsOfTheViewAndTheReview) {
     const ScopedDateClock clock(kFilingSeason2025);
     int groups = 0;
+    std::vector<std::string> checked; // "form: "box" "box"" of each group
     for (const FormDefinition* definition : AllFormDefinitions()) {
         if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
             continue;
@@ -758,10 +766,33 @@ TEST(PotentialErrorsTest, BoxesOfOneAnswerCheckedTogetherAreErrorsOfTheViewAndTh
                       std::string::npos)
                 << c.review[0];
             EXPECT_TRUE(c.review[0].ends_with("\". ** Error **")) << c.review[0];
+            std::string boxes = std::string(GetFormName(form)) + ":";
+            for (const int field : fields)
+                boxes += std::string(" \"") + layout::GetFieldControl(form, field)->caption + "\"";
+            checked.push_back(boxes);
         }
     }
-    // 1097-BTC, 1098-C, 1099-B, 1099-K (two), 1099-LTC (two).
-    EXPECT_GE(groups, 6);
+    // The boxes the faces give as one answer, each group of them checked above.
+    for (const char* group : {
+             "1097-BTC: \"Issuer is (check one): issuer of bond or its agent filing current year "
+             "Form 1097-BTC for credit being reported\" \"Issuer is (check one): an entity or a "
+             "person that received or should have received a current year Form 1097-BTC and is "
+             "distributing part or all of that credit to others\"",
+             "1098-C: \"Box 6a, goods or services provided in exchange for the vehicle: Yes\" "
+             "\"Box 6a: No\"",
+             "1099-B: \"Box 2, short-term gain or loss\" \"Box 2, long-term gain or loss\"",
+             "1099-B: \"Box 6, reported to IRS: gross proceeds\" \"Box 6, reported to IRS: net "
+             "proceeds\"",
+             "1099-K: \"Check to indicate if FILER is a (an): Payment settlement entity (PSE)\" "
+             "\"Check to indicate if FILER is a (an): Electronic Payment Facilitator (EPF)/Other "
+             "third party\"",
+             "1099-K: \"Check to indicate transactions reported are: Payment card\" \"Check to "
+             "indicate transactions reported are: Third party network\"",
+             "1099-LTC: \"3 Per diem\" \"3 Reimbursed amount\"",
+             "1099-LTC: \"5 Chronically ill\" \"5 Terminally ill\"",
+         })
+        EXPECT_NE(std::find(checked.begin(), checked.end(), group), checked.end())
+            << group << " among " << testing::PrintToString(checked);
 }
 
 // Across the records: a file of originals and corrections is an error of the view's checks as
@@ -821,6 +852,80 @@ TEST(PotentialErrorsTest, LinesAcrossTheRecordsShowANameOfTwoLinesAsEveryLineDoe
                   "of record 1, payer ACME / ACME WEST, but the payer name or address differs; "
                   "the electronic file reports this record under that payer's name and address. "
                   "Warning."});
+}
+
+// A name of three lines and a street over the 40 characters of its field, its line break counted
+// as the blank the file files for it, are warned of on every form of the registry as the writer
+// says it; a name of two lines and a street of 40 with its break are filed as typed.
+TEST(PotentialErrorsTest, ANameOfThreeLinesAndAStreetOverFortyWithItsBreakAreWarnedOf) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    const std::string street = std::string(30, 'S');
+    const std::string cut = "Payee name = JO  Payee address is longer than the 40 characters the "
+                            "electronic file takes there; the file holds \"" +
+                            street + "\", cut at a word: \"" + street + " " +
+                            std::string(10, 'T') + "\". Warning.";
+    const struct {
+        bool name;
+        std::string value;
+        std::string line; // after "Record = 1, "; none where empty
+    } cases[] = {
+        {true, "ANN LEE|DBA LEE", ""},
+        {true, "ANN LEE\r\n\r\nDBA LEE\r\n", ""},
+        {true, "ANN LEE|DBA LEE|TILE",
+         "Payee name = ANN LEE / DBA LEE / TILE  Payee name has 3 lines; the file holds lines 2 "
+         "to 3 on its second line as \"DBA LEE TILE\": \"ANN LEE DBA LEE TILE\". Warning."},
+        {true, "ANN LEE\r\n\r\nDBA LEE\nTILE",
+         "Payee name = ANN LEE / DBA LEE / TILE  Payee name has 3 lines; the file holds lines 2 "
+         "to 3 on its second line as \"DBA LEE TILE\": \"ANN LEE DBA LEE TILE\". Warning."},
+        {false, street + "\r\n" + std::string(9, 'T'), ""},
+        {false, street + std::string(10, 'T'), ""},
+        {false, street + "\r\n" + std::string(10, 'T'), cut},
+        {false, street + "|" + std::string(10, 'T'), cut},
+    };
+    int forms = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
+            continue;
+        const FormId form = definition->info.id;
+        SCOPED_TRACE(GetFormName(form));
+        ++forms;
+        const layout::RecordRoles& r = GetRoles(Traits(form));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.value);
+            RecordRow row = CompleteRecord(form);
+            row[static_cast<size_t>(c.name ? r.recipientName : r.recipientStreet)] = c.value;
+            EXPECT_EQ(CrLfLines(CheckPotentialErrors(Traits(form), {row}).text),
+                      c.line.empty() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"Record = 1, " + c.line});
+        }
+    }
+    EXPECT_GT(forms, 0);
+}
+
+// A cell the checks do not hold is read again for every record, never taken as the one before
+// held it: an account number too long for the file, on a record as the one before it in every
+// other cell, is warned of on every form that files it.
+TEST(PotentialErrorsTest, ACellTheChecksDoNotHoldIsReadForEveryRecord) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    const std::string account(25, 'A');
+    int forms = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view ||
+            definition->view->checks == CheckSet::None || !definition->fire->writesAccountNumber)
+            continue;
+        const FormId form = definition->info.id;
+        SCOPED_TRACE(GetFormName(form));
+        ++forms;
+        RecordRow row = CompleteRecord(form);
+        row[static_cast<size_t>(GetRoles(Traits(form)).accountNumber)] = account;
+        EXPECT_EQ(CrLfLines(CheckPotentialErrors(Traits(form), {CompleteRecord(form), row}).text),
+                  std::vector<std::string>{
+                      "Record = 2, Payee name = JO  Account number is longer than the 20 "
+                      "characters the electronic file takes there; the file holds \"" +
+                      account.substr(0, 20) + "\", cut after 20 characters: \"" + account +
+                      "\". Warning."});
+    }
+    EXPECT_GT(forms, 0);
 }
 
 // The publication's exceptions: a foreign payee's 1099-LTC may leave the insured's state and ZIP
@@ -1550,13 +1655,7 @@ TableRecords::Table RecordsOfEveryKind(FormId form) {
     return table;
 }
 
-// The checks put together the records the writer would file for a record, and review them, only
-// where its cells could make an error the other checks do not say: on every form of the registry,
-// records of every kind give the lines they give when every record's are reviewed, in one pass
-// and in chunks side by side. And a record the gate passes has no error of the review in its B
-// record, whatever the other checks say.
-TEST(PotentialErrorsTest, TheChecksSayWhatTheyWouldIfEveryRecordWereReviewed) {
-    const ScopedDateClock clock(kFilingSeason2025);
+void ExpectTheChecksSayWhatTheyWouldIfEveryRecordWereReviewed() {
     struct Guard {
         ~Guard() {
             SetReviewEveryRecordForTesting(false);
@@ -1597,6 +1696,20 @@ TEST(PotentialErrorsTest, TheChecksSayWhatTheyWouldIfEveryRecordWereReviewed) {
         }
     }
     EXPECT_GT(gated, 0);
+}
+
+// The checks put together the records the writer would file for a record, and review them, only
+// where its cells could make an error the other checks do not say: on every form of the registry,
+// records of every kind give the lines they give when every record's are reviewed, in one pass
+// and in chunks side by side. And a record the gate passes has no error of the review in its B
+// record, whatever the other checks say. So in a filing season and in a January, whose payment
+// year lacks an amount of the next (1099-NEC's box 3, which the file then does not file).
+TEST(PotentialErrorsTest, TheChecksSayWhatTheyWouldIfEveryRecordWereReviewed) {
+    for (const QDateTime& now : {kFilingSeason2025, kJanuary2025}) {
+        SCOPED_TRACE(now.toString(Qt::ISODate).toStdString());
+        const ScopedDateClock clock(now);
+        ExpectTheChecksSayWhatTheyWouldIfEveryRecordWereReviewed();
+    }
 }
 
 // The panel shows the report as its file reads back, line ends made whole, and still shows the

@@ -130,7 +130,7 @@ struct TwoLineName {
     int field;
     std::string lines[2];
     // A street's or an account's box of one line runs its lines on, and may end them at a word
-    // with "...": compared as far as the PDF copy shows its words. A name shows whole, on two
+    // with "...": every word up to that one shown on both copies. A name shows whole, on two
     // lines.
     bool mayRunOn = false;
 };
@@ -159,14 +159,15 @@ void ExpectNamesAsOnThePdf(const std::vector<TwoLineName>& names,
                 const value_sizes::SizedText* onPdf = value_sizes::Find(pdfTexts, word);
                 const value_sizes::SizedText* onPaper = value_sizes::Find(paperTexts, word);
                 if (!onPdf && n.mayRunOn) {
-                    // The last word the PDF copy shows, "..." after it.
+                    // The last word the PDF copy shows, "..." after it; no word is left out
+                    // before it.
                     onPdf = value_sizes::Find(pdfTexts, word + "...");
                     onPaper = value_sizes::Find(paperTexts, word + "...");
                     cut = true;
-                    if (!onPdf && pdfFirst[0])
-                        break;
                 }
-                ASSERT_NE(onPdf, nullptr) << word << " on the PDF copy";
+                ASSERT_NE(onPdf, nullptr)
+                    << word << (n.mayRunOn ? " on the PDF copy, or ending it with \"...\""
+                                           : " on the PDF copy");
                 ASSERT_NE(onPaper, nullptr) << word << " on the printed copy";
                 if (!pdfFirst[line]) {
                     pdfFirst[line] = onPdf;
