@@ -4,6 +4,8 @@
 
 #include "FaceGlyphs.h"
 
+#include "controls/ShortChoiceList.h"
+#include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1098t/RecordFields1098T.h"
 #include "formdefs/1099b/RecordFields1099B.h"
@@ -14,8 +16,11 @@
 #include "formdefs/FormPicture.h"
 #include "formdefs/face/FaceList.h"
 #include "formdefs/w2g/RecordFieldsW2G.h"
+#include "platform/Ui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -164,5 +169,188 @@ TEST(PopupTabOrderPaths, TabGoesThroughTheFaceInItsReadingOrder) {
         }
     }
 }
+
+// The state lists: the keys search what a list shows, its codes beside a city, the names in its
+// drop-down.
+
+// Keys typed into a list add up while the filer keeps typing; a busy machine must not part "M"
+// from "A". The list is left and come back to between codes, which starts a new search.
+class PatientTyping {
+public:
+    PatientTyping() : m_kept(QApplication::keyboardInputInterval()) {
+        QApplication::setKeyboardInputInterval(60 * 60 * 1000);
+    }
+    ~PatientTyping() { QApplication::setKeyboardInputInterval(m_kept); }
+
+private:
+    int m_kept;
+};
+
+// Types into the focused widget, as the filer does.
+void Type(const QString& keys) {
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClicks(at, keys);
+    QApplication::processEvents();
+}
+
+// Leaves the focused widget by Tab and comes back by Shift+Tab.
+QWidget* TabOutAndBack() {
+    if (!PressTab())
+        return nullptr;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
+QString Code(int entry) {
+    return QString::fromLatin1(GetStateTableEntry(entry, kStateFieldAbbreviation));
+}
+
+std::string Shown(const QComboBox& list) {
+    return ShownChoice(list).toStdString() + " (" + list.currentText().toStdString() + ")";
+}
+
+// 1099-NEC's recipient state, reached by Tab from the city: every code typed picks its state,
+// in capitals or not, and so does a code typed straight after another; a code's start picks the
+// state it starts; the drop-down, which shows the names, still picks by the name typed; Ok
+// stores the state shown.
+TEST(PopupStateKeys, EveryCodeTypedPicksItsStateAndTheDropDownPicksByName) {
+    const PatientTyping patient;
+    const layout::RecordRoles& roles = layout::GetFormLayout(FormId::F1099NEC)->roles;
+    RecordTable table{layout::NewRecord(FormId::F1099NEC)};
+    auto popup = OpenActive(FormId::F1099NEC, table);
+    ASSERT_TRUE(popup);
+    auto* list = qobject_cast<QComboBox*>(popup->FieldWidget(roles.recipientState));
+    ASSERT_NE(list, nullptr);
+    QWidget* city = popup->FieldWidget(roles.recipientCity);
+    QTest::mouseClick(city, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), city);
+    ASSERT_EQ(PressTab(), list) << "Tab from the city reaches "
+                                << Describe(*popup, QApplication::focusWidget());
+
+    for (int entry = 1; entry <= kStateEntryCount; ++entry) {
+        const QString code = Code(entry);
+        if (GetStateIndex(code.toStdString()) != entry - 1)
+            continue; // a heading between the parts of the list
+        Type(code);
+        EXPECT_EQ(list->currentIndex(), entry - 1)
+            << "\"" << code.toStdString() << "\" picks " << Shown(*list);
+        EXPECT_EQ(ShownChoice(*list), code);
+        ASSERT_EQ(TabOutAndBack(), list);
+    }
+
+    const struct {
+        const char* typed;
+        const char* picked;
+    } kTyped[] = {{"ma", "MA"}, {"Tx", "TX"}, {"FO", "FOREIGN"}, {"Q", "QC"}, {"MAWV", "WV"}};
+    for (const auto& t : kTyped) {
+        Type(QString::fromLatin1(t.typed));
+        EXPECT_EQ(ShownChoice(*list), QString::fromLatin1(t.picked))
+            << "\"" << t.typed << "\" picks " << Shown(*list);
+        ASSERT_EQ(TabOutAndBack(), list);
+    }
+
+    // The drop-down shows the names.
+    QTest::keyClick(list, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }, 10000));
+    Type(QStringLiteral("MASS"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }, 10000));
+    // The offscreen screen has no window manager to give the dialog back its activation.
+    popup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(list->currentText(), QStringLiteral("MASSACHUSETTS"));
+    EXPECT_EQ(ShownChoice(*list), QStringLiteral("MA"));
+
+    Type(QStringLiteral("NV"));
+    platform::ScopedRecordingUi ui;
+    QTest::mouseClick(popup->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(popup->result(), QDialog::Accepted);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(table[0][static_cast<size_t>(roles.recipientState)],
+              std::to_string(GetStateIndex("NV")));
+}
+
+class PopupStateKeys : public ::testing::TestWithParam<FormId> {};
+
+// Whether a list shows its states' codes (beside a city) rather than their names.
+bool ShowsCodes(QComboBox& list) {
+    const int kept = list.currentIndex();
+    list.setCurrentIndex(0);
+    const bool codes = ShownChoice(list) != list.currentText();
+    list.setCurrentIndex(kept);
+    return codes;
+}
+
+// Every state list of every popup: a list showing codes picks the code typed, one showing
+// names the name whose start is typed; Ok stores the state shown, each list its own.
+TEST_P(PopupStateKeys, TheCodesTypedPickTheirStates) {
+    const PatientTyping patient;
+    const FormId formId = GetParam();
+    const std::string name = GetFormDefinition(formId).info.longName;
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    RecordTable table{layout::NewRecord(formId)};
+    auto popup = OpenActive(formId, table);
+    ASSERT_TRUE(popup) << name;
+
+    // Codes whose letters also start other states' names (MA: MAINE, TX: TENNESSEE, CT:
+    // CALIFORNIA, IA: IDAHO, AK: ALBERTA, MO: MONTANA, NV: NEBRASKA), and a few more.
+    const char* const kSample[] = {"MA", "TX", "CT", "IA", "AK", "MO", "NV", "OR", "WI"};
+    std::vector<std::pair<int, std::string>> kept;
+    for (const auto& f : form.fields) {
+        if (f.kind != layout::ControlKind::StateCombo || f.hidden)
+            continue;
+        auto* list = qobject_cast<QComboBox*>(popup->FieldWidget(f.field));
+        ASSERT_NE(list, nullptr) << name << " field " << f.field;
+        const std::string where = name + ", " + Describe(*popup, list);
+        const bool codes = ShowsCodes(*list);
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), list) << where;
+        // Each list keeps a code of its own at last, to be told apart once stored.
+        const std::string last = kSample[kept.size() % std::size(kSample)];
+        std::vector<std::string> typed(std::begin(kSample), std::end(kSample));
+        typed.push_back(last);
+        for (const std::string& code : typed) {
+            const int entry = GetStateIndex(code) + 1;
+            const QString name = QString::fromLatin1(GetStateTableEntry(entry, kStateFieldName));
+            // A name's start of five letters.
+            Type(codes ? QString::fromStdString(code) : name.left(5));
+            EXPECT_EQ(list->currentIndex(), entry - 1)
+                << where << ": \"" << code << "\" picks " << Shown(*list);
+            EXPECT_EQ(ShownChoice(*list), codes ? QString::fromStdString(code) : name) << where;
+            ASSERT_EQ(TabOutAndBack(), list) << where;
+        }
+        kept.emplace_back(f.field, last);
+    }
+    EXPECT_FALSE(kept.empty()) << name;
+
+    platform::ScopedRecordingUi ui;
+    QTest::mouseClick(popup->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(popup->result(), QDialog::Accepted) << name;
+    EXPECT_TRUE(ui->messages.empty()) << name;
+    for (const auto& [field, code] : kept)
+        EXPECT_EQ(table[0][static_cast<size_t>(field)], std::to_string(GetStateIndex(code)))
+            << name << " field " << field << " typed " << code;
+}
+
+// Every form with a popup, its face drawn or its boxes labelled.
+std::vector<FormId> PopupForms() {
+    std::vector<FormId> forms;
+    for (const FormDefinition* def : AllFormDefinitions())
+        if (layout::GetFormLayout(def->info.id))
+            forms.push_back(def->info.id);
+    return forms;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupStateKeys, ::testing::ValuesIn(PopupForms()),
+                         [](const ::testing::TestParamInfo<FormId>& param) {
+                             std::string n = GetFormDefinition(param.param).info.longName;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return "F" + n;
+                         });
 
 } // namespace
