@@ -512,7 +512,6 @@ class HeldRecord final : public FormRecords {
 public:
     HeldRecord(const FormRecords& table, const std::vector<char>& held)
         : m_table(table), m_held(held) {}
-    // `row` has a cell for each field of the table, as `held` has a mark.
     void Hold(int index, const RecordRow& row) {
         m_index = index;
         m_row = &row;
@@ -531,7 +530,8 @@ public:
 private:
     bool Held(int field) const {
         return field >= 0 && static_cast<size_t>(field) < m_held.size() &&
-               m_held[static_cast<size_t>(field)];
+               m_held[static_cast<size_t>(field)] &&
+               static_cast<size_t>(field) < m_row->size();
     }
     const FormRecords& m_table;
     const std::vector<char>& m_held;
