@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegion>
 #include <QScreen>
@@ -28,6 +30,7 @@
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cctype>
@@ -179,10 +182,20 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_control)
+        if (m_tip && watched == m_tip)
+            return PassOn(event);
+        if (watched != m_control) {
+            // A box it lies in moved (the face scrolled, the window was dragged or resized):
+            // what it shows whole goes with it.
+            if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && Looked())
+                Update();
             return false;
+        }
         QWidget* control = m_control;
         switch (event->type()) {
+        case QEvent::Show:
+            FollowTheWidgetsItLiesIn();
+            break;
         case QEvent::FocusIn: {
             // Not the focus a popup gives its first box as it opens: that box is not looked at
             // until the user types or comes to it.
@@ -234,6 +247,66 @@ private:
         Update();
     }
 
+    bool Looked() const {
+        return m_control->isVisible() &&
+               ((m_control->property(kFocused).toBool() && m_control->hasFocus()) ||
+                m_control->property(kHovered).toBool());
+    }
+
+    // Every widget the control lies in up to its window, which a face placed in a scroll area
+    // and a dialog only has once it shows.
+    void FollowTheWidgetsItLiesIn() {
+        for (QWidget* up = m_control->parentWidget(); up; up = up->parentWidget()) {
+            up->installEventFilter(this); // once: a filter installed again only moves
+            if (up->isWindow())
+                break;
+        }
+    }
+
+    // A click or a wheel turn the window system gave the tip (one that does not honour its
+    // taking no input): handed to what lies under it in the control's window, as though the
+    // tip were not there.
+    bool PassOn(QEvent* event) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick && type != QEvent::Wheel)
+            return false;
+        const QPointF global = static_cast<QSinglePointEvent*>(event)->globalPosition();
+        QWidget* window = m_control->window();
+        const QPointF inWindow = window->mapFromGlobal(global);
+        if (!window->rect().contains(inWindow.toPoint()))
+            return true;
+        QWidget* under = window->childAt(inWindow.toPoint());
+        if (!under)
+            under = window;
+        if (type != QEvent::Wheel) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (type != QEvent::MouseButtonRelease)
+                for (QWidget* w = under; w; w = w->isWindow() ? nullptr : w->parentWidget())
+                    if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+                        w->setFocus(Qt::MouseFocusReason);
+                        break;
+                    }
+            QMouseEvent passed(type, under->mapFromGlobal(global), inWindow, global,
+                               mouse->button(), mouse->buttons(), mouse->modifiers());
+            QCoreApplication::sendEvent(under, &passed);
+            return true;
+        }
+        // Up to the widget that takes the turn (the face's scroll area), as Qt hands on a
+        // turn from the window system.
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        for (QWidget* w = under; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            QWheelEvent passed(w->mapFromGlobal(global), global, wheel->pixelDelta(),
+                               wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                               wheel->phase(), wheel->inverted());
+            passed.ignore();
+            QCoreApplication::sendEvent(w, &passed);
+            if (passed.isAccepted())
+                break;
+        }
+        return true;
+    }
+
     void Update() {
         QWidget* control = m_control;
         const QWidget* panel = control->parentWidget();
@@ -241,9 +314,7 @@ private:
             return;
         const QVariant kept = control->property(kRest);
         const QRect rest = kept.isValid() ? kept.toRect() : control->geometry();
-        const bool looked = control->isVisible() &&
-                            ((control->property(kFocused).toBool() && control->hasFocus()) ||
-                             control->property(kHovered).toBool());
+        const bool looked = Looked();
         const QSize needs = CPicturePanel::WholeTextSize(control);
         const bool whole = needs.width() <= rest.width() && needs.height() <= rest.height();
         std::optional<QRect> grown;
@@ -294,7 +365,8 @@ private:
     // (above it at the screen's foot). The tip only shows: a click on it reaches the box under it
     // and the keys stay where they were.
     void ShowTip(bool show) {
-        if (!show) {
+        // A box scrolled out of sight has nothing to show near it.
+        if (!show || m_control->visibleRegion().isEmpty()) {
             if (m_tip)
                 m_tip->hide();
             return;
@@ -313,6 +385,7 @@ private:
             m_tip->setFocusPolicy(Qt::NoFocus);
             m_tip->setAttribute(Qt::WA_ShowWithoutActivating);
             m_tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_tip->installEventFilter(this);
         }
         QString text;
         if (const auto* line = qobject_cast<const QLineEdit*>(m_control))
@@ -327,8 +400,12 @@ private:
         if (const QScreen* screen = m_control->screen())
             area = screen->availableGeometry();
         const QRect room = QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) & area;
-        std::optional<QRect> place =
-            FreePlaceNear(box, m_tip->size(), room, ValuesOnScreen(m_control));
+        // Clear of the tips of other boxes too (one under the mouse beside the focused one's).
+        std::vector<QRect> taken = ValuesOnScreen(m_control);
+        for (const QWidget* other : QApplication::topLevelWidgets())
+            if (other != m_tip && other->isVisible() && other->objectName() == m_tip->objectName())
+                taken.push_back(other->geometry());
+        std::optional<QRect> place = FreePlaceNear(box, m_tip->size(), room, taken);
         if (!place) {
             QPoint at(box.left(), box.bottom() + 2);
             if (at.y() + m_tip->height() - 1 > area.bottom())

@@ -1266,7 +1266,12 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
         return CBaseDialog::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         // Typing into a box replaces what it shows; after the click that placed the cursor, and
-        // only while the box still has the focus.
+        // only while the box still has the focus. Not where the focus only comes back (the
+        // window moved or active again, a menu closed): the caret stays where the filer left it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            return CBaseDialog::eventFilter(watched, event);
         QTimer::singleShot(0, watched, [watched] {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (!widget || !widget->hasFocus())

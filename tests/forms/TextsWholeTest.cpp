@@ -33,6 +33,7 @@
 #include "printoptions/PrintTableDlg.h"
 #include "support/LongestValues.h"
 #include "support/TestSupport.h"
+#include "support/WheelTurns.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -1517,13 +1518,14 @@ TEST(DialogsOnASmallScreen, AFieldGrownToShowItsValueCoversNoOtherValue) {
 
 // The window a click at a point of the screen reaches, as the window system picks it: the
 // uppermost window shown there that takes input, a tip or a menu above the window the filer works
-// in, that above the others.
-QWidget* WindowAt(const QPoint& global) {
+// in, that above the others. `anyWindow`: as a window system that gives a window the clicks on it
+// also where the window asks to take none (the filer's gave them to a value's tip).
+QWidget* WindowAt(const QPoint& global, bool anyWindow = false) {
     QWidget* found = nullptr;
     int foundRank = -1;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || !window->geometry().contains(global) ||
-            window->windowFlags().testFlag(Qt::WindowTransparentForInput))
+            (!anyWindow && window->windowFlags().testFlag(Qt::WindowTransparentForInput)))
             continue;
         const int rank =
             window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup ? 2
@@ -1539,8 +1541,8 @@ QWidget* WindowAt(const QPoint& global) {
 
 // A click of the mouse at a point of the screen, as the window system delivers it: to the window
 // there, which hands it to its widget under the point.
-void ClickAt(const QPoint& global) {
-    QWidget* window = WindowAt(global);
+void ClickAt(const QPoint& global, bool anyWindow = false) {
+    QWidget* window = WindowAt(global, anyWindow);
     ASSERT_NE(window, nullptr) << "no window at " << global.x() << ", " << global.y();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       window->mapFromGlobal(global));
@@ -1615,6 +1617,152 @@ TEST(DialogsOnASmallScreen, AValuesTipLeavesTheBoxesAboutItToTheMouseAndTheKeys)
         }
         popup->hide();
     }
+}
+
+// A box's place on the screen.
+QRect OnScreen(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// Moves a window as its title bar dragged does, and waits until the window system has it there.
+bool MoveWindow(QWidget* window, const QPoint& by) {
+    const QPoint to = window->pos() + by;
+    window->move(to);
+    const bool moved = QTest::qWaitFor([&] { return window->pos() == to; });
+    QApplication::processEvents();
+    return moved;
+}
+
+// The tip of a value wider than its box goes with the box when the popup is dragged and when its
+// face scrolls under the wheel (where it scrolls, the wheel turned over the tip); a click where the
+// tip was then reaches the box now there, and the next key goes into it, also where the window
+// system would give the tip clicks: 1099-DIV's box 15 line 1 over its line 2, 1099-MISC's box 17
+// line 1 over its line 2. The tip of a box under the mouse keeps clear of the focused box's tip.
+TEST(DialogsOnASmallScreen, AValuesTipGoesWithItsBoxWhenThePopupMovesOrScrolls) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    const QString value = QStringLiteral("036-0000012345 MA 99 EXTRA TEXT LONGER");
+    struct Case {
+        FormId form;
+        int box;
+        int under; // the box brought under the tip's old place
+        int hovered; // a box beside it holding a long value too
+    };
+    const Case cases[] = {
+        {FormId::F1099DIV, layout::f1099div::kBox15Line1, layout::f1099div::kBox15Line2,
+         layout::f1099div::kBox16Line2},
+        {FormId::F1099MISC, layout::f1099misc::kBox17Line1, layout::f1099misc::kBox17Line2,
+         layout::f1099misc::kBox18Line2},
+    };
+    for (const Case& c : cases) {
+        const std::string name = GetFormName(c.form);
+        SCOPED_TRACE(name);
+        RecordTable table{layout::NewRecord(c.form)};
+        std::unique_ptr<CRecordPopup> popup = ShownPopup(c.form, frame, table);
+        ASSERT_TRUE(popup);
+        auto* box = qobject_cast<QLineEdit*>(popup->FieldWidget(c.box));
+        auto* under = qobject_cast<QLineEdit*>(popup->FieldWidget(c.under));
+        ASSERT_TRUE(box && under);
+        QScrollArea* scroll = popup->findChild<QScrollArea*>();
+        ScrollToWhole(scroll, box);
+        ClickAt(MiddleInSight(box));
+        ASSERT_TRUE(box->hasFocus());
+        TypeKeys(value);
+        ASSERT_NE(ItsTip(box), nullptr) << name << ": the value shows in no tip";
+        const QRect old = ItsTip(box)->geometry();
+        const QPoint beside = old.topLeft() - OnScreen(box).topLeft();
+        const auto expectWithItsBox = [&](const std::string& how) {
+            const QLabel* tip = ItsTip(box);
+            ASSERT_NE(tip, nullptr) << name << ": " << how << ", the value shows in no tip";
+            EXPECT_EQ(Describe(tip->geometry()), Describe(QRect(OnScreen(box).topLeft() + beside,
+                                                                 old.size())))
+                << name << ": " << how << ", the tip is not where it was beside its box";
+        };
+        if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
+            QScrollBar* bar = scroll->verticalScrollBar();
+            const int at = bar->value();
+            // Turned with the mouse over the tip, which the window system may give the turn.
+            testing_support::TurnWheelOver(const_cast<QLabel*>(ItsTip(box)),
+                                           at < bar->maximum() ? -120 : 120);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() != at; }))
+                << name << ": the face does not scroll under the wheel";
+            ASSERT_TRUE(box->hasFocus());
+            expectWithItsBox("its face scrolled");
+        }
+        // Dragged until the box below it lies where the tip was.
+        ASSERT_TRUE(old.intersects(OnScreen(under).translated(0, old.center().y() -
+                                                                     MiddleInSight(under).y())));
+        ASSERT_TRUE(MoveWindow(popup.get(), QPoint(0, old.center().y() - MiddleInSight(under).y())))
+            << name << ": the popup does not move";
+        expectWithItsBox("the popup moved");
+        SaveGrab(popup.get(), name + " tip after a move");
+        const QRect seen = under->visibleRegion().boundingRect();
+        ClickAt((old & QRect(under->mapToGlobal(seen.topLeft()), seen.size())).center(), true);
+        EXPECT_TRUE(under->hasFocus()) << name << ": a click where the tip was misses "
+                                       << under->toolTip().toStdString();
+        TypeKeys(QStringLiteral("Y"));
+        EXPECT_EQ(under->text().toStdString(), "Y") << name;
+        EXPECT_EQ(box->text().toStdString(), value.toStdString()) << name;
+        // Back in the box, and the mouse over another box whose value its box cannot show.
+        ClickAt(MiddleInSight(box));
+        ASSERT_TRUE(box->hasFocus());
+        ASSERT_NE(ItsTip(box), nullptr) << name;
+        auto* hovered = qobject_cast<QLineEdit*>(popup->FieldWidget(c.hovered));
+        ASSERT_NE(hovered, nullptr);
+        hovered->setText(QStringLiteral("987654321 NY 55 ANOTHER LONG VALUE HERE"));
+        hovered->setCursorPosition(0);
+        Hover(hovered, true);
+        const QLabel* hoverTip = ItsTip(hovered);
+        ASSERT_NE(hoverTip, nullptr) << name << ": the value under the mouse shows in no tip";
+        ASSERT_NE(ItsTip(box), nullptr) << name;
+        EXPECT_FALSE(hoverTip->geometry().intersects(ItsTip(box)->geometry()))
+            << name << ": the tip under the mouse at " << Describe(hoverTip->geometry())
+            << " covers the focused box's at " << Describe(ItsTip(box)->geometry());
+        Hover(hovered, false);
+        popup->hide();
+    }
+}
+
+// A popup dragged by its title bar, its window left and come back to, keeps the caret where the
+// filer left it in the box he types in: the next key goes after 1099-DIV's account "ACCT 12345",
+// not over it. Tabbing into a box still selects its value for typing over.
+TEST(DialogsOnASmallScreen, AMovedPopupKeepsTheCaretWhereTheFilerLeftIt) {
+    InstallDialogFilters();
+    platform::ScopedRecordingUi ui;
+    QMainWindow frame;
+    ShowFrame(frame);
+    RecordTable table{layout::NewRecord(FormId::F1099DIV)};
+    std::unique_ptr<CRecordPopup> popup = ShownPopup(FormId::F1099DIV, frame, table);
+    ASSERT_TRUE(popup);
+    auto* account = qobject_cast<QLineEdit*>(popup->FieldWidget(layout::f1099div::kAccountNumber));
+    ASSERT_NE(account, nullptr);
+    ScrollToWhole(popup->findChild<QScrollArea*>(), account);
+    ClickAt(MiddleInSight(account));
+    ASSERT_TRUE(account->hasFocus());
+    TypeKeys(QStringLiteral("ACCT 12345"));
+    ASSERT_EQ(account->text().toStdString(), "ACCT 12345");
+    // Dragged: the window moves, and the window system takes its focus while the title bar is
+    // held and gives it back after.
+    ASSERT_TRUE(MoveWindow(popup.get(), QPoint(0, 20)));
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    popup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return account->hasFocus(); }));
+    QApplication::processEvents();
+    TypeKeys(QStringLiteral("D"));
+    EXPECT_EQ(account->text().toStdString(), "ACCT 12345D");
+    // Tabbed out of and back into, its value is selected.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+    ASSERT_FALSE(account->hasFocus());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(account->hasFocus());
+    QApplication::processEvents();
+    TypeKeys(QStringLiteral("E"));
+    EXPECT_EQ(account->text().toStdString(), "E");
+    popup->hide();
 }
 
 // Lines a filer types into a box of lines, Shift+Enter between them, show as the same lines
