@@ -4,6 +4,7 @@
 #include "document/FilerValues.h"
 #include "document/FunctionsStates.h"
 #include "fire/FireFormat.h"
+#include "fire/FireRecord.h"
 
 #include <algorithm>
 
@@ -18,7 +19,28 @@ void Append(std::string& line, const std::string& part) {
     line += text;
 }
 
+// Whether a text holds a character the file keeps as typed: one of printable ASCII other than
+// a blank and `dropped`. Most addresses are told so at their first character, without a copy.
+bool KeepsTypedCharacter(std::string_view text, std::string_view dropped) {
+    return std::any_of(text.begin(), text.end(), [dropped](char c) {
+        return c > ' ' && c < 0x7F && dropped.find(c) == std::string_view::npos;
+    });
+}
+
+bool IsFiledBlank(const std::string& filed) {
+    const FireAsciiText ascii = FireFieldText(filed);
+    return ascii.text.find_first_not_of(' ') == std::string::npos;
+}
+
 } // namespace
+
+bool FireAddressLineBlank(std::string_view typed) {
+    return !KeepsTypedCharacter(typed, "|") && IsFiledBlank(RemoveLineBreaks(typed));
+}
+
+bool FireZipBlank(std::string_view typed) {
+    return !KeepsTypedCharacter(typed, "-") && IsFiledBlank(FireZipField(typed));
+}
 
 FireAddressFields MakeFireAddress(std::string_view city, std::string_view stateIndexText,
                                   std::string_view zip) {

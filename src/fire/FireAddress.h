@@ -28,6 +28,14 @@ bool MakeFireStateZip(std::string_view stateIndexText, std::string_view zip, std
 // blank, for the review to judge.
 std::string FireZipField(std::string_view typed);
 
+// Whether the file holds a street or city blank, as the writer files it (FireFieldText): a bar
+// or a line break is a blank there, a soft hyphen nothing and a character with no ASCII form a
+// blank.
+bool FireAddressLineBlank(std::string_view typed);
+// Whether the file holds a US address's ZIP field blank, as the writer files it (FireZipField,
+// then FireFieldText): hyphens alone are nothing there.
+bool FireZipBlank(std::string_view typed);
+
 // A name (trimmed) over two lines of the given width. A name that fits in both is split
 // whole: after the last blank that lets both lines fit, else after the last hyphen that does,
 // else at the width. A longer name fills the first line with as many whole words as it holds

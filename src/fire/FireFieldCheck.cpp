@@ -956,9 +956,11 @@ void FireRecordReview::Sort(Part& part, char type) {
         error.value = issue.value;
         part.reported.push_back(std::move(error));
     }
+    // A warning says what the file holds, which the rules may still refuse (a ZIP code with a
+    // blank for a character with no ASCII form).
     const auto reported = [&](const FireFieldCheck::Finding& finding) {
         return std::any_of(m_issues.begin(), m_issues.end(), [&](const FireIssue& i) {
-            return i.recordType == finding.type && i.first <= finding.last &&
+            return !i.warning && i.recordType == finding.type && i.first <= finding.last &&
                    finding.first <= i.last;
         });
     };

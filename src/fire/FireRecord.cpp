@@ -96,6 +96,10 @@ void FireRecordBuilder::Warn(int first, int last, std::string_view value, std::s
         m_issues->back().warning = true;
 }
 
+FireAsciiText FireFieldText(std::string_view value) {
+    return FoldToFireAscii(CleanLineBreaks(value));
+}
+
 void FireRecordBuilder::Text(int first, int last, std::string_view value, const char* what,
                              FireFit fit) {
     // Plain ASCII on one line, the usual case, fits as it stands.
@@ -107,7 +111,7 @@ void FireRecordBuilder::Text(int first, int last, std::string_view value, const 
             return;
         }
     }
-    const FireAsciiText ascii = FoldToFireAscii(CleanLineBreaks(value));
+    const FireAsciiText ascii = FireFieldText(value);
     if (ascii.lost)
         Warn(first, last, value, FireNoAsciiProblem(what));
     std::string clean = ascii.text;

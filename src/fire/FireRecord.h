@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fire/FireAscii.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,10 @@ std::string FireCutProblem(std::string_view what, int width, std::string_view te
 
 // A text with characters the file folds to blanks, said as the file holds it, before and after.
 std::string FireNoAsciiProblem(std::string_view what);
+
+// A text as a field of the file holds it before it is fitted: line breaks as blanks, folded to
+// printable ASCII. The writer's Text and every check that reads a value as filed share it.
+FireAsciiText FireFieldText(std::string_view value);
 
 class FireRecordBuilder {
 public:

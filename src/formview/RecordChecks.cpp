@@ -3,6 +3,7 @@
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
+#include "fire/FireAddress.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -151,16 +152,18 @@ int WriteAddressProblems(std::string& report, const CheckedRecord& record, const
                          const std::string& name, const std::string& street,
                          const std::string& city, const std::string& state,
                          const std::string& zip) {
-    const bool noStreet = TrimView(street).empty();
-    const bool noCity = TrimView(city).empty();
+    // Each part is missing where the file holds it blank: a city of a bar is filed as one blank.
+    const bool noStreet = FireAddressLineBlank(street);
+    const bool noCity = FireAddressLineBlank(city);
     // An empty or non-numeric state text holds no state, as much as -1 (none chosen), -2 (no
     // match) or any index outside the table.
     const int entry = StateEntryFromIndexText(TrimView(state));
     const bool noState = entry == 0;
     // An address outside the United States and Canada keeps its postal code, if it has one, in
-    // its city line.
-    const bool zipDue = !IsForeignStateEntry(entry) || IsCanadianStateEntry(entry);
-    const bool noZip = zipDue && TrimView(zip).empty();
+    // its city line; a Canadian one runs on in it too.
+    const bool foreign = IsForeignStateEntry(entry);
+    const bool zipDue = !foreign || IsCanadianStateEntry(entry);
+    const bool noZip = zipDue && (foreign ? FireAddressLineBlank(zip) : FireZipBlank(zip));
     if (!noStreet && !noCity && !noState && !noZip)
         return 0;
     const std::string lead = RecordLead(record);

@@ -576,6 +576,10 @@ struct Planted {
     std::string name;
     std::vector<int> fields;
     std::string value;
+    // The words of the view's line where the file holds the value as something else: of the
+    // full checks, and of the checks of TINs alone where they differ.
+    std::string said = std::string();
+    std::string saidTinOnly = std::string();
 };
 
 // Values the review refuses in a form's amounts and own fields, by the kind of field: a date cell
@@ -637,6 +641,42 @@ std::vector<Planted> PlantedErrors(FormId form) {
         planted.push_back({"payer name not given", {r.payerName}, starting.payerName});
     planted.push_back({"payee zip", {r.recipientZip}, "1234"});
     planted.push_back({"payer zip", {r.payerZip}, "1234"});
+    // An address the file holds blank though the cell is not: a bar or a line break is a blank
+    // there, a soft hyphen nothing, a ZIP's hyphens nothing, a character with no ASCII form a
+    // blank.
+    struct Part {
+        int payee, payer;
+        const char* what;    // the review's
+        const char* missing; // the view's
+        std::vector<std::string> values;
+    };
+    const Part parts[] = {
+        {r.recipientCity, r.payerCity, "city", "city name.", {"|", " | ", "||", "\xAD"}},
+        {r.recipientStreet, r.payerStreet, "address", "street address.", {"\xAD", " | "}},
+        {r.recipientZip, r.payerZip, "ZIP code", "zip code.", {"\xAD", "-", "\x80"}},
+    };
+    for (const Part& part : parts)
+        for (const std::string& value : part.values)
+            for (const bool payee : {true, false})
+                planted.push_back({std::string(payee ? "payee " : "payer ") + part.what +
+                                       " filed blank \"" + value + "\"",
+                                   {payee ? part.payee : part.payer},
+                                   value,
+                                   std::string(payee ? "Payee name = JO" : "Payer name = ACME") +
+                                       "  Record is missing " + part.missing,
+                                   std::string(payee ? "the payee " : "the payer ") + part.what +
+                                       " is required but blank"});
+    // A ZIP holding a character with no ASCII form (the euro sign of the records' code page):
+    // the file holds a blank in its place, which makes no ZIP code.
+    for (const std::string value : {"A\x80" "B", "0211\x80"})
+        for (const bool payee : {true, false})
+            planted.push_back(
+                {std::string(payee ? "payee" : "payer") + " zip without ASCII \"" + value + "\"",
+                 {payee ? r.recipientZip : r.payerZip},
+                 value,
+                 std::string(payee ? "the payee" : "the payer") +
+                     " ZIP code must be 5 digits followed by 4 blanks, or 9 digits, for a US "
+                     "address"});
     return planted;
 }
 
@@ -661,8 +701,16 @@ TEST(PotentialErrorsTest, EveryErrorTheReviewPlantedFindsTheViewsChecksFindToo) 
                                              std::string(GetFormName(form)) + "-plant-" +
                                                  std::to_string(plants++));
             EXPECT_GT(c.reviewErrors, 0) << testing::PrintToString(c.review);
-            // A form's own check of a code names the box and its codes.
+            // A form's own check of a code names the box and its codes; a value the file holds
+            // as something else is said as the file holds it.
+            const std::string& said =
+                definition->view->checks == CheckSet::TinOnly && !plant.saidTinOnly.empty()
+                    ? plant.saidTinOnly
+                    : plant.said;
             const bool named = std::any_of(c.view.begin(), c.view.end(), [&](const auto& line) {
+                if (!said.empty())
+                    return line.starts_with("Record = 1, ") &&
+                           line.find(said) != std::string::npos;
                 return line.starts_with("Record = 1, ") &&
                        (plant.value.empty() || line.find(plant.value) != std::string::npos ||
                         line.find(" is incorrect or missing.") != std::string::npos);

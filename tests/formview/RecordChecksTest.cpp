@@ -146,6 +146,14 @@ TEST(RecordChecks, AddressProblemLinesWordForWord) {
         {"Bahnhofstrasse 1", "8001 Zurich Switzerland", foreign.c_str(), "", {}},
         {"", "", foreign.c_str(), "", {"street address.", "city name."}},
         {"1 King St", "Toronto", ontario.c_str(), "", {"zip code."}},
+        // Missing as the file holds them: a bar or a line break is a blank there, a soft hyphen
+        // nothing, a US ZIP code's hyphens nothing; a Canadian postal code keeps its hyphen in
+        // the city line.
+        {"\xAD", "||", "12", "-", {"street address.", "city name.", "zip code.",
+                                   "the street address, city and zip code."}},
+        {"1 Main St|", "\r\n", "12", "627-01", {"city name."}},
+        {"1 King St", "Toronto", ontario.c_str(), "\xAD", {"zip code."}},
+        {"1 King St", "Toronto", ontario.c_str(), "-", {}},
     };
     for (const auto& c : cases) {
         std::string expected;

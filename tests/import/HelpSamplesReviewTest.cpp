@@ -726,3 +726,71 @@ TEST(HelpSamplesReview, CheckSaysTheWritersNotesAsTheFileHoldsTheValue) {
         EXPECT_EQ(line.find("were "), std::string::npos) << line;
     }
 }
+
+// The page's example row with a payer's or payee's city of a bar, as a workbook breaks a line,
+// or a ZIP code holding a character with no ASCII form, on every form with a page: the import
+// takes the row, and its results (the import's lines and the view's Check) say what the review
+// of the file would refuse, as the file holds the value.
+TEST(HelpSamplesReview, TheImportsResultsSayAnAddressAsTheFileHoldsIt) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    int plants = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        const RecordViewTraits& traits = *GetFormDefinition(form).view;
+        if (!FindFireForm(form) || traits.checks == CheckSet::None)
+            continue;
+        SCOPED_TRACE(GetFormDefinition(form).info.longName);
+        const layout::RecordRoles& roles = layout::GetFormLayout(form)->roles;
+        const auto example = ExampleRow(
+            QString::fromLatin1(testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
+        struct Plant {
+            int field;
+            std::string typed;
+            std::string party;   // the line's
+            std::string said;    // of the full checks
+            std::string tinOnly; // of the checks of TINs alone
+        };
+        const std::string zip = " ZIP code must be 5 digits followed by 4 blanks, or 9 digits";
+        const Plant planted[] = {
+            {roles.recipientCity, "|", "Payee", "  Record is missing city name.",
+             ": the payee city is required but blank"},
+            {roles.payerCity, "|", "Payer", "  Record is missing city name.",
+             ": the payer city is required but blank"},
+            {roles.recipientZip, "A\xE2\x82\xAC" "B", "Payee", ": the payee" + zip,
+             ": the payee" + zip},
+            {roles.payerZip, "0211\xE2\x82\xAC", "Payer", ": the payer" + zip, ": the payer" + zip},
+        };
+        for (const Plant& plant : planted) {
+            SCOPED_TRACE(plant.typed);
+            auto row = example;
+            bool placed = false;
+            for (const XlColumnSpec& column : GetXlFormLayout(form)->columns)
+                if (column.field == plant.field)
+                    for (auto& [letter, text] : row)
+                        if (letter == XlColumnName(column.column)) {
+                            text = plant.typed;
+                            placed = true;
+                        }
+            ASSERT_TRUE(placed);
+            ++plants;
+            const QString path = WriteExampleWorkbook(form, row);
+            const WorkbookImportResult imported = ImportWorkbookRows(form, path, 0);
+            ASSERT_TRUE(imported.Imported()) << ImportFailureMessage(imported, path, 0).toStdString();
+            ASSERT_EQ(imported.rows.size(), 1u);
+            QString results;
+            AppendPotentialErrorsText(results, imported.ImportLines(),
+                                      CheckPotentialErrors(traits, imported.rows).text);
+            const std::string shown = results.toStdString();
+            const std::string& said = traits.checks == CheckSet::Full ? plant.said : plant.tinOnly;
+            const std::size_t at = shown.find(said);
+            if (at == std::string::npos) {
+                ADD_FAILURE() << "no \"" << said << "\" in:\n" << shown;
+                continue;
+            }
+            const std::size_t start = shown.rfind('\n', at) + 1; // 0 on the first line
+            const std::string line = shown.substr(start, shown.find("\r\n", at) - start);
+            EXPECT_TRUE(line.starts_with("Record = 1, " + plant.party + " name = ")) << line;
+            EXPECT_TRUE(line.ends_with(" Error.") || line.ends_with("city name.")) << line;
+        }
+    }
+    EXPECT_GT(plants, 0);
+}
