@@ -96,6 +96,12 @@ void FireRecordBuilder::Warn(int first, int last, std::string_view value, std::s
         m_issues->back().warning = true;
 }
 
+void FireRecordBuilder::Fault(int first, int last, std::string_view value, std::string problem) {
+    Report(first, last, value, std::move(problem));
+    if (m_issues)
+        m_issues->back().unchanged = true;
+}
+
 void FireRecordBuilder::Text(int first, int last, std::string_view value, const char* what,
                              FireFit fit) {
     // Plain ASCII on one line, the usual case, fits as it stands.
