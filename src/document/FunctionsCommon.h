@@ -47,6 +47,10 @@ bool HasLineBreak(std::string_view text);
 // field keeps), a CR LF, a lone CR or a lone LF each end a line. Every output that shows a
 // record text splits its lines here.
 std::string TextLines(std::string_view text);
+// A name as a line of a report shows it: a name of several lines (line breaks, or the bar a
+// workbook breaks it with) on one line, " / " between its lines. `scratch` holds it when it is
+// not the name as it stands.
+const std::string& NameOnOneLine(const std::string& name, std::string& scratch);
 // A TIN masked for recipient copies: only the last four of its nine digits show, as
 // "XXX-XX-6789", "XX-XXX6789" or "XXXXX6789" after the way it was typed; a TIN of another
 // length shows as X's only.

@@ -578,12 +578,13 @@ void FireFieldCheck::Finish() {
             Finding{"  The file has no A record: every file needs at least one payer. ** Error **",
                     false});
     if (m_originals > 0 && m_corrections > 0)
-        m_findings.push_back(Finding{
-            "  Records " + std::to_string(m_firstOriginal) + " and " +
-                std::to_string(m_firstCorrection) + " (B), position 6: the file holds " +
-                Counted(m_originals, "original") + " and " + Counted(m_corrections, "correction") +
-                "; originals and corrections go in separate files. ** Error **",
-            false});
+        m_findings.push_back(
+            Finding{"  Records " + std::to_string(std::min(m_firstOriginal, m_firstCorrection)) +
+                        " and " + std::to_string(std::max(m_firstOriginal, m_firstCorrection)) +
+                        " (B), position 6: the file holds " + Counted(m_originals, "original") +
+                        " and " + Counted(m_corrections, "correction") +
+                        "; originals and corrections go in separate files. ** Error **",
+                    false});
     for (const Payer& payer : m_payers) {
         if (payer.runs.size() < 2)
             continue;

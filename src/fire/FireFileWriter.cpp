@@ -255,15 +255,15 @@ void ReportChoicesCheckedTogether(FireRecordBuilder& r, const FireFormDescriptor
         const FireFieldSpec* filed = checked.empty() ? nullptr : ChoiceField(form, group);
         if (!filed)
             continue;
-        // The line is named by the box of the file's field; it names the others.
+        // The line is named by the box of the file's field; it names the others, and its value
+        // is the boxes checked, each quoted: the file's one answer is not what was given.
+        std::string ticked = layout::QuotedCaptions(form.formId, checked);
+        ticked = ticked.substr(1, ticked.size() - 2);
         const auto named = std::find(checked.begin(), checked.end(), filed->field);
         checked.erase(named != checked.end() ? named : checked.begin());
-        r.Report(filed->first, filed->last,
-                 std::string_view(r.Record())
-                     .substr(static_cast<size_t>(filed->first - 1),
-                             static_cast<size_t>(filed->last - filed->first + 1)),
-                 "checked with " + layout::QuotedCaptions(form.formId, checked) +
-                     " too, but they are one answer: check only one");
+        r.Fault(filed->first, filed->last, ticked,
+                "checked with " + layout::QuotedCaptions(form.formId, checked) +
+                    " too, but they are one answer: check only one");
     }
 }
 
@@ -322,7 +322,7 @@ private:
     bool CodesAState(int row) const;
     std::vector<int> RowsToFile();
     void WriteB(int row);
-    void WarnOtherPayer(int row, const std::string& bRecord);
+    void WarnOtherPayer(const std::string& bRecord);
     void WriteC();
     void WriteK(int position);
     void WriteF(int payees);
@@ -503,17 +503,20 @@ void FrameWriter::WriteB(int row) {
     ++m_payerPayees;
     ++m_result.payees;
     if (m_payerRow >= 0 && m_payerRow != row && !SameFirePayer(m_roles, *m_rows, m_payerRow, row))
-        WarnOtherPayer(row, r.Record());
+        WarnOtherPayer(r.Record());
     Emit(r);
 }
 
 // Records of one payer TIN share the A record of the first of them, so a record naming another
-// payer is filed under that one's name and address: said, as the grouping stays.
-void FrameWriter::WarnOtherPayer(int row, const std::string& bRecord) {
-    std::string payer;
+// payer is filed under that one's name and address: said, as the grouping stays, with the payer
+// the A record holds, its name shown as the view's checks show it.
+void FrameWriter::WarnOtherPayer(const std::string& bRecord) {
+    std::string payer, scratch;
     for (const int field : {m_roles.payerName, m_roles.payerStreet, m_roles.payerCity})
-        if (const std::string text = TrimText(RemoveLineBreaks(m_rows->CellView(row, field)),
-                                              kTrimBlank);
+        if (const std::string text =
+                field == m_roles.payerName
+                    ? TrimText(NameOnOneLine(m_rows->Cell(m_payerRow, field), scratch), kTrimBlank)
+                    : TrimText(RemoveLineBreaks(m_rows->CellView(m_payerRow, field)), kTrimBlank);
             !text.empty())
             payer += (payer.empty() ? "" : ", ") + text;
     FireIssue issue;

@@ -100,6 +100,12 @@ FireAsciiText FireFieldText(std::string_view value) {
     return FoldToFireAscii(CleanLineBreaks(value));
 }
 
+void FireRecordBuilder::Fault(int first, int last, std::string_view value, std::string problem) {
+    Report(first, last, value, std::move(problem));
+    if (m_issues)
+        m_issues->back().unchanged = true;
+}
+
 void FireRecordBuilder::Text(int first, int last, std::string_view value, const char* what,
                              FireFit fit) {
     // Plain ASCII on one line, the usual case, fits as it stands.

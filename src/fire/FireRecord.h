@@ -22,6 +22,9 @@ struct FireIssue {
     std::string problem;
     // A warning leaves a file the IRS accepts; an error does not, or loses what it says.
     bool warning = false;
+    // A fault of the record that the writer filed as it is, changing nothing: the review lists
+    // it with the file's errors, not with the values the writer had to change.
+    bool unchanged = false;
 };
 
 // How a text longer than its field is treated: the one rule of each text field.
@@ -66,6 +69,8 @@ public:
     // Reports a value at these positions.
     void Report(int first, int last, std::string_view value, std::string problem);
     void Warn(int first, int last, std::string_view value, std::string problem);
+    // Reports an error of the record that the file holds as it is (FireIssue::unchanged).
+    void Fault(int first, int last, std::string_view value, std::string problem);
 
     // Starts over from a record of this length put together before; its own type and sequence
     // number stay where that one has them.

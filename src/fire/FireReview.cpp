@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 #include <cstdlib>
 
@@ -193,14 +194,18 @@ std::string FireReview::IssuePlace(const FireIssue& issue) const {
                           form ? FireBoxAt(*form, issue.first, issue.last) : std::string());
 }
 
+std::string FireReview::IssueLine(const FireIssue& issue) {
+    ++(issue.warning ? m_warnings : m_errors);
+    return "  " + IssuePlace(issue) + ": " + issue.problem + ": \"" + issue.value + "\". " +
+           (issue.warning ? "** Warning **\n" : "** Error **\n");
+}
+
 void FireReview::AddIssues() {
-    if (m_writerIssues.empty())
-        return;
-    m_report += "\nValues the writer had to change when the file was written...\n";
+    const char* heading = "\nValues the writer had to change when the file was written...\n";
     for (const FireIssue& issue : m_writerIssues) {
-        m_report += "  " + IssuePlace(issue) + ": " + issue.problem + ": \"" + issue.value +
-                    "\". " + (issue.warning ? "** Warning **\n" : "** Error **\n");
-        ++(issue.warning ? m_warnings : m_errors);
+        if (issue.unchanged)
+            continue;
+        m_report += std::exchange(heading, "") + IssueLine(issue);
     }
 }
 
@@ -312,10 +317,16 @@ void FireReview::Run() {
 
     std::vector<const FireFieldCheck::Finding*> findings;
     for (const FireFieldCheck::Finding& finding : fields.Findings())
-        if (!WriterReported(finding)) // said once, as the writer said it
+        if (open && !WriterReported(finding)) // said once, as the writer said it
             findings.push_back(&finding);
-    if (open && !findings.empty()) {
+    // The faults the writer filed as they are come first, in the order of their records.
+    const bool faults = std::any_of(m_writerIssues.begin(), m_writerIssues.end(),
+                                    [](const FireIssue& issue) { return issue.unchanged; });
+    if (faults || !findings.empty()) {
         m_report += "\nChecking the fields the IRS requires...\n";
+        for (const FireIssue& issue : m_writerIssues)
+            if (issue.unchanged)
+                m_report += IssueLine(issue);
         for (const FireFieldCheck::Finding* finding : findings) {
             m_report += finding->text + "\n";
             ++(finding->warning ? m_warnings : m_errors);

@@ -36,7 +36,11 @@ private:
     std::string CheckARecord(int record, const std::string& line);
     std::string CheckBRecord(int record, const std::string& line);
     std::string CheckTotalsRecord(int record, const std::string& line, char type);
+    // The values the writer had to change; the faults it filed as they are go with the errors of
+    // the fields (FireIssue::unchanged).
     void AddIssues();
+    // A writer's issue as a line of the report, counted.
+    std::string IssueLine(const FireIssue& issue);
     std::string IssuePlace(const FireIssue& issue) const;
     bool WriterReported(const FireFieldCheck::Finding& finding) const;
 

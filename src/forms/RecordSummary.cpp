@@ -14,6 +14,7 @@
 #include "forms/FormTraits.h"
 #include "formview/RecordChecks.h"
 #include "import/WorkbookImport.h"
+#include "import/XlColumns.h"
 #include "platform/Heap.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -27,6 +28,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -1306,11 +1308,43 @@ PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                const FormRecords& records, const QString& folder,
                                                const std::string& importLines) {
     return WritePotentialErrorsFile(traits, CheckPotentialErrors(traits, records), folder,
-                                    importLines);
+                                    importLines, ImportLineCount(importLines));
 }
 
 int ImportLineCount(const std::string& importLines) {
     return static_cast<int>(std::count(importLines.begin(), importLines.end(), '\n'));
+}
+
+int ImportLinesBesideChecks(const std::string& importLines, const RecordCheckResults& checks) {
+    int count = 0;
+    std::unordered_map<int, int> stored; // per sheet row, its lines of values stored as typed
+    for (size_t start = 0; start < importLines.size();) {
+        size_t end = importLines.find('\n', start);
+        if (end == std::string::npos)
+            break;
+        std::string_view line(importLines.data() + start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (const int row = XlStoredAsTypedRow(line))
+            ++stored[row];
+        else
+            ++count;
+        start = end + 1;
+    }
+    // The records the import just added are the last read from their rows.
+    const std::vector<int>& rows = checks.SheetRows();
+    size_t found = 0;
+    for (size_t i = rows.size(); i-- > 0 && found < stored.size();) {
+        const auto at = stored.find(rows[i]);
+        if (at == stored.end() || at->second < 0)
+            continue;
+        count += std::max(0, at->second - checks.CountOf(static_cast<int>(i)));
+        at->second = -1;
+        ++found;
+    }
+    for (const auto& [row, lines] : stored)
+        count += std::max(lines, 0);
+    return count;
 }
 
 void AppendPotentialErrorsText(QString& text, const std::string& importLines,
@@ -1327,8 +1361,8 @@ void AppendPotentialErrorsText(QString& text, const std::string& importLines,
 
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                PotentialErrors errors, const QString& folder,
-                                               const std::string& importLines) {
-    errors.count += ImportLineCount(importLines);
+                                               const std::string& importLines, int importCount) {
+    errors.count += importCount;
     if (!importLines.empty())
         errors.text.insert(0, importLines);
     PotentialErrorsReport report;

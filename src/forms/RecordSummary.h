@@ -95,6 +95,10 @@ public:
                    const std::vector<int>& rows);
     void Clear();
     int Count() const { return m_count + m_across.count; }
+    // The lines of the record at `row`, those across the records aside.
+    int CountOf(int row) const {
+        return static_cast<size_t>(row) < m_counts.size() ? m_counts[static_cast<size_t>(row)] : 0;
+    }
     // The lines of every record in order, as CheckPotentialErrors gives them.
     PotentialErrors Errors() const;
     // The lines of the records, not copied, and then those across them.
@@ -148,13 +152,17 @@ struct PotentialErrorsReport {
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                const FormRecords& records, const QString& folder,
                                                const std::string& importLines = std::string());
-// The same with checks already run.
+// The same with checks already run; the import's lines count `importCount` problems.
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                PotentialErrors errors, const QString& folder,
-                                               const std::string& importLines = std::string());
+                                               const std::string& importLines, int importCount);
 
 // The problems that the import's lines count: one a line.
 int ImportLineCount(const std::string& importLines);
+// The problems that the import's lines count beside the checks' lines: one a line, but a line
+// naming a value it stored as typed (XlStoredAsTypedRow) names a fault that the checks name
+// again for the record read from that row, so the record's lines stand for as many of those.
+int ImportLinesBesideChecks(const std::string& importLines, const RecordCheckResults& checks);
 // The report of `findings` with `importLines` in front, as its file reads back, without writing
 // it: what the results panel shows, added after what `text` holds. Nothing when both are empty.
 void AppendPotentialErrorsText(QString& text, const std::string& importLines,

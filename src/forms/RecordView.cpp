@@ -663,7 +663,8 @@ std::string CRecordView::WriteReport(const QString& folder, const std::string& i
     if (&importLines != &m_reportImportLines)
         m_reportImportLines = importLines;
     PotentialErrorsReport report =
-        WritePotentialErrorsFile(m_traits, m_checks.Errors(), folder, importLines);
+        WritePotentialErrorsFile(m_traits, m_checks.Errors(), folder, importLines,
+                                 ImportLinesBesideChecks(importLines, m_checks));
     SetPotentialErrorCount(report.count);
     return std::move(report.text);
 }
@@ -671,7 +672,7 @@ std::string CRecordView::WriteReport(const QString& folder, const std::string& i
 void CRecordView::TakeReport(const std::string& importLines) {
     m_checks.CheckAppended(m_traits, m_records);
     m_reportImportLines = importLines;
-    SetPotentialErrorCount(m_checks.Count() + ImportLineCount(importLines));
+    SetPotentialErrorCount(m_checks.Count() + ImportLinesBesideChecks(importLines, m_checks));
     QFile::remove(PotentialErrorsPath(m_traits));
 }
 

@@ -73,25 +73,6 @@ std::string RecordLead(const CheckedRecord& record) {
     return "Record " + number + " (row " + platform::FormatInt(record.sheetRow) + ")";
 }
 
-const std::string& NameOnOneLine(const std::string& name, std::string& scratch) {
-    if (!HasLineBreak(name))
-        return name;
-    scratch.clear();
-    for (size_t start = 0; start <= name.size();) {
-        size_t end = name.find_first_of("\r\n|", start);
-        if (end == std::string::npos)
-            end = name.size();
-        const std::string_view line = TrimView(std::string_view(name).substr(start, end - start));
-        if (!line.empty()) {
-            if (!scratch.empty())
-                scratch += " / ";
-            scratch += line;
-        }
-        start = end + 1;
-    }
-    return scratch;
-}
-
 bool IsNumericText(std::string_view text) {
     return ReadFilerAmount(text) != AmountReading::NotAnAmount;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FunctionsCommon.h" // NameOnOneLine, which the lines show a name by
 #include "document/TinRule.h"
 
 #include <array>
@@ -20,11 +21,6 @@ struct CheckedRecord {
 };
 // "Record = 3" or "Record 3 (row 5)": how a line starts.
 std::string RecordLead(const CheckedRecord& record);
-
-// A name as a line of the report shows it: a name of several lines (line breaks, or the bar a
-// workbook breaks it with) on one line, " / " between its lines. `scratch` holds it when it is
-// not the name as it stands.
-const std::string& NameOnOneLine(const std::string& name, std::string& scratch);
 
 // An amount as the program's one amount reader (ReadFilerAmount) takes it, which the popup,
 // the import, the copies and the electronic file use too; the empty text counts as numeric.

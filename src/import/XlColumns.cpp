@@ -319,6 +319,22 @@ void AddNote(std::string* notes, int row, const std::string& text) {
         *notes += "Row " + platform::FormatInt(row + 1LL) + ": " + text + "\r\n";
 }
 
+} // namespace
+
+int XlStoredAsTypedRow(std::string_view line) {
+    constexpr std::string_view kRow = "Row ";
+    if (!line.starts_with(kRow) ||
+        !(line.ends_with("; stored as typed.") || line.ends_with("; kept as typed.")))
+        return 0;
+    int row = 0;
+    size_t at = kRow.size();
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9' && row < 100000000; ++at)
+        row = row * 10 + (line[at] - '0');
+    return at > kRow.size() && at < line.size() && line[at] == ':' ? row : 0;
+}
+
+namespace {
+
 std::string ColumnNamed(const XlColumnSpec& def) {
     return "column " + XlColumnName(def.column) + " (" + def.caption + ") ";
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The import sheet layout of every importable form, as data: which column holds which record
@@ -91,6 +92,12 @@ const XlFormLayout* GetXlFormLayout(FormId formId);
 int XlLayoutColumnCount(const XlFormLayout& layout);
 // Every importable form.
 std::vector<FormId> GetImportableForms();
+
+// The sheet row (as the spreadsheet numbers it) of an import's line, without its line end, that
+// names a value it stored as typed which the electronic file cannot take ("Row 6: column Q (…)
+// holds \"ten\", which is not an amount; stored as typed."): a fault the record keeps, which
+// the view's checks name again by the same rule. 0 for any other line.
+int XlStoredAsTypedRow(std::string_view line);
 
 // "A".."Z", "AA".. and back; -1 for a text that is no column name.
 std::string XlColumnName(int column);

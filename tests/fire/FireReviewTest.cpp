@@ -157,6 +157,42 @@ TEST_F(FireReviewTest, MixedOriginalsAndCorrectionsAndTwoPayers) {
         << report;
 }
 
+// The first of the two records is the correction: the line names the records in their order.
+TEST_F(FireReviewTest, OriginalsAfterACorrectionAreNamedInTheirOrder) {
+    const std::string report = Review(
+        Write({Nec("841234567", "Ann", "111223333", "G"), Nec("841234567", "Bo", "222334444")},
+              QStringLiteral("review-correction-first")));
+    EXPECT_EQ(ReviewFindings(report),
+              std::vector<std::string>{
+                  "  Records 3 and 4 (B), position 6: the file holds 1 original and 1 correction; "
+                  "originals and corrections go in separate files. ** Error **"})
+        << report;
+}
+
+// A record under the payer TIN of the record before it that names another payer is filed under
+// the A record's payer: the line quotes that payer, its name of two lines as the view's checks
+// show one, and says the rest as a value the writer had to change.
+TEST_F(FireReviewTest, ASecondPayerUnderOneTinIsToldThePayerItsARecordHolds) {
+    RecordRow trading = Nec("841234567", "Ann", "111223333");
+    trading[f::kPayerName] = "NORTHWIND TRADING LLC\r\nPAYROLL DEPT";
+    RecordRow holdings = Nec("841234567", "Bo", "222334444");
+    holdings[f::kPayerName] = "NORTHWIND HOLDINGS INC ACCOUNTS PAYABLE";
+    holdings[f::kPayerStreet] = "9 Side St";
+    m_doc.SetRecords(FormId::F1099NEC, {trading, holdings});
+    const FireWriteResult result =
+        WriteFireFileNec(StandardOptions(QStringLiteral("review-second-payer.txt")));
+    ASSERT_TRUE(result.ok);
+    const std::string& report = result.review.report;
+    EXPECT_NE(report.find("\nValues the writer had to change when the file was written...\n"
+                          "  Record 2 (A), positions 53-224: record 4 (B), payee Bo (TIN "
+                          "222334444), has the same payer TIN but another payer name or address, "
+                          "and the file reports it under this A record's payer: \"NORTHWIND "
+                          "TRADING LLC / PAYROLL DEPT, 1 Main St, Denver\". ** Warning **\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(result.review.warnings, 1);
+}
+
 TEST_F(FireReviewTest, ShiftedRowAndUnknownTypeOfReturn) {
     const QString path =
         Write({Nec("841234567", "Ann", "111223333")}, QStringLiteral("review-shifted"));

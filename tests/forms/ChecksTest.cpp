@@ -12,6 +12,7 @@
 #include "fire/FireFieldCheck.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
+#include "formdefs/1097btc/RecordFields1097Btc.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099misc/RecordFields1099Misc.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
@@ -486,6 +487,7 @@ struct Checked {
     std::vector<std::string> view;     // the potential-errors lines
     std::vector<std::string> review;   // the review's error and warning lines
     int reviewErrors = 0;
+    std::string report; // the review's report
 };
 
 Checked CheckAndReview(FormId form, const TableRecords::Table& table, const std::string& name) {
@@ -502,6 +504,7 @@ Checked CheckAndReview(FormId form, const TableRecords::Table& table, const std:
         if (line.ends_with("** Error **") || line.ends_with("** Warning **"))
             c.review.push_back(line);
     c.reviewErrors = review.GetErrorCount();
+    c.report = review.GetReportText();
     return c;
 }
 
@@ -778,7 +781,9 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
 
 // Boxes that are one answer, checked together on a record of any form of the registry: the
 // view's checks name the record, the box the file files them in and the others checked with it,
-// as the review of the file does; the file cannot hold both answers.
+// and end with the boxes checked, as the review of the file does; the file cannot hold both
+// answers, which the review lists with the errors of the fields, the writer having changed
+// nothing.
 TEST(PotentialErrorsTest, BoxesOfOneAnswerCheckedTogetherAreErrorsOfTheViewAndTheReview) {
     const ScopedDateClock clock(kFilingSeason2025);
     int groups = 0;
@@ -803,17 +808,22 @@ TEST(PotentialErrorsTest, BoxesOfOneAnswerCheckedTogetherAreErrorsOfTheViewAndTh
             ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
             EXPECT_EQ(c.reviewErrors, 1);
             const std::string said =
-                ": checked with \"" +
-                std::string(layout::GetFieldControl(form, fields[1])->caption) +
-                "\" too, but they are one answer: check only one: \"";
-            EXPECT_TRUE(c.view[0].starts_with("Record = 1, Payee name = JO, " +
-                                              FireFieldBox(form, fields[0]) + said))
-                << c.view[0];
-            EXPECT_TRUE(c.view[0].ends_with("\". Error.")) << c.view[0];
-            EXPECT_NE(c.review[0].find(", " + FireFieldBox(form, fields[0]) + said),
-                      std::string::npos)
+                ": checked with " +
+                layout::QuotedCaptions(form, {fields.begin() + 1, fields.end()}) +
+                " too, but they are one answer: check only one: " +
+                layout::QuotedCaptions(form, fields) + ".";
+            EXPECT_EQ(c.view[0], "Record = 1, Payee name = JO, " + FireFieldBox(form, fields[0]) +
+                                     said + " Error.");
+            EXPECT_TRUE(c.review[0].ends_with(", payee JO (TIN 234567890), " +
+                                              FireFieldBox(form, fields[0]) + said +
+                                              " ** Error **"))
                 << c.review[0];
-            EXPECT_TRUE(c.review[0].ends_with("\". ** Error **")) << c.review[0];
+            EXPECT_NE(
+                c.report.find("\nChecking the fields the IRS requires...\n" + c.review[0] + "\n"),
+                std::string::npos)
+                << c.report;
+            EXPECT_EQ(c.report.find("Values the writer had to change"), std::string::npos)
+                << c.report;
             std::string boxes = std::string(GetFormName(form)) + ":";
             for (const int field : fields)
                 boxes += std::string(" \"") + layout::GetFieldControl(form, field)->caption + "\"";
@@ -873,7 +883,7 @@ TEST(PotentialErrorsTest, OriginalsWithCorrectionsAndASecondPayerUnderOneTinAreS
                             "  Record 2 (A), positions 53-224: record 5 (B), payee JO (TIN "
                             "234567890), has the same payer TIN but another payer name or "
                             "address, and the file reports it under this A record's payer: "
-                            "\"BETA SERVICES INC, 1 MAIN ST, PEORIA\". ** Warning **"});
+                            "\"ACME, 1 MAIN ST, SPRINGFIELD\". ** Warning **"});
 }
 
 // The lines across the records show a name of two lines as every other line does, its lines
@@ -1277,6 +1287,79 @@ TEST_P(SheetRowLinesTest, TheLinesOfAnImportedRecordNameItsSheetRow) {
         (std::vector<std::string>{"Record = 1, Payee name = KEYED" + tinLength + "4. Error.",
                                   "Record 2 (row 4), Payee name = FOUR" + tinLength + "5. Error.",
                                   "Record 4 (row 6), Payee name = SIX" + box1}));
+}
+
+// A value the import stores as typed that the electronic file cannot take is one fault of its
+// record, which the import's line and the view's checks both name: the panel shows both, and
+// Potential Errors counts it once. The import's other lines (an empty row) and the record's
+// other faults still count each.
+TEST(PotentialErrorsTest, AFaultTheImportAndTheChecksBothNameCountsOnce) {
+    namespace btc = layout::f1097btc;
+    const FormId form = FormId::F1097BTC;
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(Traits(form).viewNumber));
+    const auto& roles = GetRoles(view->Traits());
+    const auto sheetRow = [&](const char* code, const char* payeeTin) {
+        std::vector<std::string> cells;
+        const auto put = [&cells, form](int field, const char* text) {
+            for (const XlColumnSpec& column : GetXlFormLayout(form)->columns)
+                if (column.field == field) {
+                    cells.resize(std::max(cells.size(), static_cast<size_t>(column.column) + 1));
+                    cells[static_cast<size_t>(column.column)] = text;
+                }
+        };
+        for (const auto& [field, text] :
+             std::initializer_list<std::pair<int, const char*>>{{roles.payerName, "ACME"},
+                                                                {roles.payerTin, "12-3456780"},
+                                                                {roles.payerStreet, "1 MAIN ST"},
+                                                                {roles.payerCity, "SPRINGFIELD"},
+                                                                {roles.payerState, "IL"},
+                                                                {roles.payerZip, "62701"},
+                                                                {roles.recipientName, "JO"},
+                                                                {roles.recipientTin, payeeTin},
+                                                                {roles.recipientStreet, "2 ELM ST"},
+                                                                {roles.recipientCity, "PEORIA"},
+                                                                {roles.recipientState, "IL"},
+                                                                {roles.recipientZip, "61602"},
+                                                                {btc::kIssuerOfBond, "1"},
+                                                                {btc::kBox1, "100.00"},
+                                                                {btc::kBox5a, "100.00"},
+                                                                {btc::kBox2a, code},
+                                                                {btc::kBox3, "101"}})
+            put(field, text);
+        return cells;
+    };
+    const auto import = [&](const std::vector<std::vector<std::string>>& rows) {
+        view->ClearRecords();
+        forms_test::ImportSheetRunner runner(
+            forms_test::WriteSheet(QStringLiteral("btc-code.xlsx"), rows));
+        static_cast<QPushButton*>(view->GetControl(CRecordView::kImportId))->click();
+    };
+    auto* button = static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId));
+    const QString codeLine = QStringLiteral(
+        "Row 2: column S (Box 2a code) holds \"Z\", which is not one of the codes A, C or O; "
+        "stored as typed.");
+
+    import({sheetRow("Z", "234-56-7890")});
+    ASSERT_EQ(view->GetRecords().size(), 1u);
+    QString panel = view->GetImportResultsText();
+    EXPECT_TRUE(panel.contains(codeLine)) << panel.toStdString();
+    EXPECT_TRUE(panel.contains(QStringLiteral("Record 1 (row 2), Payee name = JO, Box 2a")))
+        << panel.toStdString();
+    EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
+    view->WritePotentialErrorsReport(QString());
+    EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
+
+    // Row 3 is empty; row 4's record has a wrong code and a bad TIN: two faults.
+    import({sheetRow("Z", "234-56-7890"), {}, sheetRow("Z", "12345")});
+    ASSERT_EQ(view->GetRecords().size(), 2u);
+    panel = view->GetImportResultsText();
+    EXPECT_TRUE(panel.contains(QStringLiteral("Row 3 is empty."))) << panel.toStdString();
+    EXPECT_TRUE(panel.contains(QStringLiteral("Record 2 (row 4), Payee name = JO  Incorrect "
+                                              "number of digits for taxpayer identification "
+                                              "number. Length is 5. Error.")))
+        << panel.toStdString();
+    EXPECT_EQ(button->text(), QStringLiteral("4  Potential Errors"));
 }
 
 // A box the form's revision leaves reserved has no place in the popup, but a workbook's old

@@ -448,14 +448,17 @@ TEST(HelpSamplesReview, The1098CSampleAnswersBoxSixAOnceInTheFileAndTheCopy) {
     const std::string text = checks.Errors().text;
     const std::string said = ", box 6a, goods or services provided in exchange for the vehicle: "
                              "Yes: checked with \"Box 6a: No\" too, but they are one answer: "
-                             "check only one: \"2\". Error.\r\n";
+                             "check only one: \"Box 6a, goods or services provided in exchange "
+                             "for the vehicle: Yes\" and \"Box 6a: No\". Error.\r\n";
     EXPECT_TRUE(text.starts_with("Record 1 (row 2), Payee name = ") && text.ends_with(said))
         << text;
     EXPECT_EQ(checks.Count(), 1) << text;
     const Filed reviewed = WriteAndReview(form, both.rows, QStringLiteral("example-1098-C-6a"));
     EXPECT_NE(reviewed.errors.find(", position 660, payee "), std::string::npos) << reviewed.errors;
     EXPECT_NE(reviewed.errors.find(": Yes: checked with \"Box 6a: No\" too, but they are one "
-                                   "answer: check only one: \"2\". ** Error **\n"),
+                                   "answer: check only one: \"Box 6a, goods or services "
+                                   "provided in exchange for the vehicle: Yes\" and \"Box 6a: "
+                                   "No\". ** Error **\n"),
               std::string::npos)
         << reviewed.errors;
 }
