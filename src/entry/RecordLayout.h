@@ -139,6 +139,8 @@ bool HoldsNameLines(const FormLayout& form, const FieldControl& control);
 bool HoldsStreetLines(const FormLayout& form, const FieldControl& control);
 // The lines a name takes: the file's two name lines.
 inline constexpr int kNameLines = 2;
+// The lines a street takes: the two its box shows. The file files them on one line.
+inline constexpr int kStreetLines = 2;
 // The control of a field, or null outside the record.
 const FieldControl* GetFieldControl(FormId form, int field);
 

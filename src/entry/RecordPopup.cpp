@@ -10,7 +10,9 @@
 #include "document/TinRule.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
+#include "fire/FireFileWriter.h"
 #include "fire/FireFormFields.h"
+#include "fire/FireFormat.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/face/FaceList.h"
 #include "formdefs/FormPicture.h"
@@ -31,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRectF>
@@ -48,6 +51,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -99,7 +103,8 @@ struct CRecordPopup::Field {
     QString loadedText;
     int loadedChoice = -1; // a check box's state (0 or 1), a list's index
     bool hidden = false;
-    bool nameLines = false; // a party's name: two lines, a third refused
+    bool nameLines = false;   // a party's name: two lines, a third refused
+    bool streetLines = false; // a party's street: two lines, a third refused
     bool amount = false; // OK refuses a text that does not read as an amount
     bool date = false;   // or as a date
     // or, where the electronic file takes the box's value whole or not at all (a count, a number
@@ -133,22 +138,62 @@ std::string TextToCell(QString text, bool multiLine) {
 }
 
 // Marks a box of lines whose box of the face has room for one: it shows its lines one after
-// the other, kLineJoin between them, as the record list shows a name of two lines; what is
-// typed there the same way is its lines.
+// the other, kLineJoin between them, as the record list shows a name of two lines; Shift+Enter
+// there starts a line the same way.
 constexpr const char* kJoinsLines = "pwJoinsLines";
-const QString kLineJoin = QStringLiteral(" / ");
+// The join is a division slash, which looks as a "/" does but no stored text holds (a record is
+// single-byte): a "/" the filer types stays a "/".
+constexpr QChar kJoinMark(0x2215);
+const QString kLineJoin = QStringLiteral(" ") + kJoinMark + QStringLiteral(" ");
+// How a message quotes a text's lines: as the record list shows them.
+const QString kShownJoin = QStringLiteral(" / ");
+
+// A text as a box that joins its lines shows it: its line breaks as joins.
+QString JoinedLines(QString text) {
+    text.replace(kJoinMark, QLatin1Char('/'));
+    static const QRegularExpression kBreak(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+    return text.replace(kBreak, kLineJoin);
+}
+
+// The lines of a text a box that joins its lines shows; a join whose blank was deleted still
+// starts a line.
+QString BrokenAtJoins(QString text) {
+    static const QRegularExpression kJoin(QStringLiteral(" ?\\x{2215} ?"));
+    return text.replace(kJoin, QStringLiteral("\n"));
+}
 
 // The lines a box of lines holds, one to a paragraph.
 QString LinesOf(const QPlainTextEdit& edit) {
     QString text = edit.toPlainText();
-    if (edit.property(kJoinsLines).toBool())
-        text.replace(kLineJoin, QStringLiteral("\n"));
-    return text;
+    return edit.property(kJoinsLines).toBool() ? BrokenAtJoins(text) : text;
 }
+
+// A box of lines. One that joins its lines takes a pasted text's lines as joins, and gives the
+// lines of what is copied from it as lines.
+class CLinesEdit final : public CHotMultiEdit {
+public:
+    using CHotMultiEdit::CHotMultiEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!property(kJoinsLines).toBool() || !source->hasText()) {
+            CHotMultiEdit::insertFromMimeData(source);
+            return;
+        }
+        insertPlainText(JoinedLines(source->text()));
+    }
+    QMimeData* createMimeDataFromSelection() const override {
+        QMimeData* data = CHotMultiEdit::createMimeDataFromSelection();
+        if (data && property(kJoinsLines).toBool())
+            data->setText(BrokenAtJoins(textCursor().selectedText().replace(
+                QChar::ParagraphSeparator, QLatin1Char('\n'))));
+        return data;
+    }
+};
 
 QWidget* MakeEdit(unsigned style) {
     if (style & layout::kMultiLine) {
-        auto* edit = new CHotMultiEdit;
+        auto* edit = new CLinesEdit;
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
         edit->setVerticalScrollBarPolicy((style & layout::kVScroll) ? Qt::ScrollBarAlwaysOn
@@ -241,7 +286,8 @@ int LineCount(const QPlainTextEdit& edit) {
 int LinesAfterBreak(const QPlainTextEdit& edit) {
     const QString selected = edit.textCursor().selectedText();
     const auto breaks = selected.count(QChar::ParagraphSeparator) +
-                        selected.count(QChar::LineSeparator) + selected.count(QLatin1Char('\n'));
+                        selected.count(QChar::LineSeparator) + selected.count(QLatin1Char('\n')) +
+                        (edit.property(kJoinsLines).toBool() ? selected.count(kJoinMark) : 0);
     return LineCount(edit) - static_cast<int>(breaks) + 1;
 }
 
@@ -515,7 +561,7 @@ void ShowFieldValue(QWidget* control, FormId form, int field, const std::string&
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
         QString lines = CellToText(cell, true);
         if (text->property(kJoinsLines).toBool())
-            lines.replace(QLatin1Char('\n'), kLineJoin);
+            lines = JoinedLines(lines);
         text->setPlainText(lines);
     }
 }
@@ -692,6 +738,7 @@ void CRecordPopup::BuildControls() {
         field.def = &m_layout->fields[i];
         field.style = layout::EditStyleOf(*m_layout, *field.def);
         field.nameLines = layout::HoldsNameLines(*m_layout, *field.def);
+        field.streetLines = !field.nameLines && layout::HoldsStreetLines(*m_layout, *field.def);
         field.widget = MakeControl(*field.def, field.style);
         if (!field.widget)
             continue;
@@ -1117,18 +1164,19 @@ void CRecordPopup::OnClickedOk() {
             break;
         }
     }
-    // A name of more lines than the file has (pasted, or typed elsewhere), where the filer
-    // changed it.
+    // A name or a street of more lines than its box takes (pasted, or typed elsewhere), where
+    // the filer changed it.
     for (const Field& field : m_fields) {
         const auto* lines = qobject_cast<const QPlainTextEdit*>(field.widget);
-        if (!lines || !field.nameLines || field.hidden || LineCount(*lines) <= layout::kNameLines ||
+        if (!lines || field.hidden || LineCount(*lines) <= LinesTaken(field) ||
             lines->toPlainText() == field.loadedText)
             continue;
-        RefuseValue(field.widget,
-                    LinesOf(*lines).replace(QLatin1Char('\n'), kLineJoin),
+        RefuseValue(field.widget, LinesOf(*lines).replace(QLatin1Char('\n'), kShownJoin),
                     QString::fromUtf8(field.def->caption),
-                    "has more lines than the two the electronic file has for a name. Put the "
-                    "name on two lines.");
+                    field.nameLines ? "has more lines than the two the electronic file has for a "
+                                      "name. Put the name on two lines."
+                                    : "has more lines than the two the box shows for a street. "
+                                      "Put the street on two lines.");
         return;
     }
     for (const Field& field : m_fields) {
@@ -1170,7 +1218,41 @@ void CRecordPopup::OnClickedOk() {
         FieldWidget(checked.front())->setFocus();
         return;
     }
+    SayStoredStreetLines();
     accept();
+}
+
+int CRecordPopup::LinesTaken(const Field& field) {
+    if (field.nameLines)
+        return layout::kNameLines;
+    if (field.streetLines)
+        return layout::kStreetLines;
+    return std::numeric_limits<int>::max();
+}
+
+void CRecordPopup::SayStoredStreetLines() const {
+    // A street the document holds on more lines than its box shows, kept as it was: the filer
+    // learns what the file and the copies hold of it.
+    const FireFormDescriptor* fire = GetFormDefinition(m_form).fire;
+    for (const Field& field : m_fields) {
+        const auto* lines = qobject_cast<const QPlainTextEdit*>(field.widget);
+        if (!lines || !field.streetLines || field.hidden || !fire ||
+            !GetFireTextRoom(*fire, field.def->field).joinsLines ||
+            lines->toPlainText() != field.loadedText)
+            continue;
+        const int count = FireStreetLineCount(field.loadedCell);
+        if (count <= layout::kStreetLines)
+            continue;
+        platform::Ui().ShowMessage(
+            QStringLiteral("\"%1\" in box \"%2\" %3: \"%4\".")
+                .arg(LinesOf(*lines).replace(QLatin1Char('\n'), kShownJoin),
+                     QString::fromUtf8(field.def->caption),
+                     QString::fromStdString(FireStreetLinesText(count)),
+                     platform::FromWin1252(
+                         TrimText(RemoveLineBreaks(field.loadedCell), kTrimBlank))),
+            QStringLiteral("Edit Entry"), platform::MessageButtons::Ok,
+            platform::MessageIcon::Information);
+    }
 }
 
 void CRecordPopup::RefuseValue(QWidget* box, const QString& typed, const QString& caption,
@@ -1310,13 +1392,19 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    // A name takes the file's two name lines: a key that would start a third does nothing.
-    if (event->type() == QEvent::KeyPress && def && layout::HoldsNameLines(*m_layout, *def)) {
+    // A name takes the file's two name lines, a street the two its box shows: a key that would
+    // start a third does nothing. A box that joins its lines starts one with a join.
+    if (event->type() == QEvent::KeyPress && def) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const auto* lines = qobject_cast<QPlainTextEdit*>(watched);
-        if (lines && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            LinesAfterBreak(*lines) > layout::kNameLines)
-            return true;
+        auto* lines = qobject_cast<QPlainTextEdit*>(watched);
+        if (lines && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (LinesAfterBreak(*lines) > LinesTaken(m_fields[static_cast<size_t>(def->field)]))
+                return true;
+            if (lines->property(kJoinsLines).toBool()) {
+                lines->insertPlainText(kLineJoin);
+                return true;
+            }
+        }
     }
     return CBaseDialog::eventFilter(watched, event);
 }

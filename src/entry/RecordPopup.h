@@ -76,6 +76,11 @@ private:
     // Says why Ok takes no typed value ("\"12,50\" in box \"1 …\" is not an amount. …") and
     // gives its box the focus.
     void RefuseValue(QWidget* box, const QString& typed, const QString& caption, const char* why);
+    // The lines a box of lines takes: a name's, a street's two; any number elsewhere.
+    static int LinesTaken(const Field& field);
+    // Says what the file and the copies hold of a street the record holds on more lines than
+    // its box shows, where Ok keeps it as it was.
+    void SayStoredStreetLines() const;
     // The name of a date's three boxes, as their captions share it ("2 Date won").
     QString DatePartsCaption(const layout::DatePartFields& date) const;
 

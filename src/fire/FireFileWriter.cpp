@@ -190,14 +190,23 @@ std::string_view OneLine(std::string_view text, std::string& scratch) {
     return scratch;
 }
 
+// A street on the one line of its field; a street of more lines than its box shows is said.
+void PutStreet(FireRecordBuilder& r, const FramePlace& place, std::string_view value,
+               const char* what) {
+    std::string scratch;
+    const std::string_view line = OneLine(value, scratch);
+    if (const int lines = FireStreetLineCount(value); lines > layout::kStreetLines)
+        r.Warn(place.first, place.last, TrimView(line, kTrimBlank),
+               std::string(what) + " " + FireStreetLinesText(lines));
+    r.Text(place.first, place.last, line, what, place.fit);
+}
+
 // The payer's name, address and telephone number of an A record.
 void PutPayerTexts(FireRecordBuilder& r, const FireFormDescriptor& form,
                    const layout::RecordRoles& f, const FormRecords& rows, int row,
                    const FireAddressFields& address) {
     PutNameLines(r, kPayerName.first, rows.CellView(row, f.payerName), "payer name");
-    std::string scratch;
-    r.Text(kPayerStreet.first, kPayerStreet.last,
-           OneLine(rows.CellView(row, f.payerStreet), scratch), "payer address", kPayerStreet.fit);
+    PutStreet(r, kPayerStreet, rows.CellView(row, f.payerStreet), "payer address");
     PutCityStateZip(r, kPayerCity, address, "payer city", "payer state", "payer ZIP code");
     if (!form.payerPhoneBlank)
         PutPhone(r, kPayerPhone.first, kPayerPhone.last, rows.CellView(row, f.payerPhone),
@@ -214,10 +223,7 @@ void PutAccountNumber(FireRecordBuilder& r, const layout::RecordRoles& f, const 
 void PutPayeeTexts(FireRecordBuilder& r, const layout::RecordRoles& f, const FormRecords& rows,
                    int row, const FireAddressFields& address) {
     PutNameLines(r, kPayeeName.first, rows.CellView(row, f.recipientName), "payee name");
-    std::string scratch;
-    r.Text(kPayeeStreet.first, kPayeeStreet.last,
-           OneLine(rows.CellView(row, f.recipientStreet), scratch), "payee address",
-           kPayeeStreet.fit);
+    PutStreet(r, kPayeeStreet, rows.CellView(row, f.recipientStreet), "payee address");
     PutCityStateZip(r, kPayeeCity, address, "payee city", "payee state", "payee ZIP code");
 }
 
@@ -869,6 +875,22 @@ FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field) {
     return {};
 }
 
+int FireStreetLineCount(std::string_view street) {
+    int lines = 0;
+    for (size_t start = 0; start <= street.size();) {
+        const size_t end = std::min(street.find_first_of("\r\n|", start), street.size());
+        lines += !TrimView(street.substr(start, end - start)).empty();
+        start = end + (street.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
+}
+
+std::string FireStreetLinesText(int lines) {
+    return "has " + std::to_string(lines) +
+           " lines; the electronic file holds them on one line, and the copies print each line "
+           "on its own where the box has room";
+}
+
 bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool* blank) {
     const size_t width = static_cast<size_t>(room.width);
     // Most texts are one line of printable ASCII that fits: read in one pass without branches.
@@ -904,12 +926,14 @@ bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool*
             start = end + 1;
         }
     } else {
-        // A street's lines as OneLine files them: "\r\n", "\r", "\n" and "|" each one blank.
+        // A street's lines as OneLine files them: "\r\n", "\r", "\n" and "|" each one blank;
+        // of more lines than its box shows, the writer says what it files.
         size_t length = 0;
+        int breaks = 0;
         for (size_t i = 0; i < text.size(); ++i, ++length) {
             const char c = text[i];
             if (c == '\r' || c == '\n' || c == '|') {
-                if (!room.joinsLines)
+                if (!room.joinsLines || ++breaks >= layout::kStreetLines)
                     return false;
                 if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                     ++i;

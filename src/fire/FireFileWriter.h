@@ -181,6 +181,14 @@ FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field);
 // joins them: of printable ASCII and no longer than the field, so nothing is cut or folded.
 // `blank`, where given, tells whether it is filed blank.
 bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool* blank = nullptr);
+// The lines of a street that are not blank. The file holds them on the one line of its field, a
+// blank for each break; the copies print each on its own.
+int FireStreetLineCount(std::string_view street);
+// What the file and the copies hold of a street of more lines than the two its box shows, in the
+// words the writer's warning, the view's checks, the import and the popup say it: "has 3 lines;
+// the electronic file holds them on one line, and the copies print each line on its own where
+// the box has room".
+std::string FireStreetLinesText(int lines);
 // Whether the record has boxes of one choice checked together, which the writer reports.
 bool FireChoicesCheckedTogether(const FireFormDescriptor& form, const FormRecords& rows, int row);
 // What the writer reports of a record's text fields of that table, as the A and B records it

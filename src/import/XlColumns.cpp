@@ -459,7 +459,8 @@ std::string NotAnAmountFinding(const XlFormLayout& layout, int field, const std:
 }
 
 // A value longer than a text field whose one rule refuses a longer text (a number a cut would
-// make another), and a name of more lines than the file's two name lines: named as kept.
+// make another), a name of more lines than the file's two name lines, and a street of more than
+// the two its box shows: named as kept.
 std::string TextFinding(const XlFormLayout& layout, int field, const std::string& value) {
     if (value.empty() || !layout.formId)
         return std::string();
@@ -480,6 +481,13 @@ std::string TextFinding(const XlFormLayout& layout, int field, const std::string
         return "holds a name of " + std::to_string(lines) +
                " lines; the electronic file has two name lines and files lines 2 to " +
                std::to_string(lines) + " together on the second, as the copies print them.";
+    }
+    if (room.joinsLines) {
+        const int lines = FireStreetLineCount(value);
+        if (lines <= layout::kStreetLines)
+            return std::string();
+        return "holds a street that " + FireStreetLinesText(lines) + ": \"" +
+               TrimText(RemoveLineBreaks(value), kTrimBlank) + "\"; stored as typed.";
     }
     if (room.lines != 1 || room.fit != FireFit::Exact)
         return std::string();

@@ -2,6 +2,8 @@
 
 #include "document/FormTables.h"
 #include "document/FunctionsStates.h"
+#include "document/PanelwrightDoc.h"
+#include "document/RecordTable.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
 #include "formdefs/1098/RecordFields1098.h"
@@ -24,11 +26,14 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
@@ -736,9 +741,15 @@ TEST(RecordPopup, EnteringABoxSelectsItsTextSoTypingReplacesIt) {
     EXPECT_EQ(payer->toPlainText(), QStringLiteral("ACME"));
 }
 
+// The lines a box of lines shows: one below another, or, in a box the face has room for one
+// line in, one after another with a slash between them.
+QString ShownLines(const QPlainTextEdit& edit) {
+    return edit.toPlainText().replace(QStringLiteral(" \u2215 "), QStringLiteral("\n"));
+}
+
 // Every box of lines of every popup (a name, an address, a description) takes Enter, of the
 // keyboard or of the keypad, as the dialog's Ok, as a box of one line does, and Shift+Enter as
-// the start of its next line; a name still takes no third line.
+// the start of its next line; a name and a street still take no third line.
 TEST(RecordPopup, EveryBoxOfLinesTakesEnterAsOkAndShiftEnterAsALine) {
     int boxes = 0;
     for (const FormId form : AllForms()) {
@@ -780,11 +791,12 @@ TEST(RecordPopup, EveryBoxOfLinesTakesEnterAsOkAndShiftEnterAsALine) {
             QTest::keyClicks(lines, QStringLiteral("Ann Lee"));
             QTest::keyClick(lines, Qt::Key_Return, Qt::ShiftModifier);
             QTest::keyClicks(lines, QStringLiteral("c/o Bob"));
-            if (layout::HoldsNameLines(*layout::GetFormLayout(form), *def)) {
+            if (layout::HoldsNameLines(*layout::GetFormLayout(form), *def) ||
+                layout::HoldsStreetLines(*layout::GetFormLayout(form), *def)) {
                 QTest::keyClick(lines, Qt::Key_Return, Qt::ShiftModifier);
                 QTest::keyClick(lines, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
             }
-            EXPECT_EQ(lines->toPlainText(), QStringLiteral("Ann Lee\nc/o Bob"));
+            EXPECT_EQ(ShownLines(*lines), QStringLiteral("Ann Lee\nc/o Bob"));
             EXPECT_TRUE(popup->isVisible());
             // A count or a code refuses the text at Ok; any other box keeps its two lines.
             if (!FiledWholeValue(form, def->field).empty())
@@ -910,20 +922,16 @@ TEST(RecordPopup, EveryNameHoldsTwoLinesAndRefusesAThird) {
 }
 
 // A street a workbook gave two lines shows both, and Ok gives them back: one above the other
-// where its box of the face has room for two, else one after the other with " / " between them;
-// what the filer types there is stored as he sees it.
+// where its box of the face has room for two, else one after the other with a slash between
+// them; the lines the filer types there are stored as he typed them.
 TEST(RecordPopup, AStreetOfTwoLinesShowsBothAndStoresWhatIsTyped) {
     const std::string stored = "100 MAIN STREET\r\nSUITE 200";
     const struct {
         FormId form;
         QString shown;
-        QString typed;
-        std::string cell;
     } cases[] = {
-        {FormId::F1099DIV, QStringLiteral("100 MAIN STREET\nSUITE 200"),
-         QStringLiteral("100 MAIN STREET\nSUITE 300"), "100 MAIN STREET\r\nSUITE 300"},
-        {FormId::F1099H, QStringLiteral("100 MAIN STREET / SUITE 200"),
-         QStringLiteral("100 MAIN STREET / SUITE 300"), "100 MAIN STREET\r\nSUITE 300"},
+        {FormId::F1099DIV, QStringLiteral("100 MAIN STREET\nSUITE 200")},
+        {FormId::F1099H, QStringLiteral("100 MAIN STREET \u2215 SUITE 200")},
     };
     for (const auto& c : cases) {
         const int field = layout::GetFormLayout(c.form)->roles.payerStreet;
@@ -943,10 +951,201 @@ TEST(RecordPopup, AStreetOfTwoLinesShowsBothAndStoresWhatIsTyped) {
 
         auto typed = CreateRecordPopup(c.form, nullptr, 0, &table);
         typed->show();
-        Control<QPlainTextEdit>(*typed, field)->setPlainText(c.typed);
+        auto* lines = Control<QPlainTextEdit>(*typed, field);
+        lines->setFocus();
+        lines->selectAll();
+        QTest::keyClicks(lines, QStringLiteral("100 MAIN STREET"));
+        QTest::keyClick(lines, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(lines, QStringLiteral("SUITE 300"));
         typed->OkButton()->click();
         EXPECT_EQ(typed->result(), QDialog::Accepted);
-        EXPECT_EQ(table[0][static_cast<size_t>(field)], c.cell);
+        EXPECT_EQ(table[0][static_cast<size_t>(field)], "100 MAIN STREET\r\nSUITE 300");
+    }
+}
+
+// The street boxes of a form's popup: the payer's, the recipient's, and any other box captioned
+// as a street (the insured's).
+std::vector<int> StreetFields(FormId formId) {
+    const layout::FormLayout& form = *layout::GetFormLayout(formId);
+    std::vector<int> fields;
+    for (const layout::FieldControl& def : form.fields)
+        if (layout::HoldsStreetLines(form, def) && !layout::HoldsNameLines(form, def))
+            fields.push_back(def.field);
+    return fields;
+}
+
+// Every street of every popup takes the two lines its box shows, as a name takes its two: a
+// third line typed with Shift+Enter is not taken, and one pasted is refused at Ok in a name's
+// words. A box the form's page gives as many lines as the filer types (1098-C's box 3) still
+// takes a third.
+TEST(StreetLines, AStreetRefusesAThirdLineTypedOrPasted) {
+    platform::ScopedRecordingUi ui;
+    int streets = 0;
+    for (const FormId form : AllForms()) {
+        for (const int field : StreetFields(form)) {
+            const layout::FieldControl& def = *layout::GetFieldControl(form, field);
+            const std::string where = std::string(GetFormName(form)) + " \"" + def.caption + "\"";
+            SCOPED_TRACE(where);
+            const RecordRow original = DistinctRow(form);
+            const auto at = static_cast<size_t>(field);
+            const auto open = [&](RecordTable& table) {
+                auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+                popup->show();
+                popup->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+                auto* street = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(field));
+                EXPECT_NE(street, nullptr) << where << " is no box of lines";
+                if (street) {
+                    street->setFocus(Qt::TabFocusReason);
+                    street->selectAll();
+                }
+                return std::pair(std::move(popup), street);
+            };
+            {
+                RecordTable table = {original};
+                auto [popup, street] = open(table);
+                if (!street || !street->isVisibleTo(popup.get()))
+                    continue;
+                ++streets;
+                QTest::keyClicks(street, QStringLiteral("12 ELM STREET"));
+                QTest::keyClick(street, Qt::Key_Return, Qt::ShiftModifier);
+                QTest::keyClicks(street, QStringLiteral("APT 5"));
+                QTest::keyClick(street, Qt::Key_Return, Qt::ShiftModifier);
+                QTest::keyClick(street, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+                QTest::keyClicks(street, QStringLiteral("B"));
+                EXPECT_EQ(ShownLines(*street), QStringLiteral("12 ELM STREET\nAPT 5B"));
+                QTest::keyClick(street, Qt::Key_Return);
+                EXPECT_EQ(popup->result(), QDialog::Accepted);
+                EXPECT_EQ(table[0][at], "12 ELM STREET\r\nAPT 5B");
+            }
+            RecordTable table = {original};
+            auto [popup, street] = open(table);
+            QGuiApplication::clipboard()->setText(QStringLiteral("12 ELM STREET\nAPT 5\nBUILDING C"));
+            QTest::keyClick(street, Qt::Key_V, Qt::ControlModifier);
+            const qsizetype said = ui->messages.size();
+            QTest::mouseClick(popup->OkButton(), Qt::LeftButton);
+            EXPECT_NE(popup->result(), QDialog::Accepted) << where << " took a third line";
+            ASSERT_EQ(ui->messages.size(), said + 1);
+            EXPECT_EQ(ui->messages.back().text,
+                      QStringLiteral("\"12 ELM STREET / APT 5 / BUILDING C\" in box \"%1\" has "
+                                     "more lines than the two the box shows for a street. Put "
+                                     "the street on two lines.")
+                          .arg(QString::fromUtf8(def.caption)));
+            EXPECT_EQ(popup->focusWidget(), street);
+            EXPECT_EQ(table[0], original);
+        }
+    }
+    EXPECT_GT(streets, 40);
+
+    using namespace layout::f1098c;
+    RecordTable table = {DistinctRow(FormId::F1098C)};
+    CPop1098C popup(nullptr, 0, &table);
+    popup.show();
+    auto* box3 = Control<QPlainTextEdit>(popup, kBox3);
+    box3->setFocus(Qt::TabFocusReason);
+    box3->selectAll();
+    for (const char* line : {"1FTFW1E50", "2GCEK19T4", "3VWDX7AJ5"}) {
+        if (line[0] != '1')
+            QTest::keyClick(box3, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(box3, QString::fromLatin1(line));
+    }
+    QTest::keyClick(box3, Qt::Key_Return);
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
+    EXPECT_EQ(table[0][kBox3], "1FTFW1E50\r\n2GCEK19T4\r\n3VWDX7AJ5");
+}
+
+// In a street its box shows on one line (1099-H's issuer's), the line Shift+Enter starts shows
+// after the first, a slash between them, while typed and at rest; a "/" the filer types is a
+// "/". Ok stores the lines as typed, a save and an open of the document keep them, and the
+// popup shows them again as typed.
+TEST(StreetLines, ASlashTypedInAJoinedStreetStaysASlash) {
+    const FormId form = FormId::F1099H;
+    const int field = layout::GetFormLayout(form)->roles.payerStreet;
+    const auto at = static_cast<size_t>(field);
+    const std::string typed = "12 ELM STREET\r\nAPT 5 / BUILDING C";
+    const QString shown = QStringLiteral("12 ELM STREET \u2215 APT 5 / BUILDING C");
+    // Its first and its last character on the one line the box shows.
+    const auto onOneLine = [](const QPlainTextEdit& edit) {
+        QTextCursor first(edit.document());
+        QTextCursor last(edit.document());
+        last.movePosition(QTextCursor::End);
+        return edit.cursorRect(first).top() == edit.cursorRect(last).top();
+    };
+    RecordTable table = {DistinctRow(form)};
+    {
+        CPop1099H popup(nullptr, 0, &table);
+        popup.show();
+        popup.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+        auto* street = Control<QPlainTextEdit>(popup, field);
+        street->setFocus(Qt::TabFocusReason);
+        street->selectAll();
+        QTest::keyClicks(street, QStringLiteral("12 ELM STREET"));
+        QTest::keyClick(street, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(street, QStringLiteral("APT 5 / BUILDING C"));
+        EXPECT_EQ(street->toPlainText(), shown);
+        EXPECT_TRUE(onOneLine(*street)) << "typed";
+        QTest::keyClick(street, Qt::Key_Tab);
+        EXPECT_NE(popup.focusWidget(), street);
+        EXPECT_TRUE(onOneLine(*street)) << "at rest";
+        QTest::mouseClick(popup.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(popup.result(), QDialog::Accepted);
+        EXPECT_EQ(table[0][at], typed);
+    }
+
+    const int columns = layout::GetFormLayout(form)->FieldCount();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("streets.ten"));
+    QString error;
+    {
+        CPanelwrightDoc doc;
+        doc.OnNewDocument();
+        int index = 0;
+        StoreRecordTable(*doc.GetViewData(form), index, table, columns);
+        ASSERT_TRUE(doc.SaveDocument(path, &error)) << error.toStdString();
+    }
+    CPanelwrightDoc doc;
+    ASSERT_TRUE(doc.OpenDocument(path, &error)) << error.toStdString();
+    RecordTable read;
+    int index = 0;
+    LoadRecordTable(*doc.GetViewData(form), index, read, columns);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0][at], typed);
+
+    CPop1099H popup(nullptr, 0, &read);
+    popup.show();
+    EXPECT_EQ(Control<QPlainTextEdit>(popup, field)->toPlainText(), shown);
+    popup.OkButton()->click();
+    EXPECT_EQ(read[0][at], typed);
+}
+
+// A street the document holds on three lines (from a workbook, or an earlier version) opens, and
+// Ok keeps it as it is, saying what the electronic file and the copies hold of it.
+TEST(StreetLines, AStoredThirdLineIsKeptAndSaid) {
+    platform::ScopedRecordingUi ui;
+    const std::string stored = "12 ELM STREET\r\nAPT 5\r\nBUILDING C";
+    for (const FormId form : {FormId::F1099MISC, FormId::F1099H}) {
+        SCOPED_TRACE(GetFormName(form));
+        const layout::FormLayout& formLayout = *layout::GetFormLayout(form);
+        for (const int field : {formLayout.roles.payerStreet, formLayout.roles.recipientStreet}) {
+            RecordTable table = {DistinctRow(form)};
+            table[0][static_cast<size_t>(field)] = stored;
+            const RecordRow before = table[0];
+            auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+            popup->show();
+            ui->messages.clear();
+            popup->OkButton()->click();
+            EXPECT_EQ(popup->result(), QDialog::Accepted);
+            EXPECT_EQ(table[0], before);
+            ASSERT_EQ(ui->messages.size(), 1);
+            EXPECT_EQ(ui->messages[0].text,
+                      QStringLiteral("\"12 ELM STREET / APT 5 / BUILDING C\" in box \"%1\" has 3 "
+                                     "lines; the electronic file holds them on one line, and the "
+                                     "copies print each line on its own where the box has room: "
+                                     "\"12 ELM STREET APT 5 BUILDING C\".")
+                          .arg(QString::fromUtf8(
+                              layout::GetFieldControl(form, field)->caption)));
+        }
     }
 }
 

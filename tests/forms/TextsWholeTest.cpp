@@ -868,7 +868,8 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsEachLongestValueWhole) {
 
 // A name or an address a workbook writes on two lines ("|" between them) shows both in every
 // import preview as Test reads it, at rest: one above the other, or, where the form's box has
-// room for one line, one after the other, " / " between them.
+// room for one line, one after the other, a slash (a division slash, which no typed text holds)
+// between them.
 TEST(DialogsOnASmallScreen, EveryImportPreviewShowsBothLinesOfANameOrAnAddress) {
     InstallDialogFilters();
     platform::ScopedRecordingUi ui;
@@ -917,7 +918,7 @@ TEST(DialogsOnASmallScreen, EveryImportPreviewShowsBothLinesOfANameOrAnAddress) 
                 const std::string cut = CutLines(w, true);
                 EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
             } else {
-                EXPECT_EQ(shown, lines->join(QStringLiteral(" / "))) << where;
+                EXPECT_EQ(shown, lines->join(QStringLiteral(" \u2215 "))) << where;
                 const std::string cut = CutLines(w);
                 EXPECT_TRUE(cut.empty()) << where << " at rest:" << cut;
             }
@@ -1299,7 +1300,7 @@ TEST(DialogsOnASmallScreen, TheImportPreviewShowsTheFilersValuesAsThePopupShowsT
         {FormId::F1099H,
          "street of two lines",
          {{roles(FormId::F1099H).payerStreet, street}},
-         {roles(FormId::F1099H).payerStreet, QStringLiteral("100 MAIN STREET / SUITE 200")}},
+         {roles(FormId::F1099H).payerStreet, QStringLiteral("100 MAIN STREET \u2215 SUITE 200")}},
         {FormId::F1098,
          "property of 40 characters",
          {{layout::f1098::kBox8, kLongLine.toStdString()}},
@@ -1766,8 +1767,10 @@ TEST(DialogsOnASmallScreen, AMovedPopupKeepsTheCaretWhereTheFilerLeftIt) {
 }
 
 // Lines a filer types into a box of lines, Shift+Enter between them, show as the same lines
-// pasted do: the box grows the same way, or shows the same tip, and both lines show whole; in
-// every box of lines of every popup (1099-MISC's recipient street, 1098-C's box 3 among them).
+// pasted do: the box grows the same way, or shows the same tip, and both lines show whole, one
+// below the other, or on the one line a box shows one after the other with a slash between
+// them; in every box of lines of every popup (1099-MISC's recipient street, 1098-C's box 3 among
+// them).
 TEST(DialogsOnASmallScreen, LinesTypedWithShiftEnterShowWholeAsPastedLinesDo) {
     InstallDialogFilters();
     platform::ScopedRecordingUi ui;
@@ -1776,6 +1779,10 @@ TEST(DialogsOnASmallScreen, LinesTypedWithShiftEnterShowWholeAsPastedLinesDo) {
     const QString first = QStringLiteral("12 ELM STREET");
     const QString second = QStringLiteral("APT 5 / BUILDING C");
     const QString both = first + QLatin1Char('\n') + second;
+    // The lines a box shows, one below the other.
+    const auto shownLines = [](const QPlainTextEdit* w) {
+        return w->toPlainText().replace(QStringLiteral(" \u2215 "), QStringLiteral("\n"));
+    };
     int boxes = 0;
     for (const FormDefinition* def : AllFormDefinitions()) {
         const FormId formId = def->info.id;
@@ -1801,7 +1808,7 @@ TEST(DialogsOnASmallScreen, LinesTypedWithShiftEnterShowWholeAsPastedLinesDo) {
             TypeKeys(first);
             QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return, Qt::ShiftModifier);
             TypeKeys(second);
-            ASSERT_EQ(w->toPlainText().toStdString(), both.toStdString()) << where;
+            ASSERT_EQ(shownLines(w).toStdString(), both.toStdString()) << where;
             const std::string typedCut = CutLines(w);
             EXPECT_TRUE(typedCut.empty() || ShowsWholeInItsTip(w)) << where << " typed:" << typedCut;
             const QRect typed = w->geometry();
@@ -1813,7 +1820,7 @@ TEST(DialogsOnASmallScreen, LinesTypedWithShiftEnterShowWholeAsPastedLinesDo) {
             QApplication::clipboard()->setText(both);
             QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_V, Qt::ControlModifier);
             QApplication::processEvents();
-            ASSERT_EQ(w->toPlainText().toStdString(), both.toStdString()) << where;
+            ASSERT_EQ(shownLines(w).toStdString(), both.toStdString()) << where;
             const std::string pastedCut = CutLines(w);
             EXPECT_TRUE(pastedCut.empty() || ShowsWholeInItsTip(w))
                 << where << " pasted:" << pastedCut;

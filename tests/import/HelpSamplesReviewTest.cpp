@@ -13,6 +13,7 @@
 #include "document/FormTables.h"
 #include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
+#include "fire/FireFormat.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
 #include "entry/RecordLayout.h"
@@ -631,6 +632,74 @@ TEST(HelpSamplesReview, EveryTextFieldFollowsItsOneRuleOneCharacterOver) {
         }
     }
     EXPECT_GT(fields, 100);
+}
+
+// A payer's or payee's street of three lines, of every form: the import keeps it, the file holds
+// its lines on the one line of the street's field, and the import's results, the review and the
+// view's Check say alike what the file and the copies hold of it.
+TEST(HelpSamplesReview, EveryStreetOfThreeLinesIsSaidAsTheFileAndCopiesHoldIt) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    const std::string typed = "12 ELM STREET|APT 5|BUILDING C";
+    const std::string filed = "12 ELM STREET APT 5 BUILDING C";
+    const std::string held = " has 3 lines; the electronic file holds them on one line, and the "
+                             "copies print each line on its own where the box has room";
+    int streets = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        const FireFormDescriptor* fire = FindFireForm(form);
+        if (!fire)
+            continue;
+        const std::vector<helppages::ColumnHelp> help = helppages::DescribeColumns(form);
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        const RecordViewTraits& traits = *GetFormDefinition(form).view;
+        const int fieldCount = g_formFieldCount[form];
+        for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+            const int field = layout.columns[i].field;
+            const FireTextRoom room = GetFireTextRoom(*fire, field);
+            if (!room.joinsLines)
+                continue;
+            ++streets;
+            const std::string what = room.record == 'A' ? "payer address" : "payee address";
+            SCOPED_TRACE(std::string(GetFormDefinition(form).info.longName) + ", " + what);
+
+            const WorkbookImportResult imported = ImportWorkbookRows(
+                form, WriteExampleWorkbook(form, {{help[i].letter, typed}}), 0);
+            ASSERT_EQ(imported.rows.size(), 1u);
+            const std::string stored = imported.rows[0][static_cast<std::size_t>(field)];
+            EXPECT_EQ(RemoveLineBreaks(stored), filed);
+            EXPECT_NE(imported.ImportLines().find("holds a street that" + held + ": \"" + filed +
+                                                  "\"; stored as typed."),
+                      std::string::npos)
+                << imported.ImportLines();
+
+            RecordRow row = fire_test::CleanRow(form);
+            row[static_cast<std::size_t>(field)] = stored;
+            const RecordTable rows{row};
+            const FireWriteResult result =
+                WriteFireFile(*fire, fire_test::StandardOptions(QStringLiteral("street.txt")),
+                              TableRecords(rows, fieldCount));
+            ASSERT_TRUE(result.ok) << result.error.toStdString();
+            for (const std::string& record : fire_test::ReadRecords(result.path))
+                if (record[0] == room.record)
+                    EXPECT_EQ(Trimmed(fire_test::Field(record, room.first,
+                                                       room.first + room.width - 1)),
+                              filed);
+            const std::vector<std::string> findings =
+                fire_test::ReviewFindings(result.review.report);
+            ASSERT_EQ(findings.size(), 1u) << result.review.report;
+            EXPECT_TRUE(findings[0].ends_with(": " + what + held + ": \"" + filed +
+                                              "\". ** Warning **"))
+                << findings[0];
+
+            const PotentialErrors clean =
+                CheckPotentialErrors(traits, RecordTable{fire_test::CleanRow(form)});
+            const PotentialErrors checks = CheckPotentialErrors(traits, rows);
+            EXPECT_EQ(checks.count, clean.count + 1) << checks.text;
+            std::string line = what + held + ": \"" + filed + "\". Warning.\r\n";
+            line[0] = 'P';
+            EXPECT_NE(checks.text.find(line), std::string::npos) << checks.text;
+        }
+    }
+    EXPECT_GT(streets, 40);
 }
 
 // A 1098's box 8 of 40 characters, one over the file's 39 (553-591): the import keeps it whole,
