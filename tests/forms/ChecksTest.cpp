@@ -722,11 +722,13 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
 }
 
 // Boxes that are one answer, checked together on a record of any form of the registry: the
-// view's checks name the record, the box the file files them in and the others checked with it,
-// as the review of the file does; the file cannot hold both answers.
+// view's checks name the record, the first box checked (as the file files it) and the others
+// checked with it, as the review of the file does; the file cannot hold two answers. A group of
+// three is checked whole and in its last two boxes.
 TEST(PotentialErrorsTest, BoxesOfOneAnswerCheckedTogetherAreErrorsOfTheViewAndTheReview) {
     const ScopedDateClock clock(kFilingSeason2025);
     int groups = 0;
+    int runs = 0;
     for (const FormDefinition* definition : AllFormDefinitions()) {
         if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
             continue;
@@ -734,30 +736,38 @@ TEST(PotentialErrorsTest, BoxesOfOneAnswerCheckedTogetherAreErrorsOfTheViewAndTh
         SCOPED_TRACE(GetFormName(form));
         for (const layout::ExclusiveChecks& group : layout::GetFormLayout(form)->exclusiveChecks) {
             ++groups;
-            RecordRow row = CompleteRecord(form);
-            std::vector<int> fields;
+            std::vector<int> boxes;
             for (const int field : group.fields)
-                if (field != layout::kNoField) {
+                if (field != layout::kNoField)
+                    boxes.push_back(field);
+            std::vector<std::vector<int>> ticked{boxes};
+            if (boxes.size() > 2)
+                ticked.emplace_back(boxes.begin() + 1, boxes.end());
+            for (const std::vector<int>& fields : ticked) {
+                RecordRow row = CompleteRecord(form);
+                for (const int field : fields)
                     row[static_cast<size_t>(field)] = "1";
-                    fields.push_back(field);
-                }
-            const Checked c = CheckAndReview(
-                form, row, std::string(GetFormName(form)) + "-together-" + std::to_string(groups));
-            ASSERT_EQ(c.view.size(), 1u) << testing::PrintToString(c.view);
-            ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
-            EXPECT_EQ(c.reviewErrors, 1);
-            const std::string said =
-                ": checked with \"" +
-                std::string(layout::GetFieldControl(form, fields[1])->caption) +
-                "\" too, but they are one answer: check only one: \"";
-            EXPECT_TRUE(c.view[0].starts_with("Record = 1, Payee name = JO, " +
-                                              FireFieldBox(form, fields[0]) + said))
-                << c.view[0];
-            EXPECT_TRUE(c.view[0].ends_with("\". Error.")) << c.view[0];
-            EXPECT_NE(c.review[0].find(", " + FireFieldBox(form, fields[0]) + said),
-                      std::string::npos)
-                << c.review[0];
-            EXPECT_TRUE(c.review[0].ends_with("\". ** Error **")) << c.review[0];
+                const Checked c = CheckAndReview(form, row,
+                                                 std::string(GetFormName(form)) + "-together-" +
+                                                     std::to_string(++runs));
+                ASSERT_EQ(c.view.size(), 1u) << testing::PrintToString(c.view);
+                ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
+                EXPECT_EQ(c.reviewErrors, 1);
+                std::string others;
+                for (size_t i = 1; i < fields.size(); ++i)
+                    others += std::string(i == 1 ? "" : i + 1 == fields.size() ? " and " : ", ") +
+                              "\"" + layout::GetFieldControl(form, fields[i])->caption + "\"";
+                const std::string said = ": checked with " + others +
+                                         " too, but they are one answer: check only one: \"";
+                EXPECT_TRUE(c.view[0].starts_with("Record = 1, Payee name = JO, " +
+                                                  FireFieldBox(form, fields[0]) + said))
+                    << c.view[0];
+                EXPECT_TRUE(c.view[0].ends_with("\". Error.")) << c.view[0];
+                EXPECT_NE(c.review[0].find(", " + FireFieldBox(form, fields[0]) + said),
+                          std::string::npos)
+                    << c.review[0];
+                EXPECT_TRUE(c.review[0].ends_with("\". ** Error **")) << c.review[0];
+            }
         }
     }
     // 1097-BTC, 1098-C, 1099-B, 1099-K (two), 1099-LTC (two).
