@@ -281,7 +281,7 @@ bool CPrintTableDlg::OfferCopyBPdfRows(const std::string& sides) {
         for (const int row : offered)
             m_copyList->addItem(QString::fromLatin1(m_form.rows[static_cast<size_t>(row)].text));
         const auto at = std::find(offered.begin(), offered.end(), preselect);
-        m_copyList->setCurrentRow(offered.empty()        ? -1
+        m_copyList->setCurrentRow(offered.empty()       ? -1
                                   : at != offered.end() ? static_cast<int>(at - offered.begin())
                                                         : 0);
     }
