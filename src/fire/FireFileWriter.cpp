@@ -238,15 +238,21 @@ FireAddressFields PayeeAddress(const layout::RecordRoles& f, const FormRecords& 
                            rows.CellView(row, f.recipientZip));
 }
 
-// The field of the file that files a group of one choice: the one that reads its boxes.
+// The field of the file that files a group of one choice: the one that reads its boxes, or of
+// a group filed box by box, the one that reads `box` where given.
 const FireFieldSpec* ChoiceField(const FireFormDescriptor& form,
-                                 const layout::ExclusiveChecks& group) {
+                                 const layout::ExclusiveChecks& group, int box = -1) {
+    const FireFieldSpec* first = nullptr;
     for (const FireFieldSpec& def : form.formFields)
         for (const int field : {def.field, def.field2, def.field3})
             if (field >= 0 &&
-                std::find(group.fields.begin(), group.fields.end(), field) != group.fields.end())
-                return &def;
-    return nullptr;
+                std::find(group.fields.begin(), group.fields.end(), field) != group.fields.end()) {
+                if (box < 0 || field == box)
+                    return &def;
+                if (!first)
+                    first = &def;
+            }
+    return first;
 }
 
 // Boxes of one choice checked together: the file holds one answer, which the filer did not give.
@@ -258,7 +264,8 @@ void ReportChoicesCheckedTogether(FireRecordBuilder& r, const FireFormDescriptor
     for (const layout::ExclusiveChecks& group : recordLayout->exclusiveChecks) {
         std::vector<int> checked = layout::ChoicesCheckedTogether(
             *recordLayout, group, [&rows, row](int field) { return rows.CellView(row, field); });
-        const FireFieldSpec* filed = checked.empty() ? nullptr : ChoiceField(form, group);
+        const FireFieldSpec* filed =
+            checked.empty() ? nullptr : ChoiceField(form, group, checked.front());
         if (!filed)
             continue;
         // The line is named by the box of the file's field; it names the others, and its value

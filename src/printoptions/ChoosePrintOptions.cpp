@@ -67,12 +67,18 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
                 NoPrintedCopyMessage(def->info.longName, RequestedRowText(copyRequest)));
         return false;
     }
+    // A run that asks for Copy B sides makes the Copy B PDF, named after its records: it takes
+    // only the copies that make it.
+    const bool sides = copyRequest == "simplex" || copyRequest == "duplex";
     if (!unattended) {
-        // A run that asks for Copy B sides opens the dialog on that row.
-        const bool sides = copyRequest == "simplex" || copyRequest == "duplex";
         CPrintTableDlg dialog(*form, nullptr,
                               sides ? QString::fromStdString(copyRequest)
                                     : QString::fromLatin1(def->interactiveCopy));
+        if (sides && !dialog.OfferCopyBPdfRows(copyRequest)) {
+            platform::ShowError(
+                NoPrintedCopyMessage(def->info.longName, RequestedRowText(copyRequest)));
+            return false;
+        }
         if (chosen)
             dialog.CheckOnly(*chosen);
         if (RunDialog(dialog, runModal) != QDialog::Accepted || !dialog.ResultsOfAccept())
@@ -90,7 +96,8 @@ bool ChoosePrintOptions(const std::string& printForm, bool unattended,
     std::string code = copyRequest;
     if (code != "simplex" && code != "duplex" && code != "1096")
         code = "B";
-    if (!RowNamesACopy(*form, SelectCopyListIndex(*form, code))) {
+    const int row = SelectCopyListIndex(*form, code);
+    if (sides ? !RowMakesCopyBPdf(*form, row, code) : !RowNamesACopy(*form, row)) {
         platform::ShowError(NoPrintedCopyMessage(def->info.longName, RequestedRowText(code)));
         return false;
     }

@@ -17,6 +17,8 @@ UnattendedRule GetUnattendedRule(const std::string& printForm);
 // Takes the print options of the run's form name ("1096", "NEC", …) into `choices` (the form
 // name is set in any case). Interactive runs show the dialog modally (after a "1096" copy also
 // the Form 1096 contact dialog) through `runModal` when given, else in their own modal loop.
+// A run that asks for Copy B sides ("simplex", "duplex") makes the Copy B PDF: its dialog offers
+// only the copy rows that make it (RowMakesCopyBPdf), and a form without one is refused.
 // Unattended runs open no dialog: their options are computed from the form's definition for
 // the row that `copyRequest` preselects ("simplex", "duplex", "1096"; anything else is "B"),
 // as the dialog's OK would give them, on letter paper, leaving out the records (by row) in

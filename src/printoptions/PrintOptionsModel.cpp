@@ -69,6 +69,17 @@ bool RowNamesACopy(const PrintOptionsFormDef& form, int row) {
            *form.rows[static_cast<size_t>(row)].code != '\0';
 }
 
+bool RowMakesCopyBPdf(const PrintOptionsFormDef& form, int row, const std::string& sides) {
+    if (!RowNamesACopy(form, row))
+        return false;
+    const CopyRowDef& copyRow = form.rows[static_cast<size_t>(row)];
+    if (CopyFromCode(copyRow.code) != PrintCopy::B)
+        return false;
+    if (sides == "simplex")
+        return copyRow.pages == PageRule::OnePerPage;
+    return sides == "duplex" && copyRow.pages == PageRule::Duplex;
+}
+
 const PrintOptionsFormDef* FindPrintOptionsForm(const std::string& name) {
     const FormDefinition* def = FindFormDefinition(name);
     return def ? def->printOptions : nullptr;

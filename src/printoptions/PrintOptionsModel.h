@@ -27,6 +27,9 @@ int SelectCopyListIndex(const PrintOptionsFormDef& form, const std::string& mode
 const char* RequestedRowText(const std::string& mode);
 // Whether a copy row names a copy to print.
 bool RowNamesACopy(const PrintOptionsFormDef& form, int row);
+// Whether a copy row makes the Copy B PDF of `sides`, which is named after its records: Copy B
+// one form a page for "simplex", Copy B in duplex for "duplex"; false for any other text.
+bool RowMakesCopyBPdf(const PrintOptionsFormDef& form, int row, const std::string& sides);
 
 // The copy rows, offsets and years of each form are in its definition (formdefs/PrintOptionsDef.h).
 

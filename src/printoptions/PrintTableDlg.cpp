@@ -253,8 +253,10 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
         m_offsets[i]->setText(platform::FromWin1252(texts[i]));
     m_records = FillPrintListFromRecords(form.form, form.recordColumn);
     m_voidRows = RowsLeftOut(form.form);
-    for (const CopyRowDef& row : form.rows)
-        m_copyList->addItem(QString::fromLatin1(row.text));
+    for (size_t row = 0; row < form.rows.size(); ++row) {
+        m_copyList->addItem(QString::fromLatin1(form.rows[row].text));
+        m_offeredRows.push_back(static_cast<int>(row));
+    }
     FitListToItems(m_copyList);
     const int preselect = SelectCopyListIndex(form, m_formCode);
     {
@@ -266,6 +268,35 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
 }
 
 CPrintTableDlg::~CPrintTableDlg() = default;
+
+bool CPrintTableDlg::OfferCopyBPdfRows(const std::string& sides) {
+    const int preselect = SelectCopyListIndex(m_form, sides);
+    std::vector<int> offered;
+    for (int row = 0; row < static_cast<int>(m_form.rows.size()); ++row)
+        if (RowMakesCopyBPdf(m_form, row, sides))
+            offered.push_back(row);
+    {
+        const QSignalBlocker block(m_copyList);
+        m_copyList->clear();
+        for (const int row : offered)
+            m_copyList->addItem(QString::fromLatin1(m_form.rows[static_cast<size_t>(row)].text));
+        const auto at = std::find(offered.begin(), offered.end(), preselect);
+        m_copyList->setCurrentRow(offered.empty()       ? -1
+                                  : at != offered.end() ? static_cast<int>(at - offered.begin())
+                                                        : 0);
+    }
+    m_offeredRows = std::move(offered);
+    FitListToItems(m_copyList);
+    UpdatePageCounts();
+    return !m_offeredRows.empty();
+}
+
+int CPrintTableDlg::ChosenCopyRow() const {
+    const int entry = m_copyList->currentRow();
+    return entry >= 0 && entry < static_cast<int>(m_offeredRows.size())
+               ? m_offeredRows[static_cast<size_t>(entry)]
+               : -1;
+}
 
 std::vector<std::string> CPrintTableDlg::OffsetTexts() const {
     std::vector<std::string> texts;
@@ -287,7 +318,7 @@ QString CPrintTableDlg::TotalPagesText() const {
 }
 
 void CPrintTableDlg::UpdatePageCounts() {
-    const int row = m_copyList->currentRow();
+    const int row = ChosenCopyRow();
     const PageCounts counts =
         CountPages(m_form, row, m_records, Form1096TableRows(m_form, row, m_voidRows));
     m_formPages->setText(QString::number(counts.formPages));
@@ -349,7 +380,7 @@ bool CPrintTableDlg::UpdateData(bool save) {
     if (!save)
         return true;
     PrintOptionsInput input;
-    input.row = m_copyList->currentRow();
+    input.row = ChosenCopyRow();
     input.fullSsn = m_fullSsn->isChecked();
     input.yearIndex = m_year->currentIndex();
     input.offsetTexts = OffsetTexts();

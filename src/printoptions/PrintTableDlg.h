@@ -52,6 +52,11 @@ public:
 
     // Checks the records (by row) in `rows` alone, none marked void.
     void CheckOnly(const std::vector<int>& rows);
+    // Offers only the copy rows that make the Copy B PDF of `sides` ("simplex", "duplex"), on
+    // the one the sides preselect where offered; false when the form has none.
+    bool OfferCopyBPdfRows(const std::string& sides);
+    // The form's copy row chosen in the list; -1 without one.
+    int ChosenCopyRow() const;
 
     // Handlers.
     void OnSelectAll();
@@ -84,6 +89,7 @@ private:
     std::string m_formCode;
     RecordTable m_records;
     std::vector<int> m_voidRows; // records marked void: never checked, never printed
+    std::vector<int> m_offeredRows; // the form's copy row of each entry of the copy list
     PrintOptionsResults m_results;
     bool m_hasResults = false;
     QListWidget* m_copyList = nullptr;

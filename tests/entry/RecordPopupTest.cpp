@@ -40,8 +40,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <source_location>
 #include <stdexcept>
+#include <vector>
 
 using Kind = layout::ControlKind;
 
@@ -1185,43 +1187,75 @@ TEST(RecordPopup, ChoicesOfOneBoxExcludeEachOther) {
     EXPECT_EQ(row[kBox6GrossProceeds] + row[kBox6NetProceeds], "10");
 }
 
-// 1098-C's box 6a answers one way: a record that ticks both "Yes" and "No" (from a workbook, or
-// an earlier version) is shown as stored, and Ok keeps the one the filer leaves ticked.
-TEST(RecordPopup, BoxSixAOf1098CKeepsOneAnswer) {
-    using namespace layout::f1098c;
-    platform::ScopedRecordingUi ui;
-    RecordTable table = {DistinctRow(FormId::F1098C)};
-    table[0][kBox6aYes] = "1";
-    table[0][kBox6aNo] = "1";
-    table[0][kBox6b] = "3000.25";
-    const RecordTable stored = table;
-    CPop1098C popup(nullptr, 0, &table);
-    popup.show();
-    QCheckBox* yes = Control<QCheckBox>(popup, kBox6aYes);
-    QCheckBox* no = Control<QCheckBox>(popup, kBox6aNo);
-    EXPECT_TRUE(yes->isChecked());
-    EXPECT_TRUE(no->isChecked());
-    popup.OkButton()->click();
-    EXPECT_NE(popup.result(), QDialog::Accepted);
-    ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->messages[0].text,
-              QStringLiteral("\"Box 6a, goods or services provided in exchange for the vehicle: "
-                             "Yes\" and \"Box 6a: No\" are both checked, but they are one answer. "
-                             "Uncheck the one that is not so."));
-    EXPECT_EQ(popup.focusWidget(), yes);
-    EXPECT_EQ(table, stored);
-    // Ticking one answer clears the other; unticking the one that is not so leaves the other.
-    no->click();
-    EXPECT_TRUE(yes->isChecked());
-    EXPECT_FALSE(no->isChecked());
-    no->click();
-    EXPECT_FALSE(yes->isChecked());
-    yes->click();
-    EXPECT_FALSE(no->isChecked());
-    popup.OkButton()->click();
-    EXPECT_EQ(popup.result(), QDialog::Accepted);
-    EXPECT_EQ(table[0][kBox6aYes] + table[0][kBox6aNo], "10");
-    EXPECT_EQ(table[0][kBox6b], "3000.25");
+// Boxes that are one answer (1098-C's box 6a "Yes" or "No", 1099-SA's box 5 HSA, Archer MSA or
+// MA MSA): a record that ticks two (from a workbook, or an earlier version) is shown as stored,
+// Ok names them and stores nothing, ticking one clears the others, and Ok keeps the one the
+// filer leaves ticked and the cells beside.
+TEST(RecordPopup, BoxesOfOneAnswerKeepOneAnswer) {
+    namespace c = layout::f1098c;
+    namespace sa = layout::f1099sa;
+    struct Case {
+        FormId form;
+        std::vector<int> boxes;    // the boxes of the answer, in order
+        std::array<int, 2> stored; // the two the stored record ticks
+        int chosen;                // the one the filer leaves ticked
+        const char* message;
+        std::pair<int, const char*> beside; // a cell Ok keeps as it is
+    };
+    const Case cases[] = {
+        {FormId::F1098C, {c::kBox6aYes, c::kBox6aNo}, {c::kBox6aYes, c::kBox6aNo}, c::kBox6aYes,
+         "\"Box 6a, goods or services provided in exchange for the vehicle: Yes\" and \"Box 6a: "
+         "No\" are both checked, but they are one answer. Uncheck the one that is not so.",
+         {c::kBox6b, "3000.25"}},
+        {FormId::F1099SA, {sa::kBox5Hsa, sa::kBox5ArcherMsa, sa::kBox5MaMsa},
+         {sa::kBox5Hsa, sa::kBox5ArcherMsa}, sa::kBox5ArcherMsa,
+         "\"5 HSA\" and \"5 Archer MSA\" are both checked, but they are one answer. Uncheck the "
+         "one that is not so.",
+         {sa::kBox1, "2750.40"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(GetFormName(k.form));
+        platform::ScopedRecordingUi ui;
+        RecordTable table = {DistinctRow(k.form)};
+        for (const int box : k.boxes)
+            table[0][static_cast<size_t>(box)] = "0";
+        for (const int box : k.stored)
+            table[0][static_cast<size_t>(box)] = "1";
+        table[0][static_cast<size_t>(k.beside.first)] = k.beside.second;
+        const RecordTable stored = table;
+        auto popup = CreateRecordPopup(k.form, nullptr, 0, &table);
+        ASSERT_NE(popup, nullptr);
+        popup->show();
+        const auto ticked = [&] {
+            std::vector<int> boxes;
+            for (const int box : k.boxes)
+                if (Control<QCheckBox>(*popup, box)->isChecked())
+                    boxes.push_back(box);
+            return boxes;
+        };
+        EXPECT_EQ(ticked(), std::vector<int>(k.stored.begin(), k.stored.end()));
+        popup->OkButton()->click();
+        EXPECT_NE(popup->result(), QDialog::Accepted);
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(ui->messages[0].text, QString::fromUtf8(k.message));
+        EXPECT_EQ(popup->focusWidget(), Control<QCheckBox>(*popup, k.stored[0]));
+        EXPECT_EQ(table, stored);
+        // Unticking one leaves the other; ticking one clears the others.
+        Control<QCheckBox>(*popup, k.stored[1])->click();
+        EXPECT_EQ(ticked(), std::vector<int>{k.stored[0]});
+        for (const int box : k.boxes) {
+            if (!Control<QCheckBox>(*popup, box)->isChecked())
+                Control<QCheckBox>(*popup, box)->click();
+            EXPECT_EQ(ticked(), std::vector<int>{box});
+        }
+        if (!Control<QCheckBox>(*popup, k.chosen)->isChecked())
+            Control<QCheckBox>(*popup, k.chosen)->click();
+        popup->OkButton()->click();
+        EXPECT_EQ(popup->result(), QDialog::Accepted);
+        for (const int box : k.boxes)
+            EXPECT_EQ(table[0][static_cast<size_t>(box)], box == k.chosen ? "1" : "0") << box;
+        EXPECT_EQ(table[0][static_cast<size_t>(k.beside.first)], k.beside.second);
+    }
 }
 
 TEST(RecordPopup, UpperCaseBoxesStoreCapitals) {

@@ -19,6 +19,7 @@
 #include "formdefs/1099h/RecordFields1099H.h"
 #include "formdefs/1099int/RecordFields1099Int.h"
 #include "formdefs/1099k/RecordFields1099K.h"
+#include "formdefs/1099sa/RecordFields1099Sa.h"
 
 #include <gtest/gtest.h>
 
@@ -501,6 +502,7 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
     namespace h = layout::f1099h;
     namespace i = layout::f1099int;
     namespace k = layout::f1099k;
+    namespace sa = layout::f1099sa;
     const SpecialCase cases[] = {
         {FormId::F1099H, "corrected record", {{layout::f1099h::kCorrected, "1"}}, {{6, 6, "G"}}, {}},
         {FormId::F1098, "count that does not fit", {{n98::kBox9, "12345"}}, {{670, 673, "0000"}},
@@ -569,6 +571,14 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
          {"PSE's name and telephone number is longer than the 40 characters the electronic file "
           "takes there; the file holds \"" + kLong45.substr(0, 40) + "\", cut after 40 characters",
           "merchant category code is not a code of 4 digits"}},
+        // Box 5 is one answer, filed box by box: MA MSA at 547, HSA at 548, Archer MSA at 549.
+        {FormId::F1099SA, "HSA alone", {{sa::kBox5Hsa, "1"}}, {{547, 549, " 1 "}}, {}},
+        {FormId::F1099SA, "HSA and Archer MSA", {{sa::kBox5Hsa, "1"}, {sa::kBox5ArcherMsa, "1"}},
+         {{547, 549, " 11"}},
+         {"checked with \"5 Archer MSA\" too, but they are one answer: check only one"}},
+        {FormId::F1099SA, "Archer MSA and MA MSA",
+         {{sa::kBox5ArcherMsa, "1"}, {sa::kBox5MaMsa, "1"}}, {{547, 549, "1 1"}},
+         {"checked with \"5 MA MSA\" too, but they are one answer: check only one"}},
     };
     for (const SpecialCase& c : cases) {
         SCOPED_TRACE(std::string(GetFormName(c.formId)) + " " + c.name);

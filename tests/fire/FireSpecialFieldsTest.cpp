@@ -30,6 +30,7 @@
 #include "formdefs/3922/RecordFields3922.h"
 #include "formdefs/FormDefinition.h"
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -50,12 +51,23 @@ RecordRow Complete(FormId form) {
     return CleanRow(form, "841234567", "Northwind Traders");
 }
 
-// Every form field filled, and every payment.
+// A box of one answer after the first of its group: the record that answers with the first
+// leaves it unticked.
+bool LaterAnswer(FormId form, int field) {
+    for (const layout::ExclusiveChecks& group : layout::GetFormLayout(form)->exclusiveChecks)
+        if (field != group.fields[0] &&
+            std::find(group.fields.begin(), group.fields.end(), field) != group.fields.end())
+            return true;
+    return false;
+}
+
+// Every form field filled, and every payment; of boxes of one answer, the first.
 RecordRow Full(FormId form) {
     RecordRow row = Complete(form);
     const FireFormDescriptor& fire = *FindFireForm(form);
     for (const FireFieldSpec& def : fire.formFields)
-        FillSpecialField(row, fire, def);
+        if (!LaterAnswer(form, def.field))
+            FillSpecialField(row, fire, def);
     // Every amount the form has in the file's payment year.
     for (const FireAmountSpec& amount : fire.amounts)
         if (FireAmountInYear(amount, std::stoi(GetPaymentYearText(0))))
@@ -120,7 +132,8 @@ TEST_P(EveryFireForm, FilesAFullAndARequiredOnlyRecord) {
     const std::string& full = r.records[2];
     const FireFormDescriptor& fire = *FindFireForm(form);
     for (const FireFieldSpec& def : fire.formFields) {
-        if (def.field >= 0 && def.onlyWhen == FireWizardQuestion::None) {
+        if (def.field >= 0 && def.onlyWhen == FireWizardQuestion::None &&
+            !LaterAnswer(form, def.field)) {
             EXPECT_NE(Field(full, def.first, def.last), Blanks(def.last - def.first + 1))
                 << def.first << "-" << def.last << " " << def.what;
         }

@@ -780,54 +780,62 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
 }
 
 // Boxes that are one answer, checked together on a record of any form of the registry: the
-// view's checks name the record, the box the file files them in and the others checked with it,
-// and end with the boxes checked, as the review of the file does; the file cannot hold both
-// answers, which the review lists with the errors of the fields, the writer having changed
-// nothing.
+// view's checks name the record, the first box checked (as the file files it) and the others
+// checked with it, and end with the boxes checked, as the review of the file does; the file
+// cannot hold two answers, which the review lists with the errors of the fields, the writer
+// having changed nothing. A group of three is checked whole and in its last two boxes.
 TEST(PotentialErrorsTest, BoxesOfOneAnswerCheckedTogetherAreErrorsOfTheViewAndTheReview) {
     const ScopedDateClock clock(kFilingSeason2025);
-    int groups = 0;
-    std::vector<std::string> checked; // "form: "box" "box"" of each group
+    int runs = 0;
+    std::vector<std::string> checked; // "form: "box" "box"" of each group checked whole
     for (const FormDefinition* definition : AllFormDefinitions()) {
         if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
             continue;
         const FormId form = definition->info.id;
         SCOPED_TRACE(GetFormName(form));
         for (const layout::ExclusiveChecks& group : layout::GetFormLayout(form)->exclusiveChecks) {
-            ++groups;
-            RecordRow row = CompleteRecord(form);
-            std::vector<int> fields;
+            std::vector<int> boxes;
             for (const int field : group.fields)
-                if (field != layout::kNoField) {
+                if (field != layout::kNoField)
+                    boxes.push_back(field);
+            std::vector<std::vector<int>> ticked{boxes};
+            if (boxes.size() > 2)
+                ticked.emplace_back(boxes.begin() + 1, boxes.end());
+            for (const std::vector<int>& fields : ticked) {
+                RecordRow row = CompleteRecord(form);
+                for (const int field : fields)
                     row[static_cast<size_t>(field)] = "1";
-                    fields.push_back(field);
+                const Checked c = CheckAndReview(form, row,
+                                                 std::string(GetFormName(form)) + "-together-" +
+                                                     std::to_string(++runs));
+                ASSERT_EQ(c.view.size(), 1u) << testing::PrintToString(c.view);
+                ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
+                EXPECT_EQ(c.reviewErrors, 1);
+                const std::string said =
+                    ": checked with " +
+                    layout::QuotedCaptions(form, {fields.begin() + 1, fields.end()}) +
+                    " too, but they are one answer: check only one: " +
+                    layout::QuotedCaptions(form, fields) + ".";
+                EXPECT_EQ(c.view[0], "Record = 1, Payee name = JO, " +
+                                         FireFieldBox(form, fields[0]) + said + " Error.");
+                EXPECT_TRUE(c.review[0].ends_with(", payee JO (TIN 234567890), " +
+                                                  FireFieldBox(form, fields[0]) + said +
+                                                  " ** Error **"))
+                    << c.review[0];
+                EXPECT_NE(c.report.find("\nChecking the fields the IRS requires...\n" +
+                                        c.review[0] + "\n"),
+                          std::string::npos)
+                    << c.report;
+                EXPECT_EQ(c.report.find("Values the writer had to change"), std::string::npos)
+                    << c.report;
+                if (fields.size() == boxes.size()) {
+                    std::string names = std::string(GetFormName(form)) + ":";
+                    for (const int field : fields)
+                        names += std::string(" \"") +
+                                 layout::GetFieldControl(form, field)->caption + "\"";
+                    checked.push_back(names);
                 }
-            const Checked c = CheckAndReview(
-                form, row, std::string(GetFormName(form)) + "-together-" + std::to_string(groups));
-            ASSERT_EQ(c.view.size(), 1u) << testing::PrintToString(c.view);
-            ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
-            EXPECT_EQ(c.reviewErrors, 1);
-            const std::string said =
-                ": checked with " +
-                layout::QuotedCaptions(form, {fields.begin() + 1, fields.end()}) +
-                " too, but they are one answer: check only one: " +
-                layout::QuotedCaptions(form, fields) + ".";
-            EXPECT_EQ(c.view[0], "Record = 1, Payee name = JO, " + FireFieldBox(form, fields[0]) +
-                                     said + " Error.");
-            EXPECT_TRUE(c.review[0].ends_with(", payee JO (TIN 234567890), " +
-                                              FireFieldBox(form, fields[0]) + said +
-                                              " ** Error **"))
-                << c.review[0];
-            EXPECT_NE(
-                c.report.find("\nChecking the fields the IRS requires...\n" + c.review[0] + "\n"),
-                std::string::npos)
-                << c.report;
-            EXPECT_EQ(c.report.find("Values the writer had to change"), std::string::npos)
-                << c.report;
-            std::string boxes = std::string(GetFormName(form)) + ":";
-            for (const int field : fields)
-                boxes += std::string(" \"") + layout::GetFieldControl(form, field)->caption + "\"";
-            checked.push_back(boxes);
+            }
         }
     }
     // The boxes the faces give as one answer, each group of them checked above.
@@ -848,6 +856,7 @@ TEST(PotentialErrorsTest, BoxesOfOneAnswerCheckedTogetherAreErrorsOfTheViewAndTh
              "indicate transactions reported are: Third party network\"",
              "1099-LTC: \"3 Per diem\" \"3 Reimbursed amount\"",
              "1099-LTC: \"5 Chronically ill\" \"5 Terminally ill\"",
+             "1099-SA: \"5 HSA\" \"5 Archer MSA\" \"5 MA MSA\"",
          })
         EXPECT_NE(std::find(checked.begin(), checked.end(), group), checked.end())
             << group << " among " << testing::PrintToString(checked);

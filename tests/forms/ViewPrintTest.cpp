@@ -13,9 +13,11 @@
 #include "formdefs/1099g/RecordFields1099G.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "formdefs/FormDefinition.h"
+#include "forms/FormPrint.h"
 #include "forms/FormTraits.h"
 #include "forms/ModalRunner.h"
 #include "forms/RecordView.h"
+#include "forms/SimplexOrDuplexDlg.h"
 #include "formview/CommandIds.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -33,6 +35,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -268,6 +271,93 @@ TEST_P(ViewPrintWithoutAPrinterTest, EachCopyOffersItsOwnPdfOrSaysItNeedsAPrinte
 
 INSTANTIATE_TEST_SUITE_P(Forms, ViewPrintWithoutAPrinterTest,
                          ::testing::ValuesIn(PrintingViewForms()), face_test::FormParamName);
+
+// Every form whose view makes a Copy B PDF, from the one list of forms.
+std::vector<const FormDefinition*> CopyBPdfViewForms() {
+    std::vector<const FormDefinition*> forms;
+    for (const FormDefinition* def : PrintingViewForms())
+        if (def->view->hasCopyB && forms::CopyBRefusal(*def->view).isEmpty())
+            forms.push_back(def);
+    return forms;
+}
+
+class CopyBPdfCommandTest : public ::testing::TestWithParam<const FormDefinition*> {};
+
+// The Copy B PDF command of every form, in each layout it asks for: where it opens the print
+// options they offer Copy B alone, and whichever copy is chosen the PDF holds Copy B of each
+// record (two pages a record in duplex) and is named after its form, layout and records.
+TEST_P(CopyBPdfCommandTest, OffersOnlyCopyBAndNamesThePdfByWhatItHolds) {
+    forms_test::DocumentFixture fixture;
+    const FormDefinition& def = *GetParam();
+    const RecordViewTraits& t = *def.view;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(t.viewNumber));
+    ASSERT_NE(view->GetControl(CRecordView::kCopyBPdfId), nullptr) << "the Copy B button";
+    const char* const names[] = {"ZEBULON", "YOLANDA"};
+    for (const char* name : names) {
+        RecordRow row = MakeDefaultRecord(t);
+        row[static_cast<size_t>(GetRoles(t).payerName)] = "QUILLFEATHER BANK";
+        row[static_cast<size_t>(GetRoles(t).recipientName)] = name;
+        view->AppendRecords({row});
+    }
+    const QStringList layouts = t.copyBSides
+                                    ? QStringList{QString::fromLatin1(t.copyBSides)}
+                                    : QStringList{QStringLiteral("simplex"), QStringLiteral("duplex")};
+    for (const QString& sides : layouts) {
+        const bool duplex = sides == QLatin1String("duplex");
+        // Each copy the options offer is chosen in turn; a run without them makes one PDF.
+        int offered = 1;
+        for (int choice = 0; choice < offered; ++choice) {
+            SCOPED_TRACE(sides.toStdString() + ", copy " + std::to_string(choice));
+            QStringList rows;
+            forms::ScopedDialogRunner runner([&](QDialog& dialog) {
+                if (auto* question = dynamic_cast<CSimplexOrDuplexDlg*>(&dialog)) {
+                    (duplex ? question->DuplexButton() : question->SimplexButton())->click();
+                    return question->result();
+                }
+                if (auto* options = dynamic_cast<CPrintTableDlg*>(&dialog)) {
+                    for (int i = 0; i < options->CopyList()->count(); ++i)
+                        rows << options->CopyList()->item(i)->text();
+                    options->CopyList()->setCurrentRow(choice);
+                    return static_cast<int>(QDialog::Accepted);
+                }
+                if (dynamic_cast<CPrint1096ContactInformationDlg*>(&dialog))
+                    return static_cast<int>(QDialog::Accepted);
+                return dialog.exec();
+            });
+            fixture.Ui().messages.clear();
+            fixture.Ui().opened.clear();
+            view->OnCopyBPdf();
+            if (!rows.isEmpty())
+                offered = static_cast<int>(rows.size());
+            for (const QString& row : rows)
+                EXPECT_TRUE(row.startsWith(QStringLiteral("Copy B"))) << row.toStdString();
+            ASSERT_EQ(fixture.Ui().opened.size(), 1)
+                << fixture.MessageTexts().join(QLatin1Char('|')).toStdString();
+            const QString pdf = fixture.Ui().opened[0];
+            const QRegularExpression named(
+                QStringLiteral("^%1 \\(2 records\\) \\[TY\\d\\d, T, T\\]\\.pdf$")
+                    .arg(QRegularExpression::escape(QStringLiteral("[sample] %1 %2")
+                                                        .arg(QLatin1String(t.formName), sides))));
+            EXPECT_TRUE(named.match(QFileInfo(pdf).fileName()).hasMatch()) << pdf.toStdString();
+            const pdf_test::PdfPages pages = pdf_test::ReadPdf(pdf);
+            ASSERT_TRUE(pages.opened);
+            const int perRecord = duplex ? 2 : 1;
+            ASSERT_EQ(pages.pageCount, 2 * perRecord);
+            for (int r = 0; r < 2; ++r) {
+                std::string text;
+                for (int page = r * perRecord; page < (r + 1) * perRecord; ++page)
+                    text += pdf_test::PageText(pages, page) + "\n";
+                EXPECT_NE(text.find("Copy B"), std::string::npos) << text.substr(0, 200);
+                EXPECT_NE(text.find(names[r]), std::string::npos) << text.substr(0, 200);
+                EXPECT_EQ(text.find(names[1 - r]), std::string::npos) << "one record a face";
+            }
+            QFile::remove(pdf);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CopyBPdfCommandTest, ::testing::ValuesIn(CopyBPdfViewForms()),
+                         face_test::FormParamName);
 
 // One 1099-NEC record of 100.00 for each recipient, all of one payer.
 template <size_t N>

@@ -19,6 +19,7 @@
 #include "entry/RecordLayout.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/1099sa/RecordFields1099Sa.h"
 #include "formdefs/3921/RecordFields3921.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
@@ -380,8 +381,7 @@ TEST(HelpSamplesReview, EverySampleRowAnswersEachChoiceOnce) {
 }
 
 // 1098-C's sample gives the value of goods beside "Yes" of box 6a: its records hold "Yes" alone,
-// the file files donee indicator 1 beside amount 6, and Copy B ticks "Yes" only. A row that
-// ticks "No" as well is named by the checks with its sheet row and box, and by the review.
+// the file files donee indicator 1 beside amount 6, and Copy B ticks "Yes" only.
 TEST(HelpSamplesReview, The1098CSampleAnswersBoxSixAOnceInTheFileAndTheCopy) {
     const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
     namespace c = layout::f1098c;
@@ -427,41 +427,83 @@ TEST(HelpSamplesReview, The1098CSampleAnswersBoxSixAOnceInTheFileAndTheCopy) {
                       yes)
                 << (yes ? "Yes" : "No") << " on page " << page + 1;
     }
+}
 
-    // The page's example row typed with "No" ticked too.
-    const QString page =
-        QString::fromLatin1(testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form))));
-    auto example = ExampleRow(page);
-    const XlFormLayout& columns = *GetXlFormLayout(form);
-    for (const XlColumnSpec& def : columns.columns)
-        if (def.field == c::kBox6aNo)
-            for (auto& [letter, text] : example)
-                if (letter == XlColumnName(def.column))
-                    text = "X";
-    const WorkbookImportResult both =
-        ImportWorkbookRows(form, WriteExampleWorkbook(form, example), 0);
-    ASSERT_TRUE(both.Imported());
-    ASSERT_EQ(both.rows.size(), 1u);
-    EXPECT_EQ(both.ImportLines(), "");
-    RecordCheckResults checks;
-    checks.SetSheetRow(0, 2);
-    checks.CheckAll(*GetFormDefinition(form).view, TableRecords(both.rows, g_formFieldCount[form]));
-    const std::string text = checks.Errors().text;
-    const std::string said = ", box 6a, goods or services provided in exchange for the vehicle: "
-                             "Yes: checked with \"Box 6a: No\" too, but they are one answer: "
-                             "check only one: \"Box 6a, goods or services provided in exchange "
-                             "for the vehicle: Yes\" and \"Box 6a: No\". Error.\r\n";
-    EXPECT_TRUE(text.starts_with("Record 1 (row 2), Payee name = ") && text.ends_with(said))
-        << text;
-    EXPECT_EQ(checks.Count(), 1) << text;
-    const Filed reviewed = WriteAndReview(form, both.rows, QStringLiteral("example-1098-C-6a"));
-    EXPECT_NE(reviewed.errors.find(", position 660, payee "), std::string::npos) << reviewed.errors;
-    EXPECT_NE(reviewed.errors.find(": Yes: checked with \"Box 6a: No\" too, but they are one "
-                                   "answer: check only one: \"Box 6a, goods or services "
-                                   "provided in exchange for the vehicle: Yes\" and \"Box 6a: "
-                                   "No\". ** Error **\n"),
-              std::string::npos)
-        << reviewed.errors;
+// 1099-SA's sample answers box 5 once a row, in turn: HSA, Archer MSA, MA MSA; the file files
+// each as its own indicator alone (MA MSA at 547, HSA at 548, Archer MSA at 549).
+TEST(HelpSamplesReview, The1099SASampleAnswersBoxFiveOnceInTheFile) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    const FormId form = FormId::F1099SA;
+    const WorkbookImportResult sample =
+        ImportWorkbookRows(form, BuiltFile(helppages::SampleWorkbookPath(form)), 0);
+    ASSERT_TRUE(sample.Imported());
+    const Filed filed = WriteAndReview(form, sample.rows, QStringLiteral("sample-1099-SA-5"));
+    EXPECT_EQ(filed.errors, "");
+    std::vector<std::string> indicators;
+    for (const std::string& record : filed.records)
+        if (record[0] == 'B')
+            indicators.push_back(record.substr(546, 3));
+    EXPECT_EQ(indicators, (std::vector<std::string>{" 1 ", "  1", "1  "}));
+}
+
+// The page's example row typed with a second box of one answer ticked (1098-C's "No" beside
+// "Yes", 1099-SA's "Archer MSA" beside "HSA"): the import takes it as typed, the checks name it
+// with its sheet row and the box the file files it at, and the review refuses the file there.
+TEST(HelpSamplesReview, AnExampleRowAnsweringOneBoxTwiceIsNamedByTheChecksAndTheReview) {
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
+    struct Case {
+        FormId form;
+        int alsoTicked;
+        const char* checked; // the end of the checks' line
+        const char* position;
+        const char* reviewed; // the end of the review's line
+    };
+    const Case cases[] = {
+        {FormId::F1098C, layout::f1098c::kBox6aNo,
+         ", box 6a, goods or services provided in exchange for the vehicle: Yes: checked with "
+         "\"Box 6a: No\" too, but they are one answer: check only one: "
+         "\"Box 6a, goods or services provided in exchange for the vehicle: Yes\" and \"Box 6a: No\". Error.\r\n",
+         ", position 660, payee ",
+         ": Yes: checked with \"Box 6a: No\" too, but they are one answer: check only one: "
+         "\"Box 6a, goods or services provided in exchange for the vehicle: Yes\" and \"Box 6a: No\". ** Error **\n"},
+        {FormId::F1099SA, layout::f1099sa::kBox5ArcherMsa,
+         ", box 5 HSA: checked with \"5 Archer MSA\" too, but they are one answer: check only "
+         "one: \"5 HSA\" and \"5 Archer MSA\". Error.\r\n",
+         ", position 548, payee ",
+         "HSA: checked with \"5 Archer MSA\" too, but they are one answer: check only one: "
+         "\"5 HSA\" and \"5 Archer MSA\". ** Error **\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GetFormDefinition(c.form).info.longName);
+        const QString page = QString::fromLatin1(
+            testing_support::ReadAll(BuiltFile(helppages::FormPagePath(c.form))));
+        auto example = ExampleRow(page);
+        const XlFormLayout& columns = *GetXlFormLayout(c.form);
+        for (const XlColumnSpec& def : columns.columns)
+            if (def.field == c.alsoTicked)
+                for (auto& [letter, text] : example)
+                    if (letter == XlColumnName(def.column))
+                        text = "X";
+        const WorkbookImportResult both =
+            ImportWorkbookRows(c.form, WriteExampleWorkbook(c.form, example), 0);
+        ASSERT_TRUE(both.Imported());
+        ASSERT_EQ(both.rows.size(), 1u);
+        EXPECT_EQ(both.ImportLines(), "");
+        RecordCheckResults checks;
+        checks.SetSheetRow(0, 2);
+        checks.CheckAll(*GetFormDefinition(c.form).view,
+                        TableRecords(both.rows, g_formFieldCount[c.form]));
+        const std::string text = checks.Errors().text;
+        EXPECT_TRUE(text.starts_with("Record 1 (row 2), Payee name = ") &&
+                    text.ends_with(c.checked))
+            << text;
+        EXPECT_EQ(checks.Count(), 1) << text;
+        const Filed reviewed = WriteAndReview(
+            c.form, both.rows,
+            QStringLiteral("example-%1-twice").arg(QLatin1String(GetFormName(c.form))));
+        EXPECT_NE(reviewed.errors.find(c.position), std::string::npos) << reviewed.errors;
+        EXPECT_TRUE(reviewed.errors.ends_with(c.reviewed)) << reviewed.errors;
+    }
 }
 
 namespace {

@@ -40,6 +40,11 @@ const FieldControl kFields1099SA[] = {
     {f1099sa::kRecipientTinType, TinTypeCombo, kPlain, kShown, 4551, {246, 108, 43, 57}, "RECIPIENT'S TIN: type"},
 };
 
+// Box 5 is one answer: the account is an HSA, an Archer MSA or an MA MSA.
+constexpr ExclusiveChecks kExclusiveChecks[] = {
+    {{f1099sa::kBox5Hsa, f1099sa::kBox5ArcherMsa, f1099sa::kBox5MaMsa}},
+};
+
 } // namespace
 
 extern const FormLayout kLayout1099SA = {
@@ -53,6 +58,7 @@ extern const FormLayout kLayout1099SA = {
     .titleWidth = 230,
     .roles = PW_RECORD_ROLES(f1099sa, f1099sa::kAccountNumber, kNoField),
     .fields = kFields1099SA,
+    .exclusiveChecks = kExclusiveChecks,
 };
 
 // clang-format on
