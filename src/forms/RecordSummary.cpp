@@ -49,18 +49,6 @@ std::string CountLine(int count, const std::string& none, const std::string& one
     return (count == 1 ? one : many);
 }
 
-// Checks one code against its valid values; the message names the box.
-int CheckCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-              const std::string& code, std::initializer_list<std::string_view> valid,
-              const std::string& problem) {
-    const std::string trimmed = TrimText(code);
-    for (const std::string_view value : valid)
-        if (trimmed == value)
-            return 0;
-    report += RecordLead(record) + ", Payee name = " + payeeName + ", " + problem + "\r\n";
-    return 1;
-}
-
 std::array<std::string, 12> Months(const RecordRow& row, int first) {
     std::array<std::string, 12> months;
     for (int m = 0; m < 12; ++m)
@@ -73,8 +61,6 @@ int RunFormCheck(const FormCheckDef& check, std::string& report, const CheckedRe
     switch (check.kind) {
     case FormCheck::None:
         return 0;
-    case FormCheck::EventCode:
-        return WriteEventCodeProblem(report, index, payeeName, CellAt(row, check.field));
     case FormCheck::MonthlyTotal:
         return WriteMonthlyTotalProblem(report, index, payeeName, CellAt(row, check.field),
                                         Months(row, check.firstMonth));
@@ -157,8 +143,7 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             MarkMonths(read, traits.formCheck.firstMonth);
     }
     if (const BondTaxCreditFields* f = traits.bondTaxCreditChecks) {
-        for (const int field : {f->box1, f->box2a, f->box3})
-            Mark(read, field);
+        Mark(read, f->box1);
         MarkMonths(read, f->box5a);
     }
     // What the review of the records the writer would file reads of a record again where it is
@@ -445,19 +430,6 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
     return summary;
 }
 
-int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                   const std::string& code) {
-    return CheckCode(report, record, payeeName, code, {"A", "C", "O"},
-                     "Box 2a code is incorrect or missing.  Valid codes are A, C or O. Error.");
-}
-
-int CheckBox3BondType(std::string& report, const CheckedRecord& record,
-                      const std::string& payeeName, const std::string& code) {
-    return CheckCode(
-        report, record, payeeName, code, {"101", "199"},
-        "Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error.");
-}
-
 namespace {
 
 int AllowedDecimals(const AmountCheck& amount, const XlImportOptions& options) {
@@ -578,14 +550,8 @@ FireReviewSaid SaidByTheChecks(const RecordViewTraits& traits) {
     said.addresses = true;
     for (const AmountCheck& amount : traits.amountChecks)
         said.amounts.push_back(amount.field);
-    if (traits.formCheck.kind == FormCheck::EventCode)
-        said.formFields.push_back(traits.formCheck.field);
     if (traits.formCheck.kind == FormCheck::ReservedBox)
         said.wholeAmounts.push_back(traits.formCheck.field);
-    if (const BondTaxCreditFields* bond = traits.bondTaxCreditChecks) {
-        said.formFields.push_back(bond->box2a);
-        said.formFields.push_back(bond->box3);
-    }
     return said;
 }
 
@@ -692,17 +658,6 @@ private:
     const RecordRow& m_row;
 };
 
-// A field the form's own check already reports when it is missing (1099-C's event code,
-// 1097-BTC's code and bond type).
-bool OwnCheckNamesMissing(const RecordViewTraits& traits, int field) {
-    if (traits.checks != CheckSet::Full)
-        return false;
-    if (traits.formCheck.kind == FormCheck::EventCode && traits.formCheck.field == field)
-        return true;
-    const BondTaxCreditFields* f = traits.bondTaxCreditChecks;
-    return f && (field == f->box2a || field == f->box3);
-}
-
 std::string Capitalized(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -729,8 +684,7 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
     };
     int n = 0;
     for (const FireFieldSpec& def : fire->formFields)
-        if (IsRequiredFireFieldBlank(def, record) && !OwnCheckNamesMissing(traits, def.field) &&
-            !named(def)) {
+        if (IsRequiredFireFieldBlank(def, record) && !named(def)) {
             std::string scratch;
             Append(report, RecordLead(checked),
                    ", Payee name = ", NameOnOneLine(CellAt(row, roles.recipientName), scratch),
@@ -772,9 +726,6 @@ bool SaidAbove(const FireReviewSaid& said, const FireFormDescriptor& fire,
               error.problem.find(" is negative") != std::string::npos)))
             return true;
     }
-    for (const FireFieldSpec& def : fire.formFields)
-        if (within(def.first, def.last) && has(said.formFields, def.field))
-            return true;
     return false;
 }
 
@@ -893,8 +844,6 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
                               cell(r.recipientCity), cell(r.recipientState), cell(r.recipientZip));
     if (const BondTaxCreditFields* f = traits.bondTaxCreditChecks) {
         n += WriteMonthlyTotalProblem(out, index, payeeName, cell(f->box1), Months(row, f->box5a));
-        n += CheckBox2aCode(out, index, payeeName, cell(f->box2a));
-        n += CheckBox3BondType(out, index, payeeName, cell(f->box3));
     }
     if (!traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);

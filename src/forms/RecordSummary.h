@@ -160,8 +160,3 @@ int ImportLineCount(const std::string& importLines);
 void AppendPotentialErrorsText(QString& text, const std::string& importLines,
                                const std::string& findings);
 
-// The two box checks of Form 1097-BTC, in the manner of the shared validators.
-int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                   const std::string& code);
-int CheckBox3BondType(std::string& report, const CheckedRecord& record,
-                      const std::string& payeeName, const std::string& code);
