@@ -538,9 +538,9 @@ private:
 };
 
 // What the checks of a record say themselves of what the review of the electronic file finds:
-// what is wrong with a TIN, a required form field the file leaves blank (a line of its own or the
-// form's own check), and with the full checks an address left blank, an amount that is none or is
-// negative where its box takes none, and what the form's own checks say of their boxes.
+// what is wrong with a TIN, a required form field the file leaves blank (a line of its own), and
+// with the full checks an address left blank, an amount that is none or is negative where its box
+// takes none, and what the form's own check says of its box.
 FireReviewSaid SaidByTheChecks(const RecordViewTraits& traits) {
     FireReviewSaid said;
     said.tins = true;
@@ -696,7 +696,7 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
 }
 
 // Whether a check above already says what the review finds: the TINs, the addresses and the
-// amounts the form checks, its own checks and the required form fields (SaidByTheChecks).
+// amounts the form checks, its own check and the required form fields (SaidByTheChecks).
 bool SaidAbove(const FireReviewSaid& said, const FireFormDescriptor& fire,
                const FireFieldCheck::Finding& error) {
     const auto within = [&error](int first, int last) {

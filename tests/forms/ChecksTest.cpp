@@ -799,7 +799,6 @@ TEST(PotentialErrorsTest, ACodeOfNoListIsNamedAsTypedWithItsCodesByTheImportChec
             }
         }
     }
-    // 1097-BTC 2, 1098-F 1, 1099-B 1, 1099-C 1, 1099-R 1, 1099-SA 1, W-2G 1.
     EXPECT_GT(boxes, 0);
 }
 
