@@ -377,5 +377,12 @@ char ReadCorrectionCode(std::string_view text) {
         if (c == 'G')
             return 'G';
     }
+    // A longer text that reads as the number 2 ("2.0", "02", "+2") is the 2 a number cell
+    // holds; a stored mark, one character, is not parsed for it.
+    FilerAmount number;
+    if (trimmed.size() > 1 && trimmed.find('$') == std::string_view::npos &&
+        ReadFilerAmount(trimmed, &number) == AmountReading::Amount && !number.negative &&
+        number.whole == "2" && number.fraction.find_first_not_of('0') == std::string::npos)
+        return 'C';
     return ReadCheckMark(text) == MarkReading::Checked ? 'G' : ' ';
 }

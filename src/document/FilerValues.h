@@ -117,6 +117,6 @@ enum class MarkReading { Unchecked, Checked, NotAMark };
 MarkReading ReadCheckMark(std::string_view text);
 
 // A record's corrected mark as the electronic file reads it, the one reading of every output:
-// 'C' for "2" or "C", 'G' for "G" or a checked mark (ReadCheckMark), any case, blanks around
-// ignored; ' ' for an original.
+// 'C' for "C" or a text that reads as the number 2 ("2", "2.0", "02", "+2"), 'G' for "G" or a
+// checked mark (ReadCheckMark), any case, blanks around ignored; ' ' for an original.
 char ReadCorrectionCode(std::string_view text);

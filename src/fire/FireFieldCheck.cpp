@@ -893,21 +893,15 @@ bool FireRecordReview::FormFieldsCannotFail(const FormRecords& records, int row,
     const std::string& line = m_writer.FormFields(records, row, m_issues, &m_base, &m_put);
     m_check.StartRecordAlone();
     m_check.CheckFormFieldsOf(2, line, &m_put);
-    // A field the review takes is known clean from now on, as the last record's; one the caller
-    // says whatever the review would cannot fail.
+    // A field the review takes is known clean from now on, as the last record's.
     for (size_t d = 0; d < defs.size(); ++d)
         if (m_put[d] && CleanIn(d, line))
             m_known[d].back() = KnownOf(d, records, row, line);
-    const auto said = [&](int first, int last) {
-        return std::any_of(defs.begin(), defs.end(), [&](const FireFieldSpec& def) {
-            return def.first <= first && last <= def.last && Has(m_said.formFields, def.field);
-        });
-    };
     for (const FireIssue& issue : m_issues)
-        if (!issue.warning && !said(issue.first, issue.last))
+        if (!issue.warning)
             return false;
     for (const FireFieldCheck::Finding& finding : m_check.Findings())
-        if (!finding.warning && !said(finding.first, finding.last))
+        if (!finding.warning)
             return false;
     return true;
 }

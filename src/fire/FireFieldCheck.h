@@ -150,9 +150,8 @@ struct FireReviewSaid {
     // Amounts (record fields) whose cell is no amount, too large for the file, or negative
     // where the box takes none.
     std::vector<int> amounts = {};
-    // Amounts and form fields (record fields) of which the caller says whatever the review would.
+    // Amounts (record fields) of which the caller says whatever the review would.
     std::vector<int> wholeAmounts = {};
-    std::vector<int> formFields = {};
 };
 
 // The errors of FireFieldCheck::RecordErrors for one record after another, as the view's checks

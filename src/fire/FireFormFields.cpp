@@ -61,6 +61,11 @@ bool IsMonthCount(const std::string& text) {
     return count >= 1 && count <= 12;
 }
 
+// A list's cell with nothing chosen: empty, or the no-choice index a list control stores.
+bool IsNoListChoice(const std::string& stored) {
+    return stored.empty() || stored == "-1";
+}
+
 // The code an index code field files for a stored list position: the field's literal's
 // character there; 0 for a text that is no position of a code.
 char IndexCodeOf(const FireFieldSpec& def, const std::string& stored) {
@@ -100,7 +105,8 @@ FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view 
         return IsFireCodeAllowed(def, FoldFireCodes(trimmed)) ? FireFieldRefusal::None
                                                               : FireFieldRefusal::NotAChoice;
     case FireFieldKind::IndexCode:
-        return IndexCodeOf(def, trimmed) ? FireFieldRefusal::None : FireFieldRefusal::NotAChoice;
+        return IndexCodeOf(def, trimmed) || IsNoListChoice(trimmed) ? FireFieldRefusal::None
+                                                                    : FireFieldRefusal::NotAChoice;
     case FireFieldKind::DigitCode:
         return ZeroFilledDigitCode(trimmed, static_cast<int>(width)) ? FireFieldRefusal::None
                                                                      : FireFieldRefusal::NotDigits;
@@ -198,8 +204,10 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
     case FireFieldKind::IndexCode: {
         if (const char code = IndexCodeOf(def, value))
             text = std::string(1, code);
+        else if (!IsNoListChoice(value))
+            r.Report(def.first, def.last, value, FireCodeProblem(def, value));
         else if (def.required)
-            problem = value.empty() ? " is required but blank" : " is not one of the codes";
+            r.Report(def.first, def.last, "", std::string(def.what) + " is required but blank");
         break;
     }
     case FireFieldKind::DateParts: {

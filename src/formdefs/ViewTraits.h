@@ -41,7 +41,6 @@ enum class CheckSet {
 // A form's own check of a record, after the shared ones, and the fields it reads.
 enum class FormCheck {
     None,
-    EventCode,    // 1099-C: the Box 6 identifiable event code in `field`
     MonthlyTotal, // 1099-H: Box 1 in `field` against the twelve months from `firstMonth`
     MonthlySum,   // 1099-K: Box 1a in `field` against boxes 5a to 5l from `firstMonth`
     ReservedBox,  // 1099-MISC: an amount kept in `field`, a box the face leaves reserved; `text`
@@ -54,12 +53,10 @@ struct FormCheckDef {
     const char* text = nullptr;
 };
 
-// The fields of the bond tax credit checks: Box 1 (the total), Box 2a (a code), Box 3 (the bond
-// type) and Box 5a, the first of the twelve months.
+// The fields of the bond tax credit check: Box 1 (the total) and Box 5a, the first of the twelve
+// months.
 struct BondTaxCreditFields {
     int box1;
-    int box2a;
-    int box3;
     int box5a;
 };
 
@@ -86,7 +83,7 @@ struct RecordViewTraits {
     int importResultsEditId;
     int titleStaticId;
     // Form-specific behaviour.
-    const BondTaxCreditFields* bondTaxCreditChecks = nullptr; // 1097-BTC: Box 1 against boxes 5a-5l, Box 2a and Box 3 codes
+    const BondTaxCreditFields* bondTaxCreditChecks = nullptr; // 1097-BTC: Box 1 against boxes 5a-5l
     bool askOnEmptyRecipientName = true;  // 1099-NEC: a new record without a recipient name asks first
     bool tinMatchEmptyTableNotice = false; // TIN matching on an empty table says so
     bool box1ImportNotice = false;        // an import whose Box 1 adds up to 0 shows the importNotice

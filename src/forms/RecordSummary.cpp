@@ -51,18 +51,6 @@ std::string CountLine(int count, const std::string& none, const std::string& one
     return (count == 1 ? one : many);
 }
 
-// Checks one code against its valid values; the message names the box.
-int CheckCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-              const std::string& code, std::initializer_list<std::string_view> valid,
-              const std::string& problem) {
-    const std::string trimmed = TrimText(code);
-    for (const std::string_view value : valid)
-        if (trimmed == value)
-            return 0;
-    report += RecordLead(record) + ", Payee name = " + payeeName + ", " + problem + "\r\n";
-    return 1;
-}
-
 std::array<std::string, 12> Months(const RecordRow& row, int first) {
     std::array<std::string, 12> months;
     for (int m = 0; m < 12; ++m)
@@ -75,8 +63,6 @@ int RunFormCheck(const FormCheckDef& check, std::string& report, const CheckedRe
     switch (check.kind) {
     case FormCheck::None:
         return 0;
-    case FormCheck::EventCode:
-        return WriteEventCodeProblem(report, index, payeeName, CellAt(row, check.field));
     case FormCheck::MonthlyTotal:
         return WriteMonthlyTotalProblem(report, index, payeeName, CellAt(row, check.field),
                                         Months(row, check.firstMonth));
@@ -159,8 +145,7 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             MarkMonths(read, traits.formCheck.firstMonth);
     }
     if (const BondTaxCreditFields* f = traits.bondTaxCreditChecks) {
-        for (const int field : {f->box1, f->box2a, f->box3})
-            Mark(read, field);
+        Mark(read, f->box1);
         MarkMonths(read, f->box5a);
     }
     // What the review of the records the writer would file reads of a record again where it is
@@ -447,19 +432,6 @@ RecordSummary BuildRecordSummary(const RecordViewTraits& traits, const FormRecor
     return summary;
 }
 
-int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                   const std::string& code) {
-    return CheckCode(report, record, payeeName, code, {"A", "C", "O"},
-                     "Box 2a code is incorrect or missing.  Valid codes are A, C or O. Error.");
-}
-
-int CheckBox3BondType(std::string& report, const CheckedRecord& record,
-                      const std::string& payeeName, const std::string& code) {
-    return CheckCode(
-        report, record, payeeName, code, {"101", "199"},
-        "Box 3 bond type is incorrect or missing.  Valid codes are 101 or 199. Error.");
-}
-
 namespace {
 
 int AllowedDecimals(const AmountCheck& amount, const XlImportOptions& options) {
@@ -568,9 +540,9 @@ private:
 };
 
 // What the checks of a record say themselves of what the review of the electronic file finds:
-// what is wrong with a TIN, a required form field the file leaves blank (a line of its own or the
-// form's own check), and with the full checks an address left blank, an amount that is none or is
-// negative where its box takes none, and what the form's own checks say of their boxes.
+// what is wrong with a TIN, a required form field the file leaves blank (a line of its own), and
+// with the full checks an address left blank, an amount that is none or is negative where its box
+// takes none, and what the form's own check says of its box.
 FireReviewSaid SaidByTheChecks(const RecordViewTraits& traits) {
     FireReviewSaid said;
     said.tins = true;
@@ -580,14 +552,8 @@ FireReviewSaid SaidByTheChecks(const RecordViewTraits& traits) {
     said.addresses = true;
     for (const AmountCheck& amount : traits.amountChecks)
         said.amounts.push_back(amount.field);
-    if (traits.formCheck.kind == FormCheck::EventCode)
-        said.formFields.push_back(traits.formCheck.field);
     if (traits.formCheck.kind == FormCheck::ReservedBox)
         said.wholeAmounts.push_back(traits.formCheck.field);
-    if (const BondTaxCreditFields* bond = traits.bondTaxCreditChecks) {
-        said.formFields.push_back(bond->box2a);
-        said.formFields.push_back(bond->box3);
-    }
     return said;
 }
 
@@ -694,17 +660,6 @@ private:
     const RecordRow& m_row;
 };
 
-// A field the form's own check already reports when it is missing (1099-C's event code,
-// 1097-BTC's code and bond type).
-bool OwnCheckNamesMissing(const RecordViewTraits& traits, int field) {
-    if (traits.checks != CheckSet::Full)
-        return false;
-    if (traits.formCheck.kind == FormCheck::EventCode && traits.formCheck.field == field)
-        return true;
-    const BondTaxCreditFields* f = traits.bondTaxCreditChecks;
-    return f && (field == f->box2a || field == f->box3);
-}
-
 std::string Capitalized(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -731,8 +686,7 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
     };
     int n = 0;
     for (const FireFieldSpec& def : fire->formFields)
-        if (IsRequiredFireFieldBlank(def, record) && !OwnCheckNamesMissing(traits, def.field) &&
-            !named(def)) {
+        if (IsRequiredFireFieldBlank(def, record) && !named(def)) {
             std::string scratch;
             Append(report, RecordLead(checked),
                    ", Payee name = ", NameOnOneLine(CellAt(row, roles.recipientName), scratch),
@@ -744,7 +698,7 @@ int WriteRequiredFieldProblems(std::string& report, const RecordViewTraits& trai
 }
 
 // Whether a check above already says what the review finds: the TINs, the addresses and the
-// amounts the form checks, its own checks and the required form fields (SaidByTheChecks).
+// amounts the form checks, its own check and the required form fields (SaidByTheChecks).
 bool SaidAbove(const FireReviewSaid& said, const FireFormDescriptor& fire,
                const FireFieldCheck::Finding& error) {
     const auto within = [&error](int first, int last) {
@@ -774,9 +728,6 @@ bool SaidAbove(const FireReviewSaid& said, const FireFormDescriptor& fire,
               error.problem.find(" is negative") != std::string::npos)))
             return true;
     }
-    for (const FireFieldSpec& def : fire.formFields)
-        if (within(def.first, def.last) && has(said.formFields, def.field))
-            return true;
     return false;
 }
 
@@ -895,8 +846,6 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
                               cell(r.recipientCity), cell(r.recipientState), cell(r.recipientZip));
     if (const BondTaxCreditFields* f = traits.bondTaxCreditChecks) {
         n += WriteMonthlyTotalProblem(out, index, payeeName, cell(f->box1), Months(row, f->box5a));
-        n += CheckBox2aCode(out, index, payeeName, cell(f->box2a));
-        n += CheckBox3BondType(out, index, payeeName, cell(f->box3));
     }
     if (!traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);

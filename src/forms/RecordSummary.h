@@ -168,8 +168,3 @@ int ImportLinesBesideChecks(const std::string& importLines, const RecordCheckRes
 void AppendPotentialErrorsText(QString& text, const std::string& importLines,
                                const std::string& findings);
 
-// The two box checks of Form 1097-BTC, in the manner of the shared validators.
-int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
-                   const std::string& code);
-int CheckBox3BondType(std::string& report, const CheckedRecord& record,
-                      const std::string& payeeName, const std::string& code);

@@ -233,13 +233,3 @@ int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
     return 1;
 }
 
-int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
-                          const std::string& payeeName, const std::string& code) {
-    const std::string_view trimmed = TrimView(code);
-    if (trimmed.size() == 1 && trimmed[0] >= 'A' && trimmed[0] <= 'H')
-        return 0;
-    AddLine(report, RecordLead(record), ", Payee name = ", payeeName,
-            ", Box 6 identifiable event code is incorrect or missing.  Valid codes "
-            "are A, B, C, D, E, F, G or H. Error.");
-    return 1;
-}

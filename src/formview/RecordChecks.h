@@ -56,6 +56,3 @@ int WriteMonthlySumProblem(std::string& report, const CheckedRecord& record,
 int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
                             const std::string& payeeName, const std::string& value,
                             const std::string& why);
-// A Box 6 identifiable event code is one capital letter A to H (blanks around it allowed).
-int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
-                          const std::string& payeeName, const std::string& code);

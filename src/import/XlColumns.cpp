@@ -340,7 +340,7 @@ std::string ColumnNamed(const XlColumnSpec& def) {
 }
 
 // The corrected column also takes the electronic file's own codes for a correction: "G", and
-// "C" or 2 for the second kind, a 2 alike as a number or as text.
+// "C" or 2 for the second kind, a 2 alike as a number or as a text that reads as one ("2.0").
 bool ReadCorrectionCode(xl::Sheet* sheet, int row, int col, std::string* code) {
     if (!sheet)
         return false;
@@ -351,17 +351,15 @@ bool ReadCorrectionCode(xl::Sheet* sheet, int row, int col, std::string* code) {
         *code = "2";
         return true;
     case xl::CELLTYPE_STRING: {
-        std::string text = TrimText(XlReadCellOwnText(sheet, row, col));
-        if (text == "2") {
-            *code = text;
+        const std::string text = TrimText(XlReadCellOwnText(sheet, row, col));
+        const char letter = text.size() == 1 ? static_cast<char>(text[0] & ~0x20) : ' ';
+        if (letter == 'C' || letter == 'G') {
+            *code = std::string(1, letter);
             return true;
         }
-        if (text.size() != 1)
+        if (::ReadCorrectionCode(text) != 'C')
             return false;
-        const char letter = static_cast<char>(text[0] & ~0x20);
-        if (letter != 'C' && letter != 'G')
-            return false;
-        *code = std::string(1, letter);
+        *code = "2";
         return true;
     }
     default:
@@ -562,9 +560,11 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
             break;
         case XlFieldStep::WagerEntry: {
             const int entry = XlWagerEntry(value);
-            if (entry < 0 && finding.empty() && !TrimText(value).empty())
+            // Said as every code of no list is, of the codes the file lists.
+            if (entry < 0 && finding.empty() && !TrimText(value).empty() && def.judged)
                 finding = "holds " + XlCellInFinding(book, sheet, row, def.column) +
-                          ", which is not a type of wager from 1 to 9; left empty.";
+                          ", which is not one of the codes " + FireCodesText(*def.judged) +
+                          "; left empty.";
             value = platform::FormatInt(entry);
             break;
         }

@@ -86,6 +86,9 @@ TEST(FireFormat, Indicators) {
         {"", " "},  {"0", " "}, {"NO", " "}, {"1", "G"}, {"yes", "G"}, {"Y", "G"},
         {"g", "G"}, {"2", "C"}, {"C", "C"},  {"c", "C"}, {" c ", "C"}, {"x", "G"},
         {"TRUE", "G"}, {"maybe", " "},
+        // A text that reads as the number 2 is the correction 2; another number is a mark.
+        {"2.0", "C"}, {"2.00", "C"}, {"02", "C"}, {"+2", "C"}, {" 2 ", "C"},
+        {"2.5", "G"}, {"-2", "G"}, {"12", "G"}, {"$2", " "},
     };
     for (const auto& [text, indicator] : corrected)
         EXPECT_EQ(GetCorrectedReturnIndicator(text), indicator) << "[" << text << "]";

@@ -10,6 +10,7 @@
 #include "entry/RecordPopup.h"
 #include "fire/FireFormat.h"
 #include "fire/FireFieldCheck.h"
+#include "fire/FireFormFields.h"
 #include "fire/FireForms.h"
 #include "fire/FireReview.h"
 #include "formdefs/1097btc/RecordFields1097Btc.h"
@@ -219,8 +220,8 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
          {"Record = 1, Payee name = JO, Box 1 = 100.00, Sum of monthly transactions = 90.00, diff "
           "= 10.00",
           "The total in Box 1 does not match the sum of the monthly transactions. Error.",
-          "Record = 1, Payee name = JO, Box 3 bond type is incorrect or missing.  Valid codes are "
-          "101 or 199. Error."},
+          "Record = 1, Payee name = JO, box 3, bond type: bond type \"19\" is not one of the codes "
+          "101 or 199: \"19\". Error."},
          2},
         // 1099-MISC box 14 is reserved on the face (Rev. April 2025); an old column's value is
         // reported, a zero is not.
@@ -231,10 +232,12 @@ TEST(PotentialErrorsTest, EachFormChecksItsOwnBoxes) {
           "this amount is neither printed nor filed for 2025 or later. It holds 1500.00. Error."},
          1},
         {FormId::F1099MISC, {{layout::f1099misc::kBox14, "0.00"}}, {}, 0},
+        // A code in lower case is the file's code; another is named as typed.
+        {FormId::F1097BTC, {{15, "0"}, {16, "c"}, {18, "199"}}, {}, 0},
         {FormId::F1097BTC,
-         {{15, "0"}, {16, "c"}, {18, "199"}},
-         {"Record = 1, Payee name = JO, Box 2a code is incorrect or missing.  Valid codes are A, C "
-          "or O. Error."},
+         {{15, "0"}, {16, "Z"}, {18, "199"}},
+         {"Record = 1, Payee name = JO, box 2a, code: code \"Z\" is not one of the codes A, C or "
+          "O: \"Z\". Error."},
          1},
     };
     for (const Case& c : cases) {
@@ -549,16 +552,8 @@ TEST(PotentialErrorsTest, RequiredFieldsLeftBlankAreErrorsOfTheViewAndTheReview)
             EXPECT_TRUE(blank.review[0].starts_with("  " + place + ": " + def.what +
                                                     " is required but blank: "))
                 << blank.review[0];
-            const bool ownCheck =
-                (definition->view->formCheck.kind == FormCheck::EventCode &&
-                 definition->view->formCheck.field == def.field) ||
-                (definition->view->bondTaxCreditChecks &&
-                 (def.field == definition->view->bondTaxCreditChecks->box2a ||
-                  def.field == definition->view->bondTaxCreditChecks->box3));
             if (definition->view->checks == CheckSet::None) {
                 EXPECT_EQ(blank.view, std::vector<std::string>());
-            } else if (ownCheck) {
-                EXPECT_EQ(blank.view.size(), 1u) << testing::PrintToString(blank.view);
             } else {
                 std::string what = def.what;
                 what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
@@ -777,6 +772,92 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
         const Checked reviewed = CheckAndReview(c.form, row, "named-" + c.value);
         EXPECT_EQ(reviewed.reviewErrors, 1) << testing::PrintToString(reviewed.review);
     }
+}
+
+// Every code box of every form of the registry, a code typed that is none of its list: the
+// import, the view's checks and the review of the file name the code as typed and list the codes
+// the box takes, in the one wording; where the import leaves the box empty (a list's position),
+// and where it is left blank, a required box is said to be required.
+TEST(PotentialErrorsTest, ACodeOfNoListIsNamedAsTypedWithItsCodesByTheImportChecksAndReview) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    int boxes = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
+            continue;
+        const FormId form = definition->info.id;
+        SCOPED_TRACE(GetFormName(form));
+        for (const FireFieldSpec& def : definition->fire->formFields) {
+            if (def.kind != FireFieldKind::Code && def.kind != FireFieldKind::Choice &&
+                def.kind != FireFieldKind::IndexCode)
+                continue;
+            SCOPED_TRACE(def.what);
+            ++boxes;
+            const std::string codes = FireCodesText(def);
+            ASSERT_FALSE(codes.empty());
+            const std::string said =
+                def.eachCode ? " is not made of the codes " + codes + ", each at most once"
+                             : " is not one of the codes " + codes;
+            const std::string name = std::string(GetFormName(form)) + "-code-" +
+                                     std::to_string(def.first);
+            const auto calledMissing = [](const std::vector<std::string>& lines) {
+                return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+                    return line.find("missing") != std::string::npos ||
+                           line.find("required") != std::string::npos;
+                });
+            };
+
+            // The import, of a sheet whose column holds the code.
+            std::string stored = "Z";
+            if (const XlFormLayout* sheet = GetXlFormLayout(form)) {
+                const auto column =
+                    std::find_if(sheet->columns.begin(), sheet->columns.end(),
+                                 [&def](const XlColumnSpec& c) { return c.field == def.field; });
+                ASSERT_NE(column, sheet->columns.end());
+                std::vector<std::string> cells(static_cast<size_t>(column->column) + 1);
+                cells.back() = "Z";
+                const WorkbookImportResult imported = ImportWorkbookRows(
+                    form, forms_test::WriteSheet(QString::fromStdString(name + ".xlsx"), {cells}),
+                    0);
+                ASSERT_EQ(imported.rows.size(), 1u) << imported.importErrors;
+                const std::vector<std::string> notes = CrLfLines(imported.importNotes);
+                ASSERT_EQ(notes.size(), 1u) << imported.importNotes;
+                EXPECT_NE(notes[0].find("(" + column->caption + ") holds \"Z\", which" + said +
+                                        ";"),
+                          std::string::npos)
+                    << notes[0];
+                stored = imported.rows[0][static_cast<size_t>(def.field)];
+            }
+
+            // The view's checks and the review, of a complete record holding what was kept.
+            RecordRow row = CompleteRecord(form);
+            MeetCondition(row, *definition->fire, def);
+            row[static_cast<size_t>(def.field)] = stored;
+            const Checked c = CheckAndReview(form, row, name);
+            ASSERT_EQ(c.view.size(), 1u) << testing::PrintToString(c.view);
+            ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
+            EXPECT_EQ(c.reviewErrors, 1);
+            if (TrimText(stored) == "Z") {
+                for (const std::string& line : {c.view[0], c.review[0]})
+                    EXPECT_NE(line.find("\"Z\"" + said), std::string::npos) << line;
+                EXPECT_FALSE(calledMissing(c.view)) << c.view[0];
+                EXPECT_FALSE(calledMissing(c.review)) << c.review[0];
+            } else {
+                // Left empty by the import, which said why.
+                EXPECT_TRUE(calledMissing(c.view)) << c.view[0];
+                EXPECT_TRUE(calledMissing(c.review)) << c.review[0];
+            }
+
+            // Left blank, a required code box is required.
+            if (def.required) {
+                row[static_cast<size_t>(def.field)].clear();
+                const Checked blank = CheckAndReview(form, row, name + "-blank");
+                ASSERT_EQ(blank.view.size(), 1u) << testing::PrintToString(blank.view);
+                EXPECT_TRUE(calledMissing(blank.view)) << blank.view[0];
+                EXPECT_TRUE(calledMissing(blank.review)) << testing::PrintToString(blank.review);
+            }
+        }
+    }
+    EXPECT_GT(boxes, 0);
 }
 
 // Boxes that are one answer, checked together on a record of any form of the registry: the

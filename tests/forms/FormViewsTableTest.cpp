@@ -60,8 +60,8 @@ struct ViewCase {
     int reportCount = -1;                                   // the count, where it is pinned
 };
 
-const std::string kEvent = "Box 6 identifiable event code is incorrect or missing.  Valid codes "
-                           "are A, B, C, D, E, F, G or H. Error.";
+const std::string kEvent = "box 6, identifiable event code: identifiable event code \"Z\" is not "
+                           "one of the codes A, B, C, D, E, F, G or H: \"Z\". Error.";
 const std::string kMonthly =
     "The total in Box 1 does not match the sum of the monthly transactions. Error.";
 
@@ -126,7 +126,7 @@ const ViewCase kCases[] = {
      {{2, "Creditor Name"}, {10, "Debtor Name"}, {5, "-1"}, {21, "-1"}, {18, "0"}},
      {{"N", "Texas"}, {"U", "x"}, {"V", "B"}},
      {{21, "49"}, {18, "1"}, {19, "B"}},
-     {{19, "b"}, {16, "1.234"}},
+     {{19, "Z"}, {16, "1.234"}},
      {"Record = 1, Payee name = Debtor Name, Box 3 = 1.234  Money amount has more then 2 "
       "decimal places. Error.",
       "Record = 1, Payee name = Debtor Name, " + kEvent},

@@ -255,20 +255,4 @@ TEST(RecordChecks, MonthlySumOfBoxes5aTo5lIsSigned) {
     EXPECT_EQ(report, "");
 }
 
-TEST(RecordChecks, EventCodeIsOneCapitalLetterAToH) {
-    const std::string line = "Record = 4, Payee name = Deb, Box 6 identifiable event code is "
-                             "incorrect or missing.  Valid codes are A, B, C, D, E, F, G or H. "
-                             "Error.\r\n";
-    for (const char* good : {"A", " B ", "H", "\tC"}) {
-        std::string report;
-        EXPECT_EQ(WriteEventCodeProblem(report, 3, "Deb", good), 0) << good;
-        EXPECT_EQ(report, "") << good;
-    }
-    for (const char* bad : {"b", "I", "AB", "", "  "}) {
-        std::string report;
-        EXPECT_EQ(WriteEventCodeProblem(report, 3, "Deb", bad), 1) << bad;
-        EXPECT_EQ(report, line) << bad;
-    }
-}
-
 } // namespace

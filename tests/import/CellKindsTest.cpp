@@ -256,10 +256,10 @@ std::vector<SheetCase> Cases() {
              {4, {{w::kBox1, ""}}},
              {5, {{w::kBox1, "100000000000000000000.00"}}},
          },
-         "Row 2: column P (Box 3 type of wager) holds 1.5, which is not a type of wager from 1 "
-         "to 9; left empty.\r\n"
-         "Row 3: column P (Box 3 type of wager) holds the date 01/05/2025, which is not a type "
-         "of wager from 1 to 9; left empty.\r\n"
+         "Row 2: column P (Box 3 type of wager) holds 1.5, which is not one of the codes 1, 2, "
+         "3, 4, 5, 6, 7, 8 or 9; left empty.\r\n"
+         "Row 3: column P (Box 3 type of wager) holds the date 01/05/2025, which is not one of "
+         "the codes 1, 2, 3, 4, 5, 6, 7, 8 or 9; left empty.\r\n"
          "Row 4: column N (Box 1 reportable winnings) " + dateNotTaken +
          "Row 5: column N (Box 1 reportable winnings) " + tooLarge,
          ""},

@@ -1,7 +1,8 @@
 // The corrected column as filers fill it, through the import to the electronic file and Copy B
 // of every form with both: a 2 is the file's second kind of correction whether the cell holds
-// it as a number or as text (a column formatted as Text), kept as "2" and filed "C" as a "C" is;
-// a check mark is kept as "1" and filed "G". Copy B marks CORRECTED for each alike.
+// it as a number or as text (a column formatted as Text, "2.0" or "02" alike), kept as "2" and
+// filed "C" as a "C" is; a check mark is kept as "1" and filed "G". Copy B marks CORRECTED for
+// each alike.
 #include "ImportFixtures.h"
 
 #include "../fire/FireTestSupport.h"
@@ -35,6 +36,11 @@ std::vector<Mark> Marks() {
         {Number(1, "A", 2), "2", "C"},   {Text(1, "A", "2"), "2", "C"},
         {Text(1, "A", " 2 "), "2", "C"}, {Text(1, "A", "c"), "C", "C"},
         {Text(1, "A", "X"), "1", "G"},   {Text(1, "A", "g"), "G", "G"},
+        // A text that reads as the number 2 is that 2; another number is a check mark.
+        {Number(1, "A", 2.0), "2", "C"}, {Text(1, "A", "2.0"), "2", "C"},
+        {Text(1, "A", "2.00"), "2", "C"}, {Text(1, "A", "02"), "2", "C"},
+        {Text(1, "A", "+2"), "2", "C"},  {Text(1, "A", "2.5"), "1", "G"},
+        {Text(1, "A", "-2"), "1", "G"},
     };
 }
 

@@ -49,8 +49,7 @@ constexpr AmountCheck kAmounts[] = {
     {f::kBox5l, "Box 5l"},
 };
 
-constexpr BondTaxCreditFields kBondTaxCredit{
-    .box1 = f::kBox1, .box2a = f::kBox2a, .box3 = f::kBox3, .box5a = f::kBox5a};
+constexpr BondTaxCreditFields kBondTaxCredit{.box1 = f::kBox1, .box5a = f::kBox5a};
 
 constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Bond Tax Credits",

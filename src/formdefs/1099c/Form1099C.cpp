@@ -54,7 +54,6 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .recordCountEditId = 5341,
     .importResultsEditId = 5866,
     .titleStaticId = 5668,
-    .formCheck = {.kind = FormCheck::EventCode, .field = 19},
     .summaryPartyWord = "recipient",
     .noInvalidTinWord = "debtor",
     .invalidTinLabel = "DebtorTIN",
