@@ -1434,7 +1434,9 @@ TEST(PotentialErrorsTest, AFaultTheImportAndTheChecksBothNameCountsOnce) {
     ASSERT_EQ(view->GetRecords().size(), 1u);
     QString panel = view->GetImportResultsText();
     EXPECT_TRUE(panel.contains(codeLine)) << panel.toStdString();
-    EXPECT_TRUE(panel.contains(QStringLiteral("Record 1 (row 2), Payee name = JO, Box 2a")))
+    EXPECT_TRUE(panel.contains(QStringLiteral(
+        "Record 1 (row 2), Payee name = JO, box 2a, code: code \"Z\" is not one of the codes A, "
+        "C or O: \"Z\". Error.")))
         << panel.toStdString();
     EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
     view->WritePotentialErrorsReport(QString());
