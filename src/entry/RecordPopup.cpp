@@ -185,8 +185,8 @@ protected:
     QMimeData* createMimeDataFromSelection() const override {
         QMimeData* data = CHotMultiEdit::createMimeDataFromSelection();
         if (data && property(kJoinsLines).toBool())
-            data->setText(BrokenAtJoins(textCursor().selectedText().replace(
-                QChar::ParagraphSeparator, QLatin1Char('\n'))));
+            data->setText(BrokenAtJoins(
+                textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))));
         return data;
     }
 };
@@ -1243,15 +1243,14 @@ void CRecordPopup::SayStoredStreetLines() const {
         const int count = FireStreetLineCount(field.loadedCell);
         if (count <= layout::kStreetLines)
             continue;
-        platform::Ui().ShowMessage(
-            QStringLiteral("\"%1\" in box \"%2\" %3: \"%4\".")
-                .arg(LinesOf(*lines).replace(QLatin1Char('\n'), kShownJoin),
-                     QString::fromUtf8(field.def->caption),
-                     QString::fromStdString(FireStreetLinesText(count)),
-                     platform::FromWin1252(
-                         TrimText(RemoveLineBreaks(field.loadedCell), kTrimBlank))),
-            QStringLiteral("Edit Entry"), platform::MessageButtons::Ok,
-            platform::MessageIcon::Information);
+        platform::Ui().ShowMessage(QStringLiteral("\"%1\" in box \"%2\" %3: \"%4\".")
+                                       .arg(LinesOf(*lines).replace(QLatin1Char('\n'), kShownJoin),
+                                            QString::fromUtf8(field.def->caption),
+                                            QString::fromStdString(FireStreetLinesText(count)),
+                                            platform::FromWin1252(TrimText(
+                                                RemoveLineBreaks(field.loadedCell), kTrimBlank))),
+                                   QStringLiteral("Edit Entry"), platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Information);
     }
 }
 

@@ -167,4 +167,3 @@ int ImportLinesBesideChecks(const std::string& importLines, const RecordCheckRes
 // it: what the results panel shows, added after what `text` holds. Nothing when both are empty.
 void AppendPotentialErrorsText(QString& text, const std::string& importLines,
                                const std::string& findings);
-

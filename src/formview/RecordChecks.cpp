@@ -232,4 +232,3 @@ int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
             trimmed, ". Error.");
     return 1;
 }
-
