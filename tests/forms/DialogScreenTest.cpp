@@ -452,12 +452,19 @@ QString PathOfLength(const QString& file, int length) {
                                QStringLiteral("Information Returns"),
                                QStringLiteral("Workbooks received from the payroll office")};
     QString folder = testing_support::NewTempFolder(QStringLiteral("long path"));
-    for (int i = 0; folder.size() + 1 + file.size() < length; ++i) {
-        const int room = length - static_cast<int>(folder.size() + 1 + file.size()) - 1;
-        QString name = names[i % names.size()].left(std::max(1, room));
-        if (room - name.size() > 0 && room - name.size() < 3)
-            name = names[i % names.size()].left(room);
-        folder += QLatin1Char('/') + name.trimmed();
+    for (int i = 0;; ++i) {
+        const int gap = length - static_cast<int>(folder.size() + 1 + file.size());
+        if (gap <= 1)
+            break;
+        QString name = names[i % names.size()];
+        // A folder takes its "/" and a character at least: the last one fills what is left
+        // whole, ending on no blank, wherever the temporary folder starts.
+        if (gap - 1 - name.size() < 2) {
+            name = name.left(gap - 1);
+            if (name.endsWith(QLatin1Char(' ')))
+                name.back() = QLatin1Char('s');
+        }
+        folder += QLatin1Char('/') + name;
         QDir().mkpath(folder);
     }
     return folder + QLatin1Char('/') + file;
