@@ -9,6 +9,7 @@
 #include "fire/FireFieldCheck.h"
 #include "fire/FireFormFields.h"
 #include "fire/FireFormat.h"
+#include "formdefs/1097btc/RecordFields1097Btc.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 #include "forms/FormTraits.h"
@@ -1331,4 +1332,16 @@ PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
     // The panel shows the findings even when the file could not be written.
     report.text = AsReadBack(std::move(errors.text));
     return report;
+}
+
+int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
+                   const std::string& code) {
+    return WriteFormCodeProblem(report, record, payeeName, FormId::F1097BTC,
+                                layout::f1097btc::kBox2a, code);
+}
+
+int CheckBox3BondType(std::string& report, const CheckedRecord& record,
+                      const std::string& payeeName, const std::string& code) {
+    return WriteFormCodeProblem(report, record, payeeName, FormId::F1097BTC,
+                                layout::f1097btc::kBox3, code);
 }

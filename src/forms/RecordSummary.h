@@ -167,3 +167,9 @@ int ImportLinesBesideChecks(const std::string& importLines, const RecordCheckRes
 // it: what the results panel shows, added after what `text` holds. Nothing when both are empty.
 void AppendPotentialErrorsText(QString& text, const std::string& importLines,
                                const std::string& findings);
+
+// The two code boxes of Form 1097-BTC, by the rule of every code box (WriteFormCodeProblem).
+int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
+                   const std::string& code);
+int CheckBox3BondType(std::string& report, const CheckedRecord& record,
+                      const std::string& payeeName, const std::string& code);

@@ -4,6 +4,10 @@
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
 #include "fire/FireAddress.h"
+#include "fire/FireFieldCheck.h"
+#include "fire/FireFormFields.h"
+#include "fire/FireFormat.h"
+#include "formdefs/1099c/RecordFields1099C.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -231,4 +235,23 @@ int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
     AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", ", why, " It holds ",
             trimmed, ". Error.");
     return 1;
+}
+
+int WriteFormCodeProblem(std::string& report, const CheckedRecord& record,
+                         const std::string& payeeName, FormId form, int field,
+                         const std::string& code) {
+    const FireFieldSpec* def = FindJudgedFireField(form, field);
+    const std::string typed = TrimText(RemoveLineBreaks(code), kTrimBlank);
+    if (!def || typed.empty() || RefuseFireFormField(*def, typed) != FireFieldRefusal::NotAChoice)
+        return 0;
+    AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", ",
+            FireFieldBox(form, field), ": ", FireCodeProblem(*def, typed), ": \"", typed,
+            "\". Error.");
+    return 1;
+}
+
+int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
+                          const std::string& payeeName, const std::string& code) {
+    return WriteFormCodeProblem(report, record, payeeName, FormId::F1099C, layout::f1099c::kBox6,
+                                code);
 }

@@ -2,6 +2,7 @@
 
 #include "document/FunctionsCommon.h" // NameOnOneLine, which the lines show a name by
 #include "document/TinRule.h"
+#include "formdefs/FormId.h"
 
 #include <array>
 #include <string>
@@ -56,3 +57,12 @@ int WriteMonthlySumProblem(std::string& report, const CheckedRecord& record,
 int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
                             const std::string& payeeName, const std::string& value,
                             const std::string& why);
+// A code typed into a code box of `form` that none of the box's codes is: named as typed, with
+// the codes the box takes, as the import and the review of the file name it. A blank box is the
+// required-field check's.
+int WriteFormCodeProblem(std::string& report, const CheckedRecord& record,
+                         const std::string& payeeName, FormId form, int field,
+                         const std::string& code);
+// Form 1099-C's box 6 identifiable event code, by the rule above.
+int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
+                          const std::string& payeeName, const std::string& code);

@@ -18,6 +18,7 @@
 #include "formdefs/1099misc/RecordFields1099Misc.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "formdefs/1099b/RecordFields1099B.h"
+#include "formdefs/1099c/RecordFields1099C.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"
 #include "formdefs/1099patr/RecordFields1099Patr.h"
 #include "formdefs/1099r/RecordFields1099R.h"
@@ -839,6 +840,12 @@ TEST(PotentialErrorsTest, ACodeOfNoListIsNamedAsTypedWithItsCodesByTheImportChec
             if (TrimText(stored) == "Z") {
                 for (const std::string& line : {c.view[0], c.review[0]})
                     EXPECT_NE(line.find("\"Z\"" + said), std::string::npos) << line;
+                // The rule of a code box alone says the line the checks say.
+                std::string alone;
+                EXPECT_EQ(WriteFormCodeProblem(alone, CheckedRecord(0), "JO", form, def.field,
+                                               stored),
+                          1);
+                EXPECT_EQ(alone, c.view[0] + "\r\n");
                 EXPECT_FALSE(calledMissing(c.view)) << c.view[0];
                 EXPECT_FALSE(calledMissing(c.review)) << c.review[0];
             } else {
@@ -858,6 +865,40 @@ TEST(PotentialErrorsTest, ACodeOfNoListIsNamedAsTypedWithItsCodesByTheImportChec
         }
     }
     EXPECT_GT(boxes, 0);
+}
+
+// The named checks of 1097-BTC's and 1099-C's code boxes are the rule of every code box.
+TEST(PotentialErrorsTest, TheNamedCodeChecksAreTheRuleOfEveryCodeBox) {
+    using Check = int (*)(std::string&, const CheckedRecord&, const std::string&,
+                          const std::string&);
+    struct Case {
+        Check check;
+        FormId form;
+        int field;
+        const char* wrong;
+        const char* right;
+    };
+    const Case cases[] = {
+        {CheckBox2aCode, FormId::F1097BTC, layout::f1097btc::kBox2a, "Z", "C"},
+        {CheckBox3BondType, FormId::F1097BTC, layout::f1097btc::kBox3, "102", "199"},
+        {WriteEventCodeProblem, FormId::F1099C, layout::f1099c::kBox6, "Z", "H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wrong);
+        std::string named;
+        std::string rule;
+        EXPECT_EQ(c.check(named, CheckedRecord(2, 4), "JO", c.wrong), 1);
+        WriteFormCodeProblem(rule, CheckedRecord(2, 4), "JO", c.form, c.field, c.wrong);
+        EXPECT_EQ(named, rule);
+        EXPECT_TRUE(named.starts_with("Record 3 (row 4), Payee name = JO, box ")) << named;
+        EXPECT_NE(named.find("\"" + std::string(c.wrong) + "\" is not one of the codes "),
+                  std::string::npos)
+            << named;
+        std::string right;
+        EXPECT_EQ(c.check(right, CheckedRecord(0), "JO", c.right), 0);
+        EXPECT_EQ(c.check(right, CheckedRecord(0), "JO", ""), 0);
+        EXPECT_EQ(right, "");
+    }
 }
 
 // Boxes that are one answer, checked together on a record of any form of the registry: the
