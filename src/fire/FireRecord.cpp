@@ -36,7 +36,8 @@ std::string CutAtWord(std::string_view text, int width) {
         size_t end = w;
         while (end > 0 && cut[end - 1] != ' ' && cut[end - 1] != '-')
             --end;
-        if (end > 0)
+        // Blanks or hyphens before the first word end none: a cut there would keep nothing.
+        if (end > 0 && cut.find_first_not_of(" -") < end)
             cut.resize(end);
     }
     cut.erase(cut.find_last_not_of(' ') + 1);
