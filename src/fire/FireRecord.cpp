@@ -87,8 +87,15 @@ void FireRecordBuilder::Place(int first, int last, std::string_view text) {
 void FireRecordBuilder::Report(int first, int last, std::string_view value, std::string problem) {
     if (!m_issues)
         return;
+    // A report is one line: line breaks of the value, or of a value the problem quotes, show as
+    // blanks, as the file holds them.
+    std::string shown(value);
+    if (shown.find_first_of("\r\n") != std::string::npos)
+        shown = CleanLineBreaks(shown);
+    if (problem.find_first_of("\r\n") != std::string::npos)
+        problem = CleanLineBreaks(problem);
     m_issues->push_back(
-        FireIssue{m_sequence, m_type, first, last, std::string(value), std::move(problem)});
+        FireIssue{m_sequence, m_type, first, last, std::move(shown), std::move(problem)});
 }
 
 void FireRecordBuilder::Warn(int first, int last, std::string_view value, std::string problem) {

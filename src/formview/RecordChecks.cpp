@@ -34,8 +34,15 @@ void AddLine(std::string& report, const Pieces&... pieces) {
         size += view.size();
     if (size > report.capacity())
         report.reserve(std::max(size, report.capacity() * 2));
+    const size_t start = report.size();
     for (const std::string_view view : views)
         report.append(view);
+    // A value the line quotes shows its line breaks as blanks: the line stays one that names
+    // its record.
+    if (report.find_first_of("\r\n", start) != std::string::npos) {
+        const std::string shown = CleanLineBreaks(std::string_view(report).substr(start));
+        report.replace(start, std::string::npos, shown);
+    }
     report.append("\r\n");
 }
 

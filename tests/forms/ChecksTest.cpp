@@ -1091,6 +1091,45 @@ TEST(PotentialErrorsTest, ANameOfThreeLinesAndAStreetOverFortyWithItsBreakAreWar
     EXPECT_GT(forms, 0);
 }
 
+// A value holding a line break, in every field of every form the view checks: each line of the
+// checks is one line that names its record, whatever the value quotes.
+TEST(PotentialErrorsTest, EveryLineOfTheChecksNamesItsRecord) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    int forms = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
+            continue;
+        const FormId form = definition->info.id;
+        SCOPED_TRACE(GetFormName(form));
+        ++forms;
+        RecordTable rows;
+        const size_t fields = CompleteRecord(form).size();
+        for (size_t field = 0; field < fields; ++field)
+            for (const char* value : {"202\r0", "1\r\n2\n" "\xA9"}) {
+                RecordRow row = CompleteRecord(form);
+                row[field] = value;
+                rows.push_back(std::move(row));
+            }
+        const std::vector<std::string> lines =
+            CrLfLines(CheckPotentialErrors(Traits(form), rows).text);
+        EXPECT_FALSE(lines.empty());
+        // A monthly total's line is followed by the one that says what does not match.
+        for (const std::string& line : lines)
+            EXPECT_TRUE(line.starts_with("Record = ") || line.starts_with("The total in "))
+                << line;
+    }
+    EXPECT_GT(forms, 0);
+
+    // A name of two lines with a character of no ASCII form, quoted as the file holds its lines.
+    const FormId form = FormId::F1099NEC;
+    RecordRow row = CompleteRecord(form);
+    row[static_cast<size_t>(GetRoles(Traits(form)).recipientName)] = "JO\r\nLEE\xA9";
+    EXPECT_EQ(CrLfLines(CheckPotentialErrors(Traits(form), {row}).text),
+              std::vector<std::string>{
+                  "Record = 1, Payee name = JO / LEE\xA9  Payee name has characters with no "
+                  "ASCII form; the file holds blanks in their place: \"JO LEE\xA9\". Warning."});
+}
+
 // A cell the checks do not hold is read again for every record, never taken as the one before
 // held it: an account number too long for the file, on a record as the one before it in every
 // other cell, is warned of on every form that files it.
