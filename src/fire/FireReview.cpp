@@ -209,11 +209,15 @@ void FireReview::AddIssues() {
     }
 }
 
+// Only a writer's error says a field as the rules would: a warning says what the file holds,
+// which the rules may still refuse (a negative amount rounded to cents, a required box the file
+// holds blank for characters with no ASCII form).
 bool FireReview::WriterReported(const FireFieldCheck::Finding& finding) const {
     return finding.record > 0 &&
            std::any_of(m_writerIssues.begin(), m_writerIssues.end(), [&](const FireIssue& i) {
-               return i.sequence == finding.record && i.recordType == 'B' &&
-                      i.first <= finding.last && finding.first <= i.last;
+               return !i.warning && i.sequence == finding.record &&
+                      i.recordType == finding.type && i.first <= finding.last &&
+                      finding.first <= i.last;
            });
 }
 
