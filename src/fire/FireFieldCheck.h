@@ -33,7 +33,7 @@ public:
         std::string text; // ends with "** Error **" or "** Warning **"
         bool warning = false;
         // A form's own field of a B record (544-750): where it is, so the review can leave out
-        // what the writer already reported there.
+        // what a writer's error already says there.
         int record = 0;
         int first = 0; // every finding in a record: its positions
         int last = 0;
