@@ -105,15 +105,16 @@ Planted PlantEveryWarning(FormId form, const FireFormDescriptor& fire) {
     return p;
 }
 
-bool WriterErrorOn(const std::vector<FireIssue>& issues, int record,
-                   const FireFieldCheck::Finding& finding) {
+// Whether the writer said a warning (or an error) of the finding's record on its positions.
+bool WriterSaidOn(const std::vector<FireIssue>& issues, bool warning, int record,
+                  const FireFieldCheck::Finding& finding) {
     return std::any_of(issues.begin(), issues.end(), [&](const FireIssue& i) {
-        return !i.warning && i.sequence == record && i.recordType == finding.type &&
+        return i.warning == warning && i.sequence == record && i.recordType == finding.type &&
                i.first <= finding.last && finding.first <= i.last;
     });
 }
 
-// The record numbers of the B records of a file, by their position in it.
+// The record a finding names.
 int RecordOf(const FireFieldCheck::Finding& finding, const std::vector<std::string>& records) {
     if (finding.record > 0)
         return finding.record;
@@ -123,8 +124,11 @@ int RecordOf(const FireFieldCheck::Finding& finding, const std::vector<std::stri
     return 0;
 }
 
+// Every kind of the writer's warnings, in every field of every form that may take it, against
+// every rule of the review on the same positions: each finding of the file alone is in the
+// review, but where a writer's error says the field.
 TEST(FireWriterWarningsReviewTest, NoWarningOfTheWriterHidesAFindingOfTheReview) {
-    int warned = 0;
+    int besideWarnings = 0;
     for (const FormDefinition* definition : AllFormDefinitions()) {
         const FireFormDescriptor* fire = definition->fire;
         if (!fire)
@@ -133,13 +137,10 @@ TEST(FireWriterWarningsReviewTest, NoWarningOfTheWriterHidesAFindingOfTheReview)
         SCOPED_TRACE(GetFormName(form));
         const Planted planted = PlantEveryWarning(form, *fire);
         WrittenRows written;
-        ASSERT_NO_FATAL_FAILURE(WriteRows(form, planted.rows,
-                                          QString::fromLatin1(GetFormName(form)) +
-                                              QStringLiteral("-writer-warnings"),
-                                          &written));
+        ASSERT_NO_FATAL_FAILURE(WriteRows(
+            form, planted.rows,
+            QString::fromLatin1(GetFormName(form)) + QStringLiteral("-writer-warnings"), &written));
         const std::vector<FireIssue>& issues = written.result.issues;
-        warned += static_cast<int>(std::count_if(issues.begin(), issues.end(),
-                                                 [](const FireIssue& i) { return i.warning; }));
         // The rules of the review on the file alone, as it holds the values.
         FireFieldCheck alone(fire, std::to_string(std::min(NewestTaxYear(), kNewestFireTaxYear)));
         for (size_t i = 0; i < written.records.size(); ++i)
@@ -152,8 +153,9 @@ TEST(FireWriterWarningsReviewTest, NoWarningOfTheWriterHidesAFindingOfTheReview)
         const std::string& report = written.result.review.report;
         for (const FireFieldCheck::Finding& finding : alone.Findings()) {
             const int record = RecordOf(finding, written.records);
-            if (WriterErrorOn(issues, record, finding))
+            if (WriterSaidOn(issues, false, record, finding))
                 continue;
+            besideWarnings += WriterSaidOn(issues, true, record, finding);
             // Record 1 is the T record, 2 the A record: the B records follow in the rows' order.
             const size_t row = static_cast<size_t>(record) - 3;
             EXPECT_NE(report.find(finding.text + "\n"), std::string::npos)
@@ -162,7 +164,7 @@ TEST(FireWriterWarningsReviewTest, NoWarningOfTheWriterHidesAFindingOfTheReview)
                 << finding.text;
         }
     }
-    EXPECT_GT(warned, 0);
+    EXPECT_GT(besideWarnings, 0);
 }
 
 // The faults above as the filer meets them: the warning, and the review's error beside it.
@@ -189,11 +191,13 @@ TEST(FireWriterWarningsReviewTest, ARoundedNegativeAmountAndABoxFiledBlankAreRef
          FormId::F1099S,
          {{layout::f1099s::kBox3, kNoAscii}},
          {"  Record 3 (B), positions 556-594, " + payee +
-              ", box 3 Address (including city, state, and ZIP code) or legal description: address or legal description is required "
-              "but blank: \"" + std::string(39, ' ') + "\". ** Error **",
+              ", box 3 Address (including city, state, and ZIP code) or legal description: address "
+              "or legal description is required but blank: \"" +
+              std::string(39, ' ') + "\". ** Error **",
           "  Record 3 (B), positions 556-594, " + payee +
-              ", box 3 Address (including city, state, and ZIP code) or legal description: address or legal description has "
-              "characters with no ASCII form; the file holds blanks in their place: \"" +
+              ", box 3 Address (including city, state, and ZIP code) or legal description: address "
+              "or legal description has characters with no ASCII form; the file holds blanks in "
+              "their place: \"" +
               kNoAscii + "\". ** Warning **"}},
         {"W-2G box 5 of a state lottery with no ASCII form",
          FormId::W2G,
@@ -203,7 +207,8 @@ TEST(FireWriterWarningsReviewTest, ARoundedNegativeAmountAndABoxFiledBlankAreRef
               "\". ** Error **",
           "  Record 3 (B), positions 556-570, " + payee +
               ", box 5 Transaction: transaction has characters with no ASCII form; the file "
-              "holds blanks in their place: \"" + kNoAscii + "\". ** Warning **"}},
+              "holds blanks in their place: \"" +
+              kNoAscii + "\". ** Warning **"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,16 +238,16 @@ TEST(FireWriterWarningsReviewTest, EveryLineOfTheReviewNamesItsRecord) {
         RecordTable rows;
         const size_t fields = CleanRow(form).size();
         for (size_t field = 0; field < fields; ++field)
-            for (const char* value : {"202\r0", "1\r\n2\n" "\xA9"}) {
+            for (const char* value : {"202\r0", "1\r\n2\n"
+                                                "\xA9"}) {
                 RecordRow row = CleanRow(form);
                 row[field] = value;
                 rows.push_back(std::move(row));
             }
         WrittenRows written;
-        ASSERT_NO_FATAL_FAILURE(WriteRows(form, rows,
-                                          QString::fromLatin1(GetFormName(form)) +
-                                              QStringLiteral("-line-breaks"),
-                                          &written));
+        ASSERT_NO_FATAL_FAILURE(WriteRows(
+            form, rows, QString::fromLatin1(GetFormName(form)) + QStringLiteral("-line-breaks"),
+            &written));
         const std::string& report = written.result.review.report;
         size_t start = 0;
         int quoted = 0;
