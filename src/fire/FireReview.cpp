@@ -321,7 +321,7 @@ void FireReview::Run() {
 
     std::vector<const FireFieldCheck::Finding*> findings;
     for (const FireFieldCheck::Finding& finding : fields.Findings())
-        if (open && !WriterReported(finding)) // said once, as the writer said it
+        if (open && !WriterReported(finding)) // said once, as the writer refused it
             findings.push_back(&finding);
     // The faults the writer filed as they are come first, in the order of their records.
     const bool faults = std::any_of(m_writerIssues.begin(), m_writerIssues.end(),
