@@ -44,6 +44,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -132,6 +133,8 @@ QString CellToText(const std::string& cell, bool multiLine) {
 }
 
 std::string TextToCell(QString text, bool multiLine) {
+    // A letter typed as a base letter and its marks is the code page's one letter.
+    text = text.normalized(QString::NormalizationForm_C);
     if (multiLine)
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return platform::ToWin1252(text);
@@ -183,10 +186,13 @@ protected:
         insertPlainText(JoinedLines(source->text()));
     }
     QMimeData* createMimeDataFromSelection() const override {
-        QMimeData* data = CHotMultiEdit::createMimeDataFromSelection();
-        if (data && property(kJoinsLines).toBool())
-            data->setText(BrokenAtJoins(
-                textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))));
+        if (!property(kJoinsLines).toBool())
+            return CHotMultiEdit::createMimeDataFromSelection();
+        // Plain text alone: the base's data writes its text and its HTML afresh from the
+        // document, joins and all, when the clipboard or a drop reads them.
+        auto* data = new QMimeData;
+        data->setText(BrokenAtJoins(
+            textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))));
         return data;
     }
 };
@@ -289,6 +295,52 @@ int LinesAfterBreak(const QPlainTextEdit& edit) {
                         selected.count(QChar::LineSeparator) + selected.count(QLatin1Char('\n')) +
                         (edit.property(kJoinsLines).toBool() ? selected.count(kJoinMark) : 0);
     return LineCount(edit) - static_cast<int>(breaks) + 1;
+}
+
+// The lines a box of lines would hold once a key starts a line at its cursor, as a message
+// quotes them.
+QString ShownAfterBreak(const QPlainTextEdit& edit) {
+    const QTextCursor cursor = edit.textCursor();
+    QString text = edit.toPlainText().replace(
+        cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
+        QStringLiteral("\n"));
+    if (edit.property(kJoinsLines).toBool())
+        text = BrokenAtJoins(text);
+    return text.replace(QLatin1Char('\n'), kShownJoin);
+}
+
+// The characters of a text a record cannot hold (it is single-byte), each once, as the filer
+// sees them: a letter with its marks, a symbol of two code units whole. A letter typed as a base
+// letter and its marks is held where the code page has it as one.
+QStringList CharactersNotHeld(const QString& text) {
+    QStringList found;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > start;
+         start = end, end = graphemes.toNextBoundary()) {
+        const QString character = text.mid(start, end - start);
+        const QString composed = character.normalized(QString::NormalizationForm_C);
+        const bool held = std::all_of(composed.begin(), composed.end(), [](QChar c) {
+            return c == QLatin1Char('?') || platform::ToWin1252Char(c.unicode()) != '?';
+        });
+        if (!held && !found.contains(character))
+            found.append(character);
+    }
+    return found;
+}
+
+// Why Ok takes no text with such characters, as the refusal ends.
+QString NotHeldText(const QStringList& characters) {
+    QStringList quoted;
+    for (const QString& character : characters)
+        quoted.append(QLatin1Char('"') + character + QLatin1Char('"'));
+    if (quoted.size() == 1)
+        return QStringLiteral("holds %1, a character the document cannot hold. Type the text "
+                              "without it.")
+            .arg(quoted.front());
+    const QString last = quoted.takeLast();
+    return QStringLiteral("holds %1 and %2, characters the document cannot hold. Type the text "
+                          "without them.")
+        .arg(quoted.join(QStringLiteral(", ")), last);
 }
 
 // Marks an edit sized for its longest value: no other box takes room from it.
@@ -1093,6 +1145,25 @@ void CRecordPopup::ControlsToRow() {
 }
 
 void CRecordPopup::OnClickedOk() {
+    // A character the record cannot hold would be stored as "?": the filer is told which, in
+    // every box he typed or pasted into.
+    for (const Field& field : m_fields) {
+        QString typed;
+        if (const auto* line = qobject_cast<const QLineEdit*>(field.widget); line &&
+            line->text() != field.loadedText)
+            typed = line->text();
+        else if (const auto* text = qobject_cast<const QPlainTextEdit*>(field.widget); text &&
+                 text->toPlainText() != field.loadedText)
+            typed = LinesOf(*text);
+        else
+            continue;
+        const QStringList notHeld = CharactersNotHeld(typed);
+        if (notHeld.isEmpty())
+            continue;
+        RefuseValue(field.widget, typed.replace(QLatin1Char('\n'), kShownJoin),
+                    QString::fromUtf8(field.def->caption), NotHeldText(notHeld));
+        return;
+    }
     // A month box the filer types in takes its month, or a whole date that fills the date's
     // three boxes; one left as it was gives its cell back.
     for (const layout::DatePartFields& date : layout::DatePartGroups(m_form)) {
@@ -1172,11 +1243,7 @@ void CRecordPopup::OnClickedOk() {
             lines->toPlainText() == field.loadedText)
             continue;
         RefuseValue(field.widget, LinesOf(*lines).replace(QLatin1Char('\n'), kShownJoin),
-                    QString::fromUtf8(field.def->caption),
-                    field.nameLines ? "has more lines than the two the electronic file has for a "
-                                      "name. Put the name on two lines."
-                                    : "has more lines than the two the box shows for a street. "
-                                      "Put the street on two lines.");
+                    QString::fromUtf8(field.def->caption), MoreLinesText(field));
         return;
     }
     for (const Field& field : m_fields) {
@@ -1222,6 +1289,13 @@ void CRecordPopup::OnClickedOk() {
     accept();
 }
 
+const char* CRecordPopup::MoreLinesText(const Field& field) {
+    return field.nameLines ? "has more lines than the two the electronic file has for a name. "
+                             "Put the name on two lines."
+                           : "has more lines than the two the box shows for a street. Put the "
+                             "street on two lines.";
+}
+
 int CRecordPopup::LinesTaken(const Field& field) {
     if (field.nameLines)
         return layout::kNameLines;
@@ -1256,10 +1330,19 @@ void CRecordPopup::SayStoredStreetLines() const {
 
 void CRecordPopup::RefuseValue(QWidget* box, const QString& typed, const QString& caption,
                                const char* why) {
-    platform::Ui().ShowMessage(
-        QStringLiteral("\"%1\" in box \"%2\" %3").arg(typed, caption, QString::fromLatin1(why)),
-        QStringLiteral("Edit Entry"), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    RefuseValue(box, typed, caption, QString::fromLatin1(why));
+}
+
+void CRecordPopup::RefuseValue(QWidget* box, const QString& typed, const QString& caption,
+                               const QString& why) {
+    SayRefused(typed, caption, why);
     box->setFocus();
+}
+
+void CRecordPopup::SayRefused(const QString& typed, const QString& caption, const QString& why) {
+    platform::Ui().ShowMessage(QStringLiteral("\"%1\" in box \"%2\" %3").arg(typed, caption, why),
+                               QStringLiteral("Edit Entry"), platform::MessageButtons::Ok,
+                               platform::MessageIcon::Error);
 }
 
 QString CRecordPopup::DatePartsCaption(const layout::DatePartFields& date) const {
@@ -1392,13 +1475,19 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     // A name takes the file's two name lines, a street the two its box shows: a key that would
-    // start a third does nothing. A box that joins its lines starts one with a join.
+    // start a third starts none, and says so as Ok says a third line pasted. A box that joins
+    // its lines starts one with a join.
     if (event->type() == QEvent::KeyPress && def) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* lines = qobject_cast<QPlainTextEdit*>(watched);
         if (lines && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            if (LinesAfterBreak(*lines) > LinesTaken(m_fields[static_cast<size_t>(def->field)]))
+            const Field& field = m_fields[static_cast<size_t>(def->field)];
+            if (LinesAfterBreak(*lines) > LinesTaken(field)) {
+                if (!key->isAutoRepeat())
+                    SayRefused(ShownAfterBreak(*lines), QString::fromUtf8(def->caption),
+                               QString::fromLatin1(MoreLinesText(field)));
                 return true;
+            }
             if (lines->property(kJoinsLines).toBool()) {
                 lines->insertPlainText(kLineJoin);
                 return true;

@@ -76,6 +76,12 @@ private:
     // Says why Ok takes no typed value ("\"12,50\" in box \"1 …\" is not an amount. …") and
     // gives its box the focus.
     void RefuseValue(QWidget* box, const QString& typed, const QString& caption, const char* why);
+    void RefuseValue(QWidget* box, const QString& typed, const QString& caption,
+                     const QString& why);
+    // The same without moving the focus.
+    static void SayRefused(const QString& typed, const QString& caption, const QString& why);
+    // Why a name or a street of more lines than its box takes is refused, as the refusal ends.
+    static const char* MoreLinesText(const Field& field);
     // The lines a box of lines takes: a name's, a street's two; any number elsewhere.
     static int LinesTaken(const Field& field);
     // Says what the file and the copies hold of a street the record holds on more lines than

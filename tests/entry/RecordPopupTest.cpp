@@ -21,25 +21,32 @@
 #include "fire/FireFormFields.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/w2g/RecordFieldsW2G.h"
+#include "platform/QtUi.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDrag>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <source_location>
 #include <stdexcept>
@@ -1149,6 +1156,378 @@ TEST(StreetLines, AStoredThirdLineIsKeptAndSaid) {
                               layout::GetFieldControl(form, field)->caption)));
         }
     }
+}
+
+// Types a text by keys, each character with the key and the text a keyboard that has it sends
+// ("中" too, which QTest::keyClicks cannot type).
+void TypeByKeys(QWidget* box, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(c.toUpper().unicode()),
+                            QString(c), Qt::NoModifier);
+}
+
+// What a text box shows.
+QString ShownText(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(box))
+        return lines->toPlainText();
+    return QString();
+}
+
+// Whether a box of lines shows its lines one after the other on one line.
+bool JoinsLines(const QWidget* box) { return box->property("pwJoinsLines").toBool(); }
+
+// Every text box of every popup, a character the document cannot hold typed into it by keys or
+// pasted from the clipboard: Ok refuses the text, naming the box and the character, and the
+// record keeps what it held. A box that takes digits alone (a date's parts) takes none of it.
+TEST(HeldCharacters, EveryTextBoxOfEveryPopupRefusesACharacterTheDocumentCannotHold) {
+    platform::ScopedRecordingUi ui;
+    struct Entry {
+        QString text;
+        QString character; // as the refusal names it
+        bool pasted;
+    };
+    const Entry entries[] = {
+        {QStringLiteral("SPRING\u4e2dFIELD"), QStringLiteral("\u4e2d"), false},
+        {QStringLiteral("\u03a9"), QStringLiteral("\u03a9"), false},
+        {QStringLiteral("7 PINE RD \u2215 UNIT 4"), QStringLiteral("\u2215"), true},
+        {QStringLiteral("TOM \U0001F600"), QStringLiteral("\U0001F600"), true},
+    };
+    int boxes = 0;
+    for (const FormId form : AllForms()) {
+        std::vector<int> dateParts;
+        for (const layout::DatePartFields& date : layout::DatePartGroups(form))
+            dateParts.insert(dateParts.end(), {date.month, date.day, date.year});
+        const RecordRow original = DistinctRow(form);
+        RecordTable table = {original};
+        auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+        popup->show();
+        popup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+        for (const layout::FieldControl& def : layout::GetFormLayout(form)->fields) {
+            QWidget* box = popup->FieldWidget(def.field);
+            if (!(qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box)) ||
+                !box->isVisibleTo(popup.get()))
+                continue;
+            ++boxes;
+            const std::string where = std::string(GetFormName(form)) + " \"" + def.caption + "\"";
+            SCOPED_TRACE(where);
+            const QString loaded = ShownText(box);
+            const bool digitsAlone =
+                std::find(dateParts.begin(), dateParts.end(), def.field) != dateParts.end();
+            for (const Entry& entry : entries) {
+                SCOPED_TRACE(entry.text.toStdString());
+                box->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                if (entry.pasted) {
+                    QGuiApplication::clipboard()->setText(entry.text);
+                    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    TypeByKeys(box, entry.text);
+                }
+                const QString shown = ShownText(box);
+                if (digitsAlone || (entry.pasted && JoinsLines(box) &&
+                                    entry.character == QStringLiteral("\u2215"))) {
+                    // A date's part takes digits alone; a box that joins its lines takes a
+                    // pasted "∕" as the "/" it looks like.
+                    EXPECT_FALSE(shown.contains(entry.character)) << shown.toStdString();
+                } else {
+                    EXPECT_EQ(shown, (def.style & layout::kUpperCase) ? entry.text.toUpper()
+                                                                       : entry.text);
+                    const qsizetype said = ui->messages.size();
+                    QTest::keyClick(box, Qt::Key_Return);
+                    EXPECT_TRUE(popup->isVisible()) << where << " took " << shown.toStdString();
+                    EXPECT_NE(popup->result(), QDialog::Accepted);
+                    EXPECT_EQ(table[0], original);
+                    EXPECT_EQ(ui->messages.size(), said + 1);
+                    if (ui->messages.size() == said + 1) {
+                        EXPECT_EQ(ui->messages.back().text,
+                                  QStringLiteral("\"%1\" in box \"%2\" holds \"%3\", a character "
+                                                 "the document cannot hold. Type the text "
+                                                 "without it.")
+                                      .arg(shown, QString::fromUtf8(def.caption), entry.character));
+                    }
+                    EXPECT_EQ(popup->focusWidget(), box);
+                    if (!popup->isVisible())
+                        break;
+                }
+                if (auto* line = qobject_cast<QLineEdit*>(box))
+                    line->setText(loaded);
+                else
+                    qobject_cast<QPlainTextEdit*>(box)->setPlainText(loaded);
+            }
+            if (!popup->isVisible())
+                break;
+        }
+        // Each box as it was: Ok keeps the record as it was.
+        if (popup->isVisible())
+            QTest::mouseClick(popup->OkButton(), Qt::LeftButton);
+        EXPECT_EQ(popup->result(), QDialog::Accepted) << GetFormName(form);
+        EXPECT_EQ(table[0], original) << GetFormName(form);
+    }
+    EXPECT_GT(boxes, 300);
+}
+
+// Characters the document cannot hold are named each once, in the order typed, with a letter's
+// marks; a letter typed as its base letter and a mark is the document's one letter.
+TEST(HeldCharacters, EachCharacterIsNamedOnceAndALetterWithItsMarkIsHeld) {
+    using namespace layout::f1099nec;
+    platform::ScopedRecordingUi ui;
+    RecordTable table = {DistinctRow(FormId::F1099NEC)};
+    CPop1099NEC popup(nullptr, 0, &table);
+    popup.show();
+    auto* city = Control<QLineEdit>(popup, kRecipientCity);
+    city->setFocus(Qt::TabFocusReason);
+    city->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u5317\u4eac \u5317 q\u0303"));
+    QTest::keyClick(city, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(city, Qt::Key_Return);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("\"\u5317\u4eac \u5317 q\u0303\" in box \"%1\" holds \"\u5317\", "
+                             "\"\u4eac\" and \"q\u0303\", characters the document cannot hold. "
+                             "Type the text without them.")
+                  .arg(QString::fromUtf8(layout::GetFieldControl(FormId::F1099NEC,
+                                                                 kRecipientCity)->caption)));
+    city->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Jose\u0301 Mari\u0301a"));
+    QTest::keyClick(city, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(city, Qt::Key_Return);
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
+    EXPECT_EQ(table[0][kRecipientCity], "Jos\xe9 Mar\xed" "a");
+}
+
+// A box that shows its lines joined (1099-H's issuer's street) gives its lines as lines to the
+// system clipboard, by Ctrl+C and by Ctrl+X: select all, copy and paste changes no byte of the
+// record, and the copy pasted into a street of two lines is those two lines.
+TEST(JoinedLines, CopyAndCutGiveTheClipboardLinesAndPastingBackChangesNoByte) {
+    const std::string stored = "100 MAIN STREET\r\nSUITE 2 / ROOM 7";
+    const QString lines = QStringLiteral("100 MAIN STREET\nSUITE 2 / ROOM 7");
+    const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
+    const auto at = static_cast<size_t>(field);
+    const auto open = [](FormId form, RecordTable& table, int field) {
+        auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+        popup->show();
+        popup->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+        auto* box = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(field));
+        EXPECT_NE(box, nullptr);
+        if (box) {
+            box->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        }
+        return std::pair(std::move(popup), box);
+    };
+    // Only the lines: no format of what the clipboard holds has the join.
+    const auto clipboardHoldsLines = [&lines] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (!data)
+            return ::testing::AssertionFailure() << "the clipboard holds nothing";
+        if (data->text() != lines)
+            return ::testing::AssertionFailure() << "text " << data->text().toStdString();
+        for (const QString& format : data->formats())
+            if (QString::fromUtf8(data->data(format)).contains(QChar(0x2215)))
+                return ::testing::AssertionFailure() << format.toStdString() << " holds the join";
+        return ::testing::AssertionSuccess();
+    };
+    for (const Qt::Key cut : {Qt::Key_C, Qt::Key_X}) {
+        SCOPED_TRACE(cut == Qt::Key_C ? "copied" : "cut");
+        RecordTable table = {DistinctRow(FormId::F1099H)};
+        table[0][at] = stored;
+        const RecordRow before = table[0];
+        auto [popup, street] = open(FormId::F1099H, table, field);
+        ASSERT_NE(street, nullptr);
+        ASSERT_TRUE(JoinsLines(street));
+        const QString shown = street->toPlainText();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(street, cut, Qt::ControlModifier);
+        EXPECT_TRUE(clipboardHoldsLines());
+        QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(street, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(street->toPlainText(), shown);
+        QTest::keyClick(street, Qt::Key_Return);
+        EXPECT_EQ(popup->result(), QDialog::Accepted);
+        EXPECT_EQ(table[0], before);
+    }
+    // A part of the lines, the join at its end.
+    {
+        RecordTable table = {DistinctRow(FormId::F1099H)};
+        table[0][at] = stored;
+        auto [popup, street] = open(FormId::F1099H, table, field);
+        ASSERT_NE(street, nullptr);
+        QTest::keyClick(street, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(street, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(street, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(),
+                  QStringLiteral("100 MAIN STREET"));
+    }
+    // The lines copied above, pasted into a street its box shows on two lines.
+    QGuiApplication::clipboard()->setText(QString());
+    {
+        RecordTable table = {DistinctRow(FormId::F1099H)};
+        table[0][at] = stored;
+        auto [popup, street] = open(FormId::F1099H, table, field);
+        ASSERT_NE(street, nullptr);
+        QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(street, Qt::Key_C, Qt::ControlModifier);
+    }
+    const int other = layout::GetFormLayout(FormId::F1099DIV)->roles.payerStreet;
+    RecordTable table = {DistinctRow(FormId::F1099DIV)};
+    auto [popup, street] = open(FormId::F1099DIV, table, other);
+    ASSERT_NE(street, nullptr);
+    ASSERT_FALSE(JoinsLines(street));
+    QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(street, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(street->toPlainText(), lines);
+    QTest::keyClick(street, Qt::Key_Return);
+    EXPECT_EQ(popup->result(), QDialog::Accepted);
+    EXPECT_EQ(table[0][static_cast<size_t>(other)], stored);
+}
+
+// A drag from a box that shows its lines joined carries its lines as lines, as a copy does.
+TEST(JoinedLines, ADragCarriesTheLines) {
+    const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
+    RecordTable table = {DistinctRow(FormId::F1099H)};
+    table[0][static_cast<size_t>(field)] = "100 MAIN STREET\r\nSUITE 2 / ROOM 7";
+    auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
+    popup->show();
+    popup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+    auto* street = Control<QPlainTextEdit>(*popup, field);
+    ASSERT_TRUE(JoinsLines(street));
+    street->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+    // Pressed on the selected text and moved on: the drag carries what a drop gets. (The
+    // offscreen screen's drag ends at once, and its object is deleted only once events run.)
+    const QRect first = street->cursorRect(QTextCursor(street->document()));
+    const QPoint from = first.center() + QPoint(8, 0);
+    QWidget* viewport = street->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QString carried;
+    bool dragged = false;
+    for (int step = 1; step <= 4 && !dragged; ++step) {
+        QTest::mouseMove(viewport, from + QPoint(0, 10 * step));
+        const QList<QDrag*> drags = street->findChildren<QDrag*>();
+        if (!drags.isEmpty() && drags.front()->mimeData()) {
+            dragged = true;
+            carried = drags.front()->mimeData()->text();
+        }
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 40));
+    ASSERT_TRUE(dragged) << "no drag started";
+    EXPECT_EQ(carried.toStdString(), "100 MAIN STREET\nSUITE 2 / ROOM 7");
+}
+
+// A key that would start a third line in a name or a street of any popup starts none and says
+// why, in the words Ok says a third line pasted in.
+TEST(ThirdLineKeys, AKeyForAThirdLineSaysWhyAsOkSaysAThirdLinePasted) {
+    platform::ScopedRecordingUi ui;
+    int boxes = 0;
+    for (const FormId form : AllForms()) {
+        const layout::FormLayout& formLayout = *layout::GetFormLayout(form);
+        for (const layout::FieldControl& def : formLayout.fields) {
+            const bool name = layout::HoldsNameLines(formLayout, def);
+            if (!name && !layout::HoldsStreetLines(formLayout, def))
+                continue;
+            const std::string where = std::string(GetFormName(form)) + " \"" + def.caption + "\"";
+            SCOPED_TRACE(where);
+            RecordTable table = {DistinctRow(form)};
+            auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+            popup->show();
+            popup->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+            auto* box = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(def.field));
+            if (!box || !box->isVisibleTo(popup.get()))
+                continue;
+            ++boxes;
+            box->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QStringLiteral("12 ELM STREET"));
+            QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClicks(box, QStringLiteral("APT 5"));
+            ui->messages.clear();
+            QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+            const QString why =
+                name ? QStringLiteral("has more lines than the two the electronic file has for a "
+                                      "name. Put the name on two lines.")
+                     : QStringLiteral("has more lines than the two the box shows for a street. "
+                                      "Put the street on two lines.");
+            ASSERT_EQ(ui->messages.size(), 1) << where << " says nothing";
+            EXPECT_EQ(ui->messages[0].text,
+                      QStringLiteral("\"12 ELM STREET / APT 5 / \" in box \"%1\" %2")
+                          .arg(QString::fromUtf8(def.caption), why));
+            EXPECT_EQ(ui->messages[0].icon, platform::MessageIcon::Error);
+            // Between the lines too, and on the keypad's Enter.
+            QTest::keyClick(box, Qt::Key_Left);
+            QTest::keyClick(box, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+            ASSERT_EQ(ui->messages.size(), 2);
+            EXPECT_EQ(ui->messages[1].text,
+                      QStringLiteral("\"12 ELM STREET / APT  / 5\" in box \"%1\" %2")
+                          .arg(QString::fromUtf8(def.caption), why));
+            EXPECT_EQ(ShownLines(*box), QStringLiteral("12 ELM STREET\nAPT 5"));
+            EXPECT_EQ(popup->focusWidget(), box);
+        }
+    }
+    EXPECT_GT(boxes, 100);
+}
+
+// The refusal at the key through the real message box: over the popup, on the screen, and the
+// caret back where it was once it is closed, so that the next words go on the second line.
+TEST(ThirdLineKeys, TheRealMessageBoxSaysItOverThePopup) {
+    platform::QtUi real;
+    platform::UserInterface* recording = platform::SetUi(&real);
+    const int field = layout::GetFormLayout(FormId::F1099MISC)->roles.recipientStreet;
+    RecordTable table = {DistinctRow(FormId::F1099MISC)};
+    auto popup = CreateRecordPopup(FormId::F1099MISC, nullptr, 0, &table);
+    popup->show();
+    popup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+    auto* street = Control<QPlainTextEdit>(*popup, field);
+    street->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(street, QStringLiteral("12 ELM STREET"));
+    QTest::keyClick(street, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(street, QStringLiteral("APT 5"));
+    QString said;
+    QWidget* owner = nullptr;
+    bool onScreen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        said = box->text();
+        owner = box->parentWidget();
+        onScreen = QGuiApplication::primaryScreen()->availableGeometry().contains(
+            QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    QTest::keyClick(street, Qt::Key_Return, Qt::ShiftModifier);
+    platform::SetUi(recording);
+    EXPECT_EQ(said.toStdString(),
+              "\"12 ELM STREET / APT 5 / \" in box \"" +
+                  std::string(layout::GetFieldControl(FormId::F1099MISC, field)->caption) +
+                  "\" has more lines than the two the box shows for a street. Put the street "
+                  "on two lines.");
+    EXPECT_EQ(owner, popup.get());
+    EXPECT_TRUE(onScreen);
+    // Closed, the box gives the popup back to the filer, as the desktop does.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+    popup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+    EXPECT_EQ(popup->focusWidget(), street);
+    QTest::keyClicks(street, QStringLiteral(" REAR"));
+    EXPECT_EQ(ShownLines(*street), QStringLiteral("12 ELM STREET\nAPT 5 REAR"));
 }
 
 TEST(RecordPopup, ChoicesOfOneBoxExcludeEachOther) {
