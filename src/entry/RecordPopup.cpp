@@ -603,8 +603,11 @@ void ShowFieldValue(QWidget* control, FormId form, int field, const std::string&
         // The VOID and CORRECTED boxes show what every output reads of the mark.
         check->setChecked(layout::ReadsAsChecked(LayoutOrDie(form).roles, field, cell));
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        // An empty cell is no choice, not the first entry.
-        const int index = cell.empty() ? -1 : platform::CAtoi(cell);
+        // An empty cell is no choice, not the first entry, and so is a code kept as typed ("Z").
+        const bool position =
+            !cell.empty() && cell.size() <= 2 &&
+            std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const int index = position ? platform::CAtoi(cell) : -1;
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
         line->setText(CellToText(layout::ShownValue(form, field, cell), false));

@@ -183,12 +183,16 @@ std::string AmountText() {
     return "an amount: a number cell, or text such as \"1234.50\", \"1,234.50\" or \"$1,234.50\"";
 }
 
-// Text there is kept as typed: the outputs read an amount typed with "$" and commas alike.
-std::string DateOrAmountText(FormId form, int field) {
+// Text in a box the file files as an amount is read as every amount column reads it; in any
+// other box it is kept as typed.
+std::string DateOrAmountText(FormId form, const XlColumnSpec& def) {
     // A date box: the reader's number cell is no date there, and the file files none.
-    if (layout::HoldsDate(form, field))
+    if (layout::HoldsDate(form, def.field))
         return DateText() + "; a number cell not shown as a date is read as a number, which is "
                             "no date";
+    if (def.filedAsAmount)
+        return "a date cell as that date; a number cell, or text such as \"1234.50\", "
+               "\"1,234.50\" or \"$1,234.50\", as an amount";
     return "a date cell as that date; a number cell as an amount; text as typed (\"1,234.50\")";
 }
 
@@ -279,7 +283,7 @@ std::string BaseTakes(FormId form, const XlColumnSpec& def) {
     case XlFieldStep::DateWonParts:
         return DateText() + "; it fills the month, day and year of the box";
     case XlFieldStep::ImportAsDateOrAmount:
-        return DateOrAmountText(form, def.field);
+        return DateOrAmountText(form, def);
     case XlFieldStep::Box3Decimals:
     case XlFieldStep::Box4Decimals:
         return AmountText() + "; four decimals are kept when the Import dialog's "
@@ -339,7 +343,7 @@ std::string BaseTakes(FormId form, const XlColumnSpec& def) {
     case XlReader::Amount:
         return AmountText();
     case XlReader::DateOrAmount:
-        return DateOrAmountText(form, def.field);
+        return DateOrAmountText(form, def);
     case XlReader::Date:
         return DateText();
     case XlReader::MultiLine:

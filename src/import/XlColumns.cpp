@@ -80,6 +80,19 @@ XlFormLayout MakeLayout(FormId formId, const char* columnsClass, int fieldCount,
 
 namespace {
 
+// A box the electronic file files as an amount, as a payment amount or a field of its own.
+bool FiledAsAmount(FormId form, int field) {
+    const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+    if (!fire || field < 0)
+        return false;
+    return std::any_of(fire->amounts.begin(), fire->amounts.end(),
+                       [field](const FireAmountSpec& a) { return a.field == field; }) ||
+           std::any_of(fire->formFields.begin(), fire->formFields.end(),
+                       [field](const FireFieldSpec& def) {
+                           return def.kind == FireFieldKind::Amount && def.field == field;
+                       });
+}
+
 // Layouts added at run time (RegisterXlFormLayout), and whether the registry was built.
 std::vector<XlFormLayout (*)()>& Added() {
     static std::vector<XlFormLayout (*)()> added;
@@ -102,6 +115,7 @@ struct LayoutRegistry {
             else if (def.reader == XlReader::Zip)
                 def.stateColumn = state;
             def.judged = FindJudgedFireField(*layout.formId, def.field);
+            def.filedAsAmount = FiledAsAmount(*layout.formId, def.field);
         }
         forms.push_back(*layout.formId);
         layouts[slot] = std::move(layout);
@@ -142,6 +156,14 @@ XlReader ImportReader(const XlColumnSpec& def, const XlImportOptions& options) {
     default:
         return def.reader;
     }
+}
+
+// The reader of one cell of the column: a text where a date or an amount goes is read as an
+// amount in a box the file files as one, so that an amount has one reading on every form.
+XlReader CellReader(XlReader reader, const XlColumnSpec& def, xl::CellType type) {
+    return reader == XlReader::DateOrAmount && def.filedAsAmount && type == xl::CELLTYPE_STRING
+               ? XlReader::Amount
+               : reader;
 }
 
 } // namespace
@@ -304,7 +326,9 @@ std::string XlPreviewText(const XlColumnSpec& def, xl::Book* book, xl::Sheet* sh
                           const XlImportOptions& options) {
     const XlReader reader =
         def.step == XlFieldStep::ImportAsDateOrAmount ? def.reader : ImportReader(def, options);
-    return XlReadCell(reader, book, sheet, row, def.column, nullptr, def.stateColumn);
+    const xl::CellType type = sheet ? sheet->cellType(row, def.column) : xl::CELLTYPE_EMPTY;
+    return XlReadCell(CellReader(reader, def, type), book, sheet, row, def.column, nullptr,
+                      def.stateColumn);
 }
 
 namespace {
@@ -367,6 +391,35 @@ bool ReadCorrectionCode(xl::Sheet* sheet, int row, int col, std::string* code) {
     }
 }
 
+// A corrected cell taken as a check mark that is a number other than the 1 of a check mark (and
+// the 2 of a code): "3", "-2" or 2.5 there is no code the file knows, and may be a code mistyped.
+// Said with the correction it is filed as.
+std::string NotACorrectionFinding(xl::Sheet* sheet, int row, int col) {
+    std::string named;
+    std::string text;
+    switch (sheet ? sheet->cellType(row, col) : xl::CELLTYPE_EMPTY) {
+    case xl::CELLTYPE_NUMBER:
+        text = FormatNumberAsShown(sheet->readNum(row, col));
+        named = text;
+        break;
+    case xl::CELLTYPE_STRING:
+        text = XlReadCellOwnText(sheet, row, col);
+        named = "\"" + OnOneLine(text) + "\"";
+        break;
+    default:
+        return std::string();
+    }
+    FilerAmount number;
+    if (ReadCheckMark(text) != MarkReading::Checked || text.find('$') != std::string::npos ||
+        ReadFilerAmount(text, &number) != AmountReading::Amount ||
+        (!number.negative && number.whole == "1" &&
+         number.fraction.find_first_not_of('0') == std::string::npos))
+        return std::string();
+    return "holds " + named +
+           ", which is neither a correction code (C, G or 2) nor a check mark; read as a check "
+           "mark, the correction G.";
+}
+
 int LayoutOwnColumnCount(const XlFormLayout& layout) {
     int count = 1;
     for (const XlColumnSpec& def : layout.columns)
@@ -379,7 +432,8 @@ int LayoutOwnColumnCount(const XlFormLayout& layout) {
 // value of their own have rules of their own.
 std::string JudgedFinding(const XlColumnSpec& def, const std::string& value, xl::CellType type,
                           xl::Book* book, xl::Sheet* sheet, int row) {
-    if (def.step != XlFieldStep::None && def.step != XlFieldStep::BarsToCr)
+    if (def.step != XlFieldStep::None && def.step != XlFieldStep::BarsToCr &&
+        def.step != XlFieldStep::WagerEntry)
         return std::string();
     const FireFieldSpec& filed = *def.judged;
     const int width = filed.last - filed.first + 1;
@@ -436,21 +490,9 @@ std::string NegativeFinding(const XlFormLayout& layout, int field, const std::st
 
 // A box the electronic file files as an amount that a column read as a date or an amount filled
 // with a date or a text the file takes as no amount: named as the sheet shows it.
-std::string NotAnAmountFinding(const XlFormLayout& layout, int field, const std::string& value,
-                               xl::Book* book, xl::Sheet* sheet, int row, int col) {
-    if (!layout.formId || ReadFilerAmount(value) != AmountReading::NotAnAmount)
-        return std::string();
-    const FireFormDescriptor* fire = GetFormDefinition(*layout.formId).fire;
-    if (!fire)
-        return std::string();
-    const bool filedAsAmount =
-        std::any_of(fire->amounts.begin(), fire->amounts.end(),
-                    [field](const FireAmountSpec& a) { return a.field == field; }) ||
-        std::any_of(fire->formFields.begin(), fire->formFields.end(),
-                    [field](const FireFieldSpec& def) {
-                        return def.kind == FireFieldKind::Amount && def.field == field;
-                    });
-    if (!filedAsAmount)
+std::string NotAnAmountFinding(const XlColumnSpec& def, const std::string& value, xl::Book* book,
+                               xl::Sheet* sheet, int row, int col) {
+    if (!def.filedAsAmount || ReadFilerAmount(value) != AmountReading::NotAnAmount)
         return std::string();
     return "holds " + XlCellInFinding(book, sheet, row, col) +
            ", which is not an amount the electronic file can file; stored as typed.";
@@ -520,17 +562,20 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
     for (const XlColumnSpec& def : layout.columns) {
         if (def.field < 0 || def.field >= layout.fieldCount)
             continue;
-        const XlReader reader = ImportReader(def, options);
         const xl::CellType type = sheet ? sheet->cellType(row, def.column) : xl::CELLTYPE_EMPTY;
+        const XlReader reader = CellReader(ImportReader(def, options), def, type);
         std::string finding;
         std::string value;
-        if (!(reader == XlReader::CheckBox && def.field == correctedField &&
-              ReadCorrectionCode(sheet, row, def.column, &value)))
+        const bool corrected = reader == XlReader::CheckBox && def.field == correctedField;
+        if (!(corrected && ReadCorrectionCode(sheet, row, def.column, &value))) {
             value = ReadCellOfType(reader, type, book, sheet, row, def.column, &finding,
                                    reader == XlReader::Zip && def.stateColumn >= 0 &&
                                        (def.stateColumn == stateColumn
                                             ? foreignState
                                             : IsForeignAddress(sheet, row, def.stateColumn)));
+            if (corrected && finding.empty() && value == "1")
+                finding = NotACorrectionFinding(sheet, row, def.column);
+        }
         // A formula that failed in the workbook, or whose result it lacks, gives no value; the
         // user learns which.
         if (type == xl::CELLTYPE_ERROR && sheet->holdsNoResult(row, def.column)) {
@@ -560,7 +605,11 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
             break;
         case XlFieldStep::WagerEntry: {
             const int entry = XlWagerEntry(value);
-            // Said as every code of no list is, of the codes the file lists.
+            // A code of no list is kept as typed, as in every code box, and said below; one the
+            // list would read as a position or as none ("0", "-1") is left empty.
+            if (entry < 0 && !TrimText(value).empty() && def.judged &&
+                RefuseFireFormField(*def.judged, value) != FireFieldRefusal::None)
+                break;
             if (entry < 0 && finding.empty() && !TrimText(value).empty() && def.judged)
                 finding = "holds " + XlCellInFinding(book, sheet, row, def.column) +
                           ", which is not one of the codes " + FireCodesText(*def.judged) +
@@ -592,7 +641,7 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         if (finding.empty())
             finding = NegativeFinding(layout, def.field, value, book, sheet, row, def.column);
         if (finding.empty() && reader == XlReader::DateOrAmount)
-            finding = NotAnAmountFinding(layout, def.field, value, book, sheet, row, def.column);
+            finding = NotAnAmountFinding(def, value, book, sheet, row, def.column);
         if (finding.empty())
             finding = TextFinding(layout, def.field, value);
         // An empty state cell is no state chosen, as in a new record, and so is a code the table

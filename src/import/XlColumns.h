@@ -64,6 +64,9 @@ struct XlColumnSpec {
     // The field's value as the electronic file takes it whole or not at all (a count, shares,
     // months, a code): the one rule of the popup's Ok names at import what it would refuse.
     const FireFieldSpec* judged = nullptr;
+    // The field is a box the electronic file files as an amount: a column that takes a date or
+    // an amount reads a text there as every amount column does.
+    bool filedAsAmount = false;
 };
 
 struct XlFixedField {

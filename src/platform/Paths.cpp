@@ -83,11 +83,13 @@ QString SafeFileName(const QString& name) {
             result += c;
     }
     result = result.trimmed();
-    bool onlyDots = true;
-    for (const QChar c : result)
-        onlyDots = onlyDots && c == QLatin1Char('.');
-    if (onlyDots)
-        result = QStringLiteral("_");
+    // A name that starts with a dot is hidden by file managers, and one of dots only is no
+    // file's: the dots it starts with become one "_", as does an empty name.
+    qsizetype dots = 0;
+    while (dots < result.size() && result[dots] == QLatin1Char('.'))
+        ++dots;
+    if (dots > 0 || result.isEmpty())
+        result.replace(0, dots, QStringLiteral("_"));
     return result;
 }
 

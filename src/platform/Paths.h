@@ -19,8 +19,9 @@ QString FireRootPath();
 // Joins path pieces with the platform's separator, without doubling separators.
 QString JoinPath(const QString& folder, const QString& name);
 // A name from outside (a workbook title, a payer name) made safe as one path component:
-// separators, control characters and characters the file systems refuse become blanks,
-// and a name of dots only becomes "_".
+// separators, control characters and characters the file systems refuse become blanks, and the
+// dots it starts with become one "_" (never a hidden name, nor "." or ".."), as does an empty
+// name.
 QString SafeFileName(const QString& name);
 // SafeFileName, cut to at most `maxChars` characters so that it and the names built around it
 // stay within what every file system takes (255 bytes a component); a cut name ends in "~"

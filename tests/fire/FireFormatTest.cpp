@@ -216,8 +216,11 @@ TEST(FireFormat, FileNames) {
     // A payer name never reaches the file system as a path.
     const QString unsafe = MakeFireFileName("../x/y", QStringLiteral("1099-NEC"), 1);
     EXPECT_EQ(unsafe.count(sep), 1) << unsafe.toStdString();
-    EXPECT_TRUE(unsafe.startsWith(QStringLiteral("1099-NEC/.. x y 1099-NEC (1 records)")))
+    EXPECT_TRUE(unsafe.startsWith(QStringLiteral("1099-NEC/_ x y 1099-NEC (1 records)")))
         << unsafe.toStdString();
+    // Nor as a name a file manager hides.
+    EXPECT_EQ(MakeFireFileName("..NET SERVICES", QStringLiteral("1099-NEC"), 2),
+              QStringLiteral("1099-NEC/_NET SE 1099-NEC (2 records) 01-31-26.txt"));
     EXPECT_EQ(DefaultFireFilePath(QStringLiteral("1099-NEC")),
               testing_support::FireRoot() + QStringLiteral("/1099-NEC/fire.txt"));
 }

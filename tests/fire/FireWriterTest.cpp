@@ -347,6 +347,35 @@ TEST(FireWriter, ProposedPathNamesPayerFormCountAndDate) {
                   QStringLiteral("/1099-NEC/Acme Wid 1099-NEC (2 records) 02-03-26.txt"));
 }
 
+// A payer name that starts with dots gives a file the folder shows: no name the program makes
+// starts with ".", which file managers hide.
+TEST(FireWriter, APayerNameOfLeadingDotsGivesAFileTheFolderShows) {
+    ScopedDateClock clock(QDateTime(QDate(2026, 2, 3), QTime(10, 0)));
+    const struct {
+        const char* payer;
+        const char* file;
+    } cases[] = {
+        {"..NET SERVICES", "_NET SE 1099-NEC (1 records) 02-03-26.txt"},
+        {"../X", "_ X 1099-NEC (1 records) 02-03-26.txt"},
+        {".HIDDEN", "_HIDDEN 1099-NEC (1 records) 02-03-26.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payer);
+        FireDocument doc;
+        RecordRow row = Nec("123456789", "a", "3", "1");
+        row[f::kPayerName] = c.payer;
+        doc.SetRecords(FormId::F1099NEC, {row});
+        CFireNecWriter wizard;
+        wizard.Options() = StandardOptions(QString());
+        const QString folder = testing_support::FireRoot() + QStringLiteral("/1099-NEC");
+        const QString proposed = wizard.ProposeOutputPath();
+        EXPECT_EQ(proposed, folder + QLatin1Char('/') + QLatin1String(c.file));
+        wizard.SetOutputPath(proposed);
+        ASSERT_TRUE(wizard.WriteFireFile());
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).contains(QLatin1String(c.file)));
+    }
+}
+
 TEST(FireWriter, WriteFailureIsReportedAndKeepsTheOldFile) {
     platform::ScopedRecordingUi ui;
     FireDocument doc;

@@ -777,8 +777,8 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
 
 // Every code box of every form of the registry, a code typed that is none of its list: the
 // import, the view's checks and the review of the file name the code as typed and list the codes
-// the box takes, in the one wording; where the import leaves the box empty (a list's position),
-// and where it is left blank, a required box is said to be required.
+// the box takes, in the one wording, the import keeping it as typed (a list's position too); where
+// it is left blank, a required box is said to be required.
 TEST(PotentialErrorsTest, ACodeOfNoListIsNamedAsTypedWithItsCodesByTheImportChecksAndReview) {
     const ScopedDateClock clock(kFilingSeason2025);
     int boxes = 0;
@@ -849,9 +849,7 @@ TEST(PotentialErrorsTest, ACodeOfNoListIsNamedAsTypedWithItsCodesByTheImportChec
                 EXPECT_FALSE(calledMissing(c.view)) << c.view[0];
                 EXPECT_FALSE(calledMissing(c.review)) << c.review[0];
             } else {
-                // Left empty by the import, which said why.
-                EXPECT_TRUE(calledMissing(c.view)) << c.view[0];
-                EXPECT_TRUE(calledMissing(c.review)) << c.review[0];
+                ADD_FAILURE() << "the import kept \"" << stored << "\", not the code as typed";
             }
 
             // Left blank, a required code box is required.
@@ -1532,6 +1530,71 @@ TEST(PotentialErrorsTest, AFaultTheImportAndTheChecksBothNameCountsOnce) {
                                               "number. Length is 5. Error.")))
         << panel.toStdString();
     EXPECT_EQ(button->text(), QStringLiteral("4  Potential Errors"));
+}
+
+// W-2G's type of wager typed as a code of no list ("Z") is kept as typed, as in every code box:
+// the import names it with the codes, the view's checks and the review name it as typed and never
+// as missing, and Potential Errors counts the one fault once, before and after it is pressed.
+TEST(PotentialErrorsTest, AWagerTypeOfNoListIsKeptAsTypedNamedAndCountedOnce) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    namespace w2g = layout::w2g;
+    const FormId form = FormId::W2G;
+    DocumentFixture fixture;
+    auto* view = static_cast<CRecordView*>(fixture.AddView(Traits(form).viewNumber));
+    const auto& roles = GetRoles(view->Traits());
+    std::vector<std::string> cells;
+    for (const auto& [field, text] :
+         std::initializer_list<std::pair<int, const char*>>{{roles.payerName, "ACME"},
+                                                            {roles.payerTin, "12-3456780"},
+                                                            {roles.payerStreet, "1 MAIN ST"},
+                                                            {roles.payerCity, "SPRINGFIELD"},
+                                                            {roles.payerState, "IL"},
+                                                            {roles.payerZip, "62701"},
+                                                            {roles.recipientName, "JO"},
+                                                            {roles.recipientTin, "234-56-7890"},
+                                                            {roles.recipientStreet, "2 ELM ST"},
+                                                            {roles.recipientCity, "PEORIA"},
+                                                            {roles.recipientState, "IL"},
+                                                            {roles.recipientZip, "61602"},
+                                                            {w2g::kBox1, "1200.00"},
+                                                            {w2g::kBox2Month, "03/01/2025"},
+                                                            {w2g::kBox3, "Z"}})
+        for (const XlColumnSpec& column : GetXlFormLayout(form)->columns)
+            if (column.field == field) {
+                cells.resize(std::max(cells.size(), static_cast<size_t>(column.column) + 1));
+                cells[static_cast<size_t>(column.column)] = text;
+            }
+    forms_test::ImportSheetRunner runner(
+        forms_test::WriteSheet(QStringLiteral("w2g-wager.xlsx"), {cells}));
+    static_cast<QPushButton*>(view->GetControl(CRecordView::kImportId))->click();
+    ASSERT_EQ(view->GetRecords().size(), 1u);
+    const RecordRow kept = view->GetRecords()[0];
+    EXPECT_EQ(kept[static_cast<size_t>(w2g::kBox3)], "Z");
+
+    const std::string codes = "1, 2, 3, 4, 5, 6, 7, 8 or 9";
+    const std::string panel = view->GetImportResultsText().toStdString();
+    EXPECT_NE(panel.find("Row 2: column P (Box 3 type of wager) holds \"Z\", which is not one of "
+                         "the codes " + codes + "; stored as typed."),
+              std::string::npos)
+        << panel;
+    EXPECT_NE(panel.find("Record 1 (row 2), Payee name = JO, " + FireFieldBox(form, w2g::kBox3) +
+                         ": type of wager code \"Z\" is not one of the codes " + codes +
+                         ": \"Z\". Error."),
+              std::string::npos)
+        << panel;
+    EXPECT_EQ(panel.find("required"), std::string::npos) << panel;
+    auto* button = static_cast<QPushButton*>(view->GetControl(CRecordView::kPotentialErrorsId));
+    EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
+    view->WritePotentialErrorsReport(QString());
+    EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
+
+    // The review of the file names the code as typed, once.
+    const Checked c = CheckAndReview(form, kept, "w2g-wager");
+    ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
+    EXPECT_NE(c.review[0].find("type of wager code \"Z\" is not one of the codes " + codes),
+              std::string::npos)
+        << c.review[0];
+    EXPECT_EQ(c.reviewErrors, 1);
 }
 
 // A box the form's revision leaves reserved has no place in the popup, but a workbook's old

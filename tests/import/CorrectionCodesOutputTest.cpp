@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -112,6 +113,73 @@ TEST(CorrectionCodesOutput, ATwoAsNumberOrAsTextIsOneCorrectionInTheFileAndOnCop
         ASSERT_FALSE(ticked.empty());
         for (size_t page = 0; page < marks.size(); ++page)
             EXPECT_EQ(MarksOn(copy.pdf, static_cast<int>(page)), ticked) << "page " << page + 1;
+    }
+    EXPECT_GT(forms, 10);
+}
+
+// A value of the corrected column that is neither a code of the file's corrections (C, G or 2)
+// nor a check mark, a number other than 1 among them, is named with what it was read as, as a
+// text no reading takes is; a code and a check mark are taken without a word.
+TEST(CorrectionCodesOutput, AValueThatIsNeitherACodeNorACheckMarkIsNamed) {
+    using import_test::Number;
+    using import_test::Text;
+    const std::string neither =
+        ", which is neither a correction code (C, G or 2) nor a check mark; read as a check "
+        "mark, the correction G.";
+    const struct {
+        import_test::FixtureCell cell;
+        const char* stored;
+        std::string said; // after "holds "
+    } cases[] = {
+        {Text(1, "A", "2.5"), "1", "\"2.5\"" + neither},
+        {Text(1, "A", "-2"), "1", "\"-2\"" + neither},
+        {Number(1, "A", 2.5), "1", "2.5" + neither},
+        {Text(1, "A", "3"), "1", "\"3\"" + neither},
+        {Number(1, "A", 3), "1", "3" + neither},
+        {Text(1, "A", "-1"), "1", "\"-1\"" + neither},
+        {Text(1, "A", "2e0"), "0",
+         "\"2e0\", which is not a check mark; the box is left unchecked."},
+        // Taken as they are.
+        {Text(1, "A", "1"), "1", ""},        {Number(1, "A", 1), "1", ""},
+        {Text(1, "A", "1.0"), "1", ""},      {Text(1, "A", "X"), "1", ""},
+        {Text(1, "A", "0"), "0", ""},        {Number(1, "A", 0), "0", ""},
+        {Text(1, "A", "2.0"), "2", ""},      {Number(1, "A", 2), "2", ""},
+        {Text(1, "A", "c"), "C", ""},        {Text(1, "A", "G"), "G", ""},
+    };
+    int forms = 0;
+    for (const FormId form : GetImportableForms()) {
+        const int corrected = layout::GetFormLayout(form)->roles.corrected;
+        if (corrected == layout::kNoField)
+            continue;
+        SCOPED_TRACE(GetFormName(form));
+        ++forms;
+        import_test::FixtureSheet sheet{GetFormName(form), {}};
+        std::string expected;
+        for (const XlColumnSpec& def : GetXlFormLayout(form)->columns) {
+            sheet.cells.push_back(
+                import_test::Text(0, XlColumnName(def.column).c_str(), def.caption));
+            if (def.field != corrected)
+                continue;
+            for (size_t r = 0; r < std::size(cases); ++r) {
+                import_test::FixtureCell cell = cases[r].cell;
+                cell.row = static_cast<int>(r) + 1;
+                cell.col = def.column;
+                sheet.cells.push_back(cell);
+                if (!cases[r].said.empty())
+                    expected += "Row " + std::to_string(r + 2) + ": column " +
+                                XlColumnName(def.column) + " (" + def.caption + ") holds " +
+                                cases[r].said + "\r\n";
+            }
+        }
+        const QString workbook = import_test::FixturePath(
+            QStringLiteral("%1-not-a-correction.xlsx").arg(QLatin1String(GetFormName(form))));
+        import_test::WriteFixture(workbook, {sheet});
+        const WorkbookImportResult imported = ImportWorkbookRows(form, workbook, 0);
+        ASSERT_EQ(imported.rows.size(), std::size(cases)) << imported.ImportLines();
+        EXPECT_EQ(imported.importNotes, expected);
+        for (size_t r = 0; r < std::size(cases); ++r)
+            EXPECT_EQ(imported.rows[r][static_cast<size_t>(corrected)], cases[r].stored)
+                << "row " << r + 2;
     }
     EXPECT_GT(forms, 10);
 }

@@ -236,6 +236,59 @@ TEST(EveryFormImport, ADateWhereTheFileFilesAnAmountIsNamed) {
     EXPECT_GT(named, 0);
 }
 
+// An amount typed as text has one reading in every column of a box the electronic file files as
+// an amount, whether the column takes an amount or a date or an amount: a fraction of a cent is
+// rounded and said, a text that is no amount is kept as typed and said, in the same words.
+TEST(EveryFormImport, AnAmountTypedAsTextHasOneReadingOnEveryForm) {
+    int columns = 0, dateOrAmount = 0;
+    for (const FormId form : GetImportableForms()) {
+        const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+        if (!fire)
+            continue;
+        SCOPED_TRACE(GetFormName(form));
+        FixtureSheet sheet{"Sheet1", {Text(0, "A", "Void")}};
+        std::string row2, row3;
+        std::vector<int> fields;
+        for (const XlColumnSpec& def : GetXlFormLayout(form)->columns) {
+            const bool readAsDateOrAmount = def.reader == XlReader::DateOrAmount ||
+                                            def.step == XlFieldStep::ImportAsDateOrAmount;
+            const bool filedAsAmount =
+                std::any_of(fire->amounts.begin(), fire->amounts.end(),
+                            [&](const FireAmountSpec& a) { return a.field == def.field; }) ||
+                std::any_of(fire->formFields.begin(), fire->formFields.end(),
+                            [&](const FireFieldSpec& f) {
+                                return f.kind == FireFieldKind::Amount && f.field == def.field;
+                            });
+            if (def.field < 0 || !filedAsAmount ||
+                !(def.reader == XlReader::Amount || readAsDateOrAmount))
+                continue;
+            ++columns;
+            dateOrAmount += readAsDateOrAmount;
+            fields.push_back(def.field);
+            const std::string column = XlColumnName(def.column);
+            sheet.cells.push_back(Text(1, column.c_str(), "1.234"));
+            sheet.cells.push_back(Text(2, column.c_str(), "ten"));
+            const std::string named = "column " + column + " (" + def.caption + ") holds ";
+            row2 += "Row 2: " + named + "\"1.234\", a fraction of a cent; rounded to 1.23.\r\n";
+            row3 += "Row 3: " + named + "\"ten\", which is not an amount; stored as typed.\r\n";
+        }
+        if (fields.empty())
+            continue;
+        const QString path = FixturePath(
+            QStringLiteral("amount-text-%1.xlsx").arg(QLatin1String(GetFormName(form))));
+        WriteFixture(path, {sheet});
+        const WorkbookImportResult result = ImportWorkbookRows(form, path, 0);
+        ASSERT_EQ(result.rows.size(), 2u);
+        EXPECT_EQ(result.importNotes, row2 + row3);
+        for (const int field : fields) {
+            EXPECT_EQ(result.rows[0][static_cast<size_t>(field)], "1.23") << "field " << field;
+            EXPECT_EQ(result.rows[1][static_cast<size_t>(field)], "ten") << "field " << field;
+        }
+    }
+    EXPECT_GT(dateOrAmount, 4); // 1098-E, 1098-F and 1099-PATR among them
+    EXPECT_GT(columns, dateOrAmount);
+}
+
 // A negative amount in a box whose sign the form's rule of signs refuses (the rule the checks and
 // the review of the electronic file read) is named in the import results, row and column, as it
 // is kept: a text as typed, a number cell by its value, whatever digits its format shows; in a

@@ -43,6 +43,42 @@ TEST(OneStepOutput, PayerNamesFromRecordsAreMadeSafe) {
     EXPECT_FALSE(QFileInfo(folder).fileName().contains(QLatin1Char('/')));
 }
 
+// A payer name and a workbook that start with dots: the payer folder, the PDF copies and the
+// results file are named as every name from outside is made safe, and none starts with the dot
+// of a name a file manager hides.
+TEST(OneStepOutput, NamesFromOutsideNeverStartWithADot) {
+    PrintChoices choices;
+    choices.pageCount = 2;
+    choices.taxYear = "2025";
+    const std::pair<const char*, const char*> payers[] = {
+        {"..NET SERVICES", "[_book] _NET SERVICES"},
+        {"../NET SERVICES", "[_book] _ NET SERVICES"},
+        {".NET SERVICES", "[_book] _NET SERVICES"},
+    };
+    for (const auto& [payer, payerFolder] : payers) {
+        SCOPED_TRACE(payer);
+        const QString workbook = Path({"in", "..book.xlsx"});
+        QString folder;
+        const QString results = pdfout::MakeResultsFileName(
+            QStringLiteral("1099-NEC"), workbook, QString::fromUtf8(payer), QStringLiteral("2"),
+            "2025", &folder);
+        const pdfout::FormPdfNames copies =
+            pdfout::NameFormPdf(QStringLiteral("1099-NEC"), workbook, QString::fromUtf8(payer),
+                                QStringLiteral("simplex"), choices);
+        EXPECT_EQ(folder, JoinPath(JoinPath(FireRoot(), QStringLiteral("1099-NEC")),
+                                   QString::fromUtf8(payerFolder)));
+        EXPECT_EQ(copies.payerFolder, folder);
+        EXPECT_EQ(results, JoinPath(JoinPath(folder, QStringLiteral("PRIMARY")),
+                                    QStringLiteral("[_book] 1099-NEC (2 records) [TY25].txt")));
+        EXPECT_EQ(copies.outputPath,
+                  JoinPath(JoinPath(folder, QStringLiteral("PRIMARY")),
+                           QStringLiteral("[_book] 1099-NEC (2 records) [TY25, T, T].pdf")));
+        for (const QString& path : {results, copies.outputPath})
+            for (const QString& part : path.mid(FireRoot().size() + 1).split(QLatin1Char('/')))
+                EXPECT_FALSE(part.startsWith(QLatin1Char('.'))) << path.toStdString();
+    }
+}
+
 // A payer name of 300 characters: the folder is made, its name fits every file system and
 // stays apart from another long name with the same beginning; a folder that cannot be made
 // is reported with its path.

@@ -31,8 +31,13 @@ bool WriteNote(const QString& path, std::string text) {
     return platform::WriteFileAtomic(path, platform::TextModeBytes(plain));
 }
 
+// A note's name may carry the filer's text (a tax year): made safe as every such name.
+QString NoteFileName(const std::string& name) {
+    return platform::SafeFileName(platform::FromWin1252(name)) + QStringLiteral(".txt");
+}
+
 bool WriteNoteIn(const QString& folder, const std::string& name, const std::string& text) {
-    return WriteNote(platform::JoinPath(folder, platform::FromWin1252(name + ".txt")), text);
+    return WriteNote(platform::JoinPath(folder, NoteFileName(name)), text);
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -268,7 +273,7 @@ bool WriteTaxYearMismatchNote(const QString& folder, const std::string& efileYea
 namespace {
 
 bool WriteCountNote(const QString& folder, const std::string& name, const std::string& text) {
-    const QString file = platform::FromWin1252(name + ".txt");
+    const QString file = NoteFileName(name);
     const QString path =
         folder.isEmpty() ? GetProgramFilePath(file) : platform::JoinPath(folder, file);
     if (!WriteNote(path, text))

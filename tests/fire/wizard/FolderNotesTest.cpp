@@ -56,6 +56,17 @@ TEST(FolderNotesTest, TaxYearNotesAndTheMismatchWarning) {
                          "to change\r\nthe year back to the current tax year.\r\n"));
 }
 
+// A year as the filer typed it names its note as every name from outside is made safe: the note
+// is in the folder, shown, whatever separators or dots it holds.
+TEST(FolderNotesTest, ATaxYearOfSeparatorsStillNamesANoteInTheFolder) {
+    const QString folder = NewTempFolder(QStringLiteral("notes-year-separators"));
+    ASSERT_TRUE(WriteTaxYearPrintNote(folder, "../25"));
+    ASSERT_TRUE(WriteTaxYearEfileNote(folder, "20/25"));
+    EXPECT_EQ(NoteNames(folder), QStringList({QStringLiteral("TAX YEAR EFILE 20 25.txt"),
+                                              QStringLiteral("TAX YEAR PRINT .. 25.txt")}));
+    EXPECT_EQ(Note(folder, QStringLiteral("TAX YEAR PRINT .. 25.txt")), QByteArray("../25\r\n"));
+}
+
 TEST(FolderNotesTest, CountNotesTakeTheSingularForOne) {
     platform::ScopedRecordingUi ui;
     const QString folder = NewTempFolder(QStringLiteral("counts"));
