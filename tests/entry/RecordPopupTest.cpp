@@ -1402,22 +1402,35 @@ TEST(JoinedLines, ADragCarriesTheLines) {
     street->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
-    // Pressed on the selected text and moved on: the drag carries what a drop gets. (The
-    // offscreen screen's drag ends at once, and its object is deleted only once events run.)
+    // Pressed on the selected text and moved on: the drag carries what a drop gets. The
+    // offscreen screen's drag ends at once and leaves its object until events run; a screen
+    // whose drag waits for the drop is read while it waits and let go with Escape.
+    QString carried;
+    bool dragged = false;
+    const auto readDrag = [&] {
+        const QList<QDrag*> drags = street->findChildren<QDrag*>();
+        if (dragged || drags.isEmpty() || !drags.front()->mimeData())
+            return false;
+        dragged = true;
+        carried = drags.front()->mimeData()->text();
+        return true;
+    };
+    QTimer waiting;
+    waiting.setInterval(10);
+    QObject::connect(&waiting, &QTimer::timeout, [&] {
+        if (readDrag() || dragged)
+            QTest::keyClick(street, Qt::Key_Escape);
+    });
+    waiting.start();
     const QRect first = street->cursorRect(QTextCursor(street->document()));
     const QPoint from = first.center() + QPoint(8, 0);
     QWidget* viewport = street->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-    QString carried;
-    bool dragged = false;
     for (int step = 1; step <= 4 && !dragged; ++step) {
         QTest::mouseMove(viewport, from + QPoint(0, 10 * step));
-        const QList<QDrag*> drags = street->findChildren<QDrag*>();
-        if (!drags.isEmpty() && drags.front()->mimeData()) {
-            dragged = true;
-            carried = drags.front()->mimeData()->text();
-        }
+        readDrag();
     }
+    waiting.stop();
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 40));
     ASSERT_TRUE(dragged) << "no drag started";
     EXPECT_EQ(carried.toStdString(), "100 MAIN STREET\nSUITE 2 / ROOM 7");
