@@ -99,6 +99,10 @@ RecordRow DistinctRow(FormId formId) {
                 row.push_back("1/" + std::to_string(k % 28 + 1) + "/2024");
                 break;
             }
+            if (layout::HoldsTin(formId, k)) {
+                row.push_back("12-34567" + std::to_string(10 + k % 90));
+                break;
+            }
             if (const std::string filed = FiledWholeValue(formId, k); !filed.empty()) {
                 row.push_back(filed);
                 break;
