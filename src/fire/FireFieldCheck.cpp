@@ -182,7 +182,7 @@ std::string FireZeroBesideMarkProblem(const FireFormDescriptor& form,
                                       const FireZeroBesideMark& rule) {
     std::string problem = FireFieldBox(form.formId, rule.amount) + " holds an amount while " +
                           FireFieldBox(form.formId, rule.mark) +
-                          " is checked: the file takes zeros there";
+                          " is checked: the publication asks zeros there";
     if (rule.exceptMark >= 0)
         problem += " unless " + FireFieldBox(form.formId, rule.exceptMark) + " is checked";
     return problem;

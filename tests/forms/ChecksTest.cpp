@@ -2289,7 +2289,7 @@ TEST(PotentialErrorsTest, ATaxableAmountBesideTaxableAmountNotDeterminedIsWarned
         }
         const std::string said =
             "ox 2a Taxable amount holds an amount while box 2b Taxable amount not determined is "
-            "checked: the file takes zeros there unless box 7 IRA/SEP/SIMPLE is checked: \"";
+            "checked: the publication asks zeros there unless box 7 IRA/SEP/SIMPLE is checked: \"";
         EXPECT_EQ(c.view, std::vector<std::string>{"Record = 1, Payee name = JO  B" + said +
                                                    k.box2a + "\". Warning."});
         ASSERT_EQ(c.review.size(), 1u) << c.report;
