@@ -58,6 +58,15 @@ bool IsSamePayerTin(std::string_view a, std::string_view b) {
     return a == b || NormalizeTin(a) == NormalizeTin(b);
 }
 
+namespace {
+
+bool IsTinCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           IsBlank(c);
+}
+
+} // namespace
+
 int ClassifyTin(std::string_view tin) {
     const std::string_view trimmed = TrimView(tin);
     // Nine digits as most TINs are typed: only an impossible one is wrong.
@@ -68,11 +77,18 @@ int ClassifyTin(std::string_view tin) {
     int result = kTinGood;
     if (digits.size() != 9)
         result = kTinWrongLength;
+    if (!std::all_of(trimmed.begin(), trimmed.end(), IsTinCharacter))
+        result = kTinNotDigits;
     if (HasLetterOrSpace(trimmed))
         result = kTinLetterOrSpace;
     if (IsImpossibleTin(digits))
         result = kTinImpossible;
     return result;
+}
+
+bool TinHoldsOtherThanDigits(std::string_view tin) {
+    const int found = ClassifyTin(tin);
+    return found == kTinLetterOrSpace || found == kTinNotDigits;
 }
 
 std::string TinTypeCodeByDashes(std::string_view tin) {

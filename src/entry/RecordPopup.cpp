@@ -64,6 +64,9 @@ namespace {
 
 constexpr const char* kNotADate =
     "is not a date. Type a date the calendar has as month/day/year, such as 10/18/2025.";
+constexpr const char* kNotATin =
+    "is not a TIN: a TIN holds digits only. Type its nine digits, with or without hyphens, such "
+    "as 12-3456789.";
 
 // Why the file cannot take a value typed into such a box, as the refusal ends; empty where it
 // can.
@@ -81,6 +84,8 @@ std::string RefusalText(const FireFieldSpec& def, const std::string& typed) {
                std::to_string(def.last - def.first + 1) + " digits.";
     case FireFieldRefusal::NotMonths:
         return "is not a number of months. Type a whole number from 1 to 12, such as 3.";
+    case FireFieldRefusal::NotAYear:
+        return "is not a year. Type the year with four digits, such as 2019.";
     case FireFieldRefusal::NotAChoice:
         return "is not a code of this box. Type " +
                std::string(def.eachCode ? "any of " : "one of ") + FireCodesText(def) +
@@ -108,6 +113,7 @@ struct CRecordPopup::Field {
     bool streetLines = false; // a party's street: two lines, a third refused
     bool amount = false; // OK refuses a text that does not read as an amount
     bool date = false;   // or as a date
+    bool tin = false;    // or holds other characters than the digits of a TIN
     // or, where the electronic file takes the box's value whole or not at all (a count, a number
     // of shares or months, a choice of codes), one it would file as a zero or a blank
     const FireFieldSpec* filed = nullptr;
@@ -810,6 +816,7 @@ void CRecordPopup::BuildControls() {
         // A box the user cannot see is not his to mend.
         field.amount = !field.hidden && layout::HoldsAmount(m_form, field.def->field);
         field.date = !field.hidden && layout::HoldsDate(m_form, field.def->field);
+        field.tin = !field.hidden && layout::HoldsTin(m_form, field.def->field);
         if (!field.hidden)
             field.filed = FindJudgedFireField(m_form, field.def->field);
         if (!field.hidden)
@@ -1208,10 +1215,17 @@ void CRecordPopup::OnClickedOk() {
     }
     for (const Field& field : m_fields) {
         const auto* line = qobject_cast<QLineEdit*>(field.widget);
-        if (!line || !(field.amount || field.date))
+        if (!line || !(field.amount || field.date || field.tin))
             continue;
         const std::string typed = platform::ToWin1252(line->text());
         const QString caption = QString::fromUtf8(field.def->caption);
+        if (field.tin) {
+            if (TinHoldsOtherThanDigits(typed)) {
+                RefuseValue(field.widget, line->text(), caption, kNotATin);
+                return;
+            }
+            continue;
+        }
         if (field.date) {
             if (!TrimView(typed).empty() && !ReadFilerDate(typed).isValid()) {
                 RefuseValue(field.widget, line->text(), caption, kNotADate);

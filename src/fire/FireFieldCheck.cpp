@@ -86,6 +86,8 @@ std::string TinProblem(std::string_view value) {
         return " is not nine digits";
     case kTinLetterOrSpace:
         return " holds a letter or a blank";
+    case kTinNotDigits:
+        return kTinNotDigitsProblem;
     case kTinImpossible:
         return " is not possible";
     default:
@@ -93,7 +95,7 @@ std::string TinProblem(std::string_view value) {
     }
     const std::string_view trimmed = TrimView(value, kTrimBlank);
     if (!std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return " may hold digits only";
+        return kTinNotDigitsProblem;
     return std::string();
 }
 
@@ -156,6 +158,34 @@ std::string FireBoxAt(const FireFormDescriptor& form, int first, int last) {
         if (def.first <= first && last <= def.last)
             box = FireFieldBox(form.formId, def.field);
     return box;
+}
+
+namespace {
+
+// The positions a record field is filed at: a payment amount's twelve, or a form field's; 0 for
+// none.
+std::pair<int, int> FiledAt(const FireFormDescriptor& form, int field) {
+    for (const FireAmountSpec& amount : form.amounts)
+        if (amount.field == field && amount.whenMarked < 0) {
+            const int at = 55 + 12 * FireAmountSlot(amount.code);
+            return {at, at + 11};
+        }
+    for (const FireFieldSpec& def : form.formFields)
+        if (def.field == field)
+            return {def.first, def.last};
+    return {0, 0};
+}
+
+} // namespace
+
+std::string FireZeroBesideMarkProblem(const FireFormDescriptor& form,
+                                      const FireZeroBesideMark& rule) {
+    std::string problem = FireFieldBox(form.formId, rule.amount) + " holds an amount while " +
+                          FireFieldBox(form.formId, rule.mark) +
+                          " is checked: the publication asks zeros there";
+    if (rule.exceptMark >= 0)
+        problem += " unless " + FireFieldBox(form.formId, rule.exceptMark) + " is checked";
+    return problem;
 }
 
 FireFieldCheck::FireFieldCheck(const FireFormDescriptor* form, std::string currentYear)
@@ -363,6 +393,7 @@ void FireFieldCheck::CheckB(int record, const std::string& line) {
     if (m_form) {
         CheckSigns(record, line);
         CheckFormFields(record, line);
+        CheckZeroBesideMarks(record, line);
     }
     Indicators(record, line);
     const char mark = line[5];
@@ -471,6 +502,20 @@ void FireFieldCheck::CheckSigns(int record, const std::string& line,
             AddFormField(record, line, def.first, def.last, FireFieldBox(m_form->formId, def.field),
                          std::string("the ") + def.what +
                              " is negative, which this box does not allow");
+    }
+}
+
+void FireFieldCheck::CheckZeroBesideMarks(int record, const std::string& line) {
+    for (const FireZeroBesideMark& rule : m_form->zeroBesideMarks) {
+        const auto [first, last] = FiledAt(*m_form, rule.amount);
+        const int mark = FiledAt(*m_form, rule.mark).first;
+        const int except = rule.exceptMark >= 0 ? FiledAt(*m_form, rule.exceptMark).first : 0;
+        if (first == 0 || mark == 0 || View(line, mark, mark) != "1" ||
+            (except > 0 && View(line, except, except) == "1"))
+            continue;
+        const std::string_view amount = View(line, first, last);
+        if (IsAmountText(amount, false) && !IsZeros(amount))
+            Add(record, 'B', first, last, amount, FireZeroBesideMarkProblem(*m_form, rule), true);
     }
 }
 

@@ -21,6 +21,15 @@ std::string FireFieldPlace(int record, int first, int last, const std::string& p
 // as FireFieldBox names it; empty for none.
 std::string FireBoxAt(const FireFormDescriptor& form, int first, int last);
 
+// What the review says of a TIN that holds another character than a digit, after its name ("the
+// payee TIN may hold digits only"); the view's checks say it in the same words.
+inline constexpr const char* kTinNotDigitsProblem = " may hold digits only";
+
+// What the review and the view's checks say of a payment amount other than zero beside a mark
+// that asks zeros of it (FireZeroBesideMark), naming both boxes: a warning.
+std::string FireZeroBesideMarkProblem(const FireFormDescriptor& form,
+                                      const FireZeroBesideMark& rule);
+
 // The field rules of Publication 1220 that the IRS rejects a file or a return for, read from
 // the written records: printable ASCII, required fields, every TIN by the program's one TIN
 // rule, the ZIP codes of US addresses, payment years, amount codes, amounts and their signs,
@@ -94,6 +103,7 @@ private:
     // The form's indicator positions of a B record hold only their listed values.
     void Indicators(int record, const std::string& line, const std::vector<char>* only = nullptr);
     void CheckSigns(int record, const std::string& line, const std::vector<char>* only = nullptr);
+    void CheckZeroBesideMarks(int record, const std::string& line);
     void CheckFormFields(int record, const std::string& line,
                          const std::vector<char>* only = nullptr);
     // A name still holding the starting text a new record's name box is given.

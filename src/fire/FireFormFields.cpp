@@ -55,6 +55,10 @@ bool IsDigitsOnly(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsYear(const std::string& text) {
+    return text.size() == 4 && IsDigitsOnly(text);
+}
+
 // A number of months as the file takes it: one or two digits, 1 to 12.
 bool IsMonthCount(const std::string& text) {
     const int count = IsDigitsOnly(text) && text.size() <= 2 ? platform::CAtoi(text) : 0;
@@ -98,6 +102,8 @@ FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view 
     }
     case FireFieldKind::Months:
         return IsMonthCount(trimmed) ? FireFieldRefusal::None : FireFieldRefusal::NotMonths;
+    case FireFieldKind::Year:
+        return IsYear(trimmed) ? FireFieldRefusal::None : FireFieldRefusal::NotAYear;
     case FireFieldKind::Choice:
         return FindFireChoice(def, trimmed) ? FireFieldRefusal::None
                                             : FireFieldRefusal::NotAChoice;
@@ -126,6 +132,7 @@ const FireFieldSpec* FindJudgedFireField(FormId form, int field) {
         case FireFieldKind::Count:
         case FireFieldKind::Shares:
         case FireFieldKind::Months:
+        case FireFieldKind::Year:
         case FireFieldKind::Choice:
         case FireFieldKind::Code:
         case FireFieldKind::IndexCode:
@@ -139,10 +146,6 @@ const FireFieldSpec* FindJudgedFireField(FormId form, int field) {
 }
 
 namespace {
-
-bool IsYear(const std::string& text) {
-    return text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos;
-}
 
 int Answer(const FireOptions& options, FireWizardQuestion question) {
     switch (question) {

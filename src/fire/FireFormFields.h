@@ -52,19 +52,20 @@ const FireChoice* FindFireChoice(const FireFieldSpec& def, std::string_view valu
 
 // What the file cannot take whole of a value typed into a form field, and so files as a zero or
 // a blank: a count or number of shares that is no such number or has more digits than its
-// positions, a number of months outside 1 to 12, a text that stands for none of a choice or
-// code field's codes, a digit code that is not all digits within its positions. The one rule of
-// the popup's Ok and of the import.
+// positions, a number of months outside 1 to 12, a year that is not four digits, a text that
+// stands for none of a choice or code field's codes, a digit code that is not all digits within
+// its positions. The one rule of the popup's Ok and of the import.
 enum class FireFieldRefusal {
     None,
     NotACount,
     NotShares,
     NotMonths,
+    NotAYear,
     TooManyDigits,
     NotAChoice, // none of the field's codes (FireCodesText)
     NotDigits,  // a digit code: more than its positions, or not all digits
 };
 FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view typed);
 // The field of a form's electronic file that the rule above judges for a record field: a count,
-// shares, months, a choice or a code; null for every other field.
+// shares, months, a year, a choice or a code; null for every other field.
 const FireFieldSpec* FindJudgedFireField(FormId form, int field);

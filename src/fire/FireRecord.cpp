@@ -1,5 +1,6 @@
 #include "fire/FireRecord.h"
 
+#include "document/TinRule.h"
 #include "fire/FireAscii.h"
 #include "fire/FireFormat.h"
 
@@ -112,6 +113,12 @@ void FireRecordBuilder::Fault(int first, int last, std::string_view value, std::
     Report(first, last, value, std::move(problem));
     if (m_issues)
         m_issues->back().unchanged = true;
+}
+
+std::string FireTinField(std::string_view typed) {
+    std::string field = FireFieldText(NormalizeTin(typed)).text;
+    field.resize(9, ' ');
+    return field;
 }
 
 void FireRecordBuilder::Text(int first, int last, std::string_view value, const char* what,

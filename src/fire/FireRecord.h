@@ -51,6 +51,9 @@ std::string FireNoAsciiProblem(std::string_view what);
 // A text as a field of the file holds it before it is fitted: line breaks as blanks, folded to
 // printable ASCII. The writer's Text and every check that reads a value as filed share it.
 FireAsciiText FireFieldText(std::string_view value);
+// The nine positions of a TIN field as the writer files it: hyphens and blanks removed
+// (NormalizeTin), folded to printable ASCII, cut or filled with blanks to nine.
+std::string FireTinField(std::string_view typed);
 
 class FireRecordBuilder {
 public:

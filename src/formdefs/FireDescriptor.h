@@ -113,6 +113,17 @@ struct FireAmountSpec {
     const char* outsideYears = nullptr;
 };
 
+// A payment amount the publication asks zeros of where a mark of the record is checked, but
+// where another mark is checked too: 1099-R's box 2a beside box 2b's "taxable amount not
+// determined", unless box 7's IRA/SEP/SIMPLE. The fields are record fields: the amount one of the
+// form's payment amounts, the marks Mark fields of its own. The view's checks and the review of
+// the file warn of an amount other than zero there.
+struct FireZeroBesideMark {
+    int amount;
+    int mark;
+    int exceptMark = -1;
+};
+
 // Whether a record field may hold a negative amount in the electronic file.
 enum class FireAmountSign {
     NotFiled,    // the file does not carry the field as an amount
@@ -140,6 +151,7 @@ struct FireFormDescriptor {
     // Optional differences of the frame's own fields.
     bool payerPhoneBlank = false;          // A 225-239 blank: the record holds no telephone
     std::vector<FireStateSum> stateSums{}; // K 707-742
+    std::vector<FireZeroBesideMark> zeroBesideMarks{};
     // The folder of the form's files where it is not the form's name ("1099-W2G"), or null.
     const char* folderName = nullptr;
     // A line written before the T record (a state program's file), or null.

@@ -157,6 +157,9 @@ std::vector<char> CheckedFields(const RecordViewTraits& traits, int fieldCount) 
             for (const int field : {def.field, def.field2, def.field3})
                 Mark(read, field);
         Mark(read, r.payerPhone);
+        for (const FireZeroBesideMark& rule : fire->zeroBesideMarks)
+            for (const int field : {rule.amount, rule.mark, rule.exceptMark})
+                Mark(read, field);
     }
     // The required fields are read from the form's fields as the writer would file them.
     if (fire && HasRequiredFireFields(*fire))
@@ -850,6 +853,10 @@ int CheckRecord(const RecordViewTraits& traits, const layout::RecordRoles& r,
     }
     if (!traits.formCheck.beforeAddresses)
         n += RunFormCheck(traits.formCheck, out, index, payeeName, row);
+    if (fire)
+        for (const FireZeroBesideMark& rule : fire->zeroBesideMarks)
+            n += WriteZeroBesideMarkProblem(out, index, payeeName, *fire, rule, cell(rule.amount),
+                                            cell(rule.mark), cell(rule.exceptMark));
     n += WriteRequiredFieldProblems(out, traits, r, index, row);
     n += WriteReviewProblems(out, traits, r, index, row, textIssues, run);
     n += WriteTextFieldProblems(out, index, payeeName, textIssues);

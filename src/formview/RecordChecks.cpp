@@ -7,10 +7,12 @@
 #include "fire/FireFieldCheck.h"
 #include "fire/FireFormFields.h"
 #include "fire/FireFormat.h"
+#include "fire/FireRecord.h"
 #include "formdefs/1099c/RecordFields1099C.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -46,16 +48,29 @@ void AddLine(std::string& report, const Pieces&... pieces) {
     report.append("\r\n");
 }
 
+bool IsPrintableAsciiText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c < 0x7F; });
+}
+
 // One TIN's line: `who` is "Payer" or "Payee", `kind` "EIN" or "TIN".
 int WriteOneTin(std::string& report, const CheckedRecord& record, const std::string& who,
                 const std::string& kind, const std::string& name, const std::string& tin) {
-    const int problem = ClassifyTin(tin);
-    if (problem != kTinWrongLength && problem != kTinLetterOrSpace && problem != kTinImpossible)
+    int problem = ClassifyTin(tin);
+    if (problem == kTinGood)
         return 0; // most records: their lines are not put together at all
+    // A character with no ASCII form is read as the file holds it: a blank, or its plain letter.
+    std::string filed;
+    if (!IsPrintableAsciiText(tin)) {
+        filed = FireTinField(tin);
+        problem = ClassifyTin(filed);
+        if (problem == kTinGood)
+            return 0;
+    }
     const std::string lead = RecordLead(record);
     switch (problem) {
     case kTinWrongLength: {
-        const std::string digits = WithoutHyphens(tin);
+        const std::string digits =
+            WithoutHyphens(filed.empty() ? std::string_view(tin) : TrimView(filed));
         AddLine(report, lead, ", ", who, " name = ", name,
                 "  Incorrect number of digits for taxpayer identification number. Length is ",
                 platform::FormatInt(static_cast<long long>(digits.size())),
@@ -69,6 +84,11 @@ int WriteOneTin(std::string& report, const CheckedRecord& record, const std::str
     case kTinImpossible:
         AddLine(report, lead, ", ", who, " name = ", name, ", ", who, " ", kind, " = ", tin, "  ",
                 kind, " is not possible. Error.");
+        return 1;
+    case kTinNotDigits:
+        // As the review words it.
+        AddLine(report, lead, ", ", who, " name = ", name, "  The ", who == "Payer" ? "payer" : "payee",
+                " TIN", kTinNotDigitsProblem, ": \"", TrimView(tin), "\". Error.");
         return 1;
     default:
         return 0;
@@ -254,6 +274,22 @@ int WriteFormCodeProblem(std::string& report, const CheckedRecord& record,
     AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", ",
             FireFieldBox(form, field), ": ", FireCodeProblem(*def, typed), ": \"", typed,
             "\". Error.");
+    return 1;
+}
+
+int WriteZeroBesideMarkProblem(std::string& report, const CheckedRecord& record,
+                               const std::string& payeeName, const FireFormDescriptor& form,
+                               const FireZeroBesideMark& rule, std::string_view amount,
+                               std::string_view mark, std::string_view exceptMark) {
+    // Read as the file holds them: most records leave the mark unchecked.
+    if (GetMarkIndicator(mark) != "1" ||
+        (rule.exceptMark >= 0 && GetMarkIndicator(exceptMark) == "1") ||
+        ParseAmountCents(amount) == 0)
+        return 0;
+    std::string problem = FireZeroBesideMarkProblem(form, rule);
+    problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+    AddLine(report, RecordLead(record), ", Payee name = ", payeeName, "  ", problem, ": \"",
+            TrimView(amount), "\". Warning.");
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/FunctionsCommon.h" // NameOnOneLine, which the lines show a name by
 #include "document/TinRule.h"
+#include "formdefs/FireDescriptor.h"
 #include "formdefs/FormId.h"
 
 #include <array>
@@ -63,6 +64,13 @@ int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
 int WriteFormCodeProblem(std::string& report, const CheckedRecord& record,
                          const std::string& payeeName, FormId form, int field,
                          const std::string& code);
+// A payment amount other than zero beside a mark that asks zeros of it, by the form's rule the
+// review of the file warns by too (FireZeroBesideMark): `amount`, `mark` and `exceptMark` are the
+// rule's cells. A warning.
+int WriteZeroBesideMarkProblem(std::string& report, const CheckedRecord& record,
+                               const std::string& payeeName, const FireFormDescriptor& form,
+                               const FireZeroBesideMark& rule, std::string_view amount,
+                               std::string_view mark, std::string_view exceptMark);
 // Form 1099-C's box 6 identifiable event code, by the rule above.
 int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
                           const std::string& payeeName, const std::string& code);

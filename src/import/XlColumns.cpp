@@ -450,6 +450,9 @@ std::string JudgedFinding(const XlColumnSpec& def, const std::string& value, xl:
     case FireFieldRefusal::NotMonths:
         why = "is not a number of months from 1 to 12";
         break;
+    case FireFieldRefusal::NotAYear:
+        why = "is not a four-digit year";
+        break;
     case FireFieldRefusal::TooManyDigits:
         why = "does not fit the electronic file's " + std::to_string(width) + " positions";
         break;

@@ -54,6 +54,8 @@ std::optional<FixtureCell> FiledWholeCell(const XlColumnSpec& def, const char* c
                       static_cast<double>(std::string_view(filed->literal).find_first_not_of(' ')));
     case FireFieldKind::Months:
         return Text(1, col, "3");
+    case FireFieldKind::Year:
+        return Number(1, col, 2019);
     default: // a count, shares, a code of digits
         return Number(1, col, 7);
     }

@@ -129,6 +129,10 @@ RecordRow FullRow(FormId formId) {
             cell = LongestFiledWhole(formId, f.field);
             if (!cell.empty())
                 break;
+            if (layout::HoldsTin(formId, f.field)) {
+                cell = "412-34-5678"; // the longest a TIN is typed
+                break;
+            }
             cell = (f.style & layout::kMultiLine)
                        ? "BARTHOLOMEW ALEXANDER WORTHINGTON-SMYTHE III\r\nAND MARGARET WORTHINGTON"
                    : layout::HoldsAmount(formId, f.field) ? kLongestAmount.toStdString()

@@ -65,6 +65,8 @@ std::string FiledWholeValue(FormId formId, int field) {
     switch (def->kind) {
     case FireFieldKind::Months:
         return std::to_string(field % 12 + 1);
+    case FireFieldKind::Year:
+        return std::to_string(2000 + field);
     case FireFieldKind::Choice:
         return def->choices.front().stored;
     case FireFieldKind::Code:
@@ -102,6 +104,10 @@ RecordRow DistinctRow(FormId formId) {
             }
             if (layout::HoldsDate(formId, k)) {
                 row.push_back("1/" + std::to_string(k % 28 + 1) + "/2024");
+                break;
+            }
+            if (layout::HoldsTin(formId, k)) {
+                row.push_back("12-34567" + std::to_string(10 + k % 90));
                 break;
             }
             if (const std::string filed = FiledWholeValue(formId, k); !filed.empty()) {
@@ -441,7 +447,8 @@ TEST(RecordPopup, AmountBoxesRefuseWhatDoesNotReadAsAnAmount) {
 // or a blank, naming the box, as an amount box refuses an amount it cannot hold: shares and
 // counts below zero or with more digits than the file's positions, months outside 1 to 12, a
 // code of no check box of Form 8949, a distribution code or a code of no list, a merchant
-// category code that is no code of digits. What the file takes is taken.
+// category code that is no code of digits, a year that is not four digits. What the file takes
+// is taken.
 TEST(RecordPopup, CountsSharesAndCodesTheFileCannotTakeAreRefusedAtOk) {
     platform::ScopedRecordingUi ui;
     struct Case {
@@ -492,6 +499,16 @@ TEST(RecordPopup, CountsSharesAndCodesTheFileCannotTakeAreRefusedAtOk) {
          "\"2.5\" in box \"Box 2, number of months HCTC payments received\" is not a number of "
          "months. Type a whole number from 1 to 12, such as 3."},
         {FormId::F1099H, layout::f1099h::kBox2, "12", ""},
+        {FormId::F1099R, layout::f1099r::kBox11, "-1.5",
+         "\"-1.5\" in box \"11 1st year of desig. Roth contrib.\" is not a year. Type the year "
+         "with four digits, such as 2019."},
+        {FormId::F1099R, layout::f1099r::kBox11, "0",
+         "\"0\" in box \"11 1st year of desig. Roth contrib.\" is not a year. Type the year "
+         "with four digits, such as 2019."},
+        {FormId::F1099R, layout::f1099r::kBox11, "+5",
+         "\"+5\" in box \"11 1st year of desig. Roth contrib.\" is not a year. Type the year "
+         "with four digits, such as 2019."},
+        {FormId::F1099R, layout::f1099r::kBox11, "2019", ""},
         {FormId::F1099B, layout::f1099b::kForm8949Code,
          "Long-term transaction for\nwhich the cost or other basis\nis being reported to the "
          "IRS.",

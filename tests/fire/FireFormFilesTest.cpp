@@ -19,6 +19,7 @@
 #include "formdefs/1099h/RecordFields1099H.h"
 #include "formdefs/1099int/RecordFields1099Int.h"
 #include "formdefs/1099k/RecordFields1099K.h"
+#include "formdefs/1099r/RecordFields1099R.h"
 #include "formdefs/1099s/RecordFields1099S.h"
 #include "formdefs/1099sa/RecordFields1099Sa.h"
 
@@ -503,7 +504,10 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
     namespace h = layout::f1099h;
     namespace i = layout::f1099int;
     namespace k = layout::f1099k;
+    namespace r = layout::f1099r;
     namespace sa = layout::f1099sa;
+    const std::string notRothYear =
+        "first year of designated Roth contribution is not a four-digit year";
     const SpecialCase cases[] = {
         {FormId::F1099H, "corrected record", {{layout::f1099h::kCorrected, "1"}}, {{6, 6, "G"}}, {}},
         {FormId::F1098, "count that does not fit", {{n98::kBox9, "12345"}}, {{670, 673, "0000"}},
@@ -551,6 +555,14 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
         {FormId::F1099G, "tax year of two digits", {{g::kBox3, "24"}}, {{548, 551, "24  "}},
          {"tax year of refund is not a four-digit year"}},
         {FormId::F1099H, "twelve months", {{h::kBox2, "12"}}, {{547, 548, "12"}}, {}},
+        {FormId::F1099R, "first Roth year of a sign and a fraction", {{r::kBox11, "-1.5"}},
+         {{552, 555, "-1.5"}}, {notRothYear}},
+        {FormId::F1099R, "first Roth year 0", {{r::kBox11, "0"}}, {{552, 555, "0   "}},
+         {notRothYear}},
+        {FormId::F1099R, "first Roth year +5", {{r::kBox11, "+5"}}, {{552, 555, "+5  "}},
+         {notRothYear}},
+        {FormId::F1099R, "first Roth year 2019", {{r::kBox11, " 2019 "}}, {{552, 555, "2019"}},
+         {}},
         {FormId::F1099H, "months with a zero", {{h::kBox2, "03"}}, {{547, 548, " 3"}}, {}},
         {FormId::F1099INT, "FATCA YES", {{i::kFatca, "YES"}}, {{600, 600, "1"}}, {}},
         {FormId::F1099INT, "FATCA text", {{i::kFatca, "maybe"}}, {{600, 600, " "}}, {}},

@@ -33,6 +33,7 @@
 #include "import/WorkbookImport.h"
 #include "import/XlColumns.h"
 #include "platform/TextFile.h"
+#include "platform/Win1252.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -2168,3 +2169,235 @@ TEST(RecordSummaryTest, EmptyTableAndTheCountsTheViewShows) {
 }
 
 } // namespace
+
+namespace {
+
+// A TIN of one character that is no digit, hyphen, ASCII letter or blank, as typed (UTF-8), and
+// what the view's checks and the review say of it as the file holds it: a euro sign has no
+// ASCII form, so the file holds a blank in its place.
+struct OtherTin {
+    const char* typed;
+    const char* checks;  // the line's end after the party's name, {who} the party in lower case
+    const char* review;  // the review's finding, {who} as above
+};
+
+const OtherTin kOtherTins[] = {
+    {"12/345678", "  The {who} TIN may hold digits only: \"12/345678\". Error.",
+     "the {who} TIN may hold digits only: \"12/345678\". ** Error **"},
+    {"84.123456", "  The {who} TIN may hold digits only: \"84.123456\". Error.",
+     "the {who} TIN may hold digits only: \"84.123456\". ** Error **"},
+    {"1234567\u20AC9",
+     "  Taxpayer identification number contains an alpha character or space. Error.",
+     "the {who} TIN holds a letter or a blank: \"1234567 9\". ** Error **"},
+    {"\u20AC",
+     "  Incorrect number of digits for taxpayer identification number. Length is 0. Warning.",
+     "the {who} TIN is blank: \"\"."},
+};
+
+std::string WithWho(std::string text, const std::string& who) {
+    for (size_t at = text.find("{who}"); at != std::string::npos; at = text.find("{who}"))
+        text.replace(at, 5, who);
+    return text;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&part](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
+
+} // namespace
+
+// A TIN is read as the file will hold it, digits only, for the payer's and the payee's TIN of
+// every form: a TIN with a character that is no digit, hyphen or blank is refused by the popup's
+// Ok as one with a letter is; the import keeps it as typed and its record's lines, as the view's
+// checks, name it in the words of the review, which refuses it. A TIN of a euro sign alone is
+// filed blank: the checks say so as of a TIN left empty.
+TEST(PotentialErrorsTest, ATinOfOtherCharactersThanDigitsIsNamedWhereverItIsTyped) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    platform::ScopedRecordingUi ui;
+    int forms = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
+            continue;
+        const FormId form = definition->info.id;
+        SCOPED_TRACE(GetFormName(form));
+        ++forms;
+        const layout::RecordRoles& roles = GetRoles(Traits(form));
+        for (const bool payer : {true, false}) {
+            const int field = payer ? roles.payerTin : roles.recipientTin;
+            const std::string who = payer ? "payer" : "payee";
+            const std::string lead =
+                payer ? "Record = 1, Payer name = ACME" : "Record = 1, Payee name = JO";
+            SCOPED_TRACE(who);
+            for (const OtherTin& c : kOtherTins) {
+                SCOPED_TRACE(c.typed);
+                const std::string typed = platform::ToWin1252(QString::fromUtf8(c.typed));
+                RecordRow row = CompleteRecord(form);
+                row[static_cast<size_t>(field)] = typed;
+
+                // The popup's Ok.
+                {
+                    RecordTable table = {row};
+                    RecordTable before = table;
+                    auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+                    popup->show();
+                    ui->messages.clear();
+                    popup->OkButton()->click();
+                    EXPECT_NE(popup->result(), QDialog::Accepted);
+                    EXPECT_EQ(table, before);
+                    ASSERT_EQ(ui->messages.size(), 1u);
+                    EXPECT_EQ(ui->messages[0].text.toStdString(),
+                              "\"" + std::string(c.typed) + "\" in box \"" +
+                                  layout::GetFieldControl(form, field)->caption +
+                                  "\" is not a TIN: a TIN holds digits only. Type its nine "
+                                  "digits, with or without hyphens, such as 12-3456789.");
+                }
+
+                // The view's checks and the review.
+                const Checked checked = CheckAndReview(
+                    form, row, std::string(GetFormName(form)) + "-tin-" + who);
+                EXPECT_NE(std::find(checked.view.begin(), checked.view.end(),
+                                    lead + WithWho(c.checks, who)),
+                          checked.view.end())
+                    << testing::PrintToString(checked.view);
+                EXPECT_TRUE(HasLine(checked.review, WithWho(c.review, who))) << checked.report;
+            }
+        }
+
+        // The import of a sheet of the same TINs keeps each as typed; the lines of its records
+        // name their rows.
+        const XlFormLayout* layout = GetXlFormLayout(form);
+        if (!layout)
+            continue;
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::string> expected;
+        for (const bool payer : {true, false})
+            for (const OtherTin& c : kOtherTins) {
+                const std::string typed = platform::ToWin1252(QString::fromUtf8(c.typed));
+                std::vector<std::string> cells;
+                const auto put = [&](int field, const std::string& text) {
+                    for (const XlColumnSpec& column : layout->columns)
+                        if (column.field == field) {
+                            cells.resize(std::max(cells.size(), static_cast<size_t>(column.column) + 1));
+                            cells[static_cast<size_t>(column.column)] = text;
+                        }
+                };
+                put(roles.payerName, "ACME");
+                put(roles.recipientName, "JO");
+                put(roles.payerTin, payer ? typed : "12-3456780");
+                put(roles.recipientTin, payer ? "234-56-7890" : typed);
+                rows.push_back(cells);
+                const std::string number = std::to_string(rows.size());
+                expected.push_back("Record " + number + " (row " + std::to_string(rows.size() + 1) +
+                                   "), " + (payer ? "Payer name = ACME" : "Payee name = JO") +
+                                   WithWho(c.checks, payer ? "payer" : "payee"));
+            }
+        const WorkbookImportResult imported = ImportWorkbookRows(
+            form,
+            forms_test::WriteSheet(
+                QString::fromStdString(std::string(GetFormName(form)) + "-tins.xlsx"), rows),
+            0);
+        ASSERT_EQ(imported.rows.size(), rows.size()) << imported.importErrors;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const bool payer = r < std::size(kOtherTins);
+            const std::string typed = platform::ToWin1252(
+                QString::fromUtf8(kOtherTins[r % std::size(kOtherTins)].typed));
+            EXPECT_EQ(imported.rows[r][static_cast<size_t>(payer ? roles.payerTin
+                                                                 : roles.recipientTin)],
+                      typed);
+        }
+        const std::vector<std::string> lines =
+            CrLfLines(ChecksNamingRows(Traits(form), imported.rows, imported.sheetRows).text);
+        for (const std::string& line : expected)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+                << line << "\n" << testing::PrintToString(lines);
+    }
+    EXPECT_GT(forms, 20);
+}
+
+// 1099-R's box 11 is a year, read as every year box is: a sign, a fraction or a lone digit is
+// named by the import's line, the view's checks and the review; four digits pass.
+TEST(PotentialErrorsTest, TheFirstYearOfARothContributionIsAYear) {
+    namespace r = layout::f1099r;
+    const ScopedDateClock clock(kFilingSeason2025);
+    const FormId form = FormId::F1099R;
+    const XlFormLayout& sheet = *GetXlFormLayout(form);
+    const auto column = std::find_if(sheet.columns.begin(), sheet.columns.end(),
+                                     [](const XlColumnSpec& c) { return c.field == r::kBox11; });
+    ASSERT_NE(column, sheet.columns.end());
+    for (const char* typed : {"-1.5", "0", "+5", "2019"}) {
+        SCOPED_TRACE(typed);
+        const bool year = std::string_view(typed) == "2019";
+        std::vector<std::string> cells(static_cast<size_t>(column->column) + 1);
+        cells.back() = typed;
+        const WorkbookImportResult imported = ImportWorkbookRows(
+            form, forms_test::WriteSheet(QStringLiteral("roth-year.xlsx"), {cells}), 0);
+        ASSERT_EQ(imported.rows.size(), 1u) << imported.importErrors;
+        EXPECT_EQ(imported.importNotes,
+                  year ? std::string()
+                       : "Row 2: column AF (Box 11 first year of Roth contribution) holds \"" +
+                             std::string(typed) +
+                             "\", which is not a four-digit year; stored as typed.\r\n");
+        EXPECT_EQ(imported.rows[0][static_cast<size_t>(r::kBox11)], typed);
+
+        RecordRow row = CompleteRecord(form);
+        row[static_cast<size_t>(r::kBox11)] = typed;
+        const Checked c = CheckAndReview(form, row, std::string("roth-year-") + typed);
+        if (year) {
+            EXPECT_TRUE(c.view.empty()) << testing::PrintToString(c.view);
+            EXPECT_TRUE(c.review.empty()) << c.report;
+            continue;
+        }
+        const std::string said = "first year of designated Roth contribution is not a four-digit "
+                                 "year: \"" + std::string(typed) + "\".";
+        EXPECT_EQ(c.view, std::vector<std::string>{"Record = 1, Payee name = JO, box 11 1st year "
+                                                   "of desig. Roth contrib.: " + said + " Error."});
+        ASSERT_EQ(c.review.size(), 1u) << c.report;
+        EXPECT_NE(c.review[0].find("positions 552-555"), std::string::npos) << c.review[0];
+        EXPECT_NE(c.review[0].find(said + " ** Error **"), std::string::npos) << c.review[0];
+    }
+}
+
+// Box 2b's "taxable amount not determined" asks zeros of box 2a's taxable amount, but for an
+// IRA, SEP or SIMPLE distribution: the view's checks and the review warn of an amount there,
+// naming both boxes, and the file may still be sent.
+TEST(PotentialErrorsTest, ATaxableAmountBesideTaxableAmountNotDeterminedIsWarnedOf) {
+    namespace r = layout::f1099r;
+    const ScopedDateClock clock(kFilingSeason2025);
+    struct Case {
+        const char* box2a;
+        const char* notDetermined;
+        const char* ira;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"1500.00", "1", "0", true}, {"1,500.00", "1", "", true}, {"1500.00", "1", "1", false},
+        {"0.00", "1", "0", false},   {"", "1", "0", false},       {"1500.00", "0", "0", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.box2a) + " " + k.notDetermined + " " + k.ira);
+        RecordRow row = CompleteRecord(FormId::F1099R);
+        row[static_cast<size_t>(r::kBox1)] = "2000.00";
+        row[static_cast<size_t>(r::kBox2a)] = k.box2a;
+        row[static_cast<size_t>(r::kBox2bNotDetermined)] = k.notDetermined;
+        row[static_cast<size_t>(r::kBox7IraSepSimple)] = k.ira;
+        const Checked c = CheckAndReview(FormId::F1099R, row, "taxable-not-determined");
+        EXPECT_EQ(c.reviewErrors, 0) << c.report;
+        if (!k.warned) {
+            EXPECT_TRUE(c.view.empty()) << testing::PrintToString(c.view);
+            EXPECT_TRUE(c.review.empty()) << c.report;
+            continue;
+        }
+        const std::string said =
+            "ox 2a Taxable amount holds an amount while box 2b Taxable amount not determined is "
+            "checked: the publication asks zeros there unless box 7 IRA/SEP/SIMPLE is checked: \"";
+        EXPECT_EQ(c.view, std::vector<std::string>{"Record = 1, Payee name = JO  B" + said +
+                                                   k.box2a + "\". Warning."});
+        ASSERT_EQ(c.review.size(), 1u) << c.report;
+        EXPECT_NE(c.review[0].find("positions 67-78"), std::string::npos) << c.review[0];
+        EXPECT_NE(c.review[0].find(": b" + said + "000000150000\". ** Warning **"),
+                  std::string::npos)
+            << c.review[0];
+    }
+}

@@ -26,6 +26,11 @@ bool IsCountKind(FireFieldKind kind) {
            kind == FireFieldKind::Months;
 }
 
+// A year's column is of no kind: no case is a year (YearColumn).
+bool IsCodeKind(const XlColumnSpec& def) {
+    return def.judged && !IsCountKind(def.judged->kind) && def.judged->kind != FireFieldKind::Year;
+}
+
 } // namespace
 
 std::vector<Case> Cases() {
@@ -138,7 +143,7 @@ std::vector<const XlColumnSpec*> ColumnsOfKind(const XlFormLayout& layout, Colum
             of = def.reader == XlReader::Date;
             break;
         case ColumnKind::Code:
-            of = def.judged && !IsCountKind(def.judged->kind) && StoresAsRead(def);
+            of = IsCodeKind(def) && StoresAsRead(def);
             break;
         case ColumnKind::Count:
             of = def.judged && IsCountKind(def.judged->kind) && StoresAsRead(def);
@@ -153,6 +158,10 @@ std::vector<const XlColumnSpec*> ColumnsOfKind(const XlFormLayout& layout, Colum
             columns.push_back(&def);
     }
     return columns;
+}
+
+bool YearColumn(const XlColumnSpec& def) {
+    return def.judged && def.judged->kind == FireFieldKind::Year;
 }
 
 std::string SheetName(FormId form) {

@@ -56,6 +56,9 @@ std::vector<Case> Cases();
 // The columns of a kind in a form's layout, in column order.
 std::vector<const XlColumnSpec*> ColumnsOfKind(const XlFormLayout& layout, ColumnKind kind);
 
+// A column of a year, which the popup, the import and the checks read as a year: of no kind.
+bool YearColumn(const XlColumnSpec& def);
+
 // The sheet of a form in the workbook.
 std::string SheetName(FormId form);
 

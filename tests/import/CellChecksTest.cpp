@@ -85,6 +85,16 @@ std::map<int, std::string> LinesByRow(const std::string& notes) {
     return lines;
 }
 
+std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find("\r\n", at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
 int SheetIndex(const QString& path, FormId form) {
     const std::vector<std::string> names = ListWorkbookSheets(path);
     const auto found = std::find(names.begin(), names.end(), SheetName(form));
@@ -132,7 +142,20 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
             const XlFormLayout& layout = *GetXlFormLayout(form);
             const xl::BookPtr book(OpenWorkbook(path));
             xl::Sheet* const cells = GetWorkbookSheet(book.get(), sheet);
-            std::map<int, std::string> lines = LinesByRow(result.importNotes);
+            // A year's column holds no case; the workbooks made before its columns read years
+            // hold shown texts there, which are no years.
+            std::string notes;
+            for (const std::string& line : SplitCrLf(result.importNotes)) {
+                const bool ofYear =
+                    std::any_of(layout.columns.begin(), layout.columns.end(), [&](const auto& def) {
+                        return YearColumn(def) &&
+                               line.find(": column " + XlColumnName(def.column) + " (") !=
+                                   std::string::npos;
+                    });
+                if (!ofYear)
+                    notes += line + "\r\n";
+            }
+            std::map<int, std::string> lines = LinesByRow(notes);
             std::size_t record = 0;
             for (const Case& c : cases) {
                 const std::vector<const XlColumnSpec*> columns = ColumnsOfKind(layout, c.kind);

@@ -127,7 +127,7 @@ const FireFormDescriptor& Fire() {
              .what = "total distribution indicator"},
             {.first = 550, .last = 551, .kind = K::Percent, .field = f::kBox9a,
              .what = "percentage of total distribution"},
-            {.first = 552, .last = 555, .kind = K::Text, .field = f::kBox11,
+            {.first = 552, .last = 555, .kind = K::Year, .field = f::kBox11,
              .what = "first year of designated Roth contribution"},
             {.first = 556, .last = 556, .kind = K::Mark, .field = f::kBox12,
              .what = "FATCA filing requirement indicator"},
@@ -142,6 +142,9 @@ const FireFormDescriptor& Fire() {
         },
         .stateSums = {{f::kBox14Line1, 707, 724, "state income tax withheld total"},
             {f::kBox17Line1, 725, 742, "local income tax withheld total"}},
+        // A taxable amount the payer could not determine is left blank, but for an IRA, SEP or
+        // SIMPLE distribution.
+        .zeroBesideMarks = {{f::kBox2a, f::kBox2bNotDetermined, f::kBox7IraSepSimple}},
     });
     return kForm;
 }
