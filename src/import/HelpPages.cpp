@@ -191,8 +191,8 @@ std::string DateOrAmountText(FormId form, const XlColumnSpec& def) {
         return DateText() + "; a number cell not shown as a date is read as a number, which is "
                             "no date";
     if (def.filedAsAmount)
-        return "a date cell as that date; a number cell, or text such as \"1234.50\", "
-               "\"1,234.50\" or \"$1,234.50\", as an amount";
+        return "a date cell as that date; a number cell as an amount; text as an amount too, "
+               "such as \"1234.50\", \"1,234.50\" or \"$1,234.50\"";
     return "a date cell as that date; a number cell as an amount; text as typed (\"1,234.50\")";
 }
 
