@@ -303,7 +303,8 @@ std::string BaseTakes(FormId form, const XlColumnSpec& def) {
             return CheckMarkText() + "; a record marked void is left out of every output";
         if (def.field == roles.corrected)
             return CheckMarkText() + "; the electronic file's correction codes \"G\" and \"C\" "
-                                     "(or 2) are kept as typed";
+                                     "(or 2) are kept as typed, and any other number than 0 or 1 "
+                                     "is named in the import results as it checks the box";
         return CheckMarkText();
     case XlReader::NameLines:
         return "a name; \"|\" or a line break in the cell starts its second line "
