@@ -191,8 +191,8 @@ std::string DateOrAmountText(FormId form, const XlColumnSpec& def) {
         return DateText() + "; a number cell not shown as a date is read as a number, which is "
                             "no date";
     if (def.filedAsAmount)
-        return "a date cell as that date; a number cell, or text such as \"1234.50\", "
-               "\"1,234.50\" or \"$1,234.50\", as an amount";
+        return "a date cell as that date; a number cell as an amount; text as an amount too, "
+               "such as \"1234.50\", \"1,234.50\" or \"$1,234.50\"";
     return "a date cell as that date; a number cell as an amount; text as typed (\"1,234.50\")";
 }
 
@@ -303,7 +303,8 @@ std::string BaseTakes(FormId form, const XlColumnSpec& def) {
             return CheckMarkText() + "; a record marked void is left out of every output";
         if (def.field == roles.corrected)
             return CheckMarkText() + "; the electronic file's correction codes \"G\" and \"C\" "
-                                     "(or 2) are kept as typed";
+                                     "(or 2) are kept as typed, and any other number than 0 or 1 "
+                                     "is named in the import results as it checks the box";
         return CheckMarkText();
     case XlReader::NameLines:
         return "a name; \"|\" or a line break in the cell starts its second line "

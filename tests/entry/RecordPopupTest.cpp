@@ -357,6 +357,14 @@ TEST(RecordPopup, StateComboShowsTheEntryOfTheCellAndStoresTheChosenIndex) {
     w2g[0][layout::w2g::kBox3] = "";
     CPop1099W2G wager(nullptr, 0, &w2g);
     EXPECT_EQ(Control<QComboBox>(wager, layout::w2g::kBox3)->currentIndex(), -1);
+    // Nor does a code of no list kept as typed, which Ok keeps.
+    for (const char* typed : {"Z", "1.5"}) {
+        w2g[0][layout::w2g::kBox3] = typed;
+        CPop1099W2G kept(nullptr, 0, &w2g);
+        EXPECT_EQ(Control<QComboBox>(kept, layout::w2g::kBox3)->currentIndex(), -1) << typed;
+        kept.OnClickedOk();
+        EXPECT_EQ(w2g[0][layout::w2g::kBox3], typed);
+    }
 }
 
 TEST(RecordPopup, OkAndEnterWriteTheRowEscapeAndCloseWriteNothing) {

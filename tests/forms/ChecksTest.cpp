@@ -1574,10 +1574,10 @@ TEST(PotentialErrorsTest, AWagerTypeOfNoListIsKeptAsTypedNamedAndCountedOnce) {
 
     const std::string codes = "1, 2, 3, 4, 5, 6, 7, 8 or 9";
     const std::string panel = view->GetImportResultsText().toStdString();
-    EXPECT_NE(panel.find("Row 2: column P (Box 3 type of wager) holds \"Z\", which is not one of "
-                         "the codes " + codes + "; stored as typed."),
-              std::string::npos)
-        << panel;
+    const std::string importLine = "Row 2: column P (Box 3 type of wager) holds \"Z\", which is "
+                                   "not one of the codes " +
+                                   codes + "; stored as typed.";
+    EXPECT_NE(panel.find(importLine), std::string::npos) << panel;
     EXPECT_NE(panel.find("Record 1 (row 2), Payee name = JO, " + FireFieldBox(form, w2g::kBox3) +
                          ": type of wager code \"Z\" is not one of the codes " + codes +
                          ": \"Z\". Error."),

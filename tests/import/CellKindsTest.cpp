@@ -251,15 +251,16 @@ std::vector<SheetCase> Cases() {
           {w::kBox3, "0"}, // type 1, the editor's first choice
           {w::kRecipientTin, "412-34-5678"}},
          {
-             {2, {{w::kBox3, "-1"}}}, // 1.5 is no type of wager
-             {3, {{w::kBox3, "-1"}}}, // nor is a date
+             // 1.5 is no type of wager, nor is a date: kept as typed, as in every code box
+             {2, {{w::kBox3, "1.5"}}},
+             {3, {{w::kBox3, "01/05/2025"}}},
              {4, {{w::kBox1, ""}}},
              {5, {{w::kBox1, "100000000000000000000.00"}}},
          },
          "Row 2: column P (Box 3 type of wager) holds 1.5, which is not one of the codes 1, 2, "
-         "3, 4, 5, 6, 7, 8 or 9; left empty.\r\n"
+         "3, 4, 5, 6, 7, 8 or 9; stored as typed.\r\n"
          "Row 3: column P (Box 3 type of wager) holds the date 01/05/2025, which is not one of "
-         "the codes 1, 2, 3, 4, 5, 6, 7, 8 or 9; left empty.\r\n"
+         "the codes 1, 2, 3, 4, 5, 6, 7, 8 or 9; stored as typed.\r\n"
          "Row 4: column N (Box 1 reportable winnings) " + dateNotTaken +
          "Row 5: column N (Box 1 reportable winnings) " + tooLarge,
          ""},

@@ -140,11 +140,16 @@ TEST(CorrectionCodesOutput, AValueThatIsNeitherACodeNorACheckMarkIsNamed) {
         {Text(1, "A", "2e0"), "0",
          "\"2e0\", which is not a check mark; the box is left unchecked."},
         // Taken as they are.
-        {Text(1, "A", "1"), "1", ""},        {Number(1, "A", 1), "1", ""},
-        {Text(1, "A", "1.0"), "1", ""},      {Text(1, "A", "X"), "1", ""},
-        {Text(1, "A", "0"), "0", ""},        {Number(1, "A", 0), "0", ""},
-        {Text(1, "A", "2.0"), "2", ""},      {Number(1, "A", 2), "2", ""},
-        {Text(1, "A", "c"), "C", ""},        {Text(1, "A", "G"), "G", ""},
+        {Text(1, "A", "1"), "1", ""},
+        {Number(1, "A", 1), "1", ""},
+        {Text(1, "A", "1.0"), "1", ""},
+        {Text(1, "A", "X"), "1", ""},
+        {Text(1, "A", "0"), "0", ""},
+        {Number(1, "A", 0), "0", ""},
+        {Text(1, "A", "2.0"), "2", ""},
+        {Number(1, "A", 2), "2", ""},
+        {Text(1, "A", "c"), "C", ""},
+        {Text(1, "A", "G"), "G", ""},
     };
     int forms = 0;
     for (const FormId form : GetImportableForms()) {

@@ -59,9 +59,9 @@ TEST(OneStepOutput, NamesFromOutsideNeverStartWithADot) {
         SCOPED_TRACE(payer);
         const QString workbook = Path({"in", "..book.xlsx"});
         QString folder;
-        const QString results = pdfout::MakeResultsFileName(
-            QStringLiteral("1099-NEC"), workbook, QString::fromUtf8(payer), QStringLiteral("2"),
-            "2025", &folder);
+        const QString results = pdfout::MakeResultsFileName(QStringLiteral("1099-NEC"), workbook,
+                                                            QString::fromUtf8(payer),
+                                                            QStringLiteral("2"), "2025", &folder);
         const pdfout::FormPdfNames copies =
             pdfout::NameFormPdf(QStringLiteral("1099-NEC"), workbook, QString::fromUtf8(payer),
                                 QStringLiteral("simplex"), choices);

@@ -54,15 +54,17 @@ TEST(TextFile, TextModeBytesAndLines) {
 }
 
 TEST(Paths, SafeNamesAndJoins) {
-    EXPECT_EQ(platform::SafeFileName(QStringLiteral("../Acme/Co\x01:*")), QStringLiteral("_ Acme Co"));
+    EXPECT_EQ(platform::SafeFileName(QStringLiteral("../Acme/Co\x01:*")),
+              QStringLiteral("_ Acme Co"));
     EXPECT_EQ(platform::SafeFileName(QStringLiteral("..")), QStringLiteral("_"));
     // A name never starts with the dot of a hidden file.
-    EXPECT_EQ(platform::SafeFileName(QStringLiteral("..NET SERVICES")), QStringLiteral("_NET SERVICES"));
+    EXPECT_EQ(platform::SafeFileName(QStringLiteral("..NET SERVICES")),
+              QStringLiteral("_NET SERVICES"));
     EXPECT_EQ(platform::SafeFileName(QStringLiteral(" .profile")), QStringLiteral("_profile"));
     EXPECT_EQ(platform::SafeFileName(QStringLiteral("")), QStringLiteral("_"));
-    EXPECT_EQ(platform::ShortSafeFileName(QStringLiteral(".") + QString(300, QLatin1Char('P')))
-                  .front(),
-              QLatin1Char('_'));
+    EXPECT_EQ(
+        platform::ShortSafeFileName(QStringLiteral(".") + QString(300, QLatin1Char('P'))).front(),
+        QLatin1Char('_'));
     EXPECT_EQ(platform::SafeFileName(QStringLiteral("Payer, Inc.")), QStringLiteral("Payer, Inc."));
     EXPECT_EQ(platform::JoinPath(QStringLiteral("/a/"), QStringLiteral("/b.txt")),
               QStringLiteral("/a/b.txt"));

@@ -357,6 +357,20 @@ TEST_F(FireWizardTest, NoRecordsWritesNothingAndSaysSo) {
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// The proposed name takes its payer as every name from outside is made safe: a payer whose name
+// starts with dots gives a file the folder shows, not one a file manager hides.
+TEST_F(FireWizardTest, APayerNameOfLeadingDotsGivesAFileTheFolderShows) {
+    ScopedDateClock clock(QDateTime(QDate(2026, 2, 3), QTime(9, 0)));
+    WriteBasics(kCompleteBasics);
+    StoreNec({NecRecord("..NET SERVICES", "84-1111111", "ANNA LEE")});
+    CFireNec wizard(nullptr, QStringLiteral("1"));
+    const QString proposed = FirePath(QStringLiteral("_NET SE 1099-NEC (1 records) 02-03-26.txt"));
+    ASSERT_EQ(wizard.OutputPathEdit()->text(), proposed);
+    wizard.OnCreateAndReview();
+    const QFileInfo file(proposed);
+    EXPECT_TRUE(file.dir().entryList(QDir::Files).contains(file.fileName()));
+}
+
 // A record marked void is no return: the proposed name, the recipient count and the T record
 // count the four others, and the wizard says how many it left out. The name takes its payer
 // from the first record filed.
