@@ -1502,15 +1502,17 @@ TEST(PotentialErrorsTest, AFaultTheImportAndTheChecksBothNameCountsOnce) {
         "C or O: \"Z\". Error.")))
         << panel.toStdString();
     EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
-    view->WritePotentialErrorsReport(QString());
-    EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
     // Pressed, the button writes the report, both lines in it, and still counts one fault.
     fixture.Ui().opened.clear();
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(fixture.Ui().opened, QStringList{PotentialErrorsPath(view->Traits())});
-    EXPECT_EQ(platform::TextModeLines(testing_support::ReadAll(PotentialErrorsPath(view->Traits())))
-                  .size(),
-              2);
+    EXPECT_EQ(
+        platform::TextModeLines(testing_support::ReadAll(PotentialErrorsPath(view->Traits()))),
+        (std::vector<std::string>{codeLine.toStdString(),
+                                  "Record 1 (row 2), Payee name = JO, box 2a, code: code "
+                                  "\"Z\" is not one of the codes A, C or O: \"Z\". Error."}));
+    EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
+    view->WritePotentialErrorsReport(QString());
     EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
 
     // Row 3 is empty; row 4's record has a wrong code and a bad TIN: two faults.
