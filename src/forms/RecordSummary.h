@@ -162,7 +162,8 @@ int ImportLinesBesideChecks(const std::string& importLines, const RecordCheckRes
 void AppendPotentialErrorsText(QString& text, const std::string& importLines,
                                const std::string& findings);
 
-// The two code boxes of Form 1097-BTC, by the rule of every code box (WriteFormCodeProblem).
+// The two code boxes of Form 1097-BTC, by the rule of every code box (WriteFormCodeProblem):
+// the view's checks say those boxes' lines through them, as the form's CodeCheckDef names them.
 int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
                    const std::string& code);
 int CheckBox3BondType(std::string& report, const CheckedRecord& record,

@@ -63,6 +63,7 @@ int WriteReservedBoxProblem(std::string& report, const CheckedRecord& record,
 int WriteFormCodeProblem(std::string& report, const CheckedRecord& record,
                          const std::string& payeeName, FormId form, int field,
                          const std::string& code);
-// Form 1099-C's box 6 identifiable event code, by the rule above.
+// Form 1099-C's box 6 identifiable event code, by the rule above: the view's checks say the
+// box's line through it, as the form's CodeCheckDef names it.
 int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
                           const std::string& payeeName, const std::string& code);
