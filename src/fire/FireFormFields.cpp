@@ -271,7 +271,9 @@ void PutCodedField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRec
 void PutCode(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view value, int year) {
     const std::string code = FoldFireCodes(value);
     if (!code.empty() && !IsFireCodeAllowed(def, code, year)) {
-        r.Report(def.first, def.last, value, FireCodeProblem(def, code, year));
+        // Named as typed, as the popup's Ok, the import and the checks name it.
+        r.Report(def.first, def.last, value,
+                 FireCodeProblem(def, TrimText(RemoveLineBreaks(value), kTrimBlank), year));
         r.Text(def.first, def.last, "", def.what);
         return;
     }
@@ -320,7 +322,7 @@ void PutDigitCode(FireRecordBuilder& r, const FireFieldSpec& def, std::string_vi
 } // namespace
 
 std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int year) {
-    if (IsLaterFireCode(def, code, year))
+    if (year > 0 && IsLaterFireCode(def, FoldFireCodes(code), year))
         return std::string(def.what) + " \"" + std::string(code) +
                "\" exists only from payment year " + std::to_string(def.fromYear) + ", not in " +
                std::to_string(year);

@@ -34,7 +34,7 @@ void PutFireFormFields(FireRecordBuilder& r, const FireFormDescriptor& form,
                        const std::vector<char>* only = nullptr);
 
 // What is wrong with a code the field does not allow: "code \"Z\" is not one of the codes
-// A, C or O"; a code that exists only from a later year says so.
+// A, C or O", the code quoted as given; a code that exists only from a later year says so.
 std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int year = 0);
 // The codes a Code, Choice or IndexCode field allows in a payment year, as a sentence lists
 // them: "A, B, D, E or X".

@@ -53,6 +53,18 @@ struct FormCheckDef {
     const char* text = nullptr;
 };
 
+// A code box whose check the program names: it says what every code box's check says
+// (WriteFormCodeProblem), by its own name.
+enum class CodeCheck {
+    Box2aCode,    // 1097-BTC: CheckBox2aCode
+    Box3BondType, // 1097-BTC: CheckBox3BondType
+    EventCode,    // 1099-C: WriteEventCodeProblem
+};
+struct CodeCheckDef {
+    CodeCheck kind;
+    int field;
+};
+
 // The fields of the bond tax credit check: Box 1 (the total) and Box 5a, the first of the twelve
 // months.
 struct BondTaxCreditFields {
@@ -97,6 +109,7 @@ struct RecordViewTraits {
     DropPolicy dropPolicy = DropPolicy::OneStep;
     CheckSet checks = CheckSet::Full;
     FormCheckDef formCheck = {};
+    std::span<const CodeCheckDef> codeChecks = {}; // the code boxes checked by a named check
     bool stateMandatesNotice = false; // 1099-K: Illinois, Florida and Alabama payees after imports
     // Commands and panels of the view; a reduced view leaves some out.
     bool hasAddRecord = true;

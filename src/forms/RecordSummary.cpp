@@ -77,6 +77,38 @@ int RunFormCheck(const FormCheckDef& check, std::string& report, const CheckedRe
     return 0;
 }
 
+// What a code box's check says of the code typed into `field`: by the check the form names for
+// the box, or else by the rule of every code box.
+int RunCodeCheck(const RecordViewTraits& traits, std::string& report, const CheckedRecord& index,
+                 const std::string& payeeName, int field, const std::string& code) {
+    for (const CodeCheckDef& named : traits.codeChecks) {
+        if (named.field != field)
+            continue;
+        switch (named.kind) {
+        case CodeCheck::Box2aCode:
+            return CheckBox2aCode(report, index, payeeName, code);
+        case CodeCheck::Box3BondType:
+            return CheckBox3BondType(report, index, payeeName, code);
+        case CodeCheck::EventCode:
+            return WriteEventCodeProblem(report, index, payeeName, code);
+        }
+    }
+    return WriteFormCodeProblem(report, index, payeeName, traits.formId, field, code);
+}
+
+// The code box of the form's fields whose positions a finding of the review is of, or null.
+const FireFieldSpec* CodeBoxOf(const FireFormDescriptor& fire,
+                               const FireFieldCheck::Finding& error) {
+    if (error.type != 'B')
+        return nullptr;
+    for (const FireFieldSpec& def : fire.formFields)
+        if (def.first == error.first && def.last == error.last &&
+            (def.kind == FireFieldKind::Code || def.kind == FireFieldKind::Choice ||
+             def.kind == FireFieldKind::IndexCode))
+            return &def;
+    return nullptr;
+}
+
 // Reads the fields of a record that `read` marks into `row`, reusing its strings; the others
 // stay empty.
 void ReadRow(const FormRecords& records, int index, const std::vector<char>& read, RecordRow& row) {
@@ -760,6 +792,14 @@ int WriteReviewProblems(std::string& report, const RecordViewTraits& traits,
             continue;
         const bool payer = error.type == 'A';
         std::string scratch;
+        // A code of none of its box's codes is said by the box's own check.
+        if (const FireFieldSpec* box = CodeBoxOf(*fire, error);
+            box && RunCodeCheck(traits, report, checked,
+                                NameOnOneLine(CellAt(row, roles.recipientName), scratch),
+                                box->field, CellAt(row, box->field))) {
+            ++n;
+            continue;
+        }
         Append(report, RecordLead(checked), payer ? ", Payer name = " : ", Payee name = ",
                NameOnOneLine(CellAt(row, payer ? roles.payerName : roles.recipientName), scratch),
                error.box.empty() ? std::string() : ", " + error.box, ": ", error.problem, ": \"",
@@ -1259,17 +1299,6 @@ QString PotentialErrorsPath(const RecordViewTraits& traits) {
 
 QString PotentialErrorsCaption(int count) {
     return QString::number(count) + QStringLiteral("  Potential Errors");
-}
-
-PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
-                                               const FormRecords& records, const QString& folder,
-                                               const std::string& importLines) {
-    return WritePotentialErrorsFile(traits, CheckPotentialErrors(traits, records), folder,
-                                    importLines, ImportLineCount(importLines));
-}
-
-int ImportLineCount(const std::string& importLines) {
-    return static_cast<int>(std::count(importLines.begin(), importLines.end(), '\n'));
 }
 
 int ImportLinesBesideChecks(const std::string& importLines, const RecordCheckResults& checks) {

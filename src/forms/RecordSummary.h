@@ -139,26 +139,20 @@ QString PotentialErrorsPath(const RecordViewTraits& traits);
 // "%i  Potential Errors".
 QString PotentialErrorsCaption(int count);
 
-// Runs the checks and replaces the report file beside the program: one CR LF per line; no
-// file when nothing was found. With a folder, the report is also copied there as
-// "<caption> (Import Errors).txt". `text` is the report as the file reads back in text mode
+// Replaces the report file beside the program with the findings of checks already run: one
+// CR LF per line; no file when nothing was found. With a folder, the report is also copied there
+// as "<caption> (Import Errors).txt". `text` is the report as the file reads back in text mode
 // (each line ending in CR LF), empty when nothing was found.
 struct PotentialErrorsReport {
     int count = 0;
     std::string text;
 };
 // `importLines` are the lines of the import that just ran (CR LF ended, Windows-1252); they
-// open the report and count one problem each.
-PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
-                                               const FormRecords& records, const QString& folder,
-                                               const std::string& importLines = std::string());
-// The same with checks already run; the import's lines count `importCount` problems.
+// open the report and count `importCount` problems (ImportLinesBesideChecks).
 PotentialErrorsReport WritePotentialErrorsFile(const RecordViewTraits& traits,
                                                PotentialErrors errors, const QString& folder,
                                                const std::string& importLines, int importCount);
 
-// The problems that the import's lines count: one a line.
-int ImportLineCount(const std::string& importLines);
 // The problems that the import's lines count beside the checks' lines: one a line, but a line
 // naming a value it stored as typed (XlStoredAsTypedRow) names a fault that the checks name
 // again for the record read from that row, so the record's lines stand for as many of those.
@@ -168,7 +162,8 @@ int ImportLinesBesideChecks(const std::string& importLines, const RecordCheckRes
 void AppendPotentialErrorsText(QString& text, const std::string& importLines,
                                const std::string& findings);
 
-// The two code boxes of Form 1097-BTC, by the rule of every code box (WriteFormCodeProblem).
+// The two code boxes of Form 1097-BTC, by the rule of every code box (WriteFormCodeProblem):
+// the view's checks say those boxes' lines through them, as the form's CodeCheckDef names them.
 int CheckBox2aCode(std::string& report, const CheckedRecord& record, const std::string& payeeName,
                    const std::string& code);
 int CheckBox3BondType(std::string& report, const CheckedRecord& record,

@@ -71,6 +71,7 @@ int WriteZeroBesideMarkProblem(std::string& report, const CheckedRecord& record,
                                const std::string& payeeName, const FireFormDescriptor& form,
                                const FireZeroBesideMark& rule, std::string_view amount,
                                std::string_view mark, std::string_view exceptMark);
-// Form 1099-C's box 6 identifiable event code, by the rule above.
+// Form 1099-C's box 6 identifiable event code, by the rule above: the view's checks say the
+// box's line through it, as the form's CodeCheckDef names it.
 int WriteEventCodeProblem(std::string& report, const CheckedRecord& record,
                           const std::string& payeeName, const std::string& code);

@@ -252,6 +252,25 @@ TEST(PopupStateKeys, EveryCodeTypedPicksItsStateAndTheDropDownPicksByName) {
         ASSERT_EQ(TabOutAndBack(), list);
     }
 
+    // One letter typed again goes through the states whose codes it starts, in the list's order,
+    // and back to the first.
+    std::vector<int> startingN;
+    for (int entry = 1; entry <= kStateEntryCount; ++entry)
+        if (Code(entry).startsWith(QLatin1Char('N')) &&
+            GetStateIndex(Code(entry).toStdString()) == entry - 1)
+            startingN.push_back(entry - 1);
+    ASSERT_GT(startingN.size(), 2u);
+    const auto after = std::upper_bound(startingN.begin(), startingN.end(), list->currentIndex());
+    std::rotate(startingN.begin(), after == startingN.end() ? startingN.begin() : after,
+                startingN.end());
+    startingN.push_back(startingN.front());
+    for (const int index : startingN) {
+        Type(QStringLiteral("n"));
+        EXPECT_EQ(list->currentIndex(), index) << "\"n\" again picks " << Shown(*list);
+        EXPECT_TRUE(ShownChoice(*list).startsWith(QLatin1Char('N'))) << Shown(*list);
+    }
+    ASSERT_EQ(TabOutAndBack(), list);
+
     // The drop-down shows the names.
     QTest::keyClick(list, Qt::Key_F4);
     ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }, 10000));

@@ -293,7 +293,7 @@ std::vector<Fault> Faults() {
          at("position 556", "box 2a, code") + "code is required but blank: \" \"" + error},
         {"btc-code-wrong", FormId::F1097BTC, {{btc::kBox2a, "z"}},
          at("position 556", "box 2a, code") +
-             "code \"Z\" is not one of the codes A, C or O: \"z\"" + error},
+             "code \"z\" is not one of the codes A, C or O: \"z\"" + error},
         {"btc-bond-type-blank", FormId::F1097BTC, {{btc::kBox3, ""}},
          at("positions 599-601", "box 3, bond type") +
              "bond type is required but blank: \"   \"" + error},
@@ -302,7 +302,7 @@ std::vector<Fault> Faults() {
              "bond type \"102\" is not one of the codes 101 or 199: \"102\"" + error},
         {"1098f-code-twice", FormId::F1098F, {{ff::kBox9, "b, b"}},
          at("positions 669-674", "box 9, code") +
-             "payment code \"BB\" is not made of the codes A, B, C, D or E, each at most "
+             "payment code \"b, b\" is not made of the codes A, B, C, D or E, each at most "
              "once: \"b, b\"" + error},
         {"1098f-code-wrong", FormId::F1098F, {{ff::kBox9, "AG"}},
          at("positions 669-674", "box 9, code") +
@@ -318,7 +318,7 @@ std::vector<Fault> Faults() {
              "identifiable event code is required but blank: \" \"" + error},
         {"1099c-event-wrong", FormId::F1099C, {{c::kBox6, "x"}},
          at("position 547", "box 6, identifiable event code") +
-             "identifiable event code \"X\" is not one of the codes A, B, C, D, E, F, G or H: "
+             "identifiable event code \"x\" is not one of the codes A, B, C, D, E, F, G or H: "
              "\"x\"" + error},
         {"1099k-filer-blank", FormId::F1099K, {{k::kFilerIsPse, "0"}},
          at("position 547", filer) + "type of filer indicator is required but blank: \" \"" +
@@ -334,12 +334,12 @@ std::vector<Fault> Faults() {
              "distribution code is required but blank: \"  \"" + error},
         {"1099r-code-pair", FormId::F1099R, {{r::kBox7, "1g"}},
          at("positions 545-546", "box 7 Distribution code(s)") +
-             "distribution code \"1G\" is not one of the codes 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, "
+             "distribution code \"1g\" is not one of the codes 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, "
              "C, D, E, F, G, H, J, K, L, M, N, P, Q, R, S, T, U or W and their allowed pairs: "
              "\"1g\"" + error},
         {"1099r-code-three", FormId::F1099R, {{r::kBox7, "g 4 b"}},
          at("positions 545-546", "box 7 Distribution code(s)") +
-             "distribution code \"G4B\" is not one of the codes 1, 2, 3, 4, 5, 6, 7, 8, 9, A, "
+             "distribution code \"g 4 b\" is not one of the codes 1, 2, 3, 4, 5, 6, 7, 8, 9, A, "
              "B, C, D, E, F, G, H, J, K, L, M, N, P, Q, R, S, T, U or W and their allowed "
              "pairs: \"g 4 b\"" + error},
         {"1099r-gross-negative", FormId::F1099R, {{r::kBox1, "-5.00"}},

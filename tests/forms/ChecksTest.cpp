@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -778,8 +779,8 @@ TEST(PotentialErrorsTest, TheViewsChecksNameTheBoxesTheReviewRefuses) {
 
 // Every code box of every form of the registry, a code typed that is none of its list: the
 // import, the view's checks and the review of the file name the code as typed and list the codes
-// the box takes, in the one wording, the import keeping it as typed (a list's position too); where
-// it is left blank, a required box is said to be required.
+// the box takes, in the one wording, capitals or not, the import keeping it as typed (a list's
+// position too); where it is left blank, a required box is said to be required.
 TEST(PotentialErrorsTest, ACodeOfNoListIsNamedAsTypedWithItsCodesByTheImportChecksAndReview) {
     const ScopedDateClock clock(kFilingSeason2025);
     int boxes = 0;
@@ -808,53 +809,59 @@ TEST(PotentialErrorsTest, ACodeOfNoListIsNamedAsTypedWithItsCodesByTheImportChec
                 });
             };
 
-            // The import, of a sheet whose column holds the code.
-            std::string stored = "Z";
-            if (const XlFormLayout* sheet = GetXlFormLayout(form)) {
-                const auto column =
-                    std::find_if(sheet->columns.begin(), sheet->columns.end(),
-                                 [&def](const XlColumnSpec& c) { return c.field == def.field; });
-                ASSERT_NE(column, sheet->columns.end());
-                std::vector<std::string> cells(static_cast<size_t>(column->column) + 1);
-                cells.back() = "Z";
-                const WorkbookImportResult imported = ImportWorkbookRows(
-                    form, forms_test::WriteSheet(QString::fromStdString(name + ".xlsx"), {cells}),
-                    0);
-                ASSERT_EQ(imported.rows.size(), 1u) << imported.importErrors;
-                const std::vector<std::string> notes = CrLfLines(imported.importNotes);
-                ASSERT_EQ(notes.size(), 1u) << imported.importNotes;
-                EXPECT_NE(notes[0].find("(" + column->caption + ") holds \"Z\", which" + said +
-                                        ";"),
-                          std::string::npos)
-                    << notes[0];
-                stored = imported.rows[0][static_cast<size_t>(def.field)];
-            }
+            // In capitals or not: the code is quoted as typed.
+            for (const std::string typed : {"Z", "z"}) {
+                SCOPED_TRACE(typed);
+                // The import, of a sheet whose column holds the code.
+                std::string stored = typed;
+                if (const XlFormLayout* sheet = GetXlFormLayout(form)) {
+                    const auto column = std::find_if(
+                        sheet->columns.begin(), sheet->columns.end(),
+                        [&def](const XlColumnSpec& c) { return c.field == def.field; });
+                    ASSERT_NE(column, sheet->columns.end());
+                    std::vector<std::string> cells(static_cast<size_t>(column->column) + 1);
+                    cells.back() = typed;
+                    const WorkbookImportResult imported = ImportWorkbookRows(
+                        form,
+                        forms_test::WriteSheet(QString::fromStdString(name + ".xlsx"), {cells}), 0);
+                    ASSERT_EQ(imported.rows.size(), 1u) << imported.importErrors;
+                    const std::vector<std::string> notes = CrLfLines(imported.importNotes);
+                    ASSERT_EQ(notes.size(), 1u) << imported.importNotes;
+                    EXPECT_NE(notes[0].find("(" + column->caption + ") holds \"" + typed +
+                                            "\", which" + said + ";"),
+                              std::string::npos)
+                        << notes[0];
+                    stored = imported.rows[0][static_cast<size_t>(def.field)];
+                }
 
-            // The view's checks and the review, of a complete record holding what was kept.
-            RecordRow row = CompleteRecord(form);
-            MeetCondition(row, *definition->fire, def);
-            row[static_cast<size_t>(def.field)] = stored;
-            const Checked c = CheckAndReview(form, row, name);
-            ASSERT_EQ(c.view.size(), 1u) << testing::PrintToString(c.view);
-            ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
-            EXPECT_EQ(c.reviewErrors, 1);
-            if (TrimText(stored) == "Z") {
-                for (const std::string& line : {c.view[0], c.review[0]})
-                    EXPECT_NE(line.find("\"Z\"" + said), std::string::npos) << line;
-                // The rule of a code box alone says the line the checks say.
-                std::string alone;
-                EXPECT_EQ(WriteFormCodeProblem(alone, CheckedRecord(0), "JO", form, def.field,
-                                               stored),
-                          1);
-                EXPECT_EQ(alone, c.view[0] + "\r\n");
-                EXPECT_FALSE(calledMissing(c.view)) << c.view[0];
-                EXPECT_FALSE(calledMissing(c.review)) << c.review[0];
-            } else {
-                ADD_FAILURE() << "the import kept \"" << stored << "\", not the code as typed";
+                // The view's checks and the review, of a complete record holding what was kept.
+                RecordRow row = CompleteRecord(form);
+                MeetCondition(row, *definition->fire, def);
+                row[static_cast<size_t>(def.field)] = stored;
+                const Checked c = CheckAndReview(form, row, name);
+                ASSERT_EQ(c.view.size(), 1u) << testing::PrintToString(c.view);
+                ASSERT_EQ(c.review.size(), 1u) << testing::PrintToString(c.review);
+                EXPECT_EQ(c.reviewErrors, 1);
+                if (TrimText(stored) == typed) {
+                    for (const std::string& line : {c.view[0], c.review[0]})
+                        EXPECT_NE(line.find("\"" + typed + "\"" + said), std::string::npos) << line;
+                    // The rule of a code box alone says the line the checks say.
+                    std::string alone;
+                    EXPECT_EQ(WriteFormCodeProblem(alone, CheckedRecord(0), "JO", form, def.field,
+                                                   stored),
+                              1);
+                    EXPECT_EQ(alone, c.view[0] + "\r\n");
+                    EXPECT_FALSE(calledMissing(c.view)) << c.view[0];
+                    EXPECT_FALSE(calledMissing(c.review)) << c.review[0];
+                } else {
+                    ADD_FAILURE() << "the import kept \"" << stored << "\", not the code as typed";
+                }
             }
 
             // Left blank, a required code box is required.
             if (def.required) {
+                RecordRow row = CompleteRecord(form);
+                MeetCondition(row, *definition->fire, def);
                 row[static_cast<size_t>(def.field)].clear();
                 const Checked blank = CheckAndReview(form, row, name + "-blank");
                 ASSERT_EQ(blank.view.size(), 1u) << testing::PrintToString(blank.view);
@@ -866,7 +873,8 @@ TEST(PotentialErrorsTest, ACodeOfNoListIsNamedAsTypedWithItsCodesByTheImportChec
     EXPECT_GT(boxes, 0);
 }
 
-// The named checks of 1097-BTC's and 1099-C's code boxes are the rule of every code box.
+// The named checks of 1097-BTC's and 1099-C's code boxes are the rule of every code box, and the
+// view's checks say their lines, the code quoted as typed.
 TEST(PotentialErrorsTest, TheNamedCodeChecksAreTheRuleOfEveryCodeBox) {
     using Check = int (*)(std::string&, const CheckedRecord&, const std::string&,
                           const std::string&);
@@ -879,8 +887,11 @@ TEST(PotentialErrorsTest, TheNamedCodeChecksAreTheRuleOfEveryCodeBox) {
     };
     const Case cases[] = {
         {CheckBox2aCode, FormId::F1097BTC, layout::f1097btc::kBox2a, "Z", "C"},
+        {CheckBox2aCode, FormId::F1097BTC, layout::f1097btc::kBox2a, "z", "c"},
         {CheckBox3BondType, FormId::F1097BTC, layout::f1097btc::kBox3, "102", "199"},
+        {CheckBox3BondType, FormId::F1097BTC, layout::f1097btc::kBox3, "x1", "101"},
         {WriteEventCodeProblem, FormId::F1099C, layout::f1099c::kBox6, "Z", "H"},
+        {WriteEventCodeProblem, FormId::F1099C, layout::f1099c::kBox6, "z", "h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wrong);
@@ -897,6 +908,16 @@ TEST(PotentialErrorsTest, TheNamedCodeChecksAreTheRuleOfEveryCodeBox) {
         EXPECT_EQ(c.check(right, CheckedRecord(0), "JO", c.right), 0);
         EXPECT_EQ(c.check(right, CheckedRecord(0), "JO", ""), 0);
         EXPECT_EQ(right, "");
+
+        // The view names the box's check, whose line its checks say, and say alone.
+        const RecordViewTraits& traits = Traits(c.form);
+        EXPECT_TRUE(std::any_of(traits.codeChecks.begin(), traits.codeChecks.end(),
+                                [&c](const CodeCheckDef& d) { return d.field == c.field; }));
+        RecordRow row = CompleteRecord(c.form);
+        row[static_cast<size_t>(c.field)] = c.wrong;
+        std::string alone;
+        c.check(alone, CheckedRecord(0), "JO", c.wrong);
+        EXPECT_EQ(CheckPotentialErrors(traits, TableRecords::Table{row}).text, alone);
     }
 }
 
@@ -1468,7 +1489,8 @@ TEST(PotentialErrorsTest, AFaultTheImportAndTheChecksBothNameCountsOnce) {
     DocumentFixture fixture;
     auto* view = static_cast<CRecordView*>(fixture.AddView(Traits(form).viewNumber));
     const auto& roles = GetRoles(view->Traits());
-    const auto sheetRow = [&](const char* code, const char* payeeTin) {
+    const auto sheetRow = [&](const char* code, const char* payeeTin,
+                              const char* amount = "100.00") {
         std::vector<std::string> cells;
         const auto put = [&cells, form](int field, const char* text) {
             for (const XlColumnSpec& column : GetXlFormLayout(form)->columns)
@@ -1491,8 +1513,8 @@ TEST(PotentialErrorsTest, AFaultTheImportAndTheChecksBothNameCountsOnce) {
                                                                 {roles.recipientState, "IL"},
                                                                 {roles.recipientZip, "61602"},
                                                                 {btc::kIssuerOfBond, "1"},
-                                                                {btc::kBox1, "100.00"},
-                                                                {btc::kBox5a, "100.00"},
+                                                                {btc::kBox1, amount},
+                                                                {btc::kBox5a, amount},
                                                                 {btc::kBox2a, code},
                                                                 {btc::kBox3, "101"}})
             put(field, text);
@@ -1518,6 +1540,16 @@ TEST(PotentialErrorsTest, AFaultTheImportAndTheChecksBothNameCountsOnce) {
         "C or O: \"Z\". Error.")))
         << panel.toStdString();
     EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
+    // Pressed, the button writes the report, both lines in it, and still counts one fault.
+    fixture.Ui().opened.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(fixture.Ui().opened, QStringList{PotentialErrorsPath(view->Traits())});
+    EXPECT_EQ(
+        platform::TextModeLines(testing_support::ReadAll(PotentialErrorsPath(view->Traits()))),
+        (std::vector<std::string>{codeLine.toStdString(),
+                                  "Record 1 (row 2), Payee name = JO, box 2a, code: code "
+                                  "\"Z\" is not one of the codes A, C or O: \"Z\". Error."}));
+    EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
     view->WritePotentialErrorsReport(QString());
     EXPECT_EQ(button->text(), QStringLiteral("1  Potential Errors"));
 
@@ -1531,6 +1563,22 @@ TEST(PotentialErrorsTest, AFaultTheImportAndTheChecksBothNameCountsOnce) {
                                               "number. Length is 5. Error.")))
         << panel.toStdString();
     EXPECT_EQ(button->text(), QStringLiteral("4  Potential Errors"));
+
+    // A negative amount in a box that takes none is kept as typed, and so one fault alike: two
+    // boxes, two faults, each named by the import and by the checks.
+    import({sheetRow("C", "234-56-7890", "-100.00")});
+    ASSERT_EQ(view->GetRecords().size(), 1u);
+    panel = view->GetImportResultsText();
+    for (const char* box : {"column R (Box 1 total)", "column V (Box 5a January)"})
+        EXPECT_TRUE(panel.contains(QStringLiteral("Row 2: ") + QLatin1String(box)))
+            << box << "\n"
+            << panel.toStdString();
+    EXPECT_EQ(panel.count(QStringLiteral("; kept as typed.")), 2) << panel.toStdString();
+    EXPECT_EQ(panel.count(QStringLiteral("Record 1 (row 2), Payee name = JO")), 2)
+        << panel.toStdString();
+    EXPECT_EQ(button->text(), QStringLiteral("2  Potential Errors"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(button->text(), QStringLiteral("2  Potential Errors"));
 }
 
 // W-2G's type of wager typed as a code of no list ("Z") is kept as typed, as in every code box:

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QVBoxLayout>
+#include <QLayout>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,9 @@ namespace {
 class EditCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto* layout = new QVBoxLayout(&m_view);
+        // The view's own layout takes the widgets: a second one would be refused, and leak.
+        QLayout* layout = m_view.layout();
+        ASSERT_NE(layout, nullptr);
         m_edit = new QLineEdit(QStringLiteral("hello world"), &m_view);
         m_readOnly = new QLineEdit(QStringLiteral("fixed text"), &m_view);
         m_readOnly->setReadOnly(true);

@@ -51,6 +51,11 @@ constexpr AmountCheck kAmounts[] = {
 
 constexpr BondTaxCreditFields kBondTaxCredit{.box1 = f::kBox1, .box5a = f::kBox5a};
 
+constexpr CodeCheckDef kCodeChecks[] = {
+    {CodeCheck::Box2aCode, f::kBox2a},
+    {CodeCheck::Box3BondType, f::kBox3},
+};
+
 constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Bond Tax Credits",
     .helpPath = "/software/1097btc.htm",
@@ -64,6 +69,7 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .bondTaxCreditChecks = &kBondTaxCredit,
     .askOnEmptyRecipientName = false,
     .tinMatchEmptyTableNotice = true,
+    .codeChecks = kCodeChecks,
 });
 
 const FireFormDescriptor& Fire() {

@@ -45,6 +45,8 @@ constexpr AmountCheck kAmounts[] = {
     {20, "Box 7"},
 };
 
+constexpr CodeCheckDef kCodeChecks[] = {{CodeCheck::EventCode, layout::f1099c::kBox6}};
+
 constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .title = "Cancellation of Debt",
     .helpPath = "/software/1099c.htm",
@@ -54,6 +56,7 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .recordCountEditId = 5341,
     .importResultsEditId = 5866,
     .titleStaticId = 5668,
+    .codeChecks = kCodeChecks,
     .summaryPartyWord = "recipient",
     .noInvalidTinWord = "debtor",
     .invalidTinLabel = "DebtorTIN",
