@@ -58,32 +58,32 @@ bool IsSamePayerTin(std::string_view a, std::string_view b) {
     return a == b || NormalizeTin(a) == NormalizeTin(b);
 }
 
-namespace {
-
-bool IsTinCharacter(char c) {
-    return (c >= '0' && c <= '9') || c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           IsBlank(c);
-}
-
-} // namespace
-
 int ClassifyTin(std::string_view tin) {
     const std::string_view trimmed = TrimView(tin);
-    // Nine digits as most TINs are typed: only an impossible one is wrong.
-    if (trimmed.size() == 9 &&
-        std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    // One pass: most TINs are nine digits, with or without hyphens.
+    size_t kept = 0;
+    bool letterOrSpace = false;
+    bool other = false;
+    for (const char c : trimmed) {
+        if (c == '-')
+            continue;
+        ++kept;
+        if (c >= '0' && c <= '9')
+            continue;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsBlank(c))
+            letterOrSpace = true;
+        else
+            other = true;
+    }
+    if (letterOrSpace)
+        return kTinLetterOrSpace;
+    if (other)
+        return kTinNotDigits;
+    if (kept != 9)
+        return kTinWrongLength;
+    if (trimmed.size() == 9)
         return IsImpossibleTin(trimmed) ? kTinImpossible : kTinGood;
-    const std::string digits = WithoutHyphens(trimmed);
-    int result = kTinGood;
-    if (digits.size() != 9)
-        result = kTinWrongLength;
-    if (!std::all_of(trimmed.begin(), trimmed.end(), IsTinCharacter))
-        result = kTinNotDigits;
-    if (HasLetterOrSpace(trimmed))
-        result = kTinLetterOrSpace;
-    if (IsImpossibleTin(digits))
-        result = kTinImpossible;
-    return result;
+    return IsImpossibleTin(WithoutHyphens(trimmed)) ? kTinImpossible : kTinGood;
 }
 
 bool TinHoldsOtherThanDigits(std::string_view tin) {
