@@ -258,7 +258,8 @@ std::string KeptText(FormId form, const XlColumnSpec& def) {
                                 ? " of this column and " + column + " joined by a blank"
                                 : " of " + column + " and this column joined by a blank";
                 }
-    text += cut ? ", a longer text cut at a word with a warning"
+    text += cut ? ", a longer text cut at a word with a warning (after its " + width +
+                      " characters where no word ends within them)"
                 : std::string(" and refuses a longer ") + (room.digits ? "number" : "text") +
                       ", which a cut would change: the import, the view's Check and the review "
                       "name it, and the file cannot be transmitted until it fits";
