@@ -108,6 +108,11 @@ bool IsFiledUsZip(std::string_view value) {
 constexpr const char* kNotAZip =
     " must be 5 digits followed by 4 blanks, or 9 digits, for a US address";
 
+// The first of the twelve positions of a payment amount's slot.
+int AmountFirst(int slot) {
+    return 55 + 12 * slot;
+}
+
 std::string Positions(int first, int last) {
     return first == last ? "position " + std::to_string(first)
                          : "positions " + std::to_string(first) + "-" + std::to_string(last);
@@ -150,7 +155,7 @@ std::string FireFieldPlace(int record, int first, int last, const std::string& p
 std::string FireBoxAt(const FireFormDescriptor& form, int first, int last) {
     std::string box;
     for (const FireAmountSpec& amount : form.amounts) {
-        const int at = 55 + 12 * FireAmountSlot(amount.code);
+        const int at = AmountFirst(FireAmountSlot(amount.code));
         if (at <= first && last <= at + 11)
             box = FireFieldBox(form.formId, amount.field);
     }
@@ -167,7 +172,7 @@ namespace {
 std::pair<int, int> FiledAt(const FireFormDescriptor& form, int field) {
     for (const FireAmountSpec& amount : form.amounts)
         if (amount.field == field && amount.whenMarked < 0) {
-            const int at = 55 + 12 * FireAmountSlot(amount.code);
+            const int at = AmountFirst(FireAmountSlot(amount.code));
             return {at, at + 11};
         }
     for (const FireFieldSpec& def : form.formFields)
@@ -369,7 +374,7 @@ void FireFieldCheck::CheckB(int record, const std::string& line) {
     }
     for (int slot = 0; slot < kFireAmountSlots; ++slot) {
         const char code = kFireAmountCodeOrder[slot];
-        const int first = 55 + 12 * slot;
+        const int first = AmountFirst(slot);
         const std::string_view value = View(line, first, first + 11);
         if (!IsAmountText(value, false)) {
             const std::string what = std::string("payment amount ") + code;
@@ -488,7 +493,7 @@ void FireFieldCheck::CheckSigns(int record, const std::string& line,
     };
     for (const FireAmountSpec& amount : m_form->amounts)
         if (GetFireAmountSign(*m_form, amount.field) == FireAmountSign::NotNegative) {
-            const int first = 55 + 12 * FireAmountSlot(amount.code);
+            const int first = AmountFirst(FireAmountSlot(amount.code));
             if (negative(first, first + 11))
                 AddFormField(record, line, first, first + 11,
                              FireFieldBox(m_form->formId, amount.field),
@@ -1029,7 +1034,7 @@ void FireRecordReview::ReviewB(const FormRecords& records, int row) {
     // A finding in a box shows the value as typed, as the writer's own reports do.
     for (FireFieldCheck::Finding& finding : m_b.found) {
         for (const FireAmountSpec& amount : m_form.amounts) {
-            const int at = 55 + 12 * FireAmountSlot(amount.code);
+            const int at = AmountFirst(FireAmountSlot(amount.code));
             if (at <= finding.first && finding.last <= at + 11)
                 finding.value = records.CellView(row, amount.field);
         }
