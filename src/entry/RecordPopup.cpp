@@ -5,6 +5,7 @@
 #include "controls/PicturePanel.h"
 #include "controls/ShortChoiceList.h"
 #include "dialogkit/EditBoxControls.h"
+#include "dialogkit/HeldText.h"
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
 #include "document/TinRule.h"
@@ -44,7 +45,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -313,40 +313,6 @@ QString ShownAfterBreak(const QPlainTextEdit& edit) {
     if (edit.property(kJoinsLines).toBool())
         text = BrokenAtJoins(text);
     return text.replace(QLatin1Char('\n'), kShownJoin);
-}
-
-// The characters of a text a record cannot hold (it is single-byte), each once, as the filer
-// sees them: a letter with its marks, a symbol of two code units whole. A letter typed as a base
-// letter and its marks is held where the code page has it as one.
-QStringList CharactersNotHeld(const QString& text) {
-    QStringList found;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > start;
-         start = end, end = graphemes.toNextBoundary()) {
-        const QString character = text.mid(start, end - start);
-        const QString composed = character.normalized(QString::NormalizationForm_C);
-        const bool held = std::all_of(composed.begin(), composed.end(), [](QChar c) {
-            return c == QLatin1Char('?') || platform::ToWin1252Char(c.unicode()) != '?';
-        });
-        if (!held && !found.contains(character))
-            found.append(character);
-    }
-    return found;
-}
-
-// Why Ok takes no text with such characters, as the refusal ends.
-QString NotHeldText(const QStringList& characters) {
-    QStringList quoted;
-    for (const QString& character : characters)
-        quoted.append(QLatin1Char('"') + character + QLatin1Char('"'));
-    if (quoted.size() == 1)
-        return QStringLiteral("holds %1, a character the document cannot hold. Type the text "
-                              "without it.")
-            .arg(quoted.front());
-    const QString last = quoted.takeLast();
-    return QStringLiteral("holds %1 and %2, characters the document cannot hold. Type the text "
-                          "without them.")
-        .arg(quoted.join(QStringLiteral(", ")), last);
 }
 
 // Marks an edit sized for its longest value: no other box takes room from it.
