@@ -585,12 +585,19 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
           "takes there; the file holds \"" + kLong45.substr(0, 40) + "\", cut after 40 characters",
           "merchant category code is not a code of 4 digits"}},
         // A blank before a text is dropped, as the import drops it; a word longer than the room
-        // is cut at the room's width.
+        // is cut at the room's width. No word ends after a hyphen that only hyphens and blanks
+        // come before: a cut there would keep nothing of the word.
         {FormId::F1099S, "description of a blank and one word of 50",
          {{layout::f1099s::kBox3, " " + std::string(50, 'W')}},
          {{556, 594, std::string(39, 'W')}},
          {"address or legal description is longer than the 39 characters the electronic file "
           "takes there; the file holds \"" + std::string(39, 'W') +
+          "\", cut after 39 characters"}},
+        {FormId::F1099S, "description of a blank, a hyphen and one word of 50",
+         {{layout::f1099s::kBox3, " -" + std::string(50, 'W')}},
+         {{556, 594, "-" + std::string(38, 'W')}},
+         {"address or legal description is longer than the 39 characters the electronic file "
+          "takes there; the file holds \"-" + std::string(38, 'W') +
           "\", cut after 39 characters"}},
         {FormId::F1099S, "account number of a blank and one word of 30",
          {{layout::f1099s::kAccountNumber, " " + std::string(30, 'A')}},
