@@ -71,14 +71,14 @@ void PutNameLine(FireRecordBuilder& r, int first, const std::string& line, const
                  int number) {
     const int last = first + kNameLineWidth - 1;
     if (static_cast<int>(line.size()) <= kNameLineWidth) {
-        r.Text(first, last, line, what);
+        r.LeftText(first, last, line, what);
         return;
     }
     const std::string kept = CutAtWord(line, kNameLineWidth);
     r.Warn(first, last, line,
            FireCutProblem(std::string(what) + " line " + std::to_string(number), kNameLineWidth,
                           line, kept));
-    r.Text(first, last, kept, what);
+    r.LeftText(first, last, kept, what);
 }
 
 // A name over its two 40-character lines. A name on one line that does not fit the first is
@@ -151,8 +151,8 @@ void PutNameLines(FireRecordBuilder& r, int first, std::string_view value, const
                                               " characters") +
                    " to \"" + line1 + "\" and \"" + line2 + "\"");
     }
-    r.Text(first, first + kNameLineWidth - 1, line1, what);
-    r.Text(first + kNameLineWidth, last, line2, what);
+    r.LeftText(first, first + kNameLineWidth - 1, line1, what);
+    r.LeftText(first + kNameLineWidth, last, line2, what);
 }
 
 // A name typed as two lines of 40: a first line typed alone runs on into the second as any
@@ -174,10 +174,10 @@ void PutCityStateZip(FireRecordBuilder& r, const FramePlace& place,
                      const char* zip) {
     const int first = place.first;
     if (address.foreignIndicator == "1") {
-        r.Text(first, first + kForeignCityWidth - 1, address.city, city, place.fit);
+        r.LeftText(first, first + kForeignCityWidth - 1, address.city, city, place.fit);
         return;
     }
-    r.Text(first, place.last, address.city, city, place.fit);
+    r.LeftText(first, place.last, address.city, city, place.fit);
     r.Text(place.last + 1, place.last + 2, address.state, state);
     r.Text(place.last + 3, place.last + 11, address.zip, zip);
 }
@@ -198,7 +198,7 @@ void PutStreet(FireRecordBuilder& r, const FramePlace& place, std::string_view v
     if (const int lines = FireStreetLineCount(value); lines > layout::kStreetLines)
         r.Warn(place.first, place.last, TrimView(line, kTrimBlank),
                std::string(what) + " " + FireStreetLinesText(lines));
-    r.Text(place.first, place.last, line, what, place.fit);
+    r.LeftText(place.first, place.last, line, what, place.fit);
 }
 
 // The payer's name, address and telephone number of an A record.
@@ -215,8 +215,8 @@ void PutPayerTexts(FireRecordBuilder& r, const FireFormDescriptor& form,
 
 void PutAccountNumber(FireRecordBuilder& r, const layout::RecordRoles& f, const FormRecords& rows,
                       int row) {
-    r.Text(kAccountNumber.first, kAccountNumber.last, rows.CellView(row, f.accountNumber),
-           "account number", kAccountNumber.fit);
+    r.LeftText(kAccountNumber.first, kAccountNumber.last, rows.CellView(row, f.accountNumber),
+               "account number", kAccountNumber.fit);
 }
 
 // The payee's name and address of a B record.
@@ -404,14 +404,14 @@ void FrameWriter::WriteT(int payees) {
                       "transmitter name continuation");
     PutTypedNameLines(r, 110, t.companyName, t.companyContinuation, "company name",
                       "company name continuation");
-    r.Text(190, 229, t.address, "company mailing address");
-    r.Text(230, 269, t.city, "company city");
+    r.LeftText(190, 229, t.address, "company mailing address");
+    r.LeftText(230, 269, t.city, "company city");
     r.Text(270, 271, GetStateAbbrevFromCombo(t.stateSelection), "company state");
     r.Text(272, 280, FireZipField(t.zip), "company ZIP code");
     r.Number(296, 303, std::to_string(payees), "total number of payees");
-    r.Text(304, 343, t.contactName, "contact name");
+    r.LeftText(304, 343, t.contactName, "contact name");
     PutPhone(r, 344, 358, t.contactPhone, "contact telephone number");
-    r.Text(359, 408, t.contactEmail, "contact e-mail address");
+    r.LeftText(359, 408, t.contactEmail, "contact e-mail address");
     r.Text(518, 518, "V", "vendor indicator");
     r.Text(519, 558, v.name, "vendor name");
     r.Text(559, 598, v.address, "vendor mailing address");

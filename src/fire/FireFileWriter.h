@@ -178,7 +178,8 @@ struct FireTextRoom {
 };
 FireTextRoom GetFireTextRoom(const FireFormDescriptor& form, int field);
 // Whether the writer files `text` in the room as it stands, its lines joined where the room
-// joins them: of printable ASCII and no longer than the field, so nothing is cut or folded.
+// joins them and blanks before it aside (dropped without a word): of printable ASCII and no
+// longer than the field, so nothing is cut or folded.
 // `blank`, where given, tells whether it is filed blank.
 bool FireTextFiledAsTyped(std::string_view text, const FireTextRoom& room, bool* blank = nullptr);
 // The lines of a street that are not blank. The file holds them on the one line of its field, a

@@ -166,7 +166,10 @@ void PutRightText(FireRecordBuilder& r, const FireFieldSpec& def, std::string_vi
     if (ascii.lost)
         r.Warn(def.first, def.last, value, FireNoAsciiProblem(def.what));
     std::string text = ascii.text;
-    text.erase(text.find_last_not_of(' ') + 1); // trailing blanks would defeat the alignment
+    // Blanks after the text would defeat the alignment; those before it are the alignment's own,
+    // and a cut never keeps them alone.
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
     const std::string kept =
         fit == FireFit::Cut ? CutAtWord(text, width) : TruncateToWidth(text, width);
     if (static_cast<int>(text.size()) > width) {
@@ -393,7 +396,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         break;
     }
     case FireFieldKind::TextCut:
-        r.Text(def.first, def.last, RemoveLineBreaks(value), def.what, FireFit::Cut);
+        r.LeftText(def.first, def.last, RemoveLineBreaks(value), def.what, FireFit::Cut);
         break;
     case FireFieldKind::TextCutRight:
         PutRightText(r, def, value, FireFit::Cut);
@@ -415,7 +418,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         break;
     }
     case FireFieldKind::Text:
-        r.Text(def.first, def.last, RemoveLineBreaks(value), def.what);
+        r.LeftText(def.first, def.last, RemoveLineBreaks(value), def.what);
         break;
     case FireFieldKind::TextRight:
         PutRightText(r, def, value, FireFit::Exact);
@@ -456,7 +459,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         const std::string second = TrimText(RemoveLineBreaks(rows.CellView(row, def.field2)));
         if (!second.empty())
             text += text.empty() ? second : " " + second;
-        r.Text(def.first, def.last, text, def.what);
+        r.LeftText(def.first, def.last, text, def.what);
         break;
     }
     case FireFieldKind::DigitCode:
@@ -471,7 +474,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
                    def.what);
         break;
     case FireFieldKind::TextNoHyphens:
-        r.Text(def.first, def.last, RemoveHyphens(RemoveLineBreaks(value)), def.what);
+        r.LeftText(def.first, def.last, RemoveHyphens(RemoveLineBreaks(value)), def.what);
         break;
     case FireFieldKind::Tin:
         r.Text(def.first, def.last, NormalizeTin(value), def.what);

@@ -123,10 +123,23 @@ std::string FireTinField(std::string_view typed) {
 
 void FireRecordBuilder::Text(int first, int last, std::string_view value, const char* what,
                              FireFit fit) {
+    Fit(first, last, value, what, fit, false);
+}
+
+void FireRecordBuilder::LeftText(int first, int last, std::string_view value, const char* what,
+                                 FireFit fit) {
+    Fit(first, last, value, what, fit, true);
+}
+
+void FireRecordBuilder::Fit(int first, int last, std::string_view value, const char* what,
+                            FireFit fit, bool left) {
     // Plain ASCII on one line, the usual case, fits as it stands.
     if (IsPrintableAscii(value)) {
         const size_t end = value.find_last_not_of(' ');
-        const std::string_view clean = value.substr(0, end == std::string_view::npos ? 0 : end + 1);
+        const size_t start =
+            left && end != std::string_view::npos ? value.find_first_not_of(' ') : 0;
+        const std::string_view clean =
+            value.substr(start, end == std::string_view::npos ? 0 : end + 1 - start);
         if (static_cast<int>(clean.size()) <= last - first + 1) {
             Place(first, last, clean);
             return;
@@ -137,8 +150,11 @@ void FireRecordBuilder::Text(int first, int last, std::string_view value, const 
         Warn(first, last, value, FireNoAsciiProblem(what));
     std::string clean = ascii.text;
     const int width = last - first + 1;
-    // Blanks after the text cost nothing; only a cut that loses text is reported.
+    // Blanks after the text cost nothing; only a cut that loses text is reported. Those before a
+    // left-justified one go as the import drops them, so a cut never keeps them alone.
     clean.erase(clean.find_last_not_of(' ') + 1);
+    if (left)
+        clean.erase(0, clean.find_first_not_of(' '));
     if (static_cast<int>(clean.size()) > width) {
         std::string kept = fit == FireFit::Cut ? CutAtWord(clean, width) : clean.substr(0, width);
         kept.erase(kept.find_last_not_of(' ') + 1);

@@ -60,10 +60,16 @@ public:
     // Starts a record of blanks with the type in position 1 and the sequence number at 500.
     FireRecordBuilder(char type, int sequence, std::vector<FireIssue>* issues);
 
-    // A left-justified text, blank-filled; line breaks become blanks and the text is folded to
-    // printable ASCII (a character with no ASCII form is a blank, and a warning).
+    // A text from the field's first position, blank-filled; line breaks become blanks and the
+    // text is folded to printable ASCII (a character with no ASCII form is a blank, and a
+    // warning). Blanks before it stay: a code, a TIN or a text justified by the caller.
     void Text(int first, int last, std::string_view value, const char* what,
               FireFit fit = FireFit::Exact);
+    // A text field the publication asks left-justified (a name, an address, an account number, a
+    // description): as Text, without the blanks it starts with as the file folds it (a tab, a
+    // no-break space), which the import drops too. Only what is cut or folded is reported.
+    void LeftText(int first, int last, std::string_view value, const char* what,
+                  FireFit fit = FireFit::Exact);
     // Digits right-justified and zero-filled.
     void Number(int first, int last, std::string_view digits, const char* what);
     // Cents zero-filled, the sign in the left-most position when negative. Whether the form
@@ -84,6 +90,7 @@ public:
 
 private:
     void Place(int first, int last, std::string_view text);
+    void Fit(int first, int last, std::string_view value, const char* what, FireFit fit, bool left);
 
     std::string m_record;
     int m_sequence;

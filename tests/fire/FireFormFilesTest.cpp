@@ -584,19 +584,26 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
          {"PSE's name and telephone number is longer than the 40 characters the electronic file "
           "takes there; the file holds \"" + kLong45.substr(0, 40) + "\", cut after 40 characters",
           "merchant category code is not a code of 4 digits"}},
-        // No word ends inside the room where blanks alone come before the first: the cut is at
-        // the room's width, and never leaves a box blank.
+        // A blank before a text is dropped, as the import drops it; a word longer than the room
+        // is cut at the room's width. No word ends after a hyphen that only hyphens and blanks
+        // come before: a cut there would keep nothing of the word.
         {FormId::F1099S, "description of a blank and one word of 50",
          {{layout::f1099s::kBox3, " " + std::string(50, 'W')}},
-         {{556, 594, " " + std::string(38, 'W')}},
+         {{556, 594, std::string(39, 'W')}},
          {"address or legal description is longer than the 39 characters the electronic file "
-          "takes there; the file holds \" " + std::string(38, 'W') +
+          "takes there; the file holds \"" + std::string(39, 'W') +
+          "\", cut after 39 characters"}},
+        {FormId::F1099S, "description of a blank, a hyphen and one word of 50",
+         {{layout::f1099s::kBox3, " -" + std::string(50, 'W')}},
+         {{556, 594, "-" + std::string(38, 'W')}},
+         {"address or legal description is longer than the 39 characters the electronic file "
+          "takes there; the file holds \"-" + std::string(38, 'W') +
           "\", cut after 39 characters"}},
         {FormId::F1099S, "account number of a blank and one word of 30",
          {{layout::f1099s::kAccountNumber, " " + std::string(30, 'A')}},
-         {{21, 40, " " + std::string(19, 'A')}},
+         {{21, 40, std::string(20, 'A')}},
          {"account number is longer than the 20 characters the electronic file takes there; the "
-          "file holds \" " + std::string(19, 'A') + "\", cut after 20 characters"}},
+          "file holds \"" + std::string(20, 'A') + "\", cut after 20 characters"}},
         // Box 5 is one answer, filed box by box: MA MSA at 547, HSA at 548, Archer MSA at 549.
         {FormId::F1099SA, "HSA alone", {{sa::kBox5Hsa, "1"}}, {{547, 549, " 1 "}}, {}},
         {FormId::F1099SA, "HSA and Archer MSA", {{sa::kBox5Hsa, "1"}, {sa::kBox5ArcherMsa, "1"}},

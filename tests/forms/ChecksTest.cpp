@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <sstream>
 
 using forms_test::CrLfLines;
@@ -494,15 +495,21 @@ struct Checked {
     std::vector<std::string> review;   // the review's error and warning lines
     int reviewErrors = 0;
     std::string report; // the review's report
+    QByteArray file;    // the file written
 };
 
-Checked CheckAndReview(FormId form, const TableRecords::Table& table, const std::string& name) {
+// `transmitter`, where given, changes the transmitter the file is written for.
+Checked CheckAndReview(FormId form, const TableRecords::Table& table, const std::string& name,
+                       const std::function<void(FireTransmitter&)>& transmitter = {}) {
     Checked c;
     c.view = CrLfLines(CheckPotentialErrors(Traits(form), table).text);
-    const FireWriteResult result =
-        WriteFireFile(*FindFireForm(form), ReviewedOptions(name),
-                      TableRecords(table, static_cast<int>(table.front().size())));
+    FireOptions options = ReviewedOptions(name);
+    if (transmitter)
+        transmitter(options.transmitter);
+    const FireWriteResult result = WriteFireFile(
+        *FindFireForm(form), options, TableRecords(table, static_cast<int>(table.front().size())));
     EXPECT_TRUE(result.ok) << result.error.toStdString();
+    c.file = testing_support::ReadAll(result.path);
     FireReview review(form, result.path, result.issues);
     review.Run();
     std::istringstream in(review.GetReportText());
@@ -514,8 +521,9 @@ Checked CheckAndReview(FormId form, const TableRecords::Table& table, const std:
     return c;
 }
 
-Checked CheckAndReview(FormId form, const RecordRow& row, const std::string& name) {
-    return CheckAndReview(form, TableRecords::Table{row}, name);
+Checked CheckAndReview(FormId form, const RecordRow& row, const std::string& name,
+                       const std::function<void(FireTransmitter&)>& transmitter = {}) {
+    return CheckAndReview(form, TableRecords::Table{row}, name, transmitter);
 }
 
 // Every field Publication 1220 marks Required that the user keys in, on every form of the
@@ -2448,4 +2456,80 @@ TEST(PotentialErrorsTest, ATaxableAmountBesideTaxableAmountNotDeterminedIsWarned
                   std::string::npos)
             << c.review[0];
     }
+}
+
+// Blanks before a text, typed or as a cell holds them (a tab, a no-break space), and enough of
+// them to push the text past its room, in every text field of every form's file and in the
+// transmitter's: the file holds the text as the import reads it, left-justified (right-justified
+// where the publication asks so), with no word from the writer, the review or the view's checks.
+TEST(PotentialErrorsTest, BlanksBeforeATextAreDroppedInEveryTextFieldOfTheFile) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    const struct {
+        std::string before;
+        std::string text; // as much of it as the field holds
+    } cases[] = {
+        {" ", "WWW.EXAMPLE.COM"},
+        {std::string(41, ' '), "4 ELM RD"},
+        {"\t", "WWW.EXAMPLE.COM"},
+        {"\xA0", "4 ELM RD"},
+    };
+    // The transmitter's address, city, contact name and e-mail address, each with a case.
+    const int transmitterTexts[][2] = {{190, 40}, {230, 40}, {304, 40}, {359, 50}};
+    auto transmitter = [&cases](FireTransmitter& t) {
+        t.address = cases[0].before + cases[0].text;
+        t.city = cases[1].before + cases[1].text;
+        t.contactName = cases[2].before + cases[2].text;
+        t.contactEmail = cases[3].before + cases[3].text;
+    };
+    // The record (0 T; a payer's A and B records, then C) and positions of a text in the file.
+    auto at = [](const QByteArray& file, int record, int first, int width) {
+        return file.mid(record * (750 + 2) + first - 1, width).toStdString();
+    };
+    auto justified = [](const std::string& text, int width, bool right) {
+        const std::string blanks(static_cast<size_t>(width) - text.size(), ' ');
+        return right ? blanks + text : text + blanks;
+    };
+    int fields = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire || !definition->view)
+            continue;
+        const FormId form = definition->info.id;
+        const FireFormDescriptor& fire = *definition->fire;
+        SCOPED_TRACE(GetFormName(form));
+        for (int field = 0; field < layout::GetFormLayout(form)->FieldCount(); ++field) {
+            const FireTextRoom room = GetFireTextRoom(fire, field);
+            if (room.lines == 0 || room.digits)
+                continue;
+            ++fields;
+            SCOPED_TRACE(room.first);
+            const bool right = std::any_of(
+                fire.formFields.begin(), fire.formFields.end(), [field](const FireFieldSpec& d) {
+                    return d.field == field && (d.kind == FireFieldKind::TextRight ||
+                                                d.kind == FireFieldKind::TextCutRight);
+                });
+            // A record of each case, each of its own payer, so that each has its A record.
+            TableRecords::Table table;
+            for (const auto& c : cases) {
+                table.push_back(CompleteRecord(form));
+                table.back()[static_cast<size_t>(GetRoles(Traits(form)).payerTin)] =
+                    "12-345678" + std::to_string(table.size());
+                table.back()[static_cast<size_t>(field)] =
+                    c.before + c.text.substr(0, static_cast<size_t>(room.width));
+            }
+            const Checked checked = CheckAndReview(form, table, "blanks-before", transmitter);
+            const int width = room.lines * room.width;
+            for (size_t i = 0; i < std::size(cases); ++i)
+                EXPECT_EQ(at(checked.file, 3 * static_cast<int>(i) + (room.record == 'A' ? 1 : 2),
+                             room.first, width),
+                          justified(cases[i].text.substr(0, static_cast<size_t>(room.width)), width,
+                                    right))
+                    << testing::PrintToString(table[i][static_cast<size_t>(field)]);
+            for (size_t i = 0; i < std::size(transmitterTexts); ++i)
+                EXPECT_EQ(at(checked.file, 0, transmitterTexts[i][0], transmitterTexts[i][1]),
+                          justified(cases[i].text, transmitterTexts[i][1], false));
+            EXPECT_TRUE(checked.view.empty()) << testing::PrintToString(checked.view);
+            EXPECT_TRUE(checked.review.empty()) << checked.report;
+        }
+    }
+    EXPECT_GT(fields, 0);
 }
