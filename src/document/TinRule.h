@@ -12,6 +12,9 @@ enum TinClass {
     kTinLetterOrSpace = 2,
     kTinImpossible = 3,
     kTinNotDigits = 4,
+    // A TIN field of the electronic file that holds blanks only (ClassifyFiledTin); a typed TIN
+    // is never classed so.
+    kTinBlank = 5,
 };
 
 // Length of the text without its hyphens.

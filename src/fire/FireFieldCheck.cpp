@@ -9,6 +9,7 @@
 #include "fire/FireAscii.h"
 #include "fire/FireFormFields.h"
 #include "fire/FireFormat.h"
+#include "fire/FireRecord.h"
 #include "formdefs/FormDefinition.h"
 #include "formdefs/TableRecords.h"
 
@@ -79,9 +80,10 @@ bool IsAmountText(std::string_view value, bool blankAllowed) {
                                                 [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// What the one TIN rule finds wrong with a TIN field that is not blank; empty when nothing.
-std::string TinProblem(std::string_view value) {
-    switch (ClassifyTin(value)) {
+// What the review says of a TIN field of the class ClassifyFiledTin gives; empty for a good one
+// or a blank one.
+std::string TinProblemOf(int found) {
+    switch (found) {
     case kTinWrongLength:
         return " is not nine digits";
     case kTinLetterOrSpace:
@@ -91,12 +93,13 @@ std::string TinProblem(std::string_view value) {
     case kTinImpossible:
         return " is not possible";
     default:
-        break;
+        return std::string();
     }
-    const std::string_view trimmed = TrimView(value, kTrimBlank);
-    if (!std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return kTinNotDigitsProblem;
-    return std::string();
+}
+
+// What the one TIN rule finds wrong with a TIN field that is not blank; empty when nothing.
+std::string TinProblem(std::string_view value) {
+    return TinProblemOf(ClassifyFiledTin(value));
 }
 
 // A ZIP field of a US address as the publication lays it out: five digits left-justified in
@@ -124,6 +127,18 @@ std::string Counted(long long n, const std::string& noun) {
 }
 
 } // namespace
+
+int ClassifyFiledTin(std::string_view field) {
+    if (IsBlank(field))
+        return kTinBlank;
+    const int found = ClassifyTin(field);
+    if (found != kTinGood)
+        return found;
+    const std::string_view trimmed = TrimView(field, kTrimBlank);
+    return std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; })
+               ? kTinGood
+               : kTinNotDigits;
+}
 
 std::string FirePayeeText(const std::string& bRecord) {
     const std::string tin = TrimText(Slice(bRecord, 12, 20), kTrimBlank);
@@ -276,14 +291,14 @@ void FireFieldCheck::Digits(int record, const std::string& line, int first, int 
 void FireFieldCheck::Tin(int record, const std::string& line, int first, int last,
                          const char* what, bool blankIsWarning) {
     const std::string_view value = View(line, first, last);
-    if (IsBlank(value)) {
+    const int found = ClassifyFiledTin(value);
+    if (found == kTinBlank) {
         Add(record, line[0], first, last, std::string_view(), std::string(what) + " is blank",
             blankIsWarning);
         return;
     }
-    const std::string problem = TinProblem(value);
-    if (!problem.empty())
-        Add(record, line[0], first, last, value, what + problem);
+    if (found != kTinGood)
+        Add(record, line[0], first, last, value, what + TinProblemOf(found));
 }
 
 void FireFieldCheck::Zip(int record, const std::string& line, int first, int last,
@@ -725,13 +740,14 @@ bool Has(const std::vector<int>& fields, int field) {
 constexpr int kTinFirst = 12;
 constexpr int kTinLast = 20;
 
-// A payee's TIN as filed, by the one TIN rule; a blank one is a warning at most. Nine digits as
-// typed are filed as they stand.
+// A payee's TIN as filed, by the one TIN rule, where the writer says nothing of it; a blank one
+// is a warning at most. Nine digits as typed are filed as they stand.
 bool PayeeTinCannotFail(std::string_view typed) {
     if (IsNineDigits(typed))
         return TinProblem(typed).empty();
-    const std::string tin = NormalizeTin(typed);
-    return IsBlank(tin) || (tin.size() == 9 && IsPrintableAscii(tin) && TinProblem(tin).empty());
+    const FireTinFiling filed = FileFireTin(typed, "payee TIN");
+    const int found = ClassifyFiledTin(filed.field);
+    return filed.issues.empty() && (found == kTinGood || found == kTinBlank);
 }
 
 

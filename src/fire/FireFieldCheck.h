@@ -25,6 +25,10 @@ std::string FireBoxAt(const FireFormDescriptor& form, int first, int last);
 // payee TIN may hold digits only"); the view's checks say it in the same words.
 inline constexpr const char* kTinNotDigitsProblem = " may hold digits only";
 
+// A TIN field as the review reads it from the file: kTinBlank for blanks only, or by the one TIN
+// rule (ClassifyTin). The view's checks class the field FileFireTin files by it.
+int ClassifyFiledTin(std::string_view field);
+
 // What the review and the view's checks say of a payment amount other than zero beside a mark
 // that asks zeros of it (FireZeroBesideMark), naming both boxes: a warning.
 std::string FireZeroBesideMarkProblem(const FireFormDescriptor& form,

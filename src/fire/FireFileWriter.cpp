@@ -440,7 +440,7 @@ void FrameWriter::WriteA(int row, const std::string& payerTin, bool filesStates)
     FireRecordBuilder r('A', m_sequence, &m_result.issues);
     r.Text(2, 5, m_year, "payment year");
     r.Text(6, 6, filesStates ? "1" : " ", "combined federal/state filing indicator");
-    r.Text(12, 20, payerTin, "payer TIN");
+    r.Tin(12, 20, payerTin, "payer TIN");
     r.Text(25, 25, SelectByComboIndex(m_options.lastFiling, " ", "1"), "last filing indicator");
     r.Text(26, 27, GetFormDefinition(m_form.formId).info.fireTypeOfReturn, "type of return");
     r.Text(28, 45, FireAmountCodes(m_form, m_yearNumber), "amount codes");
@@ -466,7 +466,7 @@ void FrameWriter::WriteB(int row) {
             m_rows->CellView(row, f.recipientTin), m_rows->CellView(row, f.recipientTinType));
         !disagreement.empty())
         r.Warn(11, 11, m_rows->CellView(row, f.recipientTin), disagreement);
-    r.Text(12, 20, NormalizeTin(m_rows->CellView(row, f.recipientTin)), "payee TIN");
+    r.Tin(12, 20, m_rows->CellView(row, f.recipientTin), "payee TIN");
     if (m_form.writesAccountNumber)
         PutAccountNumber(r, f, *m_rows, row);
 

@@ -2,7 +2,6 @@
 
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
-#include "document/TinRule.h"
 #include "entry/DateParts.h"
 #include "fire/FireAddress.h"
 #include "fire/FireAscii.h"
@@ -477,7 +476,7 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         r.LeftText(def.first, def.last, RemoveHyphens(RemoveLineBreaks(value)), def.what);
         break;
     case FireFieldKind::Tin:
-        r.Text(def.first, def.last, NormalizeTin(value), def.what);
+        r.Tin(def.first, def.last, value, def.what);
         break;
     case FireFieldKind::State:
         r.Text(def.first, def.last, GetStateAbbrevFromIndexText(value), def.what);

@@ -115,10 +115,23 @@ void FireRecordBuilder::Fault(int first, int last, std::string_view value, std::
         m_issues->back().unchanged = true;
 }
 
-std::string FireTinField(std::string_view typed) {
-    std::string field = FireFieldText(NormalizeTin(typed)).text;
-    field.resize(9, ' ');
-    return field;
+FireTinFiling FileFireTin(std::string_view typed, const char* what) {
+    FireTinFiling filed;
+    filed.field = NormalizeTin(typed);
+    // Plain ASCII that fits, the usual case (nine digits), is filed as it stands.
+    if (filed.field.size() <= kFireTinWidth && IsPrintableAscii(filed.field)) {
+        filed.field.resize(kFireTinWidth, ' ');
+        return filed;
+    }
+    // Any other as the writer's Text fits it, in a record of its own.
+    FireRecordBuilder r(' ', 0, &filed.issues);
+    r.Tin(1, kFireTinWidth, typed, what);
+    filed.field.assign(r.Record(), 0, kFireTinWidth);
+    return filed;
+}
+
+void FireRecordBuilder::Tin(int first, int last, std::string_view typed, const char* what) {
+    Text(first, last, NormalizeTin(typed), what);
 }
 
 void FireRecordBuilder::Text(int first, int last, std::string_view value, const char* what,

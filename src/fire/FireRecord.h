@@ -51,9 +51,19 @@ std::string FireNoAsciiProblem(std::string_view what);
 // A text as a field of the file holds it before it is fitted: line breaks as blanks, folded to
 // printable ASCII. The writer's Text and every check that reads a value as filed share it.
 FireAsciiText FireFieldText(std::string_view value);
-// The nine positions of a TIN field as the writer files it: hyphens and blanks removed
-// (NormalizeTin), folded to printable ASCII, cut or filled with blanks to nine.
-std::string FireTinField(std::string_view typed);
+// A TIN field of the file: nine positions.
+constexpr int kFireTinWidth = 9;
+
+// A TIN as the writer files it (FireRecordBuilder::Tin): hyphens and blanks removed
+// (NormalizeTin), then fitted to its nine positions as Text fits a value, whole: folded to
+// printable ASCII and refused where longer. With what the writer reports of it there, `what`
+// naming it ("payee TIN"): a character with no ASCII form (a warning), a TIN longer than its
+// field (an error). The view's checks and the review's gate read a TIN by it.
+struct FireTinFiling {
+    std::string field;
+    std::vector<FireIssue> issues; // problem, value and weight of each
+};
+FireTinFiling FileFireTin(std::string_view typed, const char* what);
 
 class FireRecordBuilder {
 public:
@@ -70,6 +80,8 @@ public:
     // no-break space), which the import drops too. Only what is cut or folded is reported.
     void LeftText(int first, int last, std::string_view value, const char* what,
                   FireFit fit = FireFit::Exact);
+    // A TIN in a field of kFireTinWidth positions: hyphens and blanks removed, then as Text.
+    void Tin(int first, int last, std::string_view typed, const char* what);
     // Digits right-justified and zero-filled.
     void Number(int first, int last, std::string_view digits, const char* what);
     // Cents zero-filled, the sign in the left-most position when negative. Whether the form

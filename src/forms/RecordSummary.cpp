@@ -696,12 +696,6 @@ private:
     const RecordRow& m_row;
 };
 
-std::string Capitalized(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-}
-
 // The form fields Publication 1220 requires that the writer would file blank for the record: the
 // rule the review reads the written file by. A value typed that the file cannot take is no
 // missing one: the writer names it, and the review's lines below say it as the writer does.
@@ -841,14 +835,7 @@ std::vector<FireIssue> TextFieldIssues(const RecordViewTraits& traits,
 
 int WriteTextFieldProblems(std::string& report, const CheckedRecord& checked,
                            const std::string& payeeName, const std::vector<FireIssue>& issues) {
-    int n = 0;
-    for (const FireIssue& issue : issues) {
-        Append(report, RecordLead(checked), ", Payee name = ", payeeName, "  ",
-               Capitalized(issue.problem), ": \"", issue.value, "\".",
-               issue.warning ? " Warning.\r\n" : " Error.\r\n");
-        ++n;
-    }
-    return n;
+    return WriteFireIssueLines(report, checked, "Payee", payeeName, issues);
 }
 
 // The lines of one record's checks appended to `out`; returns their count. `row` holds the cells

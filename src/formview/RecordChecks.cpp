@@ -12,19 +12,10 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
 namespace {
-
-std::string WithoutHyphens(std::string_view text) {
-    std::string result;
-    for (const char c : text)
-        if (c != '-')
-            result.push_back(c);
-    return result;
-}
 
 // A line is put together straight in the report, which grows as a whole: no text is built
 // for it on the side.
@@ -48,50 +39,62 @@ void AddLine(std::string& report, const Pieces&... pieces) {
     report.append("\r\n");
 }
 
-bool IsPrintableAsciiText(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c < 0x7F; });
-}
+// A party whose TIN the checks read: `who` and `kind` as a line names them, `filed` as the writer
+// and the review name its TIN field.
+struct TinParty {
+    const char* who;
+    const char* kind;
+    const char* filed;
+    bool blankIsError; // the review refuses a file without the payer's TIN, warns of a payee's
+};
+constexpr TinParty kPayerTin{"Payer", "EIN", "payer TIN", true};
+constexpr TinParty kPayeeTin{"Payee", "TIN", "payee TIN", false};
 
-// One TIN's line: `who` is "Payer" or "Payee", `kind` "EIN" or "TIN".
-int WriteOneTin(std::string& report, const CheckedRecord& record, const std::string& who,
-                const std::string& kind, const std::string& name, const std::string& tin) {
-    int problem = ClassifyTin(tin);
-    if (problem == kTinGood)
-        return 0; // most records: their lines are not put together at all
-    // A character with no ASCII form is read as the file holds it: a blank, or its plain letter.
-    std::string filed;
-    if (!IsPrintableAsciiText(tin)) {
-        filed = FireTinField(tin);
-        problem = ClassifyTin(filed);
-        if (problem == kTinGood)
-            return 0;
+// One TIN's lines. The TIN is read as the writer files it, whole, and said as the review of the
+// file says it: what the writer reports of it (a TIN longer than its field, a character with no
+// ASCII form), then what its field holds.
+int WriteOneTin(std::string& report, const CheckedRecord& record, const TinParty& party,
+                const std::string& name, const std::string& tin) {
+    const int typed = ClassifyTin(tin);
+    if (typed == kTinGood)
+        return 0; // most records: nine digits, filed as they stand
+    // Nine digits the rule calls not possible, hyphens at most beside them, are filed as those
+    // digits: they need no second reading.
+    FireTinFiling filed;
+    int said = 0;
+    int found = kTinImpossible;
+    if (typed != kTinImpossible) {
+        filed = FileFireTin(tin, party.filed);
+        said = WriteFireIssueLines(report, record, party.who, name, filed.issues);
+        found = ClassifyFiledTin(filed.field);
     }
     const std::string lead = RecordLead(record);
-    switch (problem) {
-    case kTinWrongLength: {
-        const std::string digits =
-            WithoutHyphens(filed.empty() ? std::string_view(tin) : TrimView(filed));
-        AddLine(report, lead, ", ", who, " name = ", name,
-                "  Incorrect number of digits for taxpayer identification number. Length is ",
-                platform::FormatInt(static_cast<long long>(digits.size())),
-                digits.empty() ? ". Warning." : ". Error.");
-        return 1;
-    }
+    constexpr const char* kLength =
+        "  Incorrect number of digits for taxpayer identification number. Length is ";
+    switch (found) {
+    case kTinBlank:
+        AddLine(report, lead, ", ", party.who, " name = ", name, kLength, "0",
+                party.blankIsError ? ". Error." : ". Warning.");
+        return said + 1;
+    case kTinWrongLength:
+        AddLine(report, lead, ", ", party.who, " name = ", name, kLength,
+                platform::FormatInt(CountTinDigits(TrimView(filed.field))), ". Error.");
+        return said + 1;
     case kTinLetterOrSpace:
-        AddLine(report, lead, ", ", who, " name = ", name,
+        AddLine(report, lead, ", ", party.who, " name = ", name,
                 "  Taxpayer identification number contains an alpha character or space. Error.");
-        return 1;
+        return said + 1;
     case kTinImpossible:
-        AddLine(report, lead, ", ", who, " name = ", name, ", ", who, " ", kind, " = ", tin, "  ",
-                kind, " is not possible. Error.");
-        return 1;
+        AddLine(report, lead, ", ", party.who, " name = ", name, ", ", party.who, " ", party.kind,
+                " = ", tin, "  ", party.kind, " is not possible. Error.");
+        return said + 1;
     case kTinNotDigits:
-        // As the review words it.
-        AddLine(report, lead, ", ", who, " name = ", name, "  The ", who == "Payer" ? "payer" : "payee",
-                " TIN", kTinNotDigitsProblem, ": \"", TrimView(tin), "\". Error.");
-        return 1;
+        // As the review words it, quoting the field.
+        AddLine(report, lead, ", ", party.who, " name = ", name, "  The ", party.filed,
+                kTinNotDigitsProblem, ": \"", filed.field, "\". Error.");
+        return said + 1;
     default:
-        return 0;
+        return said;
     }
 }
 
@@ -108,13 +111,28 @@ bool IsNumericText(std::string_view text) {
     return ReadFilerAmount(text) != AmountReading::NotAnAmount;
 }
 
+std::string Capitalized(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+int WriteFireIssueLines(std::string& report, const CheckedRecord& record, std::string_view who,
+                        const std::string& name, const std::vector<FireIssue>& issues) {
+    for (const FireIssue& issue : issues)
+        AddLine(report, RecordLead(record), ", ", who, " name = ", name, "  ",
+                Capitalized(issue.problem), ": \"", issue.value, "\".",
+                issue.warning ? " Warning." : " Error.");
+    return static_cast<int>(issues.size());
+}
+
 int WriteTinProblems(std::string& report, const CheckedRecord& record, const std::string& payerName,
                      const std::string& payerTin, const std::string& payeeName,
                      const std::string& payeeTin) {
-    // The payer TIN is reported as it stands, blanks around it included; the payee TIN trimmed.
-    static const std::string kPayer = "Payer", kPayee = "Payee", kEin = "EIN", kTin = "TIN";
-    return WriteOneTin(report, record, kPayer, kEin, payerName, payerTin) +
-           WriteOneTin(report, record, kPayee, kTin, payeeName, std::string(TrimView(payeeTin)));
+    // A TIN not possible names the payer's as it stands, blanks around it included; the payee's
+    // trimmed.
+    return WriteOneTin(report, record, kPayerTin, payerName, payerTin) +
+           WriteOneTin(report, record, kPayeeTin, payeeName, std::string(TrimView(payeeTin)));
 }
 
 int WriteAmountProblems(std::string& report, const CheckedRecord& record,
@@ -286,10 +304,9 @@ int WriteZeroBesideMarkProblem(std::string& report, const CheckedRecord& record,
         (rule.exceptMark >= 0 && GetMarkIndicator(exceptMark) == "1") ||
         ParseAmountCents(amount) == 0)
         return 0;
-    std::string problem = FireZeroBesideMarkProblem(form, rule);
-    problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
-    AddLine(report, RecordLead(record), ", Payee name = ", payeeName, "  ", problem, ": \"",
-            TrimView(amount), "\". Warning.");
+    AddLine(report, RecordLead(record), ", Payee name = ", payeeName, "  ",
+            Capitalized(FireZeroBesideMarkProblem(form, rule)), ": \"", TrimView(amount),
+            "\". Warning.");
     return 1;
 }
 

@@ -2,12 +2,14 @@
 
 #include "document/FunctionsCommon.h" // NameOnOneLine, which the lines show a name by
 #include "document/TinRule.h"
+#include "fire/FireRecord.h"
 #include "formdefs/FireDescriptor.h"
 #include "formdefs/FormId.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The checks every potential-errors report shares. Each writer appends its lines, each ended
 // by "\r\n", to the report text and returns how many problems it reported. Record numbers
@@ -28,6 +30,17 @@ std::string RecordLead(const CheckedRecord& record);
 // the import, the copies and the electronic file use too; the empty text counts as numeric.
 bool IsNumericText(std::string_view text);
 
+// The text with its first letter, where it is a lower-case ASCII letter, upper case.
+std::string Capitalized(std::string text);
+
+// What the writer of the electronic file would report of a value of the record (a text cut to
+// its field, a character with no ASCII form), in its words, a line each: "Record = 3, Payee name
+// = JO  Payee TIN is longer than …: \"412345678e\". Error.". `who` is "Payer" or "Payee".
+int WriteFireIssueLines(std::string& report, const CheckedRecord& record, std::string_view who,
+                        const std::string& name, const std::vector<FireIssue>& issues);
+
+// The payer's and the payee's TIN read as the writer files them (FileFireTin) and said as the
+// review of the file says them.
 int WriteTinProblems(std::string& report, const CheckedRecord& record, const std::string& payerName,
                      const std::string& payerTin, const std::string& payeeName,
                      const std::string& payeeTin);

@@ -47,7 +47,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <sstream>
 
 using forms_test::CrLfLines;
@@ -106,7 +109,7 @@ TEST(PotentialErrorsTest, ReportOf1099NecFaultyRecordsHasTheExactLines) {
 
     const std::vector<std::string> expected = {
         "Record = 1, Payer name = Payer Name  Incorrect number of digits for taxpayer "
-        "identification number. Length is 0. Warning.",
+        "identification number. Length is 0. Error.",
         "Record = 1, Payee name = Recipient Name  Incorrect number of digits for taxpayer "
         "identification number. Length is 0. Warning.",
         "Record = 1, Payer name = Payer Name  Record is missing street address.",
@@ -2228,32 +2231,174 @@ TEST(RecordSummaryTest, EmptyTableAndTheCountsTheViewShows) {
 
 namespace {
 
-// A TIN of one character that is no digit, hyphen, ASCII letter or blank, as typed (UTF-8), and
-// what the view's checks and the review say of it as the file holds it: a euro sign has no
-// ASCII form, so the file holds a blank in its place.
+// What the view's checks and the review say of a TIN, each in its words, as typed in UTF-8:
+// {Who} and {who} name the party ("Payee", "payee"), {blank} what a blank TIN is of it (the
+// review refuses a file without the payer's TIN and warns of a payee's).
+struct TinFinding {
+    std::string checks; // the line's end after the party's name
+    std::string review; // the review's finding after its place
+};
+
+// What the file holds of a TIN longer than its nine positions, and all it was.
+TinFinding Cut(const std::string& kept, const std::string& whole) {
+    const std::string words = "TIN is longer than the 9 characters the electronic file takes "
+                              "there; the file holds \"" +
+                              kept + "\", cut after 9 characters: \"" + whole + "\"";
+    return {"  {Who} " + words + ". Error.", "{who} " + words + ". ** Error **"};
+}
+
+TinFinding NoAscii(const std::string& filed) {
+    const std::string words = "TIN has characters with no ASCII form; the file holds blanks in "
+                              "their place: \"" +
+                              filed + "\"";
+    return {"  {Who} " + words + ". Warning.", "{who} " + words + ". ** Warning **"};
+}
+
+TinFinding Length(int digits, const std::string& field) {
+    return {"  Incorrect number of digits for taxpayer identification number. Length is " +
+                std::to_string(digits) + ". Error.",
+            "the {who} TIN is not nine digits: \"" + field + "\". ** Error **"};
+}
+
+TinFinding Letter(const std::string& field) {
+    return {"  Taxpayer identification number contains an alpha character or space. Error.",
+            "the {who} TIN holds a letter or a blank: \"" + field + "\". ** Error **"};
+}
+
+TinFinding NotDigits(const std::string& field) {
+    const std::string words = "TIN may hold digits only: \"" + field + "\"";
+    return {"  The {who} " + words + ". Error.", "the {who} " + words + ". ** Error **"};
+}
+
+TinFinding Blank() {
+    return {"  Incorrect number of digits for taxpayer identification number. Length is 0. "
+            "{blank}.",
+            "the {who} TIN is blank: \"\". ** {blank} **"};
+}
+
+// A TIN typed with a character besides its digits, and all the view's checks and the review say
+// of it, read as the writer files it: hyphens and blanks removed, folded to ASCII (a character
+// with no ASCII form, such as the euro sign, a blank), and cut to nine.
 struct OtherTin {
     const char* typed;
-    const char* checks;  // the line's end after the party's name, {who} the party in lower case
-    const char* review;  // the review's finding, {who} as above
+    bool refusedAtOk;
+    const char* imported; // as the import stores it, where not as typed
+    std::vector<TinFinding> said;
 };
 
-const OtherTin kOtherTins[] = {
-    {"12/345678", "  The {who} TIN may hold digits only: \"12/345678\". Error.",
-     "the {who} TIN may hold digits only: \"12/345678\". ** Error **"},
-    {"84.123456", "  The {who} TIN may hold digits only: \"84.123456\". Error.",
-     "the {who} TIN may hold digits only: \"84.123456\". ** Error **"},
-    {"1234567\u20AC9",
-     "  Taxpayer identification number contains an alpha character or space. Error.",
-     "the {who} TIN holds a letter or a blank: \"1234567 9\". ** Error **"},
-    {"\u20AC",
-     "  Incorrect number of digits for taxpayer identification number. Length is 0. Warning.",
-     "the {who} TIN is blank: \"\"."},
-};
+const std::vector<OtherTin>& OtherTins() {
+    static const std::vector<OtherTin> kTins = {
+        {"12/345678", true, nullptr, {NotDigits("12/345678")}},
+        {"84.123456", true, nullptr, {NotDigits("84.123456")}},
+        {"1234567\u20AC9", true, nullptr, {NoAscii("1234567\u20AC9"), Letter("1234567 9")}},
+        // Filed blank, as a TIN left empty.
+        {"\u20AC", true, nullptr, {NoAscii("\u20AC"), Blank()}},
+        {"", false, nullptr, {Blank()}},
+        // After the digits: a letter or a sign is a tenth character; a blank is dropped.
+        {"412-34-5678\u00E9", true, nullptr, {Cut("412345678", "412345678e")}},
+        {"412-34-5678\u00BD", true, nullptr, {Cut("412345678", "4123456781")}},
+        {"412-34-5678\u20AC", true, nullptr, {NoAscii("412345678\u20AC")}},
+        {"412-34-5678 ", false, "412-34-5678", {}},
+        {"412-34-5678\u00A0", false, "412-34-5678", {}},
+        {"412-34-5678\t", false, "412-34-5678", {}},
+        {"412-34-5678/", true, nullptr, {Cut("412345678", "412345678/")}},
+        {"412-34-5678.", true, nullptr, {Cut("412345678", "412345678.")}},
+        {"84-1234567\u00E9", true, nullptr, {Cut("841234567", "841234567e")}},
+        // Before them: the digits move on and the last is cut.
+        {"\u00E9412-34-5678", true, nullptr, {Cut("e41234567", "e412345678"), Letter("e41234567")}},
+        {"\u00BD412-34-5678", true, nullptr, {Cut("141234567", "1412345678")}},
+        {"\u20AC412-34-5678",
+         true,
+         nullptr,
+         {NoAscii("\u20AC412345678"), Cut(" 41234567", " 412345678"), Length(8, " 41234567")}},
+        {" 412-34-5678", false, "412-34-5678", {}},
+        {"\u00A0412-34-5678", false, "412-34-5678", {}},
+        {"\t412-34-5678", false, "412-34-5678", {}},
+        {"/412-34-5678", true, nullptr, {Cut("/41234567", "/412345678"), NotDigits("/41234567")}},
+        {".412-34-5678", true, nullptr, {Cut(".41234567", ".412345678"), NotDigits(".41234567")}},
+        // Inside them.
+        {"41234\u00E95678", true, nullptr, {Cut("41234e567", "41234e5678"), Letter("41234e567")}},
+        {"41234\u00BD5678", true, nullptr, {Cut("412341567", "4123415678")}},
+        {"41234\u20AC5678",
+         true,
+         nullptr,
+         {NoAscii("41234\u20AC5678"), Cut("41234 567", "41234 5678"), Letter("41234 567")}},
+        {"41234 5678", true, "41234-5678", {}},
+        {"41234\u00A05678", true, nullptr, {}},
+        {"41234\t5678", true, nullptr, {}},
+        {"41234/5678", true, nullptr, {Cut("41234/567", "41234/5678"), NotDigits("41234/567")}},
+        {"41234.5678", true, nullptr, {Cut("41234.567", "41234.5678"), NotDigits("41234.567")}},
+    };
+    return kTins;
+}
 
-std::string WithWho(std::string text, const std::string& who) {
-    for (size_t at = text.find("{who}"); at != std::string::npos; at = text.find("{who}"))
-        text.replace(at, 5, who);
-    return text;
+std::string Win1252(const char* utf8) {
+    return platform::ToWin1252(QString::fromUtf8(utf8));
+}
+
+// The finding's words for the party, in the records' single-byte text.
+std::string SaidOf(const std::string& words, bool payer) {
+    std::string text = words;
+    const std::pair<const char*, const char*> names[] = {{"{Who}", payer ? "Payer" : "Payee"},
+                                                         {"{who}", payer ? "payer" : "payee"},
+                                                         {"{blank}", payer ? "Error" : "Warning"}};
+    for (const auto& [from, to] : names)
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from))
+            text.replace(at, std::strlen(from), to);
+    return Win1252(text.c_str());
+}
+
+// The lines of the checks each record of `count` has, by the record's lead.
+std::vector<std::vector<std::string>> LinesByRecord(const std::vector<std::string>& all,
+                                                    size_t count,
+                                                    const std::vector<int>& sheetRows = {}) {
+    std::vector<std::vector<std::string>> lines(count);
+    for (const std::string& line : all)
+        for (size_t r = 0; r < count; ++r) {
+            const std::string lead = sheetRows.empty()
+                                         ? "Record = " + std::to_string(r + 1) + ", "
+                                         : "Record " + std::to_string(r + 1) + " (row " +
+                                               std::to_string(sheetRows[r]) + "), ";
+            if (line.starts_with(lead))
+                lines[r].push_back(line);
+        }
+    return lines;
+}
+
+// The review's findings at the TIN positions 12-20 of the A and B records filed for each row
+// of `count`, found by the sequence numbers of the file at `path`: a B record is its row's, an A
+// record that of the first of its payees.
+std::vector<std::vector<std::string>> TinFindingsByRow(const std::string& report,
+                                                       const QString& path, size_t count) {
+    std::map<int, size_t> rowOf;
+    std::vector<int> payer;
+    size_t row = 0;
+    for (const QByteArray& line : testing_support::ReadAll(path).split('\n')) {
+        if (line.size() < 507)
+            continue;
+        const int sequence = line.mid(499, 8).toInt();
+        if (line[0] == 'A')
+            payer.push_back(sequence);
+        if (line[0] != 'B')
+            continue;
+        for (const int a : payer)
+            rowOf[a] = row;
+        payer.clear();
+        rowOf[sequence] = row++;
+    }
+    std::vector<std::vector<std::string>> findings(count);
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        int sequence = 0;
+        char type = 0;
+        if (std::sscanf(line.c_str(), "  Record %d (%c)", &sequence, &type) != 2 ||
+            line.find("), positions 12-20") == std::string::npos || !rowOf.count(sequence))
+            continue;
+        EXPECT_LT(rowOf[sequence], count) << line;
+        if (rowOf[sequence] < count)
+            findings[rowOf[sequence]].push_back(line);
+    }
+    return findings;
 }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
@@ -2262,16 +2407,35 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
     });
 }
 
+bool AnyEndsWith(const std::vector<std::string>& lines, std::string_view end) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [end](const std::string& line) { return line.ends_with(end); });
+}
+
+// The lines the checks say of the TIN of the party a line starts with `lead` for.
+std::vector<std::string> TinLines(const std::vector<std::string>& lines, const std::string& lead) {
+    std::vector<std::string> tin;
+    for (const std::string& line : lines)
+        if (line.starts_with(lead + "  ") &&
+            (line.find(" TIN ") != std::string::npos ||
+             line.find("axpayer identification number") != std::string::npos))
+            tin.push_back(line);
+    return tin;
+}
+
 } // namespace
 
-// A TIN is read as the file will hold it, digits only, for the payer's and the payee's TIN of
-// every form: a TIN with a character that is no digit, hyphen or blank is refused by the popup's
-// Ok as one with a letter is; the import keeps it as typed and its record's lines, as the view's
-// checks, name it in the words of the review, which refuses it. A TIN of a euro sign alone is
-// filed blank: the checks say so as of a TIN left empty.
+// A TIN is read as the writer files it, whole, for the payer's and the payee's TIN of every form:
+// a character before, inside or after its digits, a letter, a sign, a character with no ASCII
+// form or a blank of any kind. The view's checks name a record exactly where the review of the
+// file refuses or warns of its TIN, in the review's words where the file holds other than what
+// was typed (a tenth character cut); the import keeps the TIN as typed, and the lines of its
+// records say the same. The popup's Ok refuses a TIN with a character other than a digit or a
+// hyphen.
 TEST(PotentialErrorsTest, ATinOfOtherCharactersThanDigitsIsNamedWhereverItIsTyped) {
     const ScopedDateClock clock(kFilingSeason2025);
     platform::ScopedRecordingUi ui;
+    const std::vector<OtherTin>& cases = OtherTins();
     int forms = 0;
     for (const FormDefinition* definition : AllFormDefinitions()) {
         if (!definition->fire || !definition->view || definition->view->checks == CheckSet::None)
@@ -2280,45 +2444,76 @@ TEST(PotentialErrorsTest, ATinOfOtherCharactersThanDigitsIsNamedWhereverItIsType
         SCOPED_TRACE(GetFormName(form));
         ++forms;
         const layout::RecordRoles& roles = GetRoles(Traits(form));
-        for (const bool payer : {true, false}) {
-            const int field = payer ? roles.payerTin : roles.recipientTin;
-            const std::string who = payer ? "payer" : "payee";
-            const std::string lead =
-                payer ? "Record = 1, Payer name = ACME" : "Record = 1, Payee name = JO";
-            SCOPED_TRACE(who);
-            for (const OtherTin& c : kOtherTins) {
-                SCOPED_TRACE(c.typed);
-                const std::string typed = platform::ToWin1252(QString::fromUtf8(c.typed));
-                RecordRow row = CompleteRecord(form);
-                row[static_cast<size_t>(field)] = typed;
+        const auto tinField = [&roles](bool payer) {
+            return static_cast<size_t>(payer ? roles.payerTin : roles.recipientTin);
+        };
 
-                // The popup's Ok.
-                {
-                    RecordTable table = {row};
-                    RecordTable before = table;
-                    auto popup = CreateRecordPopup(form, nullptr, 0, &table);
-                    popup->show();
+        // The popup's Ok, each TIN typed into its box.
+        {
+            RecordTable table = {CompleteRecord(form)};
+            const RecordTable before = table;
+            auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+            popup->show();
+            for (const bool payer : {true, false}) {
+                const int field = static_cast<int>(tinField(payer));
+                auto* box = qobject_cast<QLineEdit*>(popup->FieldWidget(field));
+                ASSERT_NE(box, nullptr);
+                const QString kept = box->text();
+                for (const OtherTin& c : cases) {
+                    if (!c.refusedAtOk)
+                        continue;
+                    SCOPED_TRACE(c.typed);
+                    box->setText(QString::fromUtf8(c.typed));
                     ui->messages.clear();
                     popup->OkButton()->click();
                     EXPECT_NE(popup->result(), QDialog::Accepted);
-                    EXPECT_EQ(table, before);
                     ASSERT_EQ(ui->messages.size(), 1u);
-                    EXPECT_EQ(ui->messages[0].text.toStdString(),
-                              "\"" + std::string(c.typed) + "\" in box \"" +
-                                  layout::GetFieldControl(form, field)->caption +
-                                  "\" is not a TIN: a TIN holds digits only. Type its nine "
-                                  "digits, with or without hyphens, such as 12-3456789.");
+                    EXPECT_TRUE(ui->messages[0].text.toStdString().ends_with(
+                        "\" in box \"" +
+                        std::string(layout::GetFieldControl(form, field)->caption) +
+                        "\" is not a TIN: a TIN holds digits only. Type its nine digits, with or "
+                        "without hyphens, such as 12-3456789."))
+                        << ui->messages[0].text.toStdString();
                 }
-
-                // The view's checks and the review.
-                const Checked checked = CheckAndReview(
-                    form, row, std::string(GetFormName(form)) + "-tin-" + who);
-                EXPECT_NE(std::find(checked.view.begin(), checked.view.end(),
-                                    lead + WithWho(c.checks, who)),
-                          checked.view.end())
-                    << testing::PrintToString(checked.view);
-                EXPECT_TRUE(HasLine(checked.review, WithWho(c.review, who))) << checked.report;
+                box->setText(kept);
             }
+            EXPECT_EQ(table, before);
+        }
+
+        // The view's checks and the review of the file, a record for each TIN of each party.
+        RecordTable table;
+        std::vector<std::vector<std::string>> checks, review;
+        for (const bool payer : {true, false})
+            for (const OtherTin& c : cases) {
+                table.push_back(CompleteRecord(form));
+                table.back()[tinField(payer)] = Win1252(c.typed);
+                const std::string lead =
+                    payer ? "Record = " + std::to_string(table.size()) + ", Payer name = ACME"
+                          : "Record = " + std::to_string(table.size()) + ", Payee name = JO";
+                checks.emplace_back();
+                review.emplace_back();
+                for (const TinFinding& said : c.said) {
+                    checks.back().push_back(lead + SaidOf(said.checks, payer));
+                    review.back().push_back(SaidOf(said.review, payer));
+                }
+            }
+        const Checked checked =
+            CheckAndReview(form, table, std::string(GetFormName(form)) + "-tins");
+        const std::vector<std::vector<std::string>> lines =
+            LinesByRecord(checked.view, table.size());
+        const std::vector<std::vector<std::string>> found = TinFindingsByRow(
+            checked.report, ReviewedOptions(std::string(GetFormName(form)) + "-tins").outputPath,
+            table.size());
+        for (size_t r = 0; r < table.size(); ++r) {
+            const bool payer = r < cases.size();
+            SCOPED_TRACE((payer ? "payer " : "payee ") +
+                         std::string(cases[r % cases.size()].typed));
+            EXPECT_EQ(lines[r], checks[r]);
+            EXPECT_EQ(found[r].size(), review[r].size()) << testing::PrintToString(found[r]);
+            for (const std::string& finding : review[r])
+                EXPECT_TRUE(HasLine(found[r], finding)) << finding << "\n" << checked.report;
+            // Named by the checks exactly where the review refuses the file.
+            EXPECT_EQ(AnyEndsWith(lines[r], " Error."), AnyEndsWith(found[r], "** Error **"));
         }
 
         // The import of a sheet of the same TINs keeps each as typed; the lines of its records
@@ -2327,10 +2522,8 @@ TEST(PotentialErrorsTest, ATinOfOtherCharactersThanDigitsIsNamedWhereverItIsType
         if (!layout)
             continue;
         std::vector<std::vector<std::string>> rows;
-        std::vector<std::string> expected;
         for (const bool payer : {true, false})
-            for (const OtherTin& c : kOtherTins) {
-                const std::string typed = platform::ToWin1252(QString::fromUtf8(c.typed));
+            for (const OtherTin& c : cases) {
                 std::vector<std::string> cells;
                 const auto put = [&](int field, const std::string& text) {
                     for (const XlColumnSpec& column : layout->columns)
@@ -2341,13 +2534,9 @@ TEST(PotentialErrorsTest, ATinOfOtherCharactersThanDigitsIsNamedWhereverItIsType
                 };
                 put(roles.payerName, "ACME");
                 put(roles.recipientName, "JO");
-                put(roles.payerTin, payer ? typed : "12-3456780");
-                put(roles.recipientTin, payer ? "234-56-7890" : typed);
+                put(roles.payerTin, payer ? Win1252(c.typed) : "12-3456780");
+                put(roles.recipientTin, payer ? "234-56-7890" : Win1252(c.typed));
                 rows.push_back(cells);
-                const std::string number = std::to_string(rows.size());
-                expected.push_back("Record " + number + " (row " + std::to_string(rows.size() + 1) +
-                                   "), " + (payer ? "Payer name = ACME" : "Payee name = JO") +
-                                   WithWho(c.checks, payer ? "payer" : "payee"));
             }
         const WorkbookImportResult imported = ImportWorkbookRows(
             form,
@@ -2355,19 +2544,23 @@ TEST(PotentialErrorsTest, ATinOfOtherCharactersThanDigitsIsNamedWhereverItIsType
                 QString::fromStdString(std::string(GetFormName(form)) + "-tins.xlsx"), rows),
             0);
         ASSERT_EQ(imported.rows.size(), rows.size()) << imported.importErrors;
+        const std::vector<std::vector<std::string>> named = LinesByRecord(
+            CrLfLines(ChecksNamingRows(Traits(form), imported.rows, imported.sheetRows).text),
+            rows.size(), imported.sheetRows);
         for (size_t r = 0; r < rows.size(); ++r) {
-            const bool payer = r < std::size(kOtherTins);
-            const std::string typed = platform::ToWin1252(
-                QString::fromUtf8(kOtherTins[r % std::size(kOtherTins)].typed));
-            EXPECT_EQ(imported.rows[r][static_cast<size_t>(payer ? roles.payerTin
-                                                                 : roles.recipientTin)],
-                      typed);
+            const bool payer = r < cases.size();
+            const OtherTin& c = cases[r % cases.size()];
+            SCOPED_TRACE((payer ? "payer " : "payee ") + std::string(c.typed));
+            EXPECT_EQ(imported.rows[r][tinField(payer)],
+                      Win1252(c.imported ? c.imported : c.typed));
+            const std::string lead = "Record " + std::to_string(r + 1) + " (row " +
+                                     std::to_string(imported.sheetRows[r]) + "), " +
+                                     (payer ? "Payer name = ACME" : "Payee name = JO");
+            std::vector<std::string> expected;
+            for (const TinFinding& said : c.said)
+                expected.push_back(lead + SaidOf(said.checks, payer));
+            EXPECT_EQ(TinLines(named[r], lead), expected);
         }
-        const std::vector<std::string> lines =
-            CrLfLines(ChecksNamingRows(Traits(form), imported.rows, imported.sheetRows).text);
-        for (const std::string& line : expected)
-            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
-                << line << "\n" << testing::PrintToString(lines);
     }
     EXPECT_GT(forms, 20);
 }

@@ -161,7 +161,7 @@ const ViewCase kCases[] = {
      {{14, "abc"}},
      // The TINs and the fields the electronic file requires, as 1099-G and 1099-LTC check them.
      {"Record = 1, Payer name = Payer Name  Incorrect number of digits for taxpayer "
-      "identification number. Length is 0. Warning.",
+      "identification number. Length is 0. Error.",
       "Record = 1, Payee name = Recipient Name  Incorrect number of digits for taxpayer "
       "identification number. Length is 0. Warning.",
       "Record = 1, Payee name = Recipient Name, Distribution code is required, but the "

@@ -94,7 +94,7 @@ const ViewCase kCases[] = {
      // the review of the electronic file would refuse besides (the amount that is none, the
      // starting names, the blank addresses) is named in its words.
      {"Record = 1, Payer name = Lender Name  Incorrect number of digits for taxpayer "
-      "identification number. Length is 0. Warning.",
+      "identification number. Length is 0. Error.",
       "Record = 1, Payee name = Borrower Name  Incorrect number of digits for taxpayer "
       "identification number. Length is 0. Warning.",
       "Record = 1, Payee name = Borrower Name, box 2, balance of principal outstanding: payment "

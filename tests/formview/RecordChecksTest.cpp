@@ -38,15 +38,16 @@ TEST(RecordChecks, TinProblemLinesWordForWord) {
         {"12-3456780", "123-45-6780", 0, ""},
         {"111-11-1111", "123456780", 1,
          "Record = 1, Payer name = A1, Payer EIN = 111-11-1111  EIN is not possible. Error.\r\n"},
-        // The payer's length counts the blanks around it; the payee's TIN is trimmed first.
+        // Blanks are a TIN left empty, as the file holds it: the review refuses a file without
+        // the payer's TIN and warns of a payee's.
         {"   ", "   ", 2,
          "Record = 1, Payer name = A1  Incorrect number of digits for taxpayer identification "
-         "number. Length is 3. Error.\r\n"
+         "number. Length is 0. Error.\r\n"
          "Record = 1, Payee name = B2  Incorrect number of digits for taxpayer identification "
          "number. Length is 0. Warning.\r\n"},
         {"", "12345", 2,
          "Record = 1, Payer name = A1  Incorrect number of digits for taxpayer identification "
-         "number. Length is 0. Warning.\r\n"
+         "number. Length is 0. Error.\r\n"
          "Record = 1, Payee name = B2  Incorrect number of digits for taxpayer identification "
          "number. Length is 5. Error.\r\n"},
         {"12345678X", " 987-65-4321 ", 2,
