@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <cstdio>
 
@@ -266,24 +265,24 @@ int DaysBetween(const QDateTime& a, const QDateTime& b) {
     return static_cast<int>(ms / msPerDay);
 }
 
-namespace {
-
-// A four-digit year, or 0.
-int YearOf(const std::string& text) {
-    if (text.size() != 4 || !std::all_of(text.begin(), text.end(),
-                                         [](unsigned char c) { return std::isdigit(c) != 0; }))
+int FourDigitYear(std::string_view text) {
+    if (text.size() != 4)
         return 0;
-    return std::atoi(text.c_str());
+    int year = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        year = year * 10 + (c - '0');
+    }
+    return year;
 }
 
-} // namespace
-
 std::string PreviousTaxYear(const std::string& year) {
-    const int y = YearOf(year);
+    const int y = FourDigitYear(year);
     return std::to_string(y > 0 ? y - 1 : NewestTaxYear() - 1);
 }
 
 std::string NextTaxYear(const std::string& year) {
-    const int y = YearOf(year);
+    const int y = FourDigitYear(year);
     return std::to_string(y > 0 ? y + 1 : NewestTaxYear() + 1);
 }

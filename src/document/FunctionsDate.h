@@ -104,6 +104,9 @@ int GetDaysInMonth(const QDate& date);
 int DaysBetween(const QDate& a, const QDate& b);
 int DaysBetween(const QDateTime& a, const QDateTime& b);
 
+// The year a text of four digits names ("2024" is 2024); 0 for any other text, "0000" too.
+int FourDigitYear(std::string_view text);
+
 // The year before and after a four-digit year text; for any other text, the year before and
 // after the newest tax year.
 std::string PreviousTaxYear(const std::string& year);

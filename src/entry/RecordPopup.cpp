@@ -8,6 +8,7 @@
 #include "dialogkit/HeldText.h"
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "document/TinRule.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
@@ -69,9 +70,9 @@ constexpr const char* kNotATin =
     "as 12-3456789.";
 
 // Why the file cannot take a value typed into such a box, as the refusal ends; empty where it
-// can.
-std::string RefusalText(const FireFieldSpec& def, const std::string& typed) {
-    switch (RefuseFireFormField(def, typed)) {
+// can. A year is judged by the payment year the file will most likely have.
+std::string RefusalText(const FireFieldSpec& def, const std::string& typed, int paymentYear) {
+    switch (RefuseFireFormField(def, typed, paymentYear)) {
     case FireFieldRefusal::None:
         break;
     case FireFieldRefusal::NotACount:
@@ -85,7 +86,9 @@ std::string RefusalText(const FireFieldSpec& def, const std::string& typed) {
     case FireFieldRefusal::NotMonths:
         return "is not a number of months. Type a whole number from 1 to 12, such as 3.";
     case FireFieldRefusal::NotAYear:
-        return "is not a year. Type the year with four digits, such as 2019.";
+        return "is not a year " + FireYearsText(def, paymentYear) +
+               ". Type the year with four digits, such as " +
+               std::to_string(FireYearsOf(def, paymentYear).last) + ".";
     case FireFieldRefusal::NotAChoice:
         return "is not a code of this box. Type " +
                std::string(def.eachCode ? "any of " : "one of ") + FireCodesText(def) +
@@ -1229,6 +1232,7 @@ void CRecordPopup::OnClickedOk() {
                     QString::fromUtf8(field.def->caption), MoreLinesText(field));
         return;
     }
+    const int paymentYear = DefaultTaxYear();
     for (const Field& field : m_fields) {
         if (!field.filed || !field.widget)
             continue;
@@ -1239,7 +1243,7 @@ void CRecordPopup::OnClickedOk() {
             typed = text->toPlainText();
         else
             continue;
-        const std::string why = RefusalText(*field.filed, platform::ToWin1252(typed));
+        const std::string why = RefusalText(*field.filed, platform::ToWin1252(typed), paymentYear);
         if (!why.empty()) {
             typed.replace(QLatin1Char('\n'), QLatin1Char(' '));
             RefuseValue(field.widget, typed.trimmed(), QString::fromUtf8(field.def->caption),

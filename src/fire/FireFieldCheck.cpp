@@ -38,11 +38,6 @@ bool IsZeros(std::string_view text) {
     return text.find_first_not_of('0') == std::string_view::npos;
 }
 
-bool IsYear(std::string_view text) {
-    return text.size() == 4 && std::all_of(text.begin(), text.end(),
-                                           [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Bytes outside printable ASCII shown as <E9>, so the report itself stays readable.
 std::string ShowBytes(std::string_view text) {
     std::string shown;
@@ -312,7 +307,7 @@ void FireFieldCheck::Zip(int record, const std::string& line, int first, int las
 void FireFieldCheck::Year(int record, const std::string& line) {
     const std::string_view year = View(line, 2, 5);
     const std::string& expected = line[0] == 'B' ? m_payerYear : m_fileYear;
-    if (!IsYear(year))
+    if (!FourDigitYear(year))
         Add(record, line[0], 2, 5, year, "the payment year is not a year");
     else if (!expected.empty() && year != expected)
         Add(record, line[0], 2, 5, year,
@@ -322,7 +317,7 @@ void FireFieldCheck::Year(int record, const std::string& line) {
 
 void FireFieldCheck::CheckT(int record, const std::string& line) {
     const std::string year = Slice(line, 2, 5);
-    m_fileYear = IsYear(year) ? year : std::string();
+    m_fileYear = FourDigitYear(year) ? year : std::string();
     Tin(record, line, 7, 15, "the transmitter TIN", false);
     // A foreign transmitter or vendor (29, 740) may run its city, state and ZIP together.
     if (line[28] != '1') {
@@ -332,7 +327,7 @@ void FireFieldCheck::CheckT(int record, const std::string& line) {
     Digits(record, line, 344, 358, "the contact telephone number");
     if (line[517] == 'V' && line[739] != '1')
         Zip(record, line, 641, 649, "the vendor ZIP code");
-    if (m_fileYear.empty() || !IsYear(m_currentYear))
+    if (m_fileYear.empty() || !FourDigitYear(m_currentYear))
         return;
     const bool prior = line[5] == 'P';
     if (m_fileYear < m_currentYear && !prior)
@@ -349,7 +344,7 @@ void FireFieldCheck::CheckA(int record, const std::string& line) {
     ++m_aRecords;
     Year(record, line);
     const std::string_view year = View(line, 2, 5);
-    if (m_fileYear.empty() && IsYear(year))
+    if (m_fileYear.empty() && FourDigitYear(year))
         m_fileYear = year;
     m_payerYear = year;
     Tin(record, line, 12, 20, "the payer TIN", false);
@@ -433,7 +428,7 @@ void FireFieldCheck::CheckB(int record, const std::string& line) {
 void FireFieldCheck::AmountCodes(int record, const std::string& line) {
     const std::string field = Slice(line, 28, 45);
     const std::string year = Slice(line, 2, 5);
-    const int yearNumber = IsYear(year) ? std::stoi(year) : 0;
+    const int yearNumber = FourDigitYear(year);
     const std::string allowed = m_form ? FireAmountCodes(*m_form, yearNumber)
                                        : std::string(kFireAmountCodeOrder);
     const std::string codes = field.substr(0, field.find(' '));
@@ -543,7 +538,7 @@ void FireFieldCheck::CheckZeroBesideMarks(int record, const std::string& line) {
 // holding a value the publication lists.
 void FireFieldCheck::CheckFormFields(int record, const std::string& line,
                                      const std::vector<char>* only) {
-    const int year = IsYear(m_payerYear) ? std::stoi(m_payerYear) : 0;
+    const int year = FourDigitYear(m_payerYear);
     for (size_t d = 0; d < m_form->formFields.size(); ++d) {
         const FireFieldSpec& def = m_form->formFields[d];
         if (only && !(*only)[d])
@@ -569,6 +564,10 @@ void FireFieldCheck::CheckFormFields(int record, const std::string& line,
         case FireFieldKind::Choice:
             if (value.front() == ' ' || !IsFireCodeAllowed(def, trimmed, year))
                 add(FireCodeProblem(def, trimmed, year));
+            break;
+        case FireFieldKind::Year:
+            if (!IsFireYear(def, value, year))
+                add(FireYearProblem(def, year));
             break;
         case FireFieldKind::TwoMarks:
             if (value != "1" && value != "2")
@@ -762,7 +761,7 @@ FireRecordReview::FireRecordReview(const FireFormDescriptor& form, bool gated, F
     m_check.m_requiredSaid = m_said.requiredFields;
     // The payment year and amount codes of the A record, which its B record is read by.
     m_check.m_payerYear = m_writer.PaymentYear();
-    m_year = IsYear(m_check.m_payerYear) ? std::stoi(m_check.m_payerYear) : 0;
+    m_year = FourDigitYear(m_check.m_payerYear);
     m_check.m_codes = FireAmountCodes(form, m_year);
     const layout::FormLayout* recordLayout = layout::GetFormLayout(form.formId);
     if (!recordLayout)

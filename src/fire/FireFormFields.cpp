@@ -2,6 +2,7 @@
 
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "entry/DateParts.h"
 #include "fire/FireAddress.h"
 #include "fire/FireAscii.h"
@@ -47,15 +48,51 @@ const FireChoice* FindFireChoice(const FireFieldSpec& def, std::string_view valu
     return nullptr;
 }
 
+FireYearRange FireYearsOf(const FireFieldSpec& def, int paymentYear) {
+    const FireYears& years = def.years;
+    if (paymentYear <= 0)
+        return {years.yearsBefore > 0 ? 1 : years.first, 9999};
+    return {years.yearsBefore > 0 ? paymentYear - years.yearsBefore : years.first,
+            paymentYear + years.lastAfter};
+}
+
+bool IsFireYear(const FireFieldSpec& def, std::string_view text, int paymentYear) {
+    const int year = FourDigitYear(TrimView(text));
+    const FireYearRange range = FireYearsOf(def, paymentYear);
+    return year > 0 && year >= range.first && year <= range.last;
+}
+
+std::string FireYearsText(const FireFieldSpec& def, int paymentYear) {
+    if (paymentYear <= 0)
+        return std::string();
+    const FireYearRange range = FireYearsOf(def, paymentYear);
+    return "from " + std::to_string(range.first) + " to " + std::to_string(range.last);
+}
+
+std::string FireYearProblem(const FireFieldSpec& def, int paymentYear) {
+    const std::string years = FireYearsText(def, paymentYear);
+    return std::string(def.what) + " is not a year" + (years.empty() ? "" : " " + years);
+}
+
+std::string FireYearsRule(const FireFieldSpec& def) {
+    const FireYears& years = def.years;
+    const auto yearsFrom = [](int count, const char* side) {
+        return (count == 1 ? std::string("the year") : std::to_string(count) + " years") + " " +
+               side + " the payment year";
+    };
+    const std::string first = years.yearsBefore > 0 ? yearsFrom(years.yearsBefore, "before")
+                                                    : std::to_string(years.first);
+    const std::string last = years.lastAfter == 0  ? std::string("the payment year")
+                             : years.lastAfter < 0 ? yearsFrom(-years.lastAfter, "before")
+                                                   : yearsFrom(years.lastAfter, "after");
+    return "from " + first + " to " + last;
+}
+
 namespace {
 
 bool IsDigitsOnly(const std::string& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsYear(const std::string& text) {
-    return text.size() == 4 && IsDigitsOnly(text);
 }
 
 // A number of months as the file takes it: one or two digits, 1 to 12.
@@ -80,7 +117,8 @@ char IndexCodeOf(const FireFieldSpec& def, const std::string& stored) {
 
 } // namespace
 
-FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view typed) {
+FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view typed,
+                                     int paymentYear) {
     const std::string trimmed = TrimText(typed);
     if (trimmed.empty())
         return FireFieldRefusal::None;
@@ -102,7 +140,8 @@ FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view 
     case FireFieldKind::Months:
         return IsMonthCount(trimmed) ? FireFieldRefusal::None : FireFieldRefusal::NotMonths;
     case FireFieldKind::Year:
-        return IsYear(trimmed) ? FireFieldRefusal::None : FireFieldRefusal::NotAYear;
+        return IsFireYear(def, trimmed, paymentYear) ? FireFieldRefusal::None
+                                                     : FireFieldRefusal::NotAYear;
     case FireFieldKind::Choice:
         return FindFireChoice(def, trimmed) ? FireFieldRefusal::None
                                             : FireFieldRefusal::NotAChoice;
@@ -436,8 +475,11 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
     }
     case FireFieldKind::Year: {
         const std::string year = TrimText(value);
-        if (!year.empty() && !IsYear(year))
-            r.Report(def.first, def.last, value, std::string(def.what) + " is not a four-digit year");
+        if (!year.empty()) {
+            const int paymentYear = std::atoi(GetPaymentYearText(options.paymentYear).c_str());
+            if (!IsFireYear(def, year, paymentYear))
+                r.Report(def.first, def.last, value, FireYearProblem(def, paymentYear));
+        }
         r.Text(def.first, def.last, year, def.what, FireFit::Cut);
         break;
     }

@@ -40,6 +40,27 @@ std::string FireCodeProblem(const FireFieldSpec& def, std::string_view code, int
 // them: "A, B, D, E or X".
 std::string FireCodesText(const FireFieldSpec& def, int year = 0);
 
+// The one rule of a year box (a Year field), read by the popup's Ok, the import, the view's
+// Check, the writer and the review, each with the payment year it knows: the years the field
+// takes in that payment year (its FireYears); a payment year of 0 or less leaves the bounds taken
+// from it open.
+struct FireYearRange {
+    int first;
+    int last;
+};
+FireYearRange FireYearsOf(const FireFieldSpec& def, int paymentYear);
+// Whether a text, blanks around it aside, is a year of four digits the field takes.
+bool IsFireYear(const FireFieldSpec& def, std::string_view text, int paymentYear);
+// The years as the field's words say them: "from 2015 to 2024"; empty where the payment year is
+// none.
+std::string FireYearsText(const FireFieldSpec& def, int paymentYear);
+// What the writer, the review and the view's Check say of a year the field does not take: "tax
+// year of refund is not a year from 2015 to 2024".
+std::string FireYearProblem(const FireFieldSpec& def, int paymentYear);
+// The years in words of the payment year, as a help page says them: "from 2006 to the payment
+// year", "from 10 years before the payment year to the year before the payment year".
+std::string FireYearsRule(const FireFieldSpec& def);
+
 // A count or a number of shares as the file reads it, or nothing for a text that is no such
 // number (a sign, a "$").
 std::optional<FilerAmount> ReadCountOrShares(std::string_view text);
@@ -52,9 +73,10 @@ const FireChoice* FindFireChoice(const FireFieldSpec& def, std::string_view valu
 
 // What the file cannot take whole of a value typed into a form field, and so files as a zero or
 // a blank: a count or number of shares that is no such number or has more digits than its
-// positions, a number of months outside 1 to 12, a year that is not four digits, a text that
-// stands for none of a choice or code field's codes, a digit code that is not all digits within
-// its positions. The one rule of the popup's Ok and of the import.
+// positions, a number of months outside 1 to 12, a text that is no year the field takes in the
+// payment year (IsFireYear), a text that stands for none of a choice or code field's codes, a
+// digit code that is not all digits within its positions. The one rule of the popup's Ok and of
+// the import, which judge a year by the default tax year.
 enum class FireFieldRefusal {
     None,
     NotACount,
@@ -65,7 +87,8 @@ enum class FireFieldRefusal {
     NotAChoice, // none of the field's codes (FireCodesText)
     NotDigits,  // a digit code: more than its positions, or not all digits
 };
-FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view typed);
+FireFieldRefusal RefuseFireFormField(const FireFieldSpec& def, std::string_view typed,
+                                     int paymentYear);
 // The field of a form's electronic file that the rule above judges for a record field: a count,
 // shares, months, a year, a choice or a code; null for every other field.
 const FireFieldSpec* FindJudgedFireField(FormId form, int field);

@@ -27,7 +27,7 @@ enum class FireFieldKind {
     State,        // two-letter abbreviation of a stored state index
     Zip,          // a US ZIP's digits, anything else without hyphens (FireZipField)
     Count,        // a whole number zero-filled ("3.00" and "1,250" read as numbers)
-    Year,         // four digits of a year; anything else is reported
+    Year,         // four digits of a year of `years`; anything else is reported
     DateParts,    // YYYYMMDD of month (field), day (field2) and year (field3); blank when empty
     Choice,       // the code of the stored text in the field's choices, else a blank
     IndexCode,    // the literal's character at the field's integer value; blank when none
@@ -59,6 +59,15 @@ using FireCellReader = std::function<const std::string&(int field)>;
 // A rule of one form's field over several cells of its record.
 using FireFieldRule = std::string (*)(const FireCellReader& cell);
 
+// The years a Year field takes, around the payment year of the file: from the year `first`, or
+// where `yearsBefore` is set from that many years before the payment year, to the payment year
+// plus `lastAfter` (-1 the year before it, 1 the year after).
+struct FireYears {
+    int first = 1;
+    int yearsBefore = 0;
+    int lastAfter = 0;
+};
+
 struct FireFieldSpec {
     int first;
     int last;
@@ -88,6 +97,8 @@ struct FireFieldSpec {
     // Codes of `codes` that exist only from this payment year on (0: none such).
     std::vector<std::string> codesFromYear = {};
     int fromYear = 0;
+    // The years a Year field takes (FireYearsOf).
+    FireYears years = {};
 };
 
 // A per-state sum of a B field that the form's K records carry (state and local tax withheld).

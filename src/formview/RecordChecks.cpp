@@ -287,7 +287,8 @@ int WriteFormCodeProblem(std::string& report, const CheckedRecord& record,
                          const std::string& code) {
     const FireFieldSpec* def = FindJudgedFireField(form, field);
     const std::string typed = TrimText(RemoveLineBreaks(code), kTrimBlank);
-    if (!def || typed.empty() || RefuseFireFormField(*def, typed) != FireFieldRefusal::NotAChoice)
+    if (!def || typed.empty() ||
+        RefuseFireFormField(*def, typed, 0) != FireFieldRefusal::NotAChoice)
         return 0;
     AddLine(report, RecordLead(record), ", Payee name = ", payeeName, ", ",
             FireFieldBox(form, field), ": ", FireCodeProblem(*def, typed), ": \"", typed,

@@ -4,6 +4,7 @@
 #include "document/FunctionsStates.h"
 #include "entry/RecordLayout.h"
 #include "fire/FireFileWriter.h"
+#include "fire/FireFormFields.h"
 #include "formdefs/FormDefinition.h"
 #include "import/XlBook.h"
 #include "import/FunctionsImport.h"
@@ -369,10 +370,21 @@ std::string BaseTakes(FormId form, const XlColumnSpec& def) {
     return "text";
 }
 
+// The years a year box takes, by its one rule, which the record window's Ok, the import, the
+// view's Check and the review follow.
+std::string YearsText(FormId form, const XlColumnSpec& def) {
+    const FireFieldSpec* filed = FireFieldOf(form, def.field);
+    if (!filed || filed->kind != FireFieldKind::Year)
+        return std::string();
+    return "; four digits of a year " + FireYearsRule(*filed) +
+           ": the record window refuses any other at OK; the import keeps it as typed and names "
+           "it, as the view's Check and the review do";
+}
+
 std::string Takes(FormId form, const XlColumnSpec& def) {
     if (const char* reserved = ReservedBoxText(form, def.field))
         return std::string("nothing: leave it empty. ") + reserved;
-    return BaseTakes(form, def) + SignText(form, def) + KeptText(form, def);
+    return BaseTakes(form, def) + YearsText(form, def) + SignText(form, def) + KeptText(form, def);
 }
 
 // ---- Sample rows

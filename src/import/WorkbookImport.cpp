@@ -2,6 +2,7 @@
 
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
 #include "document/TinRule.h"
 #include "import/FunctionsImport.h"
@@ -487,7 +488,17 @@ WorkbookImportResult ImportWorkbookRows(FormId formId, const QString& path, int 
                                         const std::atomic<bool>* cancel,
                                         const ImportProgressFn& progress, ImportRowSink* sink) {
     try {
-        return ReadWorkbookRows(formId, path, sheetIndex, options, cancel, progress, sink);
+        // A year box is judged by the default tax year, read once for every row of a form that
+        // has one.
+        XlImportOptions rowOptions = options;
+        const XlFormLayout* layout = GetXlFormLayout(formId);
+        if (rowOptions.taxYear <= 0 && layout &&
+            std::any_of(layout->columns.begin(), layout->columns.end(),
+                        [](const XlColumnSpec& def) {
+                            return def.judged && def.judged->kind == FireFieldKind::Year;
+                        }))
+            rowOptions.taxYear = DefaultTaxYear();
+        return ReadWorkbookRows(formId, path, sheetIndex, rowOptions, cancel, progress, sink);
     } catch (const std::exception&) {
         // a workbook too large for memory, or one that no reader could make sense of
         if (sink)

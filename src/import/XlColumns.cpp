@@ -431,14 +431,14 @@ int LayoutOwnColumnCount(const XlFormLayout& layout) {
 // code of no list), by the rule of the popup's Ok: named as it is kept. The steps that make a
 // value of their own have rules of their own.
 std::string JudgedFinding(const XlColumnSpec& def, const std::string& value, xl::CellType type,
-                          xl::Book* book, xl::Sheet* sheet, int row) {
+                          xl::Book* book, xl::Sheet* sheet, int row, int paymentYear) {
     if (def.step != XlFieldStep::None && def.step != XlFieldStep::BarsToCr &&
         def.step != XlFieldStep::WagerEntry)
         return std::string();
     const FireFieldSpec& filed = *def.judged;
     const int width = filed.last - filed.first + 1;
     std::string why;
-    switch (RefuseFireFormField(filed, value)) {
+    switch (RefuseFireFormField(filed, value, paymentYear)) {
     case FireFieldRefusal::None:
         return std::string();
     case FireFieldRefusal::NotACount:
@@ -451,7 +451,7 @@ std::string JudgedFinding(const XlColumnSpec& def, const std::string& value, xl:
         why = "is not a number of months from 1 to 12";
         break;
     case FireFieldRefusal::NotAYear:
-        why = "is not a four-digit year";
+        why = "is not a year " + FireYearsText(filed, paymentYear);
         break;
     case FireFieldRefusal::TooManyDigits:
         why = "does not fit the electronic file's " + std::to_string(width) + " positions";
@@ -562,6 +562,8 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
     // comes before it.
     int stateColumn = -1;
     bool foreignState = false;
+    // The payment year a year box is judged by, read once it is needed.
+    int paymentYear = options.taxYear;
     for (const XlColumnSpec& def : layout.columns) {
         if (def.field < 0 || def.field >= layout.fieldCount)
             continue;
@@ -611,7 +613,7 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
             // A code of no list is kept as typed, as in every code box, and said below; one the
             // list would read as a position or as none ("0", "-1") is left empty.
             if (entry < 0 && !TrimText(value).empty() && def.judged &&
-                RefuseFireFormField(*def.judged, value) != FireFieldRefusal::None)
+                RefuseFireFormField(*def.judged, value, paymentYear) != FireFieldRefusal::None)
                 break;
             if (entry < 0 && finding.empty() && !TrimText(value).empty() && def.judged)
                 finding = "holds " + XlCellInFinding(book, sheet, row, def.column) +
@@ -639,8 +641,11 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         default:
             break;
         }
-        if (finding.empty() && def.judged)
-            finding = JudgedFinding(def, value, type, book, sheet, row);
+        if (finding.empty() && def.judged) {
+            if (paymentYear <= 0 && def.judged->kind == FireFieldKind::Year)
+                paymentYear = DefaultTaxYear();
+            finding = JudgedFinding(def, value, type, book, sheet, row, paymentYear);
+        }
         if (finding.empty())
             finding = NegativeFinding(layout, def.field, value, book, sheet, row, def.column);
         if (finding.empty() && reader == XlReader::DateOrAmount)

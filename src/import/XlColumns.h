@@ -122,6 +122,9 @@ int XlWagerEntry(const std::string& text);
 struct XlImportOptions {
     int box3Decimals = 2;
     int box4Decimals = 2;
+    // The payment year a year box is judged by (IsFireYear); 0 for the default tax year, read
+    // where a row needs it.
+    int taxYear = 0;
 };
 
 // What the preview shows for a column (the column map's reader, without the import's steps).

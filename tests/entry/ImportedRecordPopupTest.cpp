@@ -4,6 +4,7 @@
 
 #include "document/FilerValues.h"
 #include "document/FormTables.h"
+#include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopups.h"
 #include "fire/FireFormFields.h"
@@ -54,8 +55,8 @@ std::optional<FixtureCell> FiledWholeCell(const XlColumnSpec& def, const char* c
                       static_cast<double>(std::string_view(filed->literal).find_first_not_of(' ')));
     case FireFieldKind::Months:
         return Text(1, col, "3");
-    case FireFieldKind::Year:
-        return Number(1, col, 2019);
+    case FireFieldKind::Year: // the year before the default tax year, which every year box takes
+        return Number(1, col, DefaultTaxYear() - 1);
     default: // a count, shares, a code of digits
         return Number(1, col, 7);
     }

@@ -5,6 +5,7 @@
 #include "controls/PictureControl.h"
 #include "entry/DateParts.h"
 #include "entry/RecordLayout.h"
+#include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
 #include "formdefs/1098/RecordFields1098.h"
 #include "formdefs/1099div/RecordFields1099Div.h"
@@ -90,6 +91,8 @@ std::string LongestFiledWhole(FormId formId, int field) {
     switch (def->kind) {
     case FireFieldKind::Months:
         return "12";
+    case FireFieldKind::Year: // the last the box takes in the default tax year
+        return std::to_string(FireYearsOf(*def, DefaultTaxYear()).last);
     case FireFieldKind::Choice:
         for (const FireChoice& choice : def->choices)
             if (std::string_view(choice.stored).size() > longest.size())

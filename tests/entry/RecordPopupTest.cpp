@@ -1,6 +1,7 @@
 #include "entry/RecordPopups.h"
 
 #include "document/FormTables.h"
+#include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
 #include "document/PanelwrightDoc.h"
 #include "document/RecordTable.h"
@@ -65,8 +66,8 @@ std::string FiledWholeValue(FormId formId, int field) {
     switch (def->kind) {
     case FireFieldKind::Months:
         return std::to_string(field % 12 + 1);
-    case FireFieldKind::Year:
-        return std::to_string(2000 + field);
+    case FireFieldKind::Year: // one of the years the box takes in the default tax year
+        return std::to_string(FireYearsOf(*def, DefaultTaxYear()).last - field % 5);
     case FireFieldKind::Choice:
         return def->choices.front().stored;
     case FireFieldKind::Code:
@@ -458,6 +459,8 @@ TEST(RecordPopup, AmountBoxesRefuseWhatDoesNotReadAsAnAmount) {
 // category code that is no code of digits, a year that is not four digits. What the file takes
 // is taken.
 TEST(RecordPopup, CountsSharesAndCodesTheFileCannotTakeAreRefusedAtOk) {
+    // Tax year 2025, which a year box's years follow.
+    const ScopedDateClock clock(QDateTime(QDate(2025, 9, 11), QTime(10, 0)));
     platform::ScopedRecordingUi ui;
     struct Case {
         FormId form;
@@ -508,14 +511,14 @@ TEST(RecordPopup, CountsSharesAndCodesTheFileCannotTakeAreRefusedAtOk) {
          "months. Type a whole number from 1 to 12, such as 3."},
         {FormId::F1099H, layout::f1099h::kBox2, "12", ""},
         {FormId::F1099R, layout::f1099r::kBox11, "-1.5",
-         "\"-1.5\" in box \"11 1st year of desig. Roth contrib.\" is not a year. Type the year "
-         "with four digits, such as 2019."},
+         "\"-1.5\" in box \"11 1st year of desig. Roth contrib.\" is not a year from 2006 to "
+         "2025. Type the year with four digits, such as 2025."},
         {FormId::F1099R, layout::f1099r::kBox11, "0",
-         "\"0\" in box \"11 1st year of desig. Roth contrib.\" is not a year. Type the year "
-         "with four digits, such as 2019."},
+         "\"0\" in box \"11 1st year of desig. Roth contrib.\" is not a year from 2006 to "
+         "2025. Type the year with four digits, such as 2025."},
         {FormId::F1099R, layout::f1099r::kBox11, "+5",
-         "\"+5\" in box \"11 1st year of desig. Roth contrib.\" is not a year. Type the year "
-         "with four digits, such as 2019."},
+         "\"+5\" in box \"11 1st year of desig. Roth contrib.\" is not a year from 2006 to "
+         "2025. Type the year with four digits, such as 2025."},
         {FormId::F1099R, layout::f1099r::kBox11, "2019", ""},
         {FormId::F1099B, layout::f1099b::kForm8949Code,
          "Long-term transaction for\nwhich the cost or other basis\nis being reported to the "

@@ -507,7 +507,7 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
     namespace r = layout::f1099r;
     namespace sa = layout::f1099sa;
     const std::string notRothYear =
-        "first year of designated Roth contribution is not a four-digit year";
+        "first year of designated Roth contribution is not a year from 2006 to 2025";
     const SpecialCase cases[] = {
         {FormId::F1099H, "corrected record", {{layout::f1099h::kCorrected, "1"}}, {{6, 6, "G"}}, {}},
         {FormId::F1098, "count that does not fit", {{n98::kBox9, "12345"}}, {{670, 673, "0000"}},
@@ -553,7 +553,7 @@ TEST(FireFormFiles, SpecialCasesOfTheForms) {
           "file takes there; the file holds \"" + kLong45.substr(0, 40) +
           "\", cut after 40 characters"}},
         {FormId::F1099G, "tax year of two digits", {{g::kBox3, "24"}}, {{548, 551, "24  "}},
-         {"tax year of refund is not a four-digit year"}},
+         {"tax year of refund is not a year from 2015 to 2024"}},
         {FormId::F1099H, "twelve months", {{h::kBox2, "12"}}, {{547, 548, "12"}}, {}},
         {FormId::F1099R, "first Roth year of a sign and a fraction", {{r::kBox11, "-1.5"}},
          {{552, 555, "-1.5"}}, {notRothYear}},

@@ -276,8 +276,8 @@ TEST(FireWriterWarningsReviewTest, AYearWithALineBreakIsQuotedOnTheLineOfItsReco
     const std::vector<std::string> findings = ReviewFindings(written.result.review.report);
     EXPECT_NE(std::find(findings.begin(), findings.end(),
                         "  Record 3 (B), positions 548-551, payee Ann Lee (TIN 412345678), box 3, "
-                        "box 2 amount is for tax year: tax year of refund is not a four-digit "
-                        "year: \"202 0\". ** Error **"),
+                        "box 2 amount is for tax year: tax year of refund is not a year from "
+                        "2015 to 2024: \"202 0\". ** Error **"),
               findings.end())
         << written.result.review.report;
 }

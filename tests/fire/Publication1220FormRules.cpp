@@ -63,6 +63,12 @@ SpecialField BlankWhenForeign(SpecialField f) {
     return f;
 }
 
+// A year of the tax years before the payment year.
+SpecialField YearsBefore(SpecialField f, int years) {
+    f.yearsBefore = years;
+    return f;
+}
+
 // A field required only where the record holds one of `codes` at position `at`.
 SpecialField RequiredWhen(SpecialField f, int at, std::string codes) {
     f.requiredWhenAt = at;
@@ -103,8 +109,16 @@ std::string Broken(const SpecialField& f, const std::string& value, const std::s
     }
     case K::Date:
         return IsDate(value) ? "" : "is no date YYYYMMDD";
-    case K::Year:
-        return AllDigits(value) && value.size() == 4 ? "" : "is no year";
+    case K::Year: {
+        if (!AllDigits(value) || value.size() != 4 || value == "0000")
+            return "is no year";
+        const int year = std::stoi(value);
+        const int paymentYear = std::atoi(record.substr(1, 4).c_str());
+        return f.yearsBefore == 0 || (year >= paymentYear - f.yearsBefore && year < paymentYear)
+                   ? ""
+                   : "is not one of the " + std::to_string(f.yearsBefore) +
+                         " tax years before the payment year";
+    }
     case K::Digits:
         return AllDigits(value) ? "" : "holds more than digits";
     case K::Months: {
@@ -181,7 +195,7 @@ const std::vector<FormSpecialFields>& Publication1220SpecialFields() {
         {"F ", "1099-G",
          {{544, 544, K::OneOf, false, "second TIN notice", kSecondTin},
           {547, 547, K::Indicator, false, "trade or business indicator"},
-          {548, 551, K::Year, false, "tax year of refund"}}},
+          YearsBefore({548, 551, K::Year, false, "tax year of refund"}, 10)}},
         {"J ", "1099-H", {{547, 548, K::Months, true, "number of months"}}},
         {"6 ", "1099-INT",
          {{544, 544, K::OneOf, false, "second TIN notice", kSecondTin},

@@ -12,7 +12,7 @@ enum class SpecialKind {
     OneOf,     // one of `values` (a blank field only when not required)
     EachOf,    // left-justified characters of `values`, each at most once
     Date,      // YYYYMMDD of a real date, or blanks
-    Year,      // four digits, or blanks
+    Year,      // four digits of a year (not "0000"), or blanks
     Digits,    // digits only (zero-filled numbers and codes)
     Months,    // 1 to 12 right-justified in blanks
     Percent,   // 01 to 99, or blanks
@@ -35,6 +35,8 @@ struct SpecialField {
     // Required only where the B record holds one of these characters at this position.
     int requiredWhenAt = 0;
     std::string requiredWhenCodes = {};
+    // A year: one of this many tax years before the payment year (0: any year).
+    int yearsBefore = 0;
 };
 
 struct FormSpecialFields {

@@ -15,10 +15,12 @@
 #include "fire/FireReview.h"
 #include "formdefs/1097btc/RecordFields1097Btc.h"
 #include "formdefs/1098/RecordFields1098.h"
+#include "formdefs/1098c/RecordFields1098C.h"
 #include "formdefs/1099misc/RecordFields1099Misc.h"
 #include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "formdefs/1099b/RecordFields1099B.h"
 #include "formdefs/1099c/RecordFields1099C.h"
+#include "formdefs/1099g/RecordFields1099G.h"
 #include "formdefs/1099ltc/RecordFields1099Ltc.h"
 #include "formdefs/1099patr/RecordFields1099Patr.h"
 #include "formdefs/1099r/RecordFields1099R.h"
@@ -2565,47 +2567,157 @@ TEST(PotentialErrorsTest, ATinOfOtherCharactersThanDigitsIsNamedWhereverItIsType
     EXPECT_GT(forms, 20);
 }
 
-// 1099-R's box 11 is a year, read as every year box is: a sign, a fraction or a lone digit is
-// named by the import's line, the view's checks and the review; four digits pass.
-TEST(PotentialErrorsTest, TheFirstYearOfARothContributionIsAYear) {
-    namespace r = layout::f1099r;
-    const ScopedDateClock clock(kFilingSeason2025);
-    const FormId form = FormId::F1099R;
-    const XlFormLayout& sheet = *GetXlFormLayout(form);
-    const auto column = std::find_if(sheet.columns.begin(), sheet.columns.end(),
-                                     [](const XlColumnSpec& c) { return c.field == r::kBox11; });
-    ASSERT_NE(column, sheet.columns.end());
-    for (const char* typed : {"-1.5", "0", "+5", "2019"}) {
-        SCOPED_TRACE(typed);
-        const bool year = std::string_view(typed) == "2019";
-        std::vector<std::string> cells(static_cast<size_t>(column->column) + 1);
-        cells.back() = typed;
-        const WorkbookImportResult imported = ImportWorkbookRows(
-            form, forms_test::WriteSheet(QStringLiteral("roth-year.xlsx"), {cells}), 0);
-        ASSERT_EQ(imported.rows.size(), 1u) << imported.importErrors;
-        EXPECT_EQ(imported.importNotes,
-                  year ? std::string()
-                       : "Row 2: column AF (Box 11 first year of Roth contribution) holds \"" +
-                             std::string(typed) +
-                             "\", which is not a four-digit year; stored as typed.\r\n");
-        EXPECT_EQ(imported.rows[0][static_cast<size_t>(r::kBox11)], typed);
+// The tax year of the run, which the popup's Ok and the import judge a year box by, for one test.
+class ScopedRunTaxYear {
+public:
+    explicit ScopedRunTaxYear(int year) { SetRunTaxYear(year); }
+    ~ScopedRunTaxYear() { SetRunTaxYear(0); }
+    ScopedRunTaxYear(const ScopedRunTaxYear&) = delete;
+    ScopedRunTaxYear& operator=(const ScopedRunTaxYear&) = delete;
+};
 
-        RecordRow row = CompleteRecord(form);
-        row[static_cast<size_t>(r::kBox11)] = typed;
-        const Checked c = CheckAndReview(form, row, std::string("roth-year-") + typed);
-        if (year) {
-            EXPECT_TRUE(c.view.empty()) << testing::PrintToString(c.view);
-            EXPECT_TRUE(c.review.empty()) << c.report;
+// Every year box of every form, read by its one rule wherever the filer meets it, in payment
+// year 2025: a year the box takes passes the popup's Ok and the import and is filed at its
+// positions with no line of Check or the review; anything else ("0000", a year after the years
+// it takes or before them, a sign, a fraction, two digits) is refused at Ok and kept as typed by
+// the import, both saying the years the box takes, and named by Check and the review in the same
+// words.
+TEST(PotentialErrorsTest, AYearBoxTakesTheYearsOfItsRuleWhereverItIsTyped) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    const ScopedRunTaxYear runYear(2025);
+    platform::ScopedRecordingUi ui;
+    struct Box {
+        FormId form;
+        int field;
+        int first; // the years it takes in payment year 2025
+        int last;
+    };
+    const Box boxes[] = {
+        // The ten tax years before the payment year, as Publication 1220 gives them.
+        {FormId::F1099G, layout::f1099g::kBox3, 2015, 2024},
+        // Designated Roth contributions exist from 2006, and none after the payment year.
+        {FormId::F1099R, layout::f1099r::kBox11, 2006, 2025},
+        // A vehicle, boat or airplane of any age from 1800; a model year may be the next year.
+        {FormId::F1098C, layout::f1098c::kBox2b, 1800, 2026},
+    };
+    std::size_t yearBoxes = 0;
+    for (const FormDefinition* definition : AllFormDefinitions()) {
+        if (!definition->fire)
             continue;
+        const FormId form = definition->info.id;
+        for (const FireFieldSpec& def : definition->fire->formFields) {
+            if (def.kind != FireFieldKind::Year)
+                continue;
+            SCOPED_TRACE(std::string(GetFormName(form)) + " " + def.what);
+            const Box* box = std::find_if(std::begin(boxes), std::end(boxes), [&](const Box& b) {
+                return b.form == form && b.field == def.field;
+            });
+            ASSERT_NE(box, std::end(boxes)) << "a year box of no years in this table";
+            ++yearBoxes;
+            const std::string years =
+                "from " + std::to_string(box->first) + " to " + std::to_string(box->last);
+            const std::string caption = layout::GetFieldControl(form, def.field)->caption;
+            const XlFormLayout& sheet = *GetXlFormLayout(form);
+            const auto column =
+                std::find_if(sheet.columns.begin(), sheet.columns.end(),
+                             [&](const XlColumnSpec& c) { return c.field == def.field; });
+            ASSERT_NE(column, sheet.columns.end());
+            // No year, years after the payment year, the box's first and last years and those
+            // beside them, and texts that are no year.
+            const std::string first = std::to_string(box->first);
+            const std::string last = std::to_string(box->last);
+            const std::string before = std::to_string(box->first - 1);
+            const std::string after = std::to_string(box->last + 1);
+            const std::string typedYears[] = {"0000", "2110", "2026", before, first,
+                                              last,   after,  "-1.5", "19",   "2024.0"};
+            std::vector<std::vector<std::string>> sheetRows;
+            std::string notes;
+            for (const std::string& typed : typedYears) {
+                SCOPED_TRACE(typed);
+                const bool digits =
+                    typed.size() == 4 && typed.find_first_not_of("0123456789") == std::string::npos;
+                const int year = digits ? std::stoi(typed) : 0;
+                const bool taken = year >= box->first && year <= box->last;
+                const RecordRow original = CompleteRecord(form);
+
+                // The popup's Ok.
+                {
+                    RecordTable table = {original};
+                    auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+                    popup->show();
+                    auto* edit = qobject_cast<QLineEdit*>(popup->FieldWidget(def.field));
+                    ASSERT_NE(edit, nullptr);
+                    edit->setText(QString::fromStdString(typed));
+                    ui->messages.clear();
+                    popup->OkButton()->click();
+                    if (taken) {
+                        EXPECT_EQ(popup->result(), QDialog::Accepted);
+                        EXPECT_TRUE(ui->messages.empty())
+                            << ui->messages.value(0).text.toStdString();
+                        EXPECT_EQ(table[0][static_cast<size_t>(def.field)], typed);
+                    } else {
+                        EXPECT_NE(popup->result(), QDialog::Accepted);
+                        EXPECT_EQ(table[0], original);
+                        ASSERT_EQ(ui->messages.size(), 1u);
+                        EXPECT_EQ(ui->messages[0].text.toStdString(),
+                                  "\"" + typed + "\" in box \"" + caption + "\" is not a year " +
+                                      years + ". Type the year with four digits, such as " + last +
+                                      ".");
+                    }
+                }
+
+                // Check, the review, and the file's bytes.
+                RecordRow row = original;
+                row[static_cast<size_t>(def.field)] = typed;
+                const Checked c =
+                    CheckAndReview(form, row, std::string(GetFormName(form)) + "-year-" + typed);
+                std::vector<std::string> errors;
+                std::copy_if(c.review.begin(), c.review.end(), std::back_inserter(errors),
+                             [](const std::string& line) { return line.ends_with("** Error **"); });
+                if (taken) {
+                    EXPECT_TRUE(c.view.empty()) << testing::PrintToString(c.view);
+                    EXPECT_TRUE(errors.empty()) << c.report;
+                    const std::vector<std::string> records = CrLfLines(c.file.toStdString());
+                    ASSERT_GE(records.size(), 3u);
+                    EXPECT_EQ(records[2].substr(static_cast<size_t>(def.first - 1), 4), typed);
+                } else {
+                    const std::string said =
+                        std::string(def.what) + " is not a year " + years + ": \"" + typed + "\".";
+                    EXPECT_EQ(c.view, std::vector<std::string>{"Record = 1, Payee name = JO, " +
+                                                               FireFieldBox(form, def.field) +
+                                                               ": " + said + " Error."});
+                    ASSERT_EQ(errors.size(), 1u) << c.report;
+                    EXPECT_NE(errors[0].find("positions " + std::to_string(def.first) + "-" +
+                                             std::to_string(def.last)),
+                              std::string::npos)
+                        << errors[0];
+                    EXPECT_NE(errors[0].find(said + " ** Error **"), std::string::npos)
+                        << errors[0];
+                }
+
+                std::vector<std::string> cells(static_cast<size_t>(column->column) + 1);
+                cells.back() = typed;
+                sheetRows.push_back(cells);
+                if (!taken)
+                    notes += "Row " + std::to_string(sheetRows.size() + 1) + ": column " +
+                             XlColumnName(column->column) + " (" + column->caption + ") holds \"" +
+                             typed + "\", which is not a year " + years + "; stored as typed.\r\n";
+            }
+
+            // The import keeps each as typed.
+            const WorkbookImportResult imported = ImportWorkbookRows(
+                form,
+                forms_test::WriteSheet(
+                    QString::fromStdString(std::string(GetFormName(form)) + "-years.xlsx"),
+                    sheetRows),
+                0);
+            ASSERT_EQ(imported.rows.size(), sheetRows.size()) << imported.importErrors;
+            EXPECT_EQ(imported.importNotes, notes);
+            for (std::size_t r = 0; r < sheetRows.size(); ++r)
+                EXPECT_EQ(imported.rows[r][static_cast<size_t>(def.field)], sheetRows[r].back());
         }
-        const std::string said = "first year of designated Roth contribution is not a four-digit "
-                                 "year: \"" + std::string(typed) + "\".";
-        EXPECT_EQ(c.view, std::vector<std::string>{"Record = 1, Payee name = JO, box 11 1st year "
-                                                   "of desig. Roth contrib.: " + said + " Error."});
-        ASSERT_EQ(c.review.size(), 1u) << c.report;
-        EXPECT_NE(c.review[0].find("positions 552-555"), std::string::npos) << c.review[0];
-        EXPECT_NE(c.review[0].find(said + " ** Error **"), std::string::npos) << c.review[0];
     }
+    EXPECT_EQ(yearBoxes, std::size(boxes));
 }
 
 // Box 2b's "taxable amount not determined" asks zeros of box 2a's taxable amount, but for an

@@ -26,7 +26,6 @@ bool IsCountKind(FireFieldKind kind) {
            kind == FireFieldKind::Months;
 }
 
-// A year's column is of no kind: no case is a year (YearColumn).
 bool IsCodeKind(const XlColumnSpec& def) {
     return def.judged && !IsCountKind(def.judged->kind) && def.judged->kind != FireFieldKind::Year;
 }
@@ -115,6 +114,17 @@ std::vector<Case> Cases() {
          "holds letters the document cannot hold; read as \"? 12.50\"."},
         {48, K::ShownText, Number(1e20), {}, "1E+020", "holds 1E+020" + powerOfTen},
         {49, K::ShownText, Number(1e-10), {}, "1E-10", "holds 1E-10" + powerOfTen},
+        // Years: none, one after those a box takes or before them, and no year at all.
+        {50, K::Year, Text("0000"), {}, "0000", "holds \"0000\"" + kept},
+        {51, K::Year, Number(2110), {}, "2110", "holds 2110" + kept, "", "", "", 2110},
+        {52, K::Year, Text("2026"), {}, "2026", "holds \"2026\"" + kept, "", "", "", 2026},
+        {53, K::Year, Number(2024), {}, "2024", "holds 2024" + kept, "", "", "", 2024},
+        {54, K::Year, Text("2014"), {}, "2014", "holds \"2014\"" + kept, "", "", "", 2014},
+        {55, K::Year, Number(2005), {}, "2005", "holds 2005" + kept, "", "", "", 2005},
+        {56, K::Year, Number(1799), {}, "1799", "holds 1799" + kept, "", "", "", 1799},
+        {57, K::Year, Text("-1.5"), {}, "-1.5", "holds \"-1.5\"" + kept},
+        {58, K::Year, Text("19"), {}, "19", "holds \"19\"" + kept},
+        {59, K::Year, Text("2024.0"), {}, "2024.0", "holds \"2024.0\"" + kept},
     };
     // clang-format on
     // shares are read as every other count but where a case says otherwise
@@ -153,15 +163,14 @@ std::vector<const XlColumnSpec*> ColumnsOfKind(const XlFormLayout& layout, Colum
                  (def.reader == XlReader::Text || def.reader == XlReader::Code ||
                   def.reader == XlReader::DescriptionLines);
             break;
+        case ColumnKind::Year:
+            of = def.judged && def.judged->kind == FireFieldKind::Year && StoresAsRead(def);
+            break;
         }
         if (of)
             columns.push_back(&def);
     }
     return columns;
-}
-
-bool YearColumn(const XlColumnSpec& def) {
-    return def.judged && def.judged->kind == FireFieldKind::Year;
 }
 
 std::string SheetName(FormId form) {

@@ -21,6 +21,7 @@ enum class ColumnKind {
     Code,      // a choice, a code of a list, a code of digits
     Count,     // a count, a number of shares or months
     ShownText, // a text column that takes a number cell as the sheet shows it
+    Year,      // a year box's column
 };
 
 struct Cell {
@@ -49,15 +50,15 @@ struct Case {
     // What the .xlsx Calc saved stores instead, where it differs: Calc writes a number's first
     // 15 digits there, and a 16th as 0.
     std::string storedInCalcXlsx;
+    // Year columns: the year of four digits the cell holds (0 for none); a column whose box
+    // takes it says nothing, the others give `line`.
+    int year = 0;
 };
 
 std::vector<Case> Cases();
 
 // The columns of a kind in a form's layout, in column order.
 std::vector<const XlColumnSpec*> ColumnsOfKind(const XlFormLayout& layout, ColumnKind kind);
-
-// A column of a year, which the popup, the import and the checks read as a year: of no kind.
-bool YearColumn(const XlColumnSpec& def);
 
 // The sheet of a form in the workbook.
 std::string SheetName(FormId form);

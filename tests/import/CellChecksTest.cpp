@@ -2,8 +2,8 @@
 // .xlsx and as .xls (tests/fixtures/import/cell-checks.*, CellChecks.h): each case's cell is
 // stored as the filer meant it, or named by the row and column the spreadsheet shows. A postal
 // code abroad arrives as typed, a number in a date column says what date it was read as, a code
-// of no list, a count that is none and a state the table lacks are named, and numbers show as
-// Calc shows them.
+// of no list, a count that is none, a year its box does not take and a state the table lacks are
+// named, and numbers show as Calc shows them.
 #include "CellChecks.h"
 
 #include "document/FormTables.h"
@@ -66,6 +66,29 @@ const Judged* JudgedOf(FormId form, const XlColumnSpec& def) {
     return nullptr;
 }
 
+// The payment year the workbooks are imported for, and the years each year column's box takes
+// in it.
+constexpr int kPaymentYear = 2025;
+struct Years {
+    FormId form;
+    const char* column;
+    int first;
+    int last;
+};
+
+const Years kYears[] = {
+    {FormId::F1098C, "R", 1800, 2026},
+    {FormId::F1099G, "S", 2015, 2024},
+    {FormId::F1099R, "AF", 2006, 2025},
+};
+
+const Years* YearsOf(FormId form, const XlColumnSpec& def) {
+    for (const Years& years : kYears)
+        if (years.form == form && XlColumnName(def.column) == years.column)
+            return &years;
+    return nullptr;
+}
+
 // What a column stored: the field, or a date won's three boxes as the date they make.
 std::string StoredOf(const RecordRow& record, const XlColumnSpec& def) {
     if (def.step == XlFieldStep::DateWonParts)
@@ -85,16 +108,6 @@ std::map<int, std::string> LinesByRow(const std::string& notes) {
     return lines;
 }
 
-std::vector<std::string> SplitCrLf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find("\r\n", at), text.size());
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
 int SheetIndex(const QString& path, FormId form) {
     const std::vector<std::string> names = ListWorkbookSheets(path);
     const auto found = std::find(names.begin(), names.end(), SheetName(form));
@@ -106,8 +119,9 @@ int SheetIndex(const QString& path, FormId form) {
 // The fixture fills every column of each kind the registry holds, and each kind somewhere; every
 // box of a date is a date column.
 TEST(CellChecks, EachKindOfColumnIsInTheRegistry) {
-    for (const ColumnKind kind : {ColumnKind::PostalCode, ColumnKind::State, ColumnKind::Date,
-                                  ColumnKind::Code, ColumnKind::Count, ColumnKind::ShownText}) {
+    for (const ColumnKind kind :
+         {ColumnKind::PostalCode, ColumnKind::State, ColumnKind::Date, ColumnKind::Code,
+          ColumnKind::Count, ColumnKind::ShownText, ColumnKind::Year}) {
         std::size_t columns = 0;
         for (const FormId form : GetImportableForms())
             columns += ColumnsOfKind(*GetXlFormLayout(form), kind).size();
@@ -125,6 +139,8 @@ TEST(CellChecks, EachKindOfColumnIsInTheRegistry) {
         for (const ColumnKind kind : {ColumnKind::Code, ColumnKind::Count})
             for (const XlColumnSpec* def : ColumnsOfKind(layout, kind))
                 EXPECT_TRUE(JudgedOf(form, *def)) << "no words for " << XlColumnName(def->column);
+        for (const XlColumnSpec* def : ColumnsOfKind(layout, ColumnKind::Year))
+            EXPECT_TRUE(YearsOf(form, *def)) << "no years for " << XlColumnName(def->column);
     }
 }
 
@@ -137,25 +153,14 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
             SCOPED_TRACE(std::string(fixture) + " " + GetFormName(form));
             const int sheet = SheetIndex(path, form);
             ASSERT_GE(sheet, 0) << "no sheet; run make_cell_checks.sh again";
-            const WorkbookImportResult result = ImportWorkbookRows(form, path, sheet);
+            XlImportOptions options;
+            options.taxYear = kPaymentYear;
+            const WorkbookImportResult result = ImportWorkbookRows(form, path, sheet, options);
             ASSERT_TRUE(result.Imported());
             const XlFormLayout& layout = *GetXlFormLayout(form);
             const xl::BookPtr book(OpenWorkbook(path));
             xl::Sheet* const cells = GetWorkbookSheet(book.get(), sheet);
-            // A year's column holds no case; the workbooks made before its columns read years
-            // hold shown texts there, which are no years.
-            std::string notes;
-            for (const std::string& line : SplitCrLf(result.importNotes)) {
-                const bool ofYear =
-                    std::any_of(layout.columns.begin(), layout.columns.end(), [&](const auto& def) {
-                        return YearColumn(def) &&
-                               line.find(": column " + XlColumnName(def.column) + " (") !=
-                                   std::string::npos;
-                    });
-                if (!ofYear)
-                    notes += line + "\r\n";
-            }
-            std::map<int, std::string> lines = LinesByRow(notes);
+            std::map<int, std::string> lines = LinesByRow(result.importNotes);
             std::size_t record = 0;
             for (const Case& c : cases) {
                 const std::vector<const XlColumnSpec*> columns = ColumnsOfKind(layout, c.kind);
@@ -169,8 +174,16 @@ TEST(CellChecks, EveryColumnOfAKindStoresOrNamesItsCell) {
                     const Judged* judged = JudgedOf(form, *def);
                     const bool shares = judged && judged->shares && c.kind == ColumnKind::Count;
                     std::string line = shares ? c.lineByShares : c.line;
-                    if (const std::size_t why = line.find("{why}"); why != std::string::npos)
-                        line.replace(why, 5, judged ? judged->why : "?");
+                    std::string why = judged ? judged->why : "?";
+                    if (const Years* years = YearsOf(form, *def); c.kind == ColumnKind::Year) {
+                        if (years && c.year >= years->first && c.year <= years->last)
+                            line.clear();
+                        if (years)
+                            why = "is not a year from " + std::to_string(years->first) + " to " +
+                                  std::to_string(years->last);
+                    }
+                    if (const std::size_t at = line.find("{why}"); at != std::string::npos)
+                        line.replace(at, 5, why);
                     const std::string stored = calcXlsx && !c.storedInCalcXlsx.empty()
                                                    ? c.storedInCalcXlsx
                                                : shares ? c.storedByShares

@@ -316,6 +316,50 @@ TEST(HelpPagesTest, ThePagesSayWhatTheProgramDoes) {
     EXPECT_TRUE(howTo.contains("WHITEHORSE YT, CANADA"));
 }
 
+// Each year box's column says the years its one rule takes, which the record window, the
+// import, the view's Check and the review follow.
+TEST(HelpPagesTest, EachYearBoxSaysTheYearsItTakes) {
+    struct YearColumn {
+        FormId form;
+        const char* letter;
+        const char* years;
+    };
+    const YearColumn columns[] = {
+        {FormId::F1098C, "R", "from 1800 to the year after the payment year"},
+        {FormId::F1099G, "S",
+         "from 10 years before the payment year to the year before the payment year"},
+        {FormId::F1099R, "AF", "from 2006 to the payment year"},
+    };
+    std::size_t said = 0;
+    for (const FormId form : helppages::HelpPageForms()) {
+        const FireFormDescriptor* fire = GetFormDefinition(form).fire;
+        const std::vector<PageRow> rows = FormPageRows(form);
+        const XlFormLayout& layout = *GetXlFormLayout(form);
+        ASSERT_EQ(rows.size(), layout.columns.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (const FireFieldSpec& filed :
+                 fire ? fire->formFields : std::vector<FireFieldSpec>{}) {
+                if (filed.field != layout.columns[i].field || filed.kind != FireFieldKind::Year)
+                    continue;
+                SCOPED_TRACE(std::string(Name(form)) + " " + rows[i].letter);
+                const auto column =
+                    std::find_if(std::begin(columns), std::end(columns), [&](const YearColumn& c) {
+                        return c.form == form && rows[i].letter == c.letter;
+                    });
+                ASSERT_NE(column, std::end(columns)) << "a year box of no years in this table";
+                ++said;
+                EXPECT_NE(rows[i].takes.find(std::string("; four digits of a year ") +
+                                             column->years +
+                                             ": the record window refuses any other at OK; the "
+                                             "import keeps it as typed and names it, as the "
+                                             "view's Check and the review do"),
+                          std::string::npos)
+                    << rows[i].takes;
+            }
+    }
+    EXPECT_EQ(said, std::size(columns));
+}
+
 // The values a page names are read by the import as the page says.
 TEST(HelpPagesTest, TheSpellingsThePagesNameAreReadAsTheySay) {
     for (const std::string& mark : helppages::CheckedSpellings()) {

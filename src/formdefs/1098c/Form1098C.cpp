@@ -72,7 +72,10 @@ const FireFormDescriptor& Fire() {
             {546, 546, K::YesNo, f::kBox4a, -1, "", "transaction indicator"},
             {547, 547, K::YesNo, f::kBox5a, -1, "", "transfer after improvements indicator"},
             {548, 548, K::YesNo, f::kBox5b, -1, "", "transfer below fair market value indicator"},
-            {549, 552, K::Year, f::kBox2b, -1, "", "year"},
+            // A model year may be the year after the payment year; a boat or an airplane may
+            // be old.
+            {.first = 549, .last = 552, .kind = K::Year, .field = f::kBox2b, .what = "year",
+             .years = {.first = 1800, .lastAfter = 1}},
             {553, 565, K::TextCut, f::kBox2c, -1, "", "make"},
             {566, 587, K::TextCut, f::kBox2d, -1, "", "model"},
             {588, 612, K::Text, f::kBox3, -1, "", "vehicle or other identification number"},

@@ -68,7 +68,9 @@ const FireFormDescriptor& Fire() {
             {.first = 544, .last = 544, .kind = K::MarkAs, .field = f::kSecondTinNotice,
              .literal = "2", .what = "second TIN notice"},
             {547, 547, K::Mark, f::kBox8, -1, "", "trade or business indicator"},
-            {548, 551, K::Year, f::kBox3, -1, "", "tax year of refund"},
+            // Publication 1220 takes the ten tax years before the payment year.
+            {.first = 548, .last = 551, .kind = K::Year, .field = f::kBox3,
+             .what = "tax year of refund", .years = {.yearsBefore = 10, .lastAfter = -1}},
         },
     });
     return kForm;

@@ -63,6 +63,9 @@ constexpr RecordViewTraits kView = ViewOf<kInfo>({
     .titleStaticId = 5680,
     .foreignPartyWord = "Reciipent",
 });
+// Designated Roth accounts take contributions from 2006 on: box 11's first year.
+constexpr int kFirstRothYear = 2006;
+
 // The distribution codes of box 7: every single code, and each pair the publication's chart
 // allows, in either order. Code Y (qualified charitable distribution) exists from distributions
 // of 2025 and only beside code 7, 4 or K.
@@ -128,7 +131,8 @@ const FireFormDescriptor& Fire() {
             {.first = 550, .last = 551, .kind = K::Percent, .field = f::kBox9a,
              .what = "percentage of total distribution"},
             {.first = 552, .last = 555, .kind = K::Year, .field = f::kBox11,
-             .what = "first year of designated Roth contribution"},
+             .what = "first year of designated Roth contribution",
+             .years = {.first = kFirstRothYear}},
             {.first = 556, .last = 556, .kind = K::Mark, .field = f::kBox12,
              .what = "FATCA filing requirement indicator"},
             {.first = 557, .last = 564, .kind = K::Date, .field = f::kBox13,
