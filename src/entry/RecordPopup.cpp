@@ -1236,6 +1236,17 @@ void CRecordPopup::ControlsToRow() {
 }
 
 void CRecordPopup::OnClickedOk() {
+    // A tab pasted into a box (two cells of a spreadsheet) is read as the import reads one, and
+    // the box shows what is kept.
+    for (const Field& field : m_fields) {
+        if (auto* line = qobject_cast<QLineEdit*>(field.widget);
+            line && line->text() != field.loadedText && line->text().contains(QLatin1Char('\t')))
+            line->setText(ReadTabs(line->text()));
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
+                 lines && lines->toPlainText() != field.loadedText &&
+                 lines->toPlainText().contains(QLatin1Char('\t')))
+            ShowLines(*lines, ReadTabs(LinesOf(*lines)));
+    }
     // A character the record cannot hold would be stored as "?": the filer is told which, in
     // every box he typed or pasted into.
     for (const Field& field : m_fields) {
