@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 QString GetProgramFilePath(const QString& name) {
     const QString folder = platform::ProgramFolder();
@@ -103,7 +104,39 @@ constexpr std::array<bool, 256> kLineMark = [] {
     return marks;
 }();
 
+// ReadTabs of a cell's single-byte text and of a box's text alike.
+template <class Text> Text TabsRead(Text text) {
+    using Char = typename Text::value_type;
+    const auto size = text.size();
+    if (std::find(text.begin(), text.end(), Char(u'\t')) == text.end())
+        return text;
+    const auto blankOrTab = [](Char c) { return c == Char(u' ') || c == Char(u'\t'); };
+    decltype(text.size()) first = 0;
+    while (first < size && blankOrTab(text[first]))
+        ++first;
+    auto end = size;
+    while (end > first && blankOrTab(text[end - 1]))
+        --end;
+    Text read;
+    read.reserve(size);
+    for (decltype(text.size()) at = 0; at < size; ++at) {
+        if (text[at] != Char(u'\t'))
+            read += text[at];
+        else if (at >= first && at < end)
+            read += Char(u' ');
+    }
+    return read;
+}
+
 } // namespace
+
+std::string ReadTabs(std::string text) {
+    return TabsRead(std::move(text));
+}
+
+QString ReadTabs(QString text) {
+    return TabsRead(std::move(text));
+}
 
 std::string_view TrimView(std::string_view text, std::string_view blanks) {
     // The sets are mostly the constants themselves, told apart without comparing them.

@@ -41,6 +41,11 @@ inline constexpr std::string_view kTrimBlank = " ";
 std::string TrimText(std::string_view text, std::string_view blanks = kTrimWhiteSpace);
 // The same, as a view into `text`.
 std::string_view TrimView(std::string_view text, std::string_view blanks = kTrimWhiteSpace);
+// A tab in a text typed or pasted into a box, or held by a spreadsheet's cell, as every reading
+// takes it: none among the blanks at either end (a value's reading trims white space), a blank
+// anywhere else (as the electronic file writes it). A text without a tab comes back as it is.
+std::string ReadTabs(std::string text);
+QString ReadTabs(QString text);
 // Whether a stored text has more than one line: a "|", a CR or an LF (TextLines).
 bool HasLineBreak(std::string_view text);
 // The lines of a stored text, each line break as CR LF: a "|" (the line-break mark a record

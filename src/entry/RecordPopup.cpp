@@ -46,6 +46,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -57,6 +58,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using Kind = layout::ControlKind;
 using layout::FieldControl;
@@ -150,60 +152,171 @@ std::string TextToCell(QString text, bool multiLine) {
 }
 
 // Marks a box of lines whose box of the face has room for one: it shows its lines one after
-// the other, kLineJoin between them, as the record list shows a name of two lines; Shift+Enter
-// there starts a line the same way.
+// the other, a join (" ∕ ") between them, as the record list shows a name of two lines;
+// Shift+Enter there starts a line the same way.
 constexpr const char* kJoinsLines = "pwJoinsLines";
 // The join is a division slash, which looks as a "/" does but no stored text holds (a record is
-// single-byte): a "/" the filer types stays a "/".
+// single-byte): a "/" the filer types stays a "/". The box's own joins carry kOwnJoin in their
+// format, so a division slash the filer types or pastes is a character as any other, which Ok
+// refuses as the document cannot hold it.
 constexpr QChar kJoinMark(0x2215);
-const QString kLineJoin = QStringLiteral(" ") + kJoinMark + QStringLiteral(" ");
+constexpr int kOwnJoin = QTextFormat::UserProperty + 1;
+// Where a box's own join stood in a text read from it: a paragraph separator, which no plain
+// text of a box holds (a paragraph is a "\n" there).
+constexpr QChar kJoinRead(QChar::ParagraphSeparator);
 // How a message quotes a text's lines: as the record list shows them.
 const QString kShownJoin = QStringLiteral(" / ");
 
-// A text as a box that joins its lines shows it: its line breaks as joins.
-QString JoinedLines(QString text) {
-    text.replace(kJoinMark, QLatin1Char('/'));
-    static const QRegularExpression kBreak(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
-    return text.replace(kBreak, kLineJoin);
+// A character format with or without the mark of a box's own join.
+QTextCharFormat JoinFormat(QTextCharFormat format, bool join) {
+    if (join)
+        format.setProperty(kOwnJoin, true);
+    else
+        format.clearProperty(kOwnJoin);
+    return format;
 }
 
-// The lines of a text a box that joins its lines shows; a join whose blank was deleted still
-// starts a line.
+// Puts a text in place of a box's selection as a box that joins its lines shows it: each line
+// break a join of the box's own, every other character as it is.
+void InsertJoined(QTextCursor& cursor, const QString& text) {
+    static const QRegularExpression kBreak(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+    const QTextCharFormat plain = JoinFormat(cursor.charFormat(), false);
+    const QTextCharFormat join = JoinFormat(plain, true);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QStringList lines = text.split(kBreak);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            cursor.insertText(QStringLiteral(" "), plain);
+            cursor.insertText(QString(kJoinMark), join);
+            cursor.insertText(QStringLiteral(" "), plain);
+        }
+        cursor.insertText(lines[i], plain);
+    }
+    cursor.endEditBlock();
+}
+
+// `text`, the characters of a box's document from `from` on one for one, with the box's own
+// joins as kJoinRead.
+QString OwnJoinsRead(const QTextDocument& document, QString text, int from) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().boolProperty(kOwnJoin))
+                continue;
+            for (int at = fragment.position() - from;
+                 at < fragment.position() + fragment.length() - from; ++at)
+                if (at >= 0 && at < text.size() && text[at] == kJoinMark)
+                    text[at] = kJoinRead;
+        }
+    return text;
+}
+
+// The lines of a text read from a box that joins its lines; a join whose blank was deleted
+// still starts a line.
 QString BrokenAtJoins(QString text) {
-    static const QRegularExpression kJoin(QStringLiteral(" ?\\x{2215} ?"));
+    static const QRegularExpression kJoin(QStringLiteral(" ?\\x{2029} ?"));
     return text.replace(kJoin, QStringLiteral("\n"));
 }
 
 // The lines a box of lines holds, one to a paragraph.
 QString LinesOf(const QPlainTextEdit& edit) {
-    QString text = edit.toPlainText();
-    return edit.property(kJoinsLines).toBool() ? BrokenAtJoins(text) : text;
+    const QString text = edit.toPlainText();
+    return edit.property(kJoinsLines).toBool()
+               ? BrokenAtJoins(OwnJoinsRead(*edit.document(), text, 0))
+               : text;
+}
+
+// Shows lines in a box of lines, joined where it joins them.
+void ShowLines(QPlainTextEdit& edit, const QString& lines) {
+    if (!edit.property(kJoinsLines).toBool()) {
+        edit.setPlainText(lines);
+        return;
+    }
+    edit.setPlainText(QString());
+    QTextCursor cursor(edit.document());
+    InsertJoined(cursor, lines);
+    edit.document()->clearUndoRedoStacks();
+    edit.setTextCursor(QTextCursor(edit.document()));
 }
 
 // A box of lines. One that joins its lines takes a pasted text's lines as joins, and gives the
-// lines of what is copied from it as lines.
+// lines of what is copied from it as lines; what the filer types there is his own, never a join.
 class CLinesEdit final : public CHotMultiEdit {
 public:
-    using CHotMultiEdit::CHotMultiEdit;
+    CLinesEdit() {
+        connect(document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
+            if (m_typing && added > 0)
+                m_typed.emplace_back(at, at + added);
+        });
+    }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        // Undo and redo give back what was, a join of the box's own too.
+        if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+            CHotMultiEdit::keyPressEvent(event);
+            return;
+        }
+        m_typing = true;
+        CHotMultiEdit::keyPressEvent(event);
+        m_typing = false;
+        DisownTyped();
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        m_typing = true;
+        CHotMultiEdit::inputMethodEvent(event);
+        m_typing = false;
+        DisownTyped();
+    }
     void insertFromMimeData(const QMimeData* source) override {
         if (!property(kJoinsLines).toBool() || !source->hasText()) {
             CHotMultiEdit::insertFromMimeData(source);
             return;
         }
-        insertPlainText(JoinedLines(source->text()));
+        // Its joins are the box's own, pasted by a key or not.
+        const bool typing = std::exchange(m_typing, false);
+        QTextCursor cursor = textCursor();
+        InsertJoined(cursor, source->text());
+        setTextCursor(cursor);
+        m_typing = typing;
+        ensureCursorVisible();
     }
     QMimeData* createMimeDataFromSelection() const override {
         if (!property(kJoinsLines).toBool())
             return CHotMultiEdit::createMimeDataFromSelection();
         // Plain text alone: the base's data writes its text and its HTML afresh from the
         // document, joins and all, when the clipboard or a drop reads them.
+        const QTextCursor cursor = textCursor();
         auto* data = new QMimeData;
-        data->setText(BrokenAtJoins(
-            textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))));
+        data->setText(BrokenAtJoins(OwnJoinsRead(
+            *document(),
+            cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+            cursor.selectionStart())));
         return data;
     }
+
+private:
+    // A character typed just after a join takes the join's format: a division slash typed there
+    // is still the filer's.
+    void DisownTyped() {
+        for (const auto& [from, to] : std::exchange(m_typed, {}))
+            for (int at = from; at < to; ++at) {
+                if (document()->characterAt(at) != kJoinMark)
+                    continue;
+                QTextCursor typed(document());
+                typed.setPosition(at);
+                typed.setPosition(at + 1, QTextCursor::KeepAnchor);
+                if (!typed.charFormat().hasProperty(kOwnJoin))
+                    continue;
+                typed.joinPreviousEditBlock();
+                typed.setCharFormat(JoinFormat(typed.charFormat(), false));
+                typed.endEditBlock();
+            }
+    }
+
+    bool m_typing = false;
+    std::vector<std::pair<int, int>> m_typed; // what a key or an input method put in
 };
 
 QWidget* MakeEdit(unsigned style) {
@@ -299,10 +412,12 @@ int LineCount(const QPlainTextEdit& edit) {
 // The lines a box of lines would hold once a key starts a line in it: one more, less the line
 // breaks of the selection it replaces.
 int LinesAfterBreak(const QPlainTextEdit& edit) {
-    const QString selected = edit.textCursor().selectedText();
+    const QTextCursor cursor = edit.textCursor();
+    QString selected = cursor.selectedText();
+    if (edit.property(kJoinsLines).toBool())
+        selected = OwnJoinsRead(*edit.document(), selected, cursor.selectionStart());
     const auto breaks = selected.count(QChar::ParagraphSeparator) +
-                        selected.count(QChar::LineSeparator) + selected.count(QLatin1Char('\n')) +
-                        (edit.property(kJoinsLines).toBool() ? selected.count(kJoinMark) : 0);
+                        selected.count(QChar::LineSeparator) + selected.count(QLatin1Char('\n'));
     return LineCount(edit) - static_cast<int>(breaks) + 1;
 }
 
@@ -310,10 +425,13 @@ int LinesAfterBreak(const QPlainTextEdit& edit) {
 // quotes them.
 QString ShownAfterBreak(const QPlainTextEdit& edit) {
     const QTextCursor cursor = edit.textCursor();
-    QString text = edit.toPlainText().replace(
-        cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
-        QStringLiteral("\n"));
-    if (edit.property(kJoinsLines).toBool())
+    const bool joins = edit.property(kJoinsLines).toBool();
+    QString text = edit.toPlainText();
+    if (joins)
+        text = OwnJoinsRead(*edit.document(), text, 0);
+    text.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
+                 QStringLiteral("\n"));
+    if (joins)
         text = BrokenAtJoins(text);
     return text.replace(QLatin1Char('\n'), kShownJoin);
 }
@@ -589,10 +707,7 @@ void ShowFieldValue(QWidget* control, FormId form, int field, const std::string&
         // Shown from its first character, not scrolled to its end.
         line->setCursorPosition(0);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
-        QString lines = CellToText(cell, true);
-        if (text->property(kJoinsLines).toBool())
-            lines = JoinedLines(lines);
-        text->setPlainText(lines);
+        ShowLines(*text, CellToText(cell, true));
     }
 }
 
@@ -1124,6 +1239,17 @@ void CRecordPopup::ControlsToRow() {
 }
 
 void CRecordPopup::OnClickedOk() {
+    // A tab pasted into a box (two cells of a spreadsheet) is read as the import reads one, and
+    // the box shows what is kept.
+    for (const Field& field : m_fields) {
+        if (auto* line = qobject_cast<QLineEdit*>(field.widget);
+            line && line->text() != field.loadedText && line->text().contains(QLatin1Char('\t')))
+            line->setText(ReadTabs(line->text()));
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(field.widget);
+                 lines && lines->toPlainText() != field.loadedText &&
+                 lines->toPlainText().contains(QLatin1Char('\t')))
+            ShowLines(*lines, ReadTabs(LinesOf(*lines)));
+    }
     // A character the record cannot hold would be stored as "?": the filer is told which, in
     // every box he typed or pasted into.
     for (const Field& field : m_fields) {
@@ -1139,7 +1265,7 @@ void CRecordPopup::OnClickedOk() {
         const QStringList notHeld = CharactersNotHeld(typed);
         if (notHeld.isEmpty())
             continue;
-        RefuseValue(field.widget, typed.replace(QLatin1Char('\n'), kShownJoin),
+        RefuseValue(field.widget, NotHeldShown(typed).replace(QLatin1Char('\n'), kShownJoin),
                     QString::fromUtf8(field.def->caption), NotHeldText(notHeld));
         return;
     }
@@ -1476,7 +1602,9 @@ bool CRecordPopup::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             if (lines->property(kJoinsLines).toBool()) {
-                lines->insertPlainText(kLineJoin);
+                QTextCursor cursor = lines->textCursor();
+                InsertJoined(cursor, QStringLiteral("\n"));
+                lines->setTextCursor(cursor);
                 return true;
             }
         }

@@ -729,9 +729,7 @@ std::string XlReadCellMultiLine(xl::Book*, xl::Sheet* sheet, int row, int col) {
 std::string XlReadCellNameLines(xl::Sheet* sheet, int row, int col) {
     if (!sheet || sheet->cellType(row, col) != xl::CELLTYPE_STRING)
         return std::string();
-    std::string text = XlReadCellOwnText(sheet, row, col);
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    return TrimText(BarsToLineBreaks(text));
+    return TrimText(BarsToLineBreaks(ReadTabs(XlReadCellOwnText(sheet, row, col))));
 }
 
 std::string XlReadCellAddressLines(xl::Sheet* sheet, int row, int col) {

@@ -254,6 +254,7 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
                            int row, int col, std::string* finding, bool foreignAddress) {
     if (finding)
         *finding = KindNotTaken(reader, type, book, sheet, row, col);
+    // A text read as it is keeps a tab as the entry does (ReadTabs): a blank between its words.
     switch (reader) {
     case XlReader::CheckBox:
         return XlReadCellCheckBox(book, sheet, row, col, finding);
@@ -262,7 +263,7 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
     case XlReader::AddressLines:
         return XlReadCellAddressLines(sheet, row, col);
     case XlReader::OwnText:
-        return XlReadCellOwnText(sheet, row, col);
+        return ReadTabs(XlReadCellOwnText(sheet, row, col));
     case XlReader::State:
         return XlReadCellState(sheet, row, col);
     case XlReader::Zip:
@@ -270,7 +271,7 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
         return foreignAddress ? XlReadCellPostalCode(book, sheet, row, col, finding)
                               : XlReadCellZip(book, sheet, row, col, finding);
     case XlReader::Text:
-        return XlReadCellText(book, sheet, row, col, finding);
+        return ReadTabs(XlReadCellText(book, sheet, row, col, finding));
     case XlReader::Integer:
         return XlReadCellInteger(book, sheet, row, col, finding);
     case XlReader::Whole:
@@ -284,17 +285,17 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
     case XlReader::Date:
         return XlReadCellDate(book, sheet, row, col, finding);
     case XlReader::MultiLine:
-        return XlReadCellMultiLine(book, sheet, row, col);
+        return ReadTabs(XlReadCellMultiLine(book, sheet, row, col));
     case XlReader::Tin:
         return XlReadCellTin(book, sheet, row, col, finding);
     case XlReader::Code:
-        return XlReadCellCode(book, sheet, row, col, finding);
+        return ReadTabs(XlReadCellCode(book, sheet, row, col, finding));
     case XlReader::MerchantCode: {
-        std::string text = XlReadCellText(book, sheet, row, col, finding);
+        std::string text = ReadTabs(XlReadCellText(book, sheet, row, col, finding));
         return text.empty() ? std::string("0000") : text;
     }
     case XlReader::DescriptionLines:
-        return BarsToLineBreaks(XlReadCellCode(book, sheet, row, col, finding));
+        return BarsToLineBreaks(ReadTabs(XlReadCellCode(book, sheet, row, col, finding)));
     case XlReader::Shares:
         return XlReadCellShares(book, sheet, row, col, finding);
     case XlReader::Percent:

@@ -7,6 +7,7 @@
 #include "document/FunctionsDate.h"
 #include "entry/RecordLayout.h"
 #include "entry/RecordPopups.h"
+#include "formdefs/1099nec/RecordFields1099Nec.h"
 #include "fire/FireFormFields.h"
 #include "formdefs/FormDefinition.h"
 #include "import/WorkbookImport.h"
@@ -14,7 +15,12 @@
 #include "platform/Ui.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -199,5 +205,82 @@ TEST(ImportedRecordPopup, OkWithNothingChangedKeepsEveryImportedCell) {
                     << "record " << r << " field " << f << ": \"" << imported[f] << "\" became \""
                     << table[0][f] << "\"";
         }
+    }
+}
+
+// A tab pasted into a box (two cells of a spreadsheet copied together) is kept as the import
+// keeps the same text of a cell: a blank between words of a name, a street, a city or an
+// account number, and none at either end, where a value's reading trims white space (an amount,
+// a TIN). A box that shows its lines joined keeps them. The Tab key moves to the next box and
+// puts no tab in.
+TEST(TabsInBoxes, ATabPastedIsKeptAsTheImportKeepsItInTheSameCell) {
+    using namespace layout::f1099nec;
+    const layout::RecordRoles& nec = layout::GetFormLayout(FormId::F1099NEC)->roles;
+    const struct {
+        FormId form;
+        int field;
+        std::string cell;
+        std::string kept;
+    } cases[] = {
+        {FormId::F1099NEC, nec.payerName, "NORTHWIND\tTRADERS", "NORTHWIND TRADERS"},
+        {FormId::F1099NEC, nec.recipientStreet, "12 ELM ST\tAPT 5", "12 ELM ST APT 5"},
+        {FormId::F1099NEC, nec.recipientCity, "DAL\tLAS", "DAL LAS"},
+        {FormId::F1099NEC, nec.payerCity, "\tAUSTIN", "AUSTIN"},
+        {FormId::F1099NEC, kAccountNumber, "AC\t1234", "AC 1234"},
+        {FormId::F1099NEC, kBox1, "1250.00\t", "1250.00"},
+        {FormId::F1099NEC, nec.recipientTin, "412-34-5678\t", "412-34-5678"},
+        {FormId::F1099H, layout::GetFormLayout(FormId::F1099H)->roles.payerStreet,
+         "12 ELM ST\tAPT 5\nBLDG\tC", "12 ELM ST APT 5\r\nBLDG C"},
+    };
+    platform::ScopedRecordingUi ui;
+    for (const auto& c : cases) {
+        const std::string name = GetFormName(c.form);
+        SCOPED_TRACE(name + " \"" + layout::GetFieldControl(c.form, c.field)->caption + "\"");
+        const XlFormLayout* sheetLayout = GetXlFormLayout(c.form);
+        ASSERT_NE(sheetLayout, nullptr);
+        FixtureSheet sheet{name, {}};
+        for (const XlColumnSpec& def : sheetLayout->columns) {
+            const std::string column = XlColumnName(def.column);
+            sheet.cells.push_back(Text(0, column.c_str(), def.caption));
+            if (def.field == c.field)
+                sheet.cells.push_back(Text(1, column.c_str(), c.cell));
+        }
+        const QString path =
+            FixturePath(QString::fromStdString(name) + QStringLiteral("-tab.xlsx"));
+        WriteFixture(path, {sheet});
+        const WorkbookImportResult result = ImportWorkbookRows(c.form, path, 0);
+        ASSERT_EQ(result.status, ImportStatus::Imported);
+        ASSERT_EQ(result.rows.size(), 1u);
+        const RecordRow& imported = result.rows[0];
+        const auto at = static_cast<size_t>(c.field);
+        EXPECT_EQ(imported[at], c.kept) << "imported";
+
+        RecordTable table = {imported};
+        table[0][at].clear();
+        auto popup = CreateRecordPopup(c.form, nullptr, 0, &table);
+        popup->show();
+        popup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+        QWidget* box = popup->FieldWidget(c.field);
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box));
+        const auto shown = [box] {
+            if (const auto* line = qobject_cast<const QLineEdit*>(box))
+                return line->text();
+            return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
+        };
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_NE(popup->focusWidget(), box);
+        EXPECT_EQ(shown(), QString());
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.cell));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(shown().contains(QLatin1Char('\t'))) << shown().toStdString();
+        QTest::mouseClick(popup->OkButton(), Qt::LeftButton);
+        ASSERT_EQ(popup->result(), QDialog::Accepted)
+            << (ui->messages.isEmpty() ? std::string() : ui->messages.back().text.toStdString());
+        EXPECT_EQ(table[0][at], imported[at]);
     }
 }

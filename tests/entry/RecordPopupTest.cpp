@@ -1204,23 +1204,40 @@ QString ShownText(const QWidget* box) {
 }
 
 // Whether a box of lines shows its lines one after the other on one line.
-bool JoinsLines(const QWidget* box) { return box->property("pwJoinsLines").toBool(); }
+bool JoinsLines(const QWidget* box) {
+    return box->property("pwJoinsLines").toBool();
+}
 
 // Every text box of every popup, a character the document cannot hold typed into it by keys or
 // pasted from the clipboard: Ok refuses the text, naming the box and the character, and the
-// record keeps what it held. A box that takes digits alone (a date's parts) takes none of it.
+// record keeps what it held. A character the filer cannot see, or cannot tell from one the
+// document holds, is named by its code and name, and the text quoted shows its place by its code.
+// A box that joins its lines takes a division slash as any box does: it is not a join. A box
+// that takes digits alone (a date's parts) takes none of it.
 TEST(HeldCharacters, EveryTextBoxOfEveryPopupRefusesACharacterTheDocumentCannotHold) {
     platform::ScopedRecordingUi ui;
     struct Entry {
         QString text;
-        QString character; // as the refusal names it
         bool pasted;
+        QString quoted; // the text as the refusal quotes it
+        QString named;  // the character as the refusal names it
     };
     const Entry entries[] = {
-        {QStringLiteral("SPRING\u4e2dFIELD"), QStringLiteral("\u4e2d"), false},
-        {QStringLiteral("\u03a9"), QStringLiteral("\u03a9"), false},
-        {QStringLiteral("7 PINE RD \u2215 UNIT 4"), QStringLiteral("\u2215"), true},
-        {QStringLiteral("TOM \U0001F600"), QStringLiteral("\U0001F600"), true},
+        {QStringLiteral("SPRING\u4e2dFIELD"), false, QStringLiteral("SPRING\u4e2dFIELD"),
+         QStringLiteral("\"\u4e2d\"")},
+        {QStringLiteral("\u03a9"), false, QStringLiteral("\u03a9"), QStringLiteral("\"\u03a9\"")},
+        {QStringLiteral("TOM \U0001F600"), true, QStringLiteral("TOM \U0001F600"),
+         QStringLiteral("\"\U0001F600\"")},
+        {QStringLiteral("DAL\u200bLAS"), true, QStringLiteral("DAL[U+200B]LAS"),
+         QStringLiteral("U+200B ZERO WIDTH SPACE")},
+        {QStringLiteral("7 PINE RD \u2215 UNIT 4"), true,
+         QStringLiteral("7 PINE RD [U+2215] UNIT 4"), QStringLiteral("U+2215 DIVISION SLASH")},
+        {QStringLiteral("7 PINE RD \u2215 UNIT 4"), false,
+         QStringLiteral("7 PINE RD [U+2215] UNIT 4"), QStringLiteral("U+2215 DIVISION SLASH")},
+        {QStringLiteral("12\u2003ELM"), false, QStringLiteral("12[U+2003]ELM"),
+         QStringLiteral("U+2003 EM SPACE")},
+        {QStringLiteral("\uff21CME"), false, QStringLiteral("[U+FF21]CME"),
+         QStringLiteral("U+FF21 FULLWIDTH LATIN CAPITAL LETTER A")},
     };
     int boxes = 0;
     for (const FormId form : AllForms()) {
@@ -1245,7 +1262,7 @@ TEST(HeldCharacters, EveryTextBoxOfEveryPopupRefusesACharacterTheDocumentCannotH
             const bool digitsAlone =
                 std::find(dateParts.begin(), dateParts.end(), def.field) != dateParts.end();
             for (const Entry& entry : entries) {
-                SCOPED_TRACE(entry.text.toStdString());
+                SCOPED_TRACE(entry.text.toStdString() + (entry.pasted ? " pasted" : " typed"));
                 box->setFocus(Qt::TabFocusReason);
                 QCoreApplication::processEvents();
                 QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -1256,14 +1273,11 @@ TEST(HeldCharacters, EveryTextBoxOfEveryPopupRefusesACharacterTheDocumentCannotH
                     TypeByKeys(box, entry.text);
                 }
                 const QString shown = ShownText(box);
-                if (digitsAlone || (entry.pasted && JoinsLines(box) &&
-                                    entry.character == QStringLiteral("\u2215"))) {
-                    // A date's part takes digits alone; a box that joins its lines takes a
-                    // pasted "∕" as the "/" it looks like.
-                    EXPECT_FALSE(shown.contains(entry.character)) << shown.toStdString();
+                if (digitsAlone) {
+                    EXPECT_EQ(platform::FromWin1252(platform::ToWin1252(shown)), shown);
                 } else {
-                    EXPECT_EQ(shown, (def.style & layout::kUpperCase) ? entry.text.toUpper()
-                                                                       : entry.text);
+                    EXPECT_EQ(shown,
+                              (def.style & layout::kUpperCase) ? entry.text.toUpper() : entry.text);
                     const qsizetype said = ui->messages.size();
                     QTest::keyClick(box, Qt::Key_Return);
                     EXPECT_TRUE(popup->isVisible()) << where << " took " << shown.toStdString();
@@ -1271,11 +1285,12 @@ TEST(HeldCharacters, EveryTextBoxOfEveryPopupRefusesACharacterTheDocumentCannotH
                     EXPECT_EQ(table[0], original);
                     EXPECT_EQ(ui->messages.size(), said + 1);
                     if (ui->messages.size() == said + 1) {
-                        EXPECT_EQ(ui->messages.back().text,
-                                  QStringLiteral("\"%1\" in box \"%2\" holds \"%3\", a character "
-                                                 "the document cannot hold. Type the text "
-                                                 "without it.")
-                                      .arg(shown, QString::fromUtf8(def.caption), entry.character));
+                        EXPECT_EQ(
+                            ui->messages.back().text,
+                            QStringLiteral("\"%1\" in box \"%2\" holds %3, a character the "
+                                           "document cannot hold. Type the text without "
+                                           "it.")
+                                .arg(entry.quoted, QString::fromUtf8(def.caption), entry.named));
                     }
                     EXPECT_EQ(popup->focusWidget(), box);
                     if (!popup->isVisible())
@@ -1462,6 +1477,89 @@ TEST(JoinedLines, ADragCarriesTheLines) {
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 40));
     ASSERT_TRUE(dragged) << "no drag started";
     EXPECT_EQ(carried.toStdString(), "100 MAIN STREET\nSUITE 2 / ROOM 7");
+}
+
+// In a box that joins its lines (1099-H's issuer's street) a division slash the filer types, by a
+// key that carries it or just after one of the box's joins, or pastes is the character it is:
+// Ok refuses it by its code and name, as every box does, and the record keeps its street. The
+// box's own joins stay joins, copied, cut and brought back by an undo.
+TEST(JoinedLines, ADivisionSlashTypedOrPastedIsRefusedAndTheBoxsJoinsStayJoins) {
+    platform::ScopedRecordingUi ui;
+    const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
+    const auto at = static_cast<size_t>(field);
+    const QString caption =
+        QString::fromUtf8(layout::GetFieldControl(FormId::F1099H, field)->caption);
+    const QString refused =
+        QStringLiteral("\"%1\" in box \"%2\" holds U+2215 DIVISION SLASH, a character the "
+                       "document cannot hold. Type the text without it.");
+    RecordTable table = {DistinctRow(FormId::F1099H)};
+    table[0][at] = "100 MAIN STREET\r\nSUITE 2";
+    const RecordRow before = table[0];
+    auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
+    popup->show();
+    popup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+    auto* street = Control<QPlainTextEdit>(*popup, field);
+    ASSERT_TRUE(JoinsLines(street));
+    street->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const auto refusedWith = [&](const QString& quoted) {
+        ui->messages.clear();
+        QTest::keyClick(street, Qt::Key_Return);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(table[0], before);
+        EXPECT_EQ(popup->focusWidget(), street);
+        if (ui->messages.size() != 1)
+            return ::testing::AssertionFailure() << ui->messages.size() << " messages";
+        if (ui->messages[0].text != refused.arg(quoted, caption))
+            return ::testing::AssertionFailure() << ui->messages[0].text.toStdString();
+        return ::testing::AssertionSuccess();
+    };
+
+    // Typed after the lines by keys that carry it.
+    QTest::keyClick(street, Qt::Key_End, Qt::ControlModifier);
+    TypeByKeys(street, QStringLiteral(" \u2215 ROOM 7"));
+    EXPECT_EQ(street->toPlainText(),
+              QStringLiteral("100 MAIN STREET \u2215 SUITE 2 \u2215 ROOM 7"));
+    EXPECT_TRUE(refusedWith(QStringLiteral("100 MAIN STREET / SUITE 2 [U+2215] ROOM 7")));
+    // Copied, the join is a line break and the typed slash the slash it is.
+    QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(street, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("100 MAIN STREET\nSUITE 2 \u2215 ROOM 7"));
+
+    // Typed just after the box's join, its blank deleted: the slash takes nothing of the join.
+    street->setPlainText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("100 MAIN STREET\nSUITE 2"));
+    QTest::keyClick(street, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(street, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 17; ++i) // past "100 MAIN STREET ∕"
+        QTest::keyClick(street, Qt::Key_Right);
+    QTest::keyClick(street, Qt::Key_Delete);
+    TypeByKeys(street, QStringLiteral("\u2215"));
+    EXPECT_EQ(street->toPlainText(), QStringLiteral("100 MAIN STREET \u2215\u2215SUITE 2"));
+    EXPECT_TRUE(refusedWith(QStringLiteral("100 MAIN STREET / [U+2215]SUITE 2")));
+
+    // Pasted among lines.
+    QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("100 MAIN STREET\nSUITE 2 \u2215 ROOM 7"));
+    QTest::keyClick(street, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(street->toPlainText(),
+              QStringLiteral("100 MAIN STREET \u2215 SUITE 2 \u2215 ROOM 7"));
+    EXPECT_TRUE(refusedWith(QStringLiteral("100 MAIN STREET / SUITE 2 [U+2215] ROOM 7")));
+
+    // Lines pasted, then deleted and brought back by an undo: two lines, as pasted.
+    QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("100 MAIN STREET\nSUITE 2 / ROOM 7"));
+    QTest::keyClick(street, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(street, Qt::Key_Backspace);
+    EXPECT_EQ(street->toPlainText(), QString());
+    QTest::keyClick(street, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(street->toPlainText(), QStringLiteral("100 MAIN STREET \u2215 SUITE 2 / ROOM 7"));
+    QTest::keyClick(street, Qt::Key_Return);
+    EXPECT_EQ(popup->result(), QDialog::Accepted);
+    EXPECT_EQ(table[0][at], "100 MAIN STREET\r\nSUITE 2 / ROOM 7");
 }
 
 // A key that would start a third line in a name or a street of any popup starts none and says

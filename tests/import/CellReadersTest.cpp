@@ -168,6 +168,15 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
         {R::NameLines, T("A\r\nB\rC"), "A\r\nB\r\nC"},
         {R::OwnText, T(" Springfield "), " Springfield "},
         {R::OwnText, N(5), ""},
+        // a tab (two cells copied into one) is a blank between words of any text, and none
+        // among the blanks at its ends, as a value's reader trims it
+        {R::OwnText, T("DAL\tLAS"), "DAL LAS"},
+        {R::OwnText, T("\t Springfield\t"), " Springfield"},
+        {R::Text, T("AC\t1234\t"), "AC 1234"},
+        {R::Code, T("\tB\t2"), "B 2"},
+        {R::MultiLine, T("LOT\t7|ROW 2\t"), "LOT 7\r\nROW 2"},
+        {R::Amount, T("1,250.00\t"), "1250.00"},
+        {R::Tin, T("\t412-34-5678\t"), "412-34-5678"},
         // states
         {R::State, T("  new york "), "NY"},
         {R::State, T("ny"), "NY"},
