@@ -470,6 +470,7 @@ TEST(FireSpecialFields, DistributionCodeYOnlyFrom2025AndOnlyInItsPairs) {
         {"7Y", 1, "  ", at + "\"7Y\"" + before2025 + "\"7Y\". ** Error **"},
         {"Y4", 1, "  ", at + "\"Y4\"" + before2025 + "\"Y4\". ** Error **"},
         {"KY", 1, "  ", at + "\"KY\"" + before2025 + "\"KY\". ** Error **"},
+        {"4y", 1, "  ", at + "\"4y\"" + before2025 + "\"4y\". ** Error **"},
         {"Y", 1, "  ", at + "\"Y\"" + listed + "\"Y\". ** Error **"},
     };
     for (const Case& c : cases) {

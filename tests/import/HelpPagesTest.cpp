@@ -1,6 +1,8 @@
 // The help pages and sample workbooks the build puts beside the program: every page the program
 // links to is there, each form's page says what its import layout reads, column by column, and
 // each sample workbook imports back into its form with every example value in its box.
+#include "HelpPageRows.h"
+
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsStates.h"
@@ -23,12 +25,9 @@
 #include <map>
 #include <set>
 
-namespace {
+using namespace import_test;
 
-QString BuiltFile(const std::string& path) {
-    return testing_support::BuiltProgramFolder() + QStringLiteral("/help") +
-           QString::fromStdString(path);
-}
+namespace {
 
 const char* Name(FormId form) {
     return GetFormDefinition(form).info.longName;
@@ -79,39 +78,6 @@ std::string KindPhrase(FormId form, const XlColumnSpec& def) {
     case XlReader::Percent: return "a whole percentage";
     }
     return "?";
-}
-
-std::string Unescaped(std::string text) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&quot;", "\""},
-                                   {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
-            text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-struct PageRow {
-    std::string letter, caption, takes;
-};
-
-// The rows of a page's column table, read from the HTML as a browser shows them.
-std::vector<PageRow> ColumnRows(const QString& page) {
-    std::vector<PageRow> rows;
-    static const QRegularExpression row(
-        QStringLiteral("<tr><td>([A-Z]+)</td><td>(.*?)</td><td>(.*?)</td></tr>"));
-    for (auto it = row.globalMatch(page); it.hasNext();) {
-        const auto match = it.next();
-        rows.push_back({match.captured(1).toStdString(),
-                        Unescaped(match.captured(2).toStdString()),
-                        Unescaped(match.captured(3).toStdString())});
-    }
-    return rows;
-}
-
-// The rows of the column table of a form's page, as the build wrote it.
-std::vector<PageRow> FormPageRows(FormId form) {
-    return ColumnRows(QString::fromLatin1(
-        testing_support::ReadAll(BuiltFile(helppages::FormPagePath(form)))));
 }
 
 } // namespace

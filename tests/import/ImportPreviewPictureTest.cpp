@@ -1,6 +1,6 @@
 // Every import preview shows the popup's picture, each control on the box of the field its
 // column fills, after "Test alignment" on a one-row workbook.
-#include "ImportFixtures.h"
+#include "ImportPreviewSupport.h"
 
 #include "document/FormTables.h"
 #include "controls/PictureControl.h"
@@ -47,18 +47,6 @@ FixtureCell CellFor(const XlColumnSpec& def) {
     default:
         return Text(1, column.c_str(), "1234 NORTHWESTERN BOULEVARD|APARTMENT 56");
     }
-}
-
-// Writes the sheet to a workbook of that name and reads its row into the dialog's preview, as
-// "Test alignment" does, the dialog shown.
-void TestAlignment(CImportDialog& dialog, const FixtureSheet& sheet, const QString& file) {
-    const QString path = FixturePath(file);
-    WriteFixture(path, {sheet});
-    CImportPanel* panel = dialog.Panel();
-    panel->PathEdit()->setText(path);
-    FillSheetNameCombo(panel->PathEdit(), panel->SheetCombo());
-    panel->OnClickedTestAlignment();
-    dialog.show();
 }
 
 class ImportPreviewPicture : public ::testing::TestWithParam<FormId> {};

@@ -94,10 +94,10 @@ TEST(FormQuirks, EveryCodeOfACorrectionMarksCorrected) {
             continue;
         SCOPED_TRACE(form.jobFormName);
         const auto marks = [&](const std::string& cell) {
+            const RecordingCanvas page =
+                CopyPage(form.jobFormName, {{record->roles.corrected, cell}});
             std::vector<std::pair<float, float>> places;
-            for (const auto* call : All(CopyPage(form.jobFormName,
-                                                 {{record->roles.corrected, cell}}),
-                                        "X"))
+            for (const auto* call : All(page, "X"))
                 places.emplace_back(call->top, call->left);
             return places;
         };
