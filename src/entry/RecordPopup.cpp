@@ -6,6 +6,7 @@
 #include "controls/ShortChoiceList.h"
 #include "dialogkit/EditBoxControls.h"
 #include "dialogkit/HeldText.h"
+#include "dialogkit/HeldTextBoxes.h"
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
 #include "document/FunctionsDate.h"
@@ -1453,9 +1454,8 @@ void CRecordPopup::RefuseValue(QWidget* box, const QString& typed, const QString
 }
 
 void CRecordPopup::SayRefused(const QString& typed, const QString& caption, const QString& why) {
-    platform::Ui().ShowMessage(QStringLiteral("\"%1\" in box \"%2\" %3").arg(typed, caption, why),
-                               QStringLiteral("Edit Entry"), platform::MessageButtons::Ok,
-                               platform::MessageIcon::Error);
+    platform::Ui().ShowMessage(BoxRefusalText(typed, caption, why), QStringLiteral("Edit Entry"),
+                               platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 QString CRecordPopup::DatePartsCaption(const layout::DatePartFields& date) const {

@@ -4,6 +4,7 @@
 #include "controls/PicturePanel.h"
 #include "dialogkit/BaseDialog.h"
 #include "dialogkit/EditBoxControls.h"
+#include "dialogkit/HeldTextBoxes.h"
 #include "document/EditBoxText.h"
 #include "document/FormTables.h"
 #include "document/ViewData.h"
@@ -22,21 +23,24 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 struct EditPlace {
     int id;
     int x, y, w;
+    // The box's name where the face prints no caption in its box.
+    const char* name = nullptr;
 };
 
 // Items 0 to 13 in store order; item 3 is the state list.
 constexpr EditPlace kEdits[14] = {
-    {2842, 30, 102, 257},
-    {2843, 30, 142, 257},
-    {2844, 30, 183, 78},
-    {2845, 111, 183, 99},
-    {2846, 213, 183, 73},
+    {2842, 30, 102, 257, "Filer's name"},
+    {2843, 30, 142, 257, "Filer's street address"},
+    {2844, 30, 183, 78, "Filer's city"},
+    {2845, 111, 183, 99, "Filer's state"},
+    {2846, 213, 183, 73, "Filer's ZIP code"},
     {2847, 19, 210, 123},
     {2848, 262, 210, 126},
     {2643, 18, 239, 123},
@@ -83,6 +87,18 @@ QLineEdit* MakeUpperCaseEdit(CPicturePanel* face, int id, const PictureRect& rec
 
 QString EditText(const QWidget* control) {
     return formview::ControlText(control);
+}
+
+// The caption of the view's messages.
+const QString kCaption = QStringLiteral("Form 1096");
+
+// The text boxes among the controls, each by its caption on the form.
+template <typename Controls> std::vector<StoredTextBox> StoredTexts(const Controls& controls) {
+    std::vector<StoredTextBox> boxes;
+    for (QWidget* control : controls)
+        if (!qobject_cast<QCheckBox*>(control))
+            boxes.push_back({control, control->accessibleName()});
+    return boxes;
 }
 
 } // namespace
@@ -162,6 +178,13 @@ void C1096::CreateControls() {
     }
     // ScaleViewToPicture: the template scaled once to the face's own pixel size.
     face->Finish();
+    // Names the face gives no box, for the messages and screen readers.
+    for (size_t item = 0; item < std::size(kEdits); ++item)
+        if (kEdits[item].name)
+            m_items[item]->setAccessibleName(QString::fromLatin1(kEdits[item].name));
+    // The signature line's captions lie beside its boxes, below the sentence over them.
+    m_titleEdit->setAccessibleName(QStringLiteral("Title"));
+    m_dateEdit->setAccessibleName(QStringLiteral("Date"));
     // The view scrolls across the form's picture and the controls on it, not the template's
     // blank margin past them.
     int right = 0;
@@ -212,13 +235,25 @@ bool C1096::IsCommandEnabled(int id, bool* handled) const {
 }
 
 void C1096::OnFilePrint() {
+    if (!TextsHeldOrRefuse(StoredTexts(m_items), kCaption))
+        return;
     StoreInDocument();
     forms::PrintFormPages(this, "1096", false);
 }
 
 void C1096::OnFilePrintPreview() {
+    if (!TextsHeldOrRefuse(StoredTexts(m_items), kCaption))
+        return;
     StoreInDocument();
     forms::PrintFormPages(this, "1096", true);
+}
+
+QString C1096::CheckCanStore() const {
+    // The document's save says it; the box is in front once the message is closed.
+    const NotHeldBox found = FindTextNotHeld(StoredTexts(m_items));
+    if (found.box)
+        FocusInSight(found.box);
+    return found.refusal;
 }
 
 void C1096::LoadFromDocument() {
@@ -306,12 +341,18 @@ void SaveLines(const SettingsLineWriter& writer, const char* fileName) {
 } // namespace
 
 void C1096::SaveOneLine(int editId, const char* fileName) {
+    if (!TextsHeldOrRefuse(StoredTexts(std::array{GetControl(editId)}), kCaption))
+        return;
     SettingsLineWriter writer;
     writer.WriteText(EditText(GetControl(editId)));
     SaveLines(writer, fileName);
 }
 
 void C1096::OnSaveFiler() {
+    // The file keeps the state's place in the list, not its text.
+    if (!TextsHeldOrRefuse(StoredTexts(std::array{m_items[0], m_items[1], m_items[2], m_items[4]}),
+                           kCaption))
+        return;
     SettingsLineWriter writer;
     writer.WriteText(EditText(m_items[0]));
     writer.WriteText(EditText(m_items[1]));

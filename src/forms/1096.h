@@ -39,6 +39,8 @@ public:
     void OnUpdate(int hint) override;
     bool OnCommand(int id) override;
     bool IsCommandEnabled(int id, bool* handled) const override;
+    // A box holding a character the document cannot hold keeps the document from being saved.
+    QString CheckCanStore() const override;
 
     void LoadFromDocument();
     void StoreInDocument();

@@ -6,6 +6,7 @@
 #include "platform/Win1252.h"
 #include "print/PaperModule.h"
 #include "printoptions/PrintOptionsModel.h"
+#include "printoptions/PrintOptionsWidgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@ CChangeFormDlg::CChangeFormDlg(const FaceOffsetsDef& form, QWidget* parent)
                         static_cast<int>(i), 0);
         grid->addWidget(edit, static_cast<int>(i), 1);
         m_edits.push_back(edit);
+        m_stored.push_back({edit, OffsetCaption(form.offsets[i].label)});
     }
     layout->addLayout(grid);
     auto* save = new QPushButton(this);
@@ -69,6 +71,8 @@ CChangeFormDlg::CChangeFormDlg(const FaceOffsetsDef& form, QWidget* parent)
 }
 
 void CChangeFormDlg::OnSaveOffsets() {
+    if (!TextsHeldOrRefuse(m_stored, windowTitle()))
+        return;
     std::vector<std::string> lines;
     for (const QLineEdit* edit : m_edits)
         lines.push_back(platform::ToWin1252(edit->text()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogkit/BaseDialog.h"
+#include "dialogkit/HeldTextBoxes.h"
 #include "formdefs/FormList.h"
 #include "formdefs/PrintOptionsDef.h"
 
@@ -23,6 +24,7 @@ public:
 private:
     const FaceOffsetsDef& m_form;
     std::vector<QLineEdit*> m_edits;
+    std::vector<StoredTextBox> m_stored;
 };
 
 // The texts of a face-offsets file as the form's copy reads them (ReadFaceRowTexts).

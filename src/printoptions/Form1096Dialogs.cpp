@@ -1,12 +1,14 @@
 #include "printoptions/Form1096Dialogs.h"
 
 #include "controls/HotEdit.h"
+#include "dialogkit/HeldTextBoxes.h"
 #include "document/FunctionsDate.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "print/SharedFormParts.h"
 #include "printoptions/PrintOptionsModel.h"
+#include "printoptions/PrintOptionsWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +57,7 @@ CPrintTable1096Dlg::CPrintTable1096Dlg(QWidget* parent) : CBaseDialog(parent) {
         SetControlId(m_edits[i], ids[i]);
         grid->addWidget(new QLabel(QString::fromLatin1(labels[i]), this), i, 0);
         grid->addWidget(m_edits[i], i, 1);
+        m_stored.push_back({m_edits[i], OffsetCaption(labels[i])});
     }
     layout->addLayout(grid);
     for (const char* note :
@@ -108,6 +111,8 @@ CPrintTable1096Dlg::CPrintTable1096Dlg(QWidget* parent) : CBaseDialog(parent) {
 }
 
 void CPrintTable1096Dlg::OnSaveOffsets() {
+    if (!TextsHeldOrRefuse(m_stored, windowTitle()))
+        return;
     std::vector<std::string> lines;
     for (QLineEdit* edit : m_edits)
         lines.push_back(platform::ToWin1252(edit->text()));
@@ -135,6 +140,8 @@ void CPrintTable1096Dlg::OnLegal() {
 bool CPrintTable1096Dlg::UpdateData(bool save) {
     if (!save)
         return true;
+    if (!TextsHeldOrRefuse(m_stored, windowTitle()))
+        return false;
     PrintRunSettings r;
     r.copy = PrintCopy::Form1096;
     r.pageCount = 1;
@@ -170,6 +177,7 @@ CPrint1096ContactInformationDlg::CPrint1096ContactInformationDlg(QWidget* parent
         cell->addWidget(new QLabel(QString::fromLatin1(captions[i]), this));
         cell->addWidget(m_edits[i]);
         grid->addLayout(cell, i / 2, i % 2);
+        m_stored.push_back({m_edits[i], QString::fromLatin1(captions[i])});
     }
     layout->addLayout(grid);
     layout->addWidget(new QLabel(
@@ -195,6 +203,8 @@ CPrint1096ContactInformationDlg::CPrint1096ContactInformationDlg(QWidget* parent
 bool CPrint1096ContactInformationDlg::UpdateData(bool save) {
     if (!save)
         return true;
+    if (!TextsHeldOrRefuse(m_stored, windowTitle()))
+        return false;
     ContactInformation info;
     info.contact = platform::ToWin1252(m_edits[0]->text());
     info.phone = platform::ToWin1252(m_edits[1]->text());

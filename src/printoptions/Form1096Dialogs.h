@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogkit/BaseDialog.h"
+#include "dialogkit/HeldTextBoxes.h"
 #include "print/PrintRunSettings.h"
 
 #include <QString>
@@ -43,6 +44,7 @@ protected:
 
 private:
     QLineEdit* m_edits[4] = {};
+    std::vector<StoredTextBox> m_stored;
     QComboBox* m_year = nullptr;
     QCheckBox* m_letter = nullptr;
     QCheckBox* m_legal = nullptr;
@@ -63,4 +65,5 @@ protected:
 
 private:
     QLineEdit* m_edits[4] = {};
+    std::vector<StoredTextBox> m_stored;
 };

@@ -4,6 +4,7 @@
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "printoptions/PrintOptionsModel.h"
+#include "printoptions/PrintOptionsWidgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,21 +53,27 @@ QLabel* Instructions(const QString& text, QWidget* parent) {
 }
 
 // One grid row per block: its label, then a "left =" and a "top =" edit (ids and edits two a
-// row, in that order).
+// row, in that order). A message names each edit by its group, its block's lines and its side
+// ("Generic Envelopes: TIN's, left").
 template <size_t Rows>
 void AddOffsetRows(QGroupBox* group, QGridLayout* grid, const char* const (&rows)[Rows],
-                   const int (&ids)[Rows * 2], QLineEdit* (&edits)[Rows * 2]) {
+                   const int (&ids)[Rows * 2], QLineEdit* (&edits)[Rows * 2],
+                   std::vector<StoredTextBox>& stored) {
     for (int row = 0; row < static_cast<int>(Rows); ++row) {
         grid->addWidget(new QLabel(LabelText(rows[row]), group), row, 0);
         for (int k = 0; k < 2; ++k) {
+            const char* side = k == 0 ? "left =" : "top =";
             QLineEdit*& edit = edits[row * 2 + k];
             edit = new CHotEdit(group);
             SetControlId(edit, ids[row * 2 + k]);
             FitToOffsets(edit);
-            grid->addWidget(
-                new QLabel(k == 0 ? QStringLiteral("left =") : QStringLiteral("top ="), group), row,
-                1 + 2 * k);
+            grid->addWidget(new QLabel(QString::fromLatin1(side), group), row, 1 + 2 * k);
             grid->addWidget(edit, row, 2 + 2 * k);
+            stored.push_back(
+                {edit, QStringLiteral("%1: %2, %3")
+                           .arg(group->title(),
+                                LabelText(rows[row]).replace(u'\n', QStringLiteral(" / ")),
+                                OffsetCaption(side))});
         }
     }
 }
@@ -113,7 +120,7 @@ CMailingAddresses::CMailingAddresses(QWidget* parent) : CBaseDialog(parent) {
     const char* genericRows[3] = {kAddressLabel, "TIN's",
                                   "Payee Name\r\nAddress\r\nCity, State  ZIP"};
     const int genericIds[6] = {5456, 5457, 5460, 5461, 1005, 1006};
-    AddOffsetRows(generic, genericGrid, genericRows, genericIds, m_generic);
+    AddOffsetRows(generic, genericGrid, genericRows, genericIds, m_generic, m_storedGeneric);
     auto* saveGeneric = Button(QString(), 5458, generic);
     auto* resetGeneric = Button(QStringLiteral("Reset"), 5459, generic);
     AddGroupFoot(genericGrid,
@@ -128,7 +135,7 @@ CMailingAddresses::CMailingAddresses(QWidget* parent) : CBaseDialog(parent) {
     auto* duplexGrid = new QGridLayout(duplex);
     const int duplexIds[4] = {5452, 5453, 1003, 1004};
     const char* duplexRows[2] = {kAddressLabel, "Payee Name\r\nAddress\r\nCity, State  ZIP"};
-    AddOffsetRows(duplex, duplexGrid, duplexRows, duplexIds, m_duplex);
+    AddOffsetRows(duplex, duplexGrid, duplexRows, duplexIds, m_duplex, m_storedDuplex);
     auto* saveDuplex = Button(QString(), 5454, duplex);
     auto* resetDuplex = Button(QStringLiteral("Reset"), 5455, duplex);
     AddGroupFoot(duplexGrid,
@@ -179,11 +186,15 @@ void CMailingAddresses::LoadDuplexPositions() {
 }
 
 void CMailingAddresses::SaveGenericPositions() {
+    if (!TextsHeldOrRefuse(m_storedGeneric, windowTitle()))
+        return;
     QString error;
     Report(::SaveGenericPositions(Take(m_generic, 6), &error), error);
 }
 
 void CMailingAddresses::SaveDuplexPositions() {
+    if (!TextsHeldOrRefuse(m_storedDuplex, windowTitle()))
+        return;
     QString error;
     Report(::SaveDuplexPositions(Take(m_duplex, 4), &error), error);
 }
@@ -198,6 +209,10 @@ void CMailingAddresses::ResetDuplexPositions() {
 
 bool CMailingAddresses::UpdateData(bool save) {
     if (save) {
+        std::vector<StoredTextBox> both = m_storedGeneric;
+        both.insert(both.end(), m_storedDuplex.begin(), m_storedDuplex.end());
+        if (!TextsHeldOrRefuse(both, windowTitle()))
+            return false;
         SaveGenericPositions();
         SaveDuplexPositions();
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "dialogkit/BaseDialog.h"
+#include "dialogkit/HeldTextBoxes.h"
+
+#include <vector>
 
 class QLineEdit;
 
@@ -24,10 +27,13 @@ public:
     QLineEdit* DuplexEdit(int index) const { return m_duplex[index]; }
 
 protected:
-    // OK keeps what the user set in both groups.
+    // OK keeps what the user set in both groups; a text the files cannot hold keeps the dialog
+    // open.
     bool UpdateData(bool save) override;
 
 private:
     QLineEdit* m_generic[6] = {};
     QLineEdit* m_duplex[4] = {};
+    std::vector<StoredTextBox> m_storedGeneric;
+    std::vector<StoredTextBox> m_storedDuplex;
 };

@@ -26,6 +26,13 @@ bool SaveEdits(const QString& path, std::initializer_list<QLineEdit*> edits, QSt
 
 } // namespace
 
+QString OffsetCaption(const char* label) {
+    QString words = QString::fromLatin1(label).trimmed();
+    if (words.endsWith(QLatin1Char('=')))
+        words.chop(1);
+    return words.trimmed();
+}
+
 void SelectCopyListEntry(QListWidget* copyList, const std::string& mode) {
     const int row = SelectCopyListIndex(mode);
     copyList->setCurrentRow(row < copyList->count() ? row : -1);

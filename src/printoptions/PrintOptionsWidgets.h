@@ -13,6 +13,9 @@ class QListWidget;
 // row is left without a selection.
 void SelectCopyListEntry(QListWidget* copyList, const std::string& mode);
 
+// An offset box's words for a message: its label without the " =" ("top 1" of "top 1 =").
+QString OffsetCaption(const char* label);
+
 // Offsets files (full paths): each line into its edit, an empty text for a missing line.
 void LoadOffsetFile2(const QString& path, QLineEdit* edit1, QLineEdit* edit2);
 void LoadOffsetFile3(const QString& path, QLineEdit* edit1, QLineEdit* edit2, QLineEdit* edit3);

@@ -8,6 +8,7 @@
 #include "platform/Win1252.h"
 #include "printoptions/Form1096Dialogs.h"
 #include "printoptions/MailingAddresses.h"
+#include "printoptions/PrintOptionsWidgets.h"
 #include "printoptions/UnattendedOptions.h"
 
 #include <QAbstractTableModel>
@@ -154,6 +155,7 @@ CPrintTableDlg::CPrintTableDlg(const PrintOptionsFormDef& form, QWidget* parent,
         label->setVisible(!form.offsets[i].hidden);
         edit->setVisible(!form.offsets[i].hidden);
         m_offsets.push_back(edit);
+        m_storedOffsets.push_back({edit, OffsetCaption(form.offsets[i].label)});
     }
     left->addLayout(offsets);
     auto* save = Button(QString(), 1166, this);
@@ -357,6 +359,8 @@ void CPrintTableDlg::OnClickEntries(int row, int column) {
 }
 
 void CPrintTableDlg::OnSaveOffsets() {
+    if (!TextsHeldOrRefuse(m_storedOffsets, windowTitle()))
+        return;
     SaveOffsetsOrSay(m_form, OffsetTexts());
 }
 
@@ -379,6 +383,8 @@ void CPrintTableDlg::OnAdjustForm1096() {
 bool CPrintTableDlg::UpdateData(bool save) {
     if (!save)
         return true;
+    if (m_form.okWritesOffsets && !TextsHeldOrRefuse(m_storedOffsets, windowTitle()))
+        return false;
     PrintOptionsInput input;
     input.row = ChosenCopyRow();
     input.fullSsn = m_fullSsn->isChecked();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogkit/BaseDialog.h"
+#include "dialogkit/HeldTextBoxes.h"
 #include "formdefs/FormList.h"
 #include "printoptions/PrintOptionsModel.h"
 
@@ -96,6 +97,7 @@ private:
     QComboBox* m_year = nullptr;
     QCheckBox* m_fullSsn = nullptr;
     std::vector<QLineEdit*> m_offsets;
+    std::vector<StoredTextBox> m_storedOffsets;
     QTableView* m_entries = nullptr;
     EntriesModel* m_model = nullptr;
     QLineEdit* m_formPages = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/QtUi.h"
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
+#include "support/FieldStart.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@
 #include <vector>
 
 using Kind = layout::ControlKind;
+using testing_support::TypeByKeys;
 
 namespace {
 
@@ -1184,14 +1186,6 @@ TEST(StreetLines, AStoredThirdLineIsKeptAndSaid) {
                               layout::GetFieldControl(form, field)->caption)));
         }
     }
-}
-
-// Types a text by keys, each character with the key and the text a keyboard that has it sends
-// ("中" too, which QTest::keyClicks cannot type).
-void TypeByKeys(QWidget* box, const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(c.toUpper().unicode()),
-                            QString(c), Qt::NoModifier);
 }
 
 // What a text box shows.

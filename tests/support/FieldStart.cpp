@@ -76,4 +76,10 @@ void TypeAndLeave(QWidget* before, QLineEdit* field, const QString& text) {
     EXPECT_FALSE(field->hasFocus());
 }
 
+void TypeByKeys(QWidget* box, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(c.toUpper().unicode()),
+                            QString(c), Qt::NoModifier);
+}
+
 } // namespace testing_support

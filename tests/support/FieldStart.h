@@ -27,4 +27,8 @@ void ShowActive(QWidget& window);
 // Tabs into the field from the control before it in the tab order, types the text and tabs on.
 void TypeAndLeave(QWidget* before, QLineEdit* field, const QString& text);
 
+// Types a text by keys, each character with the key and the text a keyboard that has it sends
+// ("中" too, which QTest::keyClicks cannot type).
+void TypeByKeys(QWidget* box, const QString& text);
+
 } // namespace testing_support

@@ -522,12 +522,22 @@ bool CFireWizard::SaveTransmitterQuietly() {
     if (!m_built)
         return true;
     StoreControls();
+    // A character the file cannot hold is said where the filer saves or writes the file; until
+    // it is mended the file keeps what it held.
+    if (FindTextNotHeld(m_transmitter.StoredTexts()).box)
+        return false;
     return SaveTransmitterData(m_transmitter.ValuesToSave());
+}
+
+bool CFireWizard::TransmitterTextsHeld() {
+    return !m_built || TextsHeldOrRefuse(m_transmitter.StoredTexts(), windowTitle());
 }
 
 bool CFireWizard::OnSaveTransmitter() {
     if (!m_built)
         return true;
+    if (!TransmitterTextsHeld())
+        return false;
     StoreControls();
     QString error;
     if (SaveTransmitterData(m_transmitter.ValuesToSave(), &error))
@@ -557,6 +567,8 @@ void CFireWizard::UpdateCreateButton() {
 
 void CFireWizard::OnCreateAndReview() {
     EnsureControls();
+    if (!TransmitterTextsHeld())
+        return;
     const QFileInfo typed(m_outputPath->text());
     if (typed.suffix() != QStringLiteral("txt")) {
         platform::Ui().ShowMessage(QStringLiteral("The file you transmit to the IRS is an ASCII "
@@ -605,7 +617,7 @@ void CFireWizard::OnCreateAndReview() {
 
 void CFireWizard::OnProceedToTransmit() {
     EnsureControls();
-    if (m_reviewedPath.isEmpty() || !m_proceed->isEnabled())
+    if (m_reviewedPath.isEmpty() || !m_proceed->isEnabled() || !TransmitterTextsHeld())
         return;
     StoreControls();
     const TransmitterData& t = m_core.Choices().transmitter;
@@ -646,7 +658,11 @@ void CFireWizard::OnStatesReporting() {
 }
 
 void CFireWizard::done(int result) {
-    // Every way of closing keeps the transmitter data: Enter, Escape and the close box alike.
+    // Every way of closing keeps the transmitter data: Enter, Escape and the close box alike. A
+    // text the file cannot hold keeps the wizard open with its box in front, for the filer to
+    // mend; a file that could not be written is said, and the wizard closes.
+    if (!TransmitterTextsHeld())
+        return;
     OnSaveTransmitter();
     CBaseDialogEfile::done(result);
 }

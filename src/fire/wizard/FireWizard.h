@@ -42,7 +42,8 @@ public:
     QString GetPaymentYear() const { return m_core.GetPaymentYear(); }
     bool HasControls() const { return m_built; }
 
-    // The command handlers. Save tells the user when the file could not be written.
+    // The command handlers. Save tells the user when the file could not be written, and refuses
+    // a text the file cannot hold, as Create & Review, Proceed and closing do.
     bool OnSaveTransmitter();
     void OnCreateAndReview();
     void OnProceedToTransmit();
@@ -86,6 +87,8 @@ private:
     void StoreControls();
     void OnTransmitterEdited();
     bool SaveTransmitterQuietly();
+    // False, once said, where a transmitter box holds a character the file cannot hold.
+    bool TransmitterTextsHeld();
     void BuildStateProgramControls(QVBoxLayout* column);
     // Sized to show the contents whole where the screen has room.
     void FitToContents();

@@ -93,6 +93,7 @@ private:
 QLineEdit* MakeIdentifierEdit(QWidget* parent, int id) {
     auto* edit = new CHotEdit(parent);
     SetControlId(edit, id);
+    edit->setAccessibleName(QStringLiteral("Transmitter EIN"));
     auto* validator = new IdentifierValidator(edit);
     edit->setValidator(validator);
     edit->setAlignment(Qt::AlignCenter);
@@ -448,6 +449,14 @@ void TransmitterControls::OnPaymentYearPicked(int index) {
     m_paymentYearPicked = true;
     // The filer's choice is the year every other output of the run offers.
     SetRunTaxYear(PaymentYearChoice(index).toInt());
+}
+
+std::vector<StoredTextBox> TransmitterControls::StoredTexts() const {
+    std::vector<StoredTextBox> boxes;
+    for (QLineEdit* edit : {ein, tcc, name, nameContinuation, companyName, companyContinuation,
+                            address, city, zip, contactName, contactPhone, contactEmail})
+        boxes.push_back({edit, edit->accessibleName()});
+    return boxes;
 }
 
 QList<QLineEdit*> TransmitterControls::WatchedEdits() const {

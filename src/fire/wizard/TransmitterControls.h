@@ -1,9 +1,12 @@
 #pragma once
 
+#include "dialogkit/HeldTextBoxes.h"
 #include "fire/wizard/TransmitterData.h"
 
 #include <QList>
 #include <QString>
+
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -50,6 +53,8 @@ struct TransmitterControls {
     TransmitterData ValuesToSave() const;
     // The Save button: the year shown is saved from now on, whether picked here or not.
     void KeepShownPaymentYear();
+    // Every box whose text the file keeps, by its label.
+    std::vector<StoredTextBox> StoredTexts() const;
     // The ten edits whose changes the dialogs watch.
     QList<QLineEdit*> WatchedEdits() const;
     // The combos the status also reads: the foreign-entity answer and the state.

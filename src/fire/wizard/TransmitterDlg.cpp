@@ -97,6 +97,8 @@ void CTransmitterDlg::ShowStatus() {
 }
 
 bool CTransmitterDlg::OnSaveTransmitter() {
+    if (!TextsHeldOrRefuse(m_controls.StoredTexts(), windowTitle()))
+        return false;
     QString error;
     if (SaveTransmitterData(m_controls.ValuesToSave(), &error))
         return true;
@@ -107,6 +109,10 @@ bool CTransmitterDlg::OnSaveTransmitter() {
 }
 
 void CTransmitterDlg::done(int result) {
+    // A text the file cannot hold keeps the dialog open with its box in front, for the filer to
+    // mend; a file that could not be written is said, and the dialog closes.
+    if (!TextsHeldOrRefuse(m_controls.StoredTexts(), windowTitle()))
+        return;
     OnSaveTransmitter();
     CBaseDialogEfile::done(result);
 }
