@@ -24,7 +24,8 @@ NotHeldBox FindTextNotHeld(const std::vector<StoredTextBox>& boxes) {
         const QString text = BoxText(stored.box);
         const QStringList notHeld = CharactersNotHeld(text);
         if (!notHeld.isEmpty())
-            return {stored.box, BoxRefusalText(text, stored.caption, NotHeldText(notHeld))};
+            return {stored.box,
+                    BoxRefusalText(NotHeldShown(text), stored.caption, NotHeldText(notHeld))};
     }
     return {};
 }

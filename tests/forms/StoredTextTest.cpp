@@ -60,17 +60,23 @@ const QByteArray kCompleteBasics =
     "0\r\n\r\n462817350\r\nAB123\r\n1\r\n0\r\nACME FILING\r\n\r\nACME INC\r\n\r\n1 MAIN ST\r\n"
     "SPRINGFIELD\r\n12\r\n627010000\r\nJO SMITH\r\n5555550100\r\nJO@ACME.EXAMPLE\r\n";
 
-// What the filer puts in a box, and the character the refusal names. A typed text starts with
-// that character, so that the FIRE wizard, which saves as the filer types, has nothing of it to
-// save before the character.
+// What the filer puts in a box, and how the refusal quotes it and names the character: one that
+// cannot be seen by its code and name. A typed text starts with that character, so that the FIRE
+// wizard, which saves as the filer types, has nothing of it to save before the character.
 struct Entry {
     QString text;
     QString character;
+    QString shown;
+    QString named;
     bool pasted;
 };
 const Entry kEntries[] = {
-    {QStringLiteral("\u03a97"), QStringLiteral("\u03a9"), false},
-    {QStringLiteral("J\u4e2dR"), QStringLiteral("\u4e2d"), true},
+    {QStringLiteral("\u03a97"), QStringLiteral("\u03a9"), QStringLiteral("\u03a97"),
+     QStringLiteral("\"\u03a9\""), false},
+    {QStringLiteral("J\u4e2dR"), QStringLiteral("\u4e2d"), QStringLiteral("J\u4e2dR"),
+     QStringLiteral("\"\u4e2d\""), true},
+    {QStringLiteral("J\u200bR"), QStringLiteral("\u200b"), QStringLiteral("J[U+200B]R"),
+     QStringLiteral("U+200B ZERO WIDTH SPACE"), true},
 };
 
 // One way a dialog stores a box's text: a Save button, OK, closing, a command.
@@ -244,9 +250,9 @@ protected:
                     ASSERT_EQ(m_ui->messages.size(), said + 1);
                     const platform::RecordingUi::Message& message = m_ui->messages.back();
                     EXPECT_EQ(message.text.toStdString(),
-                              QStringLiteral("\"%1\" in box \"%2\" holds \"%3\", a character the "
+                              QStringLiteral("\"%1\" in box \"%2\" holds %3, a character the "
                                              "document cannot hold. Type the text without it.")
-                                  .arg(entry.text, box.caption, entry.character)
+                                  .arg(entry.shown, box.caption, entry.named)
                                   .toStdString());
                     EXPECT_EQ(message.caption.toStdString(),
                               (store.caption.isEmpty() ? s.caption : store.caption).toStdString());
@@ -467,9 +473,10 @@ void StoredText::PrintOptions() {
         CPrintTableDlg dialog(form, nullptr, QStringLiteral("B"));
         Storing s{std::string(def->info.longName) + " print options", &dialog,
                   QString::fromLatin1(form.caption)};
-        std::vector<Store> stores = {Click("Save", &dialog, 1166)};
-        if (form.okWritesOffsets)
-            stores.push_back(Click("OK", &dialog, 1));
+        const std::vector<Store> stores =
+            form.okWritesOffsets
+                ? std::vector<Store>{Click("Save", &dialog, 1166), Click("OK", &dialog, 1)}
+                : std::vector<Store>{Click("Save", &dialog, 1166)};
         for (size_t i = 0; i < form.offsets.size(); ++i)
             if (!form.offsets[i].hidden)
                 s.boxes.push_back({dialog.OffsetEdit(static_cast<int>(i)),
@@ -509,8 +516,8 @@ TEST_F(StoredText, TheWizardNamesEachBoxInTurnAndFilesTheMendedText) {
         platform::JoinPath(platform::FireRootPath(), QStringLiteral("1099-NEC/fire.txt"));
     wizard.OutputPathEdit()->setText(out);
     const TransmitterControls& c = wizard.Transmitter();
-    Put(c.companyName, {QStringLiteral("NORTHWIND \u03a9 LLC"), {}, false});
-    Put(c.contactName, {QStringLiteral("JANE \u4e2d ROE"), {}, true});
+    Put(c.companyName, {QStringLiteral("NORTHWIND \u03a9 LLC"), {}, {}, {}, false});
+    Put(c.contactName, {QStringLiteral("JANE \u4e2d ROE"), {}, {}, {}, true});
     const auto refusal = [&](const QString& typed, const QString& box, const QString& character) {
         return QStringLiteral("\"%1\" in box \"%2\" holds \"%3\", a character the document "
                               "cannot hold. Type the text without it.")
@@ -523,7 +530,7 @@ TEST_F(StoredText, TheWizardNamesEachBoxInTurnAndFilesTheMendedText) {
               refusal(QStringLiteral("NORTHWIND \u03a9 LLC"), QStringLiteral("Company name"),
                       QStringLiteral("\u03a9")));
     EXPECT_EQ(wizard.focusWidget(), c.companyName);
-    Put(c.companyName, {QStringLiteral("NORTHWIND LLC"), {}, false});
+    Put(c.companyName, {QStringLiteral("NORTHWIND LLC"), {}, {}, {}, false});
     QTest::mouseClick(wizard.CreateButton(), Qt::LeftButton);
     ASSERT_EQ(m_ui->messages.size(), 2);
     EXPECT_EQ(m_ui->messages[1].text.toStdString(),
@@ -534,7 +541,7 @@ TEST_F(StoredText, TheWizardNamesEachBoxInTurnAndFilesTheMendedText) {
     EXPECT_TRUE(m_reviews.isEmpty());
     EXPECT_FALSE(ReadAll(GetProgramFilePath(QStringLiteral("fire basics.txt"))).contains('?'));
 
-    Put(c.contactName, {QStringLiteral("JANE ROE"), {}, true});
+    Put(c.contactName, {QStringLiteral("JANE ROE"), {}, {}, {}, true});
     QTest::mouseClick(wizard.CreateButton(), Qt::LeftButton);
     EXPECT_EQ(m_ui->messages.size(), 2);
     EXPECT_EQ(m_reviews, QStringList(out));
@@ -554,7 +561,7 @@ TEST_F(StoredText, TheRealMessageBoxSaysItOverTheDialog) {
     CTransmitterDlg dialog;
     testing_support::ShowActive(dialog);
     QLineEdit* contact = dialog.Controls().contactName;
-    Put(contact, {QStringLiteral("JANE \u4e2d ROE"), {}, true});
+    Put(contact, {QStringLiteral("JANE \u4e2d ROE"), {}, {}, {}, true});
     QString said;
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
