@@ -727,8 +727,14 @@ bool SameFirePayer(const layout::RecordRoles& roles, const FormRecords& records,
 
 namespace {
 
+// What a record is read by before any file is written: the payment year the wizard starts
+// from, which the popup and the import judge a year or a code of a year by too.
 const FireOptions& Unanswered() {
-    static const FireOptions kUnanswered;
+    static const FireOptions kUnanswered = [] {
+        FireOptions options;
+        options.paymentYear = kDefaultPaymentYear;
+        return options;
+    }();
     return kUnanswered;
 }
 

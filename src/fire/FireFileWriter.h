@@ -32,9 +32,12 @@ struct FireTransmitter {
     std::string contactEmail;
 };
 
+// The payment year choice of no place in the wizard's list: the default tax year.
+inline constexpr int kDefaultPaymentYear = -1;
+
 // What the wizard's controls hold. Two-way choices are "No" 0 and "Yes" 1.
 struct FireOptions {
-    int paymentYear = 0; // 0 "2025", 1 "2024" … 5 "2020"
+    int paymentYear = 0; // 0 "2025", 1 "2024" … 5 "2020"; kDefaultPaymentYear: DefaultTaxYear()
     int priorYear = 0;
     int testFile = 0;
     int foreignEntity = 0;

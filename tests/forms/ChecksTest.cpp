@@ -503,14 +503,15 @@ struct Checked {
     QByteArray file;    // the file written
 };
 
-// `transmitter`, where given, changes the transmitter the file is written for.
+// `change`, where given, changes the options the file is written with (its transmitter, its
+// payment year).
 Checked CheckAndReview(FormId form, const TableRecords::Table& table, const std::string& name,
-                       const std::function<void(FireTransmitter&)>& transmitter = {}) {
+                       const std::function<void(FireOptions&)>& change = {}) {
     Checked c;
     c.view = CrLfLines(CheckPotentialErrors(Traits(form), table).text);
     FireOptions options = ReviewedOptions(name);
-    if (transmitter)
-        transmitter(options.transmitter);
+    if (change)
+        change(options);
     const FireWriteResult result = WriteFireFile(
         *FindFireForm(form), options, TableRecords(table, static_cast<int>(table.front().size())));
     EXPECT_TRUE(result.ok) << result.error.toStdString();
@@ -527,8 +528,8 @@ Checked CheckAndReview(FormId form, const TableRecords::Table& table, const std:
 }
 
 Checked CheckAndReview(FormId form, const RecordRow& row, const std::string& name,
-                       const std::function<void(FireTransmitter&)>& transmitter = {}) {
-    return CheckAndReview(form, TableRecords::Table{row}, name, transmitter);
+                       const std::function<void(FireOptions&)>& change = {}) {
+    return CheckAndReview(form, TableRecords::Table{row}, name, change);
 }
 
 // Every field Publication 1220 marks Required that the user keys in, on every form of the
@@ -2720,6 +2721,78 @@ TEST(PotentialErrorsTest, AYearBoxTakesTheYearsOfItsRuleWhereverItIsTyped) {
     EXPECT_EQ(yearBoxes, std::size(boxes));
 }
 
+// Before any file is written, Check reads a record by the payment year the wizard starts from,
+// which the popup's Ok and the import judge it by too: in a run of payment year 2024, in the
+// filing season of 2025, 1099-G's refund of tax year 2024 is refused alike by the popup, Check
+// and the review of a file of 2024, and 1099-R's code Y, which exists from 2025 only, is named
+// by Check as the review names it.
+TEST(PotentialErrorsTest, CheckReadsARecordByThePaymentYearThePopupAndTheWizardStartFrom) {
+    const ScopedDateClock clock(kFilingSeason2025);
+    const ScopedRunTaxYear runYear(2024);
+    platform::ScopedRecordingUi ui;
+    const auto in2024 = [](FireOptions& options) { options.paymentYear = 1; };
+    const auto errorsOf = [](const Checked& c) {
+        std::vector<std::string> errors;
+        std::copy_if(c.review.begin(), c.review.end(), std::back_inserter(errors),
+                     [](const std::string& line) { return line.ends_with("** Error **"); });
+        return errors;
+    };
+    struct Case {
+        FormId form;
+        int field;
+        const char* typed;
+        const char* said; // by Check and the review; empty where the record is clean
+        const char* refused; // by the popup's Ok, where it refuses the value
+    };
+    const Case cases[] = {
+        {FormId::F1099G, layout::f1099g::kBox3, "2014", "", ""},
+        {FormId::F1099G, layout::f1099g::kBox3, "2023", "", ""},
+        {FormId::F1099G, layout::f1099g::kBox3, "2024",
+         "tax year of refund is not a year from 2014 to 2023: \"2024\".",
+         "is not a year from 2014 to 2023. Type the year with four digits, such as 2023."},
+        {FormId::F1099R, layout::f1099r::kBox7, "7Y",
+         "distribution code \"7Y\" exists only from payment year 2025, not in 2024: \"7Y\".", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(GetFormName(k.form)) + " " + k.typed);
+        RecordRow row = CompleteRecord(k.form);
+        row[static_cast<size_t>(k.field)] = k.typed;
+        const Checked c = CheckAndReview(k.form, row,
+                                         std::string(GetFormName(k.form)) + "-2024-" + k.typed,
+                                         in2024);
+        const std::vector<std::string> errors = errorsOf(c);
+        if (*k.said == '\0') {
+            EXPECT_EQ(c.view, std::vector<std::string>());
+            EXPECT_EQ(errors, std::vector<std::string>()) << c.report;
+        } else {
+            EXPECT_EQ(c.view, std::vector<std::string>{"Record = 1, Payee name = JO, " +
+                                                       FireFieldBox(k.form, k.field) + ": " +
+                                                       k.said + " Error."});
+            ASSERT_EQ(errors.size(), 1u) << c.report;
+            EXPECT_NE(errors[0].find(std::string(k.said) + " ** Error **"), std::string::npos)
+                << errors[0];
+        }
+
+        RecordTable table = {CompleteRecord(k.form)};
+        auto popup = CreateRecordPopup(k.form, nullptr, 0, &table);
+        popup->show();
+        auto* edit = qobject_cast<QLineEdit*>(popup->FieldWidget(k.field));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromLatin1(k.typed));
+        ui->messages.clear();
+        popup->OkButton()->click();
+        if (*k.refused == '\0') {
+            EXPECT_EQ(popup->result(), QDialog::Accepted);
+            EXPECT_TRUE(ui->messages.empty()) << ui->messages.value(0).text.toStdString();
+        } else {
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_EQ(ui->messages[0].text.toStdString(),
+                      "\"" + std::string(k.typed) + "\" in box \"" +
+                          layout::GetFieldControl(k.form, k.field)->caption + "\" " + k.refused);
+        }
+    }
+}
+
 // Box 2b's "taxable amount not determined" asks zeros of box 2a's taxable amount, but for an
 // IRA, SEP or SIMPLE distribution: the view's checks and the review warn of an amount there,
 // naming both boxes, and the file may still be sent.
@@ -2780,7 +2853,8 @@ TEST(PotentialErrorsTest, BlanksBeforeATextAreDroppedInEveryTextFieldOfTheFile) 
     };
     // The transmitter's address, city, contact name and e-mail address, each with a case.
     const int transmitterTexts[][2] = {{190, 40}, {230, 40}, {304, 40}, {359, 50}};
-    auto transmitter = [&cases](FireTransmitter& t) {
+    auto transmitter = [&cases](FireOptions& options) {
+        FireTransmitter& t = options.transmitter;
         t.address = cases[0].before + cases[0].text;
         t.city = cases[1].before + cases[1].text;
         t.contactName = cases[2].before + cases[2].text;
