@@ -104,12 +104,10 @@ constexpr std::array<bool, 256> kLineMark = [] {
     return marks;
 }();
 
-// ReadTabs of a cell's single-byte text and of a box's text alike.
-template <class Text> Text TabsRead(Text text) {
+// ReadTabs of a cell's single-byte text and of a box's text alike, in place from the first tab.
+template <class Text> void TabsRead(Text& text, decltype(text.size()) tab) {
     using Char = typename Text::value_type;
     const auto size = text.size();
-    if (std::find(text.begin(), text.end(), Char(u'\t')) == text.end())
-        return text;
     const auto blankOrTab = [](Char c) { return c == Char(u' ') || c == Char(u'\t'); };
     decltype(text.size()) first = 0;
     while (first < size && blankOrTab(text[first]))
@@ -117,25 +115,33 @@ template <class Text> Text TabsRead(Text text) {
     auto end = size;
     while (end > first && blankOrTab(text[end - 1]))
         --end;
-    Text read;
-    read.reserve(size);
-    for (decltype(text.size()) at = 0; at < size; ++at) {
-        if (text[at] != Char(u'\t'))
-            read += text[at];
+    auto kept = tab;
+    for (auto at = tab; at < size; ++at) {
+        const Char c = text[at];
+        if (c != Char(u'\t'))
+            text[kept++] = c;
         else if (at >= first && at < end)
-            read += Char(u' ');
+            text[kept++] = Char(u' ');
     }
-    return read;
+    text.resize(kept);
 }
 
 } // namespace
 
+void ReadTabsFrom(std::string& text, size_t tab) {
+    TabsRead(text, tab);
+}
+
 std::string ReadTabs(std::string text) {
-    return TabsRead(std::move(text));
+    ReadTabsIn(text);
+    return text;
 }
 
 QString ReadTabs(QString text) {
-    return TabsRead(std::move(text));
+    const auto tab = text.indexOf(QChar(u'\t'));
+    if (tab >= 0)
+        TabsRead(text, tab);
+    return text;
 }
 
 std::string_view TrimView(std::string_view text, std::string_view blanks) {

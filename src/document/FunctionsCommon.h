@@ -46,6 +46,13 @@ std::string_view TrimView(std::string_view text, std::string_view blanks = kTrim
 // anywhere else (as the electronic file writes it). A text without a tab comes back as it is.
 std::string ReadTabs(std::string text);
 QString ReadTabs(QString text);
+// The same in place; a text from its first tab at `tab`.
+void ReadTabsFrom(std::string& text, size_t tab);
+inline void ReadTabsIn(std::string& text) {
+    // most cells hold no tab: one memchr and no call
+    if (const size_t tab = text.find('\t'); tab != std::string::npos)
+        ReadTabsFrom(text, tab);
+}
 // Whether a stored text has more than one line: a "|", a CR or an LF (TextLines).
 bool HasLineBreak(std::string_view text);
 // The lines of a stored text, each line break as CR LF: a "|" (the line-break mark a record

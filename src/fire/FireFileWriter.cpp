@@ -2,6 +2,7 @@
 
 #include "document/FilerValues.h"
 #include "document/FunctionsCommon.h"
+#include "document/FunctionsDate.h"
 #include "document/TinRule.h"
 #include "document/FunctionsStates.h"
 #include "document/StoreRecords.h"
@@ -321,6 +322,7 @@ public:
     void Run();
     FireRecordPair RecordsOf(int row);
     const std::string& PaymentYear() const { return m_year; }
+    int PaymentYearNumber() const { return m_yearNumber; }
     // The A ('A') or B record of the record at `row` of `records` alone, under its own payer;
     // what the writer reports appended to `issues`. Good until the next call.
     const std::string& RecordAlone(const FormRecords& records, int row, char type,
@@ -502,7 +504,7 @@ void FrameWriter::WriteB(int row) {
     r.Text(287, 287, address.foreignIndicator, "foreign country indicator");
     PutPayeeTexts(r, f, *m_rows, row, address);
     for (const FireFieldSpec& def : m_form.formFields)
-        PutFireFormField(r, def, *m_rows, row, m_options);
+        PutFireFormField(r, def, *m_rows, row, m_options, m_yearNumber);
     ReportChoicesCheckedTogether(r, m_form, *m_rows, row);
     if (CodesAState(row))
         r.Text(747, 748, GetStateTableEntry(GetCfsfStateEntry(statePosition), kStateFieldCode),
@@ -802,7 +804,8 @@ const std::string& FireRecordWriter::FormFields(const FormRecords& records, int 
     if (base)
         r.StartFrom(*base);
     PutFireFormFields(r, m_parts->form, records, row,
-                      records.CellView(row, m_parts->roles.recipientState), only);
+                      records.CellView(row, m_parts->roles.recipientState), only,
+                      m_parts->writer.PaymentYearNumber());
     m_parts->formFields = r.Record();
     return m_parts->formFields;
 }
@@ -980,7 +983,7 @@ std::vector<FireIssue> FireTextIssues(const FireFormDescriptor& form, const Form
     PutPayeeTexts(b, f, rows, row, PayeeAddress(f, rows, row));
     for (const FireFieldSpec& def : form.formFields)
         if (GetFireTextRoom(form, def.field).lines != 0)
-            PutFireFormField(b, def, rows, row, kUnanswered);
+            PutFireFormField(b, def, rows, row, kUnanswered, NewestTaxYear());
     return issues;
 }
 

@@ -407,8 +407,20 @@ void WarnIfRoundedToCents(FireRecordBuilder& r, int first, int last, std::string
                    FormatCentsAsDollars(cents) + ", rounded to cents");
 }
 
+namespace {
+
+void PutYear(FireRecordBuilder& r, const FireFieldSpec& def, std::string_view value,
+             int paymentYear) {
+    const std::string year = TrimText(value);
+    if (!year.empty() && !IsFireYear(def, year, paymentYear))
+        r.Report(def.first, def.last, value, FireYearProblem(def, paymentYear));
+    r.Text(def.first, def.last, year, def.what, FireFit::Cut);
+}
+
+} // namespace
+
 void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRecords& rows,
-                      int row, const FireOptions& options) {
+                      int row, const FireOptions& options, int paymentYear) {
     if (def.onlyWhen != FireWizardQuestion::None && Answer(options, def.onlyWhen) != 1) {
         r.Text(def.first, def.last, "", def.what);
         return;
@@ -426,9 +438,9 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         break;
     case FireFieldKind::TwoMarks: {
         std::string indicator = " ";
-        if (GetMarkIndicator(value) == "1")
+        if (ReadCheckMark(value) == MarkReading::Checked)
             indicator = "1";
-        if (GetMarkIndicator(rows.CellView(row, def.field2)) == "1")
+        if (ReadCheckMark(rows.CellView(row, def.field2)) == MarkReading::Checked)
             indicator = "2";
         r.Text(def.first, def.last, indicator, def.what);
         break;
@@ -473,33 +485,29 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
         PutWholeNumber(r, def, digits, value);
         break;
     }
-    case FireFieldKind::Year: {
-        const std::string year = TrimText(value);
-        if (!year.empty()) {
-            const int paymentYear = std::atoi(GetPaymentYearText(options.paymentYear).c_str());
-            if (!IsFireYear(def, year, paymentYear))
-                r.Report(def.first, def.last, value, FireYearProblem(def, paymentYear));
-        }
-        r.Text(def.first, def.last, year, def.what, FireFit::Cut);
+    case FireFieldKind::Year:
+        PutYear(r, def, value, paymentYear);
         break;
-    }
     case FireFieldKind::Choice:
         PutChoice(r, def, value);
         break;
     case FireFieldKind::Code:
-        PutCode(r, def, value, std::atoi(GetPaymentYearText(options.paymentYear).c_str()));
+        PutCode(r, def, value, paymentYear);
         break;
     case FireFieldKind::Months:
         PutMonths(r, def, value);
         break;
     case FireFieldKind::MarkAs:
-        r.Text(def.first, def.last, GetMarkIndicator(value) == "1" ? def.literal : "", def.what);
+        r.Text(def.first, def.last, ReadCheckMark(value) == MarkReading::Checked ? def.literal : "", def.what);
         break;
     case FireFieldKind::TwoLines: {
         std::string text = TrimText(RemoveLineBreaks(value));
         const std::string second = TrimText(RemoveLineBreaks(rows.CellView(row, def.field2)));
-        if (!second.empty())
-            text += text.empty() ? second : " " + second;
+        if (!second.empty()) {
+            if (!text.empty())
+                text += ' ';
+            text += second;
+        }
         r.LeftText(def.first, def.last, text, def.what);
         break;
     }
@@ -537,13 +545,15 @@ void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const Form
 
 void PutFireFormFields(FireRecordBuilder& r, const FireFormDescriptor& form,
                        const FormRecords& rows, int row, std::string_view payeeStateIndex,
-                       const std::vector<char>* only) {
+                       const std::vector<char>* only, int paymentYear) {
     static const FireOptions kUnanswered;
+    if (paymentYear <= 0)
+        paymentYear = NewestTaxYear();
     r.Text(287, 287, MakeFireAddress({}, payeeStateIndex, {}).foreignIndicator,
            "foreign country indicator");
     for (size_t d = 0; d < form.formFields.size(); ++d)
         if (!only || (d < only->size() && (*only)[d]))
-            PutFireFormField(r, form.formFields[d], rows, row, kUnanswered);
+            PutFireFormField(r, form.formFields[d], rows, row, kUnanswered, paymentYear);
 }
 
 std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecords& rows, int row,

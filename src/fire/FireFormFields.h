@@ -10,9 +10,10 @@
 
 // A form's own field of a B record (positions 544-746) as its descriptor lays it out: read
 // from the record's cells, fitted to its positions, and every value that could not be filed
-// as it stands reported.
+// as it stands reported. A year box and a code of a year are read by `paymentYear`, the year
+// the file is for (resolved once by the caller: the default one is read from the settings).
 void PutFireFormField(FireRecordBuilder& r, const FireFieldSpec& def, const FormRecords& rows,
-                      int row, const FireOptions& options);
+                      int row, const FireOptions& options, int paymentYear);
 
 // An amount typed with more than cents (a per-share price of four decimals) is filed rounded
 // to cents; a warning names the value typed and the one filed.
@@ -28,10 +29,10 @@ std::string FireFormFieldsRecord(const FireFormDescriptor& form, const FormRecor
                                  std::string_view payeeStateIndex,
                                  std::vector<FireIssue>* issues = nullptr);
 // The same put into a record being built, the wizard's questions unanswered; of the fields
-// `only` marks where given (one entry per field of the form).
+// `only` marks where given (one entry per field of the form). `paymentYear` 0: the newest.
 void PutFireFormFields(FireRecordBuilder& r, const FireFormDescriptor& form,
                        const FormRecords& rows, int row, std::string_view payeeStateIndex,
-                       const std::vector<char>* only = nullptr);
+                       const std::vector<char>* only = nullptr, int paymentYear = 0);
 
 // What is wrong with a code the field does not allow: "code \"Z\" is not one of the codes
 // A, C or O", the code quoted as given; a code that exists only from a later year says so.

@@ -729,7 +729,9 @@ std::string XlReadCellMultiLine(xl::Book*, xl::Sheet* sheet, int row, int col) {
 std::string XlReadCellNameLines(xl::Sheet* sheet, int row, int col) {
     if (!sheet || sheet->cellType(row, col) != xl::CELLTYPE_STRING)
         return std::string();
-    return TrimText(BarsToLineBreaks(ReadTabs(XlReadCellOwnText(sheet, row, col))));
+    std::string text = XlReadCellOwnText(sheet, row, col);
+    ReadTabsIn(text);
+    return TrimText(BarsToLineBreaks(text));
 }
 
 std::string XlReadCellAddressLines(xl::Sheet* sheet, int row, int col) {

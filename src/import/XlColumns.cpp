@@ -250,11 +250,8 @@ bool IsForeignAddress(xl::Sheet* sheet, int row, int stateColumn) {
 
 // A cell whose kind is known read as the reader reads it; a ZIP code of a foreign address as
 // its postal code.
-std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, xl::Sheet* sheet,
-                           int row, int col, std::string* finding, bool foreignAddress) {
-    if (finding)
-        *finding = KindNotTaken(reader, type, book, sheet, row, col);
-    // A text read as it is keeps a tab as the entry does (ReadTabs): a blank between its words.
+std::string ReadCellAsItsReader(XlReader reader, xl::Book* book, xl::Sheet* sheet, int row,
+                                int col, std::string* finding, bool foreignAddress) {
     switch (reader) {
     case XlReader::CheckBox:
         return XlReadCellCheckBox(book, sheet, row, col, finding);
@@ -263,7 +260,7 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
     case XlReader::AddressLines:
         return XlReadCellAddressLines(sheet, row, col);
     case XlReader::OwnText:
-        return ReadTabs(XlReadCellOwnText(sheet, row, col));
+        return XlReadCellOwnText(sheet, row, col);
     case XlReader::State:
         return XlReadCellState(sheet, row, col);
     case XlReader::Zip:
@@ -271,7 +268,7 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
         return foreignAddress ? XlReadCellPostalCode(book, sheet, row, col, finding)
                               : XlReadCellZip(book, sheet, row, col, finding);
     case XlReader::Text:
-        return ReadTabs(XlReadCellText(book, sheet, row, col, finding));
+        return XlReadCellText(book, sheet, row, col, finding);
     case XlReader::Integer:
         return XlReadCellInteger(book, sheet, row, col, finding);
     case XlReader::Whole:
@@ -285,13 +282,14 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
     case XlReader::Date:
         return XlReadCellDate(book, sheet, row, col, finding);
     case XlReader::MultiLine:
-        return ReadTabs(XlReadCellMultiLine(book, sheet, row, col));
+        return XlReadCellMultiLine(book, sheet, row, col);
     case XlReader::Tin:
         return XlReadCellTin(book, sheet, row, col, finding);
     case XlReader::Code:
-        return ReadTabs(XlReadCellCode(book, sheet, row, col, finding));
+        return XlReadCellCode(book, sheet, row, col, finding);
     case XlReader::MerchantCode: {
-        std::string text = ReadTabs(XlReadCellText(book, sheet, row, col, finding));
+        std::string text = XlReadCellText(book, sheet, row, col, finding);
+        ReadTabsIn(text);
         return text.empty() ? std::string("0000") : text;
     }
     case XlReader::DescriptionLines:
@@ -302,6 +300,18 @@ std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, x
         return XlReadCellPercent(book, sheet, row, col, finding);
     }
     return std::string();
+}
+
+std::string ReadCellOfType(XlReader reader, xl::CellType type, xl::Book* book, xl::Sheet* sheet,
+                           int row, int col, std::string* finding, bool foreignAddress) {
+    if (finding)
+        *finding = KindNotTaken(reader, type, book, sheet, row, col);
+    std::string value = ReadCellAsItsReader(reader, book, sheet, row, col, finding, foreignAddress);
+    // A text read as it is keeps a tab as the entry does (ReadTabs): a blank between its words.
+    if (reader == XlReader::OwnText || reader == XlReader::Text || reader == XlReader::MultiLine ||
+        reader == XlReader::Code)
+        ReadTabsIn(value);
+    return value;
 }
 
 } // namespace
@@ -571,17 +581,19 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         const xl::CellType type = sheet ? sheet->cellType(row, def.column) : xl::CELLTYPE_EMPTY;
         const XlReader reader = CellReader(ImportReader(def, options), def, type);
         std::string finding;
-        std::string value;
         const bool corrected = reader == XlReader::CheckBox && def.field == correctedField;
-        if (!(corrected && ReadCorrectionCode(sheet, row, def.column, &value))) {
-            value = ReadCellOfType(reader, type, book, sheet, row, def.column, &finding,
-                                   reader == XlReader::Zip && def.stateColumn >= 0 &&
-                                       (def.stateColumn == stateColumn
-                                            ? foreignState
-                                            : IsForeignAddress(sheet, row, def.stateColumn)));
-            if (corrected && finding.empty() && value == "1")
-                finding = NotACorrectionFinding(sheet, row, def.column);
-        }
+        std::string code;
+        const bool codeRead = corrected && ReadCorrectionCode(sheet, row, def.column, &code);
+        // built in place: a cell read is one of the import's hottest steps
+        std::string value =
+            codeRead ? std::move(code)
+                     : ReadCellOfType(reader, type, book, sheet, row, def.column, &finding,
+                                      reader == XlReader::Zip && def.stateColumn >= 0 &&
+                                          (def.stateColumn == stateColumn
+                                               ? foreignState
+                                               : IsForeignAddress(sheet, row, def.stateColumn)));
+        if (corrected && !codeRead && finding.empty() && value == "1")
+            finding = NotACorrectionFinding(sheet, row, def.column);
         // A formula that failed in the workbook, or whose result it lacks, gives no value; the
         // user learns which.
         if (type == xl::CELLTYPE_ERROR && sheet->holdsNoResult(row, def.column)) {
@@ -642,17 +654,22 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         default:
             break;
         }
+        // Most cells have nothing to say: only a finding is moved in.
+        const auto keep = [&finding](std::string&& found) {
+            if (!found.empty())
+                finding = std::move(found);
+        };
         if (finding.empty() && def.judged) {
             if (paymentYear <= 0 && def.judged->kind == FireFieldKind::Year)
                 paymentYear = DefaultTaxYear();
-            finding = JudgedFinding(def, value, type, book, sheet, row, paymentYear);
+            keep(JudgedFinding(def, value, type, book, sheet, row, paymentYear));
         }
         if (finding.empty())
-            finding = NegativeFinding(layout, def.field, value, book, sheet, row, def.column);
+            keep(NegativeFinding(layout, def.field, value, book, sheet, row, def.column));
         if (finding.empty() && reader == XlReader::DateOrAmount)
-            finding = NotAnAmountFinding(def, value, book, sheet, row, def.column);
+            keep(NotAnAmountFinding(def, value, book, sheet, row, def.column));
         if (finding.empty())
-            finding = TextFinding(layout, def.field, value);
+            keep(TextFinding(layout, def.field, value));
         // An empty state cell is no state chosen, as in a new record, and so is a code the table
         // does not know.
         if (def.reader == XlReader::State) {
@@ -667,7 +684,7 @@ std::vector<std::string> XlBuildRecordRow(const XlFormLayout& layout, xl::Book* 
         }
         if (!finding.empty())
             AddNote(notes, row, ColumnNamed(def) + finding);
-        fields[def.field] = std::move(value);
+        fields[def.field].swap(value);
     }
     return fields;
 }
