@@ -9,8 +9,6 @@
 
 namespace import_test {
 
-namespace {
-
 std::string Unescaped(std::string text) {
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"&quot;", "\""},
                                    {"&lt;", "<"},
@@ -21,8 +19,6 @@ std::string Unescaped(std::string text) {
     }
     return text;
 }
-
-} // namespace
 
 QString BuiltFile(const std::string& path) {
     return testing_support::BuiltProgramFolder() + QStringLiteral("/help") +

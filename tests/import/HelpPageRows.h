@@ -9,6 +9,9 @@
 
 namespace import_test {
 
+// An HTML text's entities as a browser shows them.
+std::string Unescaped(std::string text);
+
 // A help page's file as the build wrote it, by its path under the help folder.
 QString BuiltFile(const std::string& path);
 

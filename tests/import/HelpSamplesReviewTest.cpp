@@ -9,6 +9,7 @@
 #include "../print/PaperCopiesSupport.h"
 
 #include "../support/TestSupport.h"
+#include "HelpPageRows.h"
 #include "document/StoreRecords.h"
 #include "document/FormTables.h"
 #include "document/FunctionsDate.h"
@@ -41,21 +42,8 @@
 
 namespace {
 
-QString BuiltFile(const std::string& path) {
-    return testing_support::BuiltProgramFolder() + QStringLiteral("/help") +
-           QString::fromStdString(path);
-}
-
-std::string Unescaped(std::string text) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&quot;", "\""},
-                                   {"&lt;", "<"},
-                                   {"&gt;", ">"},
-                                   {"&amp;", "&"}}) {
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
-            text.replace(at, from.size(), to);
-    }
-    return text;
-}
+using import_test::BuiltFile;
+using import_test::Unescaped;
 
 // The page's example row as a browser shows it: the column letters and the cells under them.
 std::vector<std::pair<std::string, std::string>> ExampleRow(const QString& page) {
