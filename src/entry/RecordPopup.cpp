@@ -242,49 +242,47 @@ void ShowLines(QPlainTextEdit& edit, const QString& lines) {
 }
 
 // A box of lines. One that joins its lines takes a pasted text's lines as joins, and gives the
-// lines of what is copied from it as lines; what the filer types there is his own, never a join.
+// lines of what is copied from it as lines; what the filer types there, by keys or an input
+// method, is his own, never a join.
 class CLinesEdit final : public CHotMultiEdit {
-public:
-    CLinesEdit() {
-        connect(document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
-            if (m_typing && added > 0)
-                m_typed.emplace_back(at, at + added);
-        });
-    }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         // Undo and redo give back what was, a join of the box's own too.
-        if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        if (!JoinsLines() || event->matches(QKeySequence::Undo) ||
+            event->matches(QKeySequence::Redo)) {
             CHotMultiEdit::keyPressEvent(event);
             return;
         }
+        m_before = OwnJoinsText();
         m_typing = true;
         CHotMultiEdit::keyPressEvent(event);
         m_typing = false;
         DisownTyped();
     }
     void inputMethodEvent(QInputMethodEvent* event) override {
-        m_typing = true;
+        if (!JoinsLines()) {
+            CHotMultiEdit::inputMethodEvent(event);
+            return;
+        }
+        m_before = OwnJoinsText();
         CHotMultiEdit::inputMethodEvent(event);
-        m_typing = false;
         DisownTyped();
     }
     void insertFromMimeData(const QMimeData* source) override {
-        if (!property(kJoinsLines).toBool() || !source->hasText()) {
+        if (!JoinsLines() || !source->hasText()) {
             CHotMultiEdit::insertFromMimeData(source);
             return;
         }
         // Its joins are the box's own, pasted by a key or not.
-        const bool typing = std::exchange(m_typing, false);
         QTextCursor cursor = textCursor();
         InsertJoined(cursor, source->text());
         setTextCursor(cursor);
-        m_typing = typing;
+        if (m_typing)
+            m_before = OwnJoinsText();
         ensureCursorVisible();
     }
     QMimeData* createMimeDataFromSelection() const override {
-        if (!property(kJoinsLines).toBool())
+        if (!JoinsLines())
             return CHotMultiEdit::createMimeDataFromSelection();
         // Plain text alone: the base's data writes its text and its HTML afresh from the
         // document, joins and all, when the clipboard or a drop reads them.
@@ -298,26 +296,39 @@ protected:
     }
 
 private:
-    // A character typed just after a join takes the join's format: a division slash typed there
-    // is still the filer's.
+    bool JoinsLines() const { return property(kJoinsLines).toBool(); }
+    QString OwnJoinsText() const {
+        return OwnJoinsRead(*document(), document()->toRawText(), 0);
+    }
+
+    // A character typed just after a join takes the join's format, so a division slash typed
+    // there would pass for a join. What was typed is told by the text itself, before and after:
+    // an input method's commit reports its whole paragraph as changed.
     void DisownTyped() {
-        for (const auto& [from, to] : std::exchange(m_typed, {}))
-            for (int at = from; at < to; ++at) {
-                if (document()->characterAt(at) != kJoinMark)
-                    continue;
-                QTextCursor typed(document());
-                typed.setPosition(at);
-                typed.setPosition(at + 1, QTextCursor::KeepAnchor);
-                if (!typed.charFormat().hasProperty(kOwnJoin))
-                    continue;
-                typed.joinPreviousEditBlock();
-                typed.setCharFormat(JoinFormat(typed.charFormat(), false));
-                typed.endEditBlock();
-            }
+        const QString before = std::exchange(m_before, QString());
+        const QString after = OwnJoinsText();
+        const qsizetype most = std::min(before.size(), after.size());
+        qsizetype head = 0;
+        while (head < most && before[head] == after[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < most - head &&
+               before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        for (qsizetype at = head; at < after.size() - tail; ++at) {
+            if (after[at] != kJoinRead)
+                continue;
+            QTextCursor typed(document());
+            typed.setPosition(static_cast<int>(at));
+            typed.setPosition(static_cast<int>(at) + 1, QTextCursor::KeepAnchor);
+            typed.joinPreviousEditBlock();
+            typed.setCharFormat(JoinFormat(typed.charFormat(), false));
+            typed.endEditBlock();
+        }
     }
 
     bool m_typing = false;
-    std::vector<std::pair<int, int>> m_typed; // what a key or an input method put in
+    QString m_before; // the text before a key or an input method, its own joins as kJoinRead
 };
 
 QWidget* MakeEdit(unsigned style) {

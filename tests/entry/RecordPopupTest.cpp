@@ -35,11 +35,14 @@
 #include <QDrag>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -1554,6 +1557,224 @@ TEST(JoinedLines, ADivisionSlashTypedOrPastedIsRefusedAndTheBoxsJoinsStayJoins) 
     QTest::keyClick(street, Qt::Key_Return);
     EXPECT_EQ(popup->result(), QDialog::Accepted);
     EXPECT_EQ(table[0][at], "100 MAIN STREET\r\nSUITE 2 / ROOM 7");
+}
+
+// What an input method gives the box that has the focus: the text it commits, after the text
+// it showed while the filer composed it, or in place of the characters before the caret. A dead
+// key's letter comes as a commit alone.
+struct InputMethodEntry {
+    const char* how;
+    QString shown;  // composing, before the commit
+    QString commit; // what it puts in
+    int replaced;   // characters before the caret the commit takes the place of
+};
+
+void SendInputMethod(const InputMethodEntry& entry) {
+    QObject* focus = QGuiApplication::focusObject();
+    ASSERT_NE(focus, nullptr);
+    if (!entry.shown.isEmpty()) {
+        QTextCharFormat composing;
+        composing.setFontUnderline(true);
+        QInputMethodEvent showing(
+            entry.shown, {{QInputMethodEvent::TextFormat, 0, static_cast<int>(entry.shown.size()),
+                           composing},
+                          {QInputMethodEvent::Cursor, static_cast<int>(entry.shown.size()), 1}});
+        QCoreApplication::sendEvent(focus, &showing);
+    }
+    QInputMethodEvent done;
+    done.setCommitString(entry.commit, -entry.replaced, entry.replaced);
+    QCoreApplication::sendEvent(focus, &done);
+}
+
+// In a box that joins its lines (1099-H's issuer's street) a letter an input method commits, by
+// itself, after it showed the letter being composed or in place of the letter typed before it,
+// is the filer's letter wherever it goes: before, beside or after a join of the box's own, at the
+// start or the end. The joins stay joins and Ok files the lines with the letter. A division slash
+// an input method commits is refused, as one typed or pasted is.
+TEST(JoinedLines, ALetterAnInputMethodCommitsKeepsTheBoxsJoins) {
+    platform::ScopedRecordingUi ui;
+    const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
+    const auto at = static_cast<size_t>(field);
+    const QString caption =
+        QString::fromUtf8(layout::GetFieldControl(FormId::F1099H, field)->caption);
+    const auto open = [&](RecordTable& table) {
+        auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
+        popup->show();
+        popup->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+        auto* street = Control<QPlainTextEdit>(*popup, field);
+        EXPECT_TRUE(JoinsLines(street));
+        street->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        return std::pair(std::move(popup), street);
+    };
+    // Where the caret stands in "100 MAIN STREET ∕ SUITE 2", and the street Ok files.
+    const struct {
+        const char* where;
+        int caret;
+        std::string filed;
+    } places[] = {
+        {"at the start", 0, "\xc9" "100 MAIN STREET\r\nSUITE 2"},
+        {"before the join's blank", 15, "100 MAIN STREET\xc9\r\nSUITE 2"},
+        {"just before the join", 16, "100 MAIN STREET \xc9\r\nSUITE 2"},
+        {"just after the join", 17, "100 MAIN STREET\r\n\xc9 SUITE 2"},
+        {"after the join's blank", 18, "100 MAIN STREET\r\n\xc9SUITE 2"},
+        {"at the end", 25, "100 MAIN STREET\r\nSUITE 2\xc9"},
+    };
+    const InputMethodEntry entries[] = {
+        {"a dead key's letter", QString(), QStringLiteral("\u00c9"), 0},
+        {"composed and shown first", QStringLiteral("\u00b4"), QStringLiteral("\u00c9"), 0},
+        {"composed of its letter and mark", QStringLiteral("E\u0301"), QStringLiteral("\u00c9"), 0},
+        {"in place of the letter typed", QString(), QStringLiteral("\u00c9"), 1},
+    };
+    for (const InputMethodEntry& entry : entries)
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::string(entry.how) + ", " + place.where);
+            RecordTable table = {DistinctRow(FormId::F1099H)};
+            table[0][at] = "100 MAIN STREET\r\nSUITE 2";
+            auto [popup, street] = open(table);
+            QTextCursor caret(street->document());
+            caret.setPosition(place.caret);
+            street->setTextCursor(caret);
+            if (entry.replaced)
+                QTest::keyClick(street, Qt::Key_E, Qt::ShiftModifier, 'E');
+            SendInputMethod(entry);
+            // The lines copied are the lines with the letter.
+            QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(street, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+                      platform::FromWin1252(place.filed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+            ui->messages.clear();
+            QTest::keyClick(street, Qt::Key_Return);
+            for (const auto& message : ui->messages)
+                ADD_FAILURE() << message.text.toStdString();
+            EXPECT_EQ(popup->result(), QDialog::Accepted);
+            EXPECT_EQ(table[0][at], place.filed);
+        }
+
+    // A division slash committed just after a join or at the end is the filer's, and refused.
+    const struct {
+        int caret;
+        QString quoted;
+    } slashes[] = {
+        {17, QStringLiteral("100 MAIN STREET / [U+2215] SUITE 2")},
+        {25, QStringLiteral("100 MAIN STREET / SUITE 2[U+2215]")},
+    };
+    for (const auto& slash : slashes) {
+        SCOPED_TRACE(slash.caret);
+        RecordTable table = {DistinctRow(FormId::F1099H)};
+        table[0][at] = "100 MAIN STREET\r\nSUITE 2";
+        const RecordRow before = table[0];
+        auto [popup, street] = open(table);
+        QTextCursor caret(street->document());
+        caret.setPosition(slash.caret);
+        street->setTextCursor(caret);
+        SendInputMethod({"", QString(), QStringLiteral("\u2215"), 0});
+        ui->messages.clear();
+        QTest::keyClick(street, Qt::Key_Return);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(table[0], before);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text.toStdString(),
+                  QStringLiteral("\"%1\" in box \"%2\" holds U+2215 DIVISION SLASH, a character "
+                                 "the document cannot hold. Type the text without it.")
+                      .arg(slash.quoted, caption)
+                      .toStdString());
+    }
+}
+
+// The popup in a window of a real X server, typed into by the server's keyboard (the US
+// international one): a dead key and a letter, composed by the input context the program starts
+// with, before, beside and after 1099-H's street's join and at its end, then Enter. The street
+// takes the letter, keeps its lines and is filed. Run offscreen, the test runs itself again in
+// an X server of its own.
+TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess real;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        real.setProcessEnvironment(env);
+        real.setProcessChannelMode(QProcess::MergedChannels);
+        real.start(QStringLiteral(PW_WITH_X_SERVER),
+                   {QCoreApplication::applicationFilePath(),
+                    QStringLiteral("--gtest_filter=%1.%2")
+                        .arg(QString::fromUtf8(test.test_suite_name()),
+                             QString::fromUtf8(test.name()))});
+        const bool ended = real.waitForFinished(240000);
+        const QString said = QString::fromLocal8Bit(real.readAll());
+        ASSERT_TRUE(ended) << "the run in an X server did not end: " << said.toStdString();
+        EXPECT_EQ(real.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(real.exitCode(), 0) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test."))) << said.toStdString();
+        return;
+    }
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool is not installed (scripts/setup installs it)";
+    platform::ScopedRecordingUi ui;
+    const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
+    const auto at = static_cast<size_t>(field);
+    const auto press = [&](const QStringList& keys) {
+        QProcess keyboard;
+        keyboard.start(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                            QStringLiteral("30")} +
+                                    keys);
+        return keyboard.waitForFinished(60000) && keyboard.exitStatus() == QProcess::NormalExit &&
+               keyboard.exitCode() == 0;
+    };
+    const struct {
+        const char* where;
+        int caret;
+        QString shown;
+        std::string filed;
+    } places[] = {
+        {"before the join's blank", 15, QStringLiteral("100 MAIN STREET\u00c9 \u2215 SUITE 2"),
+         "100 MAIN STREET\xc9\r\nSUITE 2"},
+        {"just after the join", 17, QStringLiteral("100 MAIN STREET \u2215\u00c9 SUITE 2"),
+         "100 MAIN STREET\r\n\xc9 SUITE 2"},
+        {"after the join's blank", 18, QStringLiteral("100 MAIN STREET \u2215 \u00c9SUITE 2"),
+         "100 MAIN STREET\r\n\xc9SUITE 2"},
+        {"at the end", 25, QStringLiteral("100 MAIN STREET \u2215 SUITE 2\u00c9"),
+         "100 MAIN STREET\r\nSUITE 2\xc9"},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        RecordTable table = {DistinctRow(FormId::F1099H)};
+        table[0][at] = "100 MAIN STREET\r\nSUITE 2";
+        auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
+        popup->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.get(), 60000));
+        popup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get(), 60000));
+        auto* street = Control<QPlainTextEdit>(*popup, field);
+        street->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return street->hasFocus(); }, 60000));
+        // Entering the box selects its text once events run: before the keys come.
+        QCoreApplication::processEvents();
+        QStringList keys = {QStringLiteral("ctrl+Home")};
+        for (int i = 0; i < place.caret; ++i)
+            keys << QStringLiteral("Right");
+        ASSERT_TRUE(press(keys));
+        // A composed letter goes to the box at once, ahead of keys still queued: the caret is
+        // in place first, as it is for a filer who looks before typing.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !street->textCursor().hasSelection() &&
+                       street->textCursor().position() == place.caret;
+            },
+            60000));
+        ASSERT_TRUE(press({QStringLiteral("dead_acute"), QStringLiteral("E")}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return street->toPlainText() == place.shown; }, 60000))
+            << street->toPlainText().toStdString();
+        ASSERT_TRUE(press({QStringLiteral("Return")}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible() || !ui->messages.empty(); },
+                                    60000));
+        for (const auto& message : ui->messages)
+            ADD_FAILURE() << message.text.toStdString();
+        ui->messages.clear();
+        EXPECT_EQ(popup->result(), QDialog::Accepted);
+        EXPECT_EQ(table[0][at], place.filed);
+    }
 }
 
 // A key that would start a third line in a name or a street of any popup starts none and says
