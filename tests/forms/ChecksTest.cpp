@@ -2287,6 +2287,7 @@ struct OtherTin {
     bool refusedAtOk;
     const char* imported; // as the import stores it, where not as typed
     std::vector<TinFinding> said;
+    const char* quotedAtOk = nullptr; // as the popup's refusal quotes it, where not as typed
 };
 
 const std::vector<OtherTin>& OtherTins() {
@@ -2328,7 +2329,8 @@ const std::vector<OtherTin>& OtherTins() {
          {NoAscii("41234\u20AC5678"), Cut("41234 567", "41234 5678"), Letter("41234 567")}},
         {"41234 5678", true, "41234-5678", {}},
         {"41234\u00A05678", true, nullptr, {}},
-        {"41234\t5678", true, nullptr, {}},
+        // The popup reads a tab between the digits as a blank.
+        {"41234\t5678", true, nullptr, {}, "41234 5678"},
         {"41234/5678", true, nullptr, {Cut("41234/567", "41234/5678"), NotDigits("41234/567")}},
         {"41234.5678", true, nullptr, {Cut("41234.567", "41234.5678"), NotDigits("41234.567")}},
     };
@@ -2471,12 +2473,12 @@ TEST(PotentialErrorsTest, ATinOfOtherCharactersThanDigitsIsNamedWhereverItIsType
                     popup->OkButton()->click();
                     EXPECT_NE(popup->result(), QDialog::Accepted);
                     ASSERT_EQ(ui->messages.size(), 1u);
-                    EXPECT_TRUE(ui->messages[0].text.toStdString().ends_with(
-                        "\" in box \"" +
-                        std::string(layout::GetFieldControl(form, field)->caption) +
-                        "\" is not a TIN: a TIN holds digits only. Type its nine digits, with or "
-                        "without hyphens, such as 12-3456789."))
-                        << ui->messages[0].text.toStdString();
+                    EXPECT_EQ(ui->messages[0].text.toStdString(),
+                              "\"" + std::string(c.quotedAtOk ? c.quotedAtOk : c.typed) +
+                                  "\" in box \"" +
+                                  layout::GetFieldControl(form, field)->caption +
+                                  "\" is not a TIN: a TIN holds digits only. Type its nine "
+                                  "digits, with or without hyphens, such as 12-3456789.");
                 }
                 box->setText(kept);
             }
@@ -2629,8 +2631,8 @@ TEST(PotentialErrorsTest, AYearBoxTakesTheYearsOfItsRuleWhereverItIsTyped) {
             const std::string last = std::to_string(box->last);
             const std::string before = std::to_string(box->first - 1);
             const std::string after = std::to_string(box->last + 1);
-            const std::string typedYears[] = {"0000", "2110", "2026", before, first,
-                                              last,   after,  "-1.5", "19",   "2024.0"};
+            const std::string typedYears[] = {"0000", "2110", "2026",   before, first, last,
+                                              after,  "-1.5", "2024.0", "19",   "0",   "+5"};
             std::vector<std::vector<std::string>> sheetRows;
             std::string notes;
             for (const std::string& typed : typedYears) {
@@ -2672,12 +2674,9 @@ TEST(PotentialErrorsTest, AYearBoxTakesTheYearsOfItsRuleWhereverItIsTyped) {
                 row[static_cast<size_t>(def.field)] = typed;
                 const Checked c =
                     CheckAndReview(form, row, std::string(GetFormName(form)) + "-year-" + typed);
-                std::vector<std::string> errors;
-                std::copy_if(c.review.begin(), c.review.end(), std::back_inserter(errors),
-                             [](const std::string& line) { return line.ends_with("** Error **"); });
                 if (taken) {
                     EXPECT_TRUE(c.view.empty()) << testing::PrintToString(c.view);
-                    EXPECT_TRUE(errors.empty()) << c.report;
+                    EXPECT_TRUE(c.review.empty()) << c.report;
                     const std::vector<std::string> records = CrLfLines(c.file.toStdString());
                     ASSERT_GE(records.size(), 3u);
                     EXPECT_EQ(records[2].substr(static_cast<size_t>(def.first - 1), 4), typed);
@@ -2687,13 +2686,25 @@ TEST(PotentialErrorsTest, AYearBoxTakesTheYearsOfItsRuleWhereverItIsTyped) {
                     EXPECT_EQ(c.view, std::vector<std::string>{"Record = 1, Payee name = JO, " +
                                                                FireFieldBox(form, def.field) +
                                                                ": " + said + " Error."});
-                    ASSERT_EQ(errors.size(), 1u) << c.report;
-                    EXPECT_NE(errors[0].find("positions " + std::to_string(def.first) + "-" +
-                                             std::to_string(def.last)),
-                              std::string::npos)
-                        << errors[0];
-                    EXPECT_NE(errors[0].find(said + " ** Error **"), std::string::npos)
-                        << errors[0];
+                    // The review says it at the box's positions, and where the text is longer
+                    // than they are, what the file holds of it.
+                    std::vector<std::string> says = {said + " ** Error **"};
+                    const auto width = static_cast<size_t>(def.last - def.first + 1);
+                    if (typed.size() > width)
+                        says.push_back(std::string(def.what) + " is longer than the " +
+                                       std::to_string(width) +
+                                       " characters the electronic file takes there; the file "
+                                       "holds \"" + typed.substr(0, width) + "\", cut after " +
+                                       std::to_string(width) + " characters: \"" + typed +
+                                       "\". ** Warning **");
+                    ASSERT_EQ(c.review.size(), says.size()) << c.report;
+                    for (size_t i = 0; i < says.size(); ++i) {
+                        EXPECT_NE(c.review[i].find("positions " + std::to_string(def.first) +
+                                                   "-" + std::to_string(def.last) + ", "),
+                                  std::string::npos)
+                            << c.review[i];
+                        EXPECT_TRUE(c.review[i].ends_with(": " + says[i])) << c.review[i];
+                    }
                 }
 
                 std::vector<std::string> cells(static_cast<size_t>(column->column) + 1);
@@ -2730,12 +2741,10 @@ TEST(PotentialErrorsTest, CheckReadsARecordByThePaymentYearThePopupAndTheWizardS
     const ScopedDateClock clock(kFilingSeason2025);
     const ScopedRunTaxYear runYear(2024);
     platform::ScopedRecordingUi ui;
-    const auto in2024 = [](FireOptions& options) { options.paymentYear = 1; };
-    const auto errorsOf = [](const Checked& c) {
-        std::vector<std::string> errors;
-        std::copy_if(c.review.begin(), c.review.end(), std::back_inserter(errors),
-                     [](const std::string& line) { return line.ends_with("** Error **"); });
-        return errors;
+    // A file of 2024 filed in 2025 is marked as of a prior year.
+    const auto in2024 = [](FireOptions& options) {
+        options.paymentYear = 1;
+        options.priorYear = 1;
     };
     struct Case {
         FormId form;
@@ -2760,17 +2769,16 @@ TEST(PotentialErrorsTest, CheckReadsARecordByThePaymentYearThePopupAndTheWizardS
         const Checked c = CheckAndReview(k.form, row,
                                          std::string(GetFormName(k.form)) + "-2024-" + k.typed,
                                          in2024);
-        const std::vector<std::string> errors = errorsOf(c);
         if (*k.said == '\0') {
             EXPECT_EQ(c.view, std::vector<std::string>());
-            EXPECT_EQ(errors, std::vector<std::string>()) << c.report;
+            EXPECT_EQ(c.review, std::vector<std::string>()) << c.report;
         } else {
             EXPECT_EQ(c.view, std::vector<std::string>{"Record = 1, Payee name = JO, " +
                                                        FireFieldBox(k.form, k.field) + ": " +
                                                        k.said + " Error."});
-            ASSERT_EQ(errors.size(), 1u) << c.report;
-            EXPECT_NE(errors[0].find(std::string(k.said) + " ** Error **"), std::string::npos)
-                << errors[0];
+            ASSERT_EQ(c.review.size(), 1u) << c.report;
+            EXPECT_TRUE(c.review[0].ends_with(": " + std::string(k.said) + " ** Error **"))
+                << c.review[0];
         }
 
         RecordTable table = {CompleteRecord(k.form)};

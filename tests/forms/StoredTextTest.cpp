@@ -347,7 +347,7 @@ void StoredText::FireWizard() {
 
 // The Form 1096 view: each Save button beside its boxes keeps them in their file; the document
 // keeps the boxes of the form (the title and the date live in their files alone), and the
-// printed form shows them.
+// printed form and its preview show them.
 void StoredText::Form1096View() {
     InstallFormViews();
     CMainFrame frame(m_doc);
@@ -362,6 +362,7 @@ void StoredText::Form1096View() {
     const std::vector<Store> document = {
         // The main frame says why the document was not saved.
         {"File Save", [&frame, path] { frame.OnFileSaveAs(path); }, QStringLiteral("Tallyrex")},
+        {"File Print", [&frame] { frame.OnCommand(cmd::kFilePrint); }},
         {"Print Preview", [&frame] { frame.OnCommand(cmd::kFilePrintPreview); }}};
     const auto with = [&](std::vector<Store> stores, int saveId) {
         if (saveId)

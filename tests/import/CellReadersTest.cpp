@@ -175,6 +175,7 @@ TEST(CellReaders, EveryReaderOnEveryKindOfCell) {
         {R::Text, T("AC\t1234\t"), "AC 1234"},
         {R::Code, T("\tB\t2"), "B 2"},
         {R::MultiLine, T("LOT\t7|ROW 2\t"), "LOT 7\r\nROW 2"},
+        {R::DescriptionLines, T("\tLOT\t7|ROW 2\t"), "LOT 7\r\nROW 2"},
         {R::Amount, T("1,250.00\t"), "1250.00"},
         {R::Tin, T("\t412-34-5678\t"), "412-34-5678"},
         // states
