@@ -1205,6 +1205,24 @@ bool JoinsLines(const QWidget* box) {
     return box->property("pwJoinsLines").toBool();
 }
 
+// The popup of `form` on the table's first record, active, and its box of lines on `field`
+// with the focus; the box is null where the field has none.
+std::pair<std::unique_ptr<CRecordPopup>, QPlainTextEdit*> OpenOnLines(FormId form,
+                                                                      RecordTable& table,
+                                                                      int field) {
+    auto popup = CreateRecordPopup(form, nullptr, 0, &table);
+    popup->show();
+    popup->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(popup.get()));
+    auto* box = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(field));
+    EXPECT_NE(box, nullptr);
+    if (box) {
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    return {std::move(popup), box};
+}
+
 // Every text box of every popup, a character the document cannot hold typed into it by keys or
 // pasted from the clipboard: Ok refuses the text, naming the box and the character, and the
 // record keeps what it held. A character the filer cannot see, or cannot tell from one the
@@ -1347,19 +1365,6 @@ TEST(JoinedLines, CopyAndCutGiveTheClipboardLinesAndPastingBackChangesNoByte) {
     const QString lines = QStringLiteral("100 MAIN STREET\nSUITE 2 / ROOM 7");
     const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
     const auto at = static_cast<size_t>(field);
-    const auto open = [](FormId form, RecordTable& table, int field) {
-        auto popup = CreateRecordPopup(form, nullptr, 0, &table);
-        popup->show();
-        popup->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(popup.get()));
-        auto* box = qobject_cast<QPlainTextEdit*>(popup->FieldWidget(field));
-        EXPECT_NE(box, nullptr);
-        if (box) {
-            box->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-        }
-        return std::pair(std::move(popup), box);
-    };
     // Only the lines: no format of what the clipboard holds has the join.
     const auto clipboardHoldsLines = [&lines] {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -1377,7 +1382,7 @@ TEST(JoinedLines, CopyAndCutGiveTheClipboardLinesAndPastingBackChangesNoByte) {
         RecordTable table = {DistinctRow(FormId::F1099H)};
         table[0][at] = stored;
         const RecordRow before = table[0];
-        auto [popup, street] = open(FormId::F1099H, table, field);
+        auto [popup, street] = OpenOnLines(FormId::F1099H, table, field);
         ASSERT_NE(street, nullptr);
         ASSERT_TRUE(JoinsLines(street));
         const QString shown = street->toPlainText();
@@ -1396,7 +1401,7 @@ TEST(JoinedLines, CopyAndCutGiveTheClipboardLinesAndPastingBackChangesNoByte) {
     {
         RecordTable table = {DistinctRow(FormId::F1099H)};
         table[0][at] = stored;
-        auto [popup, street] = open(FormId::F1099H, table, field);
+        auto [popup, street] = OpenOnLines(FormId::F1099H, table, field);
         ASSERT_NE(street, nullptr);
         QTest::keyClick(street, Qt::Key_Home, Qt::ControlModifier);
         for (int i = 0; i < 4; ++i)
@@ -1410,14 +1415,14 @@ TEST(JoinedLines, CopyAndCutGiveTheClipboardLinesAndPastingBackChangesNoByte) {
     {
         RecordTable table = {DistinctRow(FormId::F1099H)};
         table[0][at] = stored;
-        auto [popup, street] = open(FormId::F1099H, table, field);
+        auto [popup, street] = OpenOnLines(FormId::F1099H, table, field);
         ASSERT_NE(street, nullptr);
         QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(street, Qt::Key_C, Qt::ControlModifier);
     }
     const int other = layout::GetFormLayout(FormId::F1099DIV)->roles.payerStreet;
     RecordTable table = {DistinctRow(FormId::F1099DIV)};
-    auto [popup, street] = open(FormId::F1099DIV, table, other);
+    auto [popup, street] = OpenOnLines(FormId::F1099DIV, table, other);
     ASSERT_NE(street, nullptr);
     ASSERT_FALSE(JoinsLines(street));
     QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
@@ -1433,14 +1438,9 @@ TEST(JoinedLines, ADragCarriesTheLines) {
     const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
     RecordTable table = {DistinctRow(FormId::F1099H)};
     table[0][static_cast<size_t>(field)] = "100 MAIN STREET\r\nSUITE 2 / ROOM 7";
-    auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
-    popup->show();
-    popup->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
-    auto* street = Control<QPlainTextEdit>(*popup, field);
+    auto [popup, street] = OpenOnLines(FormId::F1099H, table, field);
+    ASSERT_NE(street, nullptr);
     ASSERT_TRUE(JoinsLines(street));
-    street->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
     QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
     // Pressed on the selected text and moved on: the drag carries what a drop gets. The
     // offscreen screen's drag ends at once and leaves its object until events run; a screen
@@ -1492,14 +1492,9 @@ TEST(JoinedLines, ADivisionSlashTypedOrPastedIsRefusedAndTheBoxsJoinsStayJoins) 
     RecordTable table = {DistinctRow(FormId::F1099H)};
     table[0][at] = "100 MAIN STREET\r\nSUITE 2";
     const RecordRow before = table[0];
-    auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
-    popup->show();
-    popup->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get()));
-    auto* street = Control<QPlainTextEdit>(*popup, field);
+    auto [popup, street] = OpenOnLines(FormId::F1099H, table, field);
+    ASSERT_NE(street, nullptr);
     ASSERT_TRUE(JoinsLines(street));
-    street->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
     const auto refusedWith = [&](const QString& quoted) {
         ui->messages.clear();
         QTest::keyClick(street, Qt::Key_Return);
@@ -1597,17 +1592,6 @@ TEST(JoinedLines, ALetterAnInputMethodCommitsKeepsTheBoxsJoins) {
     const auto at = static_cast<size_t>(field);
     const QString caption =
         QString::fromUtf8(layout::GetFieldControl(FormId::F1099H, field)->caption);
-    const auto open = [&](RecordTable& table) {
-        auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
-        popup->show();
-        popup->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(popup.get()));
-        auto* street = Control<QPlainTextEdit>(*popup, field);
-        EXPECT_TRUE(JoinsLines(street));
-        street->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        return std::pair(std::move(popup), street);
-    };
     // Where the caret stands in "100 MAIN STREET ∕ SUITE 2", and the street Ok files.
     const struct {
         const char* where;
@@ -1632,7 +1616,9 @@ TEST(JoinedLines, ALetterAnInputMethodCommitsKeepsTheBoxsJoins) {
             SCOPED_TRACE(std::string(entry.how) + ", " + place.where);
             RecordTable table = {DistinctRow(FormId::F1099H)};
             table[0][at] = "100 MAIN STREET\r\nSUITE 2";
-            auto [popup, street] = open(table);
+            auto [popup, street] = OpenOnLines(FormId::F1099H, table, field);
+            ASSERT_NE(street, nullptr);
+            EXPECT_TRUE(JoinsLines(street));
             QTextCursor caret(street->document());
             caret.setPosition(place.caret);
             street->setTextCursor(caret);
@@ -1665,7 +1651,8 @@ TEST(JoinedLines, ALetterAnInputMethodCommitsKeepsTheBoxsJoins) {
         RecordTable table = {DistinctRow(FormId::F1099H)};
         table[0][at] = "100 MAIN STREET\r\nSUITE 2";
         const RecordRow before = table[0];
-        auto [popup, street] = open(table);
+        auto [popup, street] = OpenOnLines(FormId::F1099H, table, field);
+        ASSERT_NE(street, nullptr);
         QTextCursor caret(street->document());
         caret.setPosition(slash.caret);
         street->setTextCursor(caret);
