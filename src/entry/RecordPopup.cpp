@@ -297,9 +297,7 @@ protected:
 
 private:
     bool JoinsLines() const { return property(kJoinsLines).toBool(); }
-    QString OwnJoinsText() const {
-        return OwnJoinsRead(*document(), document()->toRawText(), 0);
-    }
+    QString OwnJoinsText() const { return OwnJoinsRead(*document(), toPlainText(), 0); }
 
     // A character typed just after a join takes the join's format, so a division slash typed
     // there would pass for a join. What was typed is told by the text itself, before and after:

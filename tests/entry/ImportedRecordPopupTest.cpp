@@ -232,7 +232,8 @@ TEST(TabsInBoxes, ATabPastedIsKeptAsTheImportKeepsItInTheSameCell) {
         {FormId::F1099NEC, nec.recipientTin, "412-34-5678\t", "412-34-5678"},
         {FormId::F1099H, layout::GetFormLayout(FormId::F1099H)->roles.payerStreet,
          "12 ELM ST\tAPT 5\nBLDG\tC", "12 ELM ST APT 5\r\nBLDG C"},
-        {FormId::F1098, layout::f1098::kBox8, "LOT\t7 ELM ST\nPARCEL\t12", "LOT 7 ELM ST\r\nPARCEL 12"},
+        {FormId::F1098, layout::f1098::kBox8, "LOT\t7 ELM ST\nPARCEL\t12",
+         "LOT 7 ELM ST\r\nPARCEL 12"},
     };
     platform::ScopedRecordingUi ui;
     for (const auto& c : cases) {

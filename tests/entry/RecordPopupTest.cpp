@@ -1207,9 +1207,8 @@ bool JoinsLines(const QWidget* box) {
 
 // The popup of `form` on the table's first record, active, and its box of lines on `field`
 // with the focus; the box is null where the field has none.
-std::pair<std::unique_ptr<CRecordPopup>, QPlainTextEdit*> OpenOnLines(FormId form,
-                                                                      RecordTable& table,
-                                                                      int field) {
+std::pair<std::unique_ptr<CRecordPopup>, QPlainTextEdit*>
+OpenOnLines(FormId form, RecordTable& table, int field) {
     auto popup = CreateRecordPopup(form, nullptr, 0, &table);
     popup->show();
     popup->activateWindow();
@@ -1571,9 +1570,9 @@ void SendInputMethod(const InputMethodEntry& entry) {
         QTextCharFormat composing;
         composing.setFontUnderline(true);
         QInputMethodEvent showing(
-            entry.shown, {{QInputMethodEvent::TextFormat, 0, static_cast<int>(entry.shown.size()),
-                           composing},
-                          {QInputMethodEvent::Cursor, static_cast<int>(entry.shown.size()), 1}});
+            entry.shown,
+            {{QInputMethodEvent::TextFormat, 0, static_cast<int>(entry.shown.size()), composing},
+             {QInputMethodEvent::Cursor, static_cast<int>(entry.shown.size()), 1}});
         QCoreApplication::sendEvent(focus, &showing);
     }
     QInputMethodEvent done;
@@ -1598,7 +1597,9 @@ TEST(JoinedLines, ALetterAnInputMethodCommitsKeepsTheBoxsJoins) {
         int caret;
         std::string filed;
     } places[] = {
-        {"at the start", 0, "\xc9" "100 MAIN STREET\r\nSUITE 2"},
+        {"at the start", 0,
+         "\xc9"
+         "100 MAIN STREET\r\nSUITE 2"},
         {"before the join's blank", 15, "100 MAIN STREET\xc9\r\nSUITE 2"},
         {"just before the join", 16, "100 MAIN STREET \xc9\r\nSUITE 2"},
         {"just after the join", 17, "100 MAIN STREET\r\n\xc9 SUITE 2"},
@@ -1629,7 +1630,9 @@ TEST(JoinedLines, ALetterAnInputMethodCommitsKeepsTheBoxsJoins) {
             QTest::keyClick(street, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(street, Qt::Key_C, Qt::ControlModifier);
             EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
-                      platform::FromWin1252(place.filed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+                      platform::FromWin1252(place.filed)
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                          .toStdString());
             ui->messages.clear();
             QTest::keyClick(street, Qt::Key_Return);
             for (const auto& message : ui->messages)
@@ -1683,11 +1686,11 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         real.setProcessEnvironment(env);
         real.setProcessChannelMode(QProcess::MergedChannels);
-        real.start(QStringLiteral(PW_WITH_X_SERVER),
-                   {QCoreApplication::applicationFilePath(),
-                    QStringLiteral("--gtest_filter=%1.%2")
-                        .arg(QString::fromUtf8(test.test_suite_name()),
-                             QString::fromUtf8(test.name()))});
+        real.start(
+            QStringLiteral(PW_WITH_X_SERVER),
+            {QCoreApplication::applicationFilePath(),
+             QStringLiteral("--gtest_filter=%1.%2")
+                 .arg(QString::fromUtf8(test.test_suite_name()), QString::fromUtf8(test.name()))});
         const bool ended = real.waitForFinished(240000);
         const QString said = QString::fromLocal8Bit(real.readAll());
         ASSERT_TRUE(ended) << "the run in an X server did not end: " << said.toStdString();
@@ -1754,8 +1757,8 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return street->toPlainText() == place.shown; }, 60000))
             << street->toPlainText().toStdString();
         ASSERT_TRUE(press({QStringLiteral("Return")}));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible() || !ui->messages.empty(); },
-                                    60000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !popup->isVisible() || !ui->messages.empty(); }, 60000));
         for (const auto& message : ui->messages)
             ADD_FAILURE() << message.text.toStdString();
         ui->messages.clear();

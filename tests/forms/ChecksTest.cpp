@@ -2475,8 +2475,7 @@ TEST(PotentialErrorsTest, ATinOfOtherCharactersThanDigitsIsNamedWhereverItIsType
                     ASSERT_EQ(ui->messages.size(), 1u);
                     EXPECT_EQ(ui->messages[0].text.toStdString(),
                               "\"" + std::string(c.quotedAtOk ? c.quotedAtOk : c.typed) +
-                                  "\" in box \"" +
-                                  layout::GetFieldControl(form, field)->caption +
+                                  "\" in box \"" + layout::GetFieldControl(form, field)->caption +
                                   "\" is not a TIN: a TIN holds digits only. Type its nine "
                                   "digits, with or without hyphens, such as 12-3456789.");
                 }
@@ -2691,16 +2690,16 @@ TEST(PotentialErrorsTest, AYearBoxTakesTheYearsOfItsRuleWhereverItIsTyped) {
                     std::vector<std::string> says = {said + " ** Error **"};
                     const auto width = static_cast<size_t>(def.last - def.first + 1);
                     if (typed.size() > width)
-                        says.push_back(std::string(def.what) + " is longer than the " +
-                                       std::to_string(width) +
-                                       " characters the electronic file takes there; the file "
-                                       "holds \"" + typed.substr(0, width) + "\", cut after " +
-                                       std::to_string(width) + " characters: \"" + typed +
-                                       "\". ** Warning **");
+                        says.push_back(
+                            std::string(def.what) + " is longer than the " + std::to_string(width) +
+                            " characters the electronic file takes there; the file "
+                            "holds \"" +
+                            typed.substr(0, width) + "\", cut after " + std::to_string(width) +
+                            " characters: \"" + typed + "\". ** Warning **");
                     ASSERT_EQ(c.review.size(), says.size()) << c.report;
                     for (size_t i = 0; i < says.size(); ++i) {
-                        EXPECT_NE(c.review[i].find("positions " + std::to_string(def.first) +
-                                                   "-" + std::to_string(def.last) + ", "),
+                        EXPECT_NE(c.review[i].find("positions " + std::to_string(def.first) + "-" +
+                                                   std::to_string(def.last) + ", "),
                                   std::string::npos)
                             << c.review[i];
                         EXPECT_TRUE(c.review[i].ends_with(": " + says[i])) << c.review[i];
@@ -2766,9 +2765,8 @@ TEST(PotentialErrorsTest, CheckReadsARecordByThePaymentYearThePopupAndTheWizardS
         SCOPED_TRACE(std::string(GetFormName(k.form)) + " " + k.typed);
         RecordRow row = CompleteRecord(k.form);
         row[static_cast<size_t>(k.field)] = k.typed;
-        const Checked c = CheckAndReview(k.form, row,
-                                         std::string(GetFormName(k.form)) + "-2024-" + k.typed,
-                                         in2024);
+        const Checked c = CheckAndReview(
+            k.form, row, std::string(GetFormName(k.form)) + "-2024-" + k.typed, in2024);
         if (*k.said == '\0') {
             EXPECT_EQ(c.view, std::vector<std::string>());
             EXPECT_EQ(c.review, std::vector<std::string>()) << c.report;
