@@ -27,6 +27,7 @@
 #include "platform/Win1252.h"
 #include "support/FieldStart.h"
 #include "support/TestSupport.h"
+#include "support/XServerRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,6 +60,7 @@
 
 using Kind = layout::ControlKind;
 using testing_support::TypeByKeys;
+using testing_support::XWaitLeft;
 
 namespace {
 
@@ -1673,30 +1675,18 @@ TEST(JoinedLines, ALetterAnInputMethodCommitsKeepsTheBoxsJoins) {
     }
 }
 
+// The time a run in an X server of its own may take, its server's start among it: within the
+// time CTest gives a test.
+constexpr std::chrono::seconds kXRunLimit(240);
+
 // The popup in a window of a real X server, typed into by the server's keyboard (the US
 // international one): a dead key and a letter, composed by the input context the program starts
 // with, before, beside and after 1099-H's street's join and at its end, then Enter. The street
 // takes the letter, keeps its lines and is filed. Run offscreen, the test runs itself again in
 // an X server of its own.
 TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess real;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        real.setProcessEnvironment(env);
-        real.setProcessChannelMode(QProcess::MergedChannels);
-        real.start(
-            QStringLiteral(PW_WITH_X_SERVER),
-            {QCoreApplication::applicationFilePath(),
-             QStringLiteral("--gtest_filter=%1.%2")
-                 .arg(QString::fromUtf8(test.test_suite_name()), QString::fromUtf8(test.name()))});
-        const bool ended = real.waitForFinished(240000);
-        const QString said = QString::fromLocal8Bit(real.readAll());
-        ASSERT_TRUE(ended) << "the run in an X server did not end: " << said.toStdString();
-        EXPECT_EQ(real.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(real.exitCode(), 0) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test."))) << said.toStdString();
+    if (!testing_support::OnX11()) {
+        testing_support::RunThisTestInAnXServer(kXRunLimit);
         return;
     }
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
@@ -1709,8 +1699,8 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
         keyboard.start(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
                                             QStringLiteral("30")} +
                                     keys);
-        return keyboard.waitForFinished(60000) && keyboard.exitStatus() == QProcess::NormalExit &&
-               keyboard.exitCode() == 0;
+        return keyboard.waitForFinished(XWaitLeft()) &&
+               keyboard.exitStatus() == QProcess::NormalExit && keyboard.exitCode() == 0;
     };
     const struct {
         const char* where;
@@ -1733,12 +1723,12 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
         table[0][at] = "100 MAIN STREET\r\nSUITE 2";
         auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
         popup->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.get(), 60000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.get(), XWaitLeft()));
         popup->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get(), 60000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get(), XWaitLeft()));
         auto* street = Control<QPlainTextEdit>(*popup, field);
         street->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return street->hasFocus(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return street->hasFocus(); }, XWaitLeft()));
         // Entering the box selects its text once events run: before the keys come.
         QCoreApplication::processEvents();
         QStringList keys = {QStringLiteral("ctrl+Home")};
@@ -1752,13 +1742,14 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
                 return !street->textCursor().hasSelection() &&
                        street->textCursor().position() == place.caret;
             },
-            60000));
+            XWaitLeft()));
         ASSERT_TRUE(press({QStringLiteral("dead_acute"), QStringLiteral("E")}));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return street->toPlainText() == place.shown; }, 60000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return street->toPlainText() == place.shown; }, XWaitLeft()))
             << street->toPlainText().toStdString();
         ASSERT_TRUE(press({QStringLiteral("Return")}));
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !popup->isVisible() || !ui->messages.empty(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible() || !ui->messages.empty(); },
+                                    XWaitLeft()));
         for (const auto& message : ui->messages)
             ADD_FAILURE() << message.text.toStdString();
         ui->messages.clear();
