@@ -84,7 +84,7 @@ CHotEditBlue::CHotEditBlue(QWidget* parent) : CHotEdit(QColor(153, 200, 255), pa
 CHotEditGreen::CHotEditGreen(QWidget* parent) : CHotEdit(QColor(194, 253, 160), parent) {}
 CHotEditOrangeDark::CHotEditOrangeDark(QWidget* parent) : CHotEdit(QColor(255, 182, 108), parent) {}
 
-CHotMultiEdit::CHotMultiEdit(QWidget* parent) : QPlainTextEdit(parent) {
+CHotMultiEdit::CHotMultiEdit(QWidget* parent) : CMultiLineEdit(parent) {
     setFrameStyle(QFrame::NoFrame);
     setViewportMargins(kRings, kRings, kRings, kRings);
     setAttribute(Qt::WA_Hover);
@@ -97,7 +97,7 @@ bool CHotMultiEdit::event(QEvent* event) {
         m_frame.Paint(*this);
         return true;
     }
-    return QPlainTextEdit::event(event);
+    return CMultiLineEdit::event(event);
 }
 
 void FormatAmountEditText(QLineEdit* edit) {

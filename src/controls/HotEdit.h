@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "controls/MultiLineEdit.h"
 
 class QPainter;
 
@@ -68,7 +68,7 @@ public:
 };
 
 // The multi-line edit with the same frame (results and report texts).
-class CHotMultiEdit : public QPlainTextEdit {
+class CHotMultiEdit : public CMultiLineEdit {
     Q_OBJECT
 public:
     explicit CHotMultiEdit(QWidget* parent = nullptr);

@@ -1,13 +1,14 @@
 #include "import/EmptyRowsDlg.h"
 
+#include "controls/MultiLineEdit.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 CEmptyRowsDlg::CEmptyRowsDlg(QWidget* parent, const QString& text)
-    : CBaseDialog(parent), m_text(text), m_edit(new QPlainTextEdit(this)),
+    : CBaseDialog(parent), m_text(text), m_edit(new CMultiLineEdit(this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this)) {
     setWindowTitle(QStringLiteral("Empty Rows"));
     SetControlId(this, kDialogId);

@@ -1,5 +1,6 @@
 #include "entry/RecordPopups.h"
 
+#include "controls/HotEdit.h"
 #include "document/FormTables.h"
 #include "document/FunctionsDate.h"
 #include "document/FunctionsStates.h"
@@ -26,6 +27,7 @@
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 #include "support/FieldStart.h"
+#include "support/Drags.h"
 #include "support/TestSupport.h"
 #include "support/XServerRun.h"
 
@@ -33,8 +35,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDrag>
+#include <QCursor>
 #include <QDir>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -43,7 +46,9 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -59,6 +64,7 @@
 #include <vector>
 
 using Kind = layout::ControlKind;
+using testing_support::DragCount;
 using testing_support::TypeByKeys;
 using testing_support::XWaitLeft;
 
@@ -1756,6 +1762,173 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
         EXPECT_EQ(popup->result(), QDialog::Accepted);
         EXPECT_EQ(table[0][at], place.filed);
     }
+}
+
+// The mouse and keys of the X server, driven by xdotool while this program takes their events
+// as they come.
+class RealInput {
+public:
+    RealInput() : m_xdotool(QStandardPaths::findExecutable(QStringLiteral("xdotool"))) {}
+    bool Found() const { return !m_xdotool.isEmpty(); }
+    bool Do(const QStringList& commands) {
+        QProcess xdotool;
+        xdotool.start(m_xdotool, commands);
+        return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; },
+                               XWaitLeft()) &&
+               xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    }
+    // To `to`, a pixel at a time, as a hand moves the mouse.
+    static QStringList Steps(QPoint from, QPoint to) {
+        QStringList commands;
+        while (from != to) {
+            const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                              (to.y() > from.y()) - (to.y() < from.y()));
+            from += step;
+            commands << QStringLiteral("mousemove") << QString::number(from.x())
+                     << QString::number(from.y()) << QStringLiteral("sleep")
+                     << QStringLiteral("0.004");
+        }
+        return commands;
+    }
+    static QStringList Words(std::initializer_list<const char*> words) {
+        QStringList commands;
+        for (const char* word : words)
+            commands << QString::fromLatin1(word);
+        return commands;
+    }
+    static QStringList At(QPoint at) {
+        return {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
+    }
+
+private:
+    QString m_xdotool;
+};
+
+// Where a box of lines shows the middle of its characters from `from` to `to`, on the screen.
+QPoint OnScreen(const QPlainTextEdit& box, int from, int to) {
+    QTextCursor start(box.document());
+    start.setPosition(from);
+    QTextCursor end(box.document());
+    end.setPosition(to);
+    const QRect first = box.cursorRect(start);
+    return box.viewport()->mapToGlobal(
+        QPoint((first.left() + box.cursorRect(end).left()) / 2, first.center().y()));
+}
+
+// A drag from a box of lines, by the mouse of a real X server: a word on the first line of
+// 1099-H's recipient's street is double-clicked, pressed on within its box's top 10 pixels and
+// drawn up a pixel at a time. Let go over the recipient's name, or back inside the street, it
+// is dropped there once; no drag starts again, and the next key goes into the box that has the
+// focus. A selection drawn past a box's edge still scrolls it, and stops at the release. Run
+// offscreen, the test runs itself again in an X server of its own.
+TEST(RealMouse, ADragFromABoxOfLinesEndsAtTheRelease) {
+    if (!testing_support::OnX11()) {
+        testing_support::RunThisTestInAnXServer(kXRunLimit);
+        return;
+    }
+    RealInput input;
+    ASSERT_TRUE(input.Found()) << "xdotool is not installed (scripts/setup installs it)";
+    const layout::RecordRoles& roles = layout::GetFormLayout(FormId::F1099H)->roles;
+    const auto streetAt = static_cast<size_t>(roles.recipientStreet);
+    const auto nameAt = static_cast<size_t>(roles.recipientName);
+    const struct {
+        const char* where;
+        bool intoTheName; // let go over the name; otherwise back in the street, after its text
+        QString street;   // the street after the drop
+        QString name;     // the name after it
+    } drops[] = {
+        {"over the recipient's name", true, QStringLiteral("100  STREET\nSUITE 2"),
+         QStringLiteral("JANE DOEMAIN")},
+        {"back in the street", false, QStringLiteral("100  STREET\nSUITE 2MAIN"),
+         QStringLiteral("JANE DOE")},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.where);
+        RecordTable table = {DistinctRow(FormId::F1099H)};
+        table[0][streetAt] = "100 MAIN STREET\r\nSUITE 2";
+        table[0][nameAt] = "JANE DOE";
+        auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
+        popup->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.get(), XWaitLeft()));
+        popup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get(), XWaitLeft()));
+        auto* street = Control<QPlainTextEdit>(*popup, roles.recipientStreet);
+        auto* name = Control<QPlainTextEdit>(*popup, roles.recipientName);
+        ASSERT_FALSE(JoinsLines(street));
+        const QPoint word = OnScreen(*street, 4, 8); // "MAIN"
+        const QPoint top = street->viewport()->mapToGlobal(QPoint(0, 0));
+        ASSERT_LT(word.y() - top.y(), 10) << "the word lies further down its box";
+        ASSERT_TRUE(input.Do(RealInput::At(word) +
+                             RealInput::Words({"click", "--repeat", "2", "--delay", "60", "1"})));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return street->textCursor().selectedText() == QStringLiteral("MAIN"); },
+            XWaitLeft()))
+            << street->textCursor().selectedText().toStdString();
+        // A press soon after the double click would select the line.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+
+        DragCount drags(*street);
+        // Where a drag would start again after the drop, the scrolling timer takes the pointer
+        // back over the press to end it, so the test goes on and says so.
+        QTimer runaway;
+        QObject::connect(&runaway, &QTimer::timeout, [&] {
+            if (drags.Started() > 1) {
+                QCursor::setPos(word);
+                QDrag::cancel();
+            }
+        });
+        runaway.start(50);
+        const QPoint nameMiddle = name->viewport()->mapToGlobal(name->viewport()->rect().center());
+        const QPoint aboveTheBox(word.x(), top.y() - 15);
+        const QPoint afterTheText = OnScreen(*street, 23, 23) + QPoint(4, 0); // "SUITE 2|"
+        QStringList gesture =
+            RealInput::Words({"mousedown", "1"}) + RealInput::Steps(word, aboveTheBox);
+        gesture += drop.intoTheName ? RealInput::Steps(aboveTheBox, nameMiddle)
+                                    : RealInput::Steps(aboveTheBox, afterTheText);
+        gesture += RealInput::Words({"mouseup", "1"});
+        ASSERT_TRUE(input.Do(RealInput::At(word) + gesture));
+        // A drag that starts again does so within the scrolling timer's tenth of a second.
+        QTest::qWait(600);
+        runaway.stop();
+        EXPECT_EQ(drags.Started(), 1);
+        EXPECT_EQ(street->toPlainText().toStdString(), drop.street.toStdString());
+        EXPECT_EQ(name->toPlainText().toStdString(), drop.name.toStdString());
+        // The street keeps the focus, and the next key goes into it.
+        auto* focused = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        ASSERT_EQ(focused, street);
+        const QString before = focused->toPlainText();
+        ASSERT_TRUE(input.Do(RealInput::Words({"key", "Z"})));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return focused->toPlainText().contains(u'Z'); }, XWaitLeft()))
+            << focused->toPlainText().toStdString();
+        EXPECT_EQ(focused->toPlainText().size(), before.size() + 1);
+        popup->reject();
+    }
+
+    // A selection drawn past the bottom of a box of forty lines scrolls the box while the
+    // button is held, and no further once it is let go.
+    CHotMultiEdit lines;
+    QStringList text;
+    for (int line = 1; line <= 40; ++line)
+        text << QStringLiteral("line %1").arg(line);
+    lines.setPlainText(text.join(u'\n'));
+    lines.resize(240, 80);
+    lines.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lines, XWaitLeft()));
+    const QPoint start = OnScreen(lines, 0, 0);
+    const QPoint below = start + QPoint(0, lines.viewport()->height() + 30);
+    ASSERT_TRUE(input.Do(RealInput::At(start) + RealInput::Words({"mousedown", "1"}) +
+                         RealInput::Steps(start, below)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return lines.verticalScrollBar()->value() >= 5; }, XWaitLeft()))
+        << lines.verticalScrollBar()->value();
+    ASSERT_TRUE(input.Do(RealInput::Words({"mouseup", "1"})));
+    QTest::qWait(100);
+    const int scrolled = lines.verticalScrollBar()->value();
+    QTest::qWait(500);
+    EXPECT_EQ(lines.verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(lines.textCursor().selectionStart(), 0);
+    EXPECT_TRUE(lines.textCursor().selectedText().startsWith(QStringLiteral("line 1\u2029line 2")));
 }
 
 // A key that would start a third line in a name or a street of any popup starts none and says

@@ -1,5 +1,6 @@
 #include "fire/wizard/FireDialogRunner.h"
 
+#include "controls/MultiLineEdit.h"
 #include "fire/FireReview.h"
 #include "fire/wizard/StatesReportingDlg.h"
 #include "platform/Win1252.h"
@@ -8,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,7 +47,7 @@ void ShowReviewReport(QWidget* parent, const FireReviewOutcome& review) {
     layout->addWidget(new QLabel(QStringLiteral("A warning means you are missing data but the "
                                                 "file can still be transmitted electronically."),
                                  &dialog));
-    auto* report = new QPlainTextEdit(&dialog);
+    auto* report = new CMultiLineEdit(&dialog);
     report->setObjectName(QStringLiteral("report"));
     report->setReadOnly(true);
     report->setPlainText(platform::FromWin1252(review.report));
