@@ -253,20 +253,33 @@ protected:
             CHotMultiEdit::keyPressEvent(event);
             return;
         }
+        // A key's text takes the format of the character before the caret. Where that is a
+        // join's, the key and the format taken back from its text are one step of the undo;
+        // elsewhere keys typed one after another stay one step, as in any box.
+        const bool besideJoin = textCursor().charFormat().boolProperty(kOwnJoin);
+        QTextCursor step(document());
+        if (besideJoin)
+            step.beginEditBlock();
         m_before = OwnJoinsText();
         m_typing = true;
         CHotMultiEdit::keyPressEvent(event);
         m_typing = false;
         DisownTyped();
+        if (besideJoin)
+            step.endEditBlock();
     }
     void inputMethodEvent(QInputMethodEvent* event) override {
         if (!JoinsLines()) {
             CHotMultiEdit::inputMethodEvent(event);
             return;
         }
+        // A commit is one step of the undo, and what it puts in may go beside a join anywhere.
+        QTextCursor step(document());
+        step.beginEditBlock();
         m_before = OwnJoinsText();
         CHotMultiEdit::inputMethodEvent(event);
         DisownTyped();
+        step.endEditBlock();
     }
     void insertFromMimeData(const QMimeData* source) override {
         if (!JoinsLines() || !source->hasText()) {
@@ -299,9 +312,10 @@ private:
     bool JoinsLines() const { return property(kJoinsLines).toBool(); }
     QString OwnJoinsText() const { return OwnJoinsRead(*document(), toPlainText(), 0); }
 
-    // A character typed just after a join takes the join's format, so a division slash typed
-    // there would pass for a join. What was typed is told by the text itself, before and after:
-    // an input method's commit reports its whole paragraph as changed.
+    // What was typed is the filer's: a character typed just after a join takes the join's
+    // format, and a division slash typed there would pass for a join. What was typed is told by
+    // the text itself, before and after: an input method's commit reports its whole paragraph
+    // as changed. The caller makes this one step of the undo with what was typed.
     void DisownTyped() {
         const QString before = std::exchange(m_before, QString());
         const QString after = OwnJoinsText();
@@ -314,14 +328,11 @@ private:
                before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
             ++tail;
         for (qsizetype at = head; at < after.size() - tail; ++at) {
-            if (after[at] != kJoinRead)
-                continue;
             QTextCursor typed(document());
             typed.setPosition(static_cast<int>(at));
             typed.setPosition(static_cast<int>(at) + 1, QTextCursor::KeepAnchor);
-            typed.joinPreviousEditBlock();
-            typed.setCharFormat(JoinFormat(typed.charFormat(), false));
-            typed.endEditBlock();
+            if (typed.charFormat().boolProperty(kOwnJoin))
+                typed.setCharFormat(JoinFormat(typed.charFormat(), false));
         }
     }
 

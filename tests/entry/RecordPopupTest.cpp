@@ -1681,6 +1681,89 @@ TEST(JoinedLines, ALetterAnInputMethodCommitsKeepsTheBoxsJoins) {
     }
 }
 
+// In a box that joins its lines (1099-H's issuer's street) one Ctrl+Z takes back what one key or
+// one commit of an input method put in, whole, beside a join or over it, and Ctrl+Y puts it back
+// whole: what was typed never takes a join's part, and Ok files the lines as they were. A letter
+// typed beside a join is the filer's: with the join deleted after it, a division slash typed
+// after the letter and taken back leaves one line.
+TEST(JoinedLines, OneUndoTakesBackWhatOneKeyOrCommitPutInWhole) {
+    platform::ScopedRecordingUi ui;
+    const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
+    const auto at = static_cast<size_t>(field);
+    const QString shown = QStringLiteral("100 MAIN STREET \u2215 SUITE 2");
+    const std::string stored = "100 MAIN STREET\r\nSUITE 2";
+    const auto typeKey = [](QString text) {
+        return [text](QPlainTextEdit* street) { TypeByKeys(street, text); };
+    };
+    const auto commit = [](QString text) {
+        return [text](QPlainTextEdit*) { SendInputMethod({"", QString(), text, 0}); };
+    };
+    const struct {
+        const char* what;
+        int from, to; // the selection the key or commit goes into
+        std::function<void(QPlainTextEdit*)> put;
+        QString after;
+    } entries[] = {
+        {"a division slash typed just after the join", 17, 17, typeKey(QStringLiteral("\u2215")),
+         QStringLiteral("100 MAIN STREET \u2215\u2215 SUITE 2")},
+        {"a letter typed just after the join", 17, 17, typeKey(QStringLiteral("X")),
+         QStringLiteral("100 MAIN STREET \u2215X SUITE 2")},
+        {"a letter typed over the join", 16, 17, typeKey(QStringLiteral("X")),
+         QStringLiteral("100 MAIN STREET X SUITE 2")},
+        {"a division slash committed just after the join", 17, 17, commit(QStringLiteral("\u2215")),
+         QStringLiteral("100 MAIN STREET \u2215\u2215 SUITE 2")},
+        {"a letter committed just after the join", 17, 17, commit(QStringLiteral("\u00c9")),
+         QStringLiteral("100 MAIN STREET \u2215\u00c9 SUITE 2")},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.what);
+        RecordTable table = {DistinctRow(FormId::F1099H)};
+        table[0][at] = stored;
+        auto [popup, street] = OpenOnLines(FormId::F1099H, table, field);
+        ASSERT_NE(street, nullptr);
+        ASSERT_TRUE(JoinsLines(street));
+        QTextCursor caret(street->document());
+        caret.setPosition(entry.from);
+        caret.setPosition(entry.to, QTextCursor::KeepAnchor);
+        street->setTextCursor(caret);
+        entry.put(street);
+        EXPECT_EQ(street->toPlainText().toStdString(), entry.after.toStdString());
+        QTest::keyClick(street, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(street->toPlainText().toStdString(), shown.toStdString());
+        QTest::keyClick(street, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(street->toPlainText().toStdString(), entry.after.toStdString());
+        QTest::keyClick(street, Qt::Key_Z, Qt::ControlModifier);
+        ui->messages.clear();
+        QTest::keyClick(street, Qt::Key_Return);
+        for (const auto& message : ui->messages)
+            ADD_FAILURE() << message.text.toStdString();
+        EXPECT_EQ(popup->result(), QDialog::Accepted);
+        EXPECT_EQ(table[0][at], stored);
+    }
+
+    RecordTable table = {DistinctRow(FormId::F1099H)};
+    table[0][at] = stored;
+    auto [popup, street] = OpenOnLines(FormId::F1099H, table, field);
+    ASSERT_NE(street, nullptr);
+    QTextCursor caret(street->document());
+    caret.setPosition(17);
+    street->setTextCursor(caret);
+    TypeByKeys(street, QStringLiteral("X"));
+    QTest::keyClick(street, Qt::Key_Left);
+    QTest::keyClick(street, Qt::Key_Backspace);
+    QTest::keyClick(street, Qt::Key_Right);
+    TypeByKeys(street, QStringLiteral("\u2215"));
+    EXPECT_EQ(street->toPlainText().toStdString(), "100 MAIN STREET X\u2215 SUITE 2");
+    QTest::keyClick(street, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(street->toPlainText().toStdString(), "100 MAIN STREET X SUITE 2");
+    ui->messages.clear();
+    QTest::keyClick(street, Qt::Key_Return);
+    for (const auto& message : ui->messages)
+        ADD_FAILURE() << message.text.toStdString();
+    EXPECT_EQ(popup->result(), QDialog::Accepted);
+    EXPECT_EQ(table[0][at], "100 MAIN STREET X SUITE 2");
+}
+
 // The time a run in an X server of its own may take, its server's start among it: within the
 // time CTest gives a test.
 constexpr std::chrono::seconds kXRunLimit(240);
