@@ -1,8 +1,9 @@
 #pragma once
 
+#include "controls/MultiLineEdit.h"
+
 #include <QColor>
 #include <QLineEdit>
-#include "controls/MultiLineEdit.h"
 
 class QPainter;
 

@@ -3,6 +3,8 @@
 #include <QDrag>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 CMultiLineEdit::CMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void CMultiLineEdit::mousePressEvent(QMouseEvent* event) {
@@ -39,11 +41,9 @@ void CMultiLineEdit::mouseMoveEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseMoveEvent(event);
     m_moving = false;
     const QList<QDrag*> after = Drags();
-    for (QDrag* drag : after)
-        if (!before.contains(drag)) {
-            EndGesture(*event);
-            return;
-        }
+    if (std::any_of(after.begin(), after.end(),
+                    [&before](QDrag* drag) { return !before.contains(drag); }))
+        EndGesture(*event);
 }
 
 void CMultiLineEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -1768,6 +1768,46 @@ TEST(JoinedLines, OneUndoTakesBackWhatOneKeyOrCommitPutInWhole) {
 // time CTest gives a test.
 constexpr std::chrono::seconds kXRunLimit(240);
 
+// The mouse and keys of the X server, driven by xdotool while this program takes their events
+// as they come.
+class RealInput {
+public:
+    RealInput() : m_xdotool(QStandardPaths::findExecutable(QStringLiteral("xdotool"))) {}
+    bool Found() const { return !m_xdotool.isEmpty(); }
+    bool Do(const QStringList& commands) {
+        QProcess xdotool;
+        xdotool.start(m_xdotool, commands);
+        return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; },
+                               XWaitLeft()) &&
+               xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    }
+    // To `to`, a pixel at a time, as a hand moves the mouse.
+    static QStringList Steps(QPoint from, QPoint to) {
+        QStringList commands;
+        while (from != to) {
+            const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                              (to.y() > from.y()) - (to.y() < from.y()));
+            from += step;
+            commands << QStringLiteral("mousemove") << QString::number(from.x())
+                     << QString::number(from.y()) << QStringLiteral("sleep")
+                     << QStringLiteral("0.004");
+        }
+        return commands;
+    }
+    static QStringList Words(std::initializer_list<const char*> words) {
+        QStringList commands;
+        for (const char* word : words)
+            commands << QString::fromLatin1(word);
+        return commands;
+    }
+    static QStringList At(QPoint at) {
+        return {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
+    }
+
+private:
+    QString m_xdotool;
+};
+
 // The popup in a window of a real X server, typed into by the server's keyboard (the US
 // international one): a dead key and a letter, composed by the input context the program starts
 // with, before, beside and after 1099-H's street's join and at its end, then Enter. The street
@@ -1778,18 +1818,13 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
         testing_support::RunThisTestInAnXServer(kXRunLimit);
         return;
     }
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool is not installed (scripts/setup installs it)";
+    RealInput input;
+    ASSERT_TRUE(input.Found()) << "xdotool is not installed (scripts/setup installs it)";
     platform::ScopedRecordingUi ui;
     const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
     const auto at = static_cast<size_t>(field);
     const auto press = [&](const QStringList& keys) {
-        QProcess keyboard;
-        keyboard.start(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                            QStringLiteral("30")} +
-                                    keys);
-        return keyboard.waitForFinished(XWaitLeft()) &&
-               keyboard.exitStatus() == QProcess::NormalExit && keyboard.exitCode() == 0;
+        return input.Do(RealInput::Words({"key", "--delay", "30"}) + keys);
     };
     const struct {
         const char* where;
@@ -1846,46 +1881,6 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
         EXPECT_EQ(table[0][at], place.filed);
     }
 }
-
-// The mouse and keys of the X server, driven by xdotool while this program takes their events
-// as they come.
-class RealInput {
-public:
-    RealInput() : m_xdotool(QStandardPaths::findExecutable(QStringLiteral("xdotool"))) {}
-    bool Found() const { return !m_xdotool.isEmpty(); }
-    bool Do(const QStringList& commands) {
-        QProcess xdotool;
-        xdotool.start(m_xdotool, commands);
-        return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; },
-                               XWaitLeft()) &&
-               xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-    }
-    // To `to`, a pixel at a time, as a hand moves the mouse.
-    static QStringList Steps(QPoint from, QPoint to) {
-        QStringList commands;
-        while (from != to) {
-            const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
-                              (to.y() > from.y()) - (to.y() < from.y()));
-            from += step;
-            commands << QStringLiteral("mousemove") << QString::number(from.x())
-                     << QString::number(from.y()) << QStringLiteral("sleep")
-                     << QStringLiteral("0.004");
-        }
-        return commands;
-    }
-    static QStringList Words(std::initializer_list<const char*> words) {
-        QStringList commands;
-        for (const char* word : words)
-            commands << QString::fromLatin1(word);
-        return commands;
-    }
-    static QStringList At(QPoint at) {
-        return {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
-    }
-
-private:
-    QString m_xdotool;
-};
 
 // Where a box of lines shows the middle of its characters from `from` to `to`, on the screen.
 QPoint OnScreen(const QPlainTextEdit& box, int from, int to) {
