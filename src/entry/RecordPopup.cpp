@@ -23,6 +23,7 @@
 #include "platform/Ui.h"
 #include "platform/Win1252.h"
 
+#include <QAbstractUndoItem>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -241,6 +242,13 @@ void ShowLines(QPlainTextEdit& edit, const QString& lines) {
     edit.setTextCursor(QTextCursor(edit.document()));
 }
 
+// A part of an undo step that changes nothing.
+class CNoChange final : public QAbstractUndoItem {
+public:
+    void undo() override {}
+    void redo() override {}
+};
+
 // A box of lines. One that joins its lines takes a pasted text's lines as joins, and gives the
 // lines of what is copied from it as lines; what the filer types there, by keys or an input
 // method, is his own, never a join.
@@ -257,16 +265,17 @@ protected:
         // join's, the key and the format taken back from its text are one step of the undo;
         // elsewhere keys typed one after another stay one step, as in any box.
         const bool besideJoin = textCursor().charFormat().boolProperty(kOwnJoin);
-        QTextCursor step(document());
+        // Undo puts the caret back where the cursor that began its step stood: the caret's.
+        QTextCursor step = textCursor();
         if (besideJoin)
             step.beginEditBlock();
         m_before = OwnJoinsText();
         m_typing = true;
         CHotMultiEdit::keyPressEvent(event);
         m_typing = false;
-        DisownTyped();
+        const bool disowned = DisownTyped();
         if (besideJoin)
-            step.endEditBlock();
+            EndStep(step, disowned);
     }
     void inputMethodEvent(QInputMethodEvent* event) override {
         if (!JoinsLines()) {
@@ -274,12 +283,11 @@ protected:
             return;
         }
         // A commit is one step of the undo, and what it puts in may go beside a join anywhere.
-        QTextCursor step(document());
+        QTextCursor step = textCursor();
         step.beginEditBlock();
         m_before = OwnJoinsText();
         CHotMultiEdit::inputMethodEvent(event);
-        DisownTyped();
-        step.endEditBlock();
+        EndStep(step, DisownTyped());
     }
     void insertFromMimeData(const QMimeData* source) override {
         if (!JoinsLines() || !source->hasText()) {
@@ -315,8 +323,9 @@ private:
     // What was typed is the filer's: a character typed just after a join takes the join's
     // format, and a division slash typed there would pass for a join. What was typed is told by
     // the text itself, before and after: an input method's commit reports its whole paragraph
-    // as changed. The caller makes this one step of the undo with what was typed.
-    void DisownTyped() {
+    // as changed. The caller makes this one step of the undo with what was typed. True where a
+    // join's format was taken back.
+    bool DisownTyped() {
         const QString before = std::exchange(m_before, QString());
         const QString after = OwnJoinsText();
         const qsizetype most = std::min(before.size(), after.size());
@@ -327,13 +336,26 @@ private:
         while (tail < most - head &&
                before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
             ++tail;
+        bool disowned = false;
         for (qsizetype at = head; at < after.size() - tail; ++at) {
             QTextCursor typed(document());
             typed.setPosition(static_cast<int>(at));
             typed.setPosition(static_cast<int>(at) + 1, QTextCursor::KeepAnchor);
-            if (typed.charFormat().boolProperty(kOwnJoin))
+            if (typed.charFormat().boolProperty(kOwnJoin)) {
                 typed.setCharFormat(JoinFormat(typed.charFormat(), false));
+                disowned = true;
+            }
         }
+        return disowned;
+    }
+
+    // Ends the undo step begun for a key or a commit. Redo puts the caret after what the step
+    // put in, and once more past a format taken back from it; a last part that changes nothing
+    // leaves it just after the text, as in any box.
+    void EndStep(QTextCursor& step, bool disowned) {
+        if (disowned)
+            document()->appendUndoItem(new CNoChange);
+        step.endEditBlock();
     }
 
     bool m_typing = false;

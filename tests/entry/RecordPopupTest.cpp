@@ -1682,10 +1682,11 @@ TEST(JoinedLines, ALetterAnInputMethodCommitsKeepsTheBoxsJoins) {
 }
 
 // In a box that joins its lines (1099-H's issuer's street) one Ctrl+Z takes back what one key or
-// one commit of an input method put in, whole, beside a join or over it, and Ctrl+Y puts it back
-// whole: what was typed never takes a join's part, and Ok files the lines as they were. A letter
-// typed beside a join is the filer's: with the join deleted after it, a division slash typed
-// after the letter and taken back leaves one line.
+// one commit of an input method put in, whole, beside a join or over it, and Ctrl+Shift+Z puts it
+// back whole: what was typed never takes a join's part, and Ok files the lines as they were. The
+// caret stands after Ctrl+Z where it stood before the key, and after Ctrl+Shift+Z just after it,
+// as in any box. A letter typed beside a join is the filer's: with the join deleted after it, a
+// division slash typed after the letter and taken back leaves one line.
 TEST(JoinedLines, OneUndoTakesBackWhatOneKeyOrCommitPutInWhole) {
     platform::ScopedRecordingUi ui;
     const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
@@ -1700,20 +1701,25 @@ TEST(JoinedLines, OneUndoTakesBackWhatOneKeyOrCommitPutInWhole) {
     };
     const struct {
         const char* what;
-        int from, to; // the selection the key or commit goes into
+        int from, to; // the selection the key or commit goes into, the caret at `to`
         std::function<void(QPlainTextEdit*)> put;
         QString after;
+        int undone, redone; // the caret after Ctrl+Z, and after Ctrl+Shift+Z
     } entries[] = {
         {"a division slash typed just after the join", 17, 17, typeKey(QStringLiteral("\u2215")),
-         QStringLiteral("100 MAIN STREET \u2215\u2215 SUITE 2")},
+         QStringLiteral("100 MAIN STREET \u2215\u2215 SUITE 2"), 17, 18},
         {"a letter typed just after the join", 17, 17, typeKey(QStringLiteral("X")),
-         QStringLiteral("100 MAIN STREET \u2215X SUITE 2")},
+         QStringLiteral("100 MAIN STREET \u2215X SUITE 2"), 17, 18},
         {"a letter typed over the join", 16, 17, typeKey(QStringLiteral("X")),
-         QStringLiteral("100 MAIN STREET X SUITE 2")},
+         QStringLiteral("100 MAIN STREET X SUITE 2"), 17, 17},
+        {"a letter typed away from the join", 6, 6, typeKey(QStringLiteral("X")),
+         QStringLiteral("100 MAXIN STREET \u2215 SUITE 2"), 6, 7},
         {"a division slash committed just after the join", 17, 17, commit(QStringLiteral("\u2215")),
-         QStringLiteral("100 MAIN STREET \u2215\u2215 SUITE 2")},
+         QStringLiteral("100 MAIN STREET \u2215\u2215 SUITE 2"), 17, 18},
         {"a letter committed just after the join", 17, 17, commit(QStringLiteral("\u00c9")),
-         QStringLiteral("100 MAIN STREET \u2215\u00c9 SUITE 2")},
+         QStringLiteral("100 MAIN STREET \u2215\u00c9 SUITE 2"), 17, 18},
+        {"a letter committed away from the join", 6, 6, commit(QStringLiteral("\u00c9")),
+         QStringLiteral("100 MA\u00c9IN STREET \u2215 SUITE 2"), 6, 7},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.what);
@@ -1730,9 +1736,12 @@ TEST(JoinedLines, OneUndoTakesBackWhatOneKeyOrCommitPutInWhole) {
         EXPECT_EQ(street->toPlainText().toStdString(), entry.after.toStdString());
         QTest::keyClick(street, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(street->toPlainText().toStdString(), shown.toStdString());
-        QTest::keyClick(street, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(street->textCursor().position(), entry.undone);
+        QTest::keyClick(street, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(street->toPlainText().toStdString(), entry.after.toStdString());
+        EXPECT_EQ(street->textCursor().position(), entry.redone);
         QTest::keyClick(street, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(street->textCursor().position(), entry.undone);
         ui->messages.clear();
         QTest::keyClick(street, Qt::Key_Return);
         for (const auto& message : ui->messages)
@@ -1808,6 +1817,41 @@ private:
     QString m_xdotool;
 };
 
+// 1099-H's popup, shown in a window of the X server and active, its issuer's street focused and
+// the street's caret put at `caret` by the server's keys; null where any of that fails.
+QPlainTextEdit* StreetOnTheServer(RealInput& input, CRecordPopup& popup, int caret) {
+    popup.show();
+    popup.activateWindow();
+    if (!QTest::qWaitForWindowActive(&popup, XWaitLeft())) {
+        ADD_FAILURE() << "the popup did not become active";
+        return nullptr;
+    }
+    auto* street =
+        Control<QPlainTextEdit>(popup, layout::GetFormLayout(FormId::F1099H)->roles.payerStreet);
+    street->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([&] { return street->hasFocus(); }, XWaitLeft())) {
+        ADD_FAILURE() << "the street did not take the focus";
+        return nullptr;
+    }
+    // Entering the box selects its text once events run: before the keys come.
+    QCoreApplication::processEvents();
+    QStringList keys = RealInput::Words({"key", "--delay", "30", "ctrl+Home"});
+    for (int i = 0; i < caret; ++i)
+        keys << QStringLiteral("Right");
+    // A composed letter goes to the box at once, ahead of keys still queued: the caret is in
+    // place first, as it is for a filer who looks before typing.
+    if (!input.Do(keys) || !QTest::qWaitFor(
+                               [&] {
+                                   return !street->textCursor().hasSelection() &&
+                                          street->textCursor().position() == caret;
+                               },
+                               XWaitLeft())) {
+        ADD_FAILURE() << "the caret did not reach " << caret;
+        return nullptr;
+    }
+    return street;
+}
+
 // The popup in a window of a real X server, typed into by the server's keyboard (the US
 // international one): a dead key and a letter, composed by the input context the program starts
 // with, before, beside and after 1099-H's street's join and at its end, then Enter. The street
@@ -1821,8 +1865,7 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
     RealInput input;
     ASSERT_TRUE(input.Found()) << "xdotool is not installed (scripts/setup installs it)";
     platform::ScopedRecordingUi ui;
-    const int field = layout::GetFormLayout(FormId::F1099H)->roles.payerStreet;
-    const auto at = static_cast<size_t>(field);
+    const auto at = static_cast<size_t>(layout::GetFormLayout(FormId::F1099H)->roles.payerStreet);
     const auto press = [&](const QStringList& keys) {
         return input.Do(RealInput::Words({"key", "--delay", "30"}) + keys);
     };
@@ -1846,27 +1889,8 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
         RecordTable table = {DistinctRow(FormId::F1099H)};
         table[0][at] = "100 MAIN STREET\r\nSUITE 2";
         auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
-        popup->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.get(), XWaitLeft()));
-        popup->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(popup.get(), XWaitLeft()));
-        auto* street = Control<QPlainTextEdit>(*popup, field);
-        street->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return street->hasFocus(); }, XWaitLeft()));
-        // Entering the box selects its text once events run: before the keys come.
-        QCoreApplication::processEvents();
-        QStringList keys = {QStringLiteral("ctrl+Home")};
-        for (int i = 0; i < place.caret; ++i)
-            keys << QStringLiteral("Right");
-        ASSERT_TRUE(press(keys));
-        // A composed letter goes to the box at once, ahead of keys still queued: the caret is
-        // in place first, as it is for a filer who looks before typing.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return !street->textCursor().hasSelection() &&
-                       street->textCursor().position() == place.caret;
-            },
-            XWaitLeft()));
+        QPlainTextEdit* street = StreetOnTheServer(input, *popup, place.caret);
+        ASSERT_NE(street, nullptr);
         ASSERT_TRUE(press({QStringLiteral("dead_acute"), QStringLiteral("E")}));
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return street->toPlainText() == place.shown; }, XWaitLeft()))
@@ -1880,6 +1904,36 @@ TEST(RealKeys, ADeadKeysLetterKeepsTheJoinsOf1099HsStreet) {
         EXPECT_EQ(popup->result(), QDialog::Accepted);
         EXPECT_EQ(table[0][at], place.filed);
     }
+}
+
+// By the keyboard of a real X server: a dead key's letter typed inside a word of 1099-H's joined
+// street, then Ctrl+Z, then a letter. The letter goes where the composed one was, not where the
+// box starts. Run offscreen, the test runs itself again in an X server of its own.
+TEST(RealKeys, AfterCtrlZTheNextKeyGoesWhereTheDeadKeysLetterWas) {
+    if (!testing_support::OnX11()) {
+        testing_support::RunThisTestInAnXServer(kXRunLimit);
+        return;
+    }
+    RealInput input;
+    ASSERT_TRUE(input.Found()) << "xdotool is not installed (scripts/setup installs it)";
+    const auto at = static_cast<size_t>(layout::GetFormLayout(FormId::F1099H)->roles.payerStreet);
+    RecordTable table = {DistinctRow(FormId::F1099H)};
+    table[0][at] = "100 MAIN STREET\r\nSUITE 2";
+    auto popup = CreateRecordPopup(FormId::F1099H, nullptr, 0, &table);
+    QPlainTextEdit* street = StreetOnTheServer(input, *popup, 6); // "100 MA|IN"
+    ASSERT_NE(street, nullptr);
+    // The keys pressed, and what the street shows once they have gone in.
+    const auto typed = [&](std::initializer_list<const char*> keys, const QString& shown) {
+        return input.Do(RealInput::Words({"key", "--delay", "30"}) + RealInput::Words(keys)) &&
+               QTest::qWaitFor([&] { return street->toPlainText() == shown; }, XWaitLeft());
+    };
+    ASSERT_TRUE(typed({"dead_acute", "E"}, QStringLiteral("100 MA\u00c9IN STREET \u2215 SUITE 2")))
+        << street->toPlainText().toStdString();
+    EXPECT_TRUE(typed({"ctrl+z"}, QStringLiteral("100 MAIN STREET \u2215 SUITE 2")))
+        << street->toPlainText().toStdString();
+    EXPECT_TRUE(typed({"Y"}, QStringLiteral("100 MAYIN STREET \u2215 SUITE 2")))
+        << street->toPlainText().toStdString();
+    popup->reject();
 }
 
 // Where a box of lines shows the middle of its characters from `from` to `to`, on the screen.
