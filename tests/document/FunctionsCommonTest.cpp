@@ -153,15 +153,12 @@ TEST(FunctionsCommon, OnlyAProgramOfTheBuildTreeOpensTheBuildsHelpPages) {
     const QString copy = folder + QLatin1Char('/') + QFileInfo(program).fileName();
     ASSERT_TRUE(QFile::copy(program, copy));
     ASSERT_TRUE(QFile::setPermissions(copy, QFile::permissions(program)));
-    const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kInstalledCopy), folder);
     QProcess run;
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(copy, {QStringLiteral("--gtest_filter=%1.%2")
-                         .arg(QString::fromLatin1(self->test_suite_name()),
-                              QString::fromLatin1(self->name()))});
+    run.start(copy, {testing_support::ThisTestAlone()});
     ASSERT_TRUE(run.waitForFinished(-1));
     const QString output = QString::fromLocal8Bit(run.readAll());
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();

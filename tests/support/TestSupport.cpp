@@ -28,6 +28,12 @@ QString NewTempFolder(const QString& name) {
     return path;
 }
 
+QString ThisTestAlone() {
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    return QStringLiteral("--gtest_filter=%1.%2")
+        .arg(QString::fromUtf8(test.test_suite_name()), QString::fromUtf8(test.name()));
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

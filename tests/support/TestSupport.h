@@ -13,6 +13,9 @@ QString ProgramFolder();
 QString FireRoot();
 // A fresh empty folder under the test process's temporary area.
 QString NewTempFolder(const QString& name);
+// The argument that has a test program run the test now running, alone: for a test that runs its
+// program again.
+QString ThisTestAlone();
 // Whole file contents; empty when missing.
 QByteArray ReadAll(const QString& path);
 // Writes bytes to a file, creating folders; fails the test on error.

@@ -1,5 +1,7 @@
 #include "support/XServerRun.h"
 
+#include "support/TestSupport.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -75,13 +77,9 @@ QString XServerRun::Said() {
 }
 
 void RunThisTestInAnXServer(std::chrono::milliseconds limit) {
-    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-    XServerRun run(
-        {QStringLiteral("env"), QStringLiteral("QT_QPA_PLATFORM=xcb"),
-         QCoreApplication::applicationFilePath(),
-         QStringLiteral("--gtest_filter=%1.%2")
-             .arg(QString::fromUtf8(test.test_suite_name()), QString::fromUtf8(test.name()))},
-        limit);
+    XServerRun run({QStringLiteral("env"), QStringLiteral("QT_QPA_PLATFORM=xcb"),
+                    QCoreApplication::applicationFilePath(), ThisTestAlone()},
+                   limit);
     const bool ended = run.Finish();
     const QString said = run.Said();
     if (!ended)
