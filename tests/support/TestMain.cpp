@@ -57,6 +57,14 @@ private:
 
 } // namespace
 
+#ifdef PW_LEAK_SUPPRESSIONS
+// Built with LeakSanitizer, a test program reports no leak of the system's libraries named in the
+// file, and every leak of its own.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" PW_LEAK_SUPPRESSIONS;
+}
+#endif
+
 #ifdef PW_TEST_SETUP
 // A test program that adds to the program's registries (its own forms) names the function that
 // does so; it runs before anything reads them.
