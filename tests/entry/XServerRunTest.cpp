@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <optional>
 
 #include <signal.h>
+#include <unistd.h>
 
 using testing_support::XServerRun;
 
@@ -93,6 +95,33 @@ RunProcesses StartedProcesses(XServerRun& run) {
     return processes;
 }
 
+// The unix sockets a process holds that have a name in the file system: not an abstract one,
+// whose name starts with "@".
+QStringList NamedSocketsOf(qint64 pid) {
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    QSet<QByteArray> held;
+    for (const QString& fd :
+         QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const ssize_t length =
+            ::readlink(QFile::encodeName(fds + u'/' + fd).constData(), target, sizeof target - 1);
+        const QByteArray link(target, length > 0 ? length : 0);
+        if (link.startsWith("socket:["))
+            held.insert(link.mid(8, link.size() - 9));
+    }
+    QFile unixSockets(QStringLiteral("/proc/net/unix"));
+    if (!unixSockets.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/net/unix cannot be read")};
+    QStringList named;
+    // Num RefCount Protocol Flags Type St Inode Path
+    for (const QByteArray& line : unixSockets.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 7 && held.contains(fields[6]) && !fields[7].startsWith('@'))
+            named << QString::fromLocal8Bit(fields[7]);
+    }
+    return named;
+}
+
 // While it lives, this process's temporary folder (TMPDIR) is a fresh one, which a run started
 // meanwhile takes too.
 class ScopedTempFolder {
@@ -125,7 +154,8 @@ const QString kDeafToTerm = QStringLiteral("trap '' TERM; echo started; exec sle
 } // namespace
 
 // A run in an X server of its own leaves neither its server nor its command behind, nor a file
-// in the temporary folder, however it ends:
+// in the temporary folder, however it ends (its server makes none in /tmp either: it listens
+// on no socket with a name):
 // - told to end (its time limit reached), the script ends at once, its command killed where it
 //   does not heed the TERM;
 // - killed outright, as a QProcess destroyed kills it;
@@ -150,6 +180,7 @@ TEST(XServerRuns, NeitherTheServerNorTheCommandOutlivesItsRun) {
                        std::chrono::minutes(4));
         const RunProcesses processes = StartedProcesses(run);
         ASSERT_TRUE(processes.command);
+        EXPECT_EQ(NamedSocketsOf(processes.server).join(u' ').toStdString(), "");
         switch (c.ending) {
         case Ending::ToldToEnd:
             EXPECT_FALSE(run.Finish(QDeadlineTimer(500)));
@@ -175,6 +206,38 @@ TEST(XServerRuns, NeitherTheServerNorTheCommandOutlivesItsRun) {
                       .join(u' ')
                       .toStdString(),
                   "");
+    }
+}
+
+// A server that does not start, or gives no display's number, is said, with what it said; the
+// run ends there, its command never started.
+TEST(XServerRuns, AServerThatDoesNotStartIsSaid) {
+    const struct {
+        const char* what;
+        const char* server; // what the Xvfb found first on the PATH does
+        const char* said;
+    } servers[] = {
+        {"a server that fails", "echo 'no screen for you' >&2; exit 1",
+         "with-x-server: Xvfb did not start:\nno screen for you\n"},
+        {"a server that gives no number", "echo 'display one' >&3; exec sleep 600",
+         "with-x-server: Xvfb gave no display number: display one\n"},
+    };
+    for (const auto& server : servers) {
+        SCOPED_TRACE(server.what);
+        const QString bin = testing_support::NewTempFolder(QStringLiteral("bin"));
+        testing_support::WriteAll(bin + QStringLiteral("/Xvfb"),
+                                  QByteArray("#!/bin/sh\n") + server.server + '\n');
+        ASSERT_TRUE(QFile::setPermissions(bin + QStringLiteral("/Xvfb"),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+        XServerRun run({QStringLiteral("/bin/sh"), QStringLiteral("-c"), kSleeps},
+                       std::chrono::minutes(2));
+        qputenv("PATH", path);
+        EXPECT_TRUE(run.Finish());
+        EXPECT_EQ(run.Process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.Process().exitCode(), 1);
+        EXPECT_EQ(run.Said().toStdString(), server.said);
     }
 }
 
